@@ -1,0 +1,21 @@
+#include "app/game.hpp"
+
+#include "core/core_types.hpp"
+#include "platform/platform.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace Game {
+
+void RegisterAllTypes() {
+    Engine::Platform::Initialize();
+    Core::RegisterCoreTypes();
+}
+
+void Prepare(const std::filesystem::path& contentRoot) {
+    RegisterAllTypes();
+    Engine::Resources::SetContentRoot(contentRoot);
+    Engine::SceneManager::SetBuildScenes(Engine::Resources::ReadBuildList());
+}
+
+}  // namespace Game

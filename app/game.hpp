@@ -1,0 +1,15 @@
+#pragma once
+// The game as a whole, for the executable and the tests: every content type
+// of every subsystem, and the start of a run on a content pack.
+#include <filesystem>
+
+namespace Game {
+
+// Registers the content types of the platform and of every subsystem.
+void RegisterAllTypes();
+
+// Prepares the platform for a run on the given content folder: types, the
+// build list of scenes. Throws Engine::ContentError when the pack is bad.
+void Prepare(const std::filesystem::path& contentRoot);
+
+}  // namespace Game

@@ -1,0 +1,115 @@
+// hordefall: runs the game headless on a content pack. It steps the frame
+// driver at a fixed delta for a number of frames or seconds and prints one
+// summary line per simulated second.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "app/game.hpp"
+#include "core/update/update_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/platform.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/time/time.hpp"
+#include "platform/tween/tween.hpp"
+
+namespace {
+
+struct Options {
+    int frames = 600;
+    double seconds = 0;
+    float delta = 1.0f / 60.0f;
+    std::string content = HF_CONTENT_DIR;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR]\n"
+                 "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s)\n",
+                 HF_CONTENT_DIR);
+}
+
+bool ParseArgs(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (arg == "--help" || arg == "-h") return false;
+        if (arg == "--frames" && (v = value())) options.frames = std::atoi(v);
+        else if (arg == "--seconds" && (v = value())) options.seconds = std::atof(v);
+        else if (arg == "--delta" && (v = value())) options.delta = static_cast<float>(std::atof(v));
+        else if (arg == "--content" && (v = value())) options.content = v;
+        else {
+            std::fprintf(stderr, "hordefall: unknown or incomplete argument %s\n", argv[i]);
+            return false;
+        }
+    }
+    if (options.delta <= 0 || options.frames < 0 || options.seconds < 0) {
+        std::fprintf(stderr, "hordefall: frames, seconds and delta must be positive\n");
+        return false;
+    }
+    return true;
+}
+
+int CountObjects() {
+    int count = 0;
+    Engine::detail::VisitLoadedObjects([&](Engine::GameObject&) {
+        ++count;
+        return false;
+    });
+    return count;
+}
+
+void PrintSummary() {
+    auto* loop = Core::UpdateManager::IsInstanceExist() ? Core::UpdateManager::Instance() : nullptr;
+    std::string scenes;
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
+        if (!scenes.empty()) scenes += ",";
+        scenes += Engine::SceneManager::GetSceneAt(i).name();
+    }
+    std::printf("t=%.2fs frame=%d scenes=%s objects=%d updates=%d/%d/%d locked=%s tweens=%d\n",
+                Engine::Time::unscaledTime(), Engine::Time::frameCount(), scenes.c_str(), CountObjects(),
+                loop ? loop->UpdatesCount() : 0, loop ? loop->FixedUpdatesCount() : 0,
+                loop ? loop->LateUpdatesCount() : 0, loop && !loop->CanUpdate() ? "yes" : "no",
+                Engine::Tweens::ActiveCount());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseArgs(argc, argv, options)) {
+        Usage();
+        return 2;
+    }
+    try {
+        Game::Prepare(options.content);
+        Engine::SceneManager::LoadScene(0);
+        Core::UpdateManager::Instance();
+    } catch (const Engine::ContentError& e) {
+        std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hordefall: %s\n", e.what());
+        return 1;
+    }
+
+    int frames = options.seconds > 0 ? static_cast<int>(options.seconds / options.delta + 0.5) : options.frames;
+    double nextSummary = 1.0;
+    for (int i = 0; i < frames; ++i) {
+        Engine::FrameDriver::Step(options.delta);
+        if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
+            PrintSummary();
+            nextSummary += 1.0;
+        }
+    }
+    if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
+    Engine::Platform::Reset();
+    return 0;
+}

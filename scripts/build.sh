@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures and builds one preset (dev or release), installing missing
+# dependencies first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-dev}"
+./scripts/install-deps.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

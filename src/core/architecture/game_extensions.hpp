@@ -1,0 +1,20 @@
+#pragma once
+// GameExtensions: the bridge between plain objects and the two
+// dependency-injection containers: the current scene's and the
+// application's. Injecting without a container does nothing.
+#include "platform/di/container.hpp"
+
+namespace Core {
+
+class GameExtensions {
+public:
+    static Engine::DI::DiContainer* Container();
+    static void SetContainer(Engine::DI::DiContainer* container);
+    static Engine::DI::DiContainer* ApplicationContainer();
+    static void SetApplicationContainer(Engine::DI::DiContainer* container);
+
+    static void InjectSelf(Engine::DI::IInjectable* object);
+    static void InjectSelfApplication(Engine::DI::IInjectable* object);
+};
+
+}  // namespace Core

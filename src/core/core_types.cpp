@@ -1,0 +1,17 @@
+#include "core/core_types.hpp"
+
+#include "core/singleton/singleton_default_objects.hpp"
+#include "core/update/update_listeners.hpp"
+#include "core/update/update_manager.hpp"
+#include "platform/resources/content_reader.hpp"
+
+namespace Core {
+
+void RegisterCoreTypes() {
+    Engine::RegisterSettingsAsset<FyrnCommon::Singleton::SingletonDefaultObjects>(
+        "FyrnCommon.Singleton.SingletonDefaultObjects");
+    Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
+    Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
+}
+
+}  // namespace Core

@@ -1,0 +1,143 @@
+#pragma once
+// The unit/component object model. A Model is a scene component holding an
+// authored list of components; it sorts them by ascending Priority when it
+// is created (Awake; an unstable sort, so equal priorities end in no defined
+// order), initialises them in that order when its owner calls
+// InitializeComponents, and answers typed lookups with a cache per requested
+// type (a miss is not cached, so a later call searches again).
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object/behaviour.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/serialization/reflection.hpp"
+
+namespace ObjectModel {
+
+class IModel {
+public:
+    virtual ~IModel() = default;
+};
+
+template <class TModel>
+class IComponent {
+public:
+    virtual ~IComponent() = default;
+    virtual TModel* AttachedObject() const = 0;
+    virtual int Priority() const = 0;
+};
+
+class BaseComponent : public Engine::Behaviour {
+public:
+    virtual int Priority() const = 0;
+    virtual void Initialize(IModel* model) = 0;
+    virtual bool IsSuitComponentFor(IModel* model) const = 0;
+};
+
+template <class T>
+class Component : public BaseComponent, public IComponent<T> {
+public:
+    int Priority() const override { return 50; }
+    void Initialize(IModel* model) override { Initialize(dynamic_cast<T*>(model)); }
+    bool IsSuitComponentFor(IModel* model) const override { return dynamic_cast<T*>(model) != nullptr; }
+    T* AttachedObject() const override { return attachedObject.Get(); }
+    virtual void Initialize(T* attachedModel) { attachedObject = Engine::Ref<T>(attachedModel); }
+    virtual void Dispose() {}
+
+protected:
+    Engine::Ref<T> attachedObject;
+};
+
+template <class TModelType, class TComponentType>
+class Model : public Engine::Behaviour, public IModel {
+public:
+    // Components live on scene objects: the list keeps handles to them.
+    using ComponentHandle = std::conditional_t<std::is_base_of_v<Engine::Object, TComponentType>,
+                                               Engine::Ref<TComponentType>, TComponentType*>;
+
+    std::vector<Engine::Ref<BaseComponent>> unitComponents;
+
+    // The creation hook; a derived model with a creation step of its own
+    // calls this one first.
+    void Awake() override { SortComponents(); }
+
+    // The validation hook: drops empty and unsuitable entries, last first.
+    virtual void OnValidate() {
+        for (std::size_t i = unitComponents.size(); i-- > 0;) {
+            BaseComponent* c = unitComponents[i].Get();
+            if (c == nullptr || !c->IsSuitComponentFor(this)) unitComponents.erase(unitComponents.begin() + i);
+        }
+    }
+
+    void InitializeComponents() {
+        for (std::size_t i = 0; i < unitComponents.size(); ++i)
+            if (BaseComponent* c = unitComponents[i].Get()) c->Initialize(static_cast<IModel*>(this));
+    }
+
+    // The components as TComponentType (an entry that is not one is empty),
+    // built on the first call and returned unchanged afterwards.
+    const std::vector<ComponentHandle>& UnitComponents() {
+        if (!castedUnitComponents) {
+            castedUnitComponents.emplace();
+            for (const auto& c : unitComponents)
+                castedUnitComponents->push_back(ComponentHandle(dynamic_cast<TComponentType*>(c.Get())));
+        }
+        return *castedUnitComponents;
+    }
+    const std::vector<ComponentHandle>& AllComponents() { return UnitComponents(); }
+
+    // The first component (sorted order) that is a T and still exists;
+    // cached per T.
+    template <class T>
+    T* GetUnitComponent() {
+        auto it = cachedUnitComponents.find(typeid(T));
+        if (it != cachedUnitComponents.end())
+            return it->second.component ? static_cast<T*>(it->second.typed) : nullptr;
+        for (const auto& entry : unitComponents) {
+            BaseComponent* c = entry.Get();
+            if (c == nullptr) continue;
+            if (T* t = dynamic_cast<T*>(c)) {
+                cachedUnitComponents.emplace(typeid(T), Cached{entry, static_cast<void*>(t)});
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    // The first component whose exact class is `type`, as TComponentType;
+    // no cache is read or written.
+    TComponentType* GetUnitComponentNonCached(std::type_index type) const {
+        for (const auto& entry : unitComponents) {
+            BaseComponent* c = entry.Get();
+            if (c != nullptr && std::type_index(typeid(*c)) == type) return dynamic_cast<TComponentType*>(c);
+        }
+        return nullptr;
+    }
+
+protected:
+    void SortComponents() {
+        std::sort(unitComponents.begin(), unitComponents.end(),
+                  [](const Engine::Ref<BaseComponent>& a, const Engine::Ref<BaseComponent>& b) {
+                      int pa = a ? a->Priority() : 0;
+                      int pb = b ? b->Priority() : 0;
+                      return pa < pb;
+                  });
+    }
+
+private:
+    struct Cached {
+        Engine::Ref<BaseComponent> component;
+        void* typed;
+    };
+    std::optional<std::vector<ComponentHandle>> castedUnitComponents;
+    std::unordered_map<std::type_index, Cached> cachedUnitComponents;
+
+    BOOST_DESCRIBE_CLASS(Model, (), (unitComponents), (), ())
+};
+
+}  // namespace ObjectModel

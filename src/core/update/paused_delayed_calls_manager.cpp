@@ -1,0 +1,43 @@
+#include "core/update/paused_delayed_calls_manager.hpp"
+
+#include <algorithm>
+
+#include "core/update/update_manager.hpp"
+
+namespace Core {
+
+void PausedDelayedCallsManager::Initialize() {
+    UpdateManager::OnCanUpdateChange().Add(this, &PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange);
+    activeTweens.clear();
+}
+
+void PausedDelayedCallsManager::Dispose() {
+    UpdateManager::OnCanUpdateChange().Remove(this, &PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange);
+}
+
+Engine::TweenPtr PausedDelayedCallsManager::DelayedCall(float delay, std::function<void()> callback,
+                                                        bool ignoreTimeScale) {
+    Engine::TweenPtr tween = Engine::Tweens::DelayedCall(delay, std::move(callback), ignoreTimeScale);
+    if (ignoreTimeScale) return tween;
+    std::weak_ptr<Engine::Tween> weak = tween;
+    tween->OnComplete([this, weak] {
+        Engine::TweenPtr self = weak.lock();
+        if (self && !self->IsActive()) std::erase(activeTweens, self);
+    });
+    activeTweens.push_back(tween);
+    return tween;
+}
+
+void PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange(bool canUpdate) {
+    for (std::size_t i = activeTweens.size(); i-- > 0;) {
+        Engine::TweenPtr& tween = activeTweens[i];
+        if (!tween || !tween->IsActive()) {
+            activeTweens.erase(activeTweens.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (canUpdate) tween->Play();
+        else tween->Pause();
+    }
+}
+
+}  // namespace Core

@@ -1,0 +1,84 @@
+#include "platform/log/log.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Entry {
+    int id;
+    Log::Listener listener;
+};
+
+struct State {
+    std::mutex mutex;
+    std::shared_ptr<const std::vector<Entry>> listeners = std::make_shared<std::vector<Entry>>();
+    int nextId = 1;
+    std::atomic<bool> echo{true};
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Warning: return "Warning";
+        case LogType::Log: return "Log";
+        case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void Log::Write(LogType type, std::string_view message) {
+    State& state = GetState();
+    std::shared_ptr<const std::vector<Entry>> snapshot;
+    {
+        std::lock_guard lock(state.mutex);
+        snapshot = state.listeners;
+    }
+    if (state.echo.load(std::memory_order_relaxed)) {
+        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
+    }
+    for (const Entry& entry : *snapshot) entry.listener(type, message);
+}
+
+int Log::AddListener(Listener listener) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    auto next = std::make_shared<std::vector<Entry>>(*state.listeners);
+    int id = state.nextId++;
+    next->push_back({id, std::move(listener)});
+    state.listeners = std::move(next);
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    auto next = std::make_shared<std::vector<Entry>>();
+    for (const Entry& entry : *state.listeners)
+        if (entry.id != id) next->push_back(entry);
+    state.listeners = std::move(next);
+}
+
+void Log::SetEcho(bool echo) { GetState().echo = echo; }
+bool Log::Echo() { return GetState().echo; }
+
+void Log::Reset() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.listeners = std::make_shared<std::vector<Entry>>();
+    state.echo = true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// The engine log. Every message of the engine and of the game ends here.
+// Listeners may be added from any thread and are called on the thread that
+// writes the message; Write itself is thread-safe.
+#include <functional>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* LogTypeName(LogType type);
+
+class Log {
+public:
+    using Listener = std::function<void(LogType type, std::string_view message)>;
+
+    static void Write(LogType type, std::string_view message);
+    static void Info(std::string_view message) { Write(LogType::Log, message); }
+    static void Warning(std::string_view message) { Write(LogType::Warning, message); }
+    static void Error(std::string_view message) { Write(LogType::Error, message); }
+
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+
+    // Whether messages are echoed to standard error (on by default).
+    static void SetEcho(bool echo);
+    static bool Echo();
+
+    // Drops every listener and restores the echo; used between tests.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,157 @@
+#include "platform/loop/frame_driver.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/task.hpp"
+#include "platform/log/log.hpp"
+#include "platform/object/world.hpp"
+#include "platform/time/time.hpp"
+
+namespace Engine {
+namespace {
+
+struct Hook {
+    int id;
+    int order;
+    std::shared_ptr<std::function<void()>> callback;  // shared, so a running hook survives removal
+};
+
+struct DriverState {
+    std::vector<Hook> hooks[4];
+    int nextId = 1;
+    double accumulator = 0;
+};
+
+DriverState& D() {
+    static DriverState d;
+    return d;
+}
+
+void LogException(const char* where, const std::exception& e) {
+    Log::Write(LogType::Exception, std::string(where) + ": " + e.what());
+}
+
+template <class F>
+void Guarded(const char* where, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogException(where, e);
+    } catch (...) {
+        Log::Write(LogType::Exception, std::string(where) + ": unknown exception");
+    }
+}
+
+// Calls one frame callback on every registered behaviour. Behaviours added
+// during the walk wait for the next one; removed ones leave a hole.
+template <class Call>
+void Walk(int listIndex, const char* where, Call call) {
+    CallbackList& list = World::Get().callbacks[listIndex];
+    ++list.walking;
+    std::size_t count = list.items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = list.items[i];
+        if (b == nullptr || !b->WasStarted()) continue;
+        try {
+            call(*b);
+        } catch (const std::exception& e) {
+            LogException(where, e);
+        } catch (...) {
+            Log::Write(LogType::Exception, std::string(where) + ": unknown exception");
+        }
+    }
+    --list.walking;
+    Lifecycle::Compact(listIndex);
+}
+
+void RunHooks(FrameHook hook) {
+    // Copy the ids so that hooks may add or remove hooks while running.
+    auto& hooks = D().hooks[static_cast<int>(hook)];
+    std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
+        std::shared_ptr<std::function<void()>> callback = hooks[i].callback;
+        Guarded("frame hook", *callback);
+    }
+}
+
+}  // namespace
+
+void FrameDriver::Step(float unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    DriverState& d = D();
+
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = unscaledDelta;
+    Time::unscaledTime_ += unscaledDelta;
+    float clamped = std::min(unscaledDelta, Time::maximumDeltaTime_);
+    Time::deltaTime_ = clamped * Time::timeScale_;
+
+    Lifecycle::RunPendingStarts();
+
+    // Fixed steps: time advances step by step to the frame's game time.
+    double frameStart = Time::time_;
+    d.accumulator += Time::deltaTime_;
+    float fixedDelta = Time::fixedDeltaTime_;
+    float frameDelta = Time::deltaTime_;
+    while (fixedDelta > 0 && d.accumulator + 1e-7 >= fixedDelta) {
+        d.accumulator -= fixedDelta;
+        Time::fixedTime_ += fixedDelta;
+        Time::time_ = Time::fixedTime_;
+        Time::deltaTime_ = fixedDelta;
+        Time::inFixedTimeStep_ = true;
+        Walk(1, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        RunHooks(FrameHook::FixedStep);
+        Time::inFixedTimeStep_ = false;
+    }
+    Time::time_ = frameStart + frameDelta;
+    Time::deltaTime_ = frameDelta;
+
+    Lifecycle::RunPendingStarts();
+    Walk(0, "Update", [](Behaviour& b) { b.Update(); });
+    RunHooks(FrameHook::Update);
+
+    Guarded("async continuation", [] { Scheduler::Process(); });
+
+    Walk(2, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    RunHooks(FrameHook::LateUpdate);
+
+    Lifecycle::ProcessPendingDestroy(Time::time_);
+    RunHooks(FrameHook::EndOfFrame);
+}
+
+void FrameDriver::StepFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i) Step(unscaledDelta);
+}
+
+void FrameDriver::StepSeconds(double seconds, float unscaledDelta) {
+    if (unscaledDelta <= 0) return;
+    double end = Time::unscaledTime_ + seconds - 1e-9;
+    while (Time::unscaledTime_ < end) Step(unscaledDelta);
+}
+
+int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callback) {
+    DriverState& d = D();
+    auto& hooks = d.hooks[static_cast<int>(hook)];
+    int id = d.nextId++;
+    auto at = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.order > order; });
+    hooks.insert(at, Hook{id, order, std::make_shared<std::function<void()>>(std::move(callback))});
+    return id;
+}
+
+void FrameDriver::RemoveHook(int id) {
+    for (auto& hooks : D().hooks)
+        std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void FrameDriver::Reset() {
+    DriverState& d = D();
+    for (auto& hooks : d.hooks) hooks.clear();
+    d.accumulator = 0;
+}
+
+}  // namespace Engine
+

@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "platform/object/component.hpp"
+
+namespace Engine {
+
+class TaskState;
+
+// A component with an enabled flag and the engine's callbacks. A class gets
+// the per-frame callbacks it overrides (Update, FixedUpdate, LateUpdate);
+// the others cost nothing. Routines started with StartRoutine stop when the
+// behaviour is disabled or destroyed.
+//
+// Order of the lifecycle: Awake when the object first becomes active in a
+// loaded scene (at creation, or at the first activation of an inactive one);
+// OnEnable and OnDisable on every change of isActiveAndEnabled; Start once,
+// before the first frame in which the behaviour is active and enabled;
+// OnDestroy when destroyed, for behaviours that had their Awake.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabledCalled_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+
+    // Routines: see platform/async/task.hpp.
+    void AddRoutine(std::shared_ptr<TaskState> routine);
+    void StopAllRoutines();
+
+    // Engine use.
+    bool WasAwoken() const { return awoken_; }
+    bool WasStarted() const { return started_; }
+
+protected:
+    Behaviour() = default;
+    // For framework base classes (singletons): called right before OnEnable,
+    // so derived classes need not chain their own OnEnable.
+    virtual void OnEnableFramework() {}
+
+private:
+    friend struct ComponentAccess;
+    friend struct Lifecycle;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool startQueued_ = false;
+    int frameSlots_[3] = {-1, -1, -1};
+    std::vector<std::shared_ptr<TaskState>> routines_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// Component: a part of a game object. Behaviour adds the enabled flag and the
+// lifecycle callbacks (Awake, OnEnable, Start, OnDisable, OnDestroy) and the
+// per-frame callbacks the frame driver calls.
+#include <cstdint>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/object/object.hpp"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Component;
+class ObjectRemap;
+
+// What the engine knows of a component class: how to add one to an object,
+// how to copy its serialized fields, and which frame callbacks it uses.
+struct ComponentType {
+    std::type_index type;
+    Component* (*add)(GameObject& gameObject);
+    void (*copyFields)(const Component& from, Component& to, const ObjectRemap& remap);
+    std::uint8_t frameCallbacks;  // FrameCallback bits
+};
+
+enum FrameCallback : std::uint8_t {
+    kUpdateCallback = 1,
+    kFixedUpdateCallback = 2,
+    kLateUpdateCallback = 4,
+};
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const ComponentType& GetComponentType() const { return *type_; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend struct ComponentAccess;
+    friend struct Lifecycle;
+    GameObject* gameObject_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    bool destroying_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// ComponentTypeOf<T>(): the engine's record of a component class, made on
+// first use. Frame callbacks are found from the overrides the class has.
+#include <memory>
+#include <type_traits>
+
+#include "platform/object/behaviour.hpp"
+#include "platform/serialization/field_copy.hpp"
+
+namespace Engine {
+
+struct ComponentAccess {
+    // Appends a new component to the object's list (no lifecycle yet).
+    static Component* Attach(GameObject& gameObject, std::unique_ptr<Component> component, const ComponentType& type);
+    static void CopyBehaviourState(const Component& from, Component& to);
+};
+
+namespace detail {
+
+template <class T>
+constexpr std::uint8_t FrameCallbacksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        std::uint8_t bits = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) bits |= kUpdateCallback;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) bits |= kFixedUpdateCallback;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) bits |= kLateUpdateCallback;
+        return bits;
+    }
+}
+
+template <class T>
+Component* AddComponentOf(GameObject& gameObject);
+
+template <class T>
+void CopyComponentFields(const Component& from, Component& to, const ObjectRemap& remap) {
+    ComponentAccess::CopyBehaviourState(from, to);
+    if constexpr (IsDescribed<T>) {
+        CopySerializedFields(static_cast<const T&>(from), static_cast<T&>(to), remap);
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType type{typeid(T), &detail::AddComponentOf<T>, &detail::CopyComponentFields<T>,
+                                    detail::FrameCallbacksOf<T>()};
+    return type;
+}
+
+template <class T>
+Component* detail::AddComponentOf(GameObject& gameObject) {
+    return ComponentAccess::Attach(gameObject, std::make_unique<T>(), ComponentTypeOf<T>());
+}
+
+}  // namespace Engine

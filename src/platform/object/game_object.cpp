@@ -1,0 +1,380 @@
+#include "platform/object/game_object.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/log/log.hpp"
+#include "platform/object/world.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace Engine {
+
+// ---------------------------------------------------------------- World
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+SceneData* World::FindScene(int handle) {
+    if (handle == 0) return nullptr;
+    for (auto& scene : scenes)
+        if (scene->handle == handle) return scene.get();
+    return nullptr;
+}
+
+SceneData& World::DontDestroyOnLoadScene() {
+    if (SceneData* scene = FindScene(dontDestroyScene)) return *scene;
+    auto scene = std::make_unique<SceneData>();
+    scene->handle = nextSceneHandle++;
+    scene->name = "DontDestroyOnLoad";
+    scene->buildIndex = -1;
+    scene->isLoaded = true;
+    scene->isActivated = true;
+    scene->isDontDestroyOnLoad = true;
+    dontDestroyScene = scene->handle;
+    scenes.push_back(std::move(scene));
+    return *scenes.back();
+}
+
+void World::Reset() {
+    World& world = Get();
+    // Destroy every object of every scene with its callbacks, newest scene first.
+    while (!world.scenes.empty()) {
+        SceneData& scene = *world.scenes.back();
+        while (!scene.roots.empty()) Lifecycle::DestroyGameObjectNow(*scene.roots.back());
+        world.scenes.pop_back();
+    }
+    world.nextSceneHandle = 1;
+    world.activeScene = 0;
+    world.dontDestroyScene = 0;
+    for (auto& list : world.callbacks) list = CallbackList{};
+    world.startQueue.clear();
+    world.pendingDestroy.clear();
+}
+
+// ---------------------------------------------------------------- ComponentAccess
+
+Component* ComponentAccess::Attach(GameObject& gameObject, std::unique_ptr<Component> component,
+                                   const ComponentType& type) {
+    component->gameObject_ = &gameObject;
+    component->type_ = &type;
+    component->SetName(gameObject.name());
+    gameObject.components_.push_back(std::move(component));
+    return gameObject.components_.back().get();
+}
+
+void ComponentAccess::CopyBehaviourState(const Component& from, Component& to) {
+    auto* a = dynamic_cast<const Behaviour*>(&from);
+    auto* b = dynamic_cast<Behaviour*>(&to);
+    if (a != nullptr && b != nullptr) b->enabled_ = a->enabled_;
+}
+
+// ---------------------------------------------------------------- Lifecycle
+
+template <class F>
+void Lifecycle::Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Write(LogType::Exception, std::string(what) + ": " + e.what());
+    } catch (...) {
+        Log::Write(LogType::Exception, std::string(what) + ": unknown exception");
+    }
+}
+
+bool Lifecycle::InActivatedScene(const GameObject& object) {
+    SceneData* scene = World::Get().FindScene(object.sceneHandle_);
+    return scene != nullptr && scene->isActivated;
+}
+
+void Lifecycle::Compact(int listIndex) {
+    CallbackList& list = World::Get().callbacks[listIndex];
+    if (!list.hasHoles || list.walking > 0) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Behaviour* b = list.items[i];
+        if (b == nullptr) continue;
+        list.items[out] = b;
+        b->frameSlots_[listIndex] = static_cast<int>(out);
+        ++out;
+    }
+    list.items.resize(out);
+    list.hasHoles = false;
+}
+
+void Lifecycle::RegisterCallbacks(Behaviour& b) {
+    World& world = World::Get();
+    std::uint8_t bits = b.GetComponentType().frameCallbacks;
+    for (int i = 0; i < 3; ++i)
+        if ((bits & (1u << i)) != 0 && b.frameSlots_[i] < 0) b.frameSlots_[i] = world.callbacks[i].Add(&b);
+}
+
+void Lifecycle::UnregisterCallbacks(Behaviour& b) {
+    World& world = World::Get();
+    for (int i = 0; i < 3; ++i) {
+        if (b.frameSlots_[i] < 0) continue;
+        CallbackList& list = world.callbacks[i];
+        list.items[static_cast<std::size_t>(b.frameSlots_[i])] = nullptr;
+        list.hasHoles = true;
+        b.frameSlots_[i] = -1;
+    }
+}
+
+namespace {
+
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& object) {
+    std::vector<Ref<Behaviour>> out;
+    for (const auto& c : object.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    return out;
+}
+
+std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object) {
+    std::vector<Ref<GameObject>> out;
+    out.reserve(object.Children().size());
+    for (const auto& c : object.Children()) out.emplace_back(c.get());
+    return out;
+}
+
+}  // namespace
+
+void Lifecycle::RefreshComponent(Behaviour& b) {
+    GameObject& go = *b.gameObject();
+    auto life = b.Life();
+    if (go.activeInHierarchy_ && !b.awoken_) {
+        b.awoken_ = true;
+        Guarded("Awake", [&] { b.Awake(); });
+        if (life->object == nullptr) return;
+    }
+    Component& asComponent = b;
+    bool shouldBeEnabled = go.activeInHierarchy_ && b.enabled_ && !asComponent.destroying_;
+    if (shouldBeEnabled && !b.enabledCalled_) {
+        b.enabledCalled_ = true;
+        RegisterCallbacks(b);
+        if (!b.started_ && !b.startQueued_) {
+            b.startQueued_ = true;
+            World::Get().startQueue.emplace_back(&b);
+        }
+        Guarded("OnEnable", [&] {
+            b.OnEnableFramework();
+            b.OnEnable();
+        });
+    } else if (!shouldBeEnabled && b.enabledCalled_) {
+        b.enabledCalled_ = false;
+        UnregisterCallbacks(b);
+        b.StopAllRoutines();
+        Guarded("OnDisable", [&] { b.OnDisable(); });
+    }
+}
+
+void Lifecycle::Refresh(GameObject& object) {
+    bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
+    if (object.parent_ == nullptr) parentActive = InActivatedScene(object);
+    RefreshTree(object, parentActive);
+}
+
+void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
+    bool now = parentActive && go.activeSelf_ && !go.destroying_ && InActivatedScene(go);
+    if (now == go.activeInHierarchy_) return;
+    go.activeInHierarchy_ = now;
+    for (const Ref<Behaviour>& b : BehavioursOf(go)) {
+        if (Behaviour* p = b.Get(); p != nullptr && p->gameObject() == &go) RefreshComponent(*p);
+    }
+    for (const Ref<GameObject>& child : ChildrenOf(go)) {
+        if (GameObject* c = child.Get(); c != nullptr && c->parent_ == &go) RefreshTree(*c, go.activeInHierarchy_);
+    }
+}
+
+void Lifecycle::RunPendingStarts() {
+    World& world = World::Get();
+    for (int guard = 0; guard < 64 && !world.startQueue.empty(); ++guard) {
+        std::vector<Ref<Behaviour>> queue;
+        queue.swap(world.startQueue);
+        for (const Ref<Behaviour>& ref : queue) {
+            Behaviour* b = ref.Get();
+            if (b == nullptr) continue;
+            b->startQueued_ = false;
+            if (!b->enabledCalled_ || b->started_) continue;
+            b->started_ = true;
+            Guarded("Start", [&] { b->Start(); });
+        }
+    }
+}
+
+void Lifecycle::MarkDestroying(GameObject& go) {
+    go.destroying_ = true;
+    for (const auto& child : go.children_) MarkDestroying(*child);
+}
+
+void Lifecycle::CallOnDestroy(GameObject& go) {
+    for (const Ref<Behaviour>& b : BehavioursOf(go)) {
+        Behaviour* p = b.Get();
+        if (p == nullptr || !p->awoken_) continue;
+        Guarded("OnDestroy", [&] { p->OnDestroy(); });
+    }
+    for (const Ref<GameObject>& child : ChildrenOf(go))
+        if (GameObject* c = child.Get()) CallOnDestroy(*c);
+}
+
+void Lifecycle::DestroyGameObjectNow(GameObject& object) {
+    if (object.destroying_) return;
+    Ref<GameObject> self(&object);
+    MarkDestroying(object);
+    RefreshTree(object, false);  // OnDisable below the object
+    if (!self) return;
+    CallOnDestroy(object);
+    if (!self) return;
+    std::unique_ptr<GameObject> owned = Hierarchy::Detach(object);
+    owned.reset();
+}
+
+void Lifecycle::DestroyComponentNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        Log::Error("Destroying the Transform component is not allowed; destroy the game object instead");
+        return;
+    }
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    auto life = component.Life();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        RefreshComponent(*b);  // OnDisable when it was enabled
+        if (life->object == nullptr) return;
+        if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+        if (life->object == nullptr) return;
+    }
+    GameObject& go = *component.gameObject();
+    auto& list = go.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+        owned.reset();
+    }
+}
+
+void Lifecycle::ProcessPendingDestroy(double now, bool all) {
+    World& world = World::Get();
+    for (int guard = 0; guard < 64; ++guard) {
+        std::vector<World::PendingDestroy> due;
+        std::vector<World::PendingDestroy> later;
+        for (auto& entry : world.pendingDestroy) {
+            if (!entry.object) continue;
+            (all || entry.atTime <= now ? due : later).push_back(std::move(entry));
+        }
+        world.pendingDestroy = std::move(later);
+        if (due.empty()) return;
+        for (auto& entry : due) {
+            Object* object = entry.object.Get();
+            if (object == nullptr) continue;
+            if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(*c);
+            else delete object;  // never reached: plain objects are not destroyed this way
+        }
+    }
+}
+
+// ---------------------------------------------------------------- Hierarchy
+
+std::vector<std::unique_ptr<GameObject>>* Hierarchy::OwnerList(GameObject& object) {
+    if (object.parent_ != nullptr) return &object.parent_->children_;
+    if (SceneData* scene = World::Get().FindScene(object.sceneHandle_)) return &scene->roots;
+    return nullptr;
+}
+
+void Hierarchy::SetSceneRecursive(GameObject& object, int sceneHandle) {
+    object.sceneHandle_ = sceneHandle;
+    for (auto& child : object.children_) SetSceneRecursive(*child, sceneHandle);
+}
+
+GameObject* Hierarchy::AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle) {
+    SceneData* scene = World::Get().FindScene(sceneHandle);
+    GameObject* raw = object.get();
+    raw->parent_ = nullptr;
+    if (scene == nullptr) {
+        Log::Error("AttachRoot: no such scene; the object is dropped");
+        return nullptr;
+    }
+    scene->roots.push_back(std::move(object));
+    SetSceneRecursive(*raw, sceneHandle);
+    Lifecycle::Refresh(*raw);
+    return raw;
+}
+
+GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index) {
+    GameObject* raw = object.get();
+    raw->parent_ = &parent;
+    auto& list = parent.children_;
+    if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
+    list.insert(list.begin() + index, std::move(object));
+    SetSceneRecursive(*raw, parent.sceneHandle_);
+    Lifecycle::Refresh(*raw);
+    return raw;
+}
+
+std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
+    std::unique_ptr<GameObject> owned;
+    if (auto* list = OwnerList(object)) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });
+        if (it != list->end()) {
+            owned = std::move(*it);
+            list->erase(it);
+        }
+    }
+    object.parent_ = nullptr;
+    return owned;
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject::GameObject(std::string name) : GameObject(std::move(name), ComponentTypeOf<Transform>()) {}
+
+GameObject::GameObject(std::string name, const ComponentType& transformType) : Object(std::move(name)) {
+    transformType.add(*this);
+    transform_ = dynamic_cast<Transform*>(components_.back().get());
+    if (transform_ == nullptr) {
+        components_.clear();
+        ComponentAccess::Attach(*this, std::make_unique<Transform>(), ComponentTypeOf<Transform>());
+        transform_ = static_cast<Transform*>(components_.back().get());
+    }
+}
+
+GameObject::~GameObject() {
+    // Children first, then components; every Ref to them empties.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    Scene active = SceneManager::GetActiveScene();
+    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
+    return Hierarchy::AttachRoot(std::make_unique<GameObject>(std::move(name)), active.handle());
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Lifecycle::Refresh(*this);
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+Component* GameObject::AddComponent(const ComponentType& type) {
+    Component* component = type.add(*this);
+    AfterComponentAdded(*component);
+    return component;
+}
+
+void GameObject::AfterComponentAdded(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component); b != nullptr && activeInHierarchy_)
+        Lifecycle::RefreshComponent(*b);
+}
+
+// ---------------------------------------------------------------- Component
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+
+}  // namespace Engine

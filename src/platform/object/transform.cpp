@@ -1,0 +1,233 @@
+#include "platform/object/transform.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/log/log.hpp"
+#include "platform/object/world.hpp"
+
+namespace Engine {
+
+namespace {
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+float WrapDegrees(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 360.0f - 1e-4f) a = 0.0f;
+    return a;
+}
+}  // namespace
+
+glm::quat EulerToQuaternion(const glm::vec3& degrees) {
+    glm::quat qx = glm::angleAxis(degrees.x * kDegToRad, glm::vec3(1, 0, 0));
+    glm::quat qy = glm::angleAxis(degrees.y * kDegToRad, glm::vec3(0, 1, 0));
+    glm::quat qz = glm::angleAxis(degrees.z * kDegToRad, glm::vec3(0, 0, 1));
+    return qy * qx * qz;  // Z first, then X, then Y
+}
+
+glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
+    glm::quat q = glm::normalize(qIn);
+    // Rotation matrix of q; decompose R = Ry * Rx * Rz.
+    glm::mat3 m = glm::mat3_cast(q);
+    // m[col][row]
+    float sinX = -m[2][1];
+    sinX = std::clamp(sinX, -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y, z;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: put everything into y.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {WrapDegrees(x * kRadToDeg), WrapDegrees(y * kRadToDeg), WrapDegrees(z * kRadToDeg)};
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->Parent();
+    return p != nullptr ? p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = *gameObject();
+    if (newParent == parent()) return;
+    if (newParent != nullptr && newParent->IsChildOf(this)) {
+        Log::Error("SetParent: a transform cannot become a child of itself or of its own children");
+        return;
+    }
+    glm::vec3 worldPosition = position();
+    glm::quat worldRotation = rotation();
+    glm::vec3 worldScale = lossyScale();
+    int scene = self.SceneHandle();
+    std::unique_ptr<GameObject> owned = Hierarchy::Detach(self);
+    if (!owned) {
+        Log::Error("SetParent: the object is not owned by a scene or a parent");
+        return;
+    }
+    if (newParent != nullptr) Hierarchy::AttachChild(std::move(owned), *newParent->gameObject());
+    else Hierarchy::AttachRoot(std::move(owned), scene);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        glm::vec3 parentScale = newParent != nullptr ? newParent->lossyScale() : glm::vec3(1.0f);
+        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+    }
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject()->Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = gameObject()->Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return children[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* current = this;
+    std::size_t start = 0;
+    while (current != nullptr && start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (const auto& child : current->gameObject()->Children())
+            if (child->name() == part) {
+                next = child->transform();
+                break;
+            }
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(current);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent() != nullptr) t = t->parent();
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    auto* list = Hierarchy::OwnerList(*gameObject());
+    if (list == nullptr) return 0;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == gameObject()) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto* list = Hierarchy::OwnerList(*gameObject());
+    if (list == nullptr) return;
+    int current = GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (index == current) return;
+    auto owned = std::move((*list)[static_cast<std::size_t>(current)]);
+    list->erase(list->begin() + current);
+    list->insert(list->begin() + index, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() {
+    auto* list = Hierarchy::OwnerList(*gameObject());
+    if (list != nullptr) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+
+void Transform::DetachChildren() {
+    while (childCount() > 0) GetChild(0)->SetParent(nullptr, true);
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuaternion(degrees); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    Transform* p = parent();
+    return p != nullptr ? p->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    Transform* p = parent();
+    return p != nullptr ? glm::vec3(p->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    Transform* p = parent();
+    localPosition_ = p != nullptr ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::rotation() const {
+    Transform* p = parent();
+    return p != nullptr ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    Transform* p = parent();
+    localRotation_ = p != nullptr ? glm::inverse(p->rotation()) * world : world;
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p != nullptr ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));
+}
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(v, 0.0f));
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
+    if (relativeTo == Space::World) SetPosition(position() + translation);
+    else SetPosition(position() + TransformDirection(translation));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+    glm::quat delta = EulerToQuaternion(eulerDegrees);
+    if (relativeTo == Space::Self) localRotation_ = localRotation_ * delta;
+    else SetRotation(delta * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#pragma once
+// Transform: position, rotation and scale of a game object, local to its
+// parent, and the parent/children hierarchy in sibling order. Angles in
+// Euler form are degrees, applied in the engine's Z, X, Y order.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/object/component.hpp"
+
+namespace Engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    // Hierarchy.
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(const std::string& path) const;  // "a/b/c" below this transform
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+
+    // Local pose.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World pose.
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& q);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+    glm::vec3 TransformVector(const glm::vec3& v) const;
+    glm::vec3 InverseTransformVector(const glm::vec3& v) const;
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+
+    void Translate(const glm::vec3& translation, Space relativeTo = Space::Self);
+    void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
+    void LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+private:
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+// Quaternion from Euler degrees in the engine's convention (Z, then X, then Y)
+// and back; angles come back in [0, 360).
+glm::quat EulerToQuaternion(const glm::vec3& degrees);
+glm::vec3 QuaternionToEuler(const glm::quat& q);
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#include "platform/platform.hpp"
+
+#include "platform/animation/animator.hpp"
+#include "platform/async/task.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/object.hpp"
+#include "platform/object/world.hpp"
+#include "platform/resources/content_reader.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/time/time.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/util/static_reset.hpp"
+
+namespace Engine::Platform {
+
+void Initialize() {
+    RegisterComponent<Transform>("Engine.Transform");
+    RegisterComponent<Animator>("Engine.Animator");
+    Tweens::Install();
+}
+
+void Reset() {
+    Scheduler::Reset();
+    Tweens::Reset();
+    World::Reset();
+    Resources::Reset();
+    StaticReset::RunAll();
+    Scheduler::Reset();
+    Tweens::Reset();
+    SceneManager::Reset();
+    FrameDriver::Reset();
+    Time::Reset();
+    Object::ResetInstanceIds();
+}
+
+}  // namespace Engine::Platform

@@ -1,0 +1,13 @@
+#pragma once
+// The platform as a whole: setting it up, registering its content types and
+// resetting every static state (between tests, or before a restart).
+namespace Engine::Platform {
+
+// Registers the platform's component and asset types and installs its frame
+// systems (tweens). Safe to call again after Reset.
+void Initialize();
+// Destroys every scene, object, asset, template, tween and waiting task,
+// runs every registered static reset, and restores time and the driver.
+void Reset();
+
+}  // namespace Engine::Platform

@@ -1,0 +1,409 @@
+#include "platform/resources/resources.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/log/log.hpp"
+#include "platform/object/layer_mask.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/object/world.hpp"
+#include "platform/resources/content_reader.hpp"
+
+#ifndef HF_CONTENT_DIR
+#define HF_CONTENT_DIR "content"
+#endif
+
+namespace Engine {
+
+using nlohmann::json;
+
+ContentError::ContentError(std::string file, std::string entry, const std::string& message)
+    : std::runtime_error(file + ": " + (entry.empty() ? std::string() : entry + ": ") + message),
+      file_(std::move(file)),
+      entry_(std::move(entry)) {}
+
+namespace {
+
+struct TemplateEntry {
+    std::unique_ptr<GameObject> root;
+    std::unordered_map<std::string, Object*> ids;
+};
+
+struct ResourceState {
+    std::filesystem::path root = HF_CONTENT_DIR;
+    std::unordered_map<std::string, std::unique_ptr<Object>> assets;
+    std::unordered_map<std::string, TemplateEntry> templates;
+};
+
+ResourceState& RS() {
+    static ResourceState s;
+    return s;
+}
+
+json ParseFile(const std::string& relative) {
+    std::optional<std::string> text = Resources::ReadText(relative);
+    if (!text) throw ContentError(relative, "", "file not found");
+    try {
+        return json::parse(*text);
+    } catch (const json::parse_error& e) {
+        throw ContentError(relative, "", std::string("does not parse: ") + e.what());
+    }
+}
+
+// Builds objects from entries in two passes: first every object and
+// component (so that ids resolve in any order), then every field.
+class Builder {
+public:
+    explicit Builder(ContentReader& reader) : reader_(reader) {}
+
+    std::unique_ptr<GameObject> BuildObject(const json& entry) {
+        if (!entry.is_object()) reader_.Fail("expected an object entry");
+        if (entry.contains("$template")) return BuildInstance(entry);
+
+        std::string name = "GameObject";
+        if (entry.contains("name")) {
+            ContentReader::Scope s(reader_, "name");
+            ReadContentValue(name, entry["name"], reader_);
+        }
+        auto object = std::make_unique<GameObject>(name);
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string& key = it.key();
+            ContentReader::Scope s(reader_, key);
+            if (key == "name") continue;
+            if (key == "id") RegisterId(it.value(), object.get());
+            else if (key == "layer") object->SetLayer(ReadLayer(it.value()));
+            else if (key == "tag") object->SetTag(ReadText(it.value()));
+            else if (key == "active") object->SetActive(ReadBool(it.value()));
+            else if (key == "transform") ReadTransform(*object->transform(), it.value());
+            else if (key == "components") ReadComponents(*object, it.value());
+            else if (key == "children") ReadChildren(*object, it.value());
+            else reader_.Fail("unknown key");
+        }
+        return object;
+    }
+
+    void ReadPendingFields() {
+        std::vector<Pending> pending;
+        pending.swap(pending_);
+        for (const Pending& p : pending) {
+            reader_.SetEntry(p.entry);
+            p.info->readContent(p.object, *p.fields, reader_);
+        }
+        reader_.SetEntry({});
+    }
+
+private:
+    struct Pending {
+        Object* object;
+        const TypeInfo* info;
+        const json* fields;
+        std::string entry;
+    };
+
+    std::string ReadText(const json& v) {
+        std::string out;
+        ReadContentValue(out, v, reader_);
+        return out;
+    }
+    bool ReadBool(const json& v) {
+        bool out = false;
+        ReadContentValue(out, v, reader_);
+        return out;
+    }
+    void RegisterId(const json& v, Object* object) {
+        std::string id = ReadText(v);
+        if (id.empty()) reader_.Fail("an id must not be empty");
+        if (reader_.FindId(id) != nullptr) reader_.Fail("the id " + id + " is used twice");
+        reader_.RegisterId(id, object);
+    }
+    int ReadLayer(const json& v) {
+        if (v.is_string()) {
+            int layer = LayerMask::NameToLayer(v.get<std::string>());
+            if (layer < 0) reader_.Fail("unknown layer " + v.get<std::string>());
+            return layer;
+        }
+        int layer = 0;
+        ReadContentValue(layer, v, reader_);
+        if (layer < 0 || layer >= LayerMask::kLayerCount) reader_.Fail("layer out of range");
+        return layer;
+    }
+    void ReadTransform(Transform& t, const json& v) {
+        if (!v.is_object()) reader_.Fail("expected an object");
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            ContentReader::Scope s(reader_, it.key());
+            if (it.key() == "position") {
+                glm::vec3 p;
+                ReadContentValue(p, it.value(), reader_);
+                t.SetLocalPosition(p);
+            } else if (it.key() == "rotation") {
+                glm::quat q;
+                ReadContentValue(q, it.value(), reader_);
+                t.SetLocalRotation(q);
+            } else if (it.key() == "scale") {
+                glm::vec3 sc;
+                ReadContentValue(sc, it.value(), reader_);
+                t.SetLocalScale(sc);
+            } else if (it.key() == "fields") {
+                // Fields of a Transform subclass (rect transforms).
+                if (const TypeInfo* info = TypeRegistry::Find(t.GetComponentType().type))
+                    pending_.push_back({&t, info, &it.value(), reader_.entry()});
+                else reader_.Fail("this transform has no fields");
+            } else {
+                reader_.Fail("unknown key");
+            }
+        }
+    }
+    void ReadComponents(GameObject& object, const json& list) {
+        if (!list.is_array()) reader_.Fail("expected an array of components");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ContentReader::Scope s(reader_, i);
+            const json& c = list[i];
+            if (!c.is_object() || !c.contains("type")) reader_.Fail("a component needs a type");
+            std::string typeName;
+            {
+                ContentReader::Scope ts(reader_, "type");
+                typeName = ReadText(c["type"]);
+            }
+            const TypeInfo* info = TypeRegistry::Find(typeName);
+            if (info == nullptr || info->kind != TypeKind::Component) {
+                ContentReader::Scope ts(reader_, "type");
+                reader_.Fail("unknown component type " + typeName);
+            }
+            Component* component = object.AddComponent(*info->component);
+            for (auto it = c.begin(); it != c.end(); ++it) {
+                ContentReader::Scope ks(reader_, it.key());
+                if (it.key() == "type") continue;
+                if (it.key() == "id") RegisterId(it.value(), component);
+                else if (it.key() == "enabled") {
+                    auto* b = dynamic_cast<Behaviour*>(component);
+                    if (b == nullptr) reader_.Fail("this component has no enabled flag");
+                    b->SetEnabled(ReadBool(it.value()));
+                } else if (it.key() == "fields") {
+                    pending_.push_back({component, info, &it.value(), reader_.entry()});
+                } else {
+                    reader_.Fail("unknown key");
+                }
+            }
+        }
+    }
+    void ReadChildren(GameObject& object, const json& list) {
+        if (!list.is_array()) reader_.Fail("expected an array of objects");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ContentReader::Scope s(reader_, i);
+            Hierarchy::AttachChild(BuildObject(list[i]), object);
+        }
+    }
+    std::unique_ptr<GameObject> BuildInstance(const json& entry) {
+        std::string path;
+        {
+            ContentReader::Scope s(reader_, "$template");
+            path = ReadText(entry["$template"]);
+            if (Resources::LoadTemplate(path) == nullptr) reader_.Fail("template not found: " + path);
+        }
+        GameObject* source = Resources::LoadTemplate(path);
+        ObjectRemap remap;
+        auto object = detail::CloneDetached(*source, remap);
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string& key = it.key();
+            ContentReader::Scope s(reader_, key);
+            if (key == "$template") continue;
+            if (key == "name") object->SetName(ReadText(it.value()));
+            else if (key == "id") RegisterId(it.value(), object.get());
+            else if (key == "active") object->SetActive(ReadBool(it.value()));
+            else if (key == "layer") object->SetLayer(ReadLayer(it.value()));
+            else if (key == "tag") object->SetTag(ReadText(it.value()));
+            else if (key == "transform") ReadTransform(*object->transform(), it.value());
+            else reader_.Fail("unknown key (a template instance takes name, id, active, layer, tag, transform)");
+        }
+        return object;
+    }
+
+    ContentReader& reader_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- ContentReader
+
+void ContentReader::Fail(const std::string& message) const { throw ContentError(file_, entry_, message); }
+
+void ContentReader::RegisterId(const std::string& id, Object* object) { ids_[id] = object; }
+
+Object* ContentReader::FindId(const std::string& id) const {
+    auto it = ids_.find(id);
+    return it == ids_.end() ? nullptr : it->second;
+}
+
+Object* ContentReader::ResolveReference(const json& value) {
+    if (value.is_null()) return nullptr;
+    const char* expected = "expected a reference: null, {\"$ref\": id}, {\"$asset\": path} or {\"$template\": path}";
+    if (!value.is_object() || value.size() != 1 || !value.begin().value().is_string()) Fail(expected);
+    const std::string& kind = value.begin().key();
+    std::string target = value.begin().value().get<std::string>();
+    if (kind == "$ref") {
+        Object* o = FindId(target);
+        if (o == nullptr) Fail("no object or component with id " + target + " in this file");
+        return o;
+    }
+    if (kind == "$asset") {
+        Object* o = Resources::LoadAsset(target);
+        if (o == nullptr) Fail("settings asset not found: " + target);
+        return o;
+    }
+    if (kind != "$template") Fail(expected);
+    std::string path = target;
+    std::string id;
+    if (auto hash = target.find('#'); hash != std::string::npos) {
+        path = target.substr(0, hash);
+        id = target.substr(hash + 1);
+    }
+    GameObject* root = Resources::LoadTemplate(path);
+    if (root == nullptr) Fail("template not found: " + path);
+    if (id.empty()) return root;
+    Object* o = Resources::FindInTemplate(path, id);
+    if (o == nullptr) Fail("no object or component with id " + id + " in template " + path);
+    return o;
+}
+
+// ---------------------------------------------------------------- Resources
+
+void Resources::SetContentRoot(std::filesystem::path root) { RS().root = std::move(root); }
+const std::filesystem::path& Resources::ContentRoot() { return RS().root; }
+
+std::filesystem::path Resources::Resolve(const std::string& relativePath) {
+    std::filesystem::path p(relativePath);
+    if (relativePath.empty()) throw ContentError(relativePath, "", "an empty content path");
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory())
+        throw ContentError(relativePath, "", "content paths must be relative to the content folder");
+    for (const auto& part : p)
+        if (part == "..") throw ContentError(relativePath, "", "content paths must not contain \"..\"");
+    return RS().root / p;
+}
+
+bool Resources::Exists(const std::string& relativePath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resolve(relativePath), ec);
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& relativePath) {
+    std::filesystem::path p = Resolve(relativePath);
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Object* Resources::LoadAsset(const std::string& path) {
+    ResourceState& s = RS();
+    if (auto it = s.assets.find(path); it != s.assets.end()) return it->second.get();
+    std::string file = "settings/" + path + ".json";
+    if (!Exists(file)) return nullptr;
+    json doc = ParseFile(file);
+    ContentReader reader(file);
+    if (!doc.is_object() || !doc.contains("type")) reader.Fail("a settings asset needs a type");
+    if (!doc["type"].is_string()) {
+        ContentReader::Scope sc(reader, "type");
+        reader.Fail("expected a text");
+    }
+    std::string typeName = doc["type"].get<std::string>();
+    const TypeInfo* info = TypeRegistry::Find(typeName);
+    if (info == nullptr || info->kind != TypeKind::SettingsAsset) {
+        ContentReader::Scope sc(reader, "type");
+        reader.Fail("unknown settings asset type " + typeName);
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields") {
+            ContentReader::Scope sc(reader, it.key());
+            reader.Fail("unknown key");
+        }
+    std::unique_ptr<Object> asset = info->createAsset();
+    auto slash = path.rfind('/');
+    asset->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
+    Object* raw = asset.get();
+    s.assets[path] = std::move(asset);  // before its fields, so that references to it resolve
+    try {
+        if (doc.contains("fields")) {
+            ContentReader::Scope sc(reader, "fields");
+            info->readContent(raw, doc["fields"], reader);
+        }
+    } catch (...) {
+        s.assets.erase(path);
+        throw;
+    }
+    return raw;
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) {
+    ResourceState& s = RS();
+    if (auto it = s.templates.find(path); it != s.templates.end()) return it->second.root.get();
+    std::string file = "templates/" + path + ".json";
+    if (!Exists(file)) return nullptr;
+    json doc = ParseFile(file);
+    ContentReader reader(file);
+    Builder builder(reader);
+    std::unique_ptr<GameObject> root = builder.BuildObject(doc);
+    GameObject* raw = root.get();
+    s.templates[path] = TemplateEntry{std::move(root), reader.Ids()};  // before its fields: self references
+    try {
+        builder.ReadPendingFields();
+    } catch (...) {
+        s.templates.erase(path);
+        throw;
+    }
+    return raw;
+}
+
+Object* Resources::FindInTemplate(const std::string& path, const std::string& id) {
+    if (LoadTemplate(path) == nullptr) return nullptr;
+    auto& ids = RS().templates[path].ids;
+    auto it = ids.find(id);
+    return it == ids.end() ? nullptr : it->second;
+}
+
+std::vector<std::unique_ptr<GameObject>> Resources::BuildScene(const std::string& name) {
+    std::string file = "scenes/" + name + ".json";
+    json doc = ParseFile(file);
+    ContentReader reader(file);
+    if (!doc.is_object()) reader.Fail("a scene is an object with name and objects");
+    std::vector<std::unique_ptr<GameObject>> roots;
+    Builder builder(reader);
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        ContentReader::Scope sc(reader, it.key());
+        if (it.key() == "name") {
+            if (!it.value().is_string() || it.value().get<std::string>() != name)
+                reader.Fail("the scene's name must match its file name");
+        } else if (it.key() == "objects") {
+            if (!it.value().is_array()) reader.Fail("expected an array of objects");
+            for (std::size_t i = 0; i < it.value().size(); ++i) {
+                ContentReader::Scope oi(reader, i);
+                roots.push_back(builder.BuildObject(it.value()[i]));
+            }
+        } else {
+            reader.Fail("unknown key");
+        }
+    }
+    builder.ReadPendingFields();
+    return roots;
+}
+
+std::vector<std::string> Resources::ReadBuildList() {
+    const std::string file = "scenes/build.json";
+    json doc = ParseFile(file);
+    ContentReader reader(file);
+    if (!doc.is_object() || !doc.contains("scenes")) reader.Fail("expected {\"scenes\": [names]}");
+    std::vector<std::string> names;
+    ContentReader::Scope sc(reader, "scenes");
+    ReadContentValue(names, doc["scenes"], reader);
+    return names;
+}
+
+void Resources::Reset() {
+    ResourceState& s = RS();
+    s.templates.clear();
+    s.assets.clear();
+}
+
+}  // namespace Engine

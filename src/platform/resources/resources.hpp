@@ -1,0 +1,92 @@
+#pragma once
+// Resources: the content pack on disk, read through the reflection.
+//
+// Layout of content/ (every file is JSON):
+//   settings/<Path>.json   a settings asset: {"type": "<Full.Type>", "fields": {...}};
+//                          singleton settings live at settings/<ClassShortName>.json
+//   templates/<path>.json  an object template (a tree of objects)
+//   scenes/build.json      {"scenes": ["Boot", ...]}: scene names by build index
+//   scenes/<Name>.json     {"name": "<Name>", "objects": [<object>, ...]}
+//
+// An object entry:
+//   {"name": "Zombie", "id": "root", "layer": "Enemy" | 9, "tag": "Untagged",
+//    "active": true,
+//    "transform": {"position": [x,y,z], "rotation": [ex,ey,ez] (degrees) | [x,y,z,w],
+//                  "scale": [x,y,z]},
+//    "components": [{"type": "<Full.Type>", "id": "health", "enabled": true,
+//                    "fields": {...}}],
+//    "children": [<object>, ...]}
+// or an instance of a template, with optional overrides of name, active and
+// transform:  {"$template": "weapons/bat", "name": "Bat", "transform": {...}}.
+//
+// Field values: numbers, booleans, texts; enums by member name (or number);
+// vectors as arrays; lists as arrays; records as objects; references as
+//   {"$ref": "<id>"}            an object or component with that id in the same file
+//   {"$asset": "<Path>"}        the settings asset settings/<Path>.json
+//   {"$template": "<path>"}     the root of templates/<path>.json (the first
+//                               component of the field's type on it), or
+//   {"$template": "<path>#<id>"} the object or component with that id in it
+//   null                        no reference.
+// A reference to a game object in a component field picks that object's
+// first component of the field's type.
+//
+// Paths are relative to the content folder: absolute paths and ".." are
+// rejected. Unknown types, unknown fields, wrong value kinds and unresolved
+// references are errors (ContentError) that name the file and the entry.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class GameObject;
+
+class ContentError : public std::runtime_error {
+public:
+    ContentError(std::string file, std::string entry, const std::string& message);
+    const std::string& file() const { return file_; }
+    const std::string& entry() const { return entry_; }
+
+private:
+    std::string file_;
+    std::string entry_;
+};
+
+class Resources {
+public:
+    static void SetContentRoot(std::filesystem::path root);
+    static const std::filesystem::path& ContentRoot();
+
+    // A content-relative path checked to stay inside the content folder;
+    // throws ContentError for absolute paths and "..".
+    static std::filesystem::path Resolve(const std::string& relativePath);
+    static bool Exists(const std::string& relativePath);
+    // The text of a content file, or none when it does not exist.
+    static std::optional<std::string> ReadText(const std::string& relativePath);
+
+    // The settings asset at settings/<path>.json, loaded once; null when the
+    // file does not exist. Throws ContentError when it is malformed.
+    static Object* LoadAsset(const std::string& path);
+    template <class T>
+    static T* Load(const std::string& path) {
+        return dynamic_cast<T*>(LoadAsset(path));
+    }
+    // The template at templates/<path>.json, loaded once; null when absent.
+    static GameObject* LoadTemplate(const std::string& path);
+    // The object or component with a local id inside a loaded template.
+    static Object* FindInTemplate(const std::string& path, const std::string& id);
+
+    // Builds the objects of scenes/<name>.json, detached and without any
+    // lifecycle; throws ContentError when the file is missing or malformed.
+    static std::vector<std::unique_ptr<GameObject>> BuildScene(const std::string& name);
+    static std::vector<std::string> ReadBuildList();
+
+    // Forgets every loaded asset and template (they are destroyed).
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#pragma once
+// Field and enum reflection, on Boost.Describe.
+//
+// A record describes its serialized fields with BOOST_DESCRIBE_STRUCT (all
+// public) or, inside the class, BOOST_DESCRIBE_CLASS(C, (Bases), (public),
+// (protected), (private)). Public fields are written by both JSON forms;
+// protected and private described fields are the ones marked for
+// serialization and are written by the engine form only. Fields that are not
+// described are not serialized. Fields are visited bases first, then public,
+// protected and private, each group in declaration order. Enums describe
+// their members with BOOST_DESCRIBE_ENUM.
+#include <array>
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/object/object.hpp"
+
+namespace Engine {
+
+enum class FieldAccess { Public, Protected, Private };
+
+template <class T>
+inline constexpr bool IsDescribed = boost::describe::has_describe_members<T>::value;
+
+template <class T>
+inline constexpr bool IsDescribedEnum = boost::describe::has_describe_enumerators<T>::value;
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using element = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using element = T;
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using element = T;
+};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {
+    using element = T;
+};
+
+namespace detail {
+template <class D>
+constexpr FieldAccess AccessOf() {
+    if constexpr ((D::modifiers & boost::describe::mod_private) != 0) return FieldAccess::Private;
+    else if constexpr ((D::modifiers & boost::describe::mod_protected) != 0) return FieldAccess::Protected;
+    else return FieldAccess::Public;
+}
+template <class T>
+using AllMembers =
+    boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+}  // namespace detail
+
+// f(name, field&, FieldAccess) for every described field, bases first.
+template <class T, class F>
+void ForEachField(T& object, F&& f) {
+    using Plain = std::remove_const_t<T>;
+    boost::mp11::mp_for_each<detail::AllMembers<Plain>>(
+        [&](auto d) { f(d.name, object.*d.pointer, detail::AccessOf<decltype(d)>()); });
+}
+
+// f(name, from.field, to.field, FieldAccess) over two records of one type.
+template <class T, class F>
+void ForEachFieldPair(const T& from, T& to, F&& f) {
+    boost::mp11::mp_for_each<detail::AllMembers<T>>(
+        [&](auto d) { f(d.name, from.*d.pointer, to.*d.pointer, detail::AccessOf<decltype(d)>()); });
+}
+
+template <class T>
+constexpr std::size_t FieldCount() {
+    return boost::mp11::mp_size<detail::AllMembers<T>>::value;
+}
+
+// The member name of an enum value, or an empty view when it has none.
+template <class E>
+std::string_view EnumName(E value) {
+    std::string_view result;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) {
+        if (result.empty() && d.value == value) result = d.name;
+    });
+    return result;
+}
+
+// The enum value of a member name; false when no member has that name.
+template <class E>
+bool EnumFromName(std::string_view name, E& out) {
+    bool found = false;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) {
+        if (!found && name == d.name) {
+            out = d.value;
+            found = true;
+        }
+    });
+    return found;
+}
+
+// Every member of an enum in declaration order.
+template <class E>
+std::vector<E> EnumValues() {
+    std::vector<E> values;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) { values.push_back(d.value); });
+    return values;
+}
+
+}  // namespace Engine

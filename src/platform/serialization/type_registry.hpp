@@ -1,0 +1,57 @@
+#pragma once
+// TypeRegistry: the types that data may name, by full name
+// ("Namespace.ClassName", nested namespaces joined by points). Content files
+// name component and settings-asset types; saved and remote records name
+// polymorphic record types. Only registered types can be created from data,
+// and each creation checks the kind (and, for records, the base type) that
+// the caller expects before anything is constructed.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class ContentReader;
+struct ComponentType;
+
+enum class TypeKind { Component, SettingsAsset, Record };
+
+struct TypeInfo {
+    std::string fullName;
+    std::string shortName;  // the class name without its namespace
+    std::type_index type = typeid(void);
+    TypeKind kind = TypeKind::Record;
+    const ComponentType* component = nullptr;       // components
+    std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
+    // Reads the "fields" object of a content entry into an object of this type.
+    void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    // Records: whether the type is the given base or derives from it, and a
+    // factory; filled by the polymorphic-record registration.
+    bool (*isA)(std::type_index base) = nullptr;
+    void* (*createRecord)() = nullptr;
+    void (*deleteRecord)(void*) = nullptr;
+};
+
+class TypeRegistry {
+public:
+    static const TypeInfo& Add(TypeInfo info);
+    static const TypeInfo* Find(std::string_view fullName);
+    static const TypeInfo* Find(std::type_index type);
+    static std::vector<const TypeInfo*> FindByShortName(std::string_view shortName);
+    // The registered full name of a type, else its C++ name with "::"
+    // written as ".".
+    static std::string FullNameOf(std::type_index type);
+    static std::string ShortNameOf(std::type_index type);
+    static std::size_t Count();
+
+    template <class T>
+    static std::string FullNameOf() {
+        return FullNameOf(typeid(T));
+    }
+};
+
+}  // namespace Engine

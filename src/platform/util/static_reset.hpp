@@ -1,0 +1,16 @@
+#pragma once
+// Static state of static classes (their fields and static events) registers
+// a reset here, once. Platform::Reset calls every reset, so each test starts
+// from a fresh process state.
+#include <functional>
+
+namespace Engine {
+
+class StaticReset {
+public:
+    // Registers a reset; returns true so it can initialise a static flag.
+    static bool Register(std::function<void()> reset);
+    static void RunAll();
+};
+
+}  // namespace Engine
