@@ -10,6 +10,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/util/random.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Engine::Platform {
@@ -32,6 +33,7 @@ void Reset() {
     FrameDriver::Reset();
     Time::Reset();
     Object::ResetInstanceIds();
+    Random::Reset();
 }
 
 }  // namespace Engine::Platform
