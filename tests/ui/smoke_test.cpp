@@ -1,0 +1,1 @@
+#include "fixtures/platform_test.hpp"
