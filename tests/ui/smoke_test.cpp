@@ -1,1 +1,0 @@
-#include "fixtures/platform_test.hpp"
