@@ -124,11 +124,8 @@ Tween& Tween::AppendOnComplete(Callback c) {
     if (!onComplete_) {
         onComplete_ = std::move(c);
     } else {
-        onComplete_ = [first = std::move(onComplete_), second = std::move(c), self = weak_from_this()] {
+        onComplete_ = [first = std::move(onComplete_), second = std::move(c)] {
             first();
-            // The first part may have killed the tween: the rest of its
-            // completion belongs to a play that no longer exists.
-            if (auto t = self.lock(); t && !t->active_) return;
             second();
         };
     }
