@@ -30,6 +30,8 @@ std::atomic<long long> g_allocations{0};
 #define HF_COUNT_ALLOCATIONS 0
 #else
 #define HF_COUNT_ALLOCATIONS 1
+// The replaced operators pair malloc with free by design.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
