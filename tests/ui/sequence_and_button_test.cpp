@@ -197,3 +197,19 @@ TEST_F(ButtonAnimationTest, TheImageSwitchShowsItsFirstChoiceAndSwapsOnEveryClic
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SequenceTest, MembersThatOutliveTheSequenceCallIntoNothing) {
+    ScaleAnimation* a = Member(0.3f);
+    BaseAnimationSequence* s = Sequence();
+    s->animationSequence.push_back(Group(0, {{a, InvokeMethodType::Show}}));
+    int calls = 0;
+    s->PlaySequence(Counter(calls), false);
+    Engine::DestroyImmediate(s->gameObject());
+    Step(5);  // a's completion runs the hook of a destroyed sequence (ASan)
+    EXPECT_TRUE(a->IsShow());
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace

@@ -85,8 +85,10 @@ void BaseAnimationSequence::StartGroup(int index, const std::function<void()>& c
         BaseAnimation* animation = entry.animation.Get();
         if (animation == nullptr) continue;
         Engine::Ref<BaseAnimation> ref(animation);
-        auto hook = [this, ref, index, callback, isImmediately, run] {
-            if (run != run_) return;
+        // Members may outlive the sequence: the hook checks it still exists.
+        Engine::Ref<BaseAnimationSequence> self(this);
+        auto hook = [this, self, ref, index, callback, isImmediately, run] {
+            if (!self || run != run_) return;
             auto it = std::find(currentPlayingAnimations.begin(), currentPlayingAnimations.end(), ref);
             if (it == currentPlayingAnimations.end()) return;
             currentPlayingAnimations.erase(it);

@@ -35,6 +35,11 @@ void TimerArrowRotateAnimation::StopAnimation(bool shouldComplete) {
     sequence->Kill();
 }
 
+void TimerArrowRotateAnimation::OnDestroy() {
+    if (sequence) sequence->Kill();
+    BaseLoopAnimation::OnDestroy();
+}
+
 void TimerArrowRotateAnimation::ResetAnimation() { transform()->SetLocalRotation(startRotation); }
 
 }  // namespace UI

@@ -23,6 +23,7 @@ public:
     void StartAnimation() override;
     void StopAnimation(bool shouldComplete) override;
     void ResetAnimation() override;
+    void OnDestroy() override;
     void StartLoopAnimation(bool isFirst);
     const Engine::SequencePtr& Sequence() const { return sequence; }
 
