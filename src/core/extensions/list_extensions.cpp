@@ -1,5 +1,7 @@
 #include "core/extensions/list_extensions.hpp"
 
+#include <chrono>
+
 #include "core/extensions/string_extensions.hpp"
 
 namespace FyrnCommon::Extensions {
@@ -21,3 +23,14 @@ std::vector<int> ListExtensions::TryGetNumbersByString(std::string_view text, ch
 }
 
 }  // namespace FyrnCommon::Extensions
+
+namespace FyrnCommon::Extensions::detail {
+
+Engine::RandomGenerator ClockSeededGenerator() {
+    static std::uint32_t calls = 0;
+    auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    ++calls;
+    return Engine::RandomGenerator(static_cast<std::uint32_t>(now ^ (now >> 32)) ^ (calls * 0x9E3779B9u));
+}
+
+}  // namespace FyrnCommon::Extensions::detail
