@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/log/log.hpp"
@@ -47,16 +46,14 @@ void FormatError(std::string_view what, std::string_view format) {
 }
 
 void FromInteger(Decimal& d, std::uint64_t magnitude, bool negative) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-    int length = static_cast<int>(result.ptr - buffer);
     d.negative = negative;
     if (magnitude == 0) {
         d.count = 0;
         d.scale = 0;
         return;
     }
-    std::memcpy(d.digits, buffer, static_cast<std::size_t>(length));
+    auto result = std::to_chars(d.digits, d.digits + sizeof d.digits, magnitude);
+    const int length = static_cast<int>(result.ptr - d.digits);
     d.count = length;
     d.scale = length;
     d.Trim();
