@@ -603,8 +603,8 @@ void FormatToSpan(std::string& out, std::string_view format, std::span<const For
             if (leftAlign) alignment = -alignment;
             SkipSpaces(format, p);
         }
-        std::string_view spec;
-        if (valid && p < close && format[p] == ':') spec = format.substr(p + 1, close - p - 1);
+        std::string_view specifier;
+        if (valid && p < close && format[p] == ':') specifier = format.substr(p + 1, close - p - 1);
         else if (p != close) valid = false;
         if (!valid) {
             FormatError("a malformed placeholder", format);
@@ -619,7 +619,7 @@ void FormatToSpan(std::string& out, std::string_view format, std::span<const For
             continue;
         }
         const std::size_t start = out.size();
-        AppendValueChecked(out, args[static_cast<std::size_t>(index)], spec, format);
+        AppendValueChecked(out, args[static_cast<std::size_t>(index)], specifier, format);
         const std::size_t width = out.size() - start;
         const std::size_t wanted = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (width < wanted) {
