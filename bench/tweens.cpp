@@ -1,13 +1,13 @@
 // The tween engine in steady state: 5,000 running tweens (value tweens,
 // transform and rect shortcuts, sequences) stepped for 600 frames, with the
-// heap allocations per frame counted through a replaced global operator new.
+// heap allocations per frame counted through a replaced global operator new
+// (alloc_counter.hpp).
 // Once the tweens exist, a frame must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
+
+#include "alloc_counter.hpp"
 
 #include "app/game.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -21,39 +21,18 @@
 #include "platform/ui/rect_transform.hpp"
 
 namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// AddressSanitizer brings its own allocator; the count is only kept in
-// builds without it (the release build, where the figures are read).
-#if defined(__SANITIZE_ADDRESS__)
-#define HF_COUNT_ALLOCATIONS 0
-#else
-#define HF_COUNT_ALLOCATIONS 1
-// The replaced operators pair malloc with free by design.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
-
-namespace {
 
 using namespace Engine;
 
 constexpr int kTweens = 5000;
-constexpr int kFrames = 600;
+// 600 frames: ten iterations of 60 in an optimised build. An unoptimised
+// build (where the program only runs as a smoke test) steps one iteration.
+constexpr int kFrames = 60;
+#ifdef NDEBUG
+constexpr int kIterations = 10;
+#else
+constexpr int kIterations = 1;
+#endif
 constexpr float kDelta = 1.0f / 60.0f;
 
 struct World {
@@ -116,18 +95,18 @@ void BM_TweenFrames(benchmark::State& state) {
     long long allocations = 0;
     long long frames = 0;
     for (auto _ : state) {
-        long long before = g_allocations.load();
+        long long before = bench::AllocationCount();
         for (int f = 0; f < kFrames; ++f) FrameDriver::Step(kDelta);
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
         frames += kFrames;
     }
     state.counters["tweens"] = Tweens::ActiveCount();
     state.counters["allocs_per_frame"] =
-        HF_COUNT_ALLOCATIONS ? static_cast<double>(allocations) / static_cast<double>(frames) : -1.0;
+        static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames) / 1e6,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TweenFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TweenFrames)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // Only the tween update of those frames, without the rest of the frame.
 void BM_TweenUpdateOnly(benchmark::State& state) {
@@ -135,17 +114,17 @@ void BM_TweenUpdateOnly(benchmark::State& state) {
     long long allocations = 0;
     long long frames = 0;
     for (auto _ : state) {
-        long long before = g_allocations.load();
+        long long before = bench::AllocationCount();
         for (int f = 0; f < kFrames; ++f) Tweens::Update(kDelta, kDelta);
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
         frames += kFrames;
     }
     state.counters["allocs_per_frame"] =
-        HF_COUNT_ALLOCATIONS ? static_cast<double>(allocations) / static_cast<double>(frames) : -1.0;
+        static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames) / 1e6,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TweenUpdateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TweenUpdateOnly)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // Baseline: the same count of hand-written linear ping-pong updates over a
 // plain array, the least any tween engine has to do.
@@ -170,7 +149,7 @@ void BM_PlainLerpBaseline(benchmark::State& state) {
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames) / 1e6,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlainLerpBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLerpBaseline)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace
 

@@ -83,7 +83,7 @@ TEST_F(UiTest, ContentBuildsRectTransformsAndUiComponents) {
          {"name": "Icon", "transform": {"type": "Engine.UI.RectTransform", "position": [10, 20, 0],
                                         "fields": {"m_AnchorMin": [0, 0], "m_AnchorMax": [0, 0]}},
           "components": [{"type": "Engine.UI.Image", "fields": {"sprite": {"$asset": "Sprites/Star"},
-                                                               "color": {"r": 1, "g": 0, "b": 0, "a": 1},
+                                                               "m_Color": {"r": 1, "g": 0, "b": 0, "a": 1},
                                                                "m_FillAmount": 0.25}}]}]}]})";
     Resources::SetContentRoot(dir);
     auto roots = Resources::BuildScene("Ui");
@@ -96,7 +96,7 @@ TEST_F(UiTest, ContentBuildsRectTransformsAndUiComponents) {
     auto* image = icon->GetComponent<UI::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.25f);
-    EXPECT_EQ(image->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(image->color(), Color(1, 0, 0, 1));
     ASSERT_TRUE(image->sprite);
     EXPECT_FLOAT_EQ(image->sprite->width, 64);
     auto* iconRect = dynamic_cast<RectTransform*>(icon->transform());

@@ -132,9 +132,9 @@ TEST_F(LoopAnimationTest, FadeFollowsTheProgress) {
     loop->beginFade = 0.8f;
     go->SetActive(true);
     Step(5);  // started on the first frame, which plays too: 0.5 s
-    EXPECT_NEAR(image->color.a, 0.4f, 1e-3);
+    EXPECT_NEAR(image->color().a, 0.4f, 1e-3);
     loop->ResetAnimation();
-    EXPECT_FLOAT_EQ(image->color.a, 0.8f);
+    EXPECT_FLOAT_EQ(image->color().a, 0.8f);
 }
 
 TEST_F(LoopAnimationTest, LocalMoveDriftsByTheOffsetPerCycle) {

@@ -304,13 +304,13 @@ TEST_F(ShowHideTest, FadeMovesEveryMemberAndSwitchesThemOffAfterAHide) {
     a->hideUiAnimationInfo = Timing(0.4f);
     go->SetActive(true);
     a->Hide(true, nullptr, 0, true);
-    EXPECT_FLOAT_EQ(image->color.a, 0);
+    EXPECT_FLOAT_EQ(image->color().a, 0);
     EXPECT_FALSE(image->enabled());
     EXPECT_FALSE(group->enabled());
     a->Show(false, nullptr);
     EXPECT_TRUE(image->enabled());
     Step(2);
-    EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
+    EXPECT_NEAR(image->color().a, 0.5f, 1e-4);
     EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
     Step(2);
     EXPECT_FLOAT_EQ(group->alpha, 0.8f);
@@ -318,7 +318,7 @@ TEST_F(ShowHideTest, FadeMovesEveryMemberAndSwitchesThemOffAfterAHide) {
     Step(4);
     EXPECT_FLOAT_EQ(group->alpha, 0.2f);
     EXPECT_FALSE(group->enabled());
-    EXPECT_EQ(image->color.r, 1);
+    EXPECT_EQ(image->color().r, 1);
 }
 
 TEST_F(ShowHideTest, FadeBuildsItsMembersFromTheObjectsGraphic) {
@@ -336,17 +336,17 @@ TEST_F(ShowHideTest, FadeBuildsItsMembersFromTheObjectsGraphic) {
 TEST_F(ShowHideTest, ColorAnimationTakesItsColourAtCreation) {
     GameObject* go = Element("Coloured");
     auto* image = go->AddComponent<Engine::UI::Image>();
-    image->color = Engine::Color(0, 0, 1, 1);
+    image->SetColor(Engine::Color(0, 0, 1, 1));
     auto* a = go->AddComponent<ColorAnimation>();
     a->color = Engine::Color(1, 0, 0, 1);
     a->showUiAnimationInfo = Timing(0.2f);
     go->SetActive(true);
-    EXPECT_EQ(image->color, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(image->color(), Engine::Color(1, 0, 0, 1));
     a->Show(false, nullptr);
     Step(1);
-    EXPECT_NEAR(image->color.b, 0.5f, 1e-4);
+    EXPECT_NEAR(image->color().b, 0.5f, 1e-4);
     Step(1);
-    EXPECT_EQ(image->color, Engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(image->color(), Engine::Color(0, 0, 1, 1));
 }
 
 TEST_F(ShowHideTest, LocalMoveSlidesInFromTheOffset) {

@@ -90,13 +90,13 @@ ValueTweenPtr<glm::vec2> TweenSizeDelta(UI::RectTransform& r, const glm::vec2& e
 
 ValueTweenPtr<Color> TweenColor(UI::Graphic& g, const Color& end, float duration) {
     return Shortcut<Color>(
-        g, [](UI::Graphic& x) { return x.color; }, [](UI::Graphic& x, const Color& v) { x.color = v; }, end,
+        g, [](UI::Graphic& x) { return x.color(); }, [](UI::Graphic& x, const Color& v) { x.SetColor(v); }, end,
         duration);
 }
 
 ValueTweenPtr<float> TweenFade(UI::Graphic& g, float end, float duration) {
     return Shortcut<float>(
-        g, [](UI::Graphic& x) { return x.color.a; }, [](UI::Graphic& x, const float& v) { x.color.a = v; }, end,
+        g, [](UI::Graphic& x) { return x.alpha(); }, [](UI::Graphic& x, const float& v) { x.SetAlpha(v); }, end,
         duration);
 }
 

@@ -7,9 +7,9 @@
 
 namespace Engine::UI {
 
-RichTextParse Text::Parse() const { return ParseRichText(m_text, color, SizeInUse(), richText); }
+RichTextParse Text::Parse() const { return ParseRichText(m_text, color(), SizeInUse(), richText); }
 
-std::string Text::GetParsedText() const { return ParseRichText(m_text, color, m_fontSize, richText).plainText; }
+std::string Text::GetParsedText() const { return ParseRichText(m_text, color(), m_fontSize, richText).plainText; }
 
 float Text::AvailableWidth() const {
     if (!enableWordWrapping) return 0;
@@ -18,7 +18,7 @@ float Text::AvailableWidth() const {
 }
 
 TextInfo Text::Layout(float size, float maxWidth) const {
-    RichTextParse parse = ParseRichText(m_text, color, size, richText);
+    RichTextParse parse = ParseRichText(m_text, color(), size, richText);
     TextInfo info;
     float lineWidth = 0;       // width of the line so far, trailing spaces included
     float lineSolidWidth = 0;  // without trailing spaces

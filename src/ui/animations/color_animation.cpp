@@ -16,21 +16,21 @@ void ColorAnimation::RecalculateValues() {
     Engine::UI::Graphic* g = graphic.Get();
     if (g == nullptr) return;
     if (!isEndColor) {
-        endColor = g->color;
+        endColor = g->color();
         startColor = color;
-        g->color = color;
+        g->SetColor(color);
     } else {
         endColor = color;
-        startColor = g->color;
+        startColor = g->color();
     }
 }
 
 void ColorAnimation::SetShowImmediately() {
-    if (auto* g = graphic.Get()) g->color = endColor;
+    if (auto* g = graphic.Get()) g->SetColor(endColor);
 }
 
 void ColorAnimation::SetHideImmediately() {
-    if (auto* g = graphic.Get()) g->color = startColor;
+    if (auto* g = graphic.Get()) g->SetColor(startColor);
 }
 
 Engine::TweenPtr ColorAnimation::CreateShowTween() {

@@ -7,14 +7,14 @@ namespace UI {
 void WhiteningUiAnimation::StartAnimation() {
     if (IsAnimationStopped())
         if (auto* image = whiteningImage.Get()) {
-            newColor = image->color.WithAlpha(beginAlpha);
-            image->color = newColor;
+            newColor = image->color().WithAlpha(beginAlpha);
+            image->SetColor(newColor);
         }
     BaseLoopAnimation::StartAnimation();
 }
 
 void WhiteningUiAnimation::ResetAnimation() {
-    if (auto* image = whiteningImage.Get()) image->color = image->color.WithAlpha(beginAlpha);
+    if (auto* image = whiteningImage.Get()) image->SetAlpha(beginAlpha);
 }
 
 Engine::TweenPtr WhiteningUiAnimation::CreateOneCycleTween() {
