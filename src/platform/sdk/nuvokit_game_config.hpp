@@ -10,7 +10,10 @@
 
 namespace NuvoKit {
 
-struct NuvoKitGameConfig {
+namespace detail {
+// The reflection describes at most 52 fields in one list, so the first 27
+// sit in a base; the field order of the record is unchanged.
+struct NuvoKitGameConfigHead {
     std::string level_locations_infos;
     std::string mission_chapters_list;
     std::string levels_difficulty;
@@ -38,6 +41,38 @@ struct NuvoKitGameConfig {
     std::string fortune_wheel_remote_info;
     std::string tutorials_remote_infos;
     std::string siege_horde_remoteInfo;
+};
+BOOST_DESCRIBE_STRUCT(NuvoKitGameConfigHead, (),
+                      (level_locations_infos,
+                     mission_chapters_list,
+                     levels_difficulty,
+                     player_difficulty_info,
+                     vip_remote_info,
+                     zombies_remote_config,
+                     time_limited_location_settings,
+                     player_base_storage_info,
+                     crafted_items_remote_settings,
+                     building_remote_info_list,
+                     resource_convert_settings,
+                     refreshing_locations_settings,
+                     backpack_interactions_remote_settings,
+                     cartoon_remote_config,
+                     is_interact_in_attack_zone_enabled,
+                     is_sounds_enabled,
+                     should_stack_fire_modificator,
+                     energy_remote_info,
+                     mission_actions_remote_info,
+                     player_skills_remote_settings,
+                     weapons_remote_configs,
+                     clothes_remote_configs,
+                     game_remote_config,
+                     stacks_remote_info,
+                     fortune_wheel_remote_info,
+                     tutorials_remote_infos,
+                     siege_horde_remoteInfo))
+}  // namespace detail
+
+struct NuvoKitGameConfig : detail::NuvoKitGameConfigHead {
     std::string player_base_reward_chest_remote_info;
     std::string spell_books_generation_configs;
     std::string reward_aid_kit_remote_info;
@@ -65,59 +100,32 @@ struct NuvoKitGameConfig {
     std::string remote_story_packs_settings;
     std::string items_values_list;
 };
-BOOST_DESCRIBE_STRUCT(NuvoKitGameConfig, (),
-                     (level_locations_infos,
-                      mission_chapters_list,
-                      levels_difficulty,
-                      player_difficulty_info,
-                      vip_remote_info,
-                      zombies_remote_config,
-                      time_limited_location_settings,
-                      player_base_storage_info,
-                      crafted_items_remote_settings,
-                      building_remote_info_list,
-                      resource_convert_settings,
-                      refreshing_locations_settings,
-                      backpack_interactions_remote_settings,
-                      cartoon_remote_config,
-                      is_interact_in_attack_zone_enabled,
-                      is_sounds_enabled,
-                      should_stack_fire_modificator,
-                      energy_remote_info,
-                      mission_actions_remote_info,
-                      player_skills_remote_settings,
-                      weapons_remote_configs,
-                      clothes_remote_configs,
-                      game_remote_config,
-                      stacks_remote_info,
-                      fortune_wheel_remote_info,
-                      tutorials_remote_infos,
-                      siege_horde_remoteInfo,
-                      player_base_reward_chest_remote_info,
-                      spell_books_generation_configs,
-                      reward_aid_kit_remote_info,
-                      bunker_remote_settings,
-                      mission_number_for_can_delete_from_backpack,
-                      is_try_craft_button_enabled,
-                      random_level_loot_list,
-                      ignore_level_overridings_remote_info,
-                      non_removable_backpack_items_remote_info,
-                      offers_remote_configs,
-                      trading_remote_info,
-                      daily_missions_remote_info,
-                      idle_rewards_remote_info,
-                      remote_change_level_objects,
-                      should_use_new_force_on_death_logic,
-                      should_show_repair_all_button,
-                      map_fog_remote_info,
-                      vignette_remote_info,
-                      weapons_slots_remote_info,
-                      skills_configs,
-                      spells_configs,
-                      is_swap_survivors_interactions,
-                      is_daily_missions_button_available,
-                      is_equip_weapon_tutorial_available,
-                      remote_story_packs_settings,
-                      items_values_list))
+BOOST_DESCRIBE_STRUCT(NuvoKitGameConfig, (detail::NuvoKitGameConfigHead),
+                      (player_base_reward_chest_remote_info,
+                     spell_books_generation_configs,
+                     reward_aid_kit_remote_info,
+                     bunker_remote_settings,
+                     mission_number_for_can_delete_from_backpack,
+                     is_try_craft_button_enabled,
+                     random_level_loot_list,
+                     ignore_level_overridings_remote_info,
+                     non_removable_backpack_items_remote_info,
+                     offers_remote_configs,
+                     trading_remote_info,
+                     daily_missions_remote_info,
+                     idle_rewards_remote_info,
+                     remote_change_level_objects,
+                     should_use_new_force_on_death_logic,
+                     should_show_repair_all_button,
+                     map_fog_remote_info,
+                     vignette_remote_info,
+                     weapons_slots_remote_info,
+                     skills_configs,
+                     spells_configs,
+                     is_swap_survivors_interactions,
+                     is_daily_missions_button_available,
+                     is_equip_weapon_tutorial_available,
+                     remote_story_packs_settings,
+                     items_values_list))
 
 }  // namespace NuvoKit
