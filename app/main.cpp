@@ -9,6 +9,7 @@
 
 #include "app/game.hpp"
 #include "core/update/update_manager.hpp"
+#include "platform/device/application.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         }
     }
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
+    Engine::Application::Quit();
     Engine::Platform::Reset();
     return 0;
 }
