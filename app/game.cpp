@@ -1,15 +1,19 @@
 #include "app/game.hpp"
 
 #include "core/core_types.hpp"
+#include "level/level_types.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "units/units_types.hpp"
 
 namespace Game {
 
 void RegisterAllTypes() {
     Engine::Platform::Initialize();
     Core::RegisterCoreTypes();
+    Units::RegisterUnitsTypes();
+    Level::RegisterLevelTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
