@@ -55,6 +55,18 @@ TEST_F(PhysicsBodiesTest, ForceModesChangeVelocityAsTheEngineDefinesThem) {
     }
 }
 
+TEST_F(PhysicsBodiesTest, GravityIsTheWorldsSettingAndABodyMayOptOut) {
+    EXPECT_EQ(Engine::Physics::gravity(), glm::vec3(0.0f, -9.81f, 0.0f));
+    Engine::Physics::SetGravity({0.0f, 0.0f, -20.0f});
+    Rigidbody* falling = Ball("Falling", {0.0f, 10.0f, 0.0f});
+    Rigidbody* floating = Ball("Floating", {5.0f, 10.0f, 0.0f});
+    floating->useGravity = false;
+    Steps(50);
+    EXPECT_NEAR(falling->velocity().z, -20.0f, 0.1f);
+    EXPECT_NEAR(falling->transform()->position().y, 10.0f, 1e-4f);
+    EXPECT_EQ(floating->transform()->position(), glm::vec3(5.0f, 10.0f, 0.0f));
+}
+
 TEST_F(PhysicsBodiesTest, VelocityMovesTheTransformAndDragSlowsIt) {
     Rigidbody* rb = FreeBall();
     rb->SetVelocity({10.0f, 0.0f, 0.0f});

@@ -18,8 +18,11 @@ bool InWorld(const Ref<Collider>& collider, std::uint32_t generation) {
     return c != nullptr && c->State() != nullptr && c->State()->generation == generation;
 }
 
+// A dynamic body's velocity before the step (the impact's), a kinematic
+// one's over the step (Bullet derives it from the move).
 btVector3 VelocityOf(const ColliderState& c) {
-    return c.body != nullptr ? c.body->preStepVelocity : btVector3(0, 0, 0);
+    if (c.body == nullptr) return btVector3(0, 0, 0);
+    return c.body->Dynamic() ? c.body->preStepVelocity : c.body->body->getLinearVelocity();
 }
 
 std::uint64_t KeyOf(int idA, int idB) {

@@ -101,6 +101,10 @@ btTransform BodyTransform(const Pose& objectPose, const glm::vec3& centerOfMass)
 
 float MaxComponent(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 
+// A size that Bullet can work with: at least kMinExtent, and never NaN.
+float Extent(float v) { return v >= kMinExtent ? std::min(v, 1e30f) : kMinExtent; }
+glm::vec3 Extent(const glm::vec3& v) { return {Extent(v.x), Extent(v.y), Extent(v.z)}; }
+
 std::uint64_t PairKeyOf(std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
     return (static_cast<std::uint64_t>(a) << 32) | b;
@@ -387,12 +391,12 @@ ShapeParams PhysicsWorld::ParamsOf(const Collider& c, const glm::vec3& worldScal
     switch (c.shape()) {
         case ColliderShape::Box: {
             const auto& box = static_cast<const BoxCollider&>(c);
-            p.halfExtents = glm::max(glm::abs(box.size) * scale * 0.5f, glm::vec3(kMinExtent));
+            p.halfExtents = Extent(glm::abs(box.size) * scale * 0.5f);
             break;
         }
         case ColliderShape::Sphere: {
             const auto& sphere = static_cast<const SphereCollider&>(c);
-            p.radius = std::max(std::abs(sphere.radius) * MaxComponent(scale), kMinExtent);
+            p.radius = Extent(std::abs(sphere.radius) * MaxComponent(scale));
             break;
         }
         case ColliderShape::Capsule: {
@@ -400,14 +404,14 @@ ShapeParams PhysicsWorld::ParamsOf(const Collider& c, const glm::vec3& worldScal
             p.direction = std::clamp(capsule.direction, 0, 2);
             float along = scale[p.direction];
             float across = std::max(scale[(p.direction + 1) % 3], scale[(p.direction + 2) % 3]);
-            p.radius = std::max(std::abs(capsule.radius) * across, kMinExtent);
-            float height = std::max(std::abs(capsule.height) * along, 2.0f * p.radius);
+            p.radius = Extent(std::abs(capsule.radius) * across);
+            float height = std::max(Extent(std::abs(capsule.height) * along), 2.0f * p.radius);
             p.cylinder = height - 2.0f * p.radius;
             break;
         }
         case ColliderShape::Mesh: {
             const auto& mesh = static_cast<const MeshCollider&>(c);
-            p.scale = glm::max(scale, glm::vec3(kMinExtent));
+            p.scale = Extent(scale);
             p.convex = mesh.convex || attached;
             p.meshVersion = mesh.MeshVersion();
             p.meshSize = mesh.vertices.size() * 3 + mesh.triangles.size();
@@ -562,7 +566,7 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
             b.appliedMass = 0.0f;
         }
     } else {
-        float mass = std::max(rb.mass, 1e-7f);
+        float mass = rb.mass > 1e-7f ? rb.mass : 1e-7f;  // so is a NaN mass
         if (b.appliedKinematic || mass != b.appliedMass) {
             body.setCollisionFlags(flags);
             body.setMassProps(mass, b.unitInertia * mass);
@@ -667,8 +671,10 @@ void PhysicsWorld::SyncBodies(float dt) {
                 }
                 if (body.isActive()) {
                     // Frozen axes keep no velocity, whenever it was set.
-                    v *= body.getLinearFactor() / (1.0f + std::max(b.owner->drag, 0.0f) * dt);
-                    w *= body.getAngularFactor() / (1.0f + std::max(b.owner->angularDrag, 0.0f) * dt);
+                    float drag = b.owner->drag > 0.0f ? b.owner->drag : 0.0f;
+                    float angularDrag = b.owner->angularDrag > 0.0f ? b.owner->angularDrag : 0.0f;
+                    v *= body.getLinearFactor() / (1.0f + drag * dt);
+                    w *= body.getAngularFactor() / (1.0f + angularDrag * dt);
                     body.setLinearVelocity(v);
                     body.setAngularVelocity(w);
                 }
@@ -678,7 +684,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             b.angularImpulse.setZero();
             b.angularVelocityChange.setZero();
         }
-        b.preStepVelocity = b.appliedKinematic ? btVector3(0, 0, 0) : body.getLinearVelocity();
+        b.preStepVelocity = body.getLinearVelocity();
         b.placedTransform = body.getWorldTransform();
     }
 }

@@ -113,7 +113,7 @@ struct BodyState {
     bool hasMoveRotation = false;
     glm::vec3 movePosition{0.0f};
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    btVector3 preStepVelocity{0, 0, 0};
+    btVector3 preStepVelocity{0, 0, 0};  // dynamic bodies
 
     bool Dynamic() const { return !appliedKinematic; }
     // The pose of the body's object derived from the Bullet body.
