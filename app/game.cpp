@@ -1,10 +1,12 @@
 #include "app/game.hpp"
 
 #include "core/core_types.hpp"
+#include "level/level_types.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "ui/ui_types.hpp"
+#include "units/units_types.hpp"
 
 namespace Game {
 
@@ -12,6 +14,8 @@ void RegisterAllTypes() {
     Engine::Platform::Initialize();
     Core::RegisterCoreTypes();
     UI::RegisterUiTypes();
+    Units::RegisterUnitsTypes();
+    Level::RegisterLevelTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -1,5 +1,6 @@
 #include "core/core_types.hpp"
 
+#include "core/geometry/keep_world_rotation.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
@@ -12,6 +13,7 @@ void RegisterCoreTypes() {
         "FyrnCommon.Singleton.SingletonDefaultObjects");
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
+    Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
 }
 
 }  // namespace Core

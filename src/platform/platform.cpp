@@ -5,6 +5,9 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -20,13 +23,20 @@ void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterComponent<Animator>("Engine.Animator");
     UI::RegisterUiTypes();
+    RegisterComponent<BoxCollider>("Engine.BoxCollider");
+    RegisterComponent<SphereCollider>("Engine.SphereCollider");
+    RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
+    RegisterComponent<MeshCollider>("Engine.MeshCollider");
+    RegisterComponent<Rigidbody>("Engine.Rigidbody");
     Tweens::Install();
+    detail::PhysicsSystem::Install();
 }
 
 void Reset() {
     Scheduler::Reset();
     Tweens::Reset();
     World::Reset();
+    detail::PhysicsSystem::Destroy();
     Resources::Reset();
     StaticReset::RunAll();
     Scheduler::Reset();

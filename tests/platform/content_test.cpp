@@ -169,4 +169,18 @@ TEST_F(ContentTest, PathsOutsideTheContentFolderAreRejected) {
     EXPECT_EQ(Resources::LoadAsset("Missing"), nullptr);
 }
 
+TEST(ContentValues, LayerMasksReadAsANumberOrLayerNames) {
+    Engine::ContentReader reader("test.json");
+    Engine::LayerMask mask;
+    Engine::ReadContentValue(mask, nlohmann::json(5), reader);
+    EXPECT_EQ(mask.value(), 5);
+    Engine::ReadContentValue(mask, nlohmann::json::parse(R"(["Enemy", "Player"])"), reader);
+    EXPECT_EQ(mask.value(), (1 << 9) | (1 << 17));
+    Engine::ReadContentValue(mask, nlohmann::json::array(), reader);
+    EXPECT_EQ(mask.value(), 0);
+    EXPECT_THROW(Engine::ReadContentValue(mask, nlohmann::json::parse(R"(["Enemy", "Nope"])"), reader),
+                 Engine::ContentError);
+    EXPECT_THROW(Engine::ReadContentValue(mask, nlohmann::json("Enemy"), reader), Engine::ContentError);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 namespace Engine {
 
 class TaskState;
+class Collider;
+class Collision;
 
 // A component with an enabled flag and the engine's callbacks. A class gets
 // the per-frame callbacks it overrides (Update, FixedUpdate, LateUpdate);
@@ -17,6 +19,13 @@ class TaskState;
 // OnEnable and OnDisable on every change of isActiveAndEnabled; Start once,
 // before the first frame in which the behaviour is active and enabled;
 // OnDestroy when destroyed, for behaviours that had their Awake.
+//
+// Physics callbacks (platform/physics) come during the fixed step, right
+// after the physics step, to the behaviours of a collider's object and of its
+// attached rigidbody's object, enabled or not. Trigger callbacks get the
+// other collider; collision callbacks get the collision as seen from this
+// side (its collider is the other one). The pointers and the collision are
+// valid during the call only.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -33,6 +42,13 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
+
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     // Routines: see platform/async/task.hpp.
     void AddRoutine(std::shared_ptr<TaskState> routine);

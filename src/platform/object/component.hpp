@@ -17,18 +17,29 @@ class Component;
 class ObjectRemap;
 
 // What the engine knows of a component class: how to add one to an object,
-// how to copy its serialized fields, and which frame callbacks it uses.
+// how to copy its serialized fields, and which frame and physics callbacks
+// it uses.
 struct ComponentType {
     std::type_index type;
     Component* (*add)(GameObject& gameObject);
     void (*copyFields)(const Component& from, Component& to, const ObjectRemap& remap);
-    std::uint8_t frameCallbacks;  // FrameCallback bits
+    std::uint8_t frameCallbacks;    // FrameCallback bits
+    std::uint8_t physicsCallbacks;  // PhysicsCallback bits
 };
 
 enum FrameCallback : std::uint8_t {
     kUpdateCallback = 1,
     kFixedUpdateCallback = 2,
     kLateUpdateCallback = 4,
+};
+
+enum PhysicsCallback : std::uint8_t {
+    kTriggerEnterCallback = 1,
+    kTriggerStayCallback = 2,
+    kTriggerExitCallback = 4,
+    kCollisionEnterCallback = 8,
+    kCollisionStayCallback = 16,
+    kCollisionExitCallback = 32,
 };
 
 class Component : public Object {

@@ -31,6 +31,24 @@ constexpr std::uint8_t FrameCallbacksOf() {
 }
 
 template <class T>
+constexpr std::uint8_t PhysicsCallbacksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        using TriggerCall = void (Behaviour::*)(Collider*);
+        using CollisionCall = void (Behaviour::*)(const Collision&);
+        std::uint8_t bits = 0;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall>) bits |= kTriggerEnterCallback;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall>) bits |= kTriggerStayCallback;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall>) bits |= kTriggerExitCallback;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall>) bits |= kCollisionEnterCallback;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall>) bits |= kCollisionStayCallback;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>) bits |= kCollisionExitCallback;
+        return bits;
+    }
+}
+
+template <class T>
 Component* AddComponentOf(GameObject& gameObject);
 
 template <class T>
@@ -46,7 +64,7 @@ void CopyComponentFields(const Component& from, Component& to, const ObjectRemap
 template <class T>
 const ComponentType& ComponentTypeOf() {
     static const ComponentType type{typeid(T), &detail::AddComponentOf<T>, &detail::CopyComponentFields<T>,
-                                    detail::FrameCallbacksOf<T>()};
+                                    detail::FrameCallbacksOf<T>(), detail::PhysicsCallbacksOf<T>()};
     return type;
 }
 

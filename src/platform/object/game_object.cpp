@@ -289,6 +289,7 @@ void Hierarchy::SetSceneRecursive(GameObject& object, int sceneHandle) {
 }
 
 GameObject* Hierarchy::AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle) {
+    ++World::Get().hierarchyVersion;
     SceneData* scene = World::Get().FindScene(sceneHandle);
     GameObject* raw = object.get();
     raw->parent_ = nullptr;
@@ -303,6 +304,7 @@ GameObject* Hierarchy::AttachRoot(std::unique_ptr<GameObject> object, int sceneH
 }
 
 GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index) {
+    ++World::Get().hierarchyVersion;
     GameObject* raw = object.get();
     raw->parent_ = &parent;
     auto& list = parent.children_;
@@ -314,6 +316,7 @@ GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObjec
 }
 
 std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
+    ++World::Get().hierarchyVersion;
     std::unique_ptr<GameObject> owned;
     if (auto* list = OwnerList(object)) {
         auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &object; });

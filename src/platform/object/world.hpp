@@ -3,6 +3,7 @@
 // their root objects, the frame-callback lists, the start queue and pending
 // destruction), and the hierarchy and lifecycle operations over it. Game code
 // uses the public headers (game_object.hpp, scene.hpp, object_api.hpp).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ struct World {
         double atTime;  // scaled game time at which it goes
     };
     std::vector<PendingDestroy> pendingDestroy;
+    // Grows whenever an object is attached to or detached from a parent or a
+    // scene, so systems that cache parent relations (physics: a collider's
+    // rigidbody) can tell when to look again.
+    std::uint64_t hierarchyVersion = 0;
 
     static World& Get();
     static void Reset();  // destroys everything: every scene and object

@@ -16,6 +16,7 @@
 
 #include "platform/object/component_type.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/resources/settings_asset.hpp"
 #include "platform/serialization/reflection.hpp"
@@ -195,6 +196,21 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) reader.Fail("expected a text");
         out = value.get<std::string>();
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        // A layer mask: its number, or the names of its layers.
+        if (value.is_array()) {
+            int mask = 0;
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                ContentReader::Scope scope(reader, i);
+                if (!value[i].is_string()) reader.Fail("expected a layer name");
+                int layer = LayerMask::NameToLayer(value[i].get<std::string>());
+                if (layer < 0) reader.Fail("unknown layer " + value[i].get<std::string>());
+                mask |= 1 << layer;
+            }
+            out = LayerMask(mask);
+        } else {
+            out = LayerMask(detail::ReadNumber<int>(value, reader));
+        }
     } else if constexpr (std::is_same_v<T, glm::vec2>) {
         detail::ReadFloats<2>(&out.x, value, reader);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {

@@ -1,0 +1,14 @@
+#include "level/level_types.hpp"
+
+#include "level/level_object_link_holder.hpp"
+#include "level/level_objects_controller.hpp"
+#include "platform/resources/content_reader.hpp"
+
+namespace Level {
+
+void RegisterLevelTypes() {
+    Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
+    Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
+}
+
+}  // namespace Level

@@ -1,0 +1,7 @@
+#pragma once
+namespace Level {
+
+// Registers the content types of the level runtime.
+void RegisterLevelTypes();
+
+}  // namespace Level

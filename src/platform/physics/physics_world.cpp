@@ -1,0 +1,870 @@
+#include "platform/physics/physics_world.hpp"
+
+#include "platform/physics/physics_system.hpp"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/log/log.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/world.hpp"
+#include "platform/time/time.hpp"
+
+namespace Engine::detail {
+namespace {
+
+constexpr float kMinExtent = 1e-4f;  // no shape collapses below this
+constexpr float kPi = 3.14159265358979f;
+// Bodies slower than this for a while fall asleep (Bullet's defaults would
+// put slowly sliding bodies to sleep).
+constexpr float kLinearSleepThreshold = 0.05f;
+constexpr float kAngularSleepThreshold = 0.05f;
+constexpr float kHullMargin = 0.01f;
+
+std::unique_ptr<PhysicsWorld>& Instance() {
+    static std::unique_ptr<PhysicsWorld> world;
+    return world;
+}
+int g_hookId = 0;
+
+// Decides which pairs of collision objects are processed at all: the kinds
+// of the two sides, one body never with itself, layers and ignored pairs.
+class FilteringDispatcher final : public btCollisionDispatcher {
+public:
+    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world_(world) {}
+
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override {
+        if (!btCollisionDispatcher::needsCollision(body0, body1)) return false;
+        ObjectInfo a = world_.InfoOf(*body0);
+        ObjectInfo b = world_.InfoOf(*body1);
+        if (a.body == nullptr && b.body == nullptr) return false;
+        if (a.body != nullptr && a.body == b.body) return false;
+        if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
+        // Pairs with several colliders on one side are filtered per child
+        // shape (ChildShapesMayMeet).
+        if (a.single != nullptr && b.single != nullptr) return world_.PairAllowed(*a.single, *b.single);
+        return true;
+    }
+
+private:
+    PhysicsWorld& world_;
+};
+
+bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
+    auto* a = static_cast<const ColliderState*>(shape0->getUserPointer());
+    auto* b = static_cast<const ColliderState*>(shape1->getUserPointer());
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    if (a == nullptr || b == nullptr || world == nullptr) return true;
+    return world->PairAllowed(*a, *b);
+}
+
+glm::vec3 CenterOf(const Collider& c) {
+    switch (c.shape()) {
+        case ColliderShape::Box: return static_cast<const BoxCollider&>(c).center;
+        case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).center;
+        case ColliderShape::Capsule: return static_cast<const CapsuleCollider&>(c).center;
+        case ColliderShape::Mesh: break;
+    }
+    return glm::vec3(0.0f);
+}
+
+Pose TransformPose(const Transform& t) { return {t.position(), t.rotation()}; }
+
+// The world pose of a collider's shape (its centre applied), and its scale.
+Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) {
+    const Transform& t = *c.transform();
+    scale = t.lossyScale();
+    Pose pose = TransformPose(t);
+    pose.position += pose.rotation * (CenterOf(c) * scale);
+    return pose;
+}
+
+Pose RelativeTo(const Pose& world, const Pose& frame) {
+    glm::quat inverse = glm::conjugate(frame.rotation);
+    return {inverse * (world.position - frame.position), glm::normalize(inverse * world.rotation)};
+}
+
+btTransform Compose(const Pose& frame, const Pose& local) {
+    return btTransform(ToBt(glm::normalize(frame.rotation * local.rotation)),
+                       ToBt(frame.position + frame.rotation * local.position));
+}
+
+btTransform BodyTransform(const Pose& objectPose, const glm::vec3& centerOfMass) {
+    return btTransform(ToBt(objectPose.rotation), ToBt(objectPose.position + objectPose.rotation * centerOfMass));
+}
+
+float MaxComponent(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+
+// A size that Bullet can work with: at least kMinExtent, and never NaN.
+float Extent(float v) { return v >= kMinExtent ? std::min(v, 1e30f) : kMinExtent; }
+glm::vec3 Extent(const glm::vec3& v) { return {Extent(v.x), Extent(v.y), Extent(v.z)}; }
+
+std::uint64_t PairKeyOf(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- states
+
+int ColliderState::Layer() const {
+    int layer = owner->gameObject()->layer();
+    return layer >= 0 && layer < 32 ? layer : 0;
+}
+
+btCollisionObject* ColliderState::CollisionObject() const {
+    if (object) return object.get();
+    return body != nullptr ? body->body.get() : nullptr;
+}
+
+btTransform ColliderState::WorldTransform() const {
+    if (object) return object->getWorldTransform();
+    if (body != nullptr && body->compound && childIndex >= 0 && childIndex < body->compound->getNumChildShapes())
+        return body->body->getWorldTransform() * body->compound->getChildTransform(childIndex);
+    return btTransform::getIdentity();
+}
+
+Pose BodyState::ObjectPose() const {
+    const btTransform& t = body->getWorldTransform();
+    Pose pose;
+    pose.rotation = glm::normalize(ToGlm(t.getRotation()));
+    pose.position = ToGlm(t.getOrigin()) - pose.rotation * centerOfMass;
+    return pose;
+}
+
+// ---------------------------------------------------------------- the world
+
+PhysicsWorld& PhysicsWorld::Get() {
+    auto& world = Instance();
+    if (!world) world = std::make_unique<PhysicsWorld>();
+    return *world;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return Instance().get(); }
+
+void PhysicsWorld::Destroy() {
+    Instance().reset();
+    g_hookId = 0;  // the frame driver drops its hooks in its own reset
+}
+
+void PhysicsWorld::Install() {
+    if (g_hookId != 0) return;
+    g_hookId = FrameDriver::AddHook(FrameHook::FixedStep, 0, [] {
+        if (PhysicsWorld* world = Existing()) world->Step(Time::fixedDeltaTime());
+    });
+}
+
+std::uint64_t PhysicsWorld::CurrentHierarchyVersion() { return World::Get().hierarchyVersion; }
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get(), *this);
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    world_->setGravity(ToBt(gravity));
+    // Static colliders are brought up to date when they move; the others
+    // every step.
+    world_->setForceUpdateAllAabbs(false);
+    gCompoundChildShapePairCallback = &ChildShapesMayMeet;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMayMeet;
+    queryStack_.reserve(256);
+    hierarchyVersion_ = CurrentHierarchyVersion();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Take everything out of the Bullet world before it goes, and tell the
+    // components they are no longer in it.
+    for (auto& s : colliders_) {
+        if (s->object) world_->removeCollisionObject(s->object.get());
+        s->owner->state_ = nullptr;
+    }
+    for (auto& b : bodies_) {
+        if (b->inWorld) world_->removeRigidBody(b->body.get());
+        b->owner->state_ = nullptr;
+    }
+    contacts_.Clear();
+    colliders_.clear();
+    bodies_.clear();
+    world_.reset();
+    gCompoundChildShapePairCallback = nullptr;
+    gCompoundCompoundChildShapePairCallback = nullptr;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.state_ != nullptr) return;
+    auto state = std::make_unique<ColliderState>();
+    state->owner = &collider;
+    state->id = nextGeneration_++;
+    state->generation = state->id;
+    state->index = colliders_.size();
+    collider.state_ = state.get();
+    pending_.push_back(state.get());
+    colliders_.push_back(std::move(state));
+    dirty_ = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderState* s = collider.state_;
+    if (s == nullptr) return;
+    Unplace(*s);
+    std::erase(pending_, s);
+    for (ColliderState* partner : s->ignored) {
+        std::erase(partner->ignored, s);
+        ignoredPairs_.erase(PairKeyOf(s->id, partner->id));
+    }
+    collider.state_ = nullptr;
+    std::size_t i = s->index;
+    if (i + 1 != colliders_.size()) {
+        colliders_[i] = std::move(colliders_.back());
+        colliders_[i]->index = i;
+    }
+    colliders_.pop_back();  // s is gone from here on
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    if (rigidbody.state_ != nullptr) return;
+    auto state = std::make_unique<BodyState>();
+    BodyState& b = *state;
+    b.owner = &rigidbody;
+    b.generation = nextGeneration_++;
+    b.index = bodies_.size();
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape_, btVector3(1, 1, 1));
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b);
+    b.body->setUserIndex(kBodyObject);
+    b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.body->setDamping(0.0f, 0.0f);
+    b.body->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
+    b.synced = TransformPose(*rigidbody.transform());
+    b.placedTransform = BodyTransform(b.synced, b.centerOfMass);
+    b.body->setWorldTransform(b.placedTransform);
+    b.body->setInterpolationWorldTransform(b.placedTransform);
+    rigidbody.state_ = state.get();
+    bodies_.push_back(std::move(state));
+    dirty_ = true;
+    attachDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
+    BodyState* b = rigidbody.state_;
+    if (b == nullptr) return;
+    RemoveBodyFromWorld(*b);
+    // Its colliders look for another rigidbody, or become static.
+    for (ColliderState* s : b->solids) {
+        s->placed = false;
+        s->childIndex = -1;
+        s->body = nullptr;
+        pending_.push_back(s);
+    }
+    for (ColliderState* s : b->triggers) {
+        if (s->object) world_->removeCollisionObject(s->object.get());
+        s->object.reset();
+        s->placed = false;
+        s->body = nullptr;
+        pending_.push_back(s);
+    }
+    rigidbody.state_ = nullptr;
+    std::size_t i = b->index;
+    if (i + 1 != bodies_.size()) {
+        bodies_[i] = std::move(bodies_.back());
+        bodies_[i]->index = i;
+    }
+    bodies_.pop_back();
+    dirty_ = true;
+    attachDirty_ = true;
+}
+
+// ---------------------------------------------------------------- placing
+
+void PhysicsWorld::Flush() {
+    dirty_ = false;
+    std::uint64_t version = CurrentHierarchyVersion();
+    if (attachDirty_ || version != hierarchyVersion_) {
+        hierarchyVersion_ = version;
+        attachDirty_ = false;
+        ResolveAttachments();
+    }
+    for (std::size_t i = 0; i < pending_.size(); ++i) Place(*pending_[i]);
+    pending_.clear();
+    for (auto& b : bodies_)
+        if (b->shapeDirty) RebuildBody(*b);
+}
+
+BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->Parent()) {
+        for (const auto& component : go->Components()) {
+            auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
+            if (rigidbody != nullptr && rigidbody->state_ != nullptr) return rigidbody->state_;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::ResolveAttachments() {
+    for (auto& s : colliders_) {
+        if (!s->placed) continue;
+        if (FindBody(*s->owner) == s->body) continue;
+        Unplace(*s);
+        pending_.push_back(s.get());
+    }
+}
+
+void PhysicsWorld::Place(ColliderState& s) {
+    if (s.placed) return;
+    Collider& c = *s.owner;
+    s.body = FindBody(c);
+    s.trigger = c.isTrigger;
+    glm::vec3 scale;
+    Pose world = ShapeWorldPose(c, scale);
+    if (!s.shape || !(ParamsOf(c, scale, s.body != nullptr) == s.params)) BuildShape(s, scale);
+    s.placed = true;
+    if (s.body != nullptr && !s.trigger) {
+        s.body->solids.push_back(&s);
+        s.body->shapeDirty = true;
+        return;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(s.shape.get());
+    object->setUserPointer(&s);
+    object->setUserIndex(kColliderObject);
+    int flags = s.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    int group = btBroadphaseProxy::DefaultFilter;
+    int mask = btBroadphaseProxy::AllFilter;
+    if (s.body != nullptr) {
+        // A trigger that moves with its rigidbody.
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        object->setActivationState(DISABLE_DEACTIVATION);
+        s.pose = RelativeTo(world, TransformPose(*s.body->owner->transform()));
+        object->setWorldTransform(Compose(s.body->ObjectPose(), s.pose));
+        s.body->triggers.push_back(&s);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        object->setActivationState(ISLAND_SLEEPING);
+        s.pose = world;
+        object->setWorldTransform(ToBt(world));
+        group = btBroadphaseProxy::StaticFilter;
+        mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    }
+    object->setCollisionFlags(flags);
+    world_->addCollisionObject(object.get(), group, mask);
+    s.object = std::move(object);
+}
+
+void PhysicsWorld::Unplace(ColliderState& s) {
+    if (!s.placed) return;
+    s.placed = false;
+    if (s.object) {
+        WakeTouching(*s.object);
+        world_->removeCollisionObject(s.object.get());
+        s.object.reset();
+        if (s.body != nullptr) std::erase(s.body->triggers, &s);
+    } else if (s.body != nullptr) {
+        BodyState& b = *s.body;
+        std::erase(b.solids, &s);
+        b.shapeDirty = true;
+        dirty_ = true;
+        // The body's compound refers to the shape until the body is rebuilt.
+        if (s.shape) {
+            s.shape->setUserPointer(nullptr);
+            b.retired.push_back(std::move(s.shape));
+        }
+    }
+    s.childIndex = -1;
+    s.body = nullptr;
+}
+
+ShapeParams PhysicsWorld::ParamsOf(const Collider& c, const glm::vec3& worldScale, bool attached) const {
+    ShapeParams p;
+    p.kind = c.shape();
+    glm::vec3 scale = glm::abs(worldScale);
+    switch (c.shape()) {
+        case ColliderShape::Box: {
+            const auto& box = static_cast<const BoxCollider&>(c);
+            p.halfExtents = Extent(glm::abs(box.size) * scale * 0.5f);
+            break;
+        }
+        case ColliderShape::Sphere: {
+            const auto& sphere = static_cast<const SphereCollider&>(c);
+            p.radius = Extent(std::abs(sphere.radius) * MaxComponent(scale));
+            break;
+        }
+        case ColliderShape::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            p.direction = std::clamp(capsule.direction, 0, 2);
+            float along = scale[p.direction];
+            float across = std::max(scale[(p.direction + 1) % 3], scale[(p.direction + 2) % 3]);
+            p.radius = Extent(std::abs(capsule.radius) * across);
+            float height = std::max(Extent(std::abs(capsule.height) * along), 2.0f * p.radius);
+            p.cylinder = height - 2.0f * p.radius;
+            break;
+        }
+        case ColliderShape::Mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(c);
+            p.scale = Extent(scale);
+            p.convex = mesh.convex || attached;
+            p.meshVersion = mesh.MeshVersion();
+            p.meshSize = mesh.vertices.size() * 3 + mesh.triangles.size();
+            break;
+        }
+    }
+    return p;
+}
+
+void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
+    const Collider& c = *s.owner;
+    ShapeParams p = ParamsOf(c, scale, s.body != nullptr);
+    std::unique_ptr<btCollisionShape> shape;
+    s.meshInterface.reset();
+    s.meshVertices.clear();
+    s.meshIndices.clear();
+    float volume = 0.0f;
+    switch (p.kind) {
+        case ColliderShape::Box:
+            shape = std::make_unique<btBoxShape>(ToBt(p.halfExtents));
+            volume = 8.0f * p.halfExtents.x * p.halfExtents.y * p.halfExtents.z;
+            break;
+        case ColliderShape::Sphere:
+            shape = std::make_unique<btSphereShape>(p.radius);
+            volume = 4.0f / 3.0f * kPi * p.radius * p.radius * p.radius;
+            break;
+        case ColliderShape::Capsule:
+            if (p.direction == 0) shape = std::make_unique<btCapsuleShapeX>(p.radius, p.cylinder);
+            else if (p.direction == 2) shape = std::make_unique<btCapsuleShapeZ>(p.radius, p.cylinder);
+            else shape = std::make_unique<btCapsuleShape>(p.radius, p.cylinder);
+            volume = kPi * p.radius * p.radius * (p.cylinder + 4.0f / 3.0f * p.radius);
+            break;
+        case ColliderShape::Mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(c);
+            btVector3 scaling = ToBt(p.scale);
+            if (p.convex) {
+                if (mesh.vertices.empty()) break;
+                auto hull = std::make_unique<btConvexHullShape>();
+                for (const glm::vec3& v : mesh.vertices) hull->addPoint(ToBt(v), false);
+                hull->recalcLocalAabb();
+                hull->setLocalScaling(scaling);
+                hull->setMargin(kHullMargin);
+                btVector3 lo, hi;
+                hull->getAabb(btTransform::getIdentity(), lo, hi);
+                btVector3 extent = hi - lo;
+                volume = extent.x() * extent.y() * extent.z();
+                shape = std::move(hull);
+                break;
+            }
+            int vertexCount = static_cast<int>(mesh.vertices.size());
+            int dropped = 0;
+            for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+                int a = mesh.triangles[t], b = mesh.triangles[t + 1], d = mesh.triangles[t + 2];
+                if (a < 0 || b < 0 || d < 0 || a >= vertexCount || b >= vertexCount || d >= vertexCount) {
+                    ++dropped;
+                    continue;
+                }
+                s.meshIndices.insert(s.meshIndices.end(), {a, b, d});
+            }
+            if (dropped > 0 || mesh.triangles.size() % 3 != 0)
+                Log::Error("MeshCollider on " + c.gameObject()->name() +
+                           ": triangles with indices outside the vertex list are left out");
+            if (s.meshIndices.empty()) break;
+            s.meshVertices.reserve(mesh.vertices.size() * 3);
+            for (const glm::vec3& v : mesh.vertices) s.meshVertices.insert(s.meshVertices.end(), {v.x, v.y, v.z});
+            s.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(s.meshIndices.size() / 3), s.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
+                vertexCount, s.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+            auto triangles = std::make_unique<btBvhTriangleMeshShape>(s.meshInterface.get(), true, true);
+            if (!(p.scale == glm::vec3(1.0f))) triangles->setLocalScaling(scaling);
+            shape = std::move(triangles);
+            break;
+        }
+    }
+    if (!shape) shape = std::make_unique<btEmptyShape>();
+    shape->setUserPointer(&s);
+    s.shape = std::move(shape);
+    s.params = p;
+    s.volume = volume;
+}
+
+void PhysicsWorld::RebuildBody(BodyState& b) {
+    b.shapeDirty = false;
+    RemoveBodyFromWorld(b);
+    Pose frame = TransformPose(*b.owner->transform());
+    float total = 0.0f;
+    glm::vec3 weighted(0.0f);
+    for (ColliderState* s : b.solids) {
+        glm::vec3 scale;
+        s->pose = RelativeTo(ShapeWorldPose(*s->owner, scale), frame);
+        float weight = std::max(s->volume, 1e-9f);
+        weighted += s->pose.position * weight;
+        total += weight;
+    }
+    b.centerOfMass = b.solids.empty() ? glm::vec3(0.0f) : weighted / total;
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = &emptyShape_;
+    b.unitInertia = btVector3(0.1f, 0.1f, 0.1f);
+    if (!b.solids.empty()) {
+        compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
+        for (std::size_t i = 0; i < b.solids.size(); ++i) {
+            ColliderState& s = *b.solids[i];
+            s.childIndex = static_cast<int>(i);
+            Pose local{s.pose.position - b.centerOfMass, s.pose.rotation};
+            compound->addChildShape(ToBt(local), s.shape.get());
+        }
+        compound->calculateLocalInertia(1.0f, b.unitInertia);
+        shape = compound.get();
+    }
+    b.body->setCollisionShape(shape);
+    b.compound = std::move(compound);
+    b.retired.clear();
+    b.appliedMass = -1.0f;  // inertia changed
+    b.placedTransform = BodyTransform(frame, b.centerOfMass);
+    b.body->setWorldTransform(b.placedTransform);
+    b.body->setInterpolationWorldTransform(b.placedTransform);
+    b.synced = frame;
+    ApplyBodySettings(b);
+    AddBodyToWorld(b);
+    for (ColliderState* s : b.triggers) {
+        if (!s->object) continue;
+        s->object->setWorldTransform(Compose(frame, s->pose));
+        world_->updateSingleAabb(s->object.get());
+    }
+}
+
+void PhysicsWorld::AddBodyToWorld(BodyState& b) {
+    if (b.inWorld) return;
+    world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.inWorld = true;
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(BodyState& b) {
+    if (!b.inWorld) return;
+    WakeTouching(*b.body);
+    world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::ApplyBodySettings(BodyState& b) {
+    Rigidbody& rb = *b.owner;
+    btRigidBody& body = *b.body;
+    bool kinematic = rb.isKinematic;
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (kinematic) {
+        if (!b.appliedKinematic || b.appliedMass != 0.0f) {
+            body.setMassProps(0.0f, btVector3(0, 0, 0));
+            body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body.forceActivationState(DISABLE_DEACTIVATION);
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            b.appliedMass = 0.0f;
+        }
+    } else {
+        float mass = rb.mass > 1e-7f ? rb.mass : 1e-7f;  // so is a NaN mass
+        if (b.appliedKinematic || mass != b.appliedMass) {
+            body.setCollisionFlags(flags);
+            body.setMassProps(mass, b.unitInertia * mass);
+            body.updateInertiaTensor();
+            if (b.appliedKinematic) {
+                // The velocity Bullet derived from the kinematic moves is not the body's own.
+                body.setLinearVelocity(btVector3(0, 0, 0));
+                body.setAngularVelocity(btVector3(0, 0, 0));
+                body.forceActivationState(ACTIVE_TAG);
+                body.activate(true);
+            }
+            b.appliedMass = mass;
+        }
+    }
+    b.appliedKinematic = kinematic;
+    RigidbodyConstraints c = rb.constraints;
+    body.setLinearFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                                   HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                                   HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
+    body.setAngularFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                                    HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                                    HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
+    body.setGravity(rb.useGravity && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+// ---------------------------------------------------------------- syncing
+
+void PhysicsWorld::SyncColliderShapes() {
+    for (auto& owned : colliders_) {
+        ColliderState& s = *owned;
+        if (!s.placed) continue;
+        Collider& c = *s.owner;
+        if (c.isTrigger != s.trigger) {
+            // A collider that changes kind starts over: its pairs end
+            // silently and begin again.
+            Unplace(s);
+            s.generation = nextGeneration_++;
+            pending_.push_back(&s);
+            dirty_ = true;
+            continue;
+        }
+        glm::vec3 scale = c.transform()->lossyScale();
+        if (ParamsOf(c, scale, s.body != nullptr) == s.params) continue;
+        Unplace(s);
+        s.shape.reset();  // Place builds it anew
+        pending_.push_back(&s);
+        dirty_ = true;
+    }
+}
+
+void PhysicsWorld::SyncBodies(float dt) {
+    for (auto& owned : bodies_) {
+        BodyState& b = *owned;
+        if (!b.inWorld) continue;
+        ApplyBodySettings(b);
+        btRigidBody& body = *b.body;
+        Pose current = TransformPose(*b.owner->transform());
+        Pose target = current;
+        if (b.hasMovePosition) target.position = b.movePosition;
+        if (b.hasMoveRotation) target.rotation = glm::normalize(b.moveRotation);
+        if (b.appliedKinematic) {
+            // Bullet derives the kinematic velocity from the previous pose.
+            btTransform t = BodyTransform(target, b.centerOfMass);
+            if (!(t == body.getWorldTransform())) body.setWorldTransform(t);
+        } else if (b.hasMovePosition || b.hasMoveRotation || !(current == b.synced)) {
+            btTransform t = BodyTransform(target, b.centerOfMass);
+            body.setWorldTransform(t);
+            body.setInterpolationWorldTransform(t);
+            body.activate(true);
+        }
+        b.synced = current;
+
+        // Colliders that moved against the body (child objects, changed centres).
+        if (b.compound) {
+            bool moved = false;
+            for (ColliderState* s : b.solids) {
+                glm::vec3 scale;
+                Pose local = RelativeTo(ShapeWorldPose(*s->owner, scale), current);
+                if (local == s->pose) continue;
+                s->pose = local;
+                b.compound->updateChildTransform(s->childIndex, ToBt(Pose{local.position - b.centerOfMass, local.rotation}),
+                                                 false);
+                moved = true;
+            }
+            if (moved) b.compound->recalculateLocalAabb();
+        }
+        for (ColliderState* s : b.triggers) {
+            glm::vec3 scale;
+            s->pose = RelativeTo(ShapeWorldPose(*s->owner, scale), current);
+        }
+
+        if (dt > 0.0f) {
+            if (!b.appliedKinematic) {
+                btVector3 v = body.getLinearVelocity();
+                btVector3 w = body.getAngularVelocity();
+                bool pushed = !b.linearImpulse.fuzzyZero() || !b.velocityChange.fuzzyZero() ||
+                              !b.angularImpulse.fuzzyZero() || !b.angularVelocityChange.fuzzyZero();
+                if (pushed) {
+                    v += b.linearImpulse * body.getInvMass() + b.velocityChange;
+                    w += body.getInvInertiaTensorWorld() * b.angularImpulse + b.angularVelocityChange;
+                    body.activate(true);
+                }
+                if (body.isActive()) {
+                    // Frozen axes keep no velocity, whenever it was set.
+                    float drag = b.owner->drag > 0.0f ? b.owner->drag : 0.0f;
+                    float angularDrag = b.owner->angularDrag > 0.0f ? b.owner->angularDrag : 0.0f;
+                    v *= body.getLinearFactor() / (1.0f + drag * dt);
+                    w *= body.getAngularFactor() / (1.0f + angularDrag * dt);
+                    body.setLinearVelocity(v);
+                    body.setAngularVelocity(w);
+                }
+            }
+            b.linearImpulse.setZero();
+            b.velocityChange.setZero();
+            b.angularImpulse.setZero();
+            b.angularVelocityChange.setZero();
+        }
+        b.preStepVelocity = body.getLinearVelocity();
+        b.placedTransform = body.getWorldTransform();
+    }
+}
+
+void PhysicsWorld::PlaceAttachedTriggers(BodyState& b) {
+    if (b.triggers.empty()) return;
+    Pose frame = b.ObjectPose();
+    for (ColliderState* s : b.triggers)
+        if (s->object) s->object->setWorldTransform(Compose(frame, s->pose));
+}
+
+void PhysicsWorld::SyncStatics() {
+    for (auto& owned : colliders_) {
+        ColliderState& s = *owned;
+        if (!s.placed || !s.object || s.body != nullptr) continue;
+        glm::vec3 scale;
+        Pose world = ShapeWorldPose(*s.owner, scale);
+        if (world == s.pose) continue;
+        s.pose = world;
+        s.object->setWorldTransform(ToBt(world));
+        world_->updateSingleAabb(s.object.get());
+    }
+    for (auto& b : bodies_)
+        if (b->inWorld) PlaceAttachedTriggers(*b);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    FlushIfDirty();
+    SyncColliderShapes();
+    FlushIfDirty();
+    SyncBodies(0.0f);
+    SyncStatics();
+    world_->updateAabbs();
+}
+
+void PhysicsWorld::WriteBack() {
+    writeOrder_.clear();
+    for (auto& b : bodies_) {
+        if (!b->inWorld) continue;
+        b->depth = 0;
+        for (const GameObject* go = b->owner->gameObject()->Parent(); go != nullptr; go = go->Parent()) ++b->depth;
+        writeOrder_.push_back(b.get());
+    }
+    // Parents first, so children are placed under their parent's new pose.
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+    for (BodyState* b : writeOrder_) {
+        Transform& t = *b->owner->transform();
+        bool wrote = false;
+        if (b->appliedKinematic) {
+            if (b->hasMovePosition || b->hasMoveRotation) {
+                Pose target = b->ObjectPose();
+                t.SetPosition(target.position);
+                t.SetRotation(target.rotation);
+                wrote = true;
+            }
+        } else if (!(b->body->getWorldTransform() == b->placedTransform)) {
+            Pose pose = b->ObjectPose();
+            t.SetPosition(pose.position);
+            t.SetRotation(pose.rotation);
+            wrote = true;
+        }
+        if (wrote) b->synced = TransformPose(t);
+        b->hasMovePosition = false;
+        b->hasMoveRotation = false;
+        PlaceAttachedTriggers(*b);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (stepping_) {
+        Log::Error("Physics: a physics step cannot run inside a physics callback");
+        return;
+    }
+    struct SteppingScope {
+        explicit SteppingScope(bool& flag) : flag(flag) { flag = true; }
+        ~SteppingScope() { flag = false; }
+        bool& flag;
+    } scope(stepping_);
+    FlushIfDirty();
+    SyncColliderShapes();
+    FlushIfDirty();
+    SyncBodies(dt);
+    SyncStatics();
+    if (dt > 0.0f) world_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    world_->updateAabbs();
+    contacts_.Update(*this);
+    contacts_.Dispatch();
+}
+
+// ---------------------------------------------------------------- filters
+
+ObjectInfo PhysicsWorld::InfoOf(const btCollisionObject& object) const {
+    ObjectInfo info;
+    if (object.getUserIndex() == kColliderObject) {
+        auto* c = static_cast<ColliderState*>(object.getUserPointer());
+        info.single = c;
+        info.body = c->body;
+        info.trigger = c->trigger;
+        info.dynamic = c->body != nullptr && c->body->Dynamic();
+    } else if (object.getUserIndex() == kBodyObject) {
+        auto* b = static_cast<BodyState*>(object.getUserPointer());
+        info.body = b;
+        info.dynamic = b->Dynamic();
+        info.single = b->solids.size() == 1 ? b->solids[0] : nullptr;
+    }
+    return info;
+}
+
+bool PhysicsWorld::MayMeet(const ColliderState& a, const ColliderState& b) const {
+    if (a.body == nullptr && b.body == nullptr) return false;
+    if (a.body != nullptr && a.body == b.body) return false;
+    bool dynamic = (a.body != nullptr && a.body->Dynamic()) || (b.body != nullptr && b.body->Dynamic());
+    if (!a.trigger && !b.trigger && !dynamic) return false;
+    return PairAllowed(a, b);
+}
+
+ColliderState* PhysicsWorld::ColliderOf(const btCollisionObject& object, int childIndex) const {
+    if (object.getUserIndex() == kColliderObject) return static_cast<ColliderState*>(object.getUserPointer());
+    if (object.getUserIndex() != kBodyObject) return nullptr;
+    const auto* b = static_cast<const BodyState*>(object.getUserPointer());
+    if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < b->solids.size())
+        return b->solids[static_cast<std::size_t>(childIndex)];
+    return b->solids.size() == 1 ? b->solids[0] : nullptr;
+}
+
+void PhysicsWorld::SetLayerIgnore(int layer1, int layer2, bool ignore) {
+    std::uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    bool was = LayerIgnored(layer1, layer2);
+    if (ignore) {
+        layerIgnore_[layer1] |= bit2;
+        layerIgnore_[layer2] |= bit1;
+    } else {
+        layerIgnore_[layer1] &= ~bit2;
+        layerIgnore_[layer2] &= ~bit1;
+    }
+    // Contacts already found between those layers must not be solved again.
+    if (ignore && !was) {
+        btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) CleanPairs(*objects[i]);
+    }
+}
+
+void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
+    std::uint64_t key = PairKeyOf(a.id, b.id);
+    if (ignore) {
+        if (!ignoredPairs_.insert(key).second) return;
+        a.ignored.push_back(&b);
+        b.ignored.push_back(&a);
+        if (btCollisionObject* o = a.CollisionObject()) CleanPairs(*o);
+        if (btCollisionObject* o = b.CollisionObject()) CleanPairs(*o);
+    } else if (ignoredPairs_.erase(key) != 0) {
+        std::erase(a.ignored, &b);
+        std::erase(b.ignored, &a);
+    }
+}
+
+bool PhysicsWorld::Ignored(const ColliderState& a, const ColliderState& b) const {
+    return ignoredPairs_.contains(PairKeyOf(a.id, b.id));
+}
+
+void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
+    int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = nullptr;
+        if (m->getBody0() == &object) other = m->getBody1();
+        else if (m->getBody1() == &object) other = m->getBody0();
+        if (other != nullptr && !other->isStaticOrKinematicObject())
+            const_cast<btCollisionObject*>(other)->activate(true);
+    }
+}
+
+void PhysicsWorld::CleanPairs(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+}
+
+void PhysicsSystem::Install() { PhysicsWorld::Install(); }
+void PhysicsSystem::Destroy() { PhysicsWorld::Destroy(); }
+
+}  // namespace Engine::detail

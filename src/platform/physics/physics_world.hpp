@@ -1,0 +1,266 @@
+#pragma once
+// Engine-internal: the Bullet world behind Physics, Collider and Rigidbody.
+// This header pulls in Bullet: include it from the physics sources only.
+//
+// Every collider in the world has a ColliderState. A static collider (no
+// rigidbody) and a trigger collider own a btCollisionObject; a solid
+// collider of a rigidbody is a child shape of that body's compound shape.
+// Every rigidbody in the world has a BodyState with a btRigidBody whose
+// origin is the body's centre of mass.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics/collider.hpp"
+#include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/physics_types.hpp"
+#include "platform/physics/rigidbody.hpp"
+
+namespace Engine::detail {
+
+struct BodyState;
+class QueryVolume;
+
+// What a btCollisionObject stands for: its user index, with the state as
+// its user pointer.
+enum ObjectTag : int { kColliderObject = 1, kBodyObject = 2 };
+
+// The values a collider's Bullet shape was built from; a change rebuilds it.
+struct ShapeParams {
+    ColliderShape kind = ColliderShape::Box;
+    glm::vec3 halfExtents{0.0f};  // box, scaled
+    float radius = 0.0f;          // sphere and capsule, scaled
+    float cylinder = 0.0f;        // capsule: length between the cap centres, scaled
+    int direction = 1;            // capsule axis
+    glm::vec3 scale{1.0f};        // mesh scaling
+    bool convex = false;          // mesh: hull or triangles
+    std::uint32_t meshVersion = 0;
+    std::size_t meshSize = 0;
+
+    bool operator==(const ShapeParams& other) const = default;
+};
+
+// A pose without scale.
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const Pose& other) const = default;
+};
+
+struct ColliderState {
+    Collider* owner = nullptr;
+    std::uint32_t id = 0;          // unique while in the world
+    std::uint32_t generation = 0;  // new for every entry into the world (and change of kind)
+    std::size_t index = 0;         // in the world's list
+
+    ShapeParams params;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<btScalar> meshVertices;  // what a triangle mesh shape refers to
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    float volume = 0.0f;
+
+    bool placed = false;   // in the world: own object added, or child of its body
+    bool trigger = false;  // as placed
+    BodyState* body = nullptr;
+    int childIndex = -1;                         // in the body's compound
+    std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
+    Pose pose;  // as placed: world pose (static), or relative to the body's object (attached)
+
+    std::vector<ColliderState*> ignored;  // IgnoreCollision partners
+
+    int Layer() const;
+    btCollisionObject* CollisionObject() const;
+    // The shape's world transform.
+    btTransform WorldTransform() const;
+};
+
+struct BodyState {
+    Rigidbody* owner = nullptr;
+    std::uint32_t generation = 0;
+    std::size_t index = 0;
+
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderState*> solids;    // the compound's children, in child order
+    std::vector<ColliderState*> triggers;  // trigger colliders that move with the body
+    // Shapes of colliders that left the compound, kept until it is rebuilt.
+    std::vector<std::unique_ptr<btCollisionShape>> retired;
+    bool shapeDirty = true;
+    bool inWorld = false;
+    glm::vec3 centerOfMass{0.0f};  // from the object's origin, in its rotated frame
+    btVector3 unitInertia{1, 1, 1};  // local inertia of a mass of 1
+
+    float appliedMass = -1.0f;
+    bool appliedKinematic = false;
+    RigidbodyConstraints appliedConstraints = RigidbodyConstraints::None;
+
+    Pose synced;          // the transform's pose as last read or written
+    btTransform placedTransform;  // the body transform set before the step
+    int depth = 0;
+
+    btVector3 linearImpulse{0, 0, 0};  // N s, applied at the next step
+    btVector3 velocityChange{0, 0, 0};
+    btVector3 angularImpulse{0, 0, 0};
+    btVector3 angularVelocityChange{0, 0, 0};
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    glm::vec3 movePosition{0.0f};
+    glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    btVector3 preStepVelocity{0, 0, 0};  // dynamic bodies
+
+    bool Dynamic() const { return !appliedKinematic; }
+    // The pose of the body's object derived from the Bullet body.
+    Pose ObjectPose() const;
+};
+
+// The collision filter's view of one collision object.
+struct ObjectInfo {
+    BodyState* body = nullptr;
+    ColliderState* single = nullptr;  // the one collider it stands for, if one
+    bool trigger = false;
+    bool dynamic = false;
+};
+
+class PhysicsWorld {
+public:
+    // The world, made on first use.
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Existing();
+    // Drops the world with every setting (Platform::Reset).
+    static void Destroy();
+    // Hooks the physics step into the frame driver's fixed step.
+    static void Install();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+
+    // One step of `dt` seconds, with the callbacks.
+    void Step(float dt);
+    // Reads transforms and fields into the world without stepping.
+    void SyncTransforms();
+    // Places new colliders and rebuilds bodies whose colliders changed.
+    void FlushIfDirty() {
+        if (dirty_ || hierarchyVersion_ != CurrentHierarchyVersion()) Flush();
+    }
+
+    // Settings.
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    void SetLayerIgnore(int layer1, int layer2, bool ignore);
+    bool LayerIgnored(int layer1, int layer2) const { return (layerIgnore_[layer1] >> layer2 & 1u) != 0; }
+    void SetIgnore(ColliderState& a, ColliderState& b, bool ignore);
+    bool Ignored(const ColliderState& a, const ColliderState& b) const;
+
+    // Collision filter.
+    ObjectInfo InfoOf(const btCollisionObject& object) const;
+    bool PairAllowed(const ColliderState& a, const ColliderState& b) const {
+        return !LayerIgnored(a.Layer(), b.Layer()) && (a.ignored.empty() || !Ignored(a, b));
+    }
+    // Whether two colliders may touch at all (kinds, same body, layers, ignores).
+    bool MayMeet(const ColliderState& a, const ColliderState& b) const;
+    ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
+
+    btDiscreteDynamicsWorld& World() { return *world_; }
+    std::size_t ColliderCount() const { return colliders_.size(); }
+
+    // Queries (physics_queries.cpp).
+    struct RayQuery {
+        btVector3 from, to;
+        float length;
+        int layerMask;
+        bool hitTriggers;
+    };
+    bool RaycastClosest(const RayQuery& q, RaycastHit* hit);
+    int RaycastAll(const RayQuery& q, std::span<RaycastHit> results, std::vector<RaycastHit>* grow);
+    enum class VolumeKind { Sphere, Box, Capsule };
+    struct Volume {
+        VolumeKind kind;
+        glm::vec3 center;
+        glm::vec3 halfExtents;
+        glm::quat orientation;
+        glm::vec3 point0, point1;
+        float radius;
+    };
+    int Overlap(const Volume& volume, std::span<Collider*> results, int layerMask, bool hitTriggers);
+    bool SphereCastClosest(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance,
+                           int layerMask, bool hitTriggers, RaycastHit& hit);
+    int SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance, int layerMask,
+                      bool hitTriggers, std::span<RaycastHit> results);
+
+    // Lets every body that touches the object wake up (it is going away).
+    void WakeTouching(const btCollisionObject& object);
+    // Drops the contact caches of every pair of the object.
+    void CleanPairs(btCollisionObject& object);
+
+private:
+    // Calls visit(ColliderState&) for every accepted collider that touches
+    // the volume, until it returns false.
+    template <class Visit>
+    void ForEachTouching(const QueryVolume& volume, int layerMask, bool hitTriggers, Visit&& visit);
+    static std::uint64_t CurrentHierarchyVersion();
+    void Flush();
+    void ResolveAttachments();
+    BodyState* FindBody(const Collider& collider) const;
+    void Place(ColliderState& state);
+    // Takes the collider out of the Bullet world (a compound child's shape
+    // is handed to its body until the body is rebuilt).
+    void Unplace(ColliderState& state);
+    void BuildShape(ColliderState& state, const glm::vec3& scale);
+    ShapeParams ParamsOf(const Collider& collider, const glm::vec3& scale, bool attached) const;
+    void RebuildBody(BodyState& body);
+    void ApplyBodySettings(BodyState& body);
+    void SyncColliderShapes();
+    void SyncBodies(float dt);
+    void SyncStatics();
+    void PlaceAttachedTriggers(BodyState& body);
+    void WriteBack();
+    void AddBodyToWorld(BodyState& body);
+    void RemoveBodyFromWorld(BodyState& body);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    btEmptyShape emptyShape_;
+
+    std::vector<std::unique_ptr<ColliderState>> colliders_;
+    std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<ColliderState*> pending_;  // colliders waiting to be placed
+    std::uint32_t nextGeneration_ = 1;
+    bool dirty_ = false;
+    bool attachDirty_ = false;
+    bool stepping_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
+
+    std::uint32_t layerIgnore_[32] = {};
+    std::unordered_set<std::uint64_t> ignoredPairs_;
+
+    ContactTracker contacts_;
+    std::vector<const btDbvtNode*> queryStack_;
+    std::vector<BodyState*> writeOrder_;
+};
+
+// Conversions.
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
+inline Pose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), ToGlm(t.getRotation())}; }
+
+}  // namespace Engine::detail

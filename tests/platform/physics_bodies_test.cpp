@@ -1,0 +1,241 @@
+// Rigidbodies: forces and force modes, drag, constraints, kinematic bodies,
+// teleports, centre of mass, and bodies built from content.
+#include <glm/gtc/quaternion.hpp>
+
+#include "physics_fixture.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
+
+namespace {
+
+using Engine::ForceMode;
+using Engine::GameObject;
+using Engine::Rigidbody;
+using Engine::RigidbodyConstraints;
+using PhysicsTesting::ContactLog;
+
+class PhysicsBodiesTest : public PhysicsTesting::PhysicsTest {
+protected:
+    // A floating ball of the given mass, free of gravity and drag.
+    Rigidbody* FreeBall(float mass = 1.0f) {
+        Rigidbody* rb = Ball("Ball", {0.0f, 10.0f, 0.0f});
+        rb->mass = mass;
+        rb->useGravity = false;
+        rb->angularDrag = 0.0f;
+        return rb;
+    }
+};
+
+TEST_F(PhysicsBodiesTest, ForceModesChangeVelocityAsTheEngineDefinesThem) {
+    // Mass 2, one fixed step of 0.02 s, a push of 10 along x.
+    struct Case {
+        ForceMode mode;
+        float expected;
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 10.0f / 2.0f * 0.02f},
+        {ForceMode::Acceleration, 10.0f * 0.02f},
+        {ForceMode::Impulse, 10.0f / 2.0f},
+        {ForceMode::VelocityChange, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Rigidbody* rb = FreeBall(2.0f);
+        Steps(1);
+        rb->AddForce({10.0f, 0.0f, 0.0f}, c.mode);
+        EXPECT_EQ(rb->velocity(), glm::vec3(0.0f)) << "applied at the next step";
+        Steps(1);
+        EXPECT_NEAR(rb->velocity().x, c.expected, 1e-4f) << Engine::EnumName(c.mode);
+        rb->AddTorque({0.0f, 0.0f, 10.0f}, c.mode);
+        Steps(1);
+        EXPECT_GT(rb->angularVelocity().z, 0.0f) << Engine::EnumName(c.mode);
+        if (c.mode == ForceMode::VelocityChange) {
+            EXPECT_NEAR(rb->angularVelocity().z, 10.0f, 1e-3f);
+        }
+        Engine::DestroyImmediate(rb->gameObject());
+    }
+}
+
+TEST_F(PhysicsBodiesTest, GravityIsTheWorldsSettingAndABodyMayOptOut) {
+    EXPECT_EQ(Engine::Physics::gravity(), glm::vec3(0.0f, -9.81f, 0.0f));
+    Engine::Physics::SetGravity({0.0f, 0.0f, -20.0f});
+    Rigidbody* falling = Ball("Falling", {0.0f, 10.0f, 0.0f});
+    Rigidbody* floating = Ball("Floating", {5.0f, 10.0f, 0.0f});
+    floating->useGravity = false;
+    Steps(50);
+    EXPECT_NEAR(falling->velocity().z, -20.0f, 0.1f);
+    EXPECT_NEAR(falling->transform()->position().y, 10.0f, 1e-4f);
+    EXPECT_EQ(floating->transform()->position(), glm::vec3(5.0f, 10.0f, 0.0f));
+}
+
+TEST_F(PhysicsBodiesTest, VelocityMovesTheTransformAndDragSlowsIt) {
+    Rigidbody* rb = FreeBall();
+    rb->SetVelocity({10.0f, 0.0f, 0.0f});
+    EXPECT_EQ(rb->velocity(), glm::vec3(10.0f, 0.0f, 0.0f));
+    Steps(50);
+    EXPECT_NEAR(rb->transform()->position().x, 10.0f, 1e-3f);
+    rb->drag = 1.0f;
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().x, 10.0f / 1.02f, 1e-3f);
+}
+
+TEST_F(PhysicsBodiesTest, FrozenAxesNeitherMoveNorTurn) {
+    Rigidbody* rb = FreeBall();
+    rb->constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation;
+    Steps(1);
+    rb->AddForce({5.0f, 5.0f, 0.0f}, ForceMode::VelocityChange);
+    rb->AddTorque({3.0f, 3.0f, 3.0f}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_NEAR(rb->transform()->position().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(rb->transform()->position().y, 11.0f, 1e-3f);
+    EXPECT_EQ(rb->angularVelocity(), glm::vec3(0.0f));
+    EXPECT_EQ(rb->transform()->rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    rb->SetVelocity({7.0f, 0.0f, 0.0f});
+    EXPECT_EQ(rb->velocity().x, 0.0f);
+}
+
+TEST_F(PhysicsBodiesTest, ConstraintsAndCentresSetBeforeTheFirstStepCount) {
+    Rigidbody* rb = FreeBall();
+    rb->constraints = RigidbodyConstraints::FreezePositionX;
+    rb->SetVelocity({5.0f, 0.0f, 0.0f});
+    auto* sphere = rb->GetComponent<Engine::SphereCollider>();
+    sphere->center = {0.0f, 0.0f, 3.0f};
+    Steps(5);
+    EXPECT_EQ(rb->transform()->position(), glm::vec3(0.0f, 10.0f, 0.0f));
+    EXPECT_TRUE(Engine::Physics::CheckSphere({0.0f, 10.0f, 3.0f}, 0.1f));
+    sphere->center = {0.0f, 0.0f, -3.0f};
+    Steps(1);
+    EXPECT_TRUE(Engine::Physics::CheckSphere({0.0f, 10.0f, -3.0f}, 0.1f));
+    EXPECT_FALSE(Engine::Physics::CheckSphere({0.0f, 10.0f, 3.0f}, 0.1f));
+}
+
+TEST_F(PhysicsBodiesTest, KinematicBodiesIgnoreGravityAndForcesAndFollowMovePosition) {
+    Rigidbody* rb = Ball("Lift", {0.0f, 1.0f, 0.0f});
+    rb->isKinematic = true;
+    rb->AddForce({0.0f, 100.0f, 0.0f}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_EQ(rb->transform()->position(), glm::vec3(0.0f, 1.0f, 0.0f));
+    rb->MovePosition({0.0f, 2.0f, 0.0f});
+    EXPECT_EQ(rb->transform()->position().y, 1.0f) << "moves during the step";
+    Steps(1);
+    EXPECT_NEAR(rb->transform()->position().y, 2.0f, 1e-5f);
+
+    // Switched to dynamic it falls.
+    rb->isKinematic = false;
+    Steps(10);
+    EXPECT_LT(rb->transform()->position().y, 1.9f);
+}
+
+TEST_F(PhysicsBodiesTest, AKinematicBodyPushesADynamicOne) {
+    Rigidbody* ball = FreeBall();
+    ball->SetPosition({1.0f, 0.0f, 0.0f});
+    GameObject* paddle = Make("Paddle", {-1.0f, 0.0f, 0.0f});
+    AddBox(paddle, {1.0f, 1.0f, 1.0f});
+    auto* kinematic = paddle->AddComponent<Rigidbody>();
+    kinematic->isKinematic = true;
+    for (int i = 1; i <= 20; ++i) {
+        kinematic->MovePosition({-1.0f + 0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        Steps(1);
+    }
+    EXPECT_GT(ball->velocity().x, 1.0f);
+    EXPECT_GT(ball->transform()->position().x, 1.5f);
+    EXPECT_NEAR(paddle->transform()->position().x, 1.0f, 1e-5f);
+}
+
+TEST_F(PhysicsBodiesTest, MovingTheTransformTeleportsADynamicBodyKeepingItsVelocity) {
+    Rigidbody* rb = FreeBall();
+    rb->SetVelocity({0.0f, 0.0f, 1.0f});
+    Steps(1);
+    rb->transform()->SetPosition({5.0f, 5.0f, 5.0f});
+    Steps(1);
+    EXPECT_NEAR(rb->transform()->position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(rb->transform()->position().z, 5.02f, 1e-4f);
+    EXPECT_NEAR(rb->velocity().z, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsBodiesTest, ExplosionPushesAwayWithLinearFalloffWithinItsRadius) {
+    Rigidbody* near = FreeBall();
+    near->SetPosition({0.0f, 0.0f, 3.0f});
+    near->AddExplosionForce(10.0f, glm::vec3(0.0f), 10.0f, 0.0f, ForceMode::VelocityChange);
+    Rigidbody* far = Ball("Far", {0.0f, 0.0f, 30.0f});
+    far->useGravity = false;
+    far->AddExplosionForce(10.0f, glm::vec3(0.0f), 10.0f, 0.0f, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_NEAR(near->velocity().z, 7.0f, 1e-3f);
+    EXPECT_EQ(far->velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(PhysicsBodiesTest, CentreOfMassIsTheCollidersCentre) {
+    GameObject* go = Make("Lopsided", {1.0f, 5.0f, 0.0f});
+    auto* box = AddBox(go, {1.0f, 1.0f, 1.0f});
+    box->center = {0.0f, 1.0f, 0.0f};
+    auto* rb = go->AddComponent<Rigidbody>();
+    glm::vec3 com = rb->worldCenterOfMass();
+    EXPECT_NEAR(com.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(com.y, 6.0f, 1e-5f);
+    EXPECT_EQ(rb->position(), glm::vec3(1.0f, 5.0f, 0.0f));
+}
+
+TEST_F(PhysicsBodiesTest, ARigidbodyAddedOrRemovedLaterTakesItsCollidersAlong) {
+    Floor();
+    GameObject* crate = Make("Crate", {0.0f, 3.0f, 0.0f});
+    auto* box = AddBox(crate, {1.0f, 1.0f, 1.0f});
+    Steps(5);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(crate->transform()->position().y, 3.0f);
+
+    auto* rb = crate->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    Steps(100);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.03f);
+
+    Engine::DestroyImmediate(rb);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    crate->transform()->SetPosition({0.0f, 3.0f, 0.0f});
+    Steps(5);
+    EXPECT_EQ(crate->transform()->position().y, 3.0f);
+    EXPECT_TRUE(Engine::Physics::CheckSphere({0.0f, 3.0f, 0.0f}, 0.1f));
+}
+
+TEST_F(PhysicsBodiesTest, ChildCollidersOfADynamicBodyMoveWithIt) {
+    GameObject* body = Make("Body", {0.0f, 5.0f, 0.0f});
+    auto* rb = body->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    GameObject* hand = Make("Hand", {2.0f, 5.0f, 0.0f});
+    hand->transform()->SetParent(body->transform());
+    AddSphere(hand, 0.25f, true);  // a trigger that moves with the body
+    GameObject* foot = Make("Foot", {-2.0f, 5.0f, 0.0f});
+    foot->transform()->SetParent(body->transform());
+    AddSphere(foot, 0.25f);
+    Steps(1);
+    rb->SetVelocity({0.0f, 0.0f, 5.0f});
+    Steps(50);  // one second
+    EXPECT_NEAR(hand->transform()->position().z, 5.0f, 1e-2f);
+    EXPECT_TRUE(Engine::Physics::CheckSphere({2.0f, 5.0f, 5.0f}, 0.05f, Engine::Physics::AllLayers,
+                                             Engine::QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(Engine::Physics::CheckSphere({-2.0f, 5.0f, 5.0f}, 0.05f));
+    EXPECT_FALSE(Engine::Physics::CheckSphere({2.0f, 5.0f, 0.0f}, 0.05f, Engine::Physics::AllLayers,
+                                              Engine::QueryTriggerInteraction::Collide));
+}
+
+TEST_F(PhysicsBodiesTest, TemplatesCarryCollidersAndBodies) {
+    Engine::Resources::SetContentRoot(Testing::FixturesDir() / "physics");
+    Floor()->AddComponent<ContactLog>();
+    GameObject* crate = Engine::Instantiate(Engine::Resources::LoadTemplate("crate"), glm::vec3(0.0f, 4.0f, 0.0f),
+                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(crate, nullptr);
+    auto* rb = crate->GetComponent<Rigidbody>();
+    auto* box = crate->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(rb, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(rb->mass, 3.0f);
+    EXPECT_EQ(rb->constraints, RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(box->size, glm::vec3(2.0f, 1.0f, 2.0f));
+    auto* sensor = crate->transform()->Find("Sensor")->GetComponent<Engine::SphereCollider>();
+    EXPECT_TRUE(sensor->isTrigger);
+    EXPECT_EQ(sensor->attachedRigidbody(), rb);
+    Steps(150);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(ContactLog::Count("Floor:CollisionEnter:Crate(Clone)"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Collision filters: pairs told to ignore each other and the layer matrix.
+#include "physics_fixture.hpp"
+#include "platform/object/layer_mask.hpp"
+#include "platform/object/object_api.hpp"
+
+namespace {
+
+using Engine::Collider;
+using Engine::GameObject;
+using Engine::LayerMask;
+using Engine::Physics;
+using Engine::Rigidbody;
+using PhysicsTesting::ContactLog;
+using Strings = std::vector<std::string>;
+
+class PhysicsFiltersTest : public PhysicsTesting::PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        floor = Floor();
+        floor->AddComponent<ContactLog>();
+        ball = Ball("Ball", {0.0f, 1.0f, 0.0f});
+    }
+    Collider* FloorCollider() const { return floor->GetComponent<Collider>(); }
+    Collider* BallCollider() const { return ball->GetComponent<Collider>(); }
+
+    GameObject* floor = nullptr;
+    Rigidbody* ball = nullptr;
+};
+
+TEST_F(PhysicsFiltersTest, IgnoredPairFallsThroughUntilRestored) {
+    Physics::IgnoreCollision(BallCollider(), FloorCollider());
+    EXPECT_TRUE(Physics::GetIgnoreCollision(FloorCollider(), BallCollider()));
+    Steps(50);
+    EXPECT_LT(ball->transform()->position().y, -1.0f);
+    EXPECT_TRUE(ContactLog::Take().empty());
+
+    Physics::IgnoreCollision(BallCollider(), FloorCollider(), false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(FloorCollider(), BallCollider()));
+    ball->SetPosition({0.0f, 1.0f, 0.0f});
+    ball->SetVelocity({0.0f, 0.0f, 0.0f});
+    Steps(50);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionEnter:Ball"}));
+}
+
+TEST_F(PhysicsFiltersTest, IgnoringATouchingPairEndsItWithAnExit) {
+    Steps(50);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionEnter:Ball"}));
+    Physics::IgnoreCollision(FloorCollider(), BallCollider());
+    Steps(20);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionExit:Ball"}));
+    EXPECT_LT(ball->transform()->position().y, 0.0f);
+}
+
+TEST_F(PhysicsFiltersTest, IgnoreIsForgottenWhenAColliderLeavesTheWorld) {
+    Physics::IgnoreCollision(BallCollider(), FloorCollider());
+    BallCollider()->SetEnabled(false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(BallCollider(), FloorCollider()));
+    BallCollider()->SetEnabled(true);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(BallCollider(), FloorCollider()));
+    Steps(50);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+
+    BallCollider()->SetEnabled(false);
+    Physics::IgnoreCollision(BallCollider(), FloorCollider());
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    Physics::IgnoreCollision(nullptr, FloorCollider());
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
+}
+
+TEST_F(PhysicsFiltersTest, LayerMatrixKeepsLayersApart) {
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    ball->gameObject()->SetLayer(enemy);
+    Physics::IgnoreLayerCollision(enemy, 0);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, enemy));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(enemy, enemy));
+    Steps(50);
+    EXPECT_LT(ball->transform()->position().y, -1.0f);
+    EXPECT_TRUE(ContactLog::Take().empty());
+
+    Physics::IgnoreLayerCollision(0, enemy, false);
+    ball->SetPosition({0.0f, 1.0f, 0.0f});
+    ball->SetVelocity({0.0f, 0.0f, 0.0f});
+    Steps(50);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsFiltersTest, LayerMatrixAppliesToEachColliderOfABody) {
+    // A body with a Default collider that lands and an Enemy collider that
+    // would land first but passes through.
+    Engine::DestroyImmediate(ball->gameObject());
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    Physics::IgnoreLayerCollision(enemy, 0);
+    GameObject* body = Make("Body", {0.0f, 2.0f, 0.0f});
+    body->AddComponent<Rigidbody>();
+    GameObject* low = Make("Low", {3.0f, 0.5f, 0.0f}, enemy);
+    low->transform()->SetParent(body->transform());
+    AddSphere(low, 0.5f);
+    GameObject* high = Make("High", {-3.0f, 1.5f, 0.0f});
+    high->transform()->SetParent(body->transform());
+    AddSphere(high, 0.5f);
+    body->GetComponent<Rigidbody>()->constraints = Engine::RigidbodyConstraints::FreezeRotation;
+    Steps(100);
+    EXPECT_NEAR(high->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionEnter:High"}));
+}
+
+TEST_F(PhysicsFiltersTest, BadLayerNumbersAreErrorsNotCrashes) {
+    Physics::IgnoreLayerCollision(-1, 3);
+    Physics::IgnoreLayerCollision(3, 32);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(40, 0));
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 3);
+    Steps(50);  // the matrix is unharmed
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionEnter:Ball"}));
+}
+
+}  // namespace
