@@ -5,6 +5,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
+#include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -19,6 +20,7 @@ void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterComponent<Animator>("Engine.Animator");
     Tweens::Install();
+    DevicePrefs::Install();
 }
 
 void Reset() {
