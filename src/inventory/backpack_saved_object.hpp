@@ -24,6 +24,8 @@ public:
     void SetAmount(int amount);
     // The live item's key; "" for an empty slot.
     std::string Key() const;
+    // A member-wise copy that shares the live item.
+    BackpackSavedObject Clone() const { return *this; }
 
     BOOST_DESCRIBE_CLASS(BackpackSavedObject, (Persistence::BaseSavingGenericObject<IBackpackItem>), (), (), ())
 };
