@@ -216,8 +216,10 @@ std::filesystem::path KeptName(const std::filesystem::path& file) {
     std::filesystem::path candidate = base;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
+        std::string suffix = std::to_string(n);
         candidate = base;
-        candidate += "-" + std::to_string(n);
+        candidate += "-";
+        candidate += suffix;
     }
     return candidate;
 }
