@@ -14,13 +14,19 @@ cmake --build build/fuzz -j "${HF_JOBS:-$(nproc)}"
 
 for form in package engine; do
   corpus="build/fuzz/corpus-$form"
+  log="build/fuzz/$form.log"
   mkdir -p "$corpus"
   cp tests/fixtures/json/"$form"/*.json tests/fixtures/json/records/*.json "$corpus"/
   echo "fuzz: $form JSON reader for ${seconds}s"
+  status=0
   ./build/fuzz/tests/fuzz/fuzz_"$form"_json "$corpus" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/"$form"- 2>&1 | \
-    grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==|SUMMARY|round trip)" || true
-  # grep hides libFuzzer's progress lines; the status is the fuzzer's own.
-  test "${PIPESTATUS[0]}" -eq 0
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/"$form"- >"$log" 2>&1 || status=$?
+  grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzz: the $form JSON reader failed (exit $status); the log is $log"
+    exit 1
+  fi
 done
 echo "fuzz: no crash, leak or sanitizer report"
+echo "fuzz: 2 passed, 0 failed"

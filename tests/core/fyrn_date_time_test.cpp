@@ -27,6 +27,7 @@ protected:
     Engine::Subscription subscription;
 };
 
+#ifdef HF_DEVELOPER_TOOLS
 TEST_F(FyrnDateTimeTest, SetTimeStoresTheShiftAndAnnouncesItsChange) {
     DateTime target = FyrnDateTime::Now().AddHours(1);
     FyrnDateTime::SetTime(target);
@@ -49,18 +50,19 @@ TEST_F(FyrnDateTimeTest, AddTimeAddsToTheShiftAndAnnouncesTheAddedSpan) {
     EXPECT_EQ(Persistence::CommonPrefs::AddedDateTimeSeconds(), 1815.0);
 }
 
-TEST_F(FyrnDateTimeTest, TheClockReadsTheDeviceWithoutTheShift) {
-    FyrnDateTime::AddTime(TimeSpan(5, 0, 0));
-    EXPECT_EQ(FyrnDateTime::Now(), DateTime(2024, 5, 1, 13, 0, 0));
-    EXPECT_EQ(FyrnDateTime::UtcNow(), DateTime(2024, 5, 1, 12, 0, 0));
-    EXPECT_EQ(FyrnDateTime::Today(), DateTime(2024, 5, 1));
-}
-
 TEST_F(FyrnDateTimeTest, ACorruptStoredShiftCountsAsNoShift) {
     Persistence::CommonPrefs::SetAddedDateTimeSeconds(1e300);
     FyrnDateTime::AddTime(TimeSpan(0, 0, 10));
     EXPECT_EQ(Persistence::CommonPrefs::AddedDateTimeSeconds(), 10.0);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+#endif
+
+TEST_F(FyrnDateTimeTest, TheClockReadsTheDeviceWithoutTheShift) {
+    Persistence::CommonPrefs::SetAddedDateTimeSeconds(5 * 3600);
+    EXPECT_EQ(FyrnDateTime::Now(), DateTime(2024, 5, 1, 13, 0, 0));
+    EXPECT_EQ(FyrnDateTime::UtcNow(), DateTime(2024, 5, 1, 12, 0, 0));
+    EXPECT_EQ(FyrnDateTime::Today(), DateTime(2024, 5, 1));
 }
 
 }  // namespace

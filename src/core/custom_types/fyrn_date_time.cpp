@@ -7,6 +7,15 @@
 #include "platform/util/static_reset.hpp"
 
 namespace FyrnCommon::CustomTypes {
+
+Engine::Event<Engine::TimeSpan>& FyrnDateTime::OnDateTimeChanged() {
+    static Engine::Event<Engine::TimeSpan> event;
+    static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}
+
+#ifdef HF_DEVELOPER_TOOLS
 namespace {
 
 // The stored shift; a corrupt value (not a number, or too large for a
@@ -20,13 +29,6 @@ Engine::TimeSpan StoredShift() {
 
 }  // namespace
 
-Engine::Event<Engine::TimeSpan>& FyrnDateTime::OnDateTimeChanged() {
-    static Engine::Event<Engine::TimeSpan> event;
-    static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
-    (void)registered;
-    return event;
-}
-
 void FyrnDateTime::SetTime(Engine::DateTime dateTime) {
     Engine::TimeSpan shift = dateTime - Engine::DateTime::Now();
     Engine::TimeSpan change = shift - StoredShift();
@@ -38,5 +40,6 @@ void FyrnDateTime::AddTime(Engine::TimeSpan addedTime) {
     Persistence::CommonPrefs::SetAddedDateTimeSeconds(StoredShift().TotalSeconds() + addedTime.TotalSeconds());
     OnDateTimeChanged().Raise(addedTime);
 }
+#endif  // HF_DEVELOPER_TOOLS
 
 }  // namespace FyrnCommon::CustomTypes
