@@ -4,12 +4,14 @@
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "ui/ui_types.hpp"
 
 namespace Game {
 
 void RegisterAllTypes() {
     Engine::Platform::Initialize();
     Core::RegisterCoreTypes();
+    UI::RegisterUiTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/game.hpp"
+#include "core/update/update_manager.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
-#include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"

@@ -50,7 +50,7 @@ void CustomPrefsWrite(benchmark::State& state) {
     }
     Engine::DevicePrefs::Close();
 }
-BENCHMARK(CustomPrefsWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(CustomPrefsWrite)->Unit(benchmark::kMillisecond);
 
 void RawSqliteWrite(benchmark::State& state) {
     sqlite3* db = nullptr;
@@ -81,7 +81,7 @@ void RawSqliteWrite(benchmark::State& state) {
     sqlite3_finalize(insert);
     sqlite3_close(db);
 }
-BENCHMARK(RawSqliteWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(RawSqliteWrite)->Unit(benchmark::kMillisecond);
 
 // Prints the runs as usual and remembers their times for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.times.find("CustomPrefsWrite/min_time:2.000");
-    auto raw = reporter.times.find("RawSqliteWrite/min_time:2.000");
+    auto ours = reporter.times.find("CustomPrefsWrite");
+    auto raw = reporter.times.find("RawSqliteWrite");
     if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
         std::printf("CustomPrefs / raw SQLite: %.2fx (limit 2x)\n", ours->second / raw->second);
     std::filesystem::remove_all(BenchDir());

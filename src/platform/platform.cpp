@@ -11,6 +11,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/ui/ui_types.hpp"
 #include "platform/util/random.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -19,6 +20,7 @@ namespace Engine::Platform {
 void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterComponent<Animator>("Engine.Animator");
+    UI::RegisterUiTypes();
     Tweens::Install();
     DevicePrefs::Install();
 }

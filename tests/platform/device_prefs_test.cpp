@@ -125,7 +125,7 @@ TEST_F(DevicePrefsTest, AWriteIsVisibleAtOnceAndOnDiskAfterTheFlush) {
 
 TEST_F(DevicePrefsTest, PauseFlushesAfterTheGamesHandlersAndSoDoesQuit) {
     DevicePrefs::Open(file);
-    auto onPause = Engine::Application::OnPause().Subscribe([](bool paused) {
+    auto onPause = Engine::Application::pauseChanged().Subscribe([](bool paused) {
         if (paused) DevicePrefs::SetInt("written_on_pause", 1);
     });
     Engine::Application::SetPaused(true);
@@ -133,7 +133,7 @@ TEST_F(DevicePrefsTest, PauseFlushesAfterTheGamesHandlersAndSoDoesQuit) {
     DevicePrefs::SetInt("after_resume", 1);
     Engine::Application::SetPaused(false);
     EXPECT_FALSE(OnDisk(file, "after_resume"));
-    auto onQuit = Engine::Application::OnQuit().Subscribe([] { DevicePrefs::SetInt("written_on_quit", 1); });
+    auto onQuit = Engine::Application::quitting().Subscribe([] { DevicePrefs::SetInt("written_on_quit", 1); });
     Engine::Application::Quit();
     EXPECT_TRUE(OnDisk(file, "after_resume"));
     EXPECT_TRUE(OnDisk(file, "written_on_quit"));

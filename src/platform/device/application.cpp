@@ -15,72 +15,81 @@ struct HookEntry {
     std::function<void()> callback;
 };
 
-struct State {
-    Event<bool> onPause;
-    Event<> onQuit;
-    std::vector<HookEntry> hooks;
-    int nextId = 1;
+struct ApplicationState {
+    Event<bool> pauseChanged;
+    Event<bool> focusChanged;
+    Event<> quitting;
     bool paused = false;
-    bool quitting = false;
+    bool focused = true;
+    bool quit = false;
+    std::vector<HookEntry> hooks;
+    int nextHookId = 1;
 };
 
-State& S() {
-    static State state;
-    static const bool registered = StaticReset::Register([] { Application::Reset(); });
+ApplicationState& State() {
+    static ApplicationState state;
+    static const bool registered = StaticReset::Register([] {
+        state.pauseChanged.Clear();
+        state.focusChanged.Clear();
+        state.quitting.Clear();
+        state.paused = false;
+        state.focused = true;
+        state.quit = false;
+        state.hooks.clear();
+    });
     (void)registered;
     return state;
 }
 
 void RunHooks(Application::Hook hook) {
-    std::vector<HookEntry> snapshot = S().hooks;
+    std::vector<HookEntry> snapshot = State().hooks;
     for (const HookEntry& entry : snapshot)
         if (entry.hook == hook) entry.callback();
 }
 
 }  // namespace
 
-Event<bool>& Application::OnPause() { return S().onPause; }
-Event<>& Application::OnQuit() { return S().onQuit; }
+Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
+Event<bool>& Application::focusChanged() { return State().focusChanged; }
+Event<>& Application::quitting() { return State().quitting; }
+
+bool Application::isPaused() { return State().paused; }
+bool Application::isFocused() { return State().focused; }
+bool Application::isQuitting() { return State().quit; }
 
 void Application::SetPaused(bool paused) {
-    if (S().paused == paused) return;
-    S().paused = paused;
-    S().onPause.Raise(paused);
+    ApplicationState& state = State();
+    if (state.paused == paused) return;
+    state.paused = paused;
+    state.pauseChanged.Raise(paused);
     if (paused) RunHooks(Hook::AfterPause);
 }
 
-bool Application::isPaused() { return S().paused; }
+void Application::SetFocused(bool focused) {
+    ApplicationState& state = State();
+    if (state.focused == focused) return;
+    state.focused = focused;
+    state.focusChanged.Raise(focused);
+}
 
 void Application::Quit() {
-    if (S().quitting) return;
-    S().quitting = true;
-    S().onQuit.Raise();
+    ApplicationState& state = State();
+    if (state.quit) return;
+    state.quit = true;
+    state.quitting.Raise();
     RunHooks(Hook::AfterQuit);
 }
 
-bool Application::isQuitting() { return S().quitting; }
-
 int Application::AddHook(Hook hook, int order, std::function<void()> callback) {
-    State& s = S();
-    int id = s.nextId++;
-    auto at = std::find_if(s.hooks.begin(), s.hooks.end(), [&](const HookEntry& e) { return e.order > order; });
-    s.hooks.insert(at, HookEntry{id, hook, order, std::move(callback)});
+    ApplicationState& state = State();
+    int id = state.nextHookId++;
+    auto at = std::find_if(state.hooks.begin(), state.hooks.end(), [&](const HookEntry& e) { return e.order > order; });
+    state.hooks.insert(at, HookEntry{id, hook, order, std::move(callback)});
     return id;
 }
 
 void Application::RemoveHook(int id) {
-    auto& hooks = S().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [&](const HookEntry& e) { return e.id == id; }),
-                hooks.end());
-}
-
-void Application::Reset() {
-    State& s = S();
-    s.onPause.Clear();
-    s.onQuit.Clear();
-    s.hooks.clear();
-    s.paused = false;
-    s.quitting = false;
+    std::erase_if(State().hooks, [id](const HookEntry& e) { return e.id == id; });
 }
 
 }  // namespace Engine

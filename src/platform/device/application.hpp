@@ -1,12 +1,14 @@
 #pragma once
-// Application: the application's own lifecycle, as the engine reports it to
-// the game: going to the background and back (pause), and quitting. The
-// front end (or the headless runner, or a test) reports them with SetPaused
-// and Quit.
+// Application: the application's life as the operating system reports it:
+// going to the background and coming back (pause), losing and regaining
+// focus, and quitting. The front end or the headless runner reports each
+// change; tests call the same operations. An event is raised only when the
+// state changes, and quitting only once.
 //
-// Each report raises the event for the game first, then runs the platform's
-// after-hooks (the key-value store flushes there), so that what the game's
-// handlers write on pause or quit is on disk before the application stops.
+// Platform systems hook in after the game: going to the background and
+// quitting run the AfterPause and AfterQuit hooks once the event's handlers
+// are done (the key-value store flushes there), so that what the game writes
+// on pause or quit is on disk before the application stops.
 #include <functional>
 
 #include "platform/events/event.hpp"
@@ -15,26 +17,25 @@ namespace Engine {
 
 class Application {
 public:
-    // true when the application goes to the background, false when it comes
-    // back.
-    static Event<bool>& OnPause();
-    static Event<>& OnQuit();
+    // True when the application goes to the background, false when it comes back.
+    static Event<bool>& pauseChanged();
+    static Event<bool>& focusChanged();
+    static Event<>& quitting();
 
-    // Reports a pause or a resume; a report of the state it already is in
-    // is ignored.
-    static void SetPaused(bool paused);
     static bool isPaused();
-    // Reports that the application quits; reported once.
-    static void Quit();
+    static bool isFocused();
     static bool isQuitting();
 
-    // Platform systems run after the game's handlers; lower order first.
+    static void SetPaused(bool paused);
+    static void SetFocused(bool focused);
+    // The application is about to end: raises quitting once.
+    static void Quit();
+
     enum class Hook { AfterPause, AfterQuit };
+    // Lower order runs first; returns an id for RemoveHook. A reset drops
+    // every hook.
     static int AddHook(Hook hook, int order, std::function<void()> callback);
     static void RemoveHook(int id);
-
-    // Forgets the handlers, hooks and state (a fresh process).
-    static void Reset();
 };
 
 }  // namespace Engine

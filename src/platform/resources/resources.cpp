@@ -66,7 +66,7 @@ public:
             ContentReader::Scope s(reader_, "name");
             ReadContentValue(name, entry["name"], reader_);
         }
-        auto object = std::make_unique<GameObject>(name);
+        auto object = std::make_unique<GameObject>(name, TransformTypeOf(entry));
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
             ContentReader::Scope s(reader_, key);
@@ -128,11 +128,31 @@ private:
         if (layer < 0 || layer >= LayerMask::kLayerCount) reader_.Fail("layer out of range");
         return layer;
     }
+    // The transform class an entry asks for ("transform": {"type": ...}).
+    const ComponentType& TransformTypeOf(const json& entry) {
+        const ComponentType& plain = ComponentTypeOf<Transform>();
+        if (!entry.contains("transform") || !entry["transform"].is_object() || !entry["transform"].contains("type"))
+            return plain;
+        ContentReader::Scope s(reader_, "transform");
+        ContentReader::Scope ts(reader_, "type");
+        std::string typeName = ReadText(entry["transform"]["type"]);
+        const TypeInfo* info = TypeRegistry::Find(typeName);
+        if (info == nullptr || info->kind != TypeKind::Component || info->component == nullptr)
+            reader_.Fail("unknown transform type " + typeName);
+        GameObject probe("probe", *info->component);
+        if (probe.transform()->GetComponentType().type != info->type) reader_.Fail(typeName + " is not a transform");
+        return *info->component;
+    }
     void ReadTransform(Transform& t, const json& v) {
         if (!v.is_object()) reader_.Fail("expected an object");
         for (auto it = v.begin(); it != v.end(); ++it) {
             ContentReader::Scope s(reader_, it.key());
-            if (it.key() == "position") {
+            if (it.key() == "type") {
+                // Chosen when the object was made; an instance must keep its template's.
+                const TypeInfo* info = TypeRegistry::Find(ReadText(it.value()));
+                if (info == nullptr || info->type != t.GetComponentType().type)
+                    reader_.Fail("the transform type differs from the object's");
+            } else if (it.key() == "position") {
                 glm::vec3 p;
                 ReadContentValue(p, it.value(), reader_);
                 t.SetLocalPosition(p);

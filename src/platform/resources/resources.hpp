@@ -12,7 +12,9 @@
 //   {"name": "Zombie", "id": "root", "layer": "Enemy" | 9, "tag": "Untagged",
 //    "active": true,
 //    "transform": {"position": [x,y,z], "rotation": [ex,ey,ez] (degrees) | [x,y,z,w],
-//                  "scale": [x,y,z]},
+//                  "scale": [x,y,z], "type": "<Full.Type>" (a Transform subclass,
+//                  such as Engine.UI.RectTransform; default Engine.Transform),
+//                  "fields": {...} (the described fields of that subclass)},
 //    "components": [{"type": "<Full.Type>", "id": "health", "enabled": true,
 //                    "fields": {...}}],
 //    "children": [<object>, ...]}

@@ -1,5 +1,7 @@
 #include "platform/tween/tween.hpp"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/loop/frame_driver.hpp"
@@ -9,9 +11,14 @@
 namespace Engine {
 namespace {
 
+// Float deltas summed over many frames land a hair short of round numbers
+// (50 frames of 0.02f are 0.99999998 s); this much counts as arrived.
+constexpr double kTimeEpsilon = 1e-6;
+
 struct TweenState {
     std::vector<TweenPtr> running;
     int hookId = 0;
+    bool updating = false;
 };
 
 TweenState& TS() {
@@ -21,13 +28,50 @@ TweenState& TS() {
 
 class DelayedCallTween final : public Tween {
 public:
-    explicit DelayedCallTween(float delay) : Tween(delay) {}
+    explicit DelayedCallTween(float delay) : Tween(delay) { SetEase(Ease::Linear); }
+
+protected:
+    void Apply(float, int) override {}
 };
+
+// Top-level tweens, as a snapshot (control calls may change the list).
+template <class Pred, class Act>
+int ForEachMatching(Pred pred, Act act) {
+    std::vector<TweenPtr> snapshot = TS().running;
+    int n = 0;
+    for (auto& t : snapshot)
+        if (t->IsActive() && !t->IsNested() && pred(*t)) {
+            act(*t);
+            ++n;
+        }
+    return n;
+}
 
 }  // namespace
 
+// ---------------------------------------------------------------- settings
+
+Tween::Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
+
 Tween& Tween::SetDelay(float seconds) {
     delay_ = seconds < 0 ? 0 : seconds;
+    return *this;
+}
+Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
+    ease_ = ease;
+    overshoot_ = overshoot;
+    period_ = period;
+    if (ease != Ease::Custom) curve_.reset();
+    return *this;
+}
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    ease_ = Ease::Custom;
+    curve_ = curve;
+    return *this;
+}
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    loopType_ = type;
     return *this;
 }
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
@@ -35,10 +79,10 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
     return *this;
 }
 Tween& Tween::SetTimeScale(float scale) {
-    timeScale_ = scale;
+    timeScale_ = scale < 0 ? 0 : scale;
     return *this;
 }
-Tween& Tween::SetId(std::string id) {
+Tween& Tween::SetId(TweenId id) {
     id_ = std::move(id);
     return *this;
 }
@@ -75,74 +119,240 @@ Tween& Tween::OnKill(Callback c) {
     onKill_ = std::move(c);
     return *this;
 }
+Tween& Tween::AppendOnComplete(Callback c) {
+    if (!c) return *this;
+    if (!onComplete_) {
+        onComplete_ = std::move(c);
+    } else {
+        onComplete_ = [first = std::move(onComplete_), second = std::move(c)] {
+            first();
+            second();
+        };
+    }
+    return *this;
+}
+
+void TweenAccess::SetGuard(Tween& tween, Object* target) {
+    tween.guard_ = Ref<Object>(target);
+    tween.hasGuard_ = target != nullptr;
+}
+
+// ---------------------------------------------------------------- state
+
+bool Tween::LinkAlive() const {
+    return (!hasLink_ || link_.Get() != nullptr) && (!hasGuard_ || guard_.Get() != nullptr);
+}
+
+bool Tween::IsActive() const { return active_ && LinkAlive(); }
+
+bool Tween::IsPlaying() const { return IsActive() && playing_ && !completed_; }
+
+float Tween::Elapsed() const {
+    double e = position_ - delay_;
+    return e > 0 ? static_cast<float>(e) : 0.0f;
+}
+
+float Tween::TimelineLength() const {
+    int loops = loops_ < 0 ? 1 : loops_;
+    return delay_ + duration_ * static_cast<float>(loops);
+}
+
+// ---------------------------------------------------------------- control
 
 void Tween::Play() {
-    if (active_) playing_ = true;
+    if (IsActive() && !IsNested()) playing_ = true;
 }
 void Tween::Pause() {
-    if (active_) playing_ = false;
+    if (IsActive() && !IsNested()) playing_ = false;
+}
+
+void Tween::Restart(bool includeDelay) {
+    if (!active_ || IsNested()) return;
+    if (!LinkAlive()) {
+        Die(false);
+        return;
+    }
+    auto self = shared_from_this();
+    ++generation_;
+    RewindNested();
+    position_ = includeDelay ? 0.0 : delay_;
+    playing_ = true;
+}
+
+void Tween::Complete(bool withCallbacks) {
+    if (!active_ || IsNested() || completed_ || Endless()) return;
+    if (!LinkAlive()) {
+        Die(false);
+        return;
+    }
+    auto self = shared_from_this();
+    Goto(std::numeric_limits<double>::infinity(), withCallbacks);
 }
 
 void Tween::Kill(bool complete) {
-    if (!active_) return;
-    auto self = shared_from_this();
-    if (complete && !completed_) Finish();
-    Die();
-}
-
-void Tween::Complete() {
-    if (!active_ || completed_) return;
-    auto self = shared_from_this();
-    Finish();
-    if (autoKill_) Die();
-}
-
-void Tween::Finish() {
-    completed_ = true;
-    elapsed_ = duration_;
-    Apply(duration_);
-    if (onStepComplete_) onStepComplete_();
-    if (active_ && onComplete_) onComplete_();
-}
-
-void Tween::Die() {
-    if (!active_) return;
-    active_ = false;
-    playing_ = false;
-    Callback onKill = std::move(onKill_);
-    onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = nullptr;
-    if (onKill) onKill();
-}
-
-bool Tween::Advance(float scaledDelta, float unscaledDelta) {
-    if (!active_) return false;
-    if (hasLink_ && !link_) {
-        Die();
-        return false;
+    if (!active_ || IsNested()) return;
+    if (!LinkAlive()) {
+        Die(false);
+        return;
     }
-    if (!playing_ || completed_) return active_;
-    float dt = (ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
-    if (delayElapsed_ < delay_) {
-        delayElapsed_ += dt;
-        if (delayElapsed_ < delay_) return true;
-        dt = delayElapsed_ - delay_;
-        delayElapsed_ = delay_;
+    auto self = shared_from_this();
+    if (complete) Complete(true);
+    Die(true);
+}
+
+void Tween::Advance(float scaledDelta, float unscaledDelta) {
+    if (!active_) return;
+    if (!LinkAlive()) {
+        Die(false);
+        return;
+    }
+    if (!playing_ || completed_) return;
+    double dt = static_cast<double>(ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
+    if (dt < 0) dt = 0;
+    Goto(position_ + dt, true);
+}
+
+// ---------------------------------------------------------------- the timeline
+
+void Tween::RewindNested() {
+    position_ = 0;
+    completedLoops_ = 0;
+    completed_ = false;
+    started_ = false;
+    RewindState();
+}
+
+void Tween::RewindState() {
+    if (startupDone_) ApplyLoop(0, 0.0f);
+}
+
+void Tween::ApplyLoop(int loop, float fraction) {
+    float t = fraction;
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
+    float eased = ease_ == Ease::Custom && curve_ ? curve_->Evaluate(t) : EvaluateEase(ease_, t, overshoot_, period_);
+    Apply(eased, loop);
+}
+
+void Tween::Invoke(Callback& callback) {
+    if (!callback) return;
+    ++callbackDepth_;
+    callback();
+    --callbackDepth_;
+    if (callbackDepth_ == 0 && clearPending_) ClearCallbacks();
+}
+
+void Tween::ClearCallbacks() {
+    clearPending_ = false;
+    onStart_ = nullptr;
+    onUpdate_ = nullptr;
+    onStepComplete_ = nullptr;
+    onComplete_ = nullptr;
+    onKill_ = nullptr;
+}
+
+void Tween::Goto(double target, bool callbacks) {
+    const std::uint32_t gen = ++generation_;
+    auto stale = [&] { return !active_ || generation_ != gen; };
+    const bool endless = Endless();
+    const int loops = loops_ < 0 ? 1 : loops_;
+    const double end = endless ? std::numeric_limits<double>::infinity()
+                               : static_cast<double>(delay_) + static_cast<double>(duration_) * loops;
+    if (target > end) target = end;
+    if (target < 0) target = 0;
+    const bool forward = target >= position_;
+    position_ = target;
+    if (forward && completed_) return;
+    const bool savedCallbacks = applyCallbacks_;
+    applyCallbacks_ = callbacks;
+    struct Restore {
+        Tween* t;
+        bool value;
+        ~Restore() { t->applyCallbacks_ = value; }
+    } restore{this, savedCallbacks};
+
+    if (position_ + kTimeEpsilon < delay_) {
+        if (!forward && startupDone_) ApplyLoop(0, 0.0f);
+        completed_ = false;
+        return;
     }
     if (!started_) {
         started_ = true;
-        if (onStart_) onStart_();
-        if (!active_) return false;
+        if (!startupDone_) {
+            startupDone_ = true;
+            Startup();
+        }
+        if (callbacks) {
+            Invoke(onStart_);
+            if (stale()) return;
+        }
     }
-    elapsed_ += dt;
-    if (elapsed_ >= duration_) {
-        Finish();
-        if (active_ && autoKill_) Die();
-        return active_;
+
+    const double local = std::max(0.0, position_ - delay_);
+    const bool reachedEnd = !endless && position_ + kTimeEpsilon >= end;
+    int newCompleted = 0;
+    float fraction = 0;
+    if (reachedEnd) {
+        newCompleted = loops;
+    } else if (duration_ > 0) {
+        newCompleted = static_cast<int>(std::floor((local + kTimeEpsilon) / duration_));
+        if (!endless && newCompleted > loops) newCompleted = loops;
+        fraction = static_cast<float>((local - static_cast<double>(newCompleted) * duration_) / duration_);
+        if (fraction < 0) fraction = 0;
     }
-    Apply(elapsed_);
-    if (onUpdate_) onUpdate_();
-    return active_;
+
+    if (forward) {
+        while (completedLoops_ < newCompleted) {
+            ApplyLoop(completedLoops_, 1.0f);
+            if (stale()) return;
+            ++completedLoops_;
+            if (callbacks) {
+                if (reachedEnd && completedLoops_ == newCompleted) {
+                    Invoke(onUpdate_);
+                    if (stale()) return;
+                }
+                Invoke(onStepComplete_);
+                if (stale()) return;
+            }
+        }
+    } else {
+        completedLoops_ = newCompleted;
+    }
+
+    if (!reachedEnd) {
+        completed_ = false;
+        ApplyLoop(newCompleted, fraction);
+        if (stale()) return;
+        if (callbacks) Invoke(onUpdate_);
+        return;
+    }
+    if (!forward) {
+        ApplyLoop(loops - 1, 1.0f);
+        completed_ = true;
+        return;
+    }
+    completed_ = true;
+    if (callbacks) {
+        Invoke(onComplete_);
+        if (stale()) return;
+    }
+    if (autoKill_ && !IsNested()) Die(true);
 }
+
+void Tween::Die(bool runOnKill) {
+    if (!active_) return;
+    auto self = weak_from_this().lock();  // null only while constructing
+    active_ = false;
+    playing_ = false;
+    ++generation_;
+    Callback onKill = std::move(onKill_);
+    onKill_ = nullptr;
+    if (callbackDepth_ == 0) ClearCallbacks();
+    else clearPending_ = true;
+    OnDeath(runOnKill);
+    if (runOnKill && onKill) onKill();
+}
+
+// ---------------------------------------------------------------- Tweens
 
 TweenPtr Tweens::DelayedCall(float delay, Tween::Callback callback, bool ignoreTimeScale) {
     auto tween = std::make_shared<DelayedCallTween>(delay);
@@ -157,59 +367,65 @@ void Tweens::Add(TweenPtr tween) {
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
-    auto& running = TS().running;
+    TweenState& s = TS();
+    bool outer = !s.updating;
+    s.updating = true;
     // Tweens made during the update start with the next one.
-    std::size_t count = running.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenPtr tween = running[i];
+    std::size_t count = s.running.size();
+    for (std::size_t i = 0; i < count && i < s.running.size(); ++i) {
+        Tween* tween = s.running[i].get();
+        if (tween->IsNested()) continue;
         tween->Advance(scaledDelta, unscaledDelta);
     }
-    std::erase_if(running, [](const TweenPtr& t) { return !t->IsActive(); });
+    if (outer) {
+        s.updating = false;
+        std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
+    }
 }
 
-int Tweens::Kill(const std::string& id, bool complete) {
-    int n = 0;
-    auto running = TS().running;
-    for (auto& t : running)
-        if (t->IsActive() && t->Id() == id) {
-            t->Kill(complete);
-            ++n;
-        }
-    return n;
+int Tweens::Kill(const TweenId& id, bool complete) {
+    return ForEachMatching([&](Tween& t) { return t.Id() == id; }, [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillTarget(const void* target, bool complete) {
-    int n = 0;
-    auto running = TS().running;
-    for (auto& t : running)
-        if (t->IsActive() && t->Target() == target) {
-            t->Kill(complete);
-            ++n;
-        }
-    return n;
+    if (target == nullptr) return 0;
+    return ForEachMatching([&](Tween& t) { return t.Target() == target; }, [&](Tween& t) { t.Kill(complete); });
 }
 
-int Tweens::Complete(const std::string& id) {
-    int n = 0;
-    auto running = TS().running;
-    for (auto& t : running)
-        if (t->IsActive() && t->Id() == id && !t->IsComplete()) {
-            t->Complete();
-            ++n;
-        }
-    return n;
+int Tweens::Complete(const TweenId& id, bool withCallbacks) {
+    return ForEachMatching([&](Tween& t) { return t.Id() == id && !t.IsComplete(); },
+                           [&](Tween& t) { t.Complete(withCallbacks); });
+}
+
+int Tweens::CompleteTarget(const void* target, bool withCallbacks) {
+    if (target == nullptr) return 0;
+    return ForEachMatching([&](Tween& t) { return t.Target() == target && !t.IsComplete(); },
+                           [&](Tween& t) { t.Complete(withCallbacks); });
+}
+
+int Tweens::Pause(const TweenId& id) {
+    return ForEachMatching([&](Tween& t) { return t.Id() == id; }, [](Tween& t) { t.Pause(); });
+}
+
+int Tweens::Play(const TweenId& id) {
+    return ForEachMatching([&](Tween& t) { return t.Id() == id; }, [](Tween& t) { t.Play(); });
+}
+
+bool Tweens::IsTweening(const TweenId& id) {
+    for (auto& t : TS().running)
+        if (!t->IsNested() && t->IsPlaying() && t->Id() == id) return true;
+    return false;
 }
 
 void Tweens::KillAll(bool complete) {
-    auto running = TS().running;
-    for (auto& t : running) t->Kill(complete);
-    TS().running.clear();
+    ForEachMatching([](Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
+    if (!TS().updating) std::erase_if(TS().running, [](const TweenPtr& t) { return !t->IsActive(); });
 }
 
 int Tweens::ActiveCount() {
     int n = 0;
     for (auto& t : TS().running)
-        if (t->IsActive()) ++n;
+        if (!t->IsNested() && t->IsActive()) ++n;
     return n;
 }
 
@@ -221,9 +437,12 @@ void Tweens::Install() {
 
 void Tweens::Reset() {
     TweenState& s = TS();
-    for (auto& t : s.running) t->Kill(false);
-    s.running.clear();
+    std::vector<TweenPtr> running;
+    running.swap(s.running);
+    for (auto& t : running) t->Die(false);
+    running.clear();
     s.hookId = 0;  // the driver's hooks are dropped by its own reset
+    s.updating = false;
 }
 
 }  // namespace Engine

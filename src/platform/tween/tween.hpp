@@ -1,35 +1,81 @@
 #pragma once
-// Tween: a timed step of the tweening engine. This is its core: timing
-// (delay, duration, game or real time), play and pause, kill with or without
-// completion, ids and targets, a link to a scene object that kills the tween
-// with it, and the callbacks. Value tweens, eases, loops and sequences build
-// on it.
+// Tween: a timed step of the tweening engine, and Tweens, the running set.
 //
-// Callback rules: OnComplete runs once, when the tween completes (or when
-// Complete() or Kill(true) completes it); it never runs for a tween killed
-// first. OnKill runs once when the tween dies for any reason. A tween is
-// active from its creation until it is killed; with auto-kill (the default)
-// it is killed right after it completes.
+// A tween waits its delay, then plays its duration once per loop, easing
+// its progress (ease.hpp, or an animation curve as the custom ease). Kinds:
+// value tweens (value_tween.hpp, with the shortcuts of shortcuts.hpp),
+// sequences (sequence.hpp) and delayed calls. Settings return the tween,
+// so they chain: tween->SetDelay(0.5f).SetEase(Ease::OutBack).
+//
+// Loops: a count (-1 is endless). Restart plays every loop from the start
+// value to the end value; Yoyo plays every second loop backwards; with
+// Incremental every loop continues from where the last ended. The delay is
+// waited once, before the first loop.
+//
+// Time: a tween runs on game time (scaled), or on real time with
+// SetUpdate(true); SetTimeScale multiplies either.
+//
+// Callbacks, each run at most once per event, in this order within an
+// update: OnStart (the first update after the delay, again after Restart),
+// OnUpdate (after the new state is applied), OnStepComplete (each loop's
+// end), OnComplete (the last loop's end), OnKill (when the tween dies, for
+// whatever reason but one: see the link). OnComplete runs exactly once per
+// play: never for a tween killed first, and only when the kill asks to
+// complete (Kill(true)). Complete(false) jumps to the end without running
+// OnUpdate, OnStepComplete or OnComplete (nor the callbacks of a sequence's
+// children).
+//
+// Life: a tween is active from creation until killed. With auto-kill (the
+// default) it is killed right after it completes; SetAutoKill(false) keeps
+// it alive, complete and idle, so that Restart can play it again. Restart
+// rewinds to the start values (delay included unless asked otherwise).
+//
+// Safety: a tween linked to a scene object (SetLink), and a shortcut tween
+// whose target component is destroyed, dies silently when that object is
+// gone: none of its callbacks run any more, because they belong to the
+// destroyed object. The check runs before every update and every control
+// call, so nothing is applied to a destroyed object.
+//
+// Ids and targets: SetId takes a text or any object identity; SetTarget an
+// object identity (shortcuts set the tweened component). Tweens::Kill and
+// Tweens::Complete act on every top-level tween with that id or target.
+// Tweens inside a sequence are controlled through their sequence only.
+#include <boost/describe/enum.hpp>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "platform/object/object.hpp"
+#include "platform/tween/animation_curve.hpp"
+#include "platform/tween/ease.hpp"
+#include "platform/tween/tween_id.hpp"
 
 namespace Engine {
 
 class GameObject;
+class Sequence;
+
+enum class LoopType { Restart = 0, Yoyo = 1, Incremental = 2 };
+BOOST_DESCRIBE_ENUM(LoopType, Restart, Yoyo, Incremental)
 
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Callback = std::function<void()>;
 
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
     virtual ~Tween() = default;
 
+    // ---- settings
     Tween& SetDelay(float seconds);
+    Tween& SetEase(Ease ease, float overshoot = kDefaultEaseOvershoot, float period = 0.0f);
+    // Eases by the curve over 0..1 (the custom-curve ease).
+    Tween& SetEase(const AnimationCurve& curve);
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetUpdate(bool ignoreTimeScale);
     Tween& SetTimeScale(float scale);
-    Tween& SetId(std::string id);
+    Tween& SetId(TweenId id);
     Tween& SetTarget(const void* target);
     Tween& SetLink(GameObject* owner);
     Tween& SetAutoKill(bool autoKill);
@@ -38,75 +84,155 @@ public:
     Tween& OnStepComplete(Callback callback);
     Tween& OnComplete(Callback callback);
     Tween& OnKill(Callback callback);
+    // Adds a callback after the current completion callback.
+    Tween& AppendOnComplete(Callback callback);
 
-    bool IsActive() const { return active_; }
-    bool IsPlaying() const { return active_ && playing_ && !completed_; }
+    // ---- state
+    bool IsActive() const;
+    bool IsPlaying() const;
     bool IsComplete() const { return completed_; }
+    bool IsNested() const { return parent_ != nullptr; }
+    // True once the tween left its delay in the current play.
+    bool IsStarted() const { return started_; }
     float Delay() const { return delay_; }
+    // One loop's duration.
     float Duration() const { return duration_; }
-    float Elapsed() const { return elapsed_; }
-    const std::string& Id() const { return id_; }
-    const void* Target() const { return target_; }
+    int Loops() const { return loops_; }
+    LoopType GetLoopType() const { return loopType_; }
+    int CompletedLoops() const { return completedLoops_; }
+    // Seconds played since the delay ended (all loops).
+    float Elapsed() const;
+    Ease GetEase() const { return ease_; }
+    const AnimationCurve* EaseCurve() const { return curve_ ? &*curve_ : nullptr; }
+    float TimeScale() const { return timeScale_; }
     bool IgnoresTimeScale() const { return ignoreTimeScale_; }
+    bool AutoKill() const { return autoKill_; }
+    const TweenId& Id() const { return id_; }
+    const void* Target() const { return target_; }
 
+    // ---- control (no effect on a dead tween or on a tween inside a sequence)
     void Play();
     void Pause();
-    // Kills the tween; with complete set it first jumps to the end and runs
-    // its completion.
+    // Rewinds to the start values and plays again, waiting the delay again
+    // when includeDelay.
+    void Restart(bool includeDelay = true);
+    // Jumps to the end of the last loop; no effect on endless loops.
+    void Complete(bool withCallbacks = true);
+    // Kills the tween; with complete set it first completes (with callbacks).
     void Kill(bool complete = false);
-    // Jumps to the end and completes (killed afterwards with auto-kill).
-    void Complete();
 
-    // Engine use: advances by the frame's delta; false once the tween is dead.
-    bool Advance(float scaledDelta, float unscaledDelta);
+    // Engine use: advances by the frame's deltas (Tweens::Update).
+    void Advance(float scaledDelta, float unscaledDelta);
 
 protected:
-    explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
-    // Applies the state at `elapsed` seconds into the tween (0..duration).
-    virtual void Apply(float elapsed) { (void)elapsed; }
+    explicit Tween(float duration);
+
+    // Reads start values; runs once, when the tween first leaves its delay.
+    virtual void Startup() {}
+    // Applies the state of loop `loop` at eased progress `eased`.
+    virtual void Apply(float eased, int loop) = 0;
+    // Puts the tween back to its start state without callbacks.
+    virtual void RewindState();
+    // Called when the tween dies (a sequence kills its children).
+    virtual void OnDeath(bool runOnKill) { (void)runOnKill; }
+
+    void SetDurationInternal(float duration) { duration_ = duration < 0 ? 0 : duration; }
+    bool ApplyingCallbacks() const { return applyCallbacks_; }
+    bool WasStartupDone() const { return startupDone_; }
+    std::uint32_t Generation() const { return generation_; }
+    // The length of the tween's own timeline: delay plus every loop (one
+    // loop for endless ones, as inside a sequence).
+    float TimelineLength() const;
+    // A sequence's control of its children.
+    void GotoNested(double position, bool callbacks) { Goto(position, callbacks); }
+    void RewindNested();
+    double Position() const { return position_; }
+    void SetParent(Sequence* parent) { parent_ = parent; }
+    bool LinkAlive() const;
+    void Die(bool runOnKill);
 
 private:
-    void Finish();
-    void Die();
+    void Goto(double position, bool callbacks);
+    void ApplyLoop(int loop, float fraction);
+    void Invoke(Callback& callback);
+    void ClearCallbacks();
+    bool Endless() const { return loops_ < 0 && duration_ > 0; }
 
     float duration_;
     float delay_ = 0;
     float timeScale_ = 1;
-    float elapsed_ = 0;
-    float delayElapsed_ = 0;
+    float overshoot_ = kDefaultEaseOvershoot;
+    float period_ = 0;
+    double position_ = 0;  // seconds into the timeline, delay included
+    int loops_ = 1;
+    int completedLoops_ = 0;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = Ease::OutQuad;
+    std::optional<AnimationCurve> curve_;
     bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
     bool active_ = true;
     bool playing_ = true;
     bool started_ = false;
+    bool startupDone_ = false;
     bool completed_ = false;
     bool hasLink_ = false;
-    std::string id_;
+    bool hasGuard_ = false;
+    bool applyCallbacks_ = true;
+    bool clearPending_ = false;
+    int callbackDepth_ = 0;
+    std::uint32_t generation_ = 0;
+    Sequence* parent_ = nullptr;
+    TweenId id_;
     const void* target_ = nullptr;
     Ref<GameObject> link_;
+    Ref<Object> guard_;
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+
+    friend class Sequence;
+    friend class Tweens;
+    friend struct TweenAccess;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
 
-// The running tweens. They advance once a frame, in the frame driver's
-// Update hooks, in the order they were made.
+// Engine use: lets the shortcuts guard a tween with its target component.
+struct TweenAccess {
+    static void SetGuard(Tween& tween, Object* target);
+};
+
+// The running tweens. Tweens::Update runs once a frame in the frame
+// driver's Update hooks (after every behaviour's Update), and advances the
+// top-level tweens in the order they were made; a kept tween that is
+// restarted keeps its place, and a tween made during the update starts with
+// the next one. A sequence advances its children in the order of their
+// start times (the order they were added, for equal times).
 class Tweens {
 public:
-    // Calls `callback` after `delay` seconds (real time when ignoreTimeScale).
+    // Calls `callback` after `delay` seconds (real time when
+    // ignoreTimeScale). The call is the tween's step completion, so
+    // OnComplete stays free for the caller.
     static TweenPtr DelayedCall(float delay, Tween::Callback callback, bool ignoreTimeScale = true);
 
+    // Makes a new tween run (every factory does this).
     static void Add(TweenPtr tween);
     static void Update(float scaledDelta, float unscaledDelta);
-    // Kill by id or target; returns how many were killed.
-    static int Kill(const std::string& id, bool complete = false);
+
+    // By id or target; each returns how many tweens it acted on.
+    static int Kill(const TweenId& id, bool complete = false);
     static int KillTarget(const void* target, bool complete = false);
-    static int Complete(const std::string& id);
+    static int Complete(const TweenId& id, bool withCallbacks = true);
+    static int CompleteTarget(const void* target, bool withCallbacks = true);
+    static int Pause(const TweenId& id);
+    static int Play(const TweenId& id);
+    static bool IsTweening(const TweenId& id);
     static void KillAll(bool complete = false);
+    // Active top-level tweens (a sequence counts as one).
     static int ActiveCount();
 
     // Hooks the update into the frame driver (done by Platform::Initialize).
     static void Install();
+    // Drops every tween silently (no callbacks).
     static void Reset();
 };
 

@@ -1,0 +1,237 @@
+#include "core/extensions/string_extensions.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace FyrnCommon::Extensions {
+namespace {
+
+// Decodes UTF-8 into code points; a malformed byte stands for itself.
+std::vector<char32_t> Decode(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (b >= 0x80 && extra == 0) extra = -1;
+        if (extra > 0) {
+            char32_t cp = b & (0x3F >> extra);
+            bool ok = true;
+            for (int k = 1; k <= extra; ++k) {
+                if (i + static_cast<std::size_t>(k) >= text.size()) {
+                    ok = false;
+                    break;
+                }
+                auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+                if ((c & 0xC0) != 0x80) {
+                    ok = false;
+                    break;
+                }
+                cp = (cp << 6) | (c & 0x3F);
+            }
+            if (ok) {
+                out.push_back(cp);
+                i += static_cast<std::size_t>(extra) + 1;
+                continue;
+            }
+        }
+        out.push_back(b);
+        ++i;
+    }
+    return out;
+}
+
+void Encode(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// White space as .NET's char.IsWhiteSpace.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+bool IsUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char32_t c) { return c >= 'a' && c <= 'z'; }
+bool IsNumber(char32_t c) { return c >= '0' && c <= '9'; }
+char32_t ToLower(char32_t c) { return IsUpper(c) ? c + ('a' - 'A') : c; }
+char32_t ToUpper(char32_t c) { return IsLower(c) ? c - ('a' - 'A') : c; }
+
+std::vector<char32_t> Trim(const std::vector<char32_t>& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+    while (end > begin && IsWhiteSpace(text[end - 1])) --end;
+    return {text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+// White space that number parsing skips around a number.
+bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view TrimNumberSpace(std::string_view text) {
+    while (!text.empty() && IsNumberSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsNumberSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+namespace detail {
+bool TryParseInt(std::string_view text, int& value) {
+    text = TrimNumberSpace(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
+    if (text.empty()) return false;
+    int parsed = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+}  // namespace detail
+
+// Pieces per character c at position i of the trimmed text T (G is the text
+// as given):
+//   a. white space, "-" or ".": "_", and the separator mark is set for good;
+//   b. position 0, or the mark set: c;
+//   c. upper case: "_" c;
+//   d. a number character: c after a number character of G at i - 1, else "_" c;
+//   e. "_": c;
+//   f. anything else: "_" c after a number character of G at i - 1, else c.
+// The digit tests look at G, not T, at the same position: after leading
+// blanks they see the untrimmed text (so " 1a" gives 1a while "1a" gives
+// 1_a). Saved keys depend on these rules exactly.
+std::string StringExtensions::ToSnakeCase(std::string_view text) {
+    const std::vector<char32_t> g = Decode(text);
+    const std::vector<char32_t> t = Trim(g);
+    std::string out;
+    out.reserve(text.size() + 8);
+    bool separator = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char32_t c = t[i];
+        const bool previousIsNumber = i > 0 && i - 1 < g.size() && IsNumber(g[i - 1]);
+        if (IsWhiteSpace(c) || c == '-' || c == '.') {
+            out += '_';
+            separator = true;
+        } else if (i == 0 || separator) {
+            Encode(out, ToLower(c));
+        } else if (IsUpper(c)) {
+            out += '_';
+            Encode(out, ToLower(c));
+        } else if (IsNumber(c)) {
+            if (!previousIsNumber) out += '_';
+            Encode(out, c);
+        } else if (c == '_') {
+            out += '_';
+        } else {
+            if (previousIsNumber) out += '_';
+            Encode(out, ToLower(c));
+        }
+    }
+    return out;
+}
+
+bool StringExtensions::IsSnakeCase(std::string_view text) {
+    const std::vector<char32_t> s = Decode(text);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char32_t c = s[i];
+        if (c == '-' || c == '.' || IsUpper(c) || IsWhiteSpace(c)) return false;
+        if (i == 0) continue;
+        const char32_t previous = s[i - 1];
+        if (IsNumber(c) && !IsNumber(previous) && previous != '_') return false;
+        if (IsNumber(previous) && c != '_' && !IsNumber(c)) return false;
+    }
+    return true;
+}
+
+std::string StringExtensions::ToPascalCase(std::string_view text, std::string_view betweenSeparator) {
+    const std::vector<char32_t> t = Trim(Decode(text));
+    std::string out;
+    bool first = true;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (t[i] == '_' || t[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < t.size() && t[end] != '_' && t[end] != ' ') ++end;
+        if (!first) out += betweenSeparator;
+        first = false;
+        Encode(out, ToUpper(t[i]));
+        for (std::size_t k = i + 1; k < end; ++k) Encode(out, ToLower(t[k]));
+        i = end;
+    }
+    return out;
+}
+
+bool StringExtensions::IsPascalCase(std::string_view text) {
+    if (text.empty()) return false;
+    if (IsLower(static_cast<unsigned char>(text.front()))) return false;
+    return text.find('_') == std::string_view::npos && text.find(' ') == std::string_view::npos;
+}
+
+std::string StringExtensions::ToFirstUpperLetter(std::string_view text) {
+    std::string out(text);
+    if (!out.empty()) out[0] = static_cast<char>(ToUpper(static_cast<unsigned char>(out[0])));
+    return out;
+}
+
+int StringExtensions::ToInt(std::string_view text) {
+    int value = 0;
+    return detail::TryParseInt(text, value) ? value : 0;
+}
+
+float StringExtensions::ToFloat(std::string_view text) {
+    text = TrimNumberSpace(text);
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') cleaned += '-';
+        ++i;
+    }
+    // Group separators are allowed between the digits of the integer part.
+    bool sawDigit = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            sawDigit = true;
+            cleaned += c;
+        } else if (c == ',' && sawDigit) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ',') return 0.0f;
+        cleaned += c;
+    }
+    if (cleaned.empty() || cleaned == "-") return 0.0f;
+    float value = 0.0f;
+    auto result = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+    if (result.ec != std::errc() || result.ptr != cleaned.data() + cleaned.size()) return 0.0f;
+    return value;
+}
+
+}  // namespace FyrnCommon::Extensions

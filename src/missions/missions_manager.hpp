@@ -1,0 +1,30 @@
+#pragma once
+// MissionsManager: the cursor of the story missions and the event of their
+// starts. This is the part that the common library's conditions use; the
+// missions runtime (chapters, savings, Initialize and Dispose) completes it.
+#include "platform/events/event.hpp"
+
+namespace Missions {
+
+class IMission;
+class MissionChapterInfo;
+
+class MissionsManager {
+public:
+    // Raised each time a story mission starts, with the mission and its chapter.
+    static Engine::Event<IMission*, MissionChapterInfo*>& OnMissionStarted();
+
+    // The 0-based position of the current story mission over all chapters:
+    // the missions of every earlier chapter plus the index in the current one.
+    static int GlobalMissionIndex();
+    // The cached 0-based indexes of the current chapter and of the mission
+    // within it.
+    static int CurrentChapterIndex();
+    static int CurrentMissionIndex();
+
+    // Moves the cursor; the missions runtime calls it when it reads the
+    // saved indexes and before it announces a mission start.
+    static void SetCursor(int chapterIndex, int missionIndex, int globalMissionIndex);
+};
+
+}  // namespace Missions

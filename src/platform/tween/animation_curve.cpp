@@ -1,0 +1,57 @@
+#include "platform/tween/animation_curve.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+}
+
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+    float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
+    return AnimationCurve({Keyframe(t0, v0, slope, slope), Keyframe(t1, v1, slope, slope)});
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return AnimationCurve({Keyframe(t0, v0, 0, 0), Keyframe(t1, v1, 0, 0)});
+}
+
+AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
+    return AnimationCurve({Keyframe(t0, value, 0, 0), Keyframe(t1, value, 0, 0)});
+}
+
+int AnimationCurve::AddKey(const Keyframe& key) {
+    auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
+    return static_cast<int>(keys.insert(at, key) - keys.begin());
+}
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys.empty()) return 0.0f;
+    if (keys.size() == 1 || time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    // The segment whose end is the first key after `time`.
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    if (next == keys.begin() || next == keys.end() || !std::is_sorted(keys.begin(), keys.end(), [](auto& a, auto& b) {
+            return a.time < b.time;
+        })) {
+        // Out-of-order keys from content: evaluate on a sorted copy (rare).
+        AnimationCurve sorted(keys);
+        return sorted.Evaluate(time);
+    }
+    const Keyframe& a = *(next - 1);
+    const Keyframe& b = *next;
+    float dt = b.time - a.time;
+    if (dt <= 0.0f) return b.value;
+    float t = (time - a.time) / dt;
+    float t2 = t * t;
+    float t3 = t2 * t;
+    float h00 = 2 * t3 - 3 * t2 + 1;
+    float h10 = t3 - 2 * t2 + t;
+    float h01 = -2 * t3 + 3 * t2;
+    float h11 = t3 - t2;
+    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// AnimationCurve: a key-framed curve of one value over time, evaluated by
+// cubic Hermite interpolation between neighbouring keys (each key's out
+// tangent and the next key's in tangent are the slopes at the two ends).
+// Before the first key and after the last the curve holds the end values.
+// Used as a free curve and as the custom-curve ease of tweens.
+//
+// Content form: {"keys": [{"time": 0, "value": 0, "inTangent": 1,
+// "outTangent": 1}, ...]}; keys are kept sorted by time.
+#include <boost/describe/class.hpp>
+#include <vector>
+
+namespace Engine {
+
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+
+    Keyframe() = default;
+    Keyframe(float time, float value, float inTangent = 0, float outTangent = 0)
+        : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
+};
+BOOST_DESCRIBE_STRUCT(Keyframe, (), (time, value, inTangent, outTangent))
+
+class AnimationCurve {
+public:
+    std::vector<Keyframe> keys;
+
+    AnimationCurve() = default;
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    // A straight line from (t0, v0) to (t1, v1).
+    static AnimationCurve Linear(float t0, float v0, float t1, float v1);
+    // A smooth step from (t0, v0) to (t1, v1) with flat ends.
+    static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
+    // A flat line at `value` from t0 to t1.
+    static AnimationCurve Constant(float t0, float t1, float value);
+
+    // The value at `time`; 0 without keys. Allocates nothing. Keys must be
+    // in time order (AddKey and the constructor keep them so; content that
+    // lists them out of order is sorted on first use).
+    float Evaluate(float time) const;
+    int AddKey(const Keyframe& key);
+    int length() const { return static_cast<int>(keys.size()); }
+
+    BOOST_DESCRIBE_CLASS(AnimationCurve, (), (keys), (), ())
+};
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+#include "platform/tween/shortcuts.hpp"
+
+#include "platform/object/transform.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace Engine {
+namespace {
+
+// A value tween of a property of `target`: the accessors run only while the
+// target lives (the guard kills the tween silently once it is gone).
+template <class T, class C, class Get, class Set>
+ValueTweenPtr<T> Shortcut(C& target, Get get, Set set, const T& endValue, float duration) {
+    C* raw = &target;
+    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); },
+                                                 [raw, set](const T& v) { set(*raw, v); }, endValue, duration);
+    tween->SetTarget(raw);
+    TweenAccess::SetGuard(*tween, raw);
+    Tweens::Add(tween);
+    return tween;
+}
+
+}  // namespace
+
+ValueTweenPtr<glm::vec3> TweenLocalScale(Transform& t, const glm::vec3& end, float duration) {
+    return Shortcut<glm::vec3>(
+        t, [](Transform& x) { return x.localScale(); }, [](Transform& x, const glm::vec3& v) { x.SetLocalScale(v); },
+        end, duration);
+}
+
+ValueTweenPtr<glm::vec3> TweenLocalScale(Transform& t, float end, float duration) {
+    return TweenLocalScale(t, glm::vec3(end), duration);
+}
+
+ValueTweenPtr<glm::vec3> TweenMove(Transform& t, const glm::vec3& end, float duration) {
+    return Shortcut<glm::vec3>(
+        t, [](Transform& x) { return x.position(); }, [](Transform& x, const glm::vec3& v) { x.SetPosition(v); }, end,
+        duration);
+}
+
+ValueTweenPtr<glm::vec3> TweenLocalMove(Transform& t, const glm::vec3& end, float duration) {
+    return Shortcut<glm::vec3>(
+        t, [](Transform& x) { return x.localPosition(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalPosition(v); }, end, duration);
+}
+
+ValueTweenPtr<glm::vec3> TweenRotate(Transform& t, const glm::vec3& end, float duration, RotateMode mode) {
+    auto tween = Shortcut<glm::vec3>(
+        t, [](Transform& x) { return x.eulerAngles(); },
+        [](Transform& x, const glm::vec3& v) { x.SetEulerAngles(v); }, end, duration);
+    tween->SetShortestAngles(mode == RotateMode::Fast);
+    return tween;
+}
+
+ValueTweenPtr<glm::vec3> TweenLocalRotate(Transform& t, const glm::vec3& end, float duration, RotateMode mode) {
+    auto tween = Shortcut<glm::vec3>(
+        t, [](Transform& x) { return x.localEulerAngles(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalEulerAngles(v); }, end, duration);
+    tween->SetShortestAngles(mode == RotateMode::Fast);
+    return tween;
+}
+
+ValueTweenPtr<glm::vec2> TweenAnchorPos(UI::RectTransform& r, const glm::vec2& end, float duration) {
+    return Shortcut<glm::vec2>(
+        r, [](UI::RectTransform& x) { return x.anchoredPosition(); },
+        [](UI::RectTransform& x, const glm::vec2& v) { x.SetAnchoredPosition(v); }, end, duration);
+}
+
+ValueTweenPtr<float> TweenAnchorPosX(UI::RectTransform& r, float end, float duration) {
+    return Shortcut<float>(
+        r, [](UI::RectTransform& x) { return x.anchoredPosition().x; },
+        [](UI::RectTransform& x, const float& v) { x.SetAnchoredPosition({v, x.anchoredPosition().y}); }, end,
+        duration);
+}
+
+ValueTweenPtr<float> TweenAnchorPosY(UI::RectTransform& r, float end, float duration) {
+    return Shortcut<float>(
+        r, [](UI::RectTransform& x) { return x.anchoredPosition().y; },
+        [](UI::RectTransform& x, const float& v) { x.SetAnchoredPosition({x.anchoredPosition().x, v}); }, end,
+        duration);
+}
+
+ValueTweenPtr<glm::vec2> TweenSizeDelta(UI::RectTransform& r, const glm::vec2& end, float duration) {
+    return Shortcut<glm::vec2>(
+        r, [](UI::RectTransform& x) { return x.sizeDelta(); },
+        [](UI::RectTransform& x, const glm::vec2& v) { x.SetSizeDelta(v); }, end, duration);
+}
+
+ValueTweenPtr<Color> TweenColor(UI::Graphic& g, const Color& end, float duration) {
+    return Shortcut<Color>(
+        g, [](UI::Graphic& x) { return x.color(); }, [](UI::Graphic& x, const Color& v) { x.SetColor(v); }, end,
+        duration);
+}
+
+ValueTweenPtr<float> TweenFade(UI::Graphic& g, float end, float duration) {
+    return Shortcut<float>(
+        g, [](UI::Graphic& x) { return x.alpha(); }, [](UI::Graphic& x, const float& v) { x.SetAlpha(v); }, end,
+        duration);
+}
+
+ValueTweenPtr<float> TweenFade(UI::CanvasGroup& c, float end, float duration) {
+    return Shortcut<float>(
+        c, [](UI::CanvasGroup& x) { return x.alpha; }, [](UI::CanvasGroup& x, const float& v) { x.alpha = v; }, end,
+        duration);
+}
+
+ValueTweenPtr<float> TweenFillAmount(UI::Image& i, float end, float duration) {
+    return Shortcut<float>(
+        i, [](UI::Image& x) { return x.fillAmount(); }, [](UI::Image& x, const float& v) { x.SetFillAmount(v); },
+        end, duration);
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+// Shortcut tweens of transform and UI properties. Each is a running value
+// tween (value_tween.hpp) whose start value is read when it starts; its
+// target is the tweened component (for Tweens::KillTarget), and it dies
+// silently when that component is destroyed.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/tween/value_tween.hpp"
+#include "platform/util/color.hpp"
+
+namespace Engine {
+
+class Transform;
+namespace UI {
+class RectTransform;
+class Graphic;
+class Image;
+class CanvasGroup;
+}  // namespace UI
+
+// How a rotation tween turns: Fast takes the shortest way on every axis
+// (at most 180 degrees); FastBeyond360 tweens the Euler angles as given, so
+// it can spin past a full turn.
+enum class RotateMode { Fast = 0, FastBeyond360 = 1 };
+
+ValueTweenPtr<glm::vec3> TweenLocalScale(Transform& transform, const glm::vec3& endValue, float duration);
+// Uniform local scale.
+ValueTweenPtr<glm::vec3> TweenLocalScale(Transform& transform, float endValue, float duration);
+ValueTweenPtr<glm::vec3> TweenMove(Transform& transform, const glm::vec3& endValue, float duration);
+ValueTweenPtr<glm::vec3> TweenLocalMove(Transform& transform, const glm::vec3& endValue, float duration);
+// World Euler angles, in degrees.
+ValueTweenPtr<glm::vec3> TweenRotate(Transform& transform, const glm::vec3& endEuler, float duration,
+                                     RotateMode mode = RotateMode::Fast);
+// Local Euler angles, in degrees.
+ValueTweenPtr<glm::vec3> TweenLocalRotate(Transform& transform, const glm::vec3& endEuler, float duration,
+                                          RotateMode mode = RotateMode::Fast);
+ValueTweenPtr<glm::vec2> TweenAnchorPos(UI::RectTransform& rect, const glm::vec2& endValue, float duration);
+ValueTweenPtr<float> TweenAnchorPosX(UI::RectTransform& rect, float endValue, float duration);
+ValueTweenPtr<float> TweenAnchorPosY(UI::RectTransform& rect, float endValue, float duration);
+ValueTweenPtr<glm::vec2> TweenSizeDelta(UI::RectTransform& rect, const glm::vec2& endValue, float duration);
+ValueTweenPtr<Color> TweenColor(UI::Graphic& graphic, const Color& endValue, float duration);
+// The graphic's alpha; its red, green and blue stay.
+ValueTweenPtr<float> TweenFade(UI::Graphic& graphic, float endValue, float duration);
+ValueTweenPtr<float> TweenFade(UI::CanvasGroup& group, float endValue, float duration);
+ValueTweenPtr<float> TweenFillAmount(UI::Image& image, float endValue, float duration);
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#pragma once
+// ValueTween<T>: tweens a value through a getter and a setter, from the
+// value the getter gives when the tween starts (after its delay) to an end
+// value. T is float, glm::vec2/3/4 or Color (anything with + - and * float).
+//
+// ChangeStartValue / ChangeValues fix the start instead of reading it;
+// ChangeEndValue retargets a running tween without restarting it: the next
+// update goes on from the same elapsed time towards the new end (with
+// snapStartValue the start becomes the current value first).
+//
+// With SetShortestAngles the values are Euler angles in degrees: at the
+// start the end is moved by whole turns so that every axis turns by at
+// most 180 degrees (the shortest way); without it the angles tween as
+// given, so a tween may spin past 360 degrees.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "platform/tween/tween.hpp"
+
+namespace Engine {
+
+template <class T>
+class ValueTween final : public Tween {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    ValueTween(Getter getter, Setter setter, T endValue, float duration)
+        : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {}
+
+    ValueTween& ChangeEndValue(T endValue, bool snapStartValue = false) {
+        end_ = endValue;
+        if (snapStartValue && getter_) {
+            start_ = getter_();
+            hasStart_ = true;
+        }
+        return *this;
+    }
+    ValueTween& ChangeStartValue(T startValue) {
+        start_ = startValue;
+        hasStart_ = true;
+        return *this;
+    }
+    ValueTween& ChangeValues(T startValue, T endValue) {
+        start_ = startValue;
+        end_ = endValue;
+        hasStart_ = true;
+        return *this;
+    }
+    ValueTween& SetShortestAngles(bool shortest) {
+        shortestAngles_ = shortest;
+        return *this;
+    }
+
+    const T& StartValue() const { return start_; }
+    const T& EndValue() const { return end_; }
+
+protected:
+    void Startup() override {
+        if (!hasStart_ && getter_) {
+            start_ = getter_();
+            hasStart_ = true;
+        }
+        if (shortestAngles_) {
+            if constexpr (std::is_same_v<T, float>) {
+                end_ = start_ + Wrap180(end_ - start_);
+            } else if constexpr (requires(T v) { v.x; v.y; v.z; }) {
+                T d = end_ - start_;
+                d.x = Wrap180(d.x);
+                d.y = Wrap180(d.y);
+                d.z = Wrap180(d.z);
+                end_ = start_ + d;
+            }
+        }
+    }
+
+    void Apply(float eased, int loop) override {
+        if (!setter_) return;
+        T from = start_;
+        T to = end_;
+        if (GetLoopType() == LoopType::Incremental && loop > 0) {
+            T step = (end_ - start_) * static_cast<float>(loop);
+            from = from + step;
+            to = to + step;
+        }
+        setter_(from + (to - from) * eased);
+    }
+
+private:
+    static float Wrap180(float degrees) {
+        float d = std::fmod(degrees, 360.0f);
+        if (d > 180.0f) d -= 360.0f;
+        if (d < -180.0f) d += 360.0f;
+        return d;
+    }
+
+    Getter getter_;
+    Setter setter_;
+    T start_{};
+    T end_{};
+    bool hasStart_ = false;
+    bool shortestAngles_ = false;
+};
+
+template <class T>
+using ValueTweenPtr = std::shared_ptr<ValueTween<T>>;
+
+// A running value tween of the value behind getter and setter.
+template <class T>
+ValueTweenPtr<T> TweenTo(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter, T endValue,
+                         float duration) {
+    auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration);
+    Tweens::Add(tween);
+    return tween;
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+// Text: a rich-text label (rich_text.hpp), with deterministic headless
+// metrics so that layout can be asserted on.
+//
+// Metrics at font size S: every glyph advances 0.5 S (bold 0.55 S, an
+// inline sprite 1.0 S, each at the glyph's own size); a line is 1.2 times
+// its largest glyph size high (an empty line 1.2 S). Words wrap at spaces
+// when enableWordWrapping is on and the element has a rect transform of
+// positive width; a word longer than the width breaks between glyphs.
+// Trailing spaces do not count towards a line's width.
+//
+// preferredWidth is the widest line without wrapping, preferredHeight the
+// height of every line at the current width, lineCount the lines at the
+// current width. With enableAutoSizing the font size in use is the largest
+// whole size from fontSizeMax down to fontSizeMin whose text fits the rect
+// (fontSizeMin when none fits; fontSizeMax without a rect); fontSize()
+// reports the size in use, chosen when the text is laid out
+// (ForceMeshUpdate, or any metric read).
+#include <boost/describe/class.hpp>
+#include <string>
+
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rich_text.hpp"
+
+namespace Engine::UI {
+
+struct TextInfo {
+    int characterCount = 0;  // visible glyphs, sprites included
+    int lineCount = 0;
+    float width = 0;
+    float height = 0;
+};
+
+class Text : public Graphic {
+public:
+    bool enableAutoSizing = false;
+    float fontSizeMin = 18;
+    float fontSizeMax = 72;
+    bool richText = true;
+    bool enableWordWrapping = true;
+
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text) {
+        m_text = std::move(text);
+        chosenSize_ = -1;
+    }
+
+    // The size in use (see above); setting it sets the authored size.
+    float fontSize() const;
+    void SetFontSize(float size) {
+        m_fontSize = size;
+        chosenSize_ = -1;
+    }
+
+    // Lays the text out now: chooses the auto size and fills textInfo.
+    void ForceMeshUpdate();
+    const TextInfo& textInfo() const { return textInfo_; }
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+    int lineCount() const;
+    // The visible characters without markup.
+    std::string GetParsedText() const;
+    RichTextParse Parse() const;
+
+    static constexpr float kAdvance = 0.5f;
+    static constexpr float kBoldAdvance = 0.55f;
+    static constexpr float kSpriteAdvance = 1.0f;
+    static constexpr float kLineHeight = 1.2f;
+
+    BOOST_DESCRIBE_CLASS(Text, (Graphic),
+                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping), (),
+                         (m_text, m_fontSize))
+
+private:
+    TextInfo Layout(float size, float maxWidth) const;
+    float AvailableWidth() const;
+    float SizeInUse() const;
+
+    std::string m_text;
+    float m_fontSize = 36;
+    mutable float chosenSize_ = -1;
+    TextInfo textInfo_;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "core/update/paused_delayed_calls_manager.hpp"
+#include "core/update/update_manager.hpp"
+#include "fixtures/platform_test.hpp"
+
+namespace {
+
+class PausedDelayedCallsTest : public Testing::PlatformTest {};
+
+TEST_F(PausedDelayedCallsTest, GameTimeCallsPauseWithTheUpdateLockAndRealTimeCallsDoNot) {
+    Core::PausedDelayedCallsManager manager;
+    manager.Initialize();
+    int paused = 0, free = 0;
+    manager.DelayedCall(0.3f, [&] { ++paused; }, false);
+    manager.DelayedCall(0.3f, [&] { ++free; }, true);
+    int lock = 0;
+    Core::UpdateManager::Instance()->LockUpdate(&lock);
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(free, 1);
+    Core::UpdateManager::Instance()->UnlockUpdate(&lock);
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(paused, 1);
+    manager.Dispose();
+}
+
+}  // namespace

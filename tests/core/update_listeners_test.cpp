@@ -1,0 +1,71 @@
+#include "core/update/paused_delayed_calls_manager.hpp"
+#include "core/update/update_listeners.hpp"
+#include "core/update/update_manager.hpp"
+#include "fixtures/platform_test.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/object/game_object.hpp"
+
+namespace {
+
+using Core::UpdateManager;
+
+class UpdateListenersTest : public Testing::PlatformTest {
+protected:
+    int lock = 0;
+    void Lock() { UpdateManager::Instance()->LockUpdate(&lock); }
+    void Unlock() { UpdateManager::Instance()->UnlockUpdate(&lock); }
+};
+
+TEST_F(UpdateListenersTest, AnimatorPausesWithTheLoopAndAStoppedOneStaysStopped) {
+    Engine::GameObject* go = Engine::GameObject::Create("Zombie");
+    auto* animator = go->AddComponent<Engine::Animator>();
+    animator->speed = 1.5f;
+    go->AddComponent<Core::AnimatorUpdateListener>();
+
+    Lock();
+    EXPECT_EQ(animator->speed, 0.0f);
+    Unlock();
+    EXPECT_EQ(animator->speed, 1.5f);
+
+    animator->speed = 0.0f;  // stopped by the game itself
+    Lock();
+    Unlock();
+    EXPECT_EQ(animator->speed, 0.0f);
+}
+
+TEST_F(UpdateListenersTest, ADisabledListenerRestoresTheSpeedAndNoLongerFollows) {
+    Engine::GameObject* go = Engine::GameObject::Create("Zombie");
+    auto* animator = go->AddComponent<Engine::Animator>();
+    animator->speed = 2.0f;
+    Lock();
+    auto* listener = go->AddComponent<Core::AnimatorUpdateListener>();
+    EXPECT_EQ(animator->speed, 0.0f) << "enabled while locked: paused at once";
+    listener->SetEnabled(false);
+    EXPECT_EQ(animator->speed, 2.0f);
+    Unlock();
+    Lock();
+    EXPECT_EQ(animator->speed, 2.0f);
+}
+
+TEST_F(UpdateListenersTest, PausedDelayedCallsWaitWhileLocked) {
+    Core::PausedDelayedCallsManager manager;
+    manager.Initialize();
+    int paused = 0, untracked = 0;
+    manager.DelayedCall(0.5f, [&] { ++paused; }, false);
+    manager.DelayedCall(0.5f, [&] { ++untracked; }, true);
+    StepFrames(10, 0.02f);  // 0.2 s
+    Lock();
+    StepFrames(30, 0.02f);  // 0.6 s locked
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(untracked, 1);
+    Unlock();
+    StepFrames(14, 0.02f);
+    EXPECT_EQ(paused, 0);
+    StepFrames(2, 0.02f);
+    EXPECT_EQ(paused, 1);
+    Lock();  // the finished call is dropped from the list here
+    EXPECT_TRUE(manager.ActiveTweens().empty());
+    manager.Dispose();
+}
+
+}  // namespace

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fixtures/platform_test.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/time/time.hpp"
+#include "platform/tween/sequence.hpp"
+#include "platform/tween/shortcuts.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/tween/value_tween.hpp"
+
+namespace {
+
+using namespace Engine;
+
+class TweenTest : public Testing::PlatformTest {
+protected:
+    // A float tween of `value` with a log of its callbacks.
+    ValueTweenPtr<float> FloatTween(float end, float duration) {
+        auto t = TweenTo<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
+        t->SetEase(Ease::Linear);
+        t->OnStart([this] { log.push_back("start"); });
+        t->OnStepComplete([this] { log.push_back("step"); });
+        t->OnComplete([this] { log.push_back("complete"); });
+        t->OnKill([this] { log.push_back("kill"); });
+        return t;
+    }
+    int Count(const std::string& what) const { return static_cast<int>(std::count(log.begin(), log.end(), what)); }
+
+    float value = 0;
+    std::vector<std::string> log;
+};
+
+TEST_F(TweenTest, WaitsTheDelayThenPlaysTheDurationAndCompletesOnce) {
+    auto t = FloatTween(10, 1.0f);
+    t->SetDelay(0.5f);
+    StepFrames(4, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0);
+    EXPECT_EQ(Count("start"), 0);
+    StepFrames(6, 0.1f);  // 0.5 s into the duration
+    EXPECT_NEAR(value, 5, 1e-4);
+    EXPECT_EQ(Count("start"), 1);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+    EXPECT_FALSE(t->IsActive());
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(Count("complete"), 1);
+}
+
+TEST_F(TweenTest, AKilledTweenNeverCompletesUnlessTheKillCompletes) {
+    auto a = FloatTween(10, 1.0f);
+    StepFrames(2, 0.1f);
+    a->Kill();
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(Count("complete"), 0);
+    EXPECT_EQ(Count("kill"), 1);
+    EXPECT_FALSE(a->IsActive());
+    a->Kill(true);  // dead: nothing more
+    EXPECT_EQ(Count("complete"), 0);
+
+    log.clear();
+    auto b = FloatTween(4, 1.0f);
+    b->Kill(true);
+    EXPECT_FLOAT_EQ(value, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+}
+
+TEST_F(TweenTest, CompleteWithoutCallbacksReachesTheEndSilently) {
+    auto t = FloatTween(3, 1.0f);
+    t->Complete(false);
+    EXPECT_FLOAT_EQ(value, 3);
+    EXPECT_EQ(Count("complete"), 0);
+    EXPECT_EQ(Count("kill"), 1);
+}
+
+struct LoopCase {
+    const char* name;
+    LoopType type;
+    float time;
+    float expected;
+};
+
+class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TweenLoopTest, ValuesAlongThreeLoops) {
+    const LoopCase& c = GetParam();
+    value = 0;
+    auto t = FloatTween(10, 1.0f);
+    t->SetLoops(3, c.type);
+    StepFrames(static_cast<int>(std::lround(c.time / 0.05f)), 0.05f);
+    EXPECT_NEAR(value, c.expected, 1e-3) << c.name << " at " << c.time;
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, TweenLoopTest,
+                         ::testing::Values(LoopCase{"restart", LoopType::Restart, 1.5f, 5},
+                                           LoopCase{"restart end", LoopType::Restart, 3.0f, 10},
+                                           LoopCase{"yoyo back", LoopType::Yoyo, 1.25f, 7.5f},
+                                           LoopCase{"yoyo end", LoopType::Yoyo, 3.0f, 10},
+                                           LoopCase{"yoyo second end", LoopType::Yoyo, 2.0f, 0},
+                                           LoopCase{"incremental", LoopType::Incremental, 1.5f, 15},
+                                           LoopCase{"incremental end", LoopType::Incremental, 3.0f, 30}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+TEST_F(TweenTest, StepCompleteRunsPerLoopAndCompleteAfterTheLast) {
+    auto t = FloatTween(1, 0.5f);
+    t->SetLoops(3);
+    StepFrames(16, 0.1f);
+    EXPECT_EQ(Count("step"), 3);
+    EXPECT_EQ(Count("complete"), 1);
+}
+
+TEST_F(TweenTest, EndlessLoopsRunUntilKilledAndIgnoreComplete) {
+    auto t = FloatTween(1, 0.5f);
+    t->SetLoops(-1, LoopType::Yoyo);
+    StepFrames(100, 0.1f);
+    EXPECT_TRUE(t->IsPlaying());
+    EXPECT_EQ(Count("step"), 20);
+    t->Complete();
+    EXPECT_TRUE(t->IsActive());
+    t->Kill();
+    EXPECT_EQ(Count("complete"), 0);
+}
+
+TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsStopped) {
+    auto scaled = FloatTween(1, 1.0f);
+    float other = 0;
+    auto unscaled = TweenTo<float>([&] { return other; }, [&](const float& v) { other = v; }, 1, 1.0f);
+    unscaled->SetEase(Ease::Linear).SetUpdate(true);
+    Time::SetTimeScale(0);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0);
+    EXPECT_NEAR(other, 0.5f, 1e-4);
+    scaled->Kill();
+}
+
+TEST_F(TweenTest, PerTweenTimeScaleMultipliesTheClock) {
+    auto t = FloatTween(10, 1.0f);
+    t->SetTimeScale(2);
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 6, 1e-4);
+}
+
+TEST_F(TweenTest, PauseHoldsAndPlayGoesOn) {
+    auto t = FloatTween(10, 1.0f);
+    StepFrames(2, 0.1f);
+    t->Pause();
+    EXPECT_FALSE(t->IsPlaying());
+    EXPECT_TRUE(t->IsActive());
+    StepFrames(5, 0.1f);
+    EXPECT_NEAR(value, 2, 1e-4);
+    t->Play();
+    StepFrames(2, 0.1f);
+    EXPECT_NEAR(value, 4, 1e-4);
+}
+
+TEST_F(TweenTest, KillAndCompleteByTextIdObjectIdAndTarget) {
+    int owner = 0;
+    auto a = FloatTween(1, 1.0f);
+    a->SetId("shake");
+    auto b = FloatTween(1, 1.0f);
+    b->SetId(&owner);
+    auto c = FloatTween(1, 1.0f);
+    c->SetTarget(&owner);
+    EXPECT_TRUE(Tweens::IsTweening("shake"));
+    EXPECT_EQ(Tweens::Kill("shake"), 1);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_EQ(Tweens::Complete(&owner, false), 1);
+    EXPECT_FALSE(b->IsActive());
+    EXPECT_EQ(Tweens::KillTarget(&owner, true), 1);
+    EXPECT_EQ(Count("complete"), 1);  // only the target kill completed
+    EXPECT_EQ(Tweens::Kill("nothing"), 0);
+    EXPECT_EQ(Tweens::Kill(TweenId()), 0);
+}
+
+TEST_F(TweenTest, ALinkedTweenDiesSilentlyWithItsObject) {
+    GameObject* owner = GameObject::Create("Owner");
+    auto t = FloatTween(1, 1.0f);
+    t->SetLink(owner);
+    StepFrames(2, 0.1f);
+    DestroyImmediate(owner);
+    EXPECT_FALSE(t->IsActive());
+    t->Complete();
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(Count("complete"), 0);
+    EXPECT_EQ(Count("kill"), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, AShortcutDiesWithItsTarget) {
+    GameObject* go = GameObject::Create("Scaled");
+    auto t = TweenLocalScale(*go->transform(), 2.0f, 1.0f);
+    StepFrames(2, 0.1f);
+    Destroy(go);
+    StepFrames(20, 0.1f);  // must not touch the freed transform (ASan)
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, KeptAliveTweenRestartsWithItsDelay) {
+    auto t = FloatTween(10, 1.0f);
+    t->SetDelay(0.5f).SetAutoKill(false);
+    StepFrames(20, 0.1f);
+    EXPECT_TRUE(t->IsActive());
+    EXPECT_TRUE(t->IsComplete());
+    EXPECT_FALSE(t->IsPlaying());
+    t->Restart();
+    EXPECT_FLOAT_EQ(value, 0);  // rewound to the start value
+    StepFrames(4, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0);  // waiting the delay again
+    StepFrames(11, 0.1f);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(Count("complete"), 2);
+    EXPECT_EQ(Count("start"), 2);
+}
+
+TEST_F(TweenTest, ChangeEndValueRetargetsWithoutRestarting) {
+    auto t = FloatTween(10, 1.0f);
+    StepFrames(5, 0.1f);
+    t->ChangeEndValue(20);
+    StepFrames(1, 0.1f);
+    EXPECT_NEAR(value, 12, 1e-3);  // 0.6 of the way from 0 to 20
+    StepFrames(4, 0.1f);
+    EXPECT_FLOAT_EQ(value, 20);
+    EXPECT_EQ(Count("start"), 1);
+}
+
+TEST_F(TweenTest, CallbacksMayKillOrRestartTheirOwnTween) {
+    TweenPtr keep;
+    auto t = FloatTween(1, 0.2f);
+    t->OnUpdate([&] { t->Kill(); });
+    StepFrames(1, 0.1f);
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(Count("complete"), 0);
+
+    int completions = 0;
+    auto u = TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 0.2f);
+    u->SetAutoKill(false).OnComplete([&] {
+        if (++completions < 3) u->Restart();
+    });
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(completions, 3);
+}
+
+TEST_F(TweenTest, DelayedCallRunsOnceOnRealTimeByDefault) {
+    int calls = 0;
+    Tweens::DelayedCall(0.3f, [&] { ++calls; });
+    Time::SetTimeScale(0);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(calls, 0);
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(calls, 1);
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, ZeroDurationTweensCompleteOnTheirFirstUpdate) {
+    auto t = FloatTween(5, 0);
+    EXPECT_FLOAT_EQ(value, 0);
+    StepFrames(1, 0.1f);
+    EXPECT_FLOAT_EQ(value, 5);
+    EXPECT_EQ(Count("complete"), 1);
+}
+
+TEST_F(TweenTest, RotationTakesTheShortestWayOrSpinsPastAFullTurn) {
+    GameObject* go = GameObject::Create("Arrow");
+    go->transform()->SetLocalEulerAngles({0, 0, 350});
+    TweenLocalRotate(*go->transform(), {0, 0, 10}, 1.0f)->SetEase(Ease::Linear);
+    StepFrames(5, 0.1f);
+    EXPECT_NEAR(go->transform()->localEulerAngles().z, 0, 1e-2);  // through 360, not back through 180
+    StepFrames(5, 0.1f);
+
+    GameObject* spinner = GameObject::Create("Spinner");
+    auto spin = TweenLocalRotate(*spinner->transform(), {0, 0, 720}, 1.0f, RotateMode::FastBeyond360);
+    spin->SetEase(Ease::Linear);
+    float turned = 0;
+    spin->OnUpdate([&] { turned = spin->EndValue().z * 0 + 720 * spin->Elapsed(); });
+    StepFrames(10, 0.1f);
+    EXPECT_NEAR(turned, 720, 1e-2);
+    EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 0, 1e-2);
+}
+
+TEST_F(TweenTest, ActiveCountCountsTopLevelTweens) {
+    auto a = FloatTween(1, 1);
+    auto s = NewSequence();
+    s->Append(TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 1));
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+    Tweens::KillAll();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// ---------------------------------------------------------------- sequences
+
+class SequenceTest : public TweenTest {
+protected:
+    ValueTweenPtr<float> Track(float& target, float end, float duration) {
+        auto t = TweenTo<float>([&target] { return target; }, [&target](const float& v) { target = v; }, end, duration);
+        t->SetEase(Ease::Linear);
+        return t;
+    }
+};
+
+TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbackTiming) {
+    float a = 0, b = 0, c = 0;
+    std::vector<std::string> events;
+    auto s = NewSequence();
+    s->Append(Track(a, 1, 1.0f));        // 0..1
+    s->Join(Track(b, 1, 0.5f));          // 0..0.5
+    s->AppendInterval(0.5f);             // 1..1.5
+    s->AppendCallback([&] { events.push_back("cb@" + std::to_string(Time::time())); });
+    s->Insert(0.25f, Track(c, 1, 0.5f)); // 0.25..0.75
+    s->OnComplete([&] { events.push_back("done"); });
+    EXPECT_FLOAT_EQ(s->Duration(), 1.5f);
+    StepFrames(5, 0.1f);
+    EXPECT_NEAR(a, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(b, 1);
+    EXPECT_NEAR(c, 0.5f, 1e-4);
+    StepFrames(10, 0.1f);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1], "done");
+    EXPECT_FALSE(s->IsActive());
+}
+
+TEST_F(SequenceTest, AnAppendedTweenStartsWhereThePreviousEnded) {
+    float x = 0;
+    auto s = NewSequence();
+    s->Append(Track(x, 10, 0.5f));
+    s->Append(Track(x, 20, 0.5f));
+    StepFrames(7, 0.1f);
+    EXPECT_NEAR(x, 14, 1e-3);
+}
+
+TEST_F(SequenceTest, ChildDelaysCountInsideTheirSlot) {
+    float x = 0;
+    auto s = NewSequence();
+    auto step = Track(x, 1, 0.5f);
+    step->SetDelay(0.5f);
+    s->Append(step);
+    EXPECT_FLOAT_EQ(s->Duration(), 1.0f);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(x, 0);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(x, 1);
+}
+
+TEST_F(SequenceTest, KillingASequenceKillsItsChildrenWithoutCompletion) {
+    float x = 0;
+    int childCompletes = 0, childKills = 0;
+    auto child = Track(x, 1, 1.0f);
+    child->OnComplete([&] { ++childCompletes; }).OnKill([&] { ++childKills; });
+    auto s = NewSequence();
+    s->Append(child);
+    StepFrames(2, 0.1f);
+    s->Kill();
+    EXPECT_FALSE(child->IsActive());
+    EXPECT_EQ(childKills, 1);
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(childCompletes, 0);
+}
+
+TEST_F(SequenceTest, ChildCallbacksRunInOrderAndCompletionRunsOnceOnALongFrame) {
+    float x = 0, y = 0;
+    std::vector<std::string> order;
+    auto first = Track(x, 1, 0.2f);
+    first->OnComplete([&] { order.push_back("first"); });
+    auto second = Track(y, 1, 0.2f);
+    second->OnComplete([&] { order.push_back("second"); });
+    auto s = NewSequence();
+    s->Append(first).AppendCallback([&] { order.push_back("between"); }).Append(second);
+    s->OnComplete([&] { order.push_back("sequence"); });
+    StepFrames(1, 1.0f / 3.0f);  // one frame past the whole sequence
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "between", "second", "sequence"}));
+}
+
+TEST_F(SequenceTest, RestartLoopsReplayTheChildrenAndTheirCallbacks) {
+    float x = 0;
+    int calls = 0;
+    auto s = NewSequence();
+    s->Append(Track(x, 1, 0.5f)).AppendCallback([&] { ++calls; });
+    s->SetLoops(3);
+    StepFrames(6, 0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(x, 0.2f, 1e-3);
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FLOAT_EQ(x, 1);
+}
+
+TEST_F(SequenceTest, CompletingWithoutCallbacksSkipsChildCallbacks) {
+    float x = 0;
+    int calls = 0;
+    auto s = NewSequence();
+    s->Append(Track(x, 1, 0.5f)).AppendCallback([&] { ++calls; });
+    s->Complete(false);
+    EXPECT_FLOAT_EQ(x, 1);
+    EXPECT_EQ(calls, 0);
+    auto t = NewSequence();
+    t->Append(Track(x, 2, 0.5f)).AppendCallback([&] { ++calls; });
+    t->Complete(true);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
+    int done = 0;
+    auto s = NewSequence();
+    s->OnComplete([&] { ++done; });
+    EXPECT_EQ(done, 0);
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
