@@ -10,6 +10,7 @@
 #include "app/game.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/device/application.hpp"
+#include "platform/device/data_directory.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
@@ -26,12 +27,14 @@ struct Options {
     double seconds = 0;
     float delta = 1.0f / 60.0f;
     std::string content = HF_CONTENT_DIR;
+    std::string dataDir;  // empty: the default data directory
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR]\n"
-                 "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s)\n",
+                 "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
+                 "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s);\n"
+                 "  saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n",
                  HF_CONTENT_DIR);
 }
 
@@ -45,6 +48,7 @@ bool ParseArgs(int argc, char** argv, Options& options) {
         else if (arg == "--seconds" && (v = value())) options.seconds = std::atof(v);
         else if (arg == "--delta" && (v = value())) options.delta = static_cast<float>(std::atof(v));
         else if (arg == "--content" && (v = value())) options.content = v;
+        else if (arg == "--data-dir" && (v = value())) options.dataDir = v;
         else {
             std::fprintf(stderr, "hordefall: unknown or incomplete argument %s\n", argv[i]);
             return false;
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
         }
     }
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
+    // Quitting flushes the saved data before the platform is torn down.
     Engine::Application::Quit();
     Engine::Platform::Reset();
     return 0;

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -30,6 +31,7 @@ void Initialize() {
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
     Tweens::Install();
     detail::PhysicsSystem::Install();
+    DevicePrefs::Install();
 }
 
 void Reset() {

@@ -4,10 +4,13 @@
 namespace Engine::Platform {
 
 // Registers the platform's component and asset types and installs its frame
-// systems (tweens). Safe to call again after Reset.
+// systems (tweens, the key-value store's flushes). Safe to call again after
+// Reset.
 void Initialize();
 // Destroys every scene, object, asset, template, tween and waiting task,
-// runs every registered static reset, and restores time and the driver.
+// runs every registered static reset (the key-value store closes without a
+// flush, the clock source and data directory return to the system's), and
+// restores time and the driver.
 void Reset();
 
 }  // namespace Engine::Platform

@@ -1,5 +1,6 @@
 #include "platform/device/application.hpp"
 
+#include <string>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
@@ -26,6 +27,18 @@ TEST_F(ApplicationTest, RaisesOnChangesOnlyAndQuitsOnce) {
     EXPECT_EQ(focus, (std::vector<bool>{false}));
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(Engine::Application::isQuitting());
+}
+
+TEST_F(ApplicationTest, PauseAndQuitRunThePlatformHooksAfterTheGamesHandlers) {
+    std::vector<std::string> calls;
+    Engine::Application::AddHook(Engine::Application::Hook::AfterPause, 0, [&] { calls.push_back("hook:pause"); });
+    Engine::Application::AddHook(Engine::Application::Hook::AfterQuit, 0, [&] { calls.push_back("hook:quit"); });
+    auto a = Engine::Application::pauseChanged().Subscribe([&](bool p) { calls.push_back(p ? "pause" : "resume"); });
+    auto b = Engine::Application::quitting().Subscribe([&] { calls.push_back("quit"); });
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    Engine::Application::Quit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "hook:pause", "resume", "quit", "hook:quit"}));
 }
 
 TEST_F(ApplicationTest, StartsFreshAfterAReset) {

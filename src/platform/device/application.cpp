@@ -1,9 +1,19 @@
 #include "platform/device/application.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/util/static_reset.hpp"
 
 namespace Engine {
 namespace {
+
+struct HookEntry {
+    int id;
+    Application::Hook hook;
+    int order;
+    std::function<void()> callback;
+};
 
 struct ApplicationState {
     Event<bool> pauseChanged;
@@ -12,6 +22,8 @@ struct ApplicationState {
     bool paused = false;
     bool focused = true;
     bool quit = false;
+    std::vector<HookEntry> hooks;
+    int nextHookId = 1;
 };
 
 ApplicationState& State() {
@@ -23,9 +35,16 @@ ApplicationState& State() {
         state.paused = false;
         state.focused = true;
         state.quit = false;
+        state.hooks.clear();
     });
     (void)registered;
     return state;
+}
+
+void RunHooks(Application::Hook hook) {
+    std::vector<HookEntry> snapshot = State().hooks;
+    for (const HookEntry& entry : snapshot)
+        if (entry.hook == hook) entry.callback();
 }
 
 }  // namespace
@@ -43,6 +62,7 @@ void Application::SetPaused(bool paused) {
     if (state.paused == paused) return;
     state.paused = paused;
     state.pauseChanged.Raise(paused);
+    if (paused) RunHooks(Hook::AfterPause);
 }
 
 void Application::SetFocused(bool focused) {
@@ -57,6 +77,19 @@ void Application::Quit() {
     if (state.quit) return;
     state.quit = true;
     state.quitting.Raise();
+    RunHooks(Hook::AfterQuit);
+}
+
+int Application::AddHook(Hook hook, int order, std::function<void()> callback) {
+    ApplicationState& state = State();
+    int id = state.nextHookId++;
+    auto at = std::find_if(state.hooks.begin(), state.hooks.end(), [&](const HookEntry& e) { return e.order > order; });
+    state.hooks.insert(at, HookEntry{id, hook, order, std::move(callback)});
+    return id;
+}
+
+void Application::RemoveHook(int id) {
+    std::erase_if(State().hooks, [id](const HookEntry& e) { return e.id == id; });
 }
 
 }  // namespace Engine

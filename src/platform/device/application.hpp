@@ -4,6 +4,13 @@
 // focus, and quitting. The front end or the headless runner reports each
 // change; tests call the same operations. An event is raised only when the
 // state changes, and quitting only once.
+//
+// Platform systems hook in after the game: going to the background and
+// quitting run the AfterPause and AfterQuit hooks once the event's handlers
+// are done (the key-value store flushes there), so that what the game writes
+// on pause or quit is on disk before the application stops.
+#include <functional>
+
 #include "platform/events/event.hpp"
 
 namespace Engine {
@@ -23,6 +30,12 @@ public:
     static void SetFocused(bool focused);
     // The application is about to end: raises quitting once.
     static void Quit();
+
+    enum class Hook { AfterPause, AfterQuit };
+    // Lower order runs first; returns an id for RemoveHook. A reset drops
+    // every hook.
+    static int AddHook(Hook hook, int order, std::function<void()> callback);
+    static void RemoveHook(int id);
 };
 
 }  // namespace Engine

@@ -110,13 +110,6 @@ void ReadFloats(float* out, const nlohmann::json& value, ContentReader& reader) 
     }
 }
 
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A>
-struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-
 template <class K>
 K ReadMapKey(const std::string& key, ContentReader& reader) {
     if constexpr (std::is_same_v<K, std::string>) {
@@ -245,7 +238,7 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
             out.emplace();
             ReadContentValue(*out, value, reader);
         }
-    } else if constexpr (detail::IsMap<T>::value) {
+    } else if constexpr (IsMap<T>::value) {
         if (!value.is_object()) reader.Fail("expected an object");
         out.clear();
         for (auto it = value.begin(); it != value.end(); ++it) {

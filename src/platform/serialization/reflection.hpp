@@ -16,9 +16,13 @@
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/object.hpp"
@@ -57,6 +61,19 @@ template <class T, std::size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {
     using element = T;
 };
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class T>
+struct IsSet : std::false_type {};
+template <class K, class C, class A>
+struct IsSet<std::set<K, C, A>> : std::true_type {};
+template <class K, class H, class E, class A>
+struct IsSet<std::unordered_set<K, H, E, A>> : std::true_type {};
 
 namespace detail {
 template <class D>

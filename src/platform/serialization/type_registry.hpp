@@ -7,6 +7,8 @@
 // the caller expects before anything is constructed.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/serialization/json_form.hpp"
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,11 +31,16 @@ struct TypeInfo {
     std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
     // Reads the "fields" object of a content entry into an object of this type.
     void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
-    // Records: whether the type is the given base or derives from it, and a
-    // factory; filled by the polymorphic-record registration.
+    // Records (filled by RegisterRecord, record_registration.hpp): whether
+    // the type is the given base (or is registered as deriving from it), the
+    // object seen as that base (null when it is not one), a factory, and the
+    // JSON forms of an object of the type (readJson throws JsonError).
     bool (*isA)(std::type_index base) = nullptr;
+    void* (*upcast)(void* object, std::type_index base) = nullptr;
     void* (*createRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;
+    void (*readJson)(void* object, std::string_view text, JsonForm form) = nullptr;
+    std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
 };
 
 class TypeRegistry {

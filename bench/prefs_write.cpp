@@ -1,0 +1,110 @@
+// The key-value store's write path: CustomPrefs writing 1,000 integer keys
+// and flushing once, against the same 1,000 rows written straight through
+// the SQLite C API in one transaction, on a file with the same settings (WAL,
+// full sync). Both runs change every value each iteration. The store should
+// cost at most twice the raw API; the ratio is printed at the end.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "persistence/prefs/custom_prefs.hpp"
+#include "platform/prefs/device_prefs.hpp"
+
+namespace {
+
+constexpr int kKeys = 1000;
+
+std::filesystem::path BenchDir() {
+    static const std::filesystem::path dir = [] {
+        auto path = std::filesystem::temp_directory_path() / ("hordefall-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return dir;
+}
+
+const std::vector<std::string>& Keys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (int i = 0; i < kKeys; ++i) k.push_back("bench_int_key_" + std::to_string(i));
+        return k;
+    }();
+    return keys;
+}
+
+void CustomPrefsWrite(benchmark::State& state) {
+    Engine::DevicePrefs::Open(BenchDir() / "custom_prefs.sqlite");
+    const auto& keys = Keys();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < kKeys; ++i) Persistence::CustomPrefs::SetInt(keys[static_cast<std::size_t>(i)], round + i);
+        Persistence::CustomPrefs::Save();
+    }
+    Engine::DevicePrefs::Close();
+}
+BENCHMARK(CustomPrefsWrite)->Unit(benchmark::kMillisecond);
+
+void RawSqliteWrite(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open((BenchDir() / "raw.sqlite").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                 "WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &insert,
+                       nullptr);
+    const auto& keys = Keys();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string& key = keys[static_cast<std::size_t>(i)];
+            sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int(insert, 2, 1);
+            sqlite3_bind_int(insert, 3, round + i);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+BENCHMARK(RawSqliteWrite)->Unit(benchmark::kMillisecond);
+
+// Prints the runs as usual and remembers their times for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.times.find("CustomPrefsWrite");
+    auto raw = reporter.times.find("RawSqliteWrite");
+    if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
+        std::printf("CustomPrefs / raw SQLite: %.2fx (limit 2x)\n", ours->second / raw->second);
+    std::filesystem::remove_all(BenchDir());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// MissionsSavings: the saved state of the story missions. A savings class keeps no copy of the
+// data: each member reads or writes its keys in the store when called. The
+// members come with the feature that owns the keys; SaveManager hands out
+// the one instance.
+namespace Persistence {
+
+class MissionsSavings {
+public:
+    MissionsSavings() = default;
+};
+
+}  // namespace Persistence

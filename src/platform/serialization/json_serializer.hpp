@@ -1,0 +1,127 @@
+#pragma once
+// ToJson / FromJson: records and values as JSON text in the game's forms,
+// driven by the Boost.Describe reflection of reflection.hpp. Public
+// described fields are public fields; protected and private described fields
+// are the private fields marked for serialization; undescribed fields are
+// not serialized. The saved forms are part of the save format: change
+// nothing here without a migration (tests/fixtures/json/ holds golden files
+// of every form).
+//
+// Common to all forms:
+// - Compact output: no white space anywhere.
+// - Fields in the order the record describes them: the fields of described
+//   bases first, then the public, protected and private groups, each in the
+//   order listed in the description.
+// - Integers (and enums, by their underlying value) in plain decimal; float
+//   and double in the shortest text that reads back to the same value, with
+//   a point ("0.1", "100", "1e+20", "-0"); NaN and the infinities as the texts
+//   "NaN", "Infinity" and "-Infinity", which the readers accept for float
+//   fields.
+// - true and false. Lists and sets as arrays (a set in its own order).
+// - Nested records as objects. glm vectors and quaternions as objects of
+//   their components {"x":..,"y":..,"z":..(,"w":..)}.
+// - References to engine objects (Ref<T>) are never written or read.
+//
+// Engine form (the engine's JSON utility):
+// - Every described field, public and marked private.
+// - Dictionaries are not written (and are skipped when read).
+// - An empty optional is written as null.
+// - Texts escaped as in the package form (pure ASCII output).
+// - A date-time as in the package form, {"__type":"DateTime","iso":"<binary>"},
+//   so that either reader reads the other's date-times.
+// - Only a record stands at the top: writing anything else gives "{}", an
+//   empty optional gives the empty text, and reading anything but an object
+//   is an error.
+// - Reading: strict JSON; the record is made first and fields absent from the
+//   text keep their values (nested records too); unknown members are
+//   skipped; null keeps a field as it was made (an optional becomes empty);
+//   a value of another kind than its field's is an error.
+//
+// Package form (the reflection-based JSON package):
+// - Public fields only, the record's own and inherited ones; a field whose
+//   value is none (an empty optional) is left out; null stands only inside
+//   arrays and dictionaries.
+// - Texts: \" \\ \b \f \n \r \t, every other character outside 0x20..0x7E as
+//   \u and four lowercase hexadecimal digits.
+// - Enums as their integer value.
+// - Dictionaries as objects whose keys are written like values: text keys in
+//   quotes, number and enum keys as bare numbers ({25:{...}}), which the
+//   package reader accepts (quoted number keys too).
+// - A date-time as {"__type":"DateTime","iso":"<decimal 64-bit binary form>"}.
+// - Reading: a record is made anew with its default construction and each
+//   member is matched to a public field of exactly that name; other members
+//   are read and dropped; a value is assigned only when it is of the field's
+//   kind (a text for a text, an object for a record, an array for a list,
+//   ...) and is otherwise dropped, except that any number is taken for a
+//   numeric or enum field; "{}" reads as an empty set.
+//
+// Both readers: a number that does not fit its field (out of range, or a
+// fraction for an integer field), an element of the wrong kind inside a list,
+// set or dictionary, or a date-time that does not decode is an error, never a
+// silent loss. Errors throw JsonError with the path of the field.
+//
+// Library form (the general JSON library, for analytics payloads; written
+// only): public fields, none written as null, texts with the minimal
+// escapes and UTF-8 as it is, enums as integers (dictionary keys by member
+// name), dictionary keys always quoted, date-times as ISO 8601 text.
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/serialization/json_form.hpp"
+#include "platform/serialization/json_node.hpp"
+#include "platform/serialization/json_reader.hpp"
+#include "platform/serialization/json_writer.hpp"
+
+namespace Engine {
+
+namespace json_detail {
+template <class T>
+struct IsEngineTop : std::bool_constant<IsDescribed<T>> {};
+template <class T>
+struct IsEngineTop<std::optional<T>> : std::bool_constant<IsDescribed<T>> {};
+}  // namespace json_detail
+
+template <class T>
+std::string ToJson(const T& value, JsonForm form) {
+    std::string out;
+    if (form == JsonForm::Engine) {
+        if constexpr (IsDescribed<T>) {
+            json_detail::WriteRecord(out, value, form);
+        } else if constexpr (IsOptional<T>::value) {
+            if (value.has_value()) out = ToJson(*value, form);
+        } else {
+            out = "{}";
+        }
+        return out;
+    }
+    json_detail::WriteValue(out, value, form);
+    return out;
+}
+
+// Reads text into `out`, which should be freshly made (fields absent from an
+// engine text keep their values). Throws JsonError.
+template <class T>
+void FromJson(std::string_view text, T& out, JsonForm form) {
+    if (form == JsonForm::Library) throw JsonError("the library form is written only");
+    JsonParseOptions options;
+    options.bareNumberKeys = form == JsonForm::Package;
+    JsonNode root = ParseJson(text, options);
+    if (form == JsonForm::Engine) {
+        if constexpr (!json_detail::IsEngineTop<T>::value) {
+            throw JsonError("the engine form reads records only");
+        } else {
+            if (root.kind != JsonNode::Kind::Object) throw JsonError("expected an object");
+            json_detail::Read(root, out, form);
+        }
+        return;
+    }
+    if constexpr (IsDescribed<T>) {
+        if (root.kind != JsonNode::Kind::Object) throw JsonError("expected an object");
+        json_detail::ReadFields(root, out, form);
+    } else {
+        if (!json_detail::Read(root, out, form)) throw JsonError("the text holds a value of another kind");
+    }
+}
+
+}  // namespace Engine

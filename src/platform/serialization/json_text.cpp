@@ -1,0 +1,161 @@
+#include "platform/serialization/json_text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendU(std::string& out, std::uint32_t unit) {
+    out += "\\u";
+    out += kHex[(unit >> 12) & 0xF];
+    out += kHex[(unit >> 8) & 0xF];
+    out += kHex[(unit >> 4) & 0xF];
+    out += kHex[unit & 0xF];
+}
+
+// Decodes one UTF-8 character at text[i]; returns its length, or 0 for an
+// invalid sequence (one byte to replace).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char b0 = b(i);
+    std::size_t length;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        unsigned char c = b(i + k);
+        if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return length;
+}
+
+bool ShortEscape(std::string& out, std::uint32_t cp) {
+    switch (cp) {
+        case '"': out += "\\\""; return true;
+        case '\\': out += "\\\\"; return true;
+        case '\b': out += "\\b"; return true;
+        case '\f': out += "\\f"; return true;
+        case '\n': out += "\\n"; return true;
+        case '\r': out += "\\r"; return true;
+        case '\t': out += "\\t"; return true;
+        default: return false;
+    }
+}
+
+template <class F>
+void AppendFloating(std::string& out, F value) {
+    if (std::isnan(value)) {
+        out += "\"NaN\"";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    } else {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        (void)ec;
+        out.append(buffer, end);
+    }
+}
+
+template <class F>
+std::string RoundTrip(F value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text, JsonForm form) {
+    out += '"';
+    const bool ascii = form != JsonForm::Library;
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t cp = 0;
+        std::size_t length = DecodeUtf8(text, i, cp);
+        std::string_view bytes = text.substr(i, length);
+        if (length == 0) {
+            cp = 0xFFFD;
+            length = 1;
+            bytes = "\xEF\xBF\xBD";
+        }
+        i += length;
+        if (ShortEscape(out, cp)) continue;
+        if (cp < 0x20) {
+            AppendU(out, cp);
+        } else if (!ascii || cp <= 0x7E) {
+            out.append(bytes);
+        } else if (cp < 0x10000) {
+            AppendU(out, cp);
+        } else {
+            std::uint32_t v = cp - 0x10000;
+            AppendU(out, 0xD800 + (v >> 10));
+            AppendU(out, 0xDC00 + (v & 0x3FF));
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    out.append(buffer, end);
+}
+
+void AppendJsonUnsigned(std::string& out, std::uint64_t value) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    out.append(buffer, end);
+}
+
+void AppendJsonFloat(std::string& out, float value) { AppendFloating(out, value); }
+void AppendJsonDouble(std::string& out, double value) { AppendFloating(out, value); }
+
+std::string RoundTripText(float value) { return RoundTrip(value); }
+std::string RoundTripText(double value) { return RoundTrip(value); }
+
+bool ParseRoundTripText(std::string_view text, double& out) {
+    if (text == "NaN") {
+        out = std::nan("");
+        return true;
+    }
+    if (text == "Infinity") {
+        out = HUGE_VAL;
+        return true;
+    }
+    if (text == "-Infinity") {
+        out = -HUGE_VAL;
+        return true;
+    }
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#include "platform/serialization/record_slot.hpp"
+
+#include <algorithm>
+
+#include "platform/log/log.hpp"
+
+namespace Engine {
+namespace {
+
+// A name from data, made safe for one log line.
+std::string Printable(std::string_view name) {
+    constexpr std::size_t kMax = 120;
+    std::string out;
+    for (char c : name.substr(0, kMax)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    if (name.size() > kMax) out += "...";
+    return out;
+}
+
+}  // namespace
+
+RecordHandle RecordHandle::Create(const TypeInfo& type) {
+    if (type.kind != TypeKind::Record || type.createRecord == nullptr) return {};
+    return RecordHandle(&type, type.createRecord());
+}
+
+void RecordHandle::Reset() {
+    if (object_ != nullptr) type_->deleteRecord(object_);
+    type_ = nullptr;
+    object_ = nullptr;
+}
+
+const TypeInfo* RecordSlot::Resolve(std::string_view fullName) const {
+    const TypeInfo* type = TypeRegistry::Find(fullName);
+    const char* fault = nullptr;
+    if (type == nullptr || type->kind != TypeKind::Record || type->isA == nullptr) {
+        fault = "names no record class";
+    } else if (!open_ && std::find(allowed_.begin(), allowed_.end(), fullName) == allowed_.end()) {
+        fault = "is not allowed";
+    } else if (!type->isA(base_)) {
+        fault = "is not of the expected base";
+    }
+    if (fault == nullptr) return type;
+    Log::Error("Saved data names the type \"" + Printable(fullName) + "\", which " + fault + " for " + name_ +
+               "; no object is made");
+    return nullptr;
+}
+
+}  // namespace Engine

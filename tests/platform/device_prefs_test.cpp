@@ -1,0 +1,252 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fixtures/golden.hpp"
+#include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "platform/device/application.hpp"
+#include "platform/device/data_directory.hpp"
+#include "platform/prefs/device_prefs.hpp"
+
+extern char** environ;
+
+namespace {
+
+using Engine::DevicePrefs;
+
+// What another connection reads from the file: the committed state.
+bool OnDisk(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            found = sqlite3_step(s) == SQLITE_ROW;
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+void RawExec(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+struct ChildResult {
+    bool killed = false;
+    int exitCode = -1;
+};
+
+// Runs the store in a separate process (tests/fixtures/prefs_child.cpp).
+ChildResult RunChild(const std::filesystem::path& file, const std::string& steps) {
+    std::string program = HF_PREFS_CHILD;
+    std::string fileText = file.string();
+    std::vector<char*> argv = {program.data(), fileText.data(), const_cast<char*>(steps.c_str()), nullptr};
+    pid_t pid = 0;
+    ChildResult result;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos &&
+            entry.path().extension() != ".sqlite-wal")
+            kept.push_back(entry.path());
+    return kept;
+}
+
+class DevicePrefsTest : public Testing::PlatformTest {
+protected:
+    Testing::TempDir dir;
+    std::filesystem::path file = dir / "prefs.sqlite";
+};
+
+TEST_F(DevicePrefsTest, EachKeyHoldsOneOfThreeKindsAndOtherKindsReadAsTheDefault) {
+    DevicePrefs::SetInt("i", -7);
+    DevicePrefs::SetFloat("f", 0.25f);
+    DevicePrefs::SetString("s", "text");
+    EXPECT_EQ(DevicePrefs::GetInt("i"), -7);
+    EXPECT_EQ(DevicePrefs::GetFloat("f"), 0.25f);
+    EXPECT_EQ(DevicePrefs::GetString("s"), "text");
+    EXPECT_EQ(DevicePrefs::GetFloat("i", 3.0f), 3.0f);
+    EXPECT_EQ(DevicePrefs::GetString("f", "d"), "d");
+    EXPECT_EQ(DevicePrefs::GetInt("s", 9), 9);
+    DevicePrefs::SetString("i", "now a text");
+    EXPECT_EQ(DevicePrefs::GetInt("i", 1), 1);
+    EXPECT_TRUE(DevicePrefs::HasKey("i"));
+    DevicePrefs::DeleteKey("i");
+    EXPECT_FALSE(DevicePrefs::HasKey("i"));
+    DevicePrefs::DeleteAll();
+    EXPECT_FALSE(DevicePrefs::HasKey("f"));
+    EXPECT_FALSE(DevicePrefs::HasKey("s"));
+}
+
+TEST_F(DevicePrefsTest, TheStoreLivesInTheDataDirectoryByDefault) {
+    Engine::DataDirectory::Set(dir.path() / "data");
+    DevicePrefs::Close();
+    DevicePrefs::SetInt("a", 1);
+    DevicePrefs::Save();
+    EXPECT_EQ(DevicePrefs::File(), dir.path() / "data" / "prefs.sqlite");
+    EXPECT_TRUE(OnDisk(dir.path() / "data" / "prefs.sqlite", "a"));
+}
+
+TEST_F(DevicePrefsTest, AWriteIsVisibleAtOnceAndOnDiskAfterTheFlush) {
+    DevicePrefs::Open(file);
+    DevicePrefs::SetInt("a", 1);
+    EXPECT_EQ(DevicePrefs::GetInt("a"), 1);
+    EXPECT_TRUE(DevicePrefs::HasUnsavedChanges());
+    EXPECT_FALSE(OnDisk(file, "a"));
+    DevicePrefs::Save();
+    EXPECT_FALSE(DevicePrefs::HasUnsavedChanges());
+    EXPECT_TRUE(OnDisk(file, "a"));
+    DevicePrefs::DeleteKey("a");
+    EXPECT_TRUE(OnDisk(file, "a"));
+    DevicePrefs::Save();
+    EXPECT_FALSE(OnDisk(file, "a"));
+}
+
+TEST_F(DevicePrefsTest, PauseFlushesAfterTheGamesHandlersAndSoDoesQuit) {
+    DevicePrefs::Open(file);
+    auto onPause = Engine::Application::pauseChanged().Subscribe([](bool paused) {
+        if (paused) DevicePrefs::SetInt("written_on_pause", 1);
+    });
+    Engine::Application::SetPaused(true);
+    EXPECT_TRUE(OnDisk(file, "written_on_pause"));
+    DevicePrefs::SetInt("after_resume", 1);
+    Engine::Application::SetPaused(false);
+    EXPECT_FALSE(OnDisk(file, "after_resume"));
+    auto onQuit = Engine::Application::quitting().Subscribe([] { DevicePrefs::SetInt("written_on_quit", 1); });
+    Engine::Application::Quit();
+    EXPECT_TRUE(OnDisk(file, "after_resume"));
+    EXPECT_TRUE(OnDisk(file, "written_on_quit"));
+}
+
+TEST_F(DevicePrefsTest, ChangesAreFlushedPeriodically) {
+    DevicePrefs::Open(file);
+    DevicePrefs::SetFlushInterval(1.0);
+    DevicePrefs::SetInt("a", 1);
+    StepSeconds(0.5);
+    EXPECT_FALSE(OnDisk(file, "a"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(OnDisk(file, "a"));
+}
+
+TEST_F(DevicePrefsTest, ValuesAndKeysAreDataNeverSql) {
+    const std::string key = "x'); DROP TABLE prefs; --";
+    static const char raw[] = "it's \"quoted\"\0 and has a nul";
+    const std::string value(raw, sizeof raw - 1);
+    DevicePrefs::Open(file);
+    DevicePrefs::SetString(key, value);
+    DevicePrefs::SetFloat("tenth", 0.1f);
+    DevicePrefs::SetInt("min", INT32_MIN);
+    DevicePrefs::Close();
+    DevicePrefs::Open(file);
+    EXPECT_EQ(DevicePrefs::GetString(key), value);
+    EXPECT_EQ(DevicePrefs::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(DevicePrefs::GetInt("min"), INT32_MIN);
+}
+
+TEST_F(DevicePrefsTest, DeleteAllThenWritesLeaveOnlyTheNewWritesAfterAFlush) {
+    DevicePrefs::Open(file);
+    DevicePrefs::SetInt("old", 1);
+    DevicePrefs::Save();
+    DevicePrefs::DeleteAll();
+    DevicePrefs::SetInt("new", 2);
+    DevicePrefs::Close();
+    DevicePrefs::Open(file);
+    EXPECT_FALSE(DevicePrefs::HasKey("old"));
+    EXPECT_EQ(DevicePrefs::GetInt("new"), 2);
+}
+
+TEST_F(DevicePrefsTest, AKilledProcessLosesExactlyTheWritesSinceItsLastFlush) {
+    struct KillCase {
+        const char* steps;
+        std::vector<std::pair<const char*, int>> present;  // value -1: absent
+    };
+    const KillCase cases[] = {
+        // write, kill without a flush, reopen: nothing
+        {"int:a=1,text:b=two,kill", {{"a", -1}, {"b", -1}}},
+        // write, flush, kill, reopen: all of it
+        {"int:a=1,int:b=2,save,kill", {{"a", 1}, {"b", 2}}},
+        // flushed writes survive, later ones do not; an overwrite is all or nothing
+        {"int:a=1,save,int:a=2,int:c=3,kill", {{"a", 1}, {"c", -1}}},
+    };
+    for (const KillCase& c : cases) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(std::filesystem::path(file.string() + "-wal"));
+        std::filesystem::remove(std::filesystem::path(file.string() + "-shm"));
+        ChildResult child = RunChild(file, c.steps);
+        ASSERT_TRUE(child.killed) << c.steps;
+        DevicePrefs::Open(file);
+        for (auto [key, value] : c.present) {
+            if (value < 0) EXPECT_FALSE(DevicePrefs::HasKey(key)) << c.steps << " " << key;
+            else EXPECT_EQ(DevicePrefs::GetInt(key, -1), value) << c.steps << " " << key;
+        }
+        DevicePrefs::Close();
+    }
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+}
+
+TEST_F(DevicePrefsTest, AnUnreadableFileIsKeptBesideAnEmptyStoreWithOneError) {
+    std::string garbage(8192, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7 + 3);
+    Testing::WriteFileBytes(file, garbage);
+    DevicePrefs::Open(file);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    EXPECT_EQ(CountLogsContaining("cannot be read"), 1);
+    EXPECT_FALSE(DevicePrefs::HasKey("anything"));
+    std::vector<std::filesystem::path> kept = KeptFiles(dir.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Testing::ReadFileBytes(kept[0]), garbage);
+    // The game goes on: the new store keeps what is written, in another process too.
+    DevicePrefs::SetInt("after", 5);
+    DevicePrefs::Close();
+    ASSERT_EQ(RunChild(file, "int:second=6").exitCode, 0);
+    DevicePrefs::Open(file);
+    EXPECT_EQ(DevicePrefs::GetInt("after"), 5);
+    EXPECT_EQ(DevicePrefs::GetInt("second"), 6);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
+TEST_F(DevicePrefsTest, ADatabaseOfAnotherShapeIsKeptAsUnreadable) {
+    RawExec(file, "CREATE TABLE prefs (something_else TEXT); INSERT INTO prefs VALUES ('x');");
+    DevicePrefs::Open(file);
+    EXPECT_EQ(CountLogsContaining("cannot be read"), 1);
+    EXPECT_EQ(KeptFiles(dir.path()).size(), 1u);
+    DevicePrefs::SetInt("a", 1);
+    DevicePrefs::Save();
+    EXPECT_TRUE(OnDisk(file, "a"));
+}
+
+TEST_F(DevicePrefsTest, RowsThatAreNoEntriesAreSkippedWithOneError) {
+    DevicePrefs::Open(file);
+    DevicePrefs::SetInt("good", 1);
+    DevicePrefs::Close();
+    RawExec(file,
+            "INSERT INTO prefs VALUES ('int_as_text', 1, 'x'), ('too_big', 1, 5000000000), ('no_kind', 9, 1);");
+    DevicePrefs::Open(file);
+    EXPECT_EQ(DevicePrefs::GetInt("good"), 1);
+    EXPECT_FALSE(DevicePrefs::HasKey("int_as_text"));
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    EXPECT_EQ(CountLogsContaining("3 entries"), 1);
+}
+
+}  // namespace
