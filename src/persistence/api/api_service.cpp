@@ -1,0 +1,19 @@
+#include "persistence/api/api_service.hpp"
+
+#include "platform/util/static_reset.hpp"
+
+namespace Persistence {
+namespace {
+std::unique_ptr<ApiService>& Stored() {
+    static std::unique_ptr<ApiService> instance;
+    static const bool registered = Engine::StaticReset::Register([] { instance.reset(); });
+    (void)registered;
+    return instance;
+}
+}  // namespace
+
+ApiService* ApiService::Instance() { return Stored().get(); }
+
+void ApiService::Initialize(std::unique_ptr<ApiService> apiService) { Stored() = std::move(apiService); }
+
+}  // namespace Persistence
