@@ -72,11 +72,11 @@ TEST_F(JsonReferencedRecordsTest, EachElementNamesItsClassAndRoundTripsInBothFor
     auto wheel = std::make_shared<Wheel>();
     wheel->radius = 0.5f;
     car.parts = {wheel, std::make_shared<Door>(), nullptr};
-    EXPECT_EQ(ToJson(car, JsonForm::Engine),
-              R"({"parts":[{"type":"RefRecords.Wheel","data":{"radius":0.5,"spokes":8}},)"
-              R"({"type":"RefRecords.Door","data":{"isLocked":true}},null],"spare":null,"seats":4})");
     for (JsonForm form : {JsonForm::Engine, JsonForm::Package}) {
         std::string text = ToJson(car, form);
+        EXPECT_EQ(text,
+                  R"({"parts":[{"type":"RefRecords.Wheel","data":{"radius":0.5,"spokes":8}},)"
+                  R"({"type":"RefRecords.Door","data":{"isLocked":true}},null],"spare":null,"seats":4})");
         Car back = Read(text, form);
         ASSERT_EQ(back.parts.size(), 3u);
         auto* readWheel = dynamic_cast<Wheel*>(back.parts[0].get());

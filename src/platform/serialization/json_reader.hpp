@@ -154,7 +154,7 @@ std::shared_ptr<E> ReadReferencedRecord(const JsonNode& node, JsonForm form) {
 
 template <class T>
 bool Read(const JsonNode& node, T& out, JsonForm form) {
-    if constexpr (IsPolymorphicShared<T>::value) {
+    if constexpr (IsSharedPtr<T>::value) {
         if (node.kind == JsonNode::Kind::Null) {
             out.reset();
             return true;

@@ -93,25 +93,7 @@ void WriteRecord(std::string& out, const T& record, JsonForm form) {
 
 template <class T>
 void WriteValue(std::string& out, const T& value, JsonForm form) {
-    if constexpr (IsPolymorphicShared<T>::value) {
-        // {"type":"<full name of the concrete class>","data":{fields}}; a
-        // class that is not a registered record cannot be read back, so it
-        // is written as none.
-        const TypeInfo* info = value ? TypeRegistry::Find(typeid(*value)) : nullptr;
-        if (info == nullptr || info->writeJson == nullptr) {
-            out += "null";
-        } else {
-            out += '{';
-            AppendJsonString(out, "type", form);
-            out += ':';
-            AppendJsonString(out, info->fullName, form);
-            out += ',';
-            AppendJsonString(out, "data", form);
-            out += ':';
-            out += info->writeJson(dynamic_cast<const void*>(value.get()), form);
-            out += '}';
-        }
-    } else if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_floating_point_v<T>) {
         static_assert(!std::is_same_v<T, long double>, "long double has no JSON form");
@@ -145,7 +127,24 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
     } else if constexpr (IsOptional<T>::value) {
         if (value.has_value()) WriteValue(out, *value, form);
         else out += "null";
-
+    } else if constexpr (IsSharedPtr<T>::value) {
+        // {"type":"<full name of the concrete class>","data":{fields}}; a
+        // class that is not a registered record cannot be read back, so it
+        // is written as none.
+        const TypeInfo* info = value ? TypeRegistry::Find(typeid(*value)) : nullptr;
+        if (info == nullptr || info->writeJson == nullptr) {
+            out += "null";
+        } else {
+            out += '{';
+            AppendJsonString(out, "type", form);
+            out += ':';
+            AppendJsonString(out, info->fullName, form);
+            out += ',';
+            AppendJsonString(out, "data", form);
+            out += ':';
+            out += info->writeJson(dynamic_cast<const void*>(value.get()), form);
+            out += '}';
+        }
     } else if constexpr (IsVector<T>::value || IsSet<T>::value) {
         out += '[';
         bool first = true;

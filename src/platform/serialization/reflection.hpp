@@ -56,6 +56,14 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {
     using element = T;
 };
+// A record held by reference through its base (a polymorphic field or list
+// element): the JSON forms name its concrete class (json_serializer.hpp).
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using element = T;
+};
 template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, std::size_t N>
@@ -75,15 +83,6 @@ template <class K, class C, class A>
 struct IsSet<std::set<K, C, A>> : std::true_type {};
 template <class K, class H, class E, class A>
 struct IsSet<std::unordered_set<K, H, E, A>> : std::true_type {};
-// A record of a polymorphic class held by reference through its base (a
-// polymorphic field or list element): the JSON forms name its concrete
-// class (json_serializer.hpp).
-template <class T>
-struct IsPolymorphicShared : std::false_type {};
-template <class T>
-struct IsPolymorphicShared<std::shared_ptr<T>> : std::bool_constant<std::is_polymorphic_v<T>> {
-    using element = T;
-};
 
 namespace detail {
 template <class D>
