@@ -1,7 +1,11 @@
 #include "app/game.hpp"
 
+#include "base/base_types.hpp"
 #include "core/core_types.hpp"
+#include "crafting/crafting_types.hpp"
 #include "level/level_types.hpp"
+#include "missions/missions_types.hpp"
+#include "persistence/persistence_types.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -16,6 +20,10 @@ void RegisterAllTypes() {
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    Persistence::RegisterPersistenceTypes();
+    Missions::RegisterMissionsTypes();
+    Base::RegisterBaseTypes();
+    Crafting::RegisterCraftingTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
