@@ -18,16 +18,16 @@ void BuildingRemoteInfoList::CreateObject(const std::string& value) {
     if (value.empty()) return;
 
     // The engine form. A text in the list form is no record of it, so its
-    // failure is expected and not reported.
+    // failure is expected and not reported. A record the engine form reads
+    // is taken even when its list is empty: read as the list form, it would
+    // only fail and report an error for a valid text.
     try {
         BuildingRemoteInfoList engine;
         Engine::FromJson(value, engine, Engine::JsonForm::Engine);
-        if (!engine.buildingRemoteInfos.empty()) {
-            buildingRemoteInfos = std::move(engine.buildingRemoteInfos);
-            for (BuildingRemoteInfo& info : buildingRemoteInfos)
-                if (info.buildingInfo) info.buildingInfo->InitializeFromJson();
-            return;
-        }
+        buildingRemoteInfos = std::move(engine.buildingRemoteInfos);
+        for (BuildingRemoteInfo& info : buildingRemoteInfos)
+            if (info.buildingInfo) info.buildingInfo->InitializeFromJson();
+        return;
     } catch (const Engine::JsonError&) {
     }
 

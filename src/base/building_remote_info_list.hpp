@@ -36,8 +36,8 @@ public:
 
     // The engine JSON form of the record.
     std::string GetTextValue() override;
-    // The engine form when it gives a list with entries; else the list form
-    // in the general JSON (an unreadable text gives an empty list, logged).
+    // The engine form when it reads the text; else the list form in the
+    // general JSON (a text neither reads gives an empty list, logged).
     // In the list form an entry without a rules type stands as an empty
     // entry; rules whose class is unknown or whose JSON fails are none.
     void CreateObject(const std::string& value) override;

@@ -1,6 +1,7 @@
-// The remote-configuration accessor of the overriding-data types that
-// levels must not impose, beside the record that parses its own text.
+// The remote-configuration accessors of the level runtime's records that
+// parse their own text or hold level links.
 #include "level/ignore_level_overridings_remote_info.hpp"
+#include "level/remote_change_level_objects.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {
@@ -14,6 +15,12 @@ auto AbTestController::IgnoreLevelOverridingsRemoteInfo() -> Shared<Level::Ignor
         s.ignoreLevelOverridingsRemoteInfo->CreateObject(remote_detail::Config().ignore_level_overridings_remote_info);
     }
     return s.ignoreLevelOverridingsRemoteInfo;
+}
+
+// Not cached: a record parsed on each read.
+auto AbTestController::RemoteChangeLevelObjects() -> Shared<Level::RemoteChangeLevelObjects> {
+    return remote_detail::Parse<Level::RemoteChangeLevelObjects>(remote_detail::Config().remote_change_level_objects,
+                                                                 true);
 }
 
 }  // namespace Persistence

@@ -11,7 +11,6 @@
 #include "inventory/reward_aid_kit_remote_info.hpp"
 #include "inventory/stacks_remote_info.hpp"
 #include "level/player_difficulty_info.hpp"
-#include "level/remote_change_level_objects.hpp"
 #include "level/zombies_remote_config.hpp"
 #include "level_objects/random_level_loot_list.hpp"
 #include "level_objects/remote_story_packs_settings.hpp"
@@ -181,10 +180,6 @@ auto AbTestController::DailyMissionsRemoteInfo() -> Shared<Missions::DailyMissio
 
 auto AbTestController::IdleRewardsRemoteInfo() -> Shared<Base::IdleRewardsRemoteInfo> {
     return Cached(S().idleRewardsRemoteInfo, Config().idle_rewards_remote_info, kEngine);
-}
-
-auto AbTestController::RemoteChangeLevelObjects() -> Shared<Level::RemoteChangeLevelObjects> {
-    return Parse<Level::RemoteChangeLevelObjects>(Config().remote_change_level_objects, kEngine);
 }
 
 bool AbTestController::ShouldUseNewForceOnDeathLogic() { return Config().should_use_new_force_on_death_logic == 1; }

@@ -22,8 +22,9 @@
 // Records held by reference are answered as shared pointers, so a cached
 // record stays the same object across reads; value records are copies.
 //
-// The accessors of records that parse their own text, or implement that
-// interface, are defined beside those records in their subsystems
+// The accessors of records that need code of their own subsystem (records
+// that parse their own text or implement that interface, and records that
+// hold objects with code there) are defined beside those records
 // (<folder>/<folder>_remote_config_access.cpp).
 #include <map>
 #include <memory>
