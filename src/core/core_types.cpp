@@ -1,5 +1,6 @@
 #include "core/core_types.hpp"
 
+#include "core/application/fyrn_common_project_settings.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/update/update_listeners.hpp"
@@ -11,6 +12,8 @@ namespace Core {
 void RegisterCoreTypes() {
     Engine::RegisterSettingsAsset<FyrnCommon::Singleton::SingletonDefaultObjects>(
         "FyrnCommon.Singleton.SingletonDefaultObjects");
+    Engine::RegisterSettingsAsset<FYRNCommon::CommonSettings::FyrnCommonProjectSettings>(
+        "FYRNCommon.CommonSettings.FyrnCommonProjectSettings");
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
