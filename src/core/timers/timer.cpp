@@ -65,16 +65,18 @@ void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
 void Timer::SetCurrentTime(float value) {
     currentTime = value;
     onTimeChanged.Invoke(value);
-    // By index: a callback may add or remove period callbacks, or dispose
-    // the timer.
-    for (std::size_t i = 0; i < eventInfos.size(); ++i) {
-        EventInfo& info = eventInfos[i];
+    // The due callbacks are taken first and then called, so that a callback
+    // may add or remove period callbacks, or dispose the timer: the ones due
+    // in this change are all called, as an event calls its handlers.
+    std::vector<Engine::Action<float>> due;
+    for (EventInfo& info : eventInfos) {
         if (std::fabs(value - info.previousValue) >= info.period) {
             info.previousValue = value;
-            Engine::Action<float> callback = info.callback;
-            if (callback) callback(value);
+            due.push_back(info.callback);
         }
     }
+    for (const Engine::Action<float>& callback : due)
+        if (callback) callback(value);
 }
 
 void Timer::CallFinish() {

@@ -4,7 +4,9 @@
 // Every change of the value goes through one setter, which tells the
 // time-changed callbacks and then each period callback whose value has moved
 // by at least its period since its last call (a jump over several periods
-// calls it once).
+// calls it once). Like an event's handlers, the callbacks due in one change
+// are all called, even when one of them removes another or disposes the
+// timer.
 //
 // A timer made with clock-change checking keeps pace with real time:
 // - time spent in the background (the application paused) is added when the
