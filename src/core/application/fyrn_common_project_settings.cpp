@@ -41,10 +41,10 @@ FyrnCommonProjectSettings* LoadAsset() {
 }
 
 // The tool settings as the file holds them: the engine JSON of the record,
-// laid out by the JSON library's pretty-printer (line breaks only between
-// values, never inside a text).
+// laid out in field order by the JSON library's pretty-printer (line breaks
+// only between values, never inside a text).
 std::string PrettyJson(const EditorSettings& settings) {
-    return nlohmann::json::parse(Engine::ToJson(settings, Engine::JsonForm::Engine)).dump(4, ' ', true) + "\n";
+    return nlohmann::ordered_json::parse(Engine::ToJson(settings, Engine::JsonForm::Engine)).dump(4, ' ', true) + "\n";
 }
 
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
