@@ -12,7 +12,7 @@ PlayerDeathInfo OldPlayerDeathInfo::ConvertToNew() const {
         for (const Inventory::BackpackSavedObject& saved : *savedObjects) {
             Inventory::BackpackSavedObject rebuilt = saved;
             rebuilt.InitializeValueFromJson();
-            info.AddBackpackItem(rebuilt.BackpackItem());
+            if (rebuilt.BackpackItem()) info.backpackItems.push_back(rebuilt.BackpackItem());
         }
     }
     return info;

@@ -13,8 +13,7 @@
 
 namespace Core {
 
-class OldPlayerDeathInfo {
-public:
+struct OldPlayerDeathInfo {
     std::string deathLevelPath;
     glm::vec3 position{0.0f};
     std::optional<std::vector<Inventory::BackpackSavedObject>> savedObjects;
@@ -25,8 +24,7 @@ public:
     // (a slot whose item cannot be rebuilt is left out rather than kept as a
     // hole). No item is marked as worn.
     PlayerDeathInfo ConvertToNew() const;
-
-    BOOST_DESCRIBE_CLASS(OldPlayerDeathInfo, (), (deathLevelPath, position, savedObjects), (), ())
 };
+BOOST_DESCRIBE_STRUCT(OldPlayerDeathInfo, (), (deathLevelPath, position, savedObjects))
 
 }  // namespace Core
