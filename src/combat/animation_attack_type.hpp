@@ -19,7 +19,7 @@ enum class AnimationAttackType : int {
     TenthHit = 10,
     CriticalHit = 100,
 };
-BOOST_DESCRIBE_ENUM(AnimationAttackType, None, FirstHit, SecondHit, ThirdHit, FourthHit, FifthHit, SixthHit,
-                    SeventhHit, EighthHit, NinthHit, TenthHit, CriticalHit)
+BOOST_DESCRIBE_ENUM(AnimationAttackType, None, FirstHit, SecondHit, ThirdHit, FourthHit, FifthHit, SixthHit, SeventhHit,
+                    EighthHit, NinthHit, TenthHit, CriticalHit)
 
 }  // namespace Combat

@@ -11,10 +11,14 @@ namespace FYRNCommon::CommonSettings {
 
 struct EditorSettings {
     bool isNeedCheckNaming = true;
-    std::vector<std::string> subFoldersToCheck{
-        "Assets/Textures",           "Assets/GameArchitecture/",   "Assets/Sprites",
-        "Assets/Models",             "Assets/Materials",           "Assets/FyrnCommon/Sprites",
-        "Assets/FyrnCommon/Textures", "Assets/FyrnCommon/Materials"};
+    std::vector<std::string> subFoldersToCheck{"Assets/Textures",
+                                               "Assets/GameArchitecture/",
+                                               "Assets/Sprites",
+                                               "Assets/Models",
+                                               "Assets/Materials",
+                                               "Assets/FyrnCommon/Sprites",
+                                               "Assets/FyrnCommon/Textures",
+                                               "Assets/FyrnCommon/Materials"};
     bool isNeedUseGitHookInRepository = true;
     bool isNeedAutoLoadBuildOnNuvoBuilds = true;
     bool shouldAskForDebugBuild = true;

@@ -22,7 +22,8 @@ LogSwitches& Switches() {
     (void)registered;
     if (!switches.isLoaded) {
         switches.isLoaded = true;
-        switches.isAnalyticsLogsEnabled = Persistence::CustomPrefs::GetBool(FyrnApp::IS_ANALYTICS_LOGS_ENABLED_KEY, true);
+        switches.isAnalyticsLogsEnabled =
+            Persistence::CustomPrefs::GetBool(FyrnApp::IS_ANALYTICS_LOGS_ENABLED_KEY, true);
         switches.isAllLogsEnabled = Persistence::CustomPrefs::GetBool(FyrnApp::IS_ALL_LOGS_ENABLED_KEY, true);
     }
     return switches;

@@ -83,8 +83,7 @@ EditorSettings ReadEditorSettings() {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         if (error) {
-            Engine::Log::Error("FyrnCommonProjectSettings: cannot look for " + file.string() + ": " +
-                               error.message());
+            Engine::Log::Error("FyrnCommonProjectSettings: cannot look for " + file.string() + ": " + error.message());
             return EditorSettings{};
         }
         EditorSettings defaults;

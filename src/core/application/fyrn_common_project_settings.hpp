@@ -52,9 +52,7 @@ public:
     static bool IsNeedAutoLoadBuildOnNuvoBuilds() { return GetEditorSettings().isNeedAutoLoadBuildOnNuvoBuilds; }
     static bool ShouldAskForDebugBuild() { return GetEditorSettings().shouldAskForDebugBuild; }
     static const std::string& IosAdHocProvisionProfile() { return GetEditorSettings().iosAdHocProvisionProfile; }
-    static const std::string& IosAppStoreProvisionProfile() {
-        return GetEditorSettings().iosAppStoreProvisionProfile;
-    }
+    static const std::string& IosAppStoreProvisionProfile() { return GetEditorSettings().iosAppStoreProvisionProfile; }
     static const std::string& IosTeamId() { return GetEditorSettings().iosTeamId; }
     // True when the path contains any folder of subFoldersToCheck.
     static bool HasSubFolder(const std::string& path);

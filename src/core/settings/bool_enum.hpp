@@ -13,8 +13,10 @@ class BoolEnumExtensions {
 public:
     // Sets the flag to true for True and to false for False; None leaves it.
     static void TrySetBool(BoolEnum value, bool& flag) {
-        if (value == BoolEnum::True) flag = true;
-        else if (value == BoolEnum::False) flag = false;
+        if (value == BoolEnum::True)
+            flag = true;
+        else if (value == BoolEnum::False)
+            flag = false;
     }
     // True only for True.
     static bool ToBool(BoolEnum value) { return value == BoolEnum::True; }

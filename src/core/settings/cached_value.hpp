@@ -17,6 +17,7 @@ public:
         if (!value_ && function_) value_ = function_();
         return value_;
     }
+
 private:
     T value_{};
     std::function<T()> function_;

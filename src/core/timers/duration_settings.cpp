@@ -24,7 +24,10 @@ DurationSettings::DurationSettings(int days, int hours, int minutes, int seconds
     : days(days), hours(hours), minutes(minutes), seconds(seconds), timeSpan(CreateTimeSpan()) {}
 
 DurationSettings::DurationSettings(Engine::TimeSpan span)
-    : days(span.Days()), hours(span.Hours()), minutes(span.Minutes()), seconds(span.Seconds()),
+    : days(span.Days()),
+      hours(span.Hours()),
+      minutes(span.Minutes()),
+      seconds(span.Seconds()),
       timeSpan(CreateTimeSpan()) {}
 
 Engine::TimeSpan DurationSettings::CreateTimeSpan() const {

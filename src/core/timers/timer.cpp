@@ -19,8 +19,8 @@ Timer::~Timer() { Timer::Dispose(); }
 
 Engine::TimeSpan Timer::CurrentTimeSpan() const {
     double seconds = static_cast<double>(currentTime);
-    if (!Engine::TimeSpan::IsRepresentableSeconds(seconds)) return seconds < 0 ? Engine::TimeSpan::MinValue()
-                                                                               : Engine::TimeSpan::MaxValue();
+    if (!Engine::TimeSpan::IsRepresentableSeconds(seconds))
+        return seconds < 0 ? Engine::TimeSpan::MinValue() : Engine::TimeSpan::MaxValue();
     return Engine::TimeSpan::FromSeconds(seconds);
 }
 

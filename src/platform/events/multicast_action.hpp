@@ -22,8 +22,10 @@ public:
     MulticastAction(Action<Args...> action) { Set(std::move(action)); }  // NOLINT: like a delegate
 
     void Set(Action<Args...> action) {
-        if (action) list_ = std::make_shared<const List>(List{std::move(action)});
-        else list_.reset();
+        if (action)
+            list_ = std::make_shared<const List>(List{std::move(action)});
+        else
+            list_.reset();
     }
     void Add(Action<Args...> action) {
         if (!action) return;
@@ -37,8 +39,10 @@ public:
             if ((*list_)[i] == action) {
                 List next = *list_;
                 next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
-                if (next.empty()) list_.reset();
-                else list_ = std::make_shared<const List>(std::move(next));
+                if (next.empty())
+                    list_.reset();
+                else
+                    list_ = std::make_shared<const List>(std::move(next));
                 return;
             }
         }

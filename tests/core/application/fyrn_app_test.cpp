@@ -1,7 +1,8 @@
+#include "core/application/fyrn_app.hpp"
+
 #include <cstdio>
 #include <string>
 
-#include "core/application/fyrn_app.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "persistence/prefs/custom_prefs.hpp"

@@ -124,8 +124,9 @@ TEST_F(ProjectSettingsTest, SavedTextsWithCommasAndQuotesReadBackUnchanged) {
 
 TEST_F(ProjectSettingsTest, AFileOfTheOldLayoutAndAPartialFileRead) {
     // The former writer broke the line after every comma.
-    WriteFile(File(), "{\"isNeedCheckNaming\":false,\n\"subFoldersToCheck\":[\"Assets/X\",\n\"Assets/Y\"],\n"
-                      "\"iosTeamId\":\"T1\"}");
+    WriteFile(File(),
+              "{\"isNeedCheckNaming\":false,\n\"subFoldersToCheck\":[\"Assets/X\",\n\"Assets/Y\"],\n"
+              "\"iosTeamId\":\"T1\"}");
     const EditorSettings& read = FyrnCommonProjectSettings::GetEditorSettings();
     EXPECT_FALSE(read.isNeedCheckNaming);
     EXPECT_EQ(read.subFoldersToCheck, (std::vector<std::string>{"Assets/X", "Assets/Y"}));

@@ -1,7 +1,8 @@
+#include "core/settings/mission_announcer_info.hpp"
+
 #include <optional>
 #include <string>
 
-#include "core/settings/mission_announcer_info.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/sprite.hpp"

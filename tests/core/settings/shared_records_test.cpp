@@ -98,7 +98,8 @@ TEST_F(SharedSettingsTest, ItemGroupsAreFilteredByKindInOrder) {
 }
 
 TEST_F(SharedSettingsTest, InteractionDataOfAListedKindAndOfOneThatIsNot) {
-    EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(Behaviour::InteractionType::FirstAidHeal).interactionTime, 2);
+    EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(Behaviour::InteractionType::FirstAidHeal).interactionTime,
+                    2);
     const auto& ads = CommonObjectsData::GetAdsInteractionData();
     EXPECT_TRUE(ads.shouldOverrideSize);
     EXPECT_FLOAT_EQ(ads.size.x, 1.5f);
@@ -116,7 +117,8 @@ TEST_F(SharedSettingsTest, WithoutTheSettingsTheAccessorsGiveEmptyValues) {
     EXPECT_FALSE(CommonObjectsData::BlackoutTemplate());
     EXPECT_TRUE(CommonObjectsData::GetCraftItemGroups().empty());
     EXPECT_EQ(CommonObjectsData::GetItemGroupData(Crafting::CraftItemType::Weapon), nullptr);
-    EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(Behaviour::InteractionType::FirstAidHeal).interactionTime, 0);
+    EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(Behaviour::InteractionType::FirstAidHeal).interactionTime,
+                    0);
     EXPECT_FALSE(CommonObjectsData::AiBehaviourCommonData().runDirectionTemplate);
     EXPECT_TRUE(CombatData::GetAttackSequence(CombatType::Melee).list.empty());
     EXPECT_FLOAT_EQ(CombatData::LoseMeleeComboDelay(), 3);

@@ -1,10 +1,11 @@
+#include "core/timers/duration_settings.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "core/timers/duration_settings.hpp"
 #include "platform/serialization/json_serializer.hpp"
 
 namespace {
@@ -18,18 +19,9 @@ TEST(DurationSettingsTest, TextsShowAtMostDepthNonZeroParts) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {0, 2, 0, 30, 1, "2h"},
-        {0, 2, 0, 30, 2, "2h 30s"},
-        {0, 0, 0, 0, 4, "0s"},
-        {1, 0, 5, 0, 2, "1d 5m"},
-        {1, 2, 3, 4, 4, "1d 2h 3m 4s"},
-        {1, 2, 3, 4, 2, "1d 2h"},
-        {0, 2, 3, 4, 2, "2h 3m"},
-        {0, 0, 3, 4, 1, "3m"},
-        {0, 0, 0, 45, 3, "45s"},
-        {3, 0, 0, 9, 1, "3d"},
-        {1, 2, 3, 4, 0, "0s"},
-        {0, -1, -5, -2, 4, "0s"},
+        {0, 2, 0, 30, 1, "2h"},         {0, 2, 0, 30, 2, "2h 30s"}, {0, 0, 0, 0, 4, "0s"},    {1, 0, 5, 0, 2, "1d 5m"},
+        {1, 2, 3, 4, 4, "1d 2h 3m 4s"}, {1, 2, 3, 4, 2, "1d 2h"},   {0, 2, 3, 4, 2, "2h 3m"}, {0, 0, 3, 4, 1, "3m"},
+        {0, 0, 0, 45, 3, "45s"},        {3, 0, 0, 9, 1, "3d"},      {1, 2, 3, 4, 0, "0s"},    {0, -1, -5, -2, 4, "0s"},
     };
     for (const Case& c : cases) {
         DurationSettings duration(c.days, c.hours, c.minutes, c.seconds);

@@ -80,8 +80,10 @@ TEST_F(TimerTest, CountsFramesAndFinishesByItsRule) {
         values.clear();
         finishFrames.clear();
         std::unique_ptr<Timer> timer;
-        if (c.isBackward) timer = std::make_unique<BackwardTimer>();
-        else timer = std::make_unique<ForwardTimer>();
+        if (c.isBackward)
+            timer = std::make_unique<BackwardTimer>();
+        else
+            timer = std::make_unique<ForwardTimer>();
         StartRecording(*timer, c.time);
         Frames(c.frames, c.delta);
         ASSERT_EQ(values.size(), c.values.size());
