@@ -1,12 +1,16 @@
 #include "app/game.hpp"
 
+#include "behaviour/behaviour_types.hpp"
+#include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
 #include "level/level_types.hpp"
 #include "platform/platform.hpp"
+#include "progression/progression_types.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "ui/ui_types.hpp"
 #include "units/units_types.hpp"
+#include "world_map/world_map_types.hpp"
 
 namespace Game {
 
@@ -16,6 +20,10 @@ void RegisterAllTypes() {
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    Combat::RegisterCombatTypes();
+    Behaviour::RegisterBehaviourTypes();
+    WorldMap::RegisterWorldMapTypes();
+    Progression::RegisterProgressionTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
