@@ -1,7 +1,9 @@
 #include "app/game.hpp"
 
 #include "core/core_types.hpp"
+#include "level/level_records.hpp"
 #include "level/level_types.hpp"
+#include "offers/offers_types.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -16,6 +18,8 @@ void RegisterAllTypes() {
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    Level::RegisterLevelRecords();
+    Offers::RegisterOffersTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
