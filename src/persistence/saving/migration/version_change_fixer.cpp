@@ -56,6 +56,7 @@ struct State {
     bool shouldFixBuildings = false;
     std::vector<std::string> spellAndBooksReplacementsInbox;
     std::shared_ptr<VersionFixServices> services;
+    std::function<void(std::string_view)> stepHook;
 };
 
 State& S() {
@@ -374,6 +375,7 @@ bool VersionChangeFixer::IsUpdateOnNewVersion() { return S().isUpdateOnNewVersio
 const std::vector<std::string>& VersionChangeFixer::SpellAndBooksReplacementsInbox() {
     return S().spellAndBooksReplacementsInbox;
 }
+void VersionChangeFixer::SetStepHook(std::function<void(std::string_view)> hook) { S().stepHook = std::move(hook); }
 void VersionChangeFixer::SetServices(std::shared_ptr<VersionFixServices> services) { S().services = std::move(services); }
 
 void VersionChangeFixer::Initialize(std::string_view buildVersionText) {
@@ -407,18 +409,24 @@ void VersionChangeFixer::Initialize(std::string_view buildVersionText) {
 
 void VersionChangeFixer::TryFixLevelPathToLevelKeySavings() {
     CustomDebug::Log("Start fix level path to level key savings");
-    FixOneTimeRewardedObjects();
-    FixLevelToLoad();
-    SaveManager::SurvivorsSavings().FixSurvivorsLevelKeys();
-    FixDeathRecord();
-    FixOpenedLevels();
-    FixCompletedLevels();
-    FixLocations();
-    FixLevelRecords();
-    FixLastParentLevel();
-    FixPlayerRecord();
-    FixPower3EasyBuilding();
-    SaveManager::StorageSavings().FixPower3EasyBackpackObject();
+    const std::pair<const char*, void (*)()> steps[] = {
+        {"one_time_rewarded_objects", FixOneTimeRewardedObjects},
+        {"level_to_load", FixLevelToLoad},
+        {"survivors", [] { SaveManager::SurvivorsSavings().FixSurvivorsLevelKeys(); }},
+        {"death_record", FixDeathRecord},
+        {"opened_levels", FixOpenedLevels},
+        {"completed_levels", FixCompletedLevels},
+        {"locations", FixLocations},
+        {"level_records", FixLevelRecords},
+        {"last_parent_level", FixLastParentLevel},
+        {"player_record", FixPlayerRecord},
+        {"power_3_easy_building", FixPower3EasyBuilding},
+        {"power_3_easy_backpack", [] { SaveManager::StorageSavings().FixPower3EasyBackpackObject(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        if (S().stepHook) S().stepHook(name);
+        step();
+    }
     SaveManager::GeneralSavings().SetShouldFixLevelPathToLevelKey(false);
     CustomPrefs::Save();
     CustomDebug::Log("End fix level path to level key savings");

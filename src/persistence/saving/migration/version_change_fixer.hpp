@@ -13,6 +13,7 @@
 // level_key", flushed) before it starts and cleared (flushed) when it ends;
 // within it, a key is written in its new place before the old key is
 // deleted (a delete flushes), so a stop at any point loses nothing.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,10 @@ public:
 
     // The level-path conversion (normally run by Initialize).
     static void TryFixLevelPathToLevelKeySavings();
+    // Called with each step's name before the step of the level-path
+    // conversion runs (for tools that trace the migration, and for tests that
+    // stop it halfway); empty by default.
+    static void SetStepHook(std::function<void(std::string_view step)> hook);
 };
 
 }  // namespace Persistence
