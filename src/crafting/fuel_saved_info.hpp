@@ -8,6 +8,9 @@
 namespace Crafting {
 
 struct FuelSavedInfo {
+    // Not an aggregate: GCC 12 at -O3 reports its reading as uninitialised.
+    FuelSavedInfo() {}
+
     // The fuel item and amount loaded.
     ItemAmount fuelItemAmount;
     // Burn time of the full load.

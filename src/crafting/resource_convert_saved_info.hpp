@@ -12,6 +12,9 @@
 namespace Crafting {
 
 struct ResourceConvertSavedInfo {
+    // Not an aggregate: GCC 12 at -O3 reports its reading as uninitialised.
+    ResourceConvertSavedInfo() {}
+
     // The resources put into the converter, in slot order; a new record has
     // no list.
     std::optional<std::vector<ItemAmount>> sourceItems;
