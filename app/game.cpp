@@ -3,7 +3,9 @@
 #include "behaviour/behaviour_types.hpp"
 #include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
+#include "level/level_records.hpp"
 #include "level/level_types.hpp"
+#include "offers/offers_types.hpp"
 #include "platform/platform.hpp"
 #include "progression/progression_types.hpp"
 #include "platform/resources/resources.hpp"
@@ -24,6 +26,8 @@ void RegisterAllTypes() {
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
     Progression::RegisterProgressionTypes();
+    Level::RegisterLevelRecords();
+    Offers::RegisterOffersTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
