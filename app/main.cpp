@@ -11,6 +11,7 @@
 #include "core/update/update_manager.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
+#include "platform/device/process_restart.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    // A restart of the application runs this program again with the same
+    // arguments.
+    Engine::ProcessRestart::Install(argc, argv);
     try {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);

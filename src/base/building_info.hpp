@@ -14,7 +14,7 @@
 #include "base/items_list.hpp"
 #include "base/object_upgraders_list.hpp"
 #include "behaviour/interaction_type.hpp"
-#include "core/custom_types/bool_enum.hpp"
+#include "core/settings/bool_enum.hpp"
 #include "inventory/item_data.hpp"
 #include "missions/mission_number.hpp"
 #include "world_map/location_type.hpp"

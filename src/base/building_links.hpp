@@ -1,7 +1,6 @@
 #pragma once
-// Link records that point at building parts, part groups and named points
-// of the base level. Resolving them (the part objects, the group's parts,
-// the point's transform) comes with the buildings.
+// Link records that point at building parts and part groups. Resolving them
+// (the part objects, the group's parts) comes with the buildings.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -21,11 +20,5 @@ struct BuildingGroupLink {
     std::string groupName;
 };
 BOOST_DESCRIBE_STRUCT(BuildingGroupLink, (), (groupName))
-
-// A point of the base level, named by a remote transform point's key.
-struct BaseTransformPointLink {
-    std::string pointName;
-};
-BOOST_DESCRIBE_STRUCT(BaseTransformPointLink, (), (pointName))
 
 }  // namespace Base

@@ -1,12 +1,11 @@
 #pragma once
-// BuildingType: the buildings of the player base; None marks a custom
-// building of a game level. The numbers are stored in saves and remote
-// records.
+// BuildingType: the buildings of the player base; the numbers are stored in
+// saves and remote records. None marks a custom building of a game level.
 #include <boost/describe/enum.hpp>
 
 namespace Base {
 
-enum class BuildingType : int {
+enum class BuildingType {
     None = 0,
     Fence = 5,
     VipStorage = 6,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/building_links.hpp"
+#include "base/base_transform_point_link.hpp"
 #include "inventory/item_data.hpp"
 
 namespace Base {

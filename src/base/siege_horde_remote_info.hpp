@@ -14,6 +14,7 @@
 
 #include "base/building_links.hpp"
 #include "base/building_type.hpp"
+#include "base/horde_difficulty_type.hpp"
 #include "core/custom_types/min_max_type.hpp"
 #include "core/json/json_object_custom_save_info.hpp"
 #include "inventory/item_data.hpp"
@@ -24,9 +25,6 @@
 #include "world_map/location_type.hpp"
 
 namespace Base {
-
-enum class HordeDifficultyType : int { None = 0, Easy = 5, Medium = 10, Hard = 15 };
-BOOST_DESCRIBE_ENUM(HordeDifficultyType, None, Easy, Medium, Hard)
 
 struct SiegeBuildingRequirementInfo {
     BuildingType buildingType = BuildingType::None;

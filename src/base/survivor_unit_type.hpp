@@ -1,11 +1,11 @@
 #pragma once
-// SurvivorUnitType: the survivors of the player base (saved as the integer,
-// in text keys as the member name).
+// SurvivorUnitType: the survivors of the game; saved as its number, and by
+// member name in text keys.
 #include <boost/describe/enum.hpp>
 
 namespace Base {
 
-enum class SurvivorUnitType : int {
+enum class SurvivorUnitType {
     None = 0,
     James = 1,
     Kate = 2,

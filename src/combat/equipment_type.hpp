@@ -1,10 +1,10 @@
 #pragma once
-// EquipmentType: the equipment slots of a character.
+// EquipmentType: the equipment slot kinds; saved as their numbers.
 #include <boost/describe/enum.hpp>
 
 namespace Combat {
 
-enum class EquipmentType : int {
+enum class EquipmentType {
     None = 0,
     Hat = 1,
     Body = 2,

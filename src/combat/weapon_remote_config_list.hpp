@@ -13,7 +13,7 @@
 #include "combat/i_weapon_overriding_data.hpp"
 #include "combat/modificator_type.hpp"
 #include "combat/weapon_modificator.hpp"
-#include "core/custom_types/bool_enum.hpp"
+#include "core/settings/bool_enum.hpp"
 #include "units/i_death_type_config.hpp"
 #include "units/unit_type.hpp"
 

@@ -10,20 +10,10 @@
 
 #include "base/items_list.hpp"
 #include "core/timers/duration_settings.hpp"
+#include "crafting/resource_converter_type.hpp"
 #include "inventory/item_data.hpp"
 
 namespace Crafting {
-
-enum class ResourceConverterType : int {
-    None = 0,
-    Furnace = 1,
-    Quarry = 2,
-    Sawmill = 3,
-    Workbench = 4,
-    SewingTable = 5,
-    VipBench = 6,
-};
-BOOST_DESCRIBE_ENUM(ResourceConverterType, None, Furnace, Quarry, Sawmill, Workbench, SewingTable, VipBench)
 
 struct MultiConverterInfo {
     std::vector<ResourceConverterType> multiConverterTypes;

@@ -1,5 +1,6 @@
 #pragma once
-// BackpackItemType: the kinds of items, one per item store.
+// BackpackItemType: the kind of an item, which groups the items of the
+// backpack.
 #include <boost/describe/enum.hpp>
 
 namespace Inventory {

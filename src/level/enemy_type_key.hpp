@@ -1,7 +1,5 @@
 #pragma once
-// EnemyTypeKey: the serialisable unit key of an enemy kind, used by presets
-// and remote records. Its template lookup and the old-to-new renaming come
-// with the enemy presets.
+// EnemyTypeKey: the unit key of an enemy kind.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/i_weapon_overriding_data.hpp"
-#include "core/custom_types/bool_enum.hpp"
+#include "core/settings/bool_enum.hpp"
 #include "level/i_overriding_data.hpp"
 #include "platform/tween/animation_curve.hpp"
 

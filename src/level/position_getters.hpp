@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "base/building_links.hpp"
+#include "base/base_transform_point_link.hpp"
 #include "core/custom_types/min_max_type.hpp"
 
 namespace LevelCore::Controllers::ObjectsSpawner::PositionGetters {

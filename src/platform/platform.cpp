@@ -1,5 +1,6 @@
 #include "platform/platform.hpp"
 
+#include "platform/animation/animation_clip.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/async/task.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -9,6 +10,7 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -23,6 +25,8 @@ namespace Engine::Platform {
 void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterComponent<Animator>("Engine.Animator");
+    RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
+    RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
     UI::RegisterUiTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
     RegisterComponent<SphereCollider>("Engine.SphereCollider");

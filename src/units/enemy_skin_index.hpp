@@ -1,7 +1,6 @@
 #pragma once
-// EnemySkinIndex: an enemy's skin by its index in the enemy skins settings
-// (below 0: the template's own skin); EnemySkinsIndexList: the skins a
-// spawn entry may choose from.
+// EnemySkinIndex: an index into the enemy skins settings; below 0 means no
+// skin choice.
 #include <boost/describe/class.hpp>
 #include <vector>
 
@@ -12,6 +11,7 @@ struct EnemySkinIndex {
 };
 BOOST_DESCRIBE_STRUCT(EnemySkinIndex, (), (index))
 
+// The skins a spawn entry may choose from.
 struct EnemySkinsIndexList {
     std::vector<EnemySkinIndex> enemySkinIndices;
 };

@@ -1,11 +1,11 @@
 #pragma once
-// LocationType: the locations of the world map (stored and exchanged as the
-// number).
+// LocationType: the locations of the world map; stored and exchanged as its
+// number (saved keys use the number, older ones the snake_case name).
 #include <boost/describe/enum.hpp>
 
 namespace WorldMap {
 
-enum class LocationType : int {
+enum class LocationType {
     None = 0,
     Base = 1,
     Construction = 2,

@@ -7,7 +7,13 @@ namespace WorldMap {
 
 class MapFogSavings {
 public:
+    static constexpr const char* MAP_FOG_LEVEL = "map_fog_level";
+
     MapFogSavings() = default;
+
+    // The 0-based fog level; 0 when absent.
+    int MapFogLevel() const;
+    void SetMapFogLevel(int value) const;
 };
 
 }  // namespace WorldMap

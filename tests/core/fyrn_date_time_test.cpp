@@ -66,3 +66,17 @@ TEST_F(FyrnDateTimeTest, TheClockReadsTheDeviceWithoutTheShift) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FyrnDateTimeTest, ElapsedTimeIsMeasuredBetweenInstantsAndNeverNegative) {
+    using Engine::DateTimeKind;
+    DateTime utc(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc);
+    // 13:00:30 local at an offset of one hour is 12:00:30 universal.
+    DateTime local(2024, 5, 1, 13, 0, 30, DateTimeKind::Local);
+    EXPECT_DOUBLE_EQ(FyrnDateTime::ElapsedSeconds(utc, local), 30.0);
+    EXPECT_DOUBLE_EQ(FyrnDateTime::ElapsedSeconds(local, utc), 0.0) << "a clock set back gives no time";
+    EXPECT_DOUBLE_EQ(FyrnDateTime::ElapsedSeconds(utc, utc.AddMinutes(2)), 120.0);
+}
+
+}  // namespace

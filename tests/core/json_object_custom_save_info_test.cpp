@@ -98,7 +98,7 @@ TEST_F(JsonObjectCustomSaveInfoTest, TheRecordAndItsListAndSpecificFormsMatchThe
     Core::SpecificJsonObjectCustomSaveInfo specific;
     specific.json = R"({"level":2})";
     specific.info = one;
-    Testing::ExpectGolden("json/records/specific_json_object_custom_save_info.json",
+    Testing::ExpectGolden("json/records/single_type_json_object_custom_save_info.json",
                           Persistence::FyrnJson::ToJson(specific, true));
 
     auto back = Persistence::FyrnJson::GetFromJson(Persistence::FyrnJson::ToJson(list, true),

@@ -99,6 +99,20 @@ TEST_F(DevicePrefsTest, EachKeyHoldsOneOfThreeKindsAndOtherKindsReadAsTheDefault
     EXPECT_FALSE(DevicePrefs::HasKey("s"));
 }
 
+TEST_F(DevicePrefsTest, KeysAndKindsListWhatTheStoreHoldsDeletedKeysExcluded) {
+    DevicePrefs::SetString("b", "text");
+    DevicePrefs::SetInt("a", 1);
+    DevicePrefs::SetFloat("c", 2.0f);
+    DevicePrefs::DeleteKey("b");
+    DevicePrefs::SetInt("d", 4);
+    EXPECT_EQ(DevicePrefs::Keys(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(DevicePrefs::KindOf("a"), DevicePrefs::ValueKind::Int);
+    EXPECT_EQ(DevicePrefs::KindOf("c"), DevicePrefs::ValueKind::Float);
+    EXPECT_EQ(DevicePrefs::KindOf("b"), DevicePrefs::ValueKind::None);
+    DevicePrefs::SetString("a", "now text");
+    EXPECT_EQ(DevicePrefs::KindOf("a"), DevicePrefs::ValueKind::Text);
+}
+
 TEST_F(DevicePrefsTest, TheStoreLivesInTheDataDirectoryByDefault) {
     Engine::DataDirectory::Set(dir.path() / "data");
     DevicePrefs::Close();

@@ -15,6 +15,11 @@ Engine::Event<Engine::TimeSpan>& FyrnDateTime::OnDateTimeChanged() {
     return event;
 }
 
+double FyrnDateTime::ElapsedSeconds(Engine::DateTime from, Engine::DateTime to) {
+    double seconds = (to.ToUniversalTime() - from.ToUniversalTime()).TotalSeconds();
+    return seconds > 0 ? seconds : 0.0;
+}
+
 #ifdef HF_DEVELOPER_TOOLS
 namespace {
 

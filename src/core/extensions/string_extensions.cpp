@@ -5,61 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "platform/util/utf8.hpp"
+
 namespace FyrnCommon::Extensions {
 namespace {
-
-// Decodes UTF-8 into code points; a malformed byte stands for itself.
-std::vector<char32_t> Decode(std::string_view text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        auto b = static_cast<unsigned char>(text[i]);
-        int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        if (b >= 0x80 && extra == 0) extra = -1;
-        if (extra > 0) {
-            char32_t cp = b & (0x3F >> extra);
-            bool ok = true;
-            for (int k = 1; k <= extra; ++k) {
-                if (i + static_cast<std::size_t>(k) >= text.size()) {
-                    ok = false;
-                    break;
-                }
-                auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-                if ((c & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                cp = (cp << 6) | (c & 0x3F);
-            }
-            if (ok) {
-                out.push_back(cp);
-                i += static_cast<std::size_t>(extra) + 1;
-                continue;
-            }
-        }
-        out.push_back(b);
-        ++i;
-    }
-    return out;
-}
-
-void Encode(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // White space as .NET's char.IsWhiteSpace.
 bool IsWhiteSpace(char32_t c) {
@@ -120,7 +69,7 @@ bool TryParseInt(std::string_view text, int& value) {
 // blanks they see the untrimmed text (so " 1a" gives 1a while "1a" gives
 // 1_a). Saved keys depend on these rules exactly.
 std::string StringExtensions::ToSnakeCase(std::string_view text) {
-    const std::vector<char32_t> g = Decode(text);
+    const std::vector<char32_t> g = Engine::DecodeUtf8Lenient(text);
     const std::vector<char32_t> t = Trim(g);
     std::string out;
     out.reserve(text.size() + 8);
@@ -132,25 +81,25 @@ std::string StringExtensions::ToSnakeCase(std::string_view text) {
             out += '_';
             separator = true;
         } else if (i == 0 || separator) {
-            Encode(out, ToLower(c));
+            Engine::AppendUtf8(out, ToLower(c));
         } else if (IsUpper(c)) {
             out += '_';
-            Encode(out, ToLower(c));
+            Engine::AppendUtf8(out, ToLower(c));
         } else if (IsNumber(c)) {
             if (!previousIsNumber) out += '_';
-            Encode(out, c);
+            Engine::AppendUtf8(out, c);
         } else if (c == '_') {
             out += '_';
         } else {
             if (previousIsNumber) out += '_';
-            Encode(out, ToLower(c));
+            Engine::AppendUtf8(out, ToLower(c));
         }
     }
     return out;
 }
 
 bool StringExtensions::IsSnakeCase(std::string_view text) {
-    const std::vector<char32_t> s = Decode(text);
+    const std::vector<char32_t> s = Engine::DecodeUtf8Lenient(text);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char32_t c = s[i];
         if (c == '-' || c == '.' || IsUpper(c) || IsWhiteSpace(c)) return false;
@@ -163,7 +112,7 @@ bool StringExtensions::IsSnakeCase(std::string_view text) {
 }
 
 std::string StringExtensions::ToPascalCase(std::string_view text, std::string_view betweenSeparator) {
-    const std::vector<char32_t> t = Trim(Decode(text));
+    const std::vector<char32_t> t = Trim(Engine::DecodeUtf8Lenient(text));
     std::string out;
     bool first = true;
     std::size_t i = 0;
@@ -176,8 +125,8 @@ std::string StringExtensions::ToPascalCase(std::string_view text, std::string_vi
         while (end < t.size() && t[end] != '_' && t[end] != ' ') ++end;
         if (!first) out += betweenSeparator;
         first = false;
-        Encode(out, ToUpper(t[i]));
-        for (std::size_t k = i + 1; k < end; ++k) Encode(out, ToLower(t[k]));
+        Engine::AppendUtf8(out, ToUpper(t[i]));
+        for (std::size_t k = i + 1; k < end; ++k) Engine::AppendUtf8(out, ToLower(t[k]));
         i = end;
     }
     return out;

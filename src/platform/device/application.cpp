@@ -24,6 +24,8 @@ struct ApplicationState {
     bool quit = false;
     std::vector<HookEntry> hooks;
     int nextHookId = 1;
+    int restartRequests = 0;
+    std::function<void()> restartHandler;
 };
 
 ApplicationState& State() {
@@ -36,6 +38,8 @@ ApplicationState& State() {
         state.focused = true;
         state.quit = false;
         state.hooks.clear();
+        state.restartRequests = 0;
+        state.restartHandler = nullptr;
     });
     (void)registered;
     return state;
@@ -79,6 +83,17 @@ void Application::Quit() {
     state.quitting.Raise();
     RunHooks(Hook::AfterQuit);
 }
+
+void Application::Restart() {
+    ApplicationState& state = State();
+    ++state.restartRequests;
+    std::function<void()> handler = state.restartHandler;
+    if (handler) handler();
+}
+
+int Application::restartRequestCount() { return State().restartRequests; }
+
+void Application::SetRestartHandler(std::function<void()> handler) { State().restartHandler = std::move(handler); }
 
 int Application::AddHook(Hook hook, int order, std::function<void()> callback) {
     ApplicationState& state = State();

@@ -9,6 +9,12 @@
 // quitting run the AfterPause and AfterQuit hooks once the event's handlers
 // are done (the key-value store flushes there), so that what the game writes
 // on pause or quit is on disk before the application stops.
+//
+// Restart ends the application and starts it again as a new process, as the
+// operating system relaunches an application: nothing of this run's memory
+// survives, only what is on disk. The runner installs the handler that does
+// it (ProcessRestart re-executes the program); without a handler, as in
+// tests and tools, a restart is only counted.
 #include <functional>
 
 #include "platform/events/event.hpp"
@@ -30,6 +36,14 @@ public:
     static void SetFocused(bool focused);
     // The application is about to end: raises quitting once.
     static void Quit();
+
+    // Asks for a restart: counts it and calls the restart handler, which
+    // does not return when it succeeds.
+    static void Restart();
+    static int restartRequestCount();
+    // Replaces the restart handler (none: restarts are only counted). A
+    // reset removes it.
+    static void SetRestartHandler(std::function<void()> handler);
 
     enum class Hook { AfterPause, AfterQuit };
     // Lower order runs first; returns an id for RemoveHook. A reset drops

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <system_error>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -360,6 +361,27 @@ std::string DevicePrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool DevicePrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+DevicePrefs::ValueKind DevicePrefs::KindOf(std::string_view key) {
+    const Entry* entry = Find(key);
+    if (entry == nullptr) return ValueKind::None;
+    switch (entry->kind) {
+        case Kind::Int: return ValueKind::Int;
+        case Kind::Float: return ValueKind::Float;
+        case Kind::Text: return ValueKind::Text;
+    }
+    return ValueKind::None;
+}
+
+std::vector<std::string> DevicePrefs::Keys() {
+    Store& s = Opened();
+    std::vector<std::string> keys;
+    keys.reserve(s.entries.size());
+    for (const auto& [key, entry] : s.entries)
+        if (!entry.deleted) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 void DevicePrefs::DeleteKey(std::string_view key) {
     Store& s = Opened();

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -38,6 +39,11 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
     static bool HasKey(std::string_view key);
+    // The native kind a key holds (None when absent), and every key the
+    // store holds, sorted; for tools and tests that inspect the whole store.
+    enum class ValueKind { None, Int, Float, Text };
+    static ValueKind KindOf(std::string_view key);
+    static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/serialization/json_node.hpp"
+#include "platform/util/utf8.hpp"
 
 namespace Engine {
 
@@ -163,24 +164,6 @@ private:
         return std::string(s_.substr(start, pos_ - start));
     }
 
-    static void AppendUtf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     std::uint32_t Hex4() {
         if (pos_ + 4 > s_.size()) Fail("incomplete \\u escape");
         std::uint32_t v = 0;
@@ -197,29 +180,9 @@ private:
 
     // One UTF-8 sequence starting at pos_, checked and copied.
     void CopyUtf8(std::string& out) {
-        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s_[i]); };
-        unsigned char b0 = byte(pos_);
-        std::size_t length = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            length = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            length = 3;
-            if (b0 == 0xE0) lo = 0xA0;
-            if (b0 == 0xED) hi = 0x9F;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            length = 4;
-            if (b0 == 0xF0) lo = 0x90;
-            if (b0 == 0xF4) hi = 0x8F;
-        } else {
-            Fail("invalid UTF-8");
-        }
-        if (pos_ + length > s_.size()) Fail("invalid UTF-8");
-        for (std::size_t i = 1; i < length; ++i) {
-            unsigned char b = byte(pos_ + i);
-            unsigned char low = i == 1 ? lo : 0x80, high = i == 1 ? hi : 0xBF;
-            if (b < low || b > high) Fail("invalid UTF-8");
-        }
+        char32_t cp;
+        std::size_t length = DecodeUtf8(s_, pos_, cp);
+        if (length == 0) Fail("invalid UTF-8");
         out.append(s_.substr(pos_, length));
         pos_ += length;
     }
@@ -274,7 +237,7 @@ private:
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         cp = 0xFFFD;
                     }
-                    AppendUtf8(out, cp);
+                    AppendUtf8(out, static_cast<char32_t>(cp));
                     break;
                 }
                 default: Fail("unknown escape");

@@ -1,5 +1,7 @@
 #include "platform/serialization/json_text.hpp"
 
+#include "platform/util/utf8.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -15,41 +17,6 @@ void AppendU(std::string& out, std::uint32_t unit) {
     out += kHex[(unit >> 8) & 0xF];
     out += kHex[(unit >> 4) & 0xF];
     out += kHex[unit & 0xF];
-}
-
-// Decodes one UTF-8 character at text[i]; returns its length, or 0 for an
-// invalid sequence (one byte to replace).
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char b0 = b(i);
-    std::size_t length;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        unsigned char c = b(i + k);
-        if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return length;
 }
 
 bool ShortEscape(std::string& out, std::uint32_t cp) {
@@ -95,7 +62,7 @@ void AppendJsonString(std::string& out, std::string_view text, JsonForm form) {
     out += '"';
     const bool ascii = form != JsonForm::Library;
     for (std::size_t i = 0; i < text.size();) {
-        std::uint32_t cp = 0;
+        char32_t cp = 0;
         std::size_t length = DecodeUtf8(text, i, cp);
         std::string_view bytes = text.substr(i, length);
         if (length == 0) {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/util/utf8.hpp"
+
 namespace Engine::UI {
 namespace {
 
@@ -16,28 +18,6 @@ constexpr std::array<std::string_view, 30> kInertTags = {
 
 bool IsInert(std::string_view name) {
     return std::find(kInertTags.begin(), kInertTags.end(), name) != kInertTags.end();
-}
-
-// Decodes one code point at `i`, moving `i` past it (bad bytes count as one).
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra <= 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return c;
-    }
-    char32_t cp = c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char cc = byte(i + static_cast<std::size_t>(k));
-        if ((cc >> 6) != 2) {
-            ++i;
-            return c;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
 }
 
 std::optional<float> ParseFloat(std::string_view v) {
@@ -62,24 +42,6 @@ struct Style {
 };
 
 }  // namespace
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 RichTextParse ParseRichText(std::string_view text, const Color& baseColor, float baseSize, bool richText) {
     RichTextParse out;
@@ -218,7 +180,13 @@ RichTextParse ParseRichText(std::string_view text, const Color& baseColor, float
             }
         }
         std::size_t at = i;
-        char32_t cp = DecodeUtf8(text, i);
+        char32_t cp;
+        std::size_t length = DecodeUtf8(text, i, cp);
+        if (length == 0) {  // a stray byte stands for itself
+            cp = static_cast<unsigned char>(text[i]);
+            length = 1;
+        }
+        i += length;
         RichGlyph g = current();
         g.character = cp;
         g.sourceIndex = at;

@@ -46,7 +46,4 @@ struct RichTextParse {
 // Parses marked-up text; with richText false every character is a glyph.
 RichTextParse ParseRichText(std::string_view text, const Color& baseColor, float baseSize, bool richText = true);
 
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& out, char32_t codePoint);
-
 }  // namespace Engine::UI

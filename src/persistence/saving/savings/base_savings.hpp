@@ -1,13 +1,35 @@
 #pragma once
-// BaseSavings: the saved state of the player's base. A savings class keeps no copy of the
-// data: each member reads or writes its keys in the store when called. The
-// members come with the feature that owns the keys; SaveManager hands out
-// the one instance.
+// BaseSavings: the buildings of the player base.
+// A savings class keeps no copy of the data: every member reads or writes
+// its key in the store when it is called. SaveManager hands out the one
+// instance.
+// Its two migration flags live in memory only: the migration sets them at
+// start, and the first read of the buildings converts the stored value and
+// clears them.
+#include <map>
+
+#include "base/building_save_data.hpp"
+#include "base/building_type.hpp"
+
 namespace Persistence {
 
 class BaseSavings {
 public:
+    static constexpr const char* BUILDINGS_UPGRADE_KEYS = "buildings_upgrade_keys";
+
+    // The stored buildings are in the old building form (builds before 120).
+    bool ShouldFixBuildingSaveData = false;
+    // The stored parts lack their building type and level (builds before 130).
+    bool ShouldFixBuildPartInSaveData = false;
+
     BaseSavings() = default;
+
+    // Package JSON, an object keyed by the types' numbers; empty when absent.
+    std::map<Base::BuildingType, Base::BuildingSaveData> BuildingsSaveData();
+    void SetBuildingsSaveData(const std::map<Base::BuildingType, Base::BuildingSaveData>& value) const;
+
+private:
+    std::map<Base::BuildingType, Base::BuildingSaveData> Read() const;
 };
 
 }  // namespace Persistence

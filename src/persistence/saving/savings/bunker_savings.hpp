@@ -1,13 +1,21 @@
 #pragma once
-// BunkerSavings: the saved state of the bunker. A savings class keeps no copy of the
-// data: each member reads or writes its keys in the store when called. The
-// members come with the feature that owns the keys; SaveManager hands out
-// the one instance.
+// BunkerSavings: the bunker's door code and its radio message.
+// A savings class keeps no copy of the data: every member reads or writes
+// its key in the store when it is called. SaveManager hands out the one
+// instance.
+#include "base/bunker_saved_data.hpp"
+
 namespace Persistence {
 
 class BunkerSavings {
 public:
+    static constexpr const char* BUNKER_SAVE_KEY = "bunker_save_key";
+
     BunkerSavings() = default;
+
+    // Engine JSON; a new record when absent.
+    Base::BunkerSavedData BunkerSavedData() const;
+    void SetBunkerSavedData(const Base::BunkerSavedData& value) const;
 };
 
 }  // namespace Persistence

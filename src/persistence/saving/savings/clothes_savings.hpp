@@ -1,13 +1,19 @@
 #pragma once
-// ClothesSavings: the saved state of clothes. A savings class keeps no copy of the
-// data: each member reads or writes its keys in the store when called. The
-// members come with the feature that owns the keys; SaveManager hands out
-// the one instance.
+// ClothesSavings: the starting clothes.
+// A savings class keeps no copy of the data: every member reads or writes
+// its key in the store when it is called. SaveManager hands out the one
+// instance.
+
 namespace Persistence {
 
 class ClothesSavings {
 public:
+    static constexpr const char* IS_CLOTHES_START_PACK_EQUIPPED = "is_clothes_start_pack_equipped";
+
     ClothesSavings() = default;
+
+    bool IsClothesStartPackEquipped() const;
+    void SetIsClothesStartPackEquipped(bool value) const;
 };
 
 }  // namespace Persistence

@@ -1,13 +1,21 @@
 #pragma once
-// FortuneWheelSavings: the saved state of the fortune wheel. A savings class keeps no copy of the
-// data: each member reads or writes its keys in the store when called. The
-// members come with the feature that owns the keys; SaveManager hands out
-// the one instance.
+// FortuneWheelSavings: the fortune wheel.
+// A savings class keeps no copy of the data: every member reads or writes
+// its key in the store when it is called. SaveManager hands out the one
+// instance.
+#include "offers/fortune_wheel_saved_data.hpp"
+
 namespace Persistence {
 
 class FortuneWheelSavings {
 public:
+    static constexpr const char* FORTUNE_WHEEL_SAVED_KEY = "fortune_wheel_saved_key";
+
     FortuneWheelSavings() = default;
+
+    // Package JSON; a new record when absent.
+    FortuneWheel::Models::FortuneWheelSavedData FortuneWheelSavedData() const;
+    void SetFortuneWheelSavedData(const FortuneWheel::Models::FortuneWheelSavedData& value) const;
 };
 
 }  // namespace Persistence

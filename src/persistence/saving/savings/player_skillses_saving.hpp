@@ -1,13 +1,22 @@
 #pragma once
-// PlayerSkillsesSaving: the saved state of the player's skills. A savings class keeps no copy of the
-// data: each member reads or writes its keys in the store when called. The
-// members come with the feature that owns the keys; SaveManager hands out
-// the one instance.
+// PlayerSkillsesSaving: the abilities bought and their levels; the
+// abilities' saving.
+// A savings class keeps no copy of the data: every member reads or writes
+// its key in the store when it is called. SaveManager hands out the one
+// instance.
+#include "skills/i_skills_savings.hpp"
+
 namespace Persistence {
 
-class PlayerSkillsesSaving {
+class PlayerSkillsesSaving : public Skills::ISkillsSavings {
 public:
+    static constexpr const char* SKILLS_SAVE_KEY = "skills_save_key";
+
     PlayerSkillsesSaving() = default;
+
+    // Engine JSON; a record with no list when absent.
+    void SaveSkillData(const Skills::SkillsSaveData& skillsSaveData) override;
+    Skills::SkillsSaveData LoadSkillsSaveData() override;
 };
 
 }  // namespace Persistence

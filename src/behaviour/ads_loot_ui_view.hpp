@@ -1,0 +1,11 @@
+#pragma once
+// AdsLootUiView: the world view that offers loot for a rewarded ad (a template
+// of the common objects settings). This is the part the shared settings
+// records refer to; the unit behaviour subsystem completes it.
+#include "platform/object/behaviour.hpp"
+
+namespace Behaviour {
+
+class AdsLootUiView : public Engine::Behaviour {};
+
+}  // namespace Behaviour

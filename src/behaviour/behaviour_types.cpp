@@ -1,0 +1,18 @@
+#include "behaviour/behaviour_types.hpp"
+
+#include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/run_direction.hpp"
+#include "behaviour/unit_object_ui.hpp"
+#include "platform/resources/content_reader.hpp"
+
+namespace Behaviour {
+
+void RegisterBehaviourTypes() {
+    Engine::RegisterComponent<UnitObjectUi>("Behaviour.UnitObjectUi");
+    Engine::RegisterComponent<ModificatorsOnUnitGroupView>("Behaviour.ModificatorsOnUnitGroupView");
+    Engine::RegisterComponent<AdsLootUiView>("Behaviour.AdsLootUiView");
+    Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
+}
+
+}  // namespace Behaviour

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the content types of unit behaviour and interaction.
+namespace Behaviour {
+void RegisterBehaviourTypes();
+}

@@ -1,0 +1,16 @@
+#include "combat/combat_types.hpp"
+
+#include "combat/ads_weapon_ui.hpp"
+#include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/trigger_events_tracker.hpp"
+#include "platform/resources/content_reader.hpp"
+
+namespace Combat {
+
+void RegisterCombatTypes() {
+    Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
+    Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
+    Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
+}
+
+}  // namespace Combat

@@ -1,0 +1,19 @@
+#include "core/timers/backward_timer.hpp"
+
+namespace Core {
+
+void BackwardTimer::Start(float time, Engine::Action<> endCallback, Engine::Action<float> timeChangedCallback) {
+    Timer::Start(time, std::move(endCallback), std::move(timeChangedCallback));
+    SetCurrentTime(time);
+}
+
+void BackwardTimer::CustomUpdate(float deltaTime) {
+    if (!isTimerActive) return;
+    SetCurrentTime(currentTime - deltaTime);
+    if (currentTime <= 0) {
+        isTimerActive = false;
+        CallFinish();
+    }
+}
+
+}  // namespace Core

@@ -1,0 +1,113 @@
+#pragma once
+// Timer: a plain countdown or count-up driven by the update loop, with the
+// two forms BackwardTimer (down to zero) and ForwardTimer (up to a target).
+// Every change of the value goes through one setter, which tells the
+// time-changed callbacks and then each period callback whose value has moved
+// by at least its period since its last call (a jump over several periods
+// calls it once). Like an event's handlers, the callbacks due in one change
+// are all called, even when one of them removes another or disposes the
+// timer.
+//
+// A timer made with clock-change checking keeps pace with real time:
+// - time spent in the background (the application paused) is added when the
+//   application comes back, in one step. It is measured between two
+//   universal-time instants, so a daylight-saving or time-zone change while
+//   away moves nothing, and a device clock set back while away counts as
+//   zero, never as negative time;
+// - a developer shift of the game clock (FyrnDateTime::OnDateTimeChanged)
+//   is added as announced, forwards or backwards.
+// Both go through AddTime, which never finishes a timer itself: the next
+// frame does.
+//
+// Start registers the timer in the update loop; Stop and Dispose take it
+// out and stop following the clock. A timer that is destroyed without
+// Dispose disposes itself. Main thread only.
+#include <optional>
+#include <vector>
+
+#include "core/update/update_interfaces.hpp"
+#include "platform/events/action.hpp"
+#include "platform/events/event.hpp"
+#include "platform/events/multicast_action.hpp"
+#include "platform/time/date_time.hpp"
+#include "platform/time/time_span.hpp"
+
+namespace Core {
+
+class Timer : public IUpdate {
+public:
+    // One period callback: called when the value has moved by `period`
+    // since `previousValue`, the value at its last call (or when added).
+    struct EventInfo {
+        float previousValue = 0;
+        float period = 0;
+        Engine::Action<float> callback;
+    };
+
+    Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate);
+    ~Timer() override;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    float Current() const { return currentTime; }
+    float Target() const { return targetTime; }
+    Engine::TimeSpan CurrentTimeSpan() const;
+    bool IsTimerActive() const { return isTimerActive; }
+    bool ShouldCheckTimeChanging() const { return shouldCheckTimeChanging; }
+
+    // Keep counting while the update loop is locked.
+    bool IsIndependenceUpdate() const override { return isIndependenceUpdate; }
+    // Drops every callback, stops following the clock and leaves the loop.
+    virtual void Dispose();
+    // Progress from 0 at the start to 1 at the finish (not clamped).
+    virtual float Factor() const = 0;
+    // Seconds until the finish (not clamped).
+    virtual float LeftTime() const = 0;
+    // Moves the value by the seconds toward the finish (negative amounts
+    // move it back). It does not finish the timer.
+    virtual void AddTime(float addedTime) = 0;
+    // Starts (or restarts) the timer: the target, the finish callback and
+    // the time-changed callback (replacing those added before) are taken;
+    // the timer joins the update loop once, however often it is started.
+    virtual void Start(float time, Engine::Action<> endCallback, Engine::Action<float> timeChangedCallback);
+    // Stops counting, leaves the update loop and stops following the clock.
+    virtual void Stop();
+    void CustomUpdate(float deltaTime) override = 0;
+
+    void AddOnTimeChangedCallback(Engine::Action<float> callback) { onTimeChanged.Add(std::move(callback)); }
+    void RemoveOnTimeChangedCallback(const Engine::Action<float>& callback) { onTimeChanged.Remove(callback); }
+    void AddPeriodCallback(float period, Engine::Action<float> callback);
+    // Removes the first period callback equal to the one given.
+    void RemovePeriodCallback(const Engine::Action<float>& callback);
+
+protected:
+    // The value setter through which every change goes.
+    void SetCurrentTime(float value);
+    void CallFinish();
+    void JoinUpdateLoop();
+    void LeaveUpdateLoop();
+
+    float currentTime = 0;
+    bool isTimerActive = false;
+    float targetTime = 0;
+    Engine::Action<> finishCallback;
+    Engine::MulticastAction<float> onTimeChanged;
+    // The universal time at which the application went to the background.
+    std::optional<Engine::DateTime> lastPausedTime;
+    bool shouldCheckTimeChanging = false;
+    bool isSubscribed = false;
+    std::vector<EventInfo> eventInfos;
+    bool isIndependenceUpdate = false;
+
+private:
+    void SubscribeToClock();
+    void UnsubscribeFromClock();
+    void OnApplicationPause(bool pauseStatus);
+    void OnDateTimeChanged(Engine::TimeSpan change);
+
+    Engine::Subscription pauseSubscription;
+    Engine::Subscription dateTimeSubscription;
+    bool isInUpdateLoop = false;
+};
+
+}  // namespace Core

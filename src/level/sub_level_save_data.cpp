@@ -1,0 +1,16 @@
+#include "level/sub_level_save_data.hpp"
+
+#include "level/all_levels_settings.hpp"
+#include "level/level_save_data.hpp"
+
+namespace Level {
+
+void SubLevelSaveData::FixLevelKeys() {
+    if (!levelPath.empty()) levelKey = AllLevelsSettings::GetLevelKeyForFix(levelPath, true);
+    if (saveData != nullptr) {
+        saveData->FixSavedObjectDataSaving();
+        for (SubLevelSaveData& subLevel : saveData->subLevelSaveDatas) subLevel.FixLevelKeys();
+    }
+}
+
+}  // namespace Level

@@ -1,0 +1,14 @@
+#include "persistence/saving/savings/bunker_savings.hpp"
+
+#include "persistence/prefs/custom_prefs.hpp"
+
+namespace Persistence {
+
+Base::BunkerSavedData BunkerSavings::BunkerSavedData() const {
+    return CustomPrefs::GetObjectValue(BUNKER_SAVE_KEY, Base::BunkerSavedData{}, true);
+}
+void BunkerSavings::SetBunkerSavedData(const Base::BunkerSavedData& value) const {
+    CustomPrefs::SetObjectValue(BUNKER_SAVE_KEY, value, false, true);
+}
+
+}  // namespace Persistence

@@ -1,0 +1,10 @@
+#include "persistence/saving/savings/clothes_savings.hpp"
+
+#include "persistence/prefs/custom_prefs.hpp"
+
+namespace Persistence {
+
+bool ClothesSavings::IsClothesStartPackEquipped() const { return CustomPrefs::GetBool(IS_CLOTHES_START_PACK_EQUIPPED, false); }
+void ClothesSavings::SetIsClothesStartPackEquipped(bool value) const { CustomPrefs::SetBool(IS_CLOTHES_START_PACK_EQUIPPED, value); }
+
+}  // namespace Persistence

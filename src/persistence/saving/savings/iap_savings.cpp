@@ -1,0 +1,14 @@
+#include "persistence/saving/savings/iap_savings.hpp"
+
+#include "persistence/prefs/custom_prefs.hpp"
+
+namespace Persistence {
+
+std::optional<Offers::BundlesSavedData> IAPSavings::BundlesSavedData() const {
+    return CustomPrefs::GetObjectValue(IAP_OFFERS_SAVED_DATA, std::optional<Offers::BundlesSavedData>{}, true);
+}
+void IAPSavings::SetBundlesSavedData(const std::optional<Offers::BundlesSavedData>& value) const {
+    CustomPrefs::SetObjectValue(IAP_OFFERS_SAVED_DATA, value, false, true);
+}
+
+}  // namespace Persistence

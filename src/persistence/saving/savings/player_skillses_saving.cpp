@@ -1,0 +1,14 @@
+#include "persistence/saving/savings/player_skillses_saving.hpp"
+
+#include "persistence/prefs/custom_prefs.hpp"
+
+namespace Persistence {
+
+void PlayerSkillsesSaving::SaveSkillData(const Skills::SkillsSaveData& skillsSaveData) {
+    CustomPrefs::SetObjectValue(SKILLS_SAVE_KEY, skillsSaveData, false, true);
+}
+Skills::SkillsSaveData PlayerSkillsesSaving::LoadSkillsSaveData() {
+    return CustomPrefs::GetObjectValue(SKILLS_SAVE_KEY, Skills::SkillsSaveData{}, true);
+}
+
+}  // namespace Persistence

@@ -1,0 +1,15 @@
+#include "persistence/saving/savings/radio_savings.hpp"
+
+#include "persistence/prefs/custom_prefs.hpp"
+
+namespace Persistence {
+
+std::vector<std::string> RadioSavings::MissionRadioKeysWithoutNotifications() const { return CustomPrefs::GetObjectValue(RADIO_KEYS_WITHOUT_NOTIFICATIONS, std::vector<std::string>{}, false); }
+void RadioSavings::SetMissionRadioKeysWithoutNotifications(const std::vector<std::string>& value) const {
+    CustomPrefs::SetObjectValue(RADIO_KEYS_WITHOUT_NOTIFICATIONS, value, false, false);
+}
+void RadioSavings::DeleteMissionRadioKeysWithoutNotifications() const {
+    CustomPrefs::DeleteKey(RADIO_KEYS_WITHOUT_NOTIFICATIONS);
+}
+
+}  // namespace Persistence

@@ -1,0 +1,10 @@
+#include "progression/progression_types.hpp"
+
+#include "platform/resources/content_reader.hpp"
+#include "progression/mission_announcer.hpp"
+
+namespace Progression {
+
+void RegisterProgressionTypes() { Engine::RegisterComponent<MissionAnnouncer>("Progression.MissionAnnouncer"); }
+
+}  // namespace Progression

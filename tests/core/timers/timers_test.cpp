@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/application/application_events.hpp"
+#include "core/custom_types/fyrn_date_time.hpp"
+#include "core/timers/backward_timer.hpp"
+#include "core/timers/forward_timer.hpp"
+#include "core/update/update_manager.hpp"
+#include "fixtures/platform_test.hpp"
+#include "platform/device/application.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/time/time.hpp"
+
+namespace {
+
+using Core::BackwardTimer;
+using Core::ForwardTimer;
+using Core::Timer;
+using Core::UpdateManager;
+using Engine::TimeSpan;
+using FyrnCommon::CustomTypes::FyrnDateTime;
+
+class TimerTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        // Frames of up to one second reach the loop whole.
+        Engine::Time::SetMaximumDeltaTime(1.0f);
+    }
+
+    // The relay of the application's pause that scene roots create.
+    void CreateApplicationEventsRelay() {
+        Engine::GameObject::Create("ApplicationEvents")->AddComponent<Helper::ApplicationEvents::ApplicationEvents>();
+    }
+
+    // Starts the timer recording every announced value and the frame of
+    // each finish.
+    void StartRecording(Timer& timer, float time) {
+        timer.Start(
+            time, [this] { finishFrames.push_back(frame); }, [this](float value) { values.push_back(value); });
+    }
+
+    void Frames(int count, float delta) {
+        for (int i = 0; i < count; ++i) {
+            ++frame;
+            StepFrames(1, delta);
+        }
+    }
+
+    static int RegisteredUpdates() { return UpdateManager::Instance()->UpdatesCount(); }
+
+    int frame = 0;
+    std::vector<float> values;
+    std::vector<int> finishFrames;
+};
+
+struct FrameCase {
+    std::string name;
+    bool isBackward;
+    float time;
+    float delta;
+    int frames;
+    std::vector<float> values;  // announced, the start's first
+    int finishFrame;
+};
+
+TEST_F(TimerTest, CountsFramesAndFinishesByItsRule) {
+    const std::vector<FrameCase> cases = {
+        {"backward, 1 s frames", true, 3, 1.0f, 5, {3, 2, 1, 0}, 3},
+        {"forward, 1 s frames", false, 3, 1.0f, 5, {0, 1, 2, 3}, 4},
+        {"backward, 0.4 s frames", true, 1, 0.4f, 5, {1, 0.6f, 0.2f, -0.2f}, 3},
+        {"forward, 0.4 s frames", false, 1, 0.4f, 5, {0, 0.4f, 0.8f, 1.2f}, 4},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = 0;
+        values.clear();
+        finishFrames.clear();
+        std::unique_ptr<Timer> timer;
+        if (c.isBackward)
+            timer = std::make_unique<BackwardTimer>();
+        else
+            timer = std::make_unique<ForwardTimer>();
+        StartRecording(*timer, c.time);
+        Frames(c.frames, c.delta);
+        ASSERT_EQ(values.size(), c.values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(values[i], c.values[i], 1e-5) << "value " << i;
+        EXPECT_EQ(finishFrames, std::vector<int>{c.finishFrame});
+        EXPECT_FALSE(timer->IsTimerActive());
+    }
+}
+
+TEST_F(TimerTest, AFinishedBackwardTimerStaysInTheLoopAndAForwardTimerLeavesIt) {
+    BackwardTimer backward;
+    ForwardTimer forward;
+    backward.Start(1);
+    forward.Start(1);
+    StepFrames(3, 1.0f);
+    EXPECT_FALSE(backward.IsTimerActive());
+    EXPECT_FALSE(forward.IsTimerActive());
+    EXPECT_EQ(RegisteredUpdates(), 1) << "only the finished backward timer is still registered";
+    EXPECT_FLOAT_EQ(backward.Current(), 0) << "later frames do nothing";
+    EXPECT_FLOAT_EQ(backward.Factor(), 1);
+    EXPECT_FLOAT_EQ(forward.Factor(), 1);
+    EXPECT_FLOAT_EQ(forward.LeftTime(), 0);
+
+    backward.Start(2);
+    EXPECT_EQ(RegisteredUpdates(), 1) << "a restart does not register twice";
+    StepFrames(1, 1.0f);
+    EXPECT_FLOAT_EQ(backward.Current(), 1);
+    EXPECT_FLOAT_EQ(backward.Factor(), 0.5f);
+}
+
+TEST_F(TimerTest, PeriodCallbacksComeWhenTheValueHasMovedByTheirPeriod) {
+    BackwardTimer timer;
+    timer.Start(10);
+    std::vector<float> calls;
+    timer.AddPeriodCallback(1, [&](float value) { calls.push_back(value); });
+    StepFrames(25, 0.4f);
+    const std::vector<float> expected = {8.8f, 7.6f, 6.4f, 5.2f, 4.0f, 2.8f, 1.6f, 0.4f};
+    ASSERT_EQ(calls.size(), expected.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_NEAR(calls[i], expected[i], 1e-4) << "call " << i;
+}
+
+TEST_F(TimerTest, AJumpOverSeveralPeriodsCallsOnce) {
+    ForwardTimer timer;
+    timer.Start(100);
+    int calls = 0;
+    timer.AddPeriodCallback(5, [&](float) { ++calls; });
+    timer.AddTime(23);
+    EXPECT_EQ(calls, 1);
+    timer.AddTime(4);
+    EXPECT_EQ(calls, 1) << "measured from the value of the last call";
+    timer.AddTime(1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TimerTest, RemovingPeriodAndChangeCallbacksByEquality) {
+    BackwardTimer timer;
+    timer.Start(10);
+    std::vector<std::string> log;
+    Engine::Action<float> first = [&](float) { log.push_back("first"); };
+    Engine::Action<float> second = [&](float) { log.push_back("second"); };
+    Engine::Action<float> changed = [&](float) { log.push_back("changed"); };
+    timer.AddPeriodCallback(1, first);
+    timer.AddPeriodCallback(1, second);
+    timer.AddPeriodCallback(1, first);
+    timer.AddOnTimeChangedCallback(changed);
+    timer.RemovePeriodCallback(first);
+    timer.AddTime(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"changed", "second", "first"})) << "the first equal entry went";
+    log.clear();
+    timer.RemoveOnTimeChangedCallback(changed);
+    timer.RemovePeriodCallback(second);
+    timer.RemovePeriodCallback(first);
+    timer.AddTime(2);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TimerTest, ACallbackMayRemoveItselfOrDisposeTheTimer) {
+    BackwardTimer timer;
+    timer.Start(10);
+    int selfRemoving = 0, after = 0;
+    Engine::Action<float> removeMe;
+    removeMe = [&](float) {
+        ++selfRemoving;
+        timer.RemovePeriodCallback(removeMe);
+    };
+    timer.AddPeriodCallback(1, removeMe);
+    timer.AddPeriodCallback(1, [&](float) { ++after; });
+    timer.AddTime(1);
+    timer.AddTime(1);
+    EXPECT_EQ(selfRemoving, 1);
+    EXPECT_EQ(after, 2);
+
+    timer.AddPeriodCallback(1, [&](float) { timer.Dispose(); });
+    timer.AddTime(1);
+    EXPECT_EQ(RegisteredUpdates(), 0);
+    timer.AddTime(1);
+    EXPECT_EQ(after, 3) << "disposing dropped every callback";
+}
+
+TEST_F(TimerTest, StartReplacesTheChangeCallbacksAddedBefore) {
+    ForwardTimer timer;
+    int old = 0, fresh = 0;
+    timer.AddOnTimeChangedCallback([&](float) { ++old; });
+    timer.Start(5, nullptr, [&](float) { ++fresh; });
+    EXPECT_EQ(old, 0);
+    EXPECT_EQ(fresh, 1) << "the start's value is announced";
+    timer.Start(5);
+    StepFrames(1, 1.0f);
+    EXPECT_EQ(fresh, 1) << "a start without a callback leaves none";
+}
+
+TEST_F(TimerTest, TheLockedLoopHoldsOnlyDependentTimers) {
+    BackwardTimer dependent;
+    BackwardTimer independent(false, true);
+    dependent.Start(10);
+    independent.Start(10);
+    int lock = 0;
+    UpdateManager::Instance()->LockUpdate(&lock);
+    StepFrames(2, 1.0f);
+    EXPECT_FLOAT_EQ(dependent.Current(), 10);
+    EXPECT_FLOAT_EQ(independent.Current(), 8);
+}
+
+TEST_F(TimerTest, StopAndDestructionLeaveTheLoopAndTheClock) {
+    CreateApplicationEventsRelay();
+    auto timer = std::make_unique<BackwardTimer>(true);
+    timer->Start(100);
+    timer->Stop();
+    EXPECT_EQ(RegisteredUpdates(), 0);
+    AppClosedForSeconds(30);
+    EXPECT_FLOAT_EQ(timer->Current(), 100) << "a stopped timer follows no pause";
+
+    timer->Start(100);
+    EXPECT_EQ(RegisteredUpdates(), 1) << "a start after a stop registers again";
+    timer.reset();
+    EXPECT_EQ(RegisteredUpdates(), 0) << "a timer dropped without Dispose leaves the loop";
+    AppClosedForSeconds(30);
+    StepFrames(1, 1.0f);
+}
+
+// ---------------------------------------------------------------- real time
+
+class CheckingTimerTest : public TimerTest {
+protected:
+    void SetUp() override {
+        TimerTest::SetUp();
+        DeviceClock().SetUtcNow(Engine::DateTime(2024, 3, 31, 0, 30, 0, Engine::DateTimeKind::Utc));
+        CreateApplicationEventsRelay();
+    }
+};
+
+TEST_F(CheckingTimerTest, TimeInTheBackgroundIsAddedInOneStep) {
+    BackwardTimer timer(true);
+    std::vector<float> periods;
+    StartRecording(timer, 100);
+    timer.AddPeriodCallback(10, [&](float value) { periods.push_back(value); });
+    values.clear();
+    AppClosedForSeconds(30);
+    EXPECT_EQ(values, std::vector<float>{70}) << "one announced change";
+    EXPECT_EQ(periods, std::vector<float>{70}) << "the due period callback once";
+    EXPECT_TRUE(timer.IsTimerActive()) << "the pause itself finishes nothing";
+
+    ForwardTimer forward(true);
+    forward.Start(100);
+    AppClosedForSeconds(30);
+    EXPECT_FLOAT_EQ(forward.Current(), 30);
+    EXPECT_FLOAT_EQ(timer.Current(), 40);
+}
+
+TEST_F(CheckingTimerTest, BackgroundTimeOverTheEndFinishesInTheNextFrame) {
+    BackwardTimer timer(true);
+    StartRecording(timer, 10);
+    AppClosedForSeconds(25);
+    EXPECT_FLOAT_EQ(timer.Current(), -15);
+    EXPECT_TRUE(finishFrames.empty());
+    Frames(1, 0.1f);
+    EXPECT_EQ(finishFrames, std::vector<int>{1});
+
+    AppClosedForSeconds(5);
+    EXPECT_FLOAT_EQ(timer.Current(), -20.1f) << "a finished timer still hears pauses until it is stopped";
+}
+
+TEST_F(CheckingTimerTest, OnlyTimersMadeToCheckFollowTheBackground) {
+    BackwardTimer plain;
+    plain.Start(100);
+    AppClosedForSeconds(30);
+    EXPECT_FLOAT_EQ(plain.Current(), 100);
+}
+
+TEST_F(CheckingTimerTest, ADeviceClockSetBackWhileAwayGivesNoTime) {
+    BackwardTimer backward(true);
+    ForwardTimer forward(true);
+    backward.Start(100);
+    forward.Start(100);
+    forward.AddTime(50);
+    AppClosedForSeconds(-3600);
+    EXPECT_FLOAT_EQ(backward.Current(), 100) << "no time gained by setting the clock back";
+    EXPECT_FLOAT_EQ(forward.Current(), 50) << "no progress lost either";
+}
+
+TEST_F(CheckingTimerTest, ATimeZoneOrDaylightSavingChangeWhileAwayMovesNothing) {
+    BackwardTimer timer(true);
+    timer.Start(1000);
+    Engine::Application::SetPaused(true);
+    // Summer time starts: local clocks jump an hour ahead; 40 real seconds pass.
+    DeviceClock().SetUtcOffset(TimeSpan(1, 0, 0));
+    DeviceClock().Advance(TimeSpan(0, 0, 40));
+    Engine::Application::SetPaused(false);
+    EXPECT_FLOAT_EQ(timer.Current(), 960);
+}
+
+TEST_F(CheckingTimerTest, AResumeWithoutAPauseSeenAddsNothing) {
+    Engine::Application::SetPaused(true);
+    BackwardTimer timer(true);  // made while in the background
+    timer.Start(100);
+    DeviceClock().Advance(TimeSpan(0, 0, 30));
+    Engine::Application::SetPaused(false);
+    EXPECT_FLOAT_EQ(timer.Current(), 100);
+}
+
+TEST_F(CheckingTimerTest, AGameClockShiftMovesTheValueBothWays) {
+    BackwardTimer backward(true);
+    ForwardTimer forward(true);
+    backward.Start(100);
+    forward.Start(100);
+#ifdef HF_DEVELOPER_TOOLS
+    FyrnDateTime::AddTime(TimeSpan(0, 0, 20));
+    FyrnDateTime::SetTime(FyrnDateTime::Now());  // back by the 20 s shifted before, and by nothing else
+    FyrnDateTime::AddTime(TimeSpan(0, 0, 5));
+#else
+    FyrnDateTime::OnDateTimeChanged().Raise(TimeSpan(0, 0, 20));
+    FyrnDateTime::OnDateTimeChanged().Raise(-TimeSpan(0, 0, 20));
+    FyrnDateTime::OnDateTimeChanged().Raise(TimeSpan(0, 0, 5));
+#endif
+    EXPECT_FLOAT_EQ(backward.Current(), 95);
+    EXPECT_FLOAT_EQ(forward.Current(), 5);
+
+    backward.Stop();
+    FyrnDateTime::OnDateTimeChanged().Raise(TimeSpan(0, 0, 50));
+    EXPECT_FLOAT_EQ(backward.Current(), 95) << "a stopped timer follows no shift";
+}
+
+TEST_F(CheckingTimerTest, AStartedAgainTimerFollowsTheClockAgain) {
+    BackwardTimer timer(true);
+    timer.Start(100);
+    timer.Stop();
+    timer.Start(100);
+    AppClosedForSeconds(10);
+    EXPECT_FLOAT_EQ(timer.Current(), 90);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The save migration on stores as older builds left them
+// (tests/fixtures/migration/*.txt): each is run through start-up's two
+// calls and the store compared with its golden result.
+#include <stdexcept>
+
+#include "fixtures/golden.hpp"
+#include "fixtures/platform_test.hpp"
+#include "fixtures/store_dump.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "missions/missions_manager.hpp"
+#include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
+#include "persistence/saving/migration/i_version_fix_inbox.hpp"
+#include "persistence/saving/migration/version_change_fixer.hpp"
+#include "persistence/saving/migration/version_fix_services.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "persistence/saving/savings/base_savings.hpp"
+#include "persistence/saving/savings/general_savings.hpp"
+#include "persistence/saving/savings/missions_savings.hpp"
+#include "persistence/saving/savings/tutorial_savings.hpp"
+#include "platform/platform.hpp"
+#include "platform/prefs/device_prefs.hpp"
+#include "platform/resources/resources.hpp"
+
+namespace {
+
+using Persistence::SaveManager;
+using Persistence::VersionChangeFixer;
+
+constexpr const char* kBuildVersionText = "1.6.1.42";
+
+class FakeServices : public Persistence::VersionFixServices {
+public:
+    std::vector<int> ChapterMissionCounts() override { return {3, 3, 3}; }
+    std::optional<int> NeededExperiencesCountForCurrentChapter() override { return 120; }
+    void SetExperienceCount(int count) override { experience = count; }
+    std::optional<MissionPosition> CurrentMission() override { return current; }
+    std::optional<MissionPosition> FirstZombieWaveMission() override { return wave; }
+    std::optional<std::vector<ItemReplacement>> SpellReplacements() override { return replacements; }
+    void RemoveAccessories(const std::function<void(const std::string&)>& removed) override {
+        for (const std::string& key : accessories) removed(key);
+    }
+    bool TryAddItemToPlayerStorage(const std::string& key) override {
+        if (storageFull) return false;
+        added.push_back(key);
+        return true;
+    }
+
+    int experience = -1;
+    std::optional<MissionPosition> current;
+    std::optional<MissionPosition> wave;
+    std::optional<std::vector<ItemReplacement>> replacements;
+    std::vector<std::string> accessories;
+    std::vector<std::string> added;
+    bool storageFull = false;
+};
+
+class VersionChangeFixerTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
+        services = std::make_shared<FakeServices>();
+        VersionChangeFixer::SetServices(services);
+    }
+
+    static void Load(const std::string& name) {
+        Testing::LoadStore(Testing::ReadFileBytes(Testing::FixturesDir() / "migration" / (name + ".txt")));
+    }
+    static void RunStartUp() {
+        VersionChangeFixer::Initialize(kBuildVersionText);
+        VersionChangeFixer::TryFix();
+    }
+
+    std::shared_ptr<FakeServices> services;
+};
+
+TEST_F(VersionChangeFixerTest, VersionDigitsAreTheFirstThreePartsJoined) {
+    EXPECT_EQ(VersionChangeFixer::VersionDigits("1.6.1.42"), "161");
+    EXPECT_EQ(VersionChangeFixer::VersionDigits("1.6.1"), "161");
+    EXPECT_EQ(VersionChangeFixer::VersionDigits("1.6"), "16") << "fewer parts give what there is, never a crash";
+    EXPECT_EQ(VersionChangeFixer::VersionNumber("140"), 140);
+    EXPECT_EQ(VersionChangeFixer::VersionNumber("beta"), 0);
+    EXPECT_EQ(VersionChangeFixer::VersionNumber(""), 0);
+}
+
+TEST_F(VersionChangeFixerTest, ANewUserGetsNoConversionAndTheCurrentVersion) {
+    Engine::DevicePrefs::SetString("completed_levels_keys", R"(["Assets/Resources/Levels/Shop1"])");
+    RunStartUp();
+    EXPECT_FALSE(VersionChangeFixer::IsUpdateOnNewVersion());
+    EXPECT_EQ(Engine::DevicePrefs::GetString("build_version"), "161");
+    EXPECT_EQ(Engine::DevicePrefs::GetString("completed_levels_keys"), R"(["Assets/Resources/Levels/Shop1"])");
+    EXPECT_EQ(services->experience, -1);
+}
+
+TEST_F(VersionChangeFixerTest, OldStoresAreBroughtUpToDate) {
+    for (const char* name : {"build_100", "build_101", "build_140", "build_beta", "interrupted"}) {
+        SCOPED_TRACE(name);
+        Engine::Platform::Reset();
+        Engine::DevicePrefs::OpenInMemory();
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
+        VersionChangeFixer::SetServices(services);
+        Load(name);
+        RunStartUp();
+        // The base buildings convert when the buildings handler first reads
+        // them.
+        SaveManager::BaseSavings().BuildingsSaveData();
+        Testing::ExpectGolden(std::string("migration/") + name + ".after.txt", Testing::DumpStore());
+        // Running start-up again changes nothing.
+        const std::string after = Testing::DumpStore();
+        RunStartUp();
+        EXPECT_EQ(Testing::DumpStore(), after);
+    }
+}
+
+TEST_F(VersionChangeFixerTest, TheUpdateStepsRunOncePerVersionChange) {
+    Load("build_140");
+    RunStartUp();
+    EXPECT_TRUE(VersionChangeFixer::IsUpdateOnNewVersion());
+    EXPECT_EQ(services->experience, 120);
+    EXPECT_FALSE(Engine::DevicePrefs::HasKey("radio_keys_without_notifications"));
+    services->experience = -1;
+    Engine::DevicePrefs::SetString("radio_keys_without_notifications", R"(["radio_2"])");
+    RunStartUp();
+    EXPECT_FALSE(VersionChangeFixer::IsUpdateOnNewVersion());
+    EXPECT_EQ(services->experience, -1);
+    EXPECT_TRUE(Engine::DevicePrefs::HasKey("radio_keys_without_notifications"));
+}
+
+TEST_F(VersionChangeFixerTest, AnOldMissionIndexPastTheLastMissionIsDeletedAndTheCursorKept) {
+    Load("build_101");
+    Engine::DevicePrefs::SetInt("global_missions_index_key", 9);
+    RunStartUp();
+    EXPECT_FALSE(Engine::DevicePrefs::HasKey("global_missions_index_key"));
+    EXPECT_EQ(SaveManager::MissionsSavings().ChapterIndex(), 0);
+    EXPECT_EQ(SaveManager::MissionsSavings().MissionIndex(), 0);
+}
+
+TEST_F(VersionChangeFixerTest, AMigrationStoppedHalfwayLeavesTheRestUntouchedAndIsRetried) {
+    Testing::TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    Engine::DevicePrefs::Open(file);
+    Load("build_100");
+    Engine::DevicePrefs::Save();
+    const std::string before = Testing::DumpStore();
+
+    VersionChangeFixer::SetStepHook([](std::string_view step) {
+        if (step == "level_records") throw std::runtime_error("stopped");
+    });
+    EXPECT_THROW(VersionChangeFixer::Initialize(kBuildVersionText), std::runtime_error);
+    // The process ends here: what was not flushed is gone.
+    Engine::DevicePrefs::Reset();
+    Engine::DevicePrefs::Open(file);
+    EXPECT_EQ(Engine::DevicePrefs::GetInt("should_fix_level_path_to_level_key"), 1) << "the retry is marked";
+    for (const char* key : {"Assets/Resources/Levels/Shop1level_save_data", "last_loaded_parent_level",
+                            "player_save_data", "custom_buildings_upgrade_keys",
+                            "power_3_easy__1683178180backpack_items", "build_version"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(before.find(std::string(key) + "\t"), std::string::npos);
+        EXPECT_TRUE(Engine::DevicePrefs::HasKey(key));
+    }
+    EXPECT_EQ(Engine::DevicePrefs::GetString("build_version"), "100");
+    EXPECT_EQ(Engine::DevicePrefs::GetString("custom_buildings_upgrade_keys"),
+              R"({"level_tower":{"buildingLevel":2,"isBuilded":true},"power_3_easy__2067524396":{"buildingLevel":3,"isBuilded":true}})");
+
+    // The next start retries and ends as an uninterrupted one does.
+    Engine::Platform::Reset();
+    Engine::DevicePrefs::Open(file);
+    Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
+    VersionChangeFixer::SetServices(services);
+    RunStartUp();
+    SaveManager::BaseSavings().BuildingsSaveData();
+    Testing::ExpectGolden("migration/build_100.after.txt", Testing::DumpStore());
+    Engine::DevicePrefs::Close();
+}
+
+class FakeHordeManager : public Persistence::IVersionFixHordeManager {
+public:
+    bool HasHordeHandlers() const override { return hasHandlers; }
+    void StartFirstHorde() override { ++started; }
+    bool hasHandlers = false;
+    int started = 0;
+};
+
+TEST_F(VersionChangeFixerTest, AnOldSavePastTheFirstWaveMissionGetsTheFirstHorde) {
+    struct Case {
+        std::optional<Persistence::VersionFixServices::MissionPosition> wave;
+        Persistence::VersionFixServices::MissionPosition current;
+        bool started;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 2}}, {0, 3}, true},
+        {{{0, 2}}, {1, 0}, true},
+        {{{0, 2}}, {0, 2}, false},
+        {{{1, 0}}, {0, 5}, false},
+        {std::nullopt, {0, 0}, true},  // no wave mission counts as (-1, -1)
+    };
+    for (const Case& c : cases) {
+        Engine::Platform::Reset();
+        Engine::DevicePrefs::OpenInMemory();
+        VersionChangeFixer::SetServices(services);
+        Engine::DevicePrefs::SetString("build_version", "150");
+        services->wave = c.wave;
+        services->current = c.current;
+        VersionChangeFixer::Initialize(kBuildVersionText);
+        FakeHordeManager horde;
+        VersionChangeFixer::FixNewHorde(horde);
+        EXPECT_EQ(horde.started, c.started ? 1 : 0);
+        EXPECT_EQ(SaveManager::TutorialSavings().IsTutorialHordePassed(), c.started);
+        VersionChangeFixer::FixNewHorde(horde);
+        EXPECT_LE(horde.started, 1) << "once per run";
+    }
+}
+
+TEST_F(VersionChangeFixerTest, BuildingPartsTakeTheirBuildingsValuesOnAVersionChange) {
+    Engine::DevicePrefs::SetString("build_version", "150");
+    VersionChangeFixer::Initialize(kBuildVersionText);
+    std::map<Base::BuildingType, Base::BuildingData> buildings;
+    Base::BuildingData& fence = buildings[Base::BuildingType::Fence];
+    fence.buildingLevel = 3;
+    fence.isBuilded = true;
+    auto low = std::make_shared<Base::BuildingPart>();
+    low->buildingLevel = 1;
+    auto high = std::make_shared<Base::BuildingPart>();
+    high->buildingLevel = 5;
+    fence.SetBuildingParts({low, high});
+    VersionChangeFixer::TryFixBuildingParts(buildings);
+    EXPECT_EQ(low->buildingType, Base::BuildingType::Fence);
+    EXPECT_EQ(low->buildingLevel, 3);
+    EXPECT_EQ(high->buildingLevel, 5) << "never lowered";
+    EXPECT_TRUE(low->isBuilded);
+    low->buildingLevel = 0;
+    VersionChangeFixer::TryFixBuildingParts(buildings);
+    EXPECT_EQ(low->buildingLevel, 0) << "once per run";
+}
+
+class FakeInbox : public Persistence::IVersionFixInbox {
+public:
+    void AddItem(const std::string& itemKey, int amount, const std::string& placement) override {
+        items.push_back(itemKey + " x" + std::to_string(amount) + " " + placement);
+    }
+    std::vector<std::string> items;
+};
+
+TEST_F(VersionChangeFixerTest, AccessoriesAreReplacedAndWhatDoesNotFitWaitsForTheInbox) {
+    Engine::DevicePrefs::SetString("build_version", "150");
+    services->replacements = std::vector<Persistence::VersionFixServices::ItemReplacement>{{"ring", "spell_book_1"}};
+    services->accessories = {"ring", "necklace", "ring"};
+    services->storageFull = true;
+    RunStartUp();
+    EXPECT_EQ(VersionChangeFixer::SpellAndBooksReplacementsInbox(),
+              (std::vector<std::string>{"spell_book_1", "spell_book_1"}))
+        << "an accessory without a replacement is removed without compensation";
+    FakeInbox inbox;
+    VersionChangeFixer::AddSpellAndBooksToInbox(inbox);
+    EXPECT_EQ(inbox.items, (std::vector<std::string>{"spell_book_1 x1 spell_and_books_replacements",
+                                                     "spell_book_1 x1 spell_and_books_replacements"}));
+    EXPECT_TRUE(VersionChangeFixer::SpellAndBooksReplacementsInbox().empty());
+}
+
+}  // namespace
