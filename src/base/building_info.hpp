@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "base/building_links.hpp"
+#include "base/building_group_link.hpp"
+#include "base/building_part_link.hpp"
 #include "base/building_type.hpp"
 #include "base/items_list.hpp"
 #include "base/object_upgraders_list.hpp"

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "base/building_links.hpp"
+#include "base/building_part_link.hpp"
 #include "base/building_type.hpp"
 #include "base/horde_difficulty_type.hpp"
 #include "core/custom_types/min_max_type.hpp"
 #include "core/json/json_object_custom_save_info.hpp"
 #include "inventory/item_data.hpp"
 #include "level/enemy_type_key.hpp"
-#include "level/position_getters.hpp"
+#include "level/i_position_getter.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "units/enemy_skin_index.hpp"
 #include "world_map/location_type.hpp"

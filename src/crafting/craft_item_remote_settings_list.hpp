@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/json/json_object_custom_save_info.hpp"
-#include "crafting/available_types.hpp"
+#include "crafting/i_available_type.hpp"
 #include "inventory/item_data.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 

@@ -1,6 +1,6 @@
 #include "crafting/crafting_types.hpp"
 
-#include "crafting/available_types.hpp"
+#include "crafting/i_available_type.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Crafting {

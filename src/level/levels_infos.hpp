@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level/level_link.hpp"
-#include "level/level_open_types.hpp"
+#include "level/i_level_open_type.hpp"
 
 namespace Level {
 

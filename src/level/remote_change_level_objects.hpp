@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "base/building_links.hpp"
+#include "base/building_part_link.hpp"
 #include "base/survivor_unit_type.hpp"
 #include "level/level_link.hpp"
 #include "level/level_object_holder_link.hpp"
