@@ -28,7 +28,7 @@ struct BuildingMetaInfo {
     std::string newButtonText;
     bool isRewriteDescriptionText = false;
     std::string newDescription;
-    int playerLevelToOpen = 0;  // experience level
+    int playerLevelToOpen = 0;                                            // experience level
     Base::BuildingType connectedBuildingType = Base::BuildingType::None;  // None: no condition
     int buildingLevelToOpen = 0;
     std::vector<Base::BuildingType> upgradeTypes;  // upgraded for free with this step

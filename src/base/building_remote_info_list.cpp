@@ -42,7 +42,8 @@ void BuildingRemoteInfoList::CreateObject(const std::string& value) {
             continue;
         }
         BuildingRemoteInfo info = Persistence::FyrnJson::GetFromJson(entry.json, BuildingRemoteInfo{}, false);
-        std::unique_ptr<Buildings::IBuildingInfo> rules = entry.info.CreateObject<Buildings::IBuildingInfo>(slot, false);
+        std::unique_ptr<Buildings::IBuildingInfo> rules =
+            entry.info.CreateObject<Buildings::IBuildingInfo>(slot, false);
         if (rules) rules->InitializeFromJson();
         info.buildingInfo = std::move(rules);
         buildingRemoteInfos.push_back(std::move(info));

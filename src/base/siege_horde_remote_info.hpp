@@ -58,8 +58,8 @@ struct HordeSpawnInfo {
     FyrnCommon::CustomTypes::MinMaxType::MinMaxValue delayToSpawnBetweenEnemies;
 };
 BOOST_DESCRIBE_STRUCT(HordeSpawnInfo, (),
-                      (enemyTypeLinkIndex, isRewriteSkins, isRewriteMultipliers, enemySkinsIndexList,
-                       healthMultiplier, damageMultiplier, spawnCount, delayToSpawnBetweenEnemies))
+                      (enemyTypeLinkIndex, isRewriteSkins, isRewriteMultipliers, enemySkinsIndexList, healthMultiplier,
+                       damageMultiplier, spawnCount, delayToSpawnBetweenEnemies))
 
 struct WaveHordeSpawnInfo {
     std::vector<HordeSpawnInfo> hordeSpawnInfo;

@@ -28,8 +28,8 @@ enum class InteractionType : int {
     InGameInbox = 18,
     СodeDoor = 19,
 };
-BOOST_DESCRIBE_ENUM(InteractionType, None, PickUpWeapon, Looting, Fixing, FirstAidHeal, LockPicking,
-                    ShowBuildingWindow, Gym, ReadNote, ShowConvertWindow, Radio, CleaningBike, Teleporting, Terminal,
-                    Dialogue, Trading, DailyMissions, IdleReward, InGameInbox, СodeDoor)
+BOOST_DESCRIBE_ENUM(InteractionType, None, PickUpWeapon, Looting, Fixing, FirstAidHeal, LockPicking, ShowBuildingWindow,
+                    Gym, ReadNote, ShowConvertWindow, Radio, CleaningBike, Teleporting, Terminal, Dialogue, Trading,
+                    DailyMissions, IdleReward, InGameInbox, СodeDoor)
 
 }  // namespace Behaviour

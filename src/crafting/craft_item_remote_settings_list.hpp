@@ -27,7 +27,8 @@ struct CraftItemRemoteSettings {
     // the text.
     std::shared_ptr<Craft::OpenType::IAvailableType> availableType;
 };
-BOOST_DESCRIBE_STRUCT(CraftItemRemoteSettings, (), (itemKey, shouldDisableInCraftMenu, ingredients, availableTypeString))
+BOOST_DESCRIBE_STRUCT(CraftItemRemoteSettings, (),
+                      (itemKey, shouldDisableInCraftMenu, ingredients, availableTypeString))
 
 class CraftItemRemoteSettingsList : public NuvoKit::INuvoKitTextCustomParser {
 public:

@@ -1,10 +1,10 @@
 #include "level/level_types.hpp"
 
 #include "level/all_levels_settings.hpp"
-#include "level/level_object_link_holder.hpp"
-#include "level/level_objects_controller.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
+#include "level/level_object_link_holder.hpp"
+#include "level/level_objects_controller.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 

@@ -19,7 +19,7 @@ struct LootingObjectRemoteInfo {
     std::vector<Inventory::ItemData> items;
     bool shouldUnlockLockedObjects = true;
 };
-BOOST_DESCRIBE_STRUCT(LootingObjectRemoteInfo, (), (id, isActive, shouldAddToExistedItems, items,
-                                                    shouldUnlockLockedObjects))
+BOOST_DESCRIBE_STRUCT(LootingObjectRemoteInfo, (),
+                      (id, isActive, shouldAddToExistedItems, items, shouldUnlockLockedObjects))
 
 }  // namespace Level

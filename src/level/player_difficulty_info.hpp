@@ -33,8 +33,8 @@ struct PlayerDifficultyInfo {
 BOOST_DESCRIBE_STRUCT(PlayerDifficultyInfo, (),
                       (shouldAttackPlayerAfterZombieHit, shouldLimitReviveCount, maxReviveCount, resetReviveSeconds,
                        isReviveWithoutTimer, isNewDeathWindowHints, playerHealthMultiplier,
-                       isFirstDeathFreeRespawnAvailable, isNeedRotateOnNearestUnitOnMovement,
-                       shouldCheckAimAttackAngle, shouldStopInteractOnNearEnemyAndMoving,
-                       moveDirectionMagnitudeByJoystickMagnitude, overrideInfos, weaponOverridingData))
+                       isFirstDeathFreeRespawnAvailable, isNeedRotateOnNearestUnitOnMovement, shouldCheckAimAttackAngle,
+                       shouldStopInteractOnNearEnemyAndMoving, moveDirectionMagnitudeByJoystickMagnitude, overrideInfos,
+                       weaponOverridingData))
 
 }  // namespace Level

@@ -94,7 +94,6 @@ struct RandomLevelLootList {
     MinMaxInt defaultMinMaxSlots;
     MinMaxInt defaultMinMaxItemAmountToAdd;
 };
-BOOST_DESCRIBE_STRUCT(RandomLevelLootList, (),
-                      (levelLootRemoteInfos, defaultMinMaxSlots, defaultMinMaxItemAmountToAdd))
+BOOST_DESCRIBE_STRUCT(RandomLevelLootList, (), (levelLootRemoteInfos, defaultMinMaxSlots, defaultMinMaxItemAmountToAdd))
 
 }  // namespace LevelObjects

@@ -8,7 +8,8 @@ namespace Persistence {
 auto AbTestController::MissionChapterList() -> Shared<Missions::MissionChapterList> {
     State& s = S();
     if (!s.missionChapterList)
-        s.missionChapterList = std::make_shared<Missions::MissionChapterList>(remote_detail::Config().mission_chapters_list);
+        s.missionChapterList =
+            std::make_shared<Missions::MissionChapterList>(remote_detail::Config().mission_chapters_list);
     return s.missionChapterList;
 }
 

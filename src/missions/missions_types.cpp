@@ -6,7 +6,8 @@
 namespace Missions {
 
 void RegisterMissionsTypes() {
-    Engine::RegisterRecord<Conditions::MissionNumberConditionCreator, FYRNCommon::Conditions::Creators::IConditionCreator>(
+    Engine::RegisterRecord<Conditions::MissionNumberConditionCreator,
+                           FYRNCommon::Conditions::Creators::IConditionCreator>(
         "Missions.Conditions.MissionNumberConditionCreator");
 }
 

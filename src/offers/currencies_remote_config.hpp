@@ -26,8 +26,8 @@ public:
     std::vector<Missions::MissionNumber> missionsWithoutShowAfterSpend;
 
     BOOST_DESCRIBE_CLASS(CurrenciesRemoteConfig, (BundleRemoteConfig),
-                         (currencyRemoteConfigs, showPriority, shouldShowAfterSpend, missionsWithoutShowAfterSpend),
-                         (), ())
+                         (currencyRemoteConfigs, showPriority, shouldShowAfterSpend, missionsWithoutShowAfterSpend), (),
+                         ())
 };
 
 class SkipTicketsRemoteConfig : public CurrenciesRemoteConfig {

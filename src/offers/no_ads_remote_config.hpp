@@ -28,8 +28,8 @@ public:
     ShowAfterInterstitial showAfterInterstitial = ShowAfterInterstitial::None;
     std::vector<NoAdsSequenceConfig> sequenceConfigs;
 
-    BOOST_DESCRIBE_CLASS(NoAdsRemoteConfig, (PromotedBundleRemoteConfig), (showAfterInterstitial, sequenceConfigs),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(NoAdsRemoteConfig, (PromotedBundleRemoteConfig), (showAfterInterstitial, sequenceConfigs), (),
+                         ())
 };
 
 }  // namespace Offers

@@ -21,8 +21,8 @@ class SoldierEquipmentBundleRemoteConfig : public WithResourcesBundleRemoteConfi
 public:
     float refreshBundleDays = 0;
 
-    BOOST_DESCRIBE_CLASS(SoldierEquipmentBundleRemoteConfig, (WithResourcesBundleRemoteConfig), (refreshBundleDays),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(SoldierEquipmentBundleRemoteConfig, (WithResourcesBundleRemoteConfig), (refreshBundleDays), (),
+                         ())
 };
 
 }  // namespace Offers

@@ -25,7 +25,7 @@ struct VipRemoteConfig {
     bool hasAdditionalSkillSlot = false;
 };
 BOOST_DESCRIBE_STRUCT(VipRemoteConfig, (),
-                      (isVipAvailable, vipAvailabilityInUiCondition, vipWeaponReloadTime, vipWeaponKey,
-                       weaponDuration, speedAddedPercent, vipStorage, hasAdditionalSkillSlot))
+                      (isVipAvailable, vipAvailabilityInUiCondition, vipWeaponReloadTime, vipWeaponKey, weaponDuration,
+                       speedAddedPercent, vipStorage, hasAdditionalSkillSlot))
 
 }  // namespace Vip::Configs

@@ -20,7 +20,7 @@ BOOST_DESCRIBE_STRUCT(DefaultEnergyLocationRemoteInfo, (), (energyToRun, walkDur
 
 struct EnergyLocationRemoteInfo {
     LocationType locationType = LocationType::None;
-    glm::vec2 position{0.0f};  // map units
+    glm::vec2 position{0.0f};           // map units
     float runEnergyCoefficient = 0;     // energy per map unit
     float walkDurationCoefficient = 0;  // seconds per map unit
     float runDurationCoefficient = 0;   // seconds per map unit

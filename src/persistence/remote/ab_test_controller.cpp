@@ -2,9 +2,13 @@
 
 #include <map>
 
+#include "base/idle_rewards_remote_info.hpp"
+#include "base/player_base_reward_chest_remote_info.hpp"
+#include "base/trading_remote_info.hpp"
 #include "combat/clothes_remote_config_list.hpp"
 #include "combat/weapon_remote_config_list.hpp"
 #include "combat/weapons_slots_remote_info.hpp"
+#include "crafting/resource_convert_settings.hpp"
 #include "inventory/backpack_info.hpp"
 #include "inventory/backpack_interactions_remote_settings.hpp"
 #include "inventory/non_removable_backpack_items_remote_info.hpp"
@@ -19,10 +23,6 @@
 #include "offers/bundles_remote_configs.hpp"
 #include "offers/fortune_wheel_remote_info.hpp"
 #include "offers/vip_remote_config.hpp"
-#include "base/idle_rewards_remote_info.hpp"
-#include "base/player_base_reward_chest_remote_info.hpp"
-#include "base/trading_remote_info.hpp"
-#include "crafting/resource_convert_settings.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 #include "persistence/remote/game_remote_config.hpp"
 #include "platform/log/log.hpp"
@@ -192,7 +192,8 @@ auto AbTestController::MapFogRemoteInfo() -> Shared<WorldMap::MapFogRemoteInfo> 
 Units::VignetteRemoteInfo AbTestController::VignetteRemoteInfo() {
     State& s = S();
     if (!s.vignetteRemoteInfo)
-        s.vignetteRemoteInfo = FyrnJson::GetFromJson(Config().vignette_remote_info, Units::VignetteRemoteInfo{}, kEngine);
+        s.vignetteRemoteInfo =
+            FyrnJson::GetFromJson(Config().vignette_remote_info, Units::VignetteRemoteInfo{}, kEngine);
     return *s.vignetteRemoteInfo;
 }
 

@@ -111,12 +111,12 @@ public:
     using Shared = std::shared_ptr<T>;
 
     // In the order of the remote keys.
-    static std::vector<WorldMap::LevelLocationsInfo> LevelLocationsInfo();         // "level_locations_infos"
-    static Shared<Missions::MissionChapterList> MissionChapterList();              // "mission_chapters_list", cached
-    static std::string LevelsRemoteInfoJson();                                     // "levels_difficulty", unparsed
-    static Shared<Level::PlayerDifficultyInfo> PlayerDifficultyInfo();             // cached
-    static Shared<Vip::Configs::VipRemoteConfig> VipRemoteInfo();                  // kept across Dispose
-    static Shared<Level::ZombiesRemoteConfig> ZombiesRemoteConfig();               // cached
+    static std::vector<WorldMap::LevelLocationsInfo> LevelLocationsInfo();  // "level_locations_infos"
+    static Shared<Missions::MissionChapterList> MissionChapterList();       // "mission_chapters_list", cached
+    static std::string LevelsRemoteInfoJson();                              // "levels_difficulty", unparsed
+    static Shared<Level::PlayerDifficultyInfo> PlayerDifficultyInfo();      // cached
+    static Shared<Vip::Configs::VipRemoteConfig> VipRemoteInfo();           // kept across Dispose
+    static Shared<Level::ZombiesRemoteConfig> ZombiesRemoteConfig();        // cached
     static Shared<WorldMap::TemporaryLocationsRemoteInfo> TemporaryLocationsRemoteInfo();
     static Shared<Inventory::BackpackInfo> PlayerBaseStorageInfo();
     static Shared<Crafting::CraftItemRemoteSettingsList> CraftedItemsRemoteSettings();  // a new record per read
@@ -146,25 +146,25 @@ public:
     static int MissionNumberForCanDeleteFromBackpack();
     static bool IsTryCraftButtonEnabled();
     static Shared<LevelObjects::RandomLevelLootList> RandomLevelLootList();
-    static Shared<Level::IgnoreLevelOverridingsRemoteInfo> IgnoreLevelOverridingsRemoteInfo();  // cached
+    static Shared<Level::IgnoreLevelOverridingsRemoteInfo> IgnoreLevelOverridingsRemoteInfo();            // cached
     static Shared<Inventory::NonRemovableBackpackItemsRemoteInfo> NonRemovableBackpackItemsRemoteInfo();  // cached
-    static Shared<Offers::BundlesRemoteConfigs> BundlesRemoteConfigs();                 // "offers_remote_configs", cached
-    static Shared<Base::TradingRemoteInfo> TradingRemoteInfo();                         // cached
-    static Shared<Missions::DailyMissionsRemoteInfo> DailyMissionsRemoteInfo();         // cached
-    static Shared<Base::IdleRewardsRemoteInfo> IdleRewardsRemoteInfo();                 // cached
+    static Shared<Offers::BundlesRemoteConfigs> BundlesRemoteConfigs();          // "offers_remote_configs", cached
+    static Shared<Base::TradingRemoteInfo> TradingRemoteInfo();                  // cached
+    static Shared<Missions::DailyMissionsRemoteInfo> DailyMissionsRemoteInfo();  // cached
+    static Shared<Base::IdleRewardsRemoteInfo> IdleRewardsRemoteInfo();          // cached
     static Shared<Level::RemoteChangeLevelObjects> RemoteChangeLevelObjects();
     static bool ShouldUseNewForceOnDeathLogic();
     static bool ShouldShowRepairAllButton();
-    static Shared<WorldMap::MapFogRemoteInfo> MapFogRemoteInfo();              // cached
-    static Units::VignetteRemoteInfo VignetteRemoteInfo();                     // cached
-    static Shared<Combat::WeaponsSlotsRemoteInfo> WeaponsSlotsRemoteInfo();    // cached
-    static Skills::PlayerAbilitiesConfig PlayerAbilitiesConfigs();             // "skills_configs"
-    static Skills::SpellsConfig SpellsConfig();                                // "spells_configs"
+    static Shared<WorldMap::MapFogRemoteInfo> MapFogRemoteInfo();            // cached
+    static Units::VignetteRemoteInfo VignetteRemoteInfo();                   // cached
+    static Shared<Combat::WeaponsSlotsRemoteInfo> WeaponsSlotsRemoteInfo();  // cached
+    static Skills::PlayerAbilitiesConfig PlayerAbilitiesConfigs();           // "skills_configs"
+    static Skills::SpellsConfig SpellsConfig();                              // "spells_configs"
     static bool IsSwapSurvivorsInteractions();
     static bool IsDailyMissionsButtonAvailable();
     static bool IsEquipWeaponTutorialAvailable();
     static Shared<LevelObjects::RemoteStoryPacksSettings> RemoteStoryPacksSettings();  // cached
-    static std::vector<Inventory::ItemValue> ItemsValuesList();                // cached
+    static std::vector<Inventory::ItemValue> ItemsValuesList();                        // cached
 
     // The entries of ZombiesRemoteConfig by their unit key, leaving out
     // entries without one; cached. For a unit key listed twice the first

@@ -28,9 +28,9 @@
 #include "level/zombies_remote_config.hpp"
 #include "level_objects/random_level_loot_list.hpp"
 #include "level_objects/remote_story_packs_settings.hpp"
+#include "missions/conditions/mission_conditions.hpp"
 #include "missions/daily_missions_remote_info.hpp"
 #include "missions/mission_action_remote_info.hpp"
-#include "missions/conditions/mission_conditions.hpp"
 #include "missions/mission_chapter_list.hpp"
 #include "offers/bundles_remote_configs.hpp"
 #include "offers/fortune_wheel_remote_info.hpp"
@@ -77,7 +77,8 @@ std::vector<JsonCase> JsonCases() {
              return to_string(static_cast<int>(list[0].locationType)) + " " + levels.at(0).LevelKey() + " " +
                     Bool(dynamic_cast<Level::AlwaysOpenLevelType*>(levels.at(0).openType.get()) != nullptr);
          },
-         "none", R"({"levelLocationsInfos":[{"locationType":6,"levelsInfos":{"levels":[{"levelLink":{"levelKey":"shop_1"}}]}}]})",
+         "none",
+         R"({"levelLocationsInfos":[{"locationType":6,"levelsInfos":{"levels":[{"levelLink":{"levelKey":"shop_1"}}]}}]})",
          "6 shop_1 true"},
         {"mission_chapters_list",
          [] {
@@ -86,7 +87,8 @@ std::vector<JsonCase> JsonCases() {
              const auto& chapter = list->missionChapters[0];
              return chapter.chapterTitle + " " + to_string(chapter.missionInfos.at(0).playerLevelAfterCompleteMission);
          },
-         "none", R"({"missionChapters":[{"chapterTitle":"First","missionInfos":[{"playerLevelAfterCompleteMission":3}]}]})",
+         "none",
+         R"({"missionChapters":[{"chapterTitle":"First","missionInfos":[{"playerLevelAfterCompleteMission":3}]}]})",
          "First 3"},
         {"player_difficulty_info",
          [] {
@@ -107,7 +109,8 @@ std::vector<JsonCase> JsonCases() {
              auto zombies = A::ZombiesRemoteConfig();
              return to_string(zombies->zombiesRemoteInfos.size()) + " " + Bool(zombies->shouldReplaceOldZombieOnNew);
          },
-         "0 false", R"({"zombiesRemoteInfos":[{"enemyTypeKey":{"unitKey":"zombie_fat"}}],"shouldReplaceOldZombieOnNew":true})",
+         "0 false",
+         R"({"zombiesRemoteInfos":[{"enemyTypeKey":{"unitKey":"zombie_fat"}}],"shouldReplaceOldZombieOnNew":true})",
          "1 true"},
         {"time_limited_location_settings",
          [] {
@@ -150,7 +153,8 @@ std::vector<JsonCase> JsonCases() {
                          ? to_string(settings->resourceConverterInfoList->resourceConverterInfos.size())
                          : "absent");
          },
-         "0 absent", R"({"maxItemSlotStack":50,"resourceConverterInfoList":{"resourceConverterInfos":[{"resourceConverterType":1}]}})",
+         "0 absent",
+         R"({"maxItemSlotStack":50,"resourceConverterInfoList":{"resourceConverterInfos":[{"resourceConverterType":1}]}})",
          "50 1"},
         {"refreshing_locations_settings",
          [] {
@@ -167,7 +171,8 @@ std::vector<JsonCase> JsonCases() {
              return Bool(settings->isNewBackpackInteractionsEnabled) + " " +
                     to_string(settings->doubleClickSlotSetting.doubleClickDelay);
          },
-         "false 0.000000", R"({"isNewBackpackInteractionsEnabled":true,"doubleClickSlotSetting":{"doubleClickDelay":0.25}})",
+         "false 0.000000",
+         R"({"isNewBackpackInteractionsEnabled":true,"doubleClickSlotSetting":{"doubleClickDelay":0.25}})",
          "true 0.250000"},
         {"cartoon_remote_config", [] { return Bool(A::CartoonRemoteConfig()->isCartoonEnabled); }, "false",
          R"({"isCartoonEnabled":true})", "true"},
@@ -215,7 +220,8 @@ std::vector<JsonCase> JsonCases() {
              return (stacks->pocketsBackpackInfo ? to_string(stacks->pocketsBackpackInfo->maxSlotsCount) : "none") +
                     " " + to_string(stacks->itemTypeToStackInfo.size());
          },
-         "none 0", R"({"pocketsBackpackInfo":{"maxSlotsCount":6},"itemTypeToStackInfo":{"1":{"stackCount":20}}})", "6 1"},
+         "none 0", R"({"pocketsBackpackInfo":{"maxSlotsCount":6},"itemTypeToStackInfo":{"1":{"stackCount":20}}})",
+         "6 1"},
         {"fortune_wheel_remote_info",
          [] {
              auto wheel = A::FortuneWheelRemoteInfo();
@@ -229,8 +235,9 @@ std::vector<JsonCase> JsonCases() {
              auto siege = A::SiegeHordeRemoteInfo();
              if (siege->hordeRemoteInfos.empty()) return Bool(siege->isNewHordesEnabled) + " none";
              const auto& horde = *siege->hordeRemoteInfos[0].randomHordeRemoteInfos.at(0).hordeInfo;
-             auto* getter = dynamic_cast<LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomSquarePositionGetter*>(
-                 horde.hordeSpawnInfoList.positionGetter.get());
+             auto* getter =
+                 dynamic_cast<LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomSquarePositionGetter*>(
+                     horde.hordeSpawnInfoList.positionGetter.get());
              return Bool(siege->isNewHordesEnabled) + " " + horde.hordeName + " " +
                     (getter ? getter->infos.at(0).link.pointName : "no getter");
          },
@@ -298,7 +305,8 @@ std::vector<JsonCase> JsonCases() {
              auto trading = A::TradingRemoteInfo();
              return Bool(trading->isEnabled) + " " + to_string(trading->randomTradeOffersPresets.randomObjects.size());
          },
-         "false 0", R"({"isEnabled":true,"randomTradeOffersPresets":{"randomObjects":[{"weight":2,"value":{"tradeOffers":[]}}]}})",
+         "false 0",
+         R"({"isEnabled":true,"randomTradeOffersPresets":{"randomObjects":[{"weight":2,"value":{"tradeOffers":[]}}]}})",
          "true 1"},
         {"daily_missions_remote_info",
          [] {
@@ -356,7 +364,8 @@ std::vector<JsonCase> JsonCases() {
              auto packs = A::RemoteStoryPacksSettings();
              if (packs->storyPackRemoteInfos.empty()) return std::string("none");
              const auto& pack = packs->storyPackRemoteInfos[0];
-             auto* start = dynamic_cast<Missions::Conditions::MissionNumberConditionCreator*>(pack.startMissionNumber.get());
+             auto* start =
+                 dynamic_cast<Missions::Conditions::MissionNumberConditionCreator*>(pack.startMissionNumber.get());
              return pack.key + " " + (start ? to_string(start->missionNumber.missionNumber) : "no condition");
          },
          "none",
@@ -472,8 +481,9 @@ TEST_F(AbTestControllerTest, TheMissionNumberForDeletingIsAnsweredUnchanged) {
 TEST_F(AbTestControllerTest, APackageKeyWhoseTextOnlyTheEngineReaderReadsIsReadWithoutAWord) {
     // The package reader rejects a dictionary key that is no number; the
     // engine reader skips dictionaries and reads the rest.
-    SetText("stacks_remote_info",
-            R"({"itemTypeToStackInfo":{"bags":{"stackCount":3}},"backpackContainerInfos":[{"backpackKey":"bag_small","backpackInfo":{"maxSlotsCount":5}}]})");
+    SetText(
+        "stacks_remote_info",
+        R"({"itemTypeToStackInfo":{"bags":{"stackCount":3}},"backpackContainerInfos":[{"backpackKey":"bag_small","backpackInfo":{"maxSlotsCount":5}}]})");
     auto stacks = AbTestController::StacksRemoteInfo();
     ASSERT_EQ(stacks->backpackContainerInfos.size(), 1u);
     EXPECT_EQ(stacks->backpackContainerInfos[0].backpackInfo.maxSlotsCount, 5);
@@ -486,7 +496,8 @@ TEST_F(AbTestControllerTest, ATextNoReaderAcceptsGivesOneErrorLineNamingTheRecor
     EXPECT_EQ(AbTestController::GameRemoteConfig()->handleRange, 0.0f);
     ASSERT_EQ(Logs().size(), 1u);
     EXPECT_EQ(Logs()[0].type, Engine::LogType::Error);
-    EXPECT_EQ(Logs()[0].message.rfind("Persistence.GameRemoteConfig have error json info ", 0), 0u) << Logs()[0].message;
+    EXPECT_EQ(Logs()[0].message.rfind("Persistence.GameRemoteConfig have error json info ", 0), 0u)
+        << Logs()[0].message;
 }
 
 // Caching.

@@ -9,19 +9,19 @@
 #include "base/bunker_remote_settings.hpp"
 #include "base/siege_horde_remote_info.hpp"
 #include "combat/weapons_slots_remote_info.hpp"
+#include "crafting/craft_item_remote_settings_list.hpp"
 #include "crafting/resource_convert_settings.hpp"
+#include "fixtures/temp_dir.hpp"
 #include "inventory/backpack_info.hpp"
 #include "inventory/stacks_remote_info.hpp"
-#include "offers/vip_remote_config.hpp"
-#include "world_map/level_locations_infos.hpp"
-#include "crafting/craft_item_remote_settings_list.hpp"
-#include "fixtures/temp_dir.hpp"
 #include "level/ignore_level_overridings_remote_info.hpp"
 #include "missions/mission_chapter_list.hpp"
+#include "offers/vip_remote_config.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
 #include "persistence/remote/remote_test_support.hpp"
 #include "platform/resources/resources.hpp"
 #include "units/health_overriding_data.hpp"
+#include "world_map/level_locations_infos.hpp"
 
 namespace {
 
@@ -211,9 +211,8 @@ TEST_F(RemoteRecordsTest, TheAssetHoldsTheSameDefaultsAsTheRemoteDefaults) {
     const NuvoKitGameConfig& asset = NuvoKitDefaultConfig::DefaultConfig();
     ASSERT_NE(NuvoKitDefaultConfig::Instance(), nullptr);
     NuvoKitGameConfig copy = asset;
-    Engine::ForEachFieldPair(remote, copy, [](const char* name, const auto& a, auto& b, Engine::FieldAccess) {
-        EXPECT_EQ(a, b) << name;
-    });
+    Engine::ForEachFieldPair(
+        remote, copy, [](const char* name, const auto& a, auto& b, Engine::FieldAccess) { EXPECT_EQ(a, b) << name; });
     EXPECT_EQ(remote.is_sounds_enabled, 1);
     EXPECT_EQ(remote.should_stack_fire_modificator, 1);
 }
