@@ -2,6 +2,7 @@
 // IntervalInfo: the interval-random settings of an item generator and how
 // many completed runs use them.
 #include <boost/describe/class.hpp>
+#include <utility>
 
 #include "core/random/interval_random.hpp"
 

@@ -3,6 +3,7 @@
 // info window orders the loot it shows by it.
 #include <boost/describe/class.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Inventory {
