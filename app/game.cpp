@@ -1,15 +1,19 @@
 #include "app/game.hpp"
 
+#include "base/base_types.hpp"
 #include "behaviour/behaviour_types.hpp"
 #include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
+#include "crafting/crafting_types.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
+#include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
+#include "persistence/persistence_types.hpp"
 #include "platform/platform.hpp"
-#include "progression/progression_types.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "progression/progression_types.hpp"
 #include "ui/ui_types.hpp"
 #include "units/units_types.hpp"
 #include "world_map/world_map_types.hpp"
@@ -28,6 +32,10 @@ void RegisterAllTypes() {
     Progression::RegisterProgressionTypes();
     Level::RegisterLevelRecords();
     Offers::RegisterOffersTypes();
+    Persistence::RegisterPersistenceTypes();
+    Missions::RegisterMissionsTypes();
+    Base::RegisterBaseTypes();
+    Crafting::RegisterCraftingTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -8,7 +8,8 @@ std::vector<std::string> AllLevelsSettings::AllOldLevelPaths() {
     std::vector<std::string> paths;
     const AllLevelsSettings* self = Instance();
     if (self == nullptr) return paths;
-    for (const LevelInfo& info : self->levels) paths.push_back(info.isPathChanged ? info.oldLevelPath : info.levelPath);
+    for (const LevelData& info : self->levelData)
+        paths.push_back(info.isNewPathChanged ? info.oldLevelPath : info.levelPath);
     return paths;
 }
 
@@ -16,8 +17,8 @@ std::string AllLevelsSettings::GetLevelKeyForFix(const std::string& levelPath, b
     std::string key;
     bool found = false;
     if (const AllLevelsSettings* self = Instance()) {
-        for (const LevelInfo& info : self->levels) {
-            if (info.levelPath == levelPath || (info.isPathChanged && info.oldLevelPath == levelPath)) {
+        for (const LevelData& info : self->levelData) {
+            if (info.levelPath == levelPath || (info.isNewPathChanged && info.oldLevelPath == levelPath)) {
                 key = info.levelKey;
                 found = true;
             }

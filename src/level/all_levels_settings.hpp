@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/singleton/settings_asset_singleton.hpp"
-#include "level/level_info.hpp"
+#include "level/level_data.hpp"
 
 namespace Level {
 
 class AllLevelsSettings : public FyrnCommon::Singleton::SettingsAssetSingleton<AllLevelsSettings> {
 public:
-    std::vector<LevelInfo> levels;
+    std::vector<LevelData> levelData;
 
     // For every catalogue level in order: its former path when its path was
     // changed, else its path. Empty without a catalogue.
@@ -24,7 +24,7 @@ public:
     // path + " not found in AllLevelsSettings" if asked to, and gives "".
     static std::string GetLevelKeyForFix(const std::string& levelPath, bool isNeedLogError);
 
-    BOOST_DESCRIBE_CLASS(AllLevelsSettings, (), (levels), (), ())
+    BOOST_DESCRIBE_CLASS(AllLevelsSettings, (), (levelData), (), ())
 };
 
 }  // namespace Level

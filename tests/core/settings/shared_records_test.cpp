@@ -105,9 +105,9 @@ TEST_F(SharedSettingsTest, InteractionDataOfAListedKindAndOfOneThatIsNot) {
     EXPECT_FLOAT_EQ(ads.size.x, 1.5f);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 
-    auto unlisted = static_cast<Behaviour::InteractionType>(1);
+    auto unlisted = Behaviour::InteractionType::PickUpWeapon;
     EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(unlisted).interactionTime, 0);
-    EXPECT_EQ(CountLogsContaining("no interaction data for 1"), 1);
+    EXPECT_EQ(CountLogsContaining("no interaction data for PickUpWeapon"), 1);
 }
 
 TEST_F(SharedSettingsTest, WithoutTheSettingsTheAccessorsGiveEmptyValues) {
