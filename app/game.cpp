@@ -2,6 +2,7 @@
 
 #include "core/core_types.hpp"
 #include "level/level_types.hpp"
+#include "persistence/persistence_types.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -13,6 +14,7 @@ namespace Game {
 void RegisterAllTypes() {
     Engine::Platform::Initialize();
     Core::RegisterCoreTypes();
+    Persistence::RegisterPersistenceTypes();
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();

@@ -1,0 +1,12 @@
+#include "persistence/persistence_types.hpp"
+
+#include "persistence/localization/localization_config.hpp"
+#include "platform/resources/content_reader.hpp"
+
+namespace Persistence {
+
+void RegisterPersistenceTypes() {
+    Engine::RegisterSettingsAsset<LocalizationConfig>("Persistence.LocalizationConfig");
+}
+
+}  // namespace Persistence
