@@ -18,7 +18,9 @@
 #include "platform/serialization/json_node.hpp"
 #include "platform/serialization/json_text.hpp"
 #include "platform/serialization/json_writer.hpp"
+#include "platform/serialization/record_slot.hpp"
 #include "platform/serialization/reflection.hpp"
+#include "platform/serialization/type_registry.hpp"
 #include "platform/time/date_time.hpp"
 
 namespace Engine::json_detail {
@@ -130,9 +132,37 @@ void ReadFields(const JsonNode& node, T& record, JsonForm form) {
     }
 }
 
+// A record held by reference through its base E: the named class must be a
+// registered record that is an E, checked before anything is constructed.
+template <class E>
+std::shared_ptr<E> ReadReferencedRecord(const JsonNode& node, JsonForm form) {
+    const JsonNode* type = node.Find("type");
+    if (type == nullptr || type->kind != JsonNode::Kind::String) Fail("a referenced record without its type");
+    const TypeInfo* info = TypeRegistry::Find(type->text);
+    if (info == nullptr || info->kind != TypeKind::Record || info->isA == nullptr || !info->isA(typeid(E)) ||
+        info->readNode == nullptr)
+        Fail("\"" + type->text + "\" is no record type of this place");
+    RecordHandle record = RecordHandle::Create(*info);
+    if (const JsonNode* data = node.Find("data"); data != nullptr && data->kind != JsonNode::Kind::Null) {
+        if (data->kind != JsonNode::Kind::Object) Fail("the data of a referenced record is no object");
+        info->readNode(record.get(), *data, form);
+    }
+    std::unique_ptr<E> base = record.template Release<E>();
+    if (base == nullptr) Fail("\"" + type->text + "\" is no record type of this place");
+    return std::shared_ptr<E>(std::move(base));
+}
+
 template <class T>
 bool Read(const JsonNode& node, T& out, JsonForm form) {
-    if constexpr (IsOptional<T>::value) {
+    if constexpr (IsSharedPtr<T>::value) {
+        if (node.kind == JsonNode::Kind::Null) {
+            out.reset();
+            return true;
+        }
+        if (node.kind != JsonNode::Kind::Object) return Mismatch(form, "an object");
+        out = ReadReferencedRecord<typename T::element_type>(node, form);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
         if (node.kind == JsonNode::Kind::Null) {
             out.reset();
             return true;

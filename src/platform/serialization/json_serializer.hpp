@@ -21,6 +21,12 @@
 // - Nested records as objects. glm vectors and quaternions as objects of
 //   their components {"x":..,"y":..,"z":..(,"w":..)}.
 // - References to engine objects (Ref<T>) are never written or read.
+// - A record held by reference through its base (std::shared_ptr<Base>, a
+//   polymorphic field or list element) as {"type":"<Namespace.ClassName>",
+//   "data":{<its fields in the same form>}}, or null for none. Reading
+//   creates the named class only when it is a record registered as a Base
+//   (record_registration.hpp); any other name is an error. A missing or
+//   null "data" gives the class at its defaults.
 //
 // Engine form (the engine's JSON utility):
 // - Every described field, public and marked private.

@@ -10,6 +10,7 @@
 
 #include "platform/serialization/json_text.hpp"
 #include "platform/serialization/reflection.hpp"
+#include "platform/serialization/type_registry.hpp"
 #include "platform/time/date_time.hpp"
 
 namespace Engine::json_detail {
@@ -126,6 +127,24 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
     } else if constexpr (IsOptional<T>::value) {
         if (value.has_value()) WriteValue(out, *value, form);
         else out += "null";
+    } else if constexpr (IsSharedPtr<T>::value) {
+        // {"type":"<full name of the concrete class>","data":{fields}}; a
+        // class that is not a registered record cannot be read back, so it
+        // is written as none.
+        const TypeInfo* info = value ? TypeRegistry::Find(typeid(*value)) : nullptr;
+        if (info == nullptr || info->writeJson == nullptr) {
+            out += "null";
+        } else {
+            out += '{';
+            AppendJsonString(out, "type", form);
+            out += ':';
+            AppendJsonString(out, info->fullName, form);
+            out += ',';
+            AppendJsonString(out, "data", form);
+            out += ':';
+            out += info->writeJson(dynamic_cast<const void*>(value.get()), form);
+            out += '}';
+        }
     } else if constexpr (IsVector<T>::value || IsSet<T>::value) {
         out += '[';
         bool first = true;

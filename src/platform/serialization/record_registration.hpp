@@ -39,6 +39,9 @@ const TypeInfo& RegisterRecord(std::string fullName) {
     info.readJson = [](void* object, std::string_view text, JsonForm form) {
         FromJson(text, *static_cast<T*>(object), form);
     };
+    info.readNode = [](void* object, const JsonNode& node, JsonForm form) {
+        json_detail::ReadFields(node, *static_cast<T*>(object), form);
+    };
     info.writeJson = [](const void* object, JsonForm form) { return ToJson(*static_cast<const T*>(object), form); };
     return TypeRegistry::Add(std::move(info));
 }

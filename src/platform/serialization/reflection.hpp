@@ -17,6 +17,7 @@
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -53,6 +54,14 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {
+    using element = T;
+};
+// A record held by reference through its base (a polymorphic field or list
+// element): the JSON forms name its concrete class (json_serializer.hpp).
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
     using element = T;
 };
 template <class T>

@@ -18,6 +18,7 @@ namespace Engine {
 
 class Object;
 class ContentReader;
+class JsonNode;
 struct ComponentType;
 
 enum class TypeKind { Component, SettingsAsset, Record };
@@ -40,6 +41,8 @@ struct TypeInfo {
     void* (*createRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;
     void (*readJson)(void* object, std::string_view text, JsonForm form) = nullptr;
+    // Reads the members of a parsed JSON object into an object of the type.
+    void (*readNode)(void* object, const JsonNode& node, JsonForm form) = nullptr;
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
 };
 
