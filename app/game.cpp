@@ -1,7 +1,10 @@
 #include "app/game.hpp"
 
+#include "base/base_types.hpp"
 #include "core/core_types.hpp"
+#include "crafting/crafting_types.hpp"
 #include "level/level_types.hpp"
+#include "missions/missions_types.hpp"
 #include "persistence/persistence_types.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
@@ -14,10 +17,13 @@ namespace Game {
 void RegisterAllTypes() {
     Engine::Platform::Initialize();
     Core::RegisterCoreTypes();
-    Persistence::RegisterPersistenceTypes();
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    Persistence::RegisterPersistenceTypes();
+    Missions::RegisterMissionsTypes();
+    Base::RegisterBaseTypes();
+    Crafting::RegisterCraftingTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

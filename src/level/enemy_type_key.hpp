@@ -1,7 +1,7 @@
 #pragma once
-// EnemyTypeKey: the serialisable unit key of an enemy kind, used by enemy
-// presets and remote records. Its lookup of the enemy template comes with
-// the enemies configuration.
+// EnemyTypeKey: the serialisable unit key of an enemy kind, used by presets
+// and remote records. Its template lookup and the old-to-new renaming come
+// with the enemy presets.
 #include <boost/describe/class.hpp>
 #include <string>
 

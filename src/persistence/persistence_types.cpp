@@ -1,11 +1,13 @@
 #include "persistence/persistence_types.hpp"
 
 #include "persistence/localization/localization_config.hpp"
+#include "persistence/remote/nuvokit_default_config.hpp"
 #include "platform/resources/content_reader.hpp"
 
 namespace Persistence {
 
 void RegisterPersistenceTypes() {
+    Engine::RegisterSettingsAsset<NuvoKit::NuvoKitDefaultConfig>("NuvoKit.NuvoKitDefaultConfig");
     Engine::RegisterSettingsAsset<LocalizationConfig>("Persistence.LocalizationConfig");
 }
 

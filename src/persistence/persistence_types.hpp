@@ -1,8 +1,8 @@
 #pragma once
-
 namespace Persistence {
 
-// Makes the content types of persistence known to the content reader.
+// Registers the content types and records of persistence and the remote
+// configuration.
 void RegisterPersistenceTypes();
 
 }  // namespace Persistence

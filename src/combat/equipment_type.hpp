@@ -1,0 +1,20 @@
+#pragma once
+// EquipmentType: the equipment slots of a character.
+#include <boost/describe/enum.hpp>
+
+namespace Combat {
+
+enum class EquipmentType : int {
+    None = 0,
+    Hat = 1,
+    Body = 2,
+    Legs = 3,
+    Boots = 4,
+    Weapon = 5,
+    Backpack = 10,
+    Armor = 11,
+    Accessory = 12,
+};
+BOOST_DESCRIBE_ENUM(EquipmentType, None, Hat, Body, Legs, Boots, Weapon, Backpack, Armor, Accessory)
+
+}  // namespace Combat

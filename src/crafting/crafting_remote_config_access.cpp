@@ -1,0 +1,15 @@
+// The remote-configuration accessor of the craft recipe overrides, beside
+// the record that parses its own text.
+#include "crafting/craft_item_remote_settings_list.hpp"
+#include "persistence/remote/ab_test_controller_state.hpp"
+
+namespace Persistence {
+
+// Not cached: every read parses again into a record of its own.
+auto AbTestController::CraftedItemsRemoteSettings() -> Shared<Crafting::CraftItemRemoteSettingsList> {
+    auto settings = std::make_shared<Crafting::CraftItemRemoteSettingsList>();
+    settings->CreateObject(remote_detail::Config().crafted_items_remote_settings);
+    return settings;
+}
+
+}  // namespace Persistence

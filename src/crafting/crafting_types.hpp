@@ -1,0 +1,7 @@
+#pragma once
+namespace Crafting {
+
+// Registers the records of crafting that data may name.
+void RegisterCraftingTypes();
+
+}  // namespace Crafting

@@ -1,0 +1,18 @@
+#pragma once
+// BackpackInfo: the capacity of a container. A growing container
+// (isInfinityIncrementSlots) takes new slots as long as items come.
+#include <boost/describe/class.hpp>
+
+namespace Inventory {
+
+struct BackpackInfo {
+    int maxSlotsCount = 0;
+    bool isInfinityIncrementSlots = false;
+
+    BackpackInfo() = default;
+    BackpackInfo(int maxSlotsCount, bool isInfinityIncrementSlots)
+        : maxSlotsCount(maxSlotsCount), isInfinityIncrementSlots(isInfinityIncrementSlots) {}
+};
+BOOST_DESCRIBE_STRUCT(BackpackInfo, (), (maxSlotsCount, isInfinityIncrementSlots))
+
+}  // namespace Inventory

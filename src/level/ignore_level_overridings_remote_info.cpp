@@ -1,0 +1,25 @@
+#include "level/ignore_level_overridings_remote_info.hpp"
+
+#include "persistence/json/fyrn_json.hpp"
+
+namespace Level {
+
+std::string IgnoreLevelOverridingsRemoteInfo::GetTextValue() { return Persistence::FyrnJson::ToJson(*this, true); }
+
+void IgnoreLevelOverridingsRemoteInfo::CreateObject(const std::string& value) {
+    IgnoreLevelOverridingsRemoteInfo parsed =
+        Persistence::FyrnJson::GetFromJson(value, IgnoreLevelOverridingsRemoteInfo{}, true);
+    ignoreOverridingDatas = std::move(parsed.ignoreOverridingDatas);
+    overridingDataTypes.reset();
+}
+
+const std::vector<std::type_index>& IgnoreLevelOverridingsRemoteInfo::OverridingDataTypes() {
+    if (!overridingDataTypes) {
+        overridingDataTypes.emplace();
+        for (const auto& data : ignoreOverridingDatas)
+            if (data) overridingDataTypes->emplace_back(typeid(*data));
+    }
+    return *overridingDataTypes;
+}
+
+}  // namespace Level

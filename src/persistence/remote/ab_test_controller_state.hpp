@@ -1,0 +1,64 @@
+#pragma once
+// The cache slots of AbTestController and the readers its accessors share.
+// Included only by the .cpp files that define accessors (this one and the
+// <folder>_remote_config_access.cpp files of the owning subsystems).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "persistence/json/fyrn_json.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/remote/nuvokit_default_config.hpp"
+
+namespace Persistence {
+
+struct AbTestController::State {
+    // Kept across Dispose.
+    Shared<Vip::Configs::VipRemoteConfig> vipRemoteInfo;
+    Shared<Progression::CartoonRemoteConfig> cartoonRemoteConfig;
+    // Emptied by Dispose.
+    Shared<Base::BuildingRemoteInfoList> buildingRemoteInfoList;
+    Shared<Missions::MissionChapterList> missionChapterList;
+    Shared<Crafting::ResourceConvertSettings> resourceConvertSettings;
+    Shared<Base::SiegeHordeRemoteInfo> siegeHordeRemoteInfo;
+    Shared<Level::PlayerDifficultyInfo> playerDifficultyInfo;
+    Shared<std::map<std::string, Level::ZombieRemoteInfo>> zombieRemoteConfigByUnitKey;
+    Shared<Level::ZombiesRemoteConfig> zombiesRemoteConfig;
+    Shared<Level::IgnoreLevelOverridingsRemoteInfo> ignoreLevelOverridingsRemoteInfo;
+    Shared<Combat::WeaponRemoteConfigList> weaponRemoteConfigList;
+    Shared<Inventory::BackpackInteractionsRemoteSettings> backpackInteractionsRemoteSettings;
+    Shared<Inventory::NonRemovableBackpackItemsRemoteInfo> nonRemovableBackpackItemsRemoteInfo;
+    Shared<Base::TradingRemoteInfo> tradingRemoteInfo;
+    Shared<Missions::DailyMissionsRemoteInfo> dailyMissionsRemoteInfo;
+    Shared<Base::IdleRewardsRemoteInfo> idleRewardsRemoteInfo;
+    Shared<Combat::ClothesRemoteConfigList> clothesRemoteConfigLists;
+    Shared<WorldMap::MapFogRemoteInfo> mapFogRemoteInfo;
+    std::optional<Units::VignetteRemoteInfo> vignetteRemoteInfo;
+    std::optional<Inventory::ItemsValuesList> itemsValuesList;
+    Shared<Combat::WeaponsSlotsRemoteInfo> weaponsSlotsRemoteInfo;
+    Shared<Offers::BundlesRemoteConfigs> bundlesRemoteConfigs;
+    Shared<LevelObjects::RemoteStoryPacksSettings> remoteStoryPacksSettings;
+};
+
+namespace remote_detail {
+
+// The live record: the SDK's, or one at its defaults.
+inline NuvoKit::NuvoKitGameConfig Config() { return NuvoKit::NuvoKitDefaultConfig::Config(); }
+
+// The key's text parsed into a new T (T's defaults for a missing or
+// unreadable text).
+template <class T>
+std::shared_ptr<T> Parse(const std::string& text, bool shouldUseEngineJson) {
+    return std::make_shared<T>(FyrnJson::GetFromJson(text, T{}, shouldUseEngineJson));
+}
+
+// The slot's record; parsed from the text and kept when the slot is empty.
+template <class T>
+std::shared_ptr<T> Cached(std::shared_ptr<T>& slot, const std::string& text, bool shouldUseEngineJson) {
+    if (!slot) slot = Parse<T>(text, shouldUseEngineJson);
+    return slot;
+}
+
+}  // namespace remote_detail
+
+}  // namespace Persistence

@@ -1,0 +1,16 @@
+#pragma once
+// BubbleTextKey: the key of a speech-bubble text (every key begins with
+// "bubble_"); the texts live in the bubble texts settings.
+#include <boost/describe/class.hpp>
+#include <string>
+
+namespace UI {
+
+struct BubbleTextKey {
+    std::string key;
+
+    bool IsKeyEmpty() const { return key.empty(); }
+};
+BOOST_DESCRIBE_STRUCT(BubbleTextKey, (), (key))
+
+}  // namespace UI
