@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
 #include "persistence/remote/csv_reader.hpp"
+#include "persistence/remote/nuvokit_default_config.hpp"
 #include "persistence/remote/nuvokit_default_config_importer.hpp"
 #include "persistence/remote/null_zombie_keys_check.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/sdk/nuvokit.hpp"
 
 namespace {
 
@@ -216,6 +221,89 @@ TEST_F(ConfigVersionsTest, LoadOnlyFromInsideTheContentFolder) {
         SCOPED_TRACE(path);
         EXPECT_THROW(Importer::ParseScvByPath(path, true), std::runtime_error);
     }
+}
+
+// The import and export on the records they serve: the default record of
+// the settings asset and the SDK's live record.
+class ConfigImportTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_remote");
+    }
+    static constexpr const char* GOOD = "is_sounds_enabled,INT,1,0,1,\nvip_remote_info,JSON,\"{\"\"a\"\":1,\"\"b\"\":2}\",,,\n";
+    static constexpr const char* BAD = "is_sounds_enabled,INT,1,0,1,\nvip_remote_info,INT,x,,,\n";
+};
+
+TEST_F(ConfigImportTest, IntoTheDefaultRecordAllOrNothing) {
+    NuvoKit::NuvoKitDefaultConfig::DefaultConfig().spells_configs = "kept";
+    EXPECT_TRUE(Importer::ImportCsvFromText(GOOD, true, true));
+    EXPECT_EQ(NuvoKit::NuvoKitDefaultConfig::DefaultConfig().is_sounds_enabled, 1);
+    EXPECT_EQ(NuvoKit::NuvoKitDefaultConfig::DefaultConfig().vip_remote_info, R"({"a":1,"b":2})");
+    EXPECT_EQ(NuvoKit::NuvoKitDefaultConfig::DefaultConfig().spells_configs, "kept");
+    EXPECT_EQ(CountLogsContaining("Import complete success"), 1);
+
+    NuvoKit::NuvoKitDefaultConfig::DefaultConfig().is_sounds_enabled = 0;
+    EXPECT_FALSE(Importer::ImportCsvFromText(BAD, true, false));
+    EXPECT_EQ(NuvoKit::NuvoKitDefaultConfig::DefaultConfig().is_sounds_enabled, 0);
+    EXPECT_EQ(CountLogsContaining("Import complete success"), 1);
+    EXPECT_EQ(CountLogsContaining("Import failed, nothing was imported"), 1);
+    EXPECT_EQ(NuvoKit::NuvoKitSdk::GameConfig(), nullptr);  // the live record is not touched
+}
+
+TEST_F(ConfigImportTest, IntoTheLiveRecordWhichTheSdkThenHolds) {
+    NuvoKit::NuvoKitGameConfig live;
+    live.skills_configs = "live";
+    NuvoKit::NuvoKitSdk::SetGameConfig(live);
+    EXPECT_TRUE(Importer::ImportCsvFromText(GOOD, false, false));
+    ASSERT_NE(NuvoKit::NuvoKitSdk::GameConfig(), nullptr);
+    EXPECT_EQ(NuvoKit::NuvoKitSdk::GameConfig()->is_sounds_enabled, 1);
+    EXPECT_EQ(NuvoKit::NuvoKitSdk::GameConfig()->skills_configs, "live");
+    EXPECT_EQ(NuvoKit::NuvoKitDefaultConfig::DefaultConfig().is_sounds_enabled, 0);
+
+    EXPECT_FALSE(Importer::ImportCsvFromText("skills_configs,TEXT,changed,,,\n" + std::string(BAD), false, false));
+    EXPECT_EQ(NuvoKit::NuvoKitSdk::GameConfig()->skills_configs, "live");
+}
+
+TEST_F(ConfigImportTest, AConfigurationVersionFromTheContent) {
+    EXPECT_TRUE(Importer::ImportCsvFromFile("DefaultConfigVersions/sounds_off", false, false, true));
+    EXPECT_EQ(NuvoKit::NuvoKitSdk::GameConfig()->vip_remote_info, R"({"price":5,"days":7})");
+
+    ClearLogs();
+    for (const char* path : {"DefaultConfigVersions/../../content_basic/x", "/tmp/x", "DefaultConfigVersions/none"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Importer::ImportCsvFromFile(path, true, false, true));
+    }
+    EXPECT_EQ(CountLogsContaining("Import failed"), 3);
+    EXPECT_EQ(CountLogsContaining("Import complete success"), 0);
+    EXPECT_FALSE(Importer::ImportCsvFromFile("", true, false, true));
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 3);
+}
+
+TEST_F(ConfigImportTest, ExportWritesTheDefaultRecordWithTheOldSheetsNotes) {
+    Testing::TempDir dir;
+    std::ofstream(dir / "old.csv") << "is_sounds_enabled,INT,1,0,1,\"sounds, music\"\n";
+    NuvoKit::NuvoKitGameConfig config;
+    config.is_sounds_enabled = 1;
+    config.vip_remote_info = R"({"a":1})";
+    Importer::ImportFromConfig(config);
+    Importer::ExportCsv((dir / "old.csv").string(), (dir / "new.csv").string());
+    EXPECT_EQ(CountLogsContaining("Export complete"), 1);
+    std::ifstream in(dir / "new.csv");
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), Importer::ExportText(config, Importer::ParseCsv(
+                                                              "is_sounds_enabled,INT,1,0,1,\"sounds, music\"\n")));
+    EXPECT_NE(written.str().find("0,1,\"sounds, music\",0,0,is_sounds_enabled,1,INT\n"), std::string::npos);
+    EXPECT_NE(written.str().find("0,0,,0,0,vip_remote_info,{\"a\":1},JSON\n"), std::string::npos);
+
+    // Without a save path nothing is written, and the export says so all the same.
+    Importer::ExportCsv("", "");
+    EXPECT_EQ(CountLogsContaining("Export complete"), 2);
+    // An old sheet that does not read stops it.
+    Importer::ExportCsv((dir / "absent.csv").string(), (dir / "other.csv").string());
+    EXPECT_EQ(CountLogsContaining("Export failed"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "other.csv"));
 }
 
 class NullZombieKeysTest : public Testing::PlatformTest {};
