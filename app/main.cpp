@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/game.hpp"
 #include "core/update/update_manager.hpp"
+#include "persistence/api/api_service.hpp"
+#include "persistence/api/nuvokit_app.hpp"
+#include "persistence/api/nuvokit_controller.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
@@ -100,6 +104,10 @@ int main(int argc, char** argv) {
     try {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
+        // The service facade and the SDK's start, before the first scene
+        // loads; the SDK reports itself initialised a few frames later.
+        Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
+        Persistence::NuvoKitApp::init();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {

@@ -1,5 +1,6 @@
 #include "persistence/persistence_types.hpp"
 
+#include "persistence/localization/localization_config.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
 #include "platform/resources/content_reader.hpp"
 
@@ -7,6 +8,7 @@ namespace Persistence {
 
 void RegisterPersistenceTypes() {
     Engine::RegisterSettingsAsset<NuvoKit::NuvoKitDefaultConfig>("NuvoKit.NuvoKitDefaultConfig");
+    Engine::RegisterSettingsAsset<LocalizationConfig>("Persistence.LocalizationConfig");
 }
 
 }  // namespace Persistence

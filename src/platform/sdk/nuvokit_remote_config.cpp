@@ -1,0 +1,165 @@
+#include "platform/sdk/nuvokit_remote_config.hpp"
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <type_traits>
+
+#include "platform/log/log.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/serialization/reflection.hpp"
+
+namespace NuvoKit {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Sets one field from a JSON value; an error text when the value does not
+// fit the field.
+template <class Field>
+std::string SetField(Field& field, const Json& value) {
+    if constexpr (std::is_same_v<Field, std::string>) {
+        if (value.is_string()) field = value.get<std::string>();
+        else if (value.is_object() || value.is_array()) field = value.dump();
+        else return "expected a text (a JSON string, object or array)";
+        return {};
+    } else if constexpr (std::is_same_v<Field, std::int32_t>) {
+        constexpr auto min = std::numeric_limits<std::int32_t>::min();
+        constexpr auto max = std::numeric_limits<std::int32_t>::max();
+        if (value.is_number_unsigned()) {
+            auto v = value.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(max)) return "number out of the 32-bit range";
+            field = static_cast<std::int32_t>(v);
+            return {};
+        }
+        if (value.is_number_integer()) {
+            auto v = value.get<std::int64_t>();
+            if (v < min || v > max) return "number out of the 32-bit range";
+            field = static_cast<std::int32_t>(v);
+            return {};
+        }
+        return "expected a whole number";
+    } else {
+        static_assert(sizeof(Field) == 0, "the game configuration holds texts and 32-bit integers only");
+    }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file, bool& found) {
+    std::error_code ec;
+    found = std::filesystem::exists(file, ec);
+    if (!found) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int NuvoKitRemoteConfig::ValuesCount() {
+    NuvoKitGameConfig config;
+    int count = 0;
+    Engine::ForEachField(config, [&](const char*, auto&, Engine::FieldAccess) { ++count; });
+    return count;
+}
+
+bool NuvoKitRemoteConfig::Apply(NuvoKitGameConfig& config, const std::string& text, const std::string& source,
+                                std::vector<std::string>& setKeys) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("NuvoKit: " + source + " is not valid JSON and is ignored: " + e.what());
+        return false;
+    }
+    if (!root.is_object()) {
+        Engine::Log::Error("NuvoKit: " + source + " is not a JSON object of remote keys and is ignored");
+        return false;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& key = it.key();
+        bool known = false;
+        std::string error;
+        Engine::ForEachField(config, [&](const char* name, auto& field, Engine::FieldAccess) {
+            if (known || key != name) return;
+            known = true;
+            error = SetField(field, it.value());
+        });
+        if (!known) {
+            Engine::Log::Error("NuvoKit: " + source + ": unknown remote key \"" + key + "\" is ignored");
+        } else if (!error.empty()) {
+            Engine::Log::Error("NuvoKit: " + source + ": remote key \"" + key + "\": " + error + "; the value is ignored");
+        } else {
+            setKeys.push_back(key);
+        }
+    }
+    return true;
+}
+
+NuvoKitRemoteConfigLoad NuvoKitRemoteConfig::Load(const std::string& defaultsPath,
+                                                  const std::filesystem::path& overrideFile) {
+    NuvoKitRemoteConfigLoad load;
+    if (!defaultsPath.empty()) {
+        try {
+            std::optional<std::string> text = Engine::Resources::ReadText(defaultsPath);
+            load.defaultsFound = text.has_value();
+            if (text) Apply(load.config, *text, defaultsPath, load.fromDefaults);
+            else Engine::Log::Warning("NuvoKit: no remote defaults at " + defaultsPath + "; the record's defaults serve");
+        } catch (const std::exception& e) {
+            Engine::Log::Error("NuvoKit: remote defaults " + defaultsPath + " cannot be read: " + e.what());
+        }
+    }
+    bool found = false;
+    std::optional<std::string> text = ReadFile(overrideFile, found);
+    load.overrideFound = found;
+    if (found && !text) {
+        Engine::Log::Error("NuvoKit: override file " + overrideFile.string() + " cannot be read and is ignored");
+    } else if (text) {
+        // A bad file is ignored as a whole: the record keeps the defaults.
+        NuvoKitGameConfig overridden = load.config;
+        std::vector<std::string> keys;
+        if (Apply(overridden, *text, "override file " + overrideFile.string(), keys)) {
+            load.config = std::move(overridden);
+            load.fromOverride = std::move(keys);
+        }
+    }
+    return load;
+}
+
+std::string NuvoKitRemoteConfig::Summary(const NuvoKitRemoteConfigLoad& load, const std::string& defaultsPath,
+                                         const std::filesystem::path& overrideFile) {
+    std::string out = "NuvoKit: remote config: " + std::to_string(ValuesCount()) + " values, " +
+                      std::to_string(load.fromDefaults.size()) + " from " +
+                      (defaultsPath.empty() ? std::string("no defaults file") : defaultsPath);
+    if (!load.defaultsFound && !defaultsPath.empty()) out += " (missing)";
+    out += ", " + std::to_string(load.fromOverride.size()) + " from override file " + overrideFile.string();
+    if (!load.overrideFound) out += " (none)";
+    return out;
+}
+
+std::string NuvoKitRemoteConfig::Details(const NuvoKitRemoteConfigLoad& load) {
+    std::string out = "NuvoKit: remote values:";
+    NuvoKitGameConfig config = load.config;
+    bool first = true;
+    Engine::ForEachField(config, [&](const char* name, auto& field, Engine::FieldAccess) {
+        out += first ? " " : ", ";
+        first = false;
+        out += name;
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+            out += " (" + std::to_string(field.size()) + " B)";
+        } else {
+            out += " = " + std::to_string(field);
+        }
+        for (const std::string& key : load.fromOverride)
+            if (key == name) {
+                out += " [override]";
+                break;
+            }
+    });
+    return out;
+}
+
+}  // namespace NuvoKit
