@@ -173,6 +173,18 @@ void ContactTracker::Deliver(GameObject& object, std::uint8_t bit, const char* w
     receivers_.resize(start);
 }
 
+// The collider's own object first, then its rigidbody's object when that is
+// another one (and the collider still exists after the first delivery).
+template <class Call>
+void ContactTracker::DeliverToOwners(Collider& self, const Ref<Collider>& selfRef, std::uint8_t bit, const char* what,
+                                     Call& call) {
+    GameObject* own = self.gameObject();
+    Rigidbody* rigidbody = self.attachedRigidbody();
+    Ref<GameObject> bodyObject(rigidbody != nullptr ? rigidbody->gameObject() : nullptr);
+    Deliver(*own, bit, what, call);
+    if (GameObject* go = bodyObject.Get(); go != nullptr && go != own && selfRef) Deliver(*go, bit, what, call);
+}
+
 void ContactTracker::DeliverTrigger(Collider& self, Collider& other, Phase phase) {
     Ref<Collider> selfRef(&self);
     Ref<Collider> otherRef(&other);
@@ -188,11 +200,7 @@ void ContactTracker::DeliverTrigger(Collider& self, Collider& other, Phase phase
         else receiver.OnTriggerExit(o);
         return true;
     };
-    GameObject* own = self.gameObject();
-    Rigidbody* rigidbody = self.attachedRigidbody();
-    Ref<GameObject> bodyObject(rigidbody != nullptr ? rigidbody->gameObject() : nullptr);
-    Deliver(*own, bit, what, call);
-    if (GameObject* go = bodyObject.Get(); go != nullptr && go != own && selfRef) Deliver(*go, bit, what, call);
+    DeliverToOwners(self, selfRef, bit, what, call);
 }
 
 void ContactTracker::DeliverCollision(Collider& self, const Collision& collision, Phase phase) {
@@ -210,11 +218,7 @@ void ContactTracker::DeliverCollision(Collider& self, const Collision& collision
         else receiver.OnCollisionExit(collision);
         return true;
     };
-    GameObject* own = self.gameObject();
-    Rigidbody* rigidbody = self.attachedRigidbody();
-    Ref<GameObject> bodyObject(rigidbody != nullptr ? rigidbody->gameObject() : nullptr);
-    Deliver(*own, bit, what, call);
-    if (GameObject* go = bodyObject.Get(); go != nullptr && go != own && selfRef) Deliver(*go, bit, what, call);
+    DeliverToOwners(self, selfRef, bit, what, call);
 }
 
 void ContactTracker::DispatchTrigger(const Event& event) {

@@ -68,6 +68,8 @@ private:
     void DeliverCollision(Collider& self, const Collision& collision, Phase phase);
     template <class Call>
     void Deliver(GameObject& object, std::uint8_t bit, const char* what, Call&& call);
+    template <class Call>
+    void DeliverToOwners(Collider& self, const Ref<Collider>& selfRef, std::uint8_t bit, const char* what, Call& call);
 
     std::vector<Pair> pairs_;
     std::unordered_map<std::uint64_t, std::size_t> index_;

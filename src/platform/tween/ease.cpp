@@ -31,42 +31,33 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+// The phase shift of an elastic ease; an amplitude below 1 is raised to 1.
+float ElasticPhase(float& a, float p) {
+    if (a < 1.0f) {
+        a = 1.0f;
+        return p / 4.0f;
+    }
+    return p / (2.0f * kPi) * std::asin(1.0f / a);
+}
+
 // Penner's elastic with amplitude a and period p.
 float InElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
-    float s = 0;
-    if (a < 1.0f) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / (2.0f * kPi) * std::asin(1.0f / a);
-    }
+    float s = ElasticPhase(a, p);
     float u = t - 1.0f;
     return -(a * std::pow(2.0f, 10.0f * u) * std::sin((u - s) * (2.0f * kPi) / p));
 }
 float OutElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
-    float s = 0;
-    if (a < 1.0f) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / (2.0f * kPi) * std::asin(1.0f / a);
-    }
+    float s = ElasticPhase(a, p);
     return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * kPi) / p) + 1.0f;
 }
 float InOutElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
-    float s = 0;
-    if (a < 1.0f) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / (2.0f * kPi) * std::asin(1.0f / a);
-    }
+    float s = ElasticPhase(a, p);
     float u = 2.0f * t - 1.0f;
     if (u < 0.0f) return -0.5f * (a * std::pow(2.0f, 10.0f * u) * std::sin((u - s) * (2.0f * kPi) / p));
     return a * std::pow(2.0f, -10.0f * u) * std::sin((u - s) * (2.0f * kPi) / p) * 0.5f + 1.0f;
