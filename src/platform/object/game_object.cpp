@@ -1,8 +1,6 @@
 #include "platform/object/game_object.hpp"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
@@ -73,17 +71,6 @@ void ComponentAccess::CopyBehaviourState(const Component& from, Component& to) {
 
 // ---------------------------------------------------------------- Lifecycle
 
-template <class F>
-void Lifecycle::Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Write(LogType::Exception, std::string(what) + ": " + e.what());
-    } catch (...) {
-        Log::Write(LogType::Exception, std::string(what) + ": unknown exception");
-    }
-}
-
 bool Lifecycle::InActivatedScene(const GameObject& object) {
     SceneData* scene = World::Get().FindScene(object.sceneHandle_);
     return scene != nullptr && scene->isActivated;
@@ -145,7 +132,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
     auto life = b.Life();
     if (go.activeInHierarchy_ && !b.awoken_) {
         b.awoken_ = true;
-        Guarded("Awake", [&] { b.Awake(); });
+        Log::Guarded("Awake", [&] { b.Awake(); });
         if (life->object == nullptr) return;
     }
     Component& asComponent = b;
@@ -157,7 +144,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
             b.startQueued_ = true;
             World::Get().startQueue.emplace_back(&b);
         }
-        Guarded("OnEnable", [&] {
+        Log::Guarded("OnEnable", [&] {
             b.OnEnableFramework();
             b.OnEnable();
         });
@@ -165,7 +152,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
         b.enabledCalled_ = false;
         UnregisterCallbacks(b);
         b.StopAllRoutines();
-        Guarded("OnDisable", [&] { b.OnDisable(); });
+        Log::Guarded("OnDisable", [&] { b.OnDisable(); });
     }
 }
 
@@ -198,7 +185,7 @@ void Lifecycle::RunPendingStarts() {
             b->startQueued_ = false;
             if (!b->enabledCalled_ || b->started_) continue;
             b->started_ = true;
-            Guarded("Start", [&] { b->Start(); });
+            Log::Guarded("Start", [&] { b->Start(); });
         }
     }
 }
@@ -212,7 +199,7 @@ void Lifecycle::CallOnDestroy(GameObject& go) {
     for (const Ref<Behaviour>& b : BehavioursOf(go)) {
         Behaviour* p = b.Get();
         if (p == nullptr || !p->awoken_) continue;
-        Guarded("OnDestroy", [&] { p->OnDestroy(); });
+        Log::Guarded("OnDestroy", [&] { p->OnDestroy(); });
     }
     for (const Ref<GameObject>& child : ChildrenOf(go))
         if (GameObject* c = child.Get()) CallOnDestroy(*c);
@@ -241,7 +228,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         RefreshComponent(*b);  // OnDisable when it was enabled
         if (life->object == nullptr) return;
-        if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+        if (b->awoken_) Log::Guarded("OnDestroy", [&] { b->OnDestroy(); });
         if (life->object == nullptr) return;
     }
     GameObject& go = *component.gameObject();

@@ -84,9 +84,6 @@ struct Lifecycle {
     static void DestroyComponentNow(Component& component);
     static void ProcessPendingDestroy(double now, bool all = false);
     static bool InActivatedScene(const GameObject& object);
-    // Calls a lifecycle callback, logging what it throws.
-    template <class F>
-    static void Guarded(const char* what, F&& f);
     // Closes the holes of a callback list once no walk is running.
     static void Compact(int listIndex);
 
