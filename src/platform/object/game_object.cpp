@@ -290,6 +290,12 @@ GameObject* Hierarchy::AttachRoot(std::unique_ptr<GameObject> object, int sceneH
     return raw;
 }
 
+GameObject* Hierarchy::AttachToActiveScene(std::unique_ptr<GameObject> object) {
+    Scene active = SceneManager::GetActiveScene();
+    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
+    return AttachRoot(std::move(object), active.handle());
+}
+
 GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index) {
     ++World::Get().hierarchyVersion;
     GameObject* raw = object.get();
@@ -337,9 +343,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name) {
-    Scene active = SceneManager::GetActiveScene();
-    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
-    return Hierarchy::AttachRoot(std::make_unique<GameObject>(std::move(name)), active.handle());
+    return Hierarchy::AttachToActiveScene(std::make_unique<GameObject>(std::move(name)));
 }
 
 void GameObject::SetActive(bool active) {

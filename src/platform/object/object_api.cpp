@@ -2,7 +2,6 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
-#include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 
 namespace Engine {
@@ -68,9 +67,7 @@ GameObject* detail::InstantiateObject(const GameObject& original, Transform* par
     if (position != nullptr) placeWorld(*position, rotation != nullptr ? *rotation : worldRotation);
     else if (parent != nullptr && worldPositionStays) placeWorld(worldPosition, worldRotation);
     if (parent != nullptr) return Hierarchy::AttachChild(std::move(copy), *parent->gameObject());
-    Scene active = SceneManager::GetActiveScene();
-    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
-    return Hierarchy::AttachRoot(std::move(copy), active.handle());
+    return Hierarchy::AttachToActiveScene(std::move(copy));
 }
 
 void Destroy(Object* object, float delay) {

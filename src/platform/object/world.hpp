@@ -64,6 +64,8 @@ struct Hierarchy {
     // Places a detached object at the root of a scene; it gets the lifecycle
     // when the scene is activated.
     static GameObject* AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle);
+    // AttachRoot in the active scene; an empty "Scene" is made when none is.
+    static GameObject* AttachToActiveScene(std::unique_ptr<GameObject> object);
     static GameObject* AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index = -1);
     // Takes the object out of its parent or scene; no lifecycle runs.
     static std::unique_ptr<GameObject> Detach(GameObject& object);
