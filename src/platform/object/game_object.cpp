@@ -241,6 +241,13 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     }
 }
 
+bool Lifecycle::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) DestroyGameObjectNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponentNow(*c);
+    else return false;
+    return true;
+}
+
 void Lifecycle::ProcessPendingDestroy(double now, bool all) {
     World& world = World::Get();
     for (int guard = 0; guard < 64; ++guard) {
@@ -252,13 +259,8 @@ void Lifecycle::ProcessPendingDestroy(double now, bool all) {
         }
         world.pendingDestroy = std::move(later);
         if (due.empty()) return;
-        for (auto& entry : due) {
-            Object* object = entry.object.Get();
-            if (object == nullptr) continue;
-            if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(*c);
-            else delete object;  // never reached: plain objects are not destroyed this way
-        }
+        for (auto& entry : due)
+            if (Object* object = entry.object.Get()) DestroyNow(*object);
     }
 }
 

@@ -84,6 +84,9 @@ struct Lifecycle {
     // Destruction at once: OnDisable, OnDestroy, then the memory goes.
     static void DestroyGameObjectNow(GameObject& object);
     static void DestroyComponentNow(Component& component);
+    // The one of the two that fits; false when the object is neither a game
+    // object nor a component.
+    static bool DestroyNow(Object& object);
     static void ProcessPendingDestroy(double now, bool all = false);
     static bool InActivatedScene(const GameObject& object);
     // Closes the holes of a callback list once no walk is running.
