@@ -157,9 +157,8 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
 }
 
 void Lifecycle::Refresh(GameObject& object) {
-    bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
-    if (object.parent_ == nullptr) parentActive = InActivatedScene(object);
-    RefreshTree(object, parentActive);
+    // A root's scene is checked by RefreshTree itself.
+    RefreshTree(object, object.parent_ == nullptr || object.parent_->activeInHierarchy_);
 }
 
 void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
