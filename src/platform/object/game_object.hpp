@@ -7,7 +7,6 @@
 // awake), or detached while the engine builds them.
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/log/log.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/world.hpp"
