@@ -31,6 +31,4 @@ std::filesystem::path DataDirectory::Path() {
 
 void DataDirectory::Set(std::filesystem::path path) { Override() = std::move(path); }
 
-void DataDirectory::Reset() { Override().clear(); }
-
 }  // namespace Engine

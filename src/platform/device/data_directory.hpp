@@ -13,7 +13,6 @@ public:
     // Overrides the folder; an empty path restores the default.
     static void Set(std::filesystem::path path);
     static std::filesystem::path Default();
-    static void Reset();
 };
 
 }  // namespace Engine

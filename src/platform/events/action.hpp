@@ -8,16 +8,40 @@
 // lambda or other callable (each such Action is its own identity, shared by
 // its copies). A default Action is none; calling none throws
 // NullReferenceException, as calling a null delegate does.
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-#include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 
 namespace Engine {
+
+namespace detail {
+
+// A member or free function pointer kept as bytes, so that one field holds
+// any of them and two can be compared.
+using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
+
+template <class M>
+MethodKey MakeMethodKey(M method) {
+    static_assert(sizeof(M) <= sizeof(MethodKey), "member function pointer too large");
+    MethodKey key{};
+    std::memcpy(key.data(), &method, sizeof(M));
+    return key;
+}
+
+template <class M>
+M ReadMethodKey(const MethodKey& key) {
+    M method;
+    std::memcpy(&method, key.data(), sizeof(M));
+    return method;
+}
+
+}  // namespace detail
 
 template <class... Args>
 class Action {

@@ -3,19 +3,19 @@
 //
 // Handlers are added and removed by identity: an object with a member
 // function, a free function, or a lambda whose Subscribe call returned a
-// Subscription token (removing itself when the token dies). Adding the same
+// Subscription token (removing itself when the token dies); each handler is
+// an Action (action.hpp) and matches as Actions compare. Adding the same
 // handler twice calls it twice; Remove takes the most recently added match.
 // Raise calls the snapshot of handlers taken when the raise starts, so
 // handlers added or removed during a raise take effect from the next raise.
 // A raise allocates nothing.
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/events/action.hpp"
 
 namespace Engine {
 
@@ -26,23 +26,6 @@ struct EventCoreBase {
     virtual ~EventCoreBase() = default;
     virtual void RemoveToken(std::uint64_t token) = 0;
 };
-
-using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
-
-template <class M>
-MethodKey MakeMethodKey(M method) {
-    static_assert(sizeof(M) <= sizeof(MethodKey), "member function pointer too large");
-    MethodKey key{};
-    std::memcpy(key.data(), &method, sizeof(M));
-    return key;
-}
-
-template <class M>
-M ReadMethodKey(const MethodKey& key) {
-    M method;
-    std::memcpy(&method, key.data(), sizeof(M));
-    return method;
-}
 
 }  // namespace detail
 
@@ -86,16 +69,8 @@ private:
 template <class... Args>
 class Event {
     struct Handler {
-        void* target = nullptr;
-        detail::MethodKey key{};
-        void (*invoke)(const Handler&, Args...) = nullptr;
-        std::shared_ptr<std::function<void(Args...)>> function;  // lambda handlers
-        std::uint64_t token = 0;
-
-        bool SameAs(const Handler& other) const {
-            return token == 0 && other.token == 0 && target == other.target && invoke == other.invoke &&
-                   key == other.key;
-        }
+        Action<Args...> action;
+        std::uint64_t token = 0;  // a lambda's: the token of its Subscription
     };
     using List = std::vector<Handler>;
 
@@ -122,38 +97,35 @@ public:
 
     template <class C, class R>
     void Add(C* object, R (C::*method)(Args...)) {
-        Append(MakeMember(object, method));
+        Append({Action<Args...>(object, method)});
     }
     template <class C, class R>
     void Add(C* object, R (C::*method)(Args...) const) {
-        Append(MakeMember(object, method));
+        Append({Action<Args...>(object, method)});
     }
-    void Add(void (*function)(Args...)) { Append(MakeFree(function)); }
+    void Add(void (*function)(Args...)) { Append({Action<Args...>(function)}); }
 
     template <class C, class R>
     void Remove(C* object, R (C::*method)(Args...)) {
-        RemoveLast(MakeMember(object, method));
+        RemoveLast(Action<Args...>(object, method));
     }
     template <class C, class R>
     void Remove(C* object, R (C::*method)(Args...) const) {
-        RemoveLast(MakeMember(object, method));
+        RemoveLast(Action<Args...>(object, method));
     }
-    void Remove(void (*function)(Args...)) { RemoveLast(MakeFree(function)); }
+    void Remove(void (*function)(Args...)) { RemoveLast(Action<Args...>(function)); }
 
     // Adds a lambda; the handler lives as long as the returned token.
     [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> function) {
-        Handler h;
-        h.function = std::make_shared<std::function<void(Args...)>>(std::move(function));
-        h.invoke = [](const Handler& self, Args... args) { (*self.function)(args...); };
-        h.token = core_->nextToken++;
-        Append(std::move(h));
-        return Subscription(std::weak_ptr<detail::EventCoreBase>(core_), core_->handlers->back().token);
+        std::uint64_t token = core_->nextToken++;
+        Append({Action<Args...>(std::move(function)), token});
+        return Subscription(std::weak_ptr<detail::EventCoreBase>(core_), token);
     }
 
     // Calls the handlers present when the raise starts, in the order added.
     void Raise(Args... args) const {
         std::shared_ptr<const List> snapshot = core_->handlers;
-        for (const Handler& h : *snapshot) h.invoke(h, args...);
+        for (const Handler& h : *snapshot) h.action(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
@@ -162,35 +134,16 @@ public:
     void Clear() { core_->Replace(List{}); }
 
 private:
-    template <class C, class M>
-    static Handler MakeMember(C* object, M method) {
-        Handler h;
-        h.target = const_cast<void*>(static_cast<const void*>(object));
-        h.key = detail::MakeMethodKey(method);
-        h.invoke = [](const Handler& self, Args... args) {
-            M m = detail::ReadMethodKey<M>(self.key);
-            (static_cast<C*>(self.target)->*m)(args...);
-        };
-        return h;
-    }
-    static Handler MakeFree(void (*function)(Args...)) {
-        Handler h;
-        h.key = detail::MakeMethodKey(function);
-        h.invoke = [](const Handler& self, Args... args) {
-            auto f = detail::ReadMethodKey<void (*)(Args...)>(self.key);
-            f(args...);
-        };
-        return h;
-    }
     void Append(Handler h) {
         List next(*core_->handlers);
         next.push_back(std::move(h));
         core_->Replace(std::move(next));
     }
-    void RemoveLast(const Handler& match) {
+    // Lambda handlers never match: their Actions are equal to their copies only.
+    void RemoveLast(const Action<Args...>& match) {
         const List& current = *core_->handlers;
         for (std::size_t i = current.size(); i-- > 0;) {
-            if (current[i].SameAs(match)) {
+            if (current[i].action == match) {
                 List next(current);
                 next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
                 core_->Replace(std::move(next));

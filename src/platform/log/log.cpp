@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +52,19 @@ void Log::Write(LogType type, std::string_view message) {
         std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
     }
     for (const Entry& entry : *snapshot) entry.listener(type, message);
+}
+
+void Log::CurrentException(std::string_view what) {
+    std::string message(what);
+    message += ": ";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message += e.what();
+    } catch (...) {
+        message += "unknown exception";
+    }
+    Write(LogType::Exception, message);
 }
 
 int Log::AddListener(Listener listener) {

@@ -20,6 +20,21 @@ public:
     static void Warning(std::string_view message) { Write(LogType::Warning, message); }
     static void Error(std::string_view message) { Write(LogType::Error, message); }
 
+    // Calls f; what it throws is logged as an exception, "<what>: <message>",
+    // and goes no further, so that one failing callback does not stop the
+    // code that calls it.
+    template <class F>
+    static void Guarded(std::string_view what, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            CurrentException(what);
+        }
+    }
+    // Logs the exception being handled (call it in a catch block) as
+    // "<what>: <message>".
+    static void CurrentException(std::string_view what);
+
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);

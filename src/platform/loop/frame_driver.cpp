@@ -1,9 +1,7 @@
 #include "platform/loop/frame_driver.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/async/task.hpp"
@@ -31,21 +29,6 @@ DriverState& D() {
     return d;
 }
 
-void LogException(const char* where, const std::exception& e) {
-    Log::Write(LogType::Exception, std::string(where) + ": " + e.what());
-}
-
-template <class F>
-void Guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LogException(where, e);
-    } catch (...) {
-        Log::Write(LogType::Exception, std::string(where) + ": unknown exception");
-    }
-}
-
 // Calls one frame callback on every registered behaviour. Behaviours added
 // during the walk wait for the next one; removed ones leave a hole.
 template <class Call>
@@ -56,13 +39,7 @@ void Walk(int listIndex, const char* where, Call call) {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list.items[i];
         if (b == nullptr || !b->WasStarted()) continue;
-        try {
-            call(*b);
-        } catch (const std::exception& e) {
-            LogException(where, e);
-        } catch (...) {
-            Log::Write(LogType::Exception, std::string(where) + ": unknown exception");
-        }
+        Log::Guarded(where, [&] { call(*b); });
     }
     --list.walking;
     Lifecycle::Compact(listIndex);
@@ -74,7 +51,7 @@ void RunHooks(FrameHook hook) {
     std::size_t count = hooks.size();
     for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
         std::shared_ptr<std::function<void()>> callback = hooks[i].callback;
-        Guarded("frame hook", *callback);
+        Log::Guarded("frame hook", *callback);
     }
 }
 
@@ -114,7 +91,7 @@ void FrameDriver::Step(float unscaledDelta) {
     Walk(0, "Update", [](Behaviour& b) { b.Update(); });
     RunHooks(FrameHook::Update);
 
-    Guarded("async continuation", [] { Scheduler::Process(); });
+    Log::Guarded("async continuation", [] { Scheduler::Process(); });
 
     Walk(2, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     RunHooks(FrameHook::LateUpdate);

@@ -55,7 +55,6 @@ public:
     void StopAllRoutines();
 
     // Engine use.
-    bool WasAwoken() const { return awoken_; }
     bool WasStarted() const { return started_; }
 
 protected:

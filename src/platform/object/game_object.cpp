@@ -1,8 +1,6 @@
 #include "platform/object/game_object.hpp"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
@@ -73,17 +71,6 @@ void ComponentAccess::CopyBehaviourState(const Component& from, Component& to) {
 
 // ---------------------------------------------------------------- Lifecycle
 
-template <class F>
-void Lifecycle::Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Write(LogType::Exception, std::string(what) + ": " + e.what());
-    } catch (...) {
-        Log::Write(LogType::Exception, std::string(what) + ": unknown exception");
-    }
-}
-
 bool Lifecycle::InActivatedScene(const GameObject& object) {
     SceneData* scene = World::Get().FindScene(object.sceneHandle_);
     return scene != nullptr && scene->isActivated;
@@ -145,7 +132,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
     auto life = b.Life();
     if (go.activeInHierarchy_ && !b.awoken_) {
         b.awoken_ = true;
-        Guarded("Awake", [&] { b.Awake(); });
+        Log::Guarded("Awake", [&] { b.Awake(); });
         if (life->object == nullptr) return;
     }
     Component& asComponent = b;
@@ -157,7 +144,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
             b.startQueued_ = true;
             World::Get().startQueue.emplace_back(&b);
         }
-        Guarded("OnEnable", [&] {
+        Log::Guarded("OnEnable", [&] {
             b.OnEnableFramework();
             b.OnEnable();
         });
@@ -165,14 +152,13 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
         b.enabledCalled_ = false;
         UnregisterCallbacks(b);
         b.StopAllRoutines();
-        Guarded("OnDisable", [&] { b.OnDisable(); });
+        Log::Guarded("OnDisable", [&] { b.OnDisable(); });
     }
 }
 
 void Lifecycle::Refresh(GameObject& object) {
-    bool parentActive = object.parent_ == nullptr || object.parent_->activeInHierarchy_;
-    if (object.parent_ == nullptr) parentActive = InActivatedScene(object);
-    RefreshTree(object, parentActive);
+    // A root's scene is checked by RefreshTree itself.
+    RefreshTree(object, object.parent_ == nullptr || object.parent_->activeInHierarchy_);
 }
 
 void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
@@ -198,7 +184,7 @@ void Lifecycle::RunPendingStarts() {
             b->startQueued_ = false;
             if (!b->enabledCalled_ || b->started_) continue;
             b->started_ = true;
-            Guarded("Start", [&] { b->Start(); });
+            Log::Guarded("Start", [&] { b->Start(); });
         }
     }
 }
@@ -212,7 +198,7 @@ void Lifecycle::CallOnDestroy(GameObject& go) {
     for (const Ref<Behaviour>& b : BehavioursOf(go)) {
         Behaviour* p = b.Get();
         if (p == nullptr || !p->awoken_) continue;
-        Guarded("OnDestroy", [&] { p->OnDestroy(); });
+        Log::Guarded("OnDestroy", [&] { p->OnDestroy(); });
     }
     for (const Ref<GameObject>& child : ChildrenOf(go))
         if (GameObject* c = child.Get()) CallOnDestroy(*c);
@@ -241,7 +227,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         RefreshComponent(*b);  // OnDisable when it was enabled
         if (life->object == nullptr) return;
-        if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+        if (b->awoken_) Log::Guarded("OnDestroy", [&] { b->OnDestroy(); });
         if (life->object == nullptr) return;
     }
     GameObject& go = *component.gameObject();
@@ -252,6 +238,13 @@ void Lifecycle::DestroyComponentNow(Component& component) {
         list.erase(it);
         owned.reset();
     }
+}
+
+bool Lifecycle::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) DestroyGameObjectNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponentNow(*c);
+    else return false;
+    return true;
 }
 
 void Lifecycle::ProcessPendingDestroy(double now, bool all) {
@@ -265,13 +258,8 @@ void Lifecycle::ProcessPendingDestroy(double now, bool all) {
         }
         world.pendingDestroy = std::move(later);
         if (due.empty()) return;
-        for (auto& entry : due) {
-            Object* object = entry.object.Get();
-            if (object == nullptr) continue;
-            if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(*c);
-            else delete object;  // never reached: plain objects are not destroyed this way
-        }
+        for (auto& entry : due)
+            if (Object* object = entry.object.Get()) DestroyNow(*object);
     }
 }
 
@@ -301,6 +289,12 @@ GameObject* Hierarchy::AttachRoot(std::unique_ptr<GameObject> object, int sceneH
     SetSceneRecursive(*raw, sceneHandle);
     Lifecycle::Refresh(*raw);
     return raw;
+}
+
+GameObject* Hierarchy::AttachToActiveScene(std::unique_ptr<GameObject> object) {
+    Scene active = SceneManager::GetActiveScene();
+    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
+    return AttachRoot(std::move(object), active.handle());
 }
 
 GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index) {
@@ -350,9 +344,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name) {
-    Scene active = SceneManager::GetActiveScene();
-    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
-    return Hierarchy::AttachRoot(std::make_unique<GameObject>(std::move(name)), active.handle());
+    return Hierarchy::AttachToActiveScene(std::make_unique<GameObject>(std::move(name)));
 }
 
 void GameObject::SetActive(bool active) {

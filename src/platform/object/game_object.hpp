@@ -7,7 +7,6 @@
 // awake), or detached while the engine builds them.
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
@@ -105,7 +104,6 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     GameObject* Parent() const { return parent_; }
-    bool IsDestroyRequested() const { return destroyRequested_; }
 
 private:
     friend struct Hierarchy;
@@ -122,7 +120,6 @@ private:
     int sceneHandle_ = 0;  // 0: not in a scene
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool destroyRequested_ = false;
     bool destroying_ = false;
     int layer_ = 0;
     std::string tag_ = "Untagged";

@@ -109,12 +109,6 @@ Ref<U> RefCast(const Ref<T>& ref) {
     return Ref<U>(dynamic_cast<U*>(ref.Get()));
 }
 
-// True when the object exists (not null and not destroyed).
-template <class T>
-bool IsAlive(const Ref<T>& ref) {
-    return ref.Get() != nullptr;
-}
-
 }  // namespace Engine
 
 template <class T>

@@ -2,7 +2,6 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
-#include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 
 namespace Engine {
@@ -68,31 +67,26 @@ GameObject* detail::InstantiateObject(const GameObject& original, Transform* par
     if (position != nullptr) placeWorld(*position, rotation != nullptr ? *rotation : worldRotation);
     else if (parent != nullptr && worldPositionStays) placeWorld(worldPosition, worldRotation);
     if (parent != nullptr) return Hierarchy::AttachChild(std::move(copy), *parent->gameObject());
-    Scene active = SceneManager::GetActiveScene();
-    if (!active.IsValid()) active = SceneManager::CreateScene("Scene");
-    return Hierarchy::AttachRoot(std::move(copy), active.handle());
+    return Hierarchy::AttachToActiveScene(std::move(copy));
 }
 
 void Destroy(Object* object, float delay) {
     if (object == nullptr) return;
-    if (dynamic_cast<GameObject*>(object) == nullptr && dynamic_cast<Component*>(object) == nullptr) {
+    auto* go = dynamic_cast<GameObject*>(object);
+    if (go == nullptr && dynamic_cast<Component*>(object) == nullptr) {
         Log::Error("Destroy: only game objects and components can be destroyed");
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        if (go->SceneHandle() == 0 && go->Parent() == nullptr) {
-            Log::Error("Destroy: templates and detached objects cannot be destroyed");
-            return;
-        }
+    if (go != nullptr && go->SceneHandle() == 0 && go->Parent() == nullptr) {
+        Log::Error("Destroy: templates and detached objects cannot be destroyed");
+        return;
     }
     World::Get().pendingDestroy.push_back({Ref<Object>(object), Time::timeAsDouble() + (delay > 0 ? delay : 0)});
 }
 
 void DestroyImmediate(Object* object) {
-    if (object == nullptr) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) Lifecycle::DestroyGameObjectNow(*go);
-    else if (auto* c = dynamic_cast<Component*>(object)) Lifecycle::DestroyComponentNow(*c);
-    else Log::Error("DestroyImmediate: only game objects and components can be destroyed");
+    if (object != nullptr && !Lifecycle::DestroyNow(*object))
+        Log::Error("DestroyImmediate: only game objects and components can be destroyed");
 }
 
 namespace {

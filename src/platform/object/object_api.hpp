@@ -34,36 +34,36 @@ const GameObject& RootOf(const T& original) {
     if constexpr (std::is_same_v<T, GameObject>) return original;
     else return *original.gameObject();
 }
+
+// Copies the tree of the original's object and returns the copy's part that
+// corresponds to the original.
+template <class T>
+T* InstantiateAs(const T* original, Transform* parent, bool worldPositionStays, const glm::vec3* position,
+                 const glm::quat* rotation) {
+    if (original == nullptr) return nullptr;
+    ObjectRemap remap;
+    GameObject* root = InstantiateObject(RootOf(*original), parent, worldPositionStays, position, rotation, remap);
+    return root == nullptr ? nullptr : Corresponding(*original, root, remap);
+}
 }  // namespace detail
 
 // A copy at the root of the active scene, keeping the original's pose.
 template <class T>
 T* Instantiate(const T* original) {
-    if (original == nullptr) return nullptr;
-    ObjectRemap remap;
-    GameObject* root = detail::InstantiateObject(detail::RootOf(*original), nullptr, false, nullptr, nullptr, remap);
-    return root == nullptr ? nullptr : detail::Corresponding(*original, root, remap);
+    return detail::InstantiateAs(original, nullptr, false, nullptr, nullptr);
 }
 
 // A copy under a parent; its pose is the original's local pose under the
 // parent, or its world pose when instantiateInWorldSpace is set.
 template <class T>
 T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace = false) {
-    if (original == nullptr) return nullptr;
-    ObjectRemap remap;
-    GameObject* root =
-        detail::InstantiateObject(detail::RootOf(*original), parent, instantiateInWorldSpace, nullptr, nullptr, remap);
-    return root == nullptr ? nullptr : detail::Corresponding(*original, root, remap);
+    return detail::InstantiateAs(original, parent, instantiateInWorldSpace, nullptr, nullptr);
 }
 
 // A copy at a world pose, optionally under a parent.
 template <class T>
 T* Instantiate(const T* original, const glm::vec3& position, const glm::quat& rotation, Transform* parent = nullptr) {
-    if (original == nullptr) return nullptr;
-    ObjectRemap remap;
-    GameObject* root =
-        detail::InstantiateObject(detail::RootOf(*original), parent, true, &position, &rotation, remap);
-    return root == nullptr ? nullptr : detail::Corresponding(*original, root, remap);
+    return detail::InstantiateAs(original, parent, true, &position, &rotation);
 }
 
 // Destroys a game object (with its subtree) or a component at the end of

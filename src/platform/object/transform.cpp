@@ -7,13 +7,11 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
+#include "platform/util/mathf.hpp"
 
 namespace Engine {
 
 namespace {
-constexpr float kDegToRad = 0.017453292519943295f;
-constexpr float kRadToDeg = 57.29577951308232f;
-
 float WrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
@@ -23,9 +21,9 @@ float WrapDegrees(float a) {
 }  // namespace
 
 glm::quat EulerToQuaternion(const glm::vec3& degrees) {
-    glm::quat qx = glm::angleAxis(degrees.x * kDegToRad, glm::vec3(1, 0, 0));
-    glm::quat qy = glm::angleAxis(degrees.y * kDegToRad, glm::vec3(0, 1, 0));
-    glm::quat qz = glm::angleAxis(degrees.z * kDegToRad, glm::vec3(0, 0, 1));
+    glm::quat qx = glm::angleAxis(degrees.x * Mathf::Deg2Rad, glm::vec3(1, 0, 0));
+    glm::quat qy = glm::angleAxis(degrees.y * Mathf::Deg2Rad, glm::vec3(0, 1, 0));
+    glm::quat qz = glm::angleAxis(degrees.z * Mathf::Deg2Rad, glm::vec3(0, 0, 1));
     return qy * qx * qz;  // Z first, then X, then Y
 }
 
@@ -46,7 +44,7 @@ glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    return {WrapDegrees(x * kRadToDeg), WrapDegrees(y * kRadToDeg), WrapDegrees(z * kRadToDeg)};
+    return {WrapDegrees(x * Mathf::Rad2Deg), WrapDegrees(y * Mathf::Rad2Deg), WrapDegrees(z * Mathf::Rad2Deg)};
 }
 
 Transform* Transform::parent() const {

@@ -64,6 +64,8 @@ struct Hierarchy {
     // Places a detached object at the root of a scene; it gets the lifecycle
     // when the scene is activated.
     static GameObject* AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle);
+    // AttachRoot in the active scene; an empty "Scene" is made when none is.
+    static GameObject* AttachToActiveScene(std::unique_ptr<GameObject> object);
     static GameObject* AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index = -1);
     // Takes the object out of its parent or scene; no lifecycle runs.
     static std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -82,11 +84,11 @@ struct Lifecycle {
     // Destruction at once: OnDisable, OnDestroy, then the memory goes.
     static void DestroyGameObjectNow(GameObject& object);
     static void DestroyComponentNow(Component& component);
+    // The one of the two that fits; false when the object is neither a game
+    // object nor a component.
+    static bool DestroyNow(Object& object);
     static void ProcessPendingDestroy(double now, bool all = false);
     static bool InActivatedScene(const GameObject& object);
-    // Calls a lifecycle callback, logging what it throws.
-    template <class F>
-    static void Guarded(const char* what, F&& f);
     // Closes the holes of a callback list once no walk is running.
     static void Compact(int listIndex);
 

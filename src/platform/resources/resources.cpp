@@ -4,7 +4,6 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/log/log.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/world.hpp"
@@ -70,13 +69,8 @@ public:
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
             ContentReader::Scope s(reader_, key);
-            if (key == "name") continue;
-            if (key == "id") RegisterId(it.value(), object.get());
-            else if (key == "layer") object->SetLayer(ReadLayer(it.value()));
-            else if (key == "tag") object->SetTag(ReadText(it.value()));
-            else if (key == "active") object->SetActive(ReadBool(it.value()));
-            else if (key == "transform") ReadTransform(*object->transform(), it.value());
-            else if (key == "components") ReadComponents(*object, it.value());
+            if (key == "name" || ReadObjectKey(*object, key, it.value())) continue;
+            if (key == "components") ReadComponents(*object, it.value());
             else if (key == "children") ReadChildren(*object, it.value());
             else reader_.Fail("unknown key");
         }
@@ -101,6 +95,17 @@ private:
         std::string entry;
     };
 
+    // The keys that an object entry and a template instance both take: id,
+    // layer, tag, active and transform. False for any other key.
+    bool ReadObjectKey(GameObject& object, const std::string& key, const json& v) {
+        if (key == "id") RegisterId(v, &object);
+        else if (key == "layer") object.SetLayer(ReadLayer(v));
+        else if (key == "tag") object.SetTag(ReadText(v));
+        else if (key == "active") object.SetActive(ReadBool(v));
+        else if (key == "transform") ReadTransform(*object.transform(), v);
+        else return false;
+        return true;
+    }
     std::string ReadText(const json& v) {
         std::string out;
         ReadContentValue(out, v, reader_);
@@ -215,25 +220,20 @@ private:
         }
     }
     std::unique_ptr<GameObject> BuildInstance(const json& entry) {
-        std::string path;
+        GameObject* source = nullptr;
         {
             ContentReader::Scope s(reader_, "$template");
-            path = ReadText(entry["$template"]);
-            if (Resources::LoadTemplate(path) == nullptr) reader_.Fail("template not found: " + path);
+            std::string path = ReadText(entry["$template"]);
+            source = Resources::LoadTemplate(path);
+            if (source == nullptr) reader_.Fail("template not found: " + path);
         }
-        GameObject* source = Resources::LoadTemplate(path);
         ObjectRemap remap;
         auto object = detail::CloneDetached(*source, remap);
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
             ContentReader::Scope s(reader_, key);
-            if (key == "$template") continue;
+            if (key == "$template" || ReadObjectKey(*object, key, it.value())) continue;
             if (key == "name") object->SetName(ReadText(it.value()));
-            else if (key == "id") RegisterId(it.value(), object.get());
-            else if (key == "active") object->SetActive(ReadBool(it.value()));
-            else if (key == "layer") object->SetLayer(ReadLayer(it.value()));
-            else if (key == "tag") object->SetTag(ReadText(it.value()));
-            else if (key == "transform") ReadTransform(*object->transform(), it.value());
             else reader_.Fail("unknown key (a template instance takes name, id, active, layer, tag, transform)");
         }
         return object;

@@ -49,6 +49,4 @@ TimeSpan Clock::OffsetAtLocal(std::int64_t localTicks) {
     return OffsetAtUtc(localTicks - guess.Ticks());
 }
 
-void Clock::Reset() { Current() = std::make_shared<SystemClock>(); }
-
 }  // namespace Engine

@@ -57,8 +57,6 @@ public:
     static TimeSpan OffsetAtUtc(std::int64_t utcTicks);
     // The local offset in force at a local wall-clock time.
     static TimeSpan OffsetAtLocal(std::int64_t localTicks);
-
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -47,11 +47,6 @@ void FormatError(std::string_view what, std::string_view format) {
 
 void FromInteger(Decimal& d, std::uint64_t magnitude, bool negative) {
     d.negative = negative;
-    if (magnitude == 0) {
-        d.count = 0;
-        d.scale = 0;
-        return;
-    }
     auto result = std::to_chars(d.digits, d.digits + sizeof d.digits, magnitude);
     const int length = static_cast<int>(result.ptr - d.digits);
     d.count = length;
@@ -162,6 +157,13 @@ void AppendGrouped(std::string& out, const Decimal& d, bool group) {
         int remaining = d.scale - i - 1;
         if (group && remaining > 0 && remaining % 3 == 0) out += ',';
     }
+}
+
+// A whole number with at least `minDigits` digits ("-05").
+void AppendWhole(std::string& out, const Decimal& d, int minDigits) {
+    AppendSign(out, d);
+    for (int i = d.IsZero() ? 1 : d.scale; i < minDigits; ++i) out += '0';
+    AppendGrouped(out, d, false);
 }
 
 void AppendDecimals(std::string& out, const Decimal& d, int decimals) {
@@ -403,6 +405,21 @@ bool AppendNonFinite(std::string& out, const FormatArg& value) {
     return false;
 }
 
+// A finite number in its shortest form: integers whole, reals in the
+// general form of their shortest round-trip digits.
+void AppendShortest(std::string& out, const FormatArg& value, char exponentLetter) {
+    Decimal d;
+    if (IsInteger(value)) {
+        ToDecimal(d, value);
+        AppendWhole(out, d, 0);
+        return;
+    }
+    bool isFloat = value.kind() == FormatArg::Kind::Float;
+    FromShortest(d, value.AsReal(), isFloat);
+    int general = isFloat ? kFloatGeneralDigits : kDoubleGeneralDigits;
+    AppendGeneral(out, d, d.count > general ? d.count : general, exponentLetter);
+}
+
 void AppendDefault(std::string& out, const FormatArg& value) {
     switch (value.kind()) {
         case FormatArg::Kind::Text: out += value.AsText(); return;
@@ -410,18 +427,7 @@ void AppendDefault(std::string& out, const FormatArg& value) {
         case FormatArg::Kind::Bool: out += value.AsSigned() != 0 ? "True" : "False"; return;
         default: break;
     }
-    if (AppendNonFinite(out, value)) return;
-    Decimal d;
-    if (IsInteger(value)) {
-        ToDecimal(d, value);
-        AppendSign(out, d);
-        AppendGrouped(out, d, false);
-        return;
-    }
-    bool isFloat = value.kind() == FormatArg::Kind::Float;
-    FromShortest(d, value.AsReal(), isFloat);
-    int general = isFloat ? kFloatGeneralDigits : kDoubleGeneralDigits;
-    AppendGeneral(out, d, d.count > general ? d.count : general, 'E');
+    if (!AppendNonFinite(out, value)) AppendShortest(out, value, 'E');
 }
 
 // Formats a number; false when the format does not apply to it.
@@ -444,10 +450,7 @@ bool AppendNumber(std::string& out, const FormatArg& value, std::string_view for
         case 'd': {
             if (!integer) return false;
             ToDecimal(d, value);
-            AppendSign(out, d);
-            int digits = d.IsZero() ? 1 : d.scale;
-            for (int i = digits; i < precision; ++i) out += '0';
-            AppendGrouped(out, d, false);
+            AppendWhole(out, d, precision);
             return true;
         }
         case 'X':
@@ -482,27 +485,13 @@ bool AppendNumber(std::string& out, const FormatArg& value, std::string_view for
         case 'R':
         case 'r': {
             char exponentLetter = letter == 'g' ? 'e' : 'E';
-            bool shortest = letter == 'R' || letter == 'r' || precision <= 0;
-            if (integer) {
-                ToDecimal(d, value);
-                if (shortest) {
-                    AppendSign(out, d);
-                    AppendGrouped(out, d, false);
-                } else {
-                    Round(d, precision, Midpoint::AwayFromZero);
-                    AppendGeneral(out, d, precision, exponentLetter);
-                }
+            if (letter == 'R' || letter == 'r' || precision <= 0) {
+                AppendShortest(out, value, exponentLetter);
                 return true;
             }
-            if (shortest) {
-                FromShortest(d, value.AsReal(), isFloat);
-                int general = isFloat ? kFloatGeneralDigits : kDoubleGeneralDigits;
-                AppendGeneral(out, d, d.count > general ? d.count : general, exponentLetter);
-            } else {
-                ToDecimal(d, value);
-                Round(d, precision, Midpoint::ToEven);
-                AppendGeneral(out, d, precision, exponentLetter);
-            }
+            ToDecimal(d, value);
+            Round(d, precision, integer ? Midpoint::AwayFromZero : Midpoint::ToEven);
+            AppendGeneral(out, d, precision, exponentLetter);
             return true;
         }
         default: return false;
@@ -606,14 +595,11 @@ void FormatToSpan(std::string& out, std::string_view format, std::span<const For
         std::string_view specifier;
         if (valid && p < close && format[p] == ':') specifier = format.substr(p + 1, close - p - 1);
         else if (p != close) valid = false;
-        if (!valid) {
-            FormatError("a malformed placeholder", format);
-            out.append(format.substr(open, close + 1 - open));
-            i = close + 1;
-            continue;
-        }
-        if (static_cast<std::size_t>(index) >= args.size()) {
-            FormatError("a placeholder without an argument", format);
+        const char* fault = nullptr;
+        if (!valid) fault = "a malformed placeholder";
+        else if (static_cast<std::size_t>(index) >= args.size()) fault = "a placeholder without an argument";
+        if (fault != nullptr) {
+            FormatError(fault, format);
             out.append(format.substr(open, close + 1 - open));
             i = close + 1;
             continue;

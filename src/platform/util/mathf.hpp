@@ -9,7 +9,9 @@ namespace Engine::Mathf {
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
-inline constexpr float Rad2Deg = 180.0f / PI;
+// 180 / pi rounded once to a float, as the engine's constant (the quotient
+// of the two floats would be one step lower).
+inline constexpr float Rad2Deg = 57.29578f;
 
 // True when a and b differ by less than the larger of a millionth of the
 // larger magnitude and eight times the smallest float.
