@@ -46,16 +46,6 @@ void AppendFloating(std::string& out, F value) {
     }
 }
 
-template <class F>
-std::string RoundTrip(F value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    return std::string(buffer, end);
-}
-
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text, JsonForm form) {
@@ -103,9 +93,6 @@ void AppendJsonUnsigned(std::string& out, std::uint64_t value) {
 
 void AppendJsonFloat(std::string& out, float value) { AppendFloating(out, value); }
 void AppendJsonDouble(std::string& out, double value) { AppendFloating(out, value); }
-
-std::string RoundTripText(float value) { return RoundTrip(value); }
-std::string RoundTripText(double value) { return RoundTrip(value); }
 
 bool ParseRoundTripText(std::string_view text, double& out) {
     if (text == "NaN") {
