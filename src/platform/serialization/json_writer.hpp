@@ -18,6 +18,8 @@ namespace Engine::json_detail {
 template <class T>
 inline constexpr bool kIsGlm = std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                                std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat>;
+// The member names of a glm value's components, T::length() of them.
+inline constexpr const char* kGlmComponentNames[] = {"x", "y", "z", "w"};
 
 template <class T>
 void WriteValue(std::string& out, const T& value, JsonForm form);
@@ -110,12 +112,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
             out += "\"}";
         }
     } else if constexpr (kIsGlm<T>) {
-        static const char* const kNames[] = {"x", "y", "z", "w"};
-        constexpr int n = std::is_same_v<T, glm::vec2> ? 2 : std::is_same_v<T, glm::vec3> ? 3 : 4;
         out += '{';
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < T::length(); ++i) {
             if (i > 0) out += ',';
-            AppendJsonString(out, kNames[i], form);
+            AppendJsonString(out, kGlmComponentNames[i], form);
             out += ':';
             AppendJsonFloat(out, value[i]);
         }
