@@ -137,9 +137,8 @@ std::string NuvoKitRemoteConfig::Summary(const NuvoKitRemoteConfigLoad& load, co
 
 std::string NuvoKitRemoteConfig::Details(const NuvoKitRemoteConfigLoad& load) {
     std::string out = "NuvoKit: remote values:";
-    NuvoKitGameConfig config = load.config;
     bool first = true;
-    Engine::ForEachField(config, [&](const char* name, auto& field, Engine::FieldAccess) {
+    Engine::ForEachField(load.config, [&](const char* name, const auto& field, Engine::FieldAccess) {
         out += first ? " " : ", ";
         first = false;
         out += name;
