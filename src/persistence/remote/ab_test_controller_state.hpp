@@ -8,7 +8,7 @@
 
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "platform/sdk/nuvokit.hpp"
 
 namespace Persistence {
 
@@ -42,8 +42,14 @@ struct AbTestController::State {
 
 namespace remote_detail {
 
-// The live record: the SDK's, or one at its defaults.
-inline NuvoKit::NuvoKitGameConfig Config() { return NuvoKit::NuvoKitDefaultConfig::Config(); }
+// The live record: the SDK's, or one at its defaults (as
+// NuvoKitDefaultConfig::Config, but by reference: an accessor reads one
+// value at once and need not copy all 53).
+inline const NuvoKit::NuvoKitGameConfig& Config() {
+    if (const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig()) return *live;
+    static const NuvoKit::NuvoKitGameConfig defaults;
+    return defaults;
+}
 
 // The key's text parsed into a new T (T's defaults for a missing or
 // unreadable text).
