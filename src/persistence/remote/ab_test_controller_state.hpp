@@ -65,6 +65,26 @@ std::shared_ptr<T> Cached(std::shared_ptr<T>& slot, const std::string& text, boo
     return slot;
 }
 
+// A record that parses its own text (NuvoKit::INuvoKitTextCustomParser),
+// made anew and filled from the text.
+template <class T>
+std::shared_ptr<T> ParseOwn(const std::string& text) {
+    auto record = std::make_shared<T>();
+    record->CreateObject(text);
+    return record;
+}
+
+// The slot's self-parsing record. It is kept before it parses its text, so a
+// later read answers the same record whatever the parse gave.
+template <class T>
+std::shared_ptr<T> CachedOwn(std::shared_ptr<T>& slot, const std::string& text) {
+    if (!slot) {
+        slot = std::make_shared<T>();
+        slot->CreateObject(text);
+    }
+    return slot;
+}
+
 }  // namespace remote_detail
 
 }  // namespace Persistence
