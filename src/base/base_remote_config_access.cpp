@@ -15,22 +15,13 @@ auto AbTestController::BuildingRemoteInfoList() -> Shared<Base::BuildingRemoteIn
     return s.buildingRemoteInfoList;
 }
 
-// The record is kept before it parses its text, so a later read answers the
-// same record whatever the parse gave.
 auto AbTestController::SiegeHordeRemoteInfo() -> Shared<Base::SiegeHordeRemoteInfo> {
-    State& s = S();
-    if (!s.siegeHordeRemoteInfo) {
-        s.siegeHordeRemoteInfo = std::make_shared<Base::SiegeHordeRemoteInfo>();
-        s.siegeHordeRemoteInfo->CreateObject(remote_detail::Config().siege_horde_remoteInfo);
-    }
-    return s.siegeHordeRemoteInfo;
+    return remote_detail::CachedOwn(S().siegeHordeRemoteInfo, remote_detail::Config().siege_horde_remoteInfo);
 }
 
 // Not cached: every read parses again into a record of its own.
 auto AbTestController::BunkerRemoteSettings() -> Shared<Base::BunkerRemoteSettings> {
-    auto settings = std::make_shared<Base::BunkerRemoteSettings>();
-    settings->CreateObject(remote_detail::Config().bunker_remote_settings);
-    return settings;
+    return remote_detail::ParseOwn<Base::BunkerRemoteSettings>(remote_detail::Config().bunker_remote_settings);
 }
 
 }  // namespace Persistence

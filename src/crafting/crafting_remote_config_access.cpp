@@ -7,9 +7,8 @@ namespace Persistence {
 
 // Not cached: every read parses again into a record of its own.
 auto AbTestController::CraftedItemsRemoteSettings() -> Shared<Crafting::CraftItemRemoteSettingsList> {
-    auto settings = std::make_shared<Crafting::CraftItemRemoteSettingsList>();
-    settings->CreateObject(remote_detail::Config().crafted_items_remote_settings);
-    return settings;
+    return remote_detail::ParseOwn<Crafting::CraftItemRemoteSettingsList>(
+        remote_detail::Config().crafted_items_remote_settings);
 }
 
 }  // namespace Persistence

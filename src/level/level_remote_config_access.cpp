@@ -6,15 +6,9 @@
 
 namespace Persistence {
 
-// The record is kept before it parses its text, so a later read answers the
-// same record whatever the parse gave.
 auto AbTestController::IgnoreLevelOverridingsRemoteInfo() -> Shared<Level::IgnoreLevelOverridingsRemoteInfo> {
-    State& s = S();
-    if (!s.ignoreLevelOverridingsRemoteInfo) {
-        s.ignoreLevelOverridingsRemoteInfo = std::make_shared<Level::IgnoreLevelOverridingsRemoteInfo>();
-        s.ignoreLevelOverridingsRemoteInfo->CreateObject(remote_detail::Config().ignore_level_overridings_remote_info);
-    }
-    return s.ignoreLevelOverridingsRemoteInfo;
+    return remote_detail::CachedOwn(S().ignoreLevelOverridingsRemoteInfo,
+                                    remote_detail::Config().ignore_level_overridings_remote_info);
 }
 
 // Not cached: a record parsed on each read.

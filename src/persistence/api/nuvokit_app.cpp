@@ -1,5 +1,6 @@
 #include "persistence/api/nuvokit_app.hpp"
 
+#include "persistence/api/nuvokit_language_conversion.hpp"
 #include "persistence/localization/localization_config.hpp"
 #include "platform/object/object.hpp"
 #include "platform/resources/resources.hpp"
@@ -37,7 +38,7 @@ void NuvoKitApp::init() {
     NuvoKit::NuvoKitSdk::SetLocalizedTextSource(
         [table](const std::string& key, NuvoKit::NuvoKitLanguage language) -> std::optional<std::string> {
             if (!table) return std::nullopt;
-            return table->FindText(key, static_cast<FyrnCommon::FyrnLanguage>(static_cast<int>(language)));
+            return table->FindText(key, ToFyrnLanguage(language));
         });
 
     NuvoKit::NuvoKitConfig config;

@@ -4,6 +4,7 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "persistence/api/nuvokit_app.hpp"
+#include "persistence/api/nuvokit_language_conversion.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/util/format.hpp"
@@ -223,11 +224,11 @@ std::string NuvoKitController::GetLocalizedString(const std::string& key, const 
 }
 
 void NuvoKitController::ChangeLanguage(FyrnCommon::FyrnLanguage language) {
-    NuvoKitSdk::changeLanguage(static_cast<NuvoKit::NuvoKitLanguage>(static_cast<int>(language)));
+    NuvoKitSdk::changeLanguage(ToNuvoKitLanguage(language));
 }
 
 FyrnCommon::FyrnLanguage NuvoKitController::GetCurrentLanguage() {
-    return static_cast<FyrnCommon::FyrnLanguage>(static_cast<int>(NuvoKitSdk::getCurrentLanguage()));
+    return ToFyrnLanguage(NuvoKitSdk::getCurrentLanguage());
 }
 
 void NuvoKitController::RequestConfigMigration(const std::string& newConfigVersion) {

@@ -34,8 +34,9 @@ Engine::RecordHandle FyrnJson::GetFromJsonByType(std::string_view value, const E
     Engine::RecordHandle result;
     std::string failure;
     if (TryReadByType(value, *type, FormOf(shouldUseEngineJson), result, failure)) return result;
-    // Either reader's failure is followed by one engine parse of the text.
-    if (TryReadByType(value, *type, Engine::JsonForm::Engine, result, failure)) return result;
+    // Texts written by the engine serializer that the package reader cannot
+    // read (an engine text the engine reader refused stays refused).
+    if (!shouldUseEngineJson && TryReadByType(value, *type, Engine::JsonForm::Engine, result, failure)) return result;
     LogError(type->fullName, failure);
     return defaultValue;
 }

@@ -8,7 +8,7 @@
 
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "platform/sdk/nuvokit.hpp"
 
 namespace Persistence {
 
@@ -42,8 +42,14 @@ struct AbTestController::State {
 
 namespace remote_detail {
 
-// The live record: the SDK's, or one at its defaults.
-inline NuvoKit::NuvoKitGameConfig Config() { return NuvoKit::NuvoKitDefaultConfig::Config(); }
+// The live record: the SDK's, or one at its defaults (as
+// NuvoKitDefaultConfig::Config, but by reference: an accessor reads one
+// value at once and need not copy all 53).
+inline const NuvoKit::NuvoKitGameConfig& Config() {
+    if (const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig()) return *live;
+    static const NuvoKit::NuvoKitGameConfig defaults;
+    return defaults;
+}
 
 // The key's text parsed into a new T (T's defaults for a missing or
 // unreadable text).
@@ -56,6 +62,26 @@ std::shared_ptr<T> Parse(const std::string& text, bool shouldUseEngineJson) {
 template <class T>
 std::shared_ptr<T> Cached(std::shared_ptr<T>& slot, const std::string& text, bool shouldUseEngineJson) {
     if (!slot) slot = Parse<T>(text, shouldUseEngineJson);
+    return slot;
+}
+
+// A record that parses its own text (NuvoKit::INuvoKitTextCustomParser),
+// made anew and filled from the text.
+template <class T>
+std::shared_ptr<T> ParseOwn(const std::string& text) {
+    auto record = std::make_shared<T>();
+    record->CreateObject(text);
+    return record;
+}
+
+// The slot's self-parsing record. It is kept before it parses its text, so a
+// later read answers the same record whatever the parse gave.
+template <class T>
+std::shared_ptr<T> CachedOwn(std::shared_ptr<T>& slot, const std::string& text) {
+    if (!slot) {
+        slot = std::make_shared<T>();
+        slot->CreateObject(text);
+    }
     return slot;
 }
 

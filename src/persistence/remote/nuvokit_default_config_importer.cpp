@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -180,8 +180,7 @@ std::string NuvoKitDefaultConfigImporter::ExportText(const NuvoKit::NuvoKitGameC
         std::string type;
     };
     std::vector<Line> lines;
-    NuvoKit::NuvoKitGameConfig copy = config;
-    Engine::ForEachField(copy, [&](const char* name, auto& field, Engine::FieldAccess) {
+    Engine::ForEachField(config, [&](const char* name, const auto& field, Engine::FieldAccess) {
         using Field = std::decay_t<decltype(field)>;
         Line line{name, QuoteForSheet(ValueText(field)), {}};
         if constexpr (std::is_same_v<Field, std::string>) line.type = TextTypeLabel(line.value);

@@ -30,7 +30,6 @@
 // folder: the resource path P is the file content/P.csv, and a path that
 // is absolute or holds ".." is refused.
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/sdk/nuvokit_game_config.hpp"

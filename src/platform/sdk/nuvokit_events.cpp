@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <typeinfo>
 
 #include "platform/log/log.hpp"
 #include "platform/time/time.hpp"

@@ -59,12 +59,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, bool& fou
 
 }  // namespace
 
-int NuvoKitRemoteConfig::ValuesCount() {
-    NuvoKitGameConfig config;
-    int count = 0;
-    Engine::ForEachField(config, [&](const char*, auto&, Engine::FieldAccess) { ++count; });
-    return count;
-}
+int NuvoKitRemoteConfig::ValuesCount() { return static_cast<int>(Engine::FieldCount<NuvoKitGameConfig>()); }
 
 bool NuvoKitRemoteConfig::Apply(NuvoKitGameConfig& config, const std::string& text, const std::string& source,
                                 std::vector<std::string>& setKeys) {
@@ -142,9 +137,8 @@ std::string NuvoKitRemoteConfig::Summary(const NuvoKitRemoteConfigLoad& load, co
 
 std::string NuvoKitRemoteConfig::Details(const NuvoKitRemoteConfigLoad& load) {
     std::string out = "NuvoKit: remote values:";
-    NuvoKitGameConfig config = load.config;
     bool first = true;
-    Engine::ForEachField(config, [&](const char* name, auto& field, Engine::FieldAccess) {
+    Engine::ForEachField(load.config, [&](const char* name, const auto& field, Engine::FieldAccess) {
         out += first ? " " : ", ";
         first = false;
         out += name;

@@ -4,7 +4,6 @@
 // and the runner change through NuvoKitSdk::Settings() (read at the moment
 // they matter: the delay at init, an ad's close when it is shown).
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace NuvoKit {

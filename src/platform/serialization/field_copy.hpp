@@ -3,12 +3,7 @@
 // values and nested described records, and remapping references through an
 // ObjectRemap. Fields that are not described are not serialized state and
 // are not copied (a copy starts with their defaults).
-#include <array>
-#include <map>
-#include <optional>
-#include <type_traits>
-#include <unordered_map>
-#include <vector>
+#include <cstddef>
 
 #include "platform/object/object_remap.hpp"
 #include "platform/serialization/reflection.hpp"

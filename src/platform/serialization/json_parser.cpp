@@ -1,6 +1,4 @@
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 #include "platform/serialization/json_node.hpp"
 #include "platform/util/utf8.hpp"

@@ -201,15 +201,13 @@ bool Read(const JsonNode& node, T& out, JsonForm form) {
                 Fail("a date-time value that does not decode");
         } else if constexpr (kIsGlm<T>) {
             if (node.kind != JsonNode::Kind::Object) return Mismatch(form, "an object");
-            static const char* const kNames[] = {"x", "y", "z", "w"};
-            constexpr int n = std::is_same_v<T, glm::vec2> ? 2 : std::is_same_v<T, glm::vec3> ? 3 : 4;
             T value = form == JsonForm::Engine ? out : T{};
             if constexpr (std::is_same_v<T, glm::quat>) {
                 if (form != JsonForm::Engine) value = glm::quat(0, 0, 0, 0);
             }
             for (const JsonMember& member : node.members) {
-                for (int i = 0; i < n; ++i) {
-                    if (member.name != kNames[i]) continue;
+                for (int i = 0; i < T::length(); ++i) {
+                    if (member.name != kGlmComponentNames[i]) continue;
                     if (!ToFloating(member.value, value[i]) && member.value.kind != JsonNode::Kind::Null)
                         Mismatch(form, "a number");
                 }

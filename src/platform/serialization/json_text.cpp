@@ -32,6 +32,15 @@ bool ShortEscape(std::string& out, std::uint32_t cp) {
     }
 }
 
+// The shortest decimal of a number (integers in plain decimal).
+template <class N>
+void AppendNumber(std::string& out, N value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    out.append(buffer, end);
+}
+
 template <class F>
 void AppendFloating(std::string& out, F value) {
     if (std::isnan(value)) {
@@ -39,21 +48,8 @@ void AppendFloating(std::string& out, F value) {
     } else if (std::isinf(value)) {
         out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
     } else {
-        char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        (void)ec;
-        out.append(buffer, end);
+        AppendNumber(out, value);
     }
-}
-
-template <class F>
-std::string RoundTrip(F value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    return std::string(buffer, end);
 }
 
 }  // namespace
@@ -87,25 +83,11 @@ void AppendJsonString(std::string& out, std::string_view text, JsonForm form) {
     out += '"';
 }
 
-void AppendJsonInteger(std::string& out, std::int64_t value) {
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    out.append(buffer, end);
-}
-
-void AppendJsonUnsigned(std::string& out, std::uint64_t value) {
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    out.append(buffer, end);
-}
+void AppendJsonInteger(std::string& out, std::int64_t value) { AppendNumber(out, value); }
+void AppendJsonUnsigned(std::string& out, std::uint64_t value) { AppendNumber(out, value); }
 
 void AppendJsonFloat(std::string& out, float value) { AppendFloating(out, value); }
 void AppendJsonDouble(std::string& out, double value) { AppendFloating(out, value); }
-
-std::string RoundTripText(float value) { return RoundTrip(value); }
-std::string RoundTripText(double value) { return RoundTrip(value); }
 
 bool ParseRoundTripText(std::string_view text, double& out) {
     if (text == "NaN") {

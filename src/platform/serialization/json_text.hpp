@@ -27,11 +27,9 @@ void AppendJsonUnsigned(std::string& out, std::uint64_t value);
 void AppendJsonFloat(std::string& out, float value);
 void AppendJsonDouble(std::string& out, double value);
 
-// The round-trip text of a number alone, without quotes for NaN and the
-// infinities ("NaN", "Infinity", "-Infinity").
-std::string RoundTripText(float value);
-std::string RoundTripText(double value);
-// Reads the texts above (and any decimal number); false for anything else.
+// Reads a number as the writers above give it, NaN and the infinities as
+// the bare texts "NaN", "Infinity" and "-Infinity" (and any decimal number);
+// false for anything else.
 bool ParseRoundTripText(std::string_view text, double& out);
 
 }  // namespace Engine

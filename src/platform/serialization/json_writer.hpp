@@ -18,21 +18,22 @@ namespace Engine::json_detail {
 template <class T>
 inline constexpr bool kIsGlm = std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                                std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat>;
+// The member names of a glm value's components, T::length() of them.
+inline constexpr const char* kGlmComponentNames[] = {"x", "y", "z", "w"};
 
 template <class T>
 void WriteValue(std::string& out, const T& value, JsonForm form);
-
-template <class E>
-void WriteEnumNumber(std::string& out, E value) {
-    using U = std::underlying_type_t<E>;
-    if constexpr (std::is_signed_v<U>) AppendJsonInteger(out, static_cast<std::int64_t>(value));
-    else AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
-}
 
 template <class N>
 void WriteIntegral(std::string& out, N value) {
     if constexpr (std::is_signed_v<N>) AppendJsonInteger(out, static_cast<std::int64_t>(value));
     else AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+}
+
+// An enum as its underlying value.
+template <class E>
+void WriteEnumNumber(std::string& out, E value) {
+    WriteIntegral(out, static_cast<std::underlying_type_t<E>>(value));
 }
 
 // A dictionary key: texts quoted; numbers and enums bare in the package
@@ -42,20 +43,17 @@ void WriteKey(std::string& out, const K& key, JsonForm form) {
     if constexpr (std::is_same_v<K, std::string>) {
         AppendJsonString(out, key, form);
     } else if constexpr (std::is_enum_v<K>) {
-        if (form == JsonForm::Library) {
-            if constexpr (IsDescribedEnum<K>) {
+        if constexpr (IsDescribedEnum<K>) {
+            if (form == JsonForm::Library) {
                 std::string_view name = EnumName(key);
                 if (!name.empty()) {
                     AppendJsonString(out, name, form);
                     return;
                 }
             }
-            out += '"';
-            WriteEnumNumber(out, key);
-            out += '"';
-        } else {
-            WriteEnumNumber(out, key);
         }
+        // A value with no member name is keyed by its number.
+        WriteKey(out, static_cast<std::underlying_type_t<K>>(key), form);
     } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
         if (form == JsonForm::Library) out += '"';
         WriteIntegral(out, key);
@@ -114,12 +112,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
             out += "\"}";
         }
     } else if constexpr (kIsGlm<T>) {
-        static const char* const kNames[] = {"x", "y", "z", "w"};
-        constexpr int n = std::is_same_v<T, glm::vec2> ? 2 : std::is_same_v<T, glm::vec3> ? 3 : 4;
         out += '{';
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < T::length(); ++i) {
             if (i > 0) out += ',';
-            AppendJsonString(out, kNames[i], form);
+            AppendJsonString(out, kGlmComponentNames[i], form);
             out += ':';
             AppendJsonFloat(out, value[i]);
         }

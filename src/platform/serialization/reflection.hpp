@@ -139,6 +139,27 @@ bool EnumFromName(std::string_view name, E& out) {
     return found;
 }
 
+namespace detail {
+template <template <class...> class L, class... A, class... B>
+constexpr bool SameEnumerators(L<A...>, L<B...>) {
+    if constexpr (sizeof...(A) != sizeof...(B)) {
+        return false;
+    } else {
+        return ((std::string_view(A::name) == std::string_view(B::name) &&
+                 static_cast<long long>(A::value) == static_cast<long long>(B::value)) &&
+                ...);
+    }
+}
+}  // namespace detail
+
+// Whether two described enums list the same members, in the same order,
+// with the same names and numbers (two enums that convert by number).
+template <class A, class B>
+constexpr bool SameEnumMembers() {
+    return detail::SameEnumerators(boost::describe::describe_enumerators<A>{},
+                                   boost::describe::describe_enumerators<B>{});
+}
+
 // Every member of an enum in declaration order.
 template <class E>
 std::vector<E> EnumValues() {
