@@ -235,9 +235,9 @@ bool BothIn(const Missions::MissionNumber& number) { return number.IsLessOrEqual
 
 void TryFixRadioTower() {
     VersionFixServices& services = Services();
-    std::optional<std::vector<VersionFixServices::RadioTowerRollInfo>> rolls = services.RadioTowerRollInfos();
+    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> rolls = services.RadioTowerRollInfos();
     if (!rolls) return;
-    const VersionFixServices::RadioTowerRollInfo* chosen = nullptr;
+    const WorldMap::RadioTowerRollInfo* chosen = nullptr;
     for (const auto& roll : *rolls) {
         if (!BothIn(roll.missionNumber)) continue;
         if (chosen == nullptr || roll.missionNumber > chosen->missionNumber) chosen = &roll;
@@ -313,7 +313,7 @@ void GiveReplacement(const std::map<std::string, std::string>& replacements, con
     if (!Services().TryAddItemToPlayerStorage(target->second)) S().spellAndBooksReplacementsInbox.push_back(target->second);
 }
 
-void FixSpellAndBooks(const std::vector<VersionFixServices::ItemReplacement>& replacementList) {
+void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementList) {
     std::map<std::string, std::string> replacements;
     for (const auto& replacement : replacementList) replacements.emplace(replacement.sourceItem, replacement.targetItem);
     Services().RemoveAccessories([&](const std::string& key) { GiveReplacement(replacements, key); });
