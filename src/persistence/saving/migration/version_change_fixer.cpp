@@ -231,15 +231,13 @@ void FixPower3EasyBuilding() {
     CustomPrefs::SetObjectValue(key, buildings, false, kPackage);
 }
 
-bool BothIn(const Missions::MissionNumber& number) { return number.IsLessOrEqualToCurrent(); }
-
 void TryFixRadioTower() {
     VersionFixServices& services = Services();
     std::optional<std::vector<WorldMap::RadioTowerRollInfo>> rolls = services.RadioTowerRollInfos();
     if (!rolls) return;
     const WorldMap::RadioTowerRollInfo* chosen = nullptr;
     for (const auto& roll : *rolls) {
-        if (!BothIn(roll.missionNumber)) continue;
+        if (!roll.missionNumber.IsLessOrEqualToCurrent()) continue;
         if (chosen == nullptr || roll.missionNumber > chosen->missionNumber) chosen = &roll;
     }
     if (chosen == nullptr) return;
