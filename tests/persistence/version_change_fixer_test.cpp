@@ -35,7 +35,7 @@ public:
     void SetExperienceCount(int count) override { experience = count; }
     std::optional<MissionPosition> CurrentMission() override { return current; }
     std::optional<MissionPosition> FirstZombieWaveMission() override { return wave; }
-    std::optional<std::vector<ItemReplacement>> SpellReplacements() override { return replacements; }
+    std::optional<std::vector<Skills::SaveUpgradeEntity>> SpellReplacements() override { return replacements; }
     void RemoveAccessories(const std::function<void(const std::string&)>& removed) override {
         for (const std::string& key : accessories) removed(key);
     }
@@ -48,7 +48,7 @@ public:
     int experience = -1;
     std::optional<MissionPosition> current;
     std::optional<MissionPosition> wave;
-    std::optional<std::vector<ItemReplacement>> replacements;
+    std::optional<std::vector<Skills::SaveUpgradeEntity>> replacements;
     std::vector<std::string> accessories;
     std::vector<std::string> added;
     bool storageFull = false;
@@ -243,7 +243,7 @@ public:
 
 TEST_F(VersionChangeFixerTest, AccessoriesAreReplacedAndWhatDoesNotFitWaitsForTheInbox) {
     Engine::DevicePrefs::SetString("build_version", "150");
-    services->replacements = std::vector<Persistence::VersionFixServices::ItemReplacement>{{"ring", "spell_book_1"}};
+    services->replacements = std::vector<Skills::SaveUpgradeEntity>{{"ring", "spell_book_1"}};
     services->accessories = {"ring", "necklace", "ring"};
     services->storageFull = true;
     RunStartUp();

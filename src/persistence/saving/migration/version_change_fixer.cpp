@@ -71,8 +71,6 @@ VersionFixServices& Services() {
     return S().services ? *S().services : none;
 }
 
-bool IsLevelPath(const std::string& text) { return !text.empty() && text.starts_with(VersionChangeFixer::LEVEL_START_PATH); }
-
 // The stored text parsed as JSON, for telling a key's older form from its
 // current one before it is read (so that a current value is not reported
 // as unreadable); none for an absent key or a text that does not parse.
@@ -110,7 +108,7 @@ void FixOneTimeRewardedObjects() {
     // the order of the text.
     std::optional<Engine::JsonNode> root = StoredJson(LevelSavings::ONE_TIME_OPENED_REWARDED_OBJECTS_IDS);
     if (!root || root->kind != Engine::JsonNode::Kind::Object || root->members.empty()) return;
-    if (!root->members.front().name.starts_with(VersionChangeFixer::LEVEL_START_PATH)) return;
+    if (!VersionChangeFixer::IsLevelPath(root->members.front().name)) return;
     Level::OneTimeRewardedObjectsSaveData data;
     for (const Engine::JsonMember& member : root->members) {
         if (member.value.kind != Engine::JsonNode::Kind::Array) return;
@@ -128,20 +126,22 @@ void FixOneTimeRewardedObjects() {
 void FixLevelToLoad() {
     if (!CustomPrefs::HasKey(LevelSavings::LEVEL_TO_LOAD_SAVE_DATA)) return;
     auto old = CustomPrefs::GetObjectValue(LevelSavings::LEVEL_TO_LOAD_SAVE_DATA, Level::OldLevelToLoadSaveData{}, kPackage);
-    if (IsLevelPath(old.currentGameLevelPath)) SaveManager::LevelSavings().SetLevelToLoadSaveData(old.ConvertToNew());
+    if (VersionChangeFixer::IsLevelPath(old.currentGameLevelPath))
+        SaveManager::LevelSavings().SetLevelToLoadSaveData(old.ConvertToNew());
 }
 
 void FixDeathRecord() {
     if (!CustomPrefs::HasKey(LevelSavings::PLAYER_DEATH_INFO)) return;
     auto old = CustomPrefs::GetObjectValue(LevelSavings::PLAYER_DEATH_INFO, Core::OldPlayerDeathInfo{}, kPackage);
-    if (IsLevelPath(old.deathLevelPath)) SaveManager::LevelSavings().SetPlayerDeathInfo(old.ConvertToNew());
+    if (VersionChangeFixer::IsLevelPath(old.deathLevelPath))
+        SaveManager::LevelSavings().SetPlayerDeathInfo(old.ConvertToNew());
 }
 
 void FixOpenedLevels() {
     // The older form is a bare list; the current one is wrapped in a record.
     if (!IsStoredArray(LevelSavings::OPENED_LEVELS_KEYS)) return;
     auto keys = CustomPrefs::GetObjectValue(LevelSavings::OPENED_LEVELS_KEYS, std::vector<std::string>{}, kPackage);
-    if (keys.empty() || !keys.front().starts_with(VersionChangeFixer::LEVEL_START_PATH)) return;
+    if (keys.empty() || !VersionChangeFixer::IsLevelPath(keys.front())) return;
     Level::OpenedLevels opened;
     for (const std::string& path : keys) opened.openedLevelKeys.push_back(AllLevelsSettings::GetLevelKeyForFix(path, true));
     SaveManager::LevelSavings().SetOpenedLevelsKeys(opened);
@@ -151,7 +151,7 @@ void FixCompletedLevels() {
     if (!CustomPrefs::HasKey(LevelSavings::COMPLETED_LEVELS_KEYS)) return;
     LevelSavings& levels = SaveManager::LevelSavings();
     std::vector<std::string> keys = levels.CompletedLevelsKeys();
-    if (keys.empty() || !keys.front().starts_with(VersionChangeFixer::LEVEL_START_PATH)) return;
+    if (keys.empty() || !VersionChangeFixer::IsLevelPath(keys.front())) return;
     for (std::string& key : keys) key = AllLevelsSettings::GetLevelKeyForFix(key, true);
     levels.SetCompletedLevelsKeys(keys);
 }
@@ -163,7 +163,7 @@ void FixLocations() {
         const std::string oldInfoKey = name + OLD_LOCATION_SAVE_INFO_SUFFIX;
         if (CustomPrefs::HasKey(oldInfoKey)) {
             auto old = CustomPrefs::GetObjectValue(oldInfoKey, std::optional<WorldMap::OldLocationSaveInfo>{}, kEngine);
-            if (old && IsLevelPath(old->currentLevelPath)) {
+            if (old && VersionChangeFixer::IsLevelPath(old->currentLevelPath)) {
                 levels.SetLocationSaveInfo(type, old->ConvertToNew());
                 CustomPrefs::DeleteKey(oldInfoKey);
             }
@@ -201,7 +201,7 @@ void FixLastParentLevel() {
     LevelSavings& levels = SaveManager::LevelSavings();
     if (!CustomPrefs::HasKey(LevelSavings::LAST_LOADED_PARENT_LEVEL)) return;
     std::string parent = levels.LastLoadedParentLevelKey();
-    if (parent.starts_with(VersionChangeFixer::LEVEL_START_PATH))
+    if (VersionChangeFixer::IsLevelPath(parent))
         levels.SetLastLoadedParentLevelKey(AllLevelsSettings::GetLevelKeyForFix(parent, true));
 }
 
@@ -231,15 +231,13 @@ void FixPower3EasyBuilding() {
     CustomPrefs::SetObjectValue(key, buildings, false, kPackage);
 }
 
-bool BothIn(const Missions::MissionNumber& number) { return number.IsLessOrEqualToCurrent(); }
-
 void TryFixRadioTower() {
     VersionFixServices& services = Services();
-    std::optional<std::vector<VersionFixServices::RadioTowerRollInfo>> rolls = services.RadioTowerRollInfos();
+    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> rolls = services.RadioTowerRollInfos();
     if (!rolls) return;
-    const VersionFixServices::RadioTowerRollInfo* chosen = nullptr;
+    const WorldMap::RadioTowerRollInfo* chosen = nullptr;
     for (const auto& roll : *rolls) {
-        if (!BothIn(roll.missionNumber)) continue;
+        if (!roll.missionNumber.IsLessOrEqualToCurrent()) continue;
         if (chosen == nullptr || roll.missionNumber > chosen->missionNumber) chosen = &roll;
     }
     if (chosen == nullptr) return;
@@ -313,7 +311,7 @@ void GiveReplacement(const std::map<std::string, std::string>& replacements, con
     if (!Services().TryAddItemToPlayerStorage(target->second)) S().spellAndBooksReplacementsInbox.push_back(target->second);
 }
 
-void FixSpellAndBooks(const std::vector<VersionFixServices::ItemReplacement>& replacementList) {
+void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementList) {
     std::map<std::string, std::string> replacements;
     for (const auto& replacement : replacementList) replacements.emplace(replacement.sourceItem, replacement.targetItem);
     Services().RemoveAccessories([&](const std::string& key) { GiveReplacement(replacements, key); });

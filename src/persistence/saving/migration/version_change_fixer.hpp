@@ -67,6 +67,9 @@ public:
     static std::string VersionDigits(std::string_view buildVersionText);
     // A version as a whole number; 0 for a text that is not one.
     static int VersionNumber(std::string_view version);
+    // The text is a level path of an older save (it starts with
+    // LEVEL_START_PATH), not a level key.
+    static bool IsLevelPath(std::string_view text) { return text.starts_with(LEVEL_START_PATH); }
 
     static const std::string& CurrentBuildVersion();
     static std::string SavedBuildVersion();

@@ -13,24 +13,17 @@
 
 #include "base/building_type.hpp"
 #include "missions/mission_number.hpp"
+#include "skills/spells_config.hpp"
+#include "world_map/map_fog_remote_info.hpp"
 
 namespace Persistence {
 
 class VersionFixServices {
 public:
-    struct RadioTowerRollInfo {
-        Missions::MissionNumber missionNumber;
-        int radioLevel = 0;
-        int mapFogLevel = 0;
-    };
     struct StoryPack {
         std::string key;
         // The mission-number start condition; none for another condition.
         std::optional<Missions::MissionNumber> startMission;
-    };
-    struct ItemReplacement {
-        std::string sourceItem;
-        std::string targetItem;
     };
     // A position in the chapter list, 0-based.
     struct MissionPosition {
@@ -41,7 +34,7 @@ public:
     virtual ~VersionFixServices() = default;
 
     // The remote map-fog record's radio tower rolls; none without the record.
-    virtual std::optional<std::vector<RadioTowerRollInfo>> RadioTowerRollInfos() { return std::nullopt; }
+    virtual std::optional<std::vector<WorldMap::RadioTowerRollInfo>> RadioTowerRollInfos() { return std::nullopt; }
     // The level of a base building; none when the base has no such building.
     virtual std::optional<int> BaseBuildingLevel(Base::BuildingType) { return std::nullopt; }
     // Upgrades a base building without spending items, with sound.
@@ -68,7 +61,7 @@ public:
 
     // The remote spells configuration's replacements of accessories; none
     // when that configuration is off.
-    virtual std::optional<std::vector<ItemReplacement>> SpellReplacements() { return std::nullopt; }
+    virtual std::optional<std::vector<Skills::SaveUpgradeEntity>> SpellReplacements() { return std::nullopt; }
     // Whether the item key is a clothing item of the Accessory equipment type.
     virtual bool IsAccessoryClothing(const std::string&) { return false; }
     // Removes every Accessory clothing item from the pocket backpack, the

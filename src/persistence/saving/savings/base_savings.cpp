@@ -11,18 +11,9 @@ Buildings BaseSavings::Read() const { return CustomPrefs::GetObjectValue(BUILDIN
 
 Buildings BaseSavings::BuildingsSaveData() {
     if (ShouldFixBuildingSaveData) {
-        // Entries already in the saved form (a conversion that ran before)
-        // are kept; an unreadable value is left as it is.
-        std::string text = CustomPrefs::GetString(BUILDINGS_UPGRADE_KEYS);
-        std::optional<std::set<std::string>> converted = BuildingSaveForms::KeysInSavedForm(text);
-        if (converted) {
-            auto old = FyrnJson::GetFromJson(text, std::map<Base::BuildingType, Base::BuildingData>{}, false);
-            Buildings buildings = Read();
-            for (const auto& [type, data] : old)
-                if (converted->count(std::to_string(static_cast<int>(type))) == 0)
-                    buildings[type] = Base::BuildingSaveData(data);
-            SetBuildingsSaveData(buildings);
-        }
+        if (std::optional<Buildings> buildings = BuildingSaveForms::WithOldEntriesConverted<Base::BuildingType>(
+                CustomPrefs::GetString(BUILDINGS_UPGRADE_KEYS)))
+            SetBuildingsSaveData(*buildings);
         ShouldFixBuildingSaveData = false;
     }
     if (ShouldFixBuildPartInSaveData) {

@@ -197,16 +197,9 @@ void LevelSavings::SetIsFirstDeathFreeReviveUsed(bool value) const {
 }
 
 void LevelSavings::FixBuildingsSaveInfo() const {
-    // An absent or unreadable map is left as it is: there is nothing to
-    // convert, and an unreadable text is not replaced by an empty map.
-    std::string text = CustomPrefs::GetString(CUSTOM_BUILDINGS_UPGRADE_KEYS);
-    std::optional<std::set<std::string>> converted = BuildingSaveForms::KeysInSavedForm(text);
-    if (!converted) return;
-    auto old = FyrnJson::GetFromJson(text, std::map<std::string, Base::BuildingData>{}, kPackage);
-    std::map<std::string, Base::BuildingSaveData> buildings = BuildingsData();
-    for (const auto& [key, data] : old)
-        if (converted->count(key) == 0) buildings[key] = Base::BuildingSaveData(data);
-    SetBuildingsData(buildings);
+    if (auto buildings = BuildingSaveForms::WithOldEntriesConverted<std::string>(
+            CustomPrefs::GetString(CUSTOM_BUILDINGS_UPGRADE_KEYS)))
+        SetBuildingsData(*buildings);
 }
 
 void LevelSavings::FixBuildingsPartsSaveInfo() const {
