@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/custom_types/min_max_value.hpp"
+#include "core/custom_types/min_max_type.hpp"
 #include "platform/tween/animation_curve.hpp"
 #include "platform/tween/ease.hpp"
 #include "platform/tween/tween.hpp"

@@ -8,27 +8,20 @@
 
 namespace FYRNCommon::Conditions {
 
-// Always passed; never raises.
-class AlwaysPassedCondition : public ICondition {
+// A condition whose answer never changes; it never raises.
+template <bool Passed>
+class ConstantCondition : public ICondition {
 public:
     Engine::Event<ICondition*>& OnPassed() override { return onPassed; }
-    bool IsPassed() const override { return true; }
+    bool IsPassed() const override { return Passed; }
     void Dispose() override {}
 
 private:
     Engine::Event<ICondition*> onPassed;
 };
 
-// Never passed; never raises.
-class AlwaysFailedCondition : public ICondition {
-public:
-    Engine::Event<ICondition*>& OnPassed() override { return onPassed; }
-    bool IsPassed() const override { return false; }
-    void Dispose() override {}
-
-private:
-    Engine::Event<ICondition*> onPassed;
-};
+using AlwaysPassedCondition = ConstantCondition<true>;
+using AlwaysFailedCondition = ConstantCondition<false>;
 
 // Passed as its owner sets it; not passed at creation.
 class InvokedCondition : public ICondition {

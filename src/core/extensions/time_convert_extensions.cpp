@@ -25,42 +25,46 @@ struct Unit {
     const char* letter;
 };
 
+using Engine::TimeSpan;
+
 constexpr Unit kUnits[] = {
-    {TimeConvert::Days, TimeConvertExtensions::TicksPerDay, 0, "d"},
-    {TimeConvert::Hours, TimeConvertExtensions::TicksPerHour, 24, "h"},
-    {TimeConvert::Minutes, TimeConvertExtensions::TicksPerMinute, 60, "m"},
-    {TimeConvert::Seconds, TimeConvertExtensions::TicksPerSecond, 60, "s"},
-    {TimeConvert::Milliseconds, TimeConvertExtensions::TicksPerMillisecond, 1000, "ms"},
+    {TimeConvert::Days, TimeSpan::TicksPerDay, 0, "d"},
+    {TimeConvert::Hours, TimeSpan::TicksPerHour, 24, "h"},
+    {TimeConvert::Minutes, TimeSpan::TicksPerMinute, 60, "m"},
+    {TimeConvert::Seconds, TimeSpan::TicksPerSecond, 60, "s"},
+    {TimeConvert::Milliseconds, TimeSpan::TicksPerMillisecond, 1000, "ms"},
 };
 
 }  // namespace
 
 std::int64_t TimeConvertExtensions::SecondsToTicks(double seconds) {
     if (std::isnan(seconds)) return 0;
+    constexpr std::int64_t kTicksPerMs = TimeSpan::TicksPerMillisecond;
     const double milliseconds = seconds * 1000.0 + (seconds >= 0 ? 0.5 : -0.5);
-    constexpr double kMaxMilliseconds = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond);
-    if (milliseconds >= kMaxMilliseconds) return std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond * TicksPerMillisecond;
-    if (milliseconds <= -kMaxMilliseconds) return std::numeric_limits<std::int64_t>::min() / TicksPerMillisecond * TicksPerMillisecond;
-    return static_cast<std::int64_t>(milliseconds) * TicksPerMillisecond;
+    constexpr double kMaxMilliseconds = static_cast<double>(std::numeric_limits<std::int64_t>::max() / kTicksPerMs);
+    if (milliseconds >= kMaxMilliseconds) return std::numeric_limits<std::int64_t>::max() / kTicksPerMs * kTicksPerMs;
+    if (milliseconds <= -kMaxMilliseconds) return std::numeric_limits<std::int64_t>::min() / kTicksPerMs * kTicksPerMs;
+    return static_cast<std::int64_t>(milliseconds) * kTicksPerMs;
 }
 
 std::string TimeConvertExtensions::ToTimeFormat(float seconds, TimeConvert convertType, bool useLetters,
                                                 char separator, TimeConvert allowZero, int depth,
                                                 TimeConvert totalsValues) {
-    return ToTimeFormatFromTicks(SecondsToTicks(static_cast<double>(seconds)), convertType, useLetters, separator,
-                                 allowZero, depth, totalsValues);
+    return ToTimeFormat(TimeSpan(SecondsToTicks(static_cast<double>(seconds))), convertType, useLetters, separator,
+                        allowZero, depth, totalsValues);
 }
 
 std::string TimeConvertExtensions::ToTimeFormat(double seconds, TimeConvert convertType, bool useLetters,
                                                 char separator, TimeConvert allowZero, int depth,
                                                 TimeConvert totalsValues) {
-    return ToTimeFormatFromTicks(SecondsToTicks(seconds), convertType, useLetters, separator, allowZero, depth,
-                                 totalsValues);
+    return ToTimeFormat(TimeSpan(SecondsToTicks(seconds)), convertType, useLetters, separator, allowZero, depth,
+                        totalsValues);
 }
 
-std::string TimeConvertExtensions::ToTimeFormatFromTicks(std::int64_t ticks, TimeConvert convertType,
-                                                         bool useLetters, char separator, TimeConvert allowZero,
-                                                         int depth, TimeConvert totalsValues) {
+std::string TimeConvertExtensions::ToTimeFormat(TimeSpan span, TimeConvert convertType, bool useLetters,
+                                                char separator, TimeConvert allowZero, int depth,
+                                                TimeConvert totalsValues) {
+    const std::int64_t ticks = span.Ticks();
     SharedState& state = Shared();
     state.buffer.clear();
     state.shownUnits = 0;

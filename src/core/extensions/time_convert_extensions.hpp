@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/time/time_span.hpp"
+
 namespace FyrnCommon::Extensions {
 
 enum class TimeConvert : int { None = 0, Milliseconds = 1, Seconds = 2, Minutes = 4, Hours = 8, Days = 16, All = -1 };
@@ -37,12 +39,6 @@ constexpr bool HasFlag(TimeConvert flags, TimeConvert flag) { return (flags & fl
 
 class TimeConvertExtensions {
 public:
-    static constexpr std::int64_t TicksPerMillisecond = 10000;
-    static constexpr std::int64_t TicksPerSecond = TicksPerMillisecond * 1000;
-    static constexpr std::int64_t TicksPerMinute = TicksPerSecond * 60;
-    static constexpr std::int64_t TicksPerHour = TicksPerMinute * 60;
-    static constexpr std::int64_t TicksPerDay = TicksPerHour * 24;
-
     // Seconds are first taken to the nearest millisecond, halves away from
     // zero. NaN counts as 0; values beyond a time span's range as its ends.
     static std::string ToTimeFormat(float seconds, TimeConvert convertType = TimeConvert::All,
@@ -53,11 +49,11 @@ public:
                                     bool useLetters = false, char separator = ':',
                                     TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
                                     TimeConvert totalsValues = TimeConvert::None);
-    // The time-span form, over the span's ticks of 100 ns.
-    static std::string ToTimeFormatFromTicks(std::int64_t ticks, TimeConvert convertType = TimeConvert::All,
-                                             bool useLetters = false, char separator = ':',
-                                             TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
-                                             TimeConvert totalsValues = TimeConvert::None);
+    // The time-span form.
+    static std::string ToTimeFormat(Engine::TimeSpan span, TimeConvert convertType = TimeConvert::All,
+                                    bool useLetters = false, char separator = ':',
+                                    TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
+                                    TimeConvert totalsValues = TimeConvert::None);
 
     // The ticks of a span of seconds rounded to the nearest millisecond.
     static std::int64_t SecondsToTicks(double seconds);

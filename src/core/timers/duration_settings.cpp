@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "platform/util/format.hpp"
 
@@ -69,27 +70,15 @@ std::string DurationSettings::GetTimeSpanTimeString(int depth) const {
 }
 
 std::string DurationSettings::DurationText(int days, int hours, int minutes, int seconds, int depth) {
+    // Zero parts are skipped and do not count toward depth.
+    const std::pair<int, char> parts[] = {{days, 'd'}, {hours, 'h'}, {minutes, 'm'}, {seconds, 's'}};
     std::string text;
     int count = 0;
-    bool daysWritten = false;
-    if (days >= 1 && depth >= 1) {
-        Engine::FormatTo(text, "{0}d", days);
-        count = 1;
-        daysWritten = true;
-    }
-    if (hours > 0 && count < depth) {
-        if (daysWritten) text += ' ';
-        Engine::FormatTo(text, "{0}h", hours);
-        count = daysWritten ? 2 : 1;
-    }
-    if (minutes > 0 && count < depth) {
+    for (const auto& [value, letter] : parts) {
+        if (value <= 0 || count >= depth) continue;
         if (count > 0) text += ' ';
-        Engine::FormatTo(text, "{0}m", minutes);
+        Engine::FormatTo(text, "{0}{1}", value, letter);
         ++count;
-    }
-    if (seconds > 0 && count < depth) {
-        if (count > 0) text += ' ';
-        Engine::FormatTo(text, "{0}s", seconds);
     }
     return text.empty() ? std::string(DEFAULT_TEXT) : text;
 }

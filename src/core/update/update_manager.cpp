@@ -1,5 +1,7 @@
 #include "core/update/update_manager.hpp"
 
+#include <utility>
+
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -83,7 +85,8 @@ void UpdateManager::ForceUnlockUpdate() {
 void UpdateManager::Update() {
     float deltaTime = Engine::Time::deltaTime();
     if (callInNextUpdateFrameCount != -1 && callInNextUpdateFrameCount == Engine::Time::frameCount()) {
-        std::vector<std::function<void(float)>> actions = callInNextUpdateActions;
+        // Taken out of the queue first: an action may queue another.
+        std::vector<std::function<void(float)>> actions = std::move(callInNextUpdateActions);
         callInNextUpdateActions.clear();
         for (auto& action : actions)
             if (action) action(deltaTime);

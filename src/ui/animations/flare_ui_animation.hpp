@@ -6,7 +6,7 @@
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>
 
-#include "core/custom_types/min_max_value.hpp"
+#include "core/custom_types/min_max_type.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_loop_animation.hpp"

@@ -104,8 +104,9 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
 
 TEST(TimeConvertTest, FloatAndTickFormsAgreeAndBadSecondsDoNotCrash) {
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(3725.0f), "00:01:02:05:00");
-    EXPECT_EQ(TimeConvertExtensions::ToTimeFormatFromTicks(3725 * TimeConvertExtensions::TicksPerSecond),
-              "00:01:02:05:00");
+    EXPECT_EQ(
+        TimeConvertExtensions::ToTimeFormat(Engine::TimeSpan::FromTicks(3725 * Engine::TimeSpan::TicksPerSecond)),
+        "00:01:02:05:00");
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(std::nan("")), "00:00:00:00:00");
     EXPECT_FALSE(TimeConvertExtensions::ToTimeFormat(std::numeric_limits<double>::infinity()).empty());
 }
