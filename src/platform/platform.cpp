@@ -3,6 +3,9 @@
 #include "platform/animation/animation_clip.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/async/task.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_types.hpp"
+#include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
@@ -28,6 +31,7 @@ void Initialize() {
     RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
     UI::RegisterUiTypes();
+    RegisterAudioTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
     RegisterComponent<SphereCollider>("Engine.SphereCollider");
     RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
@@ -36,6 +40,8 @@ void Initialize() {
     Tweens::Install();
     detail::PhysicsSystem::Install();
     DevicePrefs::Install();
+    Input::Install();
+    Audio::Install();
 }
 
 void Reset() {
