@@ -2,9 +2,16 @@
 
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
+#include "core/haptics/haptic_settings.hpp"
+#include "core/haptics/haptics_manager.hpp"
+#include "core/input/touch_manager.hpp"
 #include "core/settings/combat_data.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
+#include "core/sound/audio_source_wrapper.hpp"
+#include "core/sound/sound_config.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "core/sound/sound_manager_config.hpp"
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -21,6 +28,16 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
+    Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundConfig>(
+        "FYRNCommon.SoundManager.Configs.SoundConfig");
+    Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundManagerConfig>(
+        "FYRNCommon.SoundManager.Configs.SoundManagerConfig");
+    Engine::RegisterComponent<FyrnCommon::SoundManager::AudioSourceWrapper>(
+        "FyrnCommon.SoundManager.AudioSourceWrapper");
+    Engine::RegisterComponent<FyrnCommon::SoundManager::SoundManager>("FyrnCommon.SoundManager.SoundManager");
+    Engine::RegisterComponent<FyrnCommon::Managers::HapticsManager>("FyrnCommon.Managers.HapticsManager");
+    Engine::RegisterSettingsAsset<Haptics::HapticSettings>("Haptics.HapticSettings");
+    Engine::RegisterComponent<TouchManager>("Core.TouchManager");
 }
 
 }  // namespace Core
