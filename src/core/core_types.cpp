@@ -5,6 +5,9 @@
 #include "core/haptics/haptic_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/input/touch_manager.hpp"
+#include "core/quality/fps_display.hpp"
+#include "core/quality/quality_optimiser.hpp"
+#include "core/quality/quality_settings_database.hpp"
 #include "core/settings/combat_data.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
@@ -38,6 +41,11 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<FyrnCommon::Managers::HapticsManager>("FyrnCommon.Managers.HapticsManager");
     Engine::RegisterSettingsAsset<Haptics::HapticSettings>("Haptics.HapticSettings");
     Engine::RegisterComponent<TouchManager>("Core.TouchManager");
+    Engine::RegisterSettingsAsset<Quality::Implementations::QualitySettingsDatabase>(
+        "Quality.Implementations.QualitySettingsDatabase");
+    Engine::RegisterComponent<FyrnCommon::QualitySettings::Core::ChangeObjectByQualityOptimiser>(
+        "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
+    Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
 }
 
 }  // namespace Core
