@@ -6,10 +6,9 @@
 
 #include "core/haptics/haptics_manager.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "core/quality/quality_savings.hpp"
 #include "core/quality/quality_settings_manager.hpp"
 #include "core/scene_loading/splash_screen.hpp"
-#include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/quality_savings.hpp"
 #include "platform/device/system_info.hpp"
 #include "platform/time/time.hpp"
 
@@ -19,6 +18,11 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 using FyrnCommon::QualitySettings::Core::QualitySettingsManager;
 
 namespace {
+
+const Persistence::QualitySavings& Savings() {
+    static const Persistence::QualitySavings savings;
+    return savings;
+}
 
 void OnSplashEndLoading() {
     Core::SplashScreen::OnSplashEndLoading().Remove(&OnSplashEndLoading);
@@ -33,7 +37,7 @@ bool IsLevel(int value) {
 }  // namespace
 
 int QualityController::SavedFps() {
-    int fps = Persistence::SaveManager::QualitySavings().FpsCount();
+    int fps = Savings().FpsCount();
     if (fps >= MIN_VALID_FPS && fps <= MAX_VALID_FPS) return fps;
     CustomDebug::LogError("The saved frame rate " + std::to_string(fps) + " is no valid frame rate; " +
                           std::to_string(Persistence::QualitySavings::DEFAULT_FPS_COUNT) + " is used");
@@ -41,14 +45,14 @@ int QualityController::SavedFps() {
 }
 
 QualityLevelType QualityController::SavedQualityLevel() {
-    int level = Persistence::SaveManager::QualitySavings().QualityLevelType();
+    int level = Savings().QualityLevelType();
     if (IsLevel(level)) return static_cast<QualityLevelType>(level);
     CustomDebug::LogError("The saved quality level " + std::to_string(level) + " is no quality level; High is used");
     return QualityLevelType::High;
 }
 
 void QualityController::Initialize() {
-    Persistence::QualitySavings& savings = Persistence::SaveManager::QualitySavings();
+    const Persistence::QualitySavings& savings = Savings();
     if (!savings.WasDefaultQualitySet()) {
         int memory = Engine::SystemInfo::systemMemorySize();
         std::string model = Engine::SystemInfo::deviceModel();
@@ -82,12 +86,11 @@ void QualityController::Dispose() { Core::SplashScreen::OnSplashEndLoading().Rem
 
 void QualityController::SetFps(int fps) {
     Engine::Time::SetTargetFrameRate(fps);
-    Persistence::SaveManager::QualitySavings().SetFpsCount(fps);
+    Savings().SetFpsCount(fps);
 }
 
 void QualityController::SetQualityLevel(QualityLevelType type) {
-    if (QualitySettingsManager::TrySetQualityLevel(type))
-        Persistence::SaveManager::QualitySavings().SetQualityLevelType(static_cast<int>(type));
+    if (QualitySettingsManager::TrySetQualityLevel(type)) Savings().SetQualityLevelType(static_cast<int>(type));
 }
 
 }  // namespace Quality

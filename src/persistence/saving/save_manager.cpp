@@ -14,7 +14,7 @@
 #include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/player_skillses_saving.hpp"
 #include "persistence/saving/savings/player_stats_savings.hpp"
-#include "persistence/saving/savings/quality_savings.hpp"
+#include "core/quality/quality_savings.hpp"
 #include "persistence/saving/savings/radio_savings.hpp"
 #include "persistence/saving/savings/resource_convert_savings.hpp"
 #include "persistence/saving/savings/spell_books_savings.hpp"

@@ -13,7 +13,7 @@
 #include "persistence/prefs/common_prefs.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/quality_savings.hpp"
+#include "core/quality/quality_savings.hpp"
 #include "platform/device/quality_settings.hpp"
 #include "platform/device/system_info.hpp"
 #include "platform/object/game_object.hpp"
