@@ -138,6 +138,19 @@ TEST_F(ObjectExtensionsTest, FindClosestAndTryFind) {
     EXPECT_EQ(found, b);
     EXPECT_FALSE(HE::TryFind(list, [](Marker* m) { return m == nullptr; }, found));
     EXPECT_EQ(found, nullptr);
+
+    // Plain values: a miss is reported, a match that equals the default is
+    // found.
+    const std::vector<int> numbers{0, 4};
+    auto aboveNine = [](int v) { return v > 9; };
+    auto zero = [](int v) { return v == 0; };
+    auto aboveOne = [](int v) { return v > 1; };
+    int number = -1;
+    EXPECT_FALSE(HE::TryFind(numbers, aboveNine, number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(HE::TryFind(numbers, zero, number));
+    EXPECT_TRUE(HE::TryFind(numbers, aboveOne, number));
+    EXPECT_EQ(number, 4);
 }
 
 TEST_F(ObjectExtensionsTest, TransformAndSceneObjectHelpers) {
