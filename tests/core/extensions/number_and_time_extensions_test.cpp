@@ -2,7 +2,9 @@
 #include <limits>
 
 #include "core/extensions/color_extensions.hpp"
+#include "core/extensions/date_time_extensions.hpp"
 #include "core/extensions/number_extensions.hpp"
+#include "core/extensions/string_extensions.hpp"
 #include "core/extensions/time_convert_extensions.hpp"
 #include "fixtures/platform_test.hpp"
 
@@ -109,6 +111,45 @@ TEST(TimeConvertTest, FloatAndTickFormsAgreeAndBadSecondsDoNotCrash) {
         "00:01:02:05:00");
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(std::nan("")), "00:00:00:00:00");
     EXPECT_FALSE(TimeConvertExtensions::ToTimeFormat(std::numeric_limits<double>::infinity()).empty());
+}
+
+TEST(TimeConvertTest, TheSpanFormShowsTotalsAndNegativeValues) {
+    const Engine::TimeSpan span(27, 5, 0);
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(span, TimeConvert::Hours, false, ':', TimeConvert::All, INT_MAX,
+                                                  TimeConvert::Hours),
+              "27");
+    const Engine::TimeSpan negative = Engine::TimeSpan::FromSeconds(-5);
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(negative, TimeConvert::All, false, ':', TimeConvert::None), "");
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(negative, TimeConvert::Seconds, false, ':', TimeConvert::Seconds),
+              "-05");
+}
+
+class DateTimeTextTest : public Testing::PlatformTest {};
+
+TEST_F(DateTimeTextTest, TheBinaryTextOfADateTimeReadsBackToTheSameDateTime) {
+    const Engine::DateTime dates[] = {
+        Engine::DateTime(2024, 5, 1, 13, 45, 10, 500, Engine::DateTimeKind::Utc),
+        Engine::DateTime(2024, 5, 1, 13, 45, 10, Engine::DateTimeKind::Unspecified),
+        Engine::DateTime::MinValue(),
+    };
+    for (const Engine::DateTime& date : dates) {
+        const std::string text = DateTimeExtensions::ToBinaryString(date);
+        EXPECT_EQ(text, std::to_string(date.ToBinary()));
+        const Engine::DateTime back = StringExtensions::ToDateTime(text);
+        EXPECT_EQ(back.Ticks(), date.Ticks()) << text;
+        EXPECT_EQ(back.Kind(), date.Kind()) << text;
+    }
+    EXPECT_EQ(DateTimeExtensions::ToBinaryString(dates[0]), "5250187697532387904");
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(DateTimeTextTest, ATextThatHoldsNoDateTimeGivesTheMinimumAndOneErrorLine) {
+    for (const char* text : {"", "soon", "12x", "99999999999999999999"}) {
+        ClearLogs();
+        EXPECT_EQ(StringExtensions::ToDateTime(text).Ticks(), 0) << text;
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1) << text;
+        EXPECT_EQ(Logs().size(), 1u) << text;
+    }
 }
 
 }  // namespace

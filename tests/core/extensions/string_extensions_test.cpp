@@ -45,6 +45,23 @@ TEST(StringExtensionsTest, ToSnakeCaseFollowsEveryRule) {
     for (const TextCase& c : cases) EXPECT_EQ(StringExtensions::ToSnakeCase(c.input), c.expected) << '"' << c.input << '"';
 }
 
+TEST(StringExtensionsTest, ToSnakeCaseSplitsAndLowersLettersOutsideAscii) {
+    const TextCase cases[] = {
+        {"ÜberBoss", "über_boss"},   {"BossÜber", "boss_über"},      {"ŁódźCity", "łódź_city"},
+        {"ΑθήναPort", "αθήνα_port"}, {"Level٣Boss", "level_٣_boss"},  // an Arabic-Indic digit
+        {"Big Über", "big_über"},                                     // lowered, not split, after a separator
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(StringExtensions::ToSnakeCase(c.input), c.expected) << c.input;
+    EXPECT_FALSE(StringExtensions::IsSnakeCase("Über"));
+    EXPECT_TRUE(StringExtensions::IsSnakeCase("über_boss"));
+    EXPECT_EQ(StringExtensions::ToPascalCase("über_BOSS"), "ÜberBoss");
+    EXPECT_FALSE(StringExtensions::IsPascalCase("über"));
+    EXPECT_TRUE(StringExtensions::IsPascalCase("Über"));
+    EXPECT_EQ(StringExtensions::ToFirstUpperLetter("über"), "Über");
+    // A letter of three bytes is changed as a whole (fullwidth a to fullwidth A).
+    EXPECT_EQ(StringExtensions::ToFirstUpperLetter("ａb"), "Ａb");
+}
+
 TEST(StringExtensionsTest, ToSnakeCaseOfAnEnumUsesItsMemberName) {
     EXPECT_EQ(StringExtensions::ToSnakeCase(SampleLocation::PoliceStation), "police_station");
     EXPECT_EQ(StringExtensions::ToSnakeCase(SampleLocation::GasStation), "gas_station");
