@@ -43,9 +43,12 @@ const std::vector<GoldenCase>& Cases() {
 
 const char* FormFolder(JsonForm form) {
     switch (form) {
-        case JsonForm::Engine: return "engine";
-        case JsonForm::Package: return "package";
-        case JsonForm::Library: return "library";
+        case JsonForm::Engine:
+            return "engine";
+        case JsonForm::Package:
+            return "package";
+        case JsonForm::Library:
+            return "library";
     }
     return "?";
 }

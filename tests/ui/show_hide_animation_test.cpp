@@ -160,7 +160,8 @@ TEST_F(ShowHideTest, DelaysAndExtraDelaysCountTowardsTheShow) {
 TEST_F(ShowHideTest, PlayShowsThenHidesAndCallsBothCallbacks) {
     ScaleAnimation* a = Scale(0.3f, 0.2f);
     std::vector<std::string> order;
-    a->Play(false, [&] { order.push_back("done"); }, [&] { order.push_back("showed"); });
+    a->Play(
+        false, [&] { order.push_back("done"); }, [&] { order.push_back("showed"); });
     Step(3);
     EXPECT_EQ(order, (std::vector<std::string>{"showed"}));
     Step(2);

@@ -26,7 +26,7 @@ public:
     // The snake_case form of an enum value's member name (its number when it
     // names no member).
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static std::string ToSnakeCase(E value) {
         std::string_view name = Engine::EnumName(value);
         if (!name.empty()) return ToSnakeCase(name);

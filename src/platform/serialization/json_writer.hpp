@@ -26,8 +26,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form);
 
 template <class N>
 void WriteIntegral(std::string& out, N value) {
-    if constexpr (std::is_signed_v<N>) AppendJsonInteger(out, static_cast<std::int64_t>(value));
-    else AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+    if constexpr (std::is_signed_v<N>)
+        AppendJsonInteger(out, static_cast<std::int64_t>(value));
+    else
+        AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
 }
 
 // An enum as its underlying value.
@@ -108,8 +110,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_floating_point_v<T>) {
         static_assert(!std::is_same_v<T, long double>, "long double has no JSON form");
-        if constexpr (std::is_same_v<T, float>) AppendJsonFloat(out, value);
-        else AppendJsonDouble(out, value);
+        if constexpr (std::is_same_v<T, float>)
+            AppendJsonFloat(out, value);
+        else
+            AppendJsonDouble(out, value);
     } else if constexpr (std::is_integral_v<T>) {
         WriteIntegral(out, value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -134,8 +138,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         }
         out += '}';
     } else if constexpr (IsOptional<T>::value) {
-        if (value.has_value()) WriteValue(out, *value, form);
-        else out += "null";
+        if (value.has_value())
+            WriteValue(out, *value, form);
+        else
+            out += "null";
     } else if constexpr (IsSharedPtr<T>::value) {
         // {"type":"<full name of the concrete class>","data":{fields}}; a
         // class that is not a registered record cannot be read back, so it

@@ -17,8 +17,15 @@ TEST(NumberExtensionsTest, ToIntRoundsHalvesToEven) {
         float value;
         int expected;
     };
-    const Case cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {2.4f, 2}, {2.6f, 3}, {0.5f, 0},
-                          {1e20f, std::numeric_limits<int>::max()}, {-1e20f, std::numeric_limits<int>::min()},
+    const Case cases[] = {{2.5f, 2},
+                          {3.5f, 4},
+                          {-2.5f, -2},
+                          {-3.5f, -4},
+                          {2.4f, 2},
+                          {2.6f, 3},
+                          {0.5f, 0},
+                          {1e20f, std::numeric_limits<int>::max()},
+                          {-1e20f, std::numeric_limits<int>::min()},
                           {std::nanf(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(FloatExtensions::ToInt(c.value), c.expected) << c.value;
 }
@@ -83,8 +90,8 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
         {0, TimeConvert::All, false, ':', TimeConvert::None, INT_MAX, TimeConvert::None, ""},
         {-5, TimeConvert::All, false, ':', TimeConvert::None, INT_MAX, TimeConvert::None, ""},
         {-5, MinutesSeconds, false, ':', TimeConvert::Seconds, INT_MAX, TimeConvert::None, "-05"},
-        {90061.25, DaysToSeconds | TimeConvert::Milliseconds, true, ' ', TimeConvert::None, INT_MAX,
-         TimeConvert::None, "01d 01h 01m 01s 250ms"},
+        {90061.25, DaysToSeconds | TimeConvert::Milliseconds, true, ' ', TimeConvert::None, INT_MAX, TimeConvert::None,
+         "01d 01h 01m 01s 250ms"},
         // A unit left out of convertType still counts toward depth.
         {3725, MinutesSeconds, false, ':', TimeConvert::None, 2, TimeConvert::None, "02"},
         // Totals: all the minutes of the span, then its seconds.
@@ -97,8 +104,8 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
         {59.9996, MinutesSeconds, false, ':', TimeConvert::None, INT_MAX, TimeConvert::None, "01:00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(c.seconds, c.convertType, c.useLetters, c.separator,
-                                                      c.allowZero, c.depth, c.totals),
+        EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(c.seconds, c.convertType, c.useLetters, c.separator, c.allowZero,
+                                                      c.depth, c.totals),
                   c.expected)
             << c.seconds;
     }
@@ -106,9 +113,8 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
 
 TEST(TimeConvertTest, FloatAndTickFormsAgreeAndBadSecondsDoNotCrash) {
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(3725.0f), "00:01:02:05:00");
-    EXPECT_EQ(
-        TimeConvertExtensions::ToTimeFormat(Engine::TimeSpan::FromTicks(3725 * Engine::TimeSpan::TicksPerSecond)),
-        "00:01:02:05:00");
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(Engine::TimeSpan::FromTicks(3725 * Engine::TimeSpan::TicksPerSecond)),
+              "00:01:02:05:00");
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(std::nan("")), "00:00:00:00:00");
     EXPECT_FALSE(TimeConvertExtensions::ToTimeFormat(std::numeric_limits<double>::infinity()).empty());
 }
