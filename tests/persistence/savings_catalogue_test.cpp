@@ -123,6 +123,7 @@ void SetEverySavingsMember() {
     general.SetShouldShowCraftButton(true);
     general.SetWasOnRateUsUrl(true);
     general.SetBuildVersion("161");
+    general.SetBuildVersionText("1.6.1.0.42");
     general.SetPlayerName("Ann");
     general.SetEnterGameTime(kTime);
     general.SetExitGameTime(kTime);
