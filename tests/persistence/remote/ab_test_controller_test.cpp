@@ -566,23 +566,10 @@ TEST_F(AbTestControllerTest, ACachedKeyKeepsItsFirstValueWhenTheSdkRecordChanges
 }
 
 TEST_F(AbTestControllerTest, ACachedOwnParserRecordIsKeptOnlyWhenItsParseCompleted) {
-    struct Case {
-        const char* key;
-        std::function<std::string()> probe;
-        std::string defaults;
-        std::string validText;
-        std::string valid;
-    };
-    const Case cases[] = {
-        {"siege_horde_remoteInfo",
-         [] { return Bool(AbTestController::SiegeHordeRemoteInfo()->shouldSkipTutorialHorde); }, "false",
-         R"({"shouldSkipTutorialHorde":true})", "true"},
-        {"ignore_level_overridings_remote_info",
-         [] { return to_string(AbTestController::IgnoreLevelOverridingsRemoteInfo()->ignoreOverridingDatas.size()); },
-         "0", R"({"ignoreOverridingDatas":[{"type":"Character.Components.Health.HealthOverridingData","data":{}}]})",
-         "1"},
-    };
-    for (const Case& c : cases) {
+    const std::set<std::string> ownParsersCachedAfterTheirParse{"siege_horde_remoteInfo",
+                                                                "ignore_level_overridings_remote_info"};
+    for (const JsonCase& c : JsonCases()) {
+        if (ownParsersCachedAfterTheirParse.count(c.key) == 0) continue;
         SetText(c.key, R"({"broken":)");
         AbTestController::Dispose();
         ClearLogs();
