@@ -413,6 +413,9 @@ TEST_F(AbTestControllerTest, EveryJsonKeyGivesItsDefaultsForAMissingTextQuietly)
 }
 
 TEST_F(AbTestControllerTest, EveryJsonKeyGivesItsDefaultsAndOneErrorLineForAnUnreadableText) {
+    // The cached records that parse their own text keep only a completed
+    // parse.
+    const std::set<std::string> keptOnlyWhenRead{"siege_horde_remoteInfo", "ignore_level_overridings_remote_info"};
     for (const JsonCase& c : JsonCases()) {
         SetText(c.key, R"({"broken":)");
         AbTestController::Dispose();
@@ -420,6 +423,16 @@ TEST_F(AbTestControllerTest, EveryJsonKeyGivesItsDefaultsAndOneErrorLineForAnUnr
         EXPECT_EQ(c.probe(), c.defaults) << c.key;
         EXPECT_EQ(ErrorLines(), 1) << c.key;
         EXPECT_EQ(Logs().size(), 1u) << c.key;
+        if (keptOnlyWhenRead.count(c.key) != 0) {
+            // Once the SDK holds a readable value, the next read takes it,
+            // and keeps it.
+            SetText(c.key, c.validText);
+            ClearLogs();
+            EXPECT_EQ(c.probe(), c.valid) << c.key;
+            EXPECT_TRUE(Logs().empty()) << c.key;
+            SetText(c.key, "");
+            EXPECT_EQ(c.probe(), c.valid) << c.key;
+        }
         SetText(c.key, "");
     }
 }
@@ -563,28 +576,6 @@ TEST_F(AbTestControllerTest, ACachedKeyKeepsItsFirstValueWhenTheSdkRecordChanges
     EXPECT_EQ(AbTestController::TradingRemoteInfo()->unlockMissionNumber, 9);
     EXPECT_EQ(AbTestController::VignetteRemoteInfo().healthFactorToShowVignette, 0.75f);
     EXPECT_TRUE(AbTestController::ItemsValuesList().empty());
-}
-
-TEST_F(AbTestControllerTest, ACachedOwnParserRecordIsKeptOnlyWhenItsParseCompleted) {
-    const std::set<std::string> ownParsersCachedAfterTheirParse{"siege_horde_remoteInfo",
-                                                                "ignore_level_overridings_remote_info"};
-    for (const JsonCase& c : JsonCases()) {
-        if (ownParsersCachedAfterTheirParse.count(c.key) == 0) continue;
-        SetText(c.key, R"({"broken":)");
-        AbTestController::Dispose();
-        ClearLogs();
-        EXPECT_EQ(c.probe(), c.defaults) << c.key;
-        EXPECT_EQ(ErrorLines(), 1) << c.key;
-        EXPECT_EQ(Logs().size(), 1u) << c.key;
-        // The failed parse was not kept: once the SDK holds a readable value,
-        // the next read takes it and keeps it.
-        SetText(c.key, c.validText);
-        ClearLogs();
-        EXPECT_EQ(c.probe(), c.valid) << c.key;
-        EXPECT_TRUE(Logs().empty()) << c.key;
-        SetText(c.key, "");
-        EXPECT_EQ(c.probe(), c.valid) << c.key;
-    }
 }
 
 // A self-parsing record whose parse stops part-way with an exception.
