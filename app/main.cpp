@@ -10,6 +10,7 @@
 
 #include "app/game.hpp"
 #include "app/platform_options.hpp"
+#include "app/remote_savings_sources.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/api/nuvokit_app.hpp"
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
         // loads; the SDK reports itself initialised a few frames later.
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
         Persistence::NuvoKitApp::init();
+        // The savings defaults that come from the remote configuration.
+        Game::InstallRemoteSavingsDefaults();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
