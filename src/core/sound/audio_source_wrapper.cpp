@@ -15,7 +15,9 @@ void AudioSourceWrapper::Awake() {
 bool AudioSourceWrapper::IsLoop() const { return (source && source->loop) || shouldChangeSoundsWhileLooping; }
 
 bool AudioSourceWrapper::IsDone() const {
-    return !IsLoop() && didStart && source && source->time() <= 0 && !source->isPlaying() && !source->isPaused();
+    const Engine::AudioSource* s = source.Get();
+    if (s == nullptr || s->loop || shouldChangeSoundsWhileLooping || !didStart) return false;
+    return s->time() <= 0 && !s->isPlaying() && !s->isPaused();
 }
 
 bool AudioSourceWrapper::IsMuted() const { return source && source->mute; }

@@ -284,31 +284,25 @@ bool SoundManager::ShouldMute(SoundType type) const {
     return !enabled || isBlocked;
 }
 
-void SoundManager::SetIsSoundEnabled(bool value) {
-    if (value == isSoundEnabled) return;
-    isSoundEnabled = value;
+void SoundManager::WriteSwitch(SoundType type, bool value) {
+    bool& stored = type == SoundType::Common ? isSoundEnabled : isMusicEnabled;
+    if (value == stored) return;
+    stored = value;
     ForEachActive([&](AudioSourceWrapper& w) {
-        if (w.TypeOfSound != SoundType::Common) return;
+        if (w.TypeOfSound != type) return;
         if (!value || isBlocked)
             w.Mute("");
         else
             w.Unmute("");
     });
-    Persistence::CommonPrefs::SetIsSoundEnabled(value);
+    if (type == SoundType::Common)
+        Persistence::CommonPrefs::SetIsSoundEnabled(value);
+    else
+        Persistence::CommonPrefs::SetIsMusicEnabled(value);
 }
 
-void SoundManager::SetIsMusicEnabled(bool value) {
-    if (value == isMusicEnabled) return;
-    isMusicEnabled = value;
-    ForEachActive([&](AudioSourceWrapper& w) {
-        if (w.TypeOfSound != SoundType::Music) return;
-        if (!value || isBlocked)
-            w.Mute("");
-        else
-            w.Unmute("");
-    });
-    Persistence::CommonPrefs::SetIsMusicEnabled(value);
-}
+void SoundManager::SetIsSoundEnabled(bool value) { WriteSwitch(SoundType::Common, value); }
+void SoundManager::SetIsMusicEnabled(bool value) { WriteSwitch(SoundType::Music, value); }
 
 void SoundManager::SetIsMutedGlobally(bool muted) {
     ForEachActive([&](AudioSourceWrapper& w) {
@@ -329,12 +323,14 @@ void SoundManager::Update() {
             missing = true;
             continue;
         }
-        if (w->source && w->source->time() > 0) w->didStart = true;
+        const Engine::AudioSource* source = w->source.Get();
+        if (source != nullptr && source->time() > 0) w->didStart = true;
         if (w->IsDone()) soundsToRemove.push_back(ref);
     }
     // Stops asked by the finish callbacks below wait for the next frame.
     removing_.swap(soundsToRemove);
-    Engine::Ref<SoundManager> self(this);
+    Engine::Ref<SoundManager> self;
+    if (!removing_.empty()) self = Engine::Ref<SoundManager>(this);
     for (const Engine::Ref<AudioSourceWrapper>& ref : removing_) {
         AudioSourceWrapper* w = ref.Get();
         if (w == nullptr || !IsActive(w)) continue;

@@ -136,6 +136,9 @@ public:
 private:
     AudioSourceWrapper* PlayInternal(const SoundKey& soundKey, const glm::vec3& position, Callback finishCallback,
                                      float delay, std::optional<float> fadeDuration, std::optional<float> fadeTarget);
+    // Stores a switch, mutes or unmutes that type's wrappers without a
+    // reason, and saves it.
+    void WriteSwitch(SoundType type, bool value);
     void EvictForGlobalCap();
     void ApplyKeyCap(const std::string& key);
     bool IsActive(const AudioSourceWrapper* wrapper) const;

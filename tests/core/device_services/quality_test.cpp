@@ -7,13 +7,13 @@
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_controller.hpp"
 #include "core/quality/quality_optimiser.hpp"
+#include "core/quality/quality_savings.hpp"
 #include "core/quality/quality_settings_manager.hpp"
 #include "core/scene_loading/splash_screen.hpp"
 #include "fixtures/platform_test.hpp"
 #include "persistence/prefs/common_prefs.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "core/quality/quality_savings.hpp"
 #include "platform/device/quality_settings.hpp"
 #include "platform/device/system_info.hpp"
 #include "platform/object/game_object.hpp"
@@ -187,6 +187,31 @@ TEST_F(QualityTest, TheFrameRateReadoutSwitchIsSaved) {
     Core::FpsDisplay::SetIsNeedShowFps(false);
     EXPECT_FALSE(Persistence::CommonPrefs::IsNeedShowFps());
     EXPECT_FALSE(Core::FpsDisplay::IsNeedShowFps());
+}
+
+}  // namespace
+
+namespace {
+
+struct DestroyingOptimiser : FyrnCommon::QualitySettings::Core::QualityOptimiser {
+    Engine::Ref<Engine::GameObject> victim;
+    int adjusted = 0;
+    void AdjustSettings(QualityLevelType) override {
+        ++adjusted;
+        if (victim) Engine::DestroyImmediate(victim.Get());
+    }
+};
+
+class QualityOptimiserLifetimeTest : public Testing::PlatformTest {};
+
+TEST_F(QualityOptimiserLifetimeTest, AnOptimiserDestroyedByAnotherWhileBeingToldIsNotCalled) {
+    auto* early = Engine::GameObject::Create("Early")->AddComponent<DestroyingOptimiser>();
+    auto* late = Engine::GameObject::Create("Late")->AddComponent<DestroyingOptimiser>();
+    late->victim = early->gameObject();  // told first (last subscribed), it destroys the earlier one
+    early->adjusted = late->adjusted = 0;
+    EXPECT_TRUE(QualitySettingsManager::TrySetQualityLevel(QualityLevelType::Low));
+    EXPECT_EQ(late->adjusted, 1);
+    EXPECT_EQ(QualitySettingsManager::QualityOptimisersCount(), 1);
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 #include <vector>
 
 #include "core/helpers/disable_collider_notifier.hpp"
+#include "core/helpers/event_system_raycaster.hpp"
 #include "core/helpers/helpers_manager.hpp"
 #include "core/input/touch_controller.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/ui_objects.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/image.hpp"
 
 namespace {
 
@@ -160,6 +165,30 @@ TEST_F(ColliderNotifierTest, ADestroyedColliderIsForgotten) {
     EXPECT_TRUE(a.noticed.empty());
     StepFrames(1);
     EXPECT_EQ(notifier->ColliderCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class EventSystemRaycasterTest : public Testing::PlatformTest {};
+
+TEST_F(EventSystemRaycasterTest, ReportsWhatLiesUnderAScreenPoint) {
+    Engine::Screen::SetResolution(1000, 1000);
+    auto* system = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Engine::GameObject* canvas = Testing::CreateUiObject("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Testing::RectOf(canvas)->SetSizeDelta({1000, 1000});
+    Engine::GameObject* button = Testing::CreateUiObject("Button", canvas->transform());
+    Testing::RectOf(button)->SetSizeDelta({200, 200});  // the middle of the screen
+    button->AddComponent<Engine::UI::Image>();
+    std::vector<Engine::UI::RaycastResult> hits;
+    EXPECT_TRUE(Core::EventSystemRaycaster::RaycastAll(system, {500, 500}, hits));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject, button);
+    EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(system, {10, 10}, hits));
+    EXPECT_TRUE(hits.empty());
+    EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(nullptr, {500, 500}, hits));
 }
 
 }  // namespace
