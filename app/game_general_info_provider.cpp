@@ -18,8 +18,8 @@
 namespace Game {
 namespace {
 
-std::vector<Persistence::AnalyticItemAmount> ItemsIn(Inventory::StorageType storage) {
-    std::vector<Persistence::AnalyticItemAmount> items;
+std::vector<Persistence::Crafting::ItemAmount> ItemsIn(Inventory::StorageType storage) {
+    std::vector<Persistence::Crafting::ItemAmount> items;
     Inventory::PlayerStorageController::VisitAllItemsIn(
         [&](const Inventory::IBackpackItem& item) {
             items.push_back({item.Key(), item.Amount()});
@@ -96,11 +96,11 @@ int GameGeneralInfoProvider::InventorySize() const {
 
 int GameGeneralInfoProvider::BotsCount() const { return Behaviour::BotsManager::BotsCount(); }
 
-std::vector<Persistence::AnalyticItemAmount> GameGeneralInfoProvider::PlayerItems() const {
+std::vector<Persistence::Crafting::ItemAmount> GameGeneralInfoProvider::PlayerItems() const {
     return ItemsIn(Inventory::StorageType::Player);
 }
 
-std::vector<Persistence::AnalyticItemAmount> GameGeneralInfoProvider::BaseStorageItems() const {
+std::vector<Persistence::Crafting::ItemAmount> GameGeneralInfoProvider::BaseStorageItems() const {
     return ItemsIn(Inventory::StorageType::BaseStorage);
 }
 

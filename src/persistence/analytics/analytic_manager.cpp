@@ -24,13 +24,6 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
 constexpr const char* LOG_PREFIX = "[ANALYTICS:] ";
 
-// The reward record {key, amount} of the idle-reward events.
-struct ItemAmountPayload {
-    std::string key;
-    int amount = 0;
-};
-BOOST_DESCRIBE_STRUCT(ItemAmountPayload, (), (key, amount))
-
 struct State {
     std::shared_ptr<IGeneralInfoProvider> provider;
     // The mission-key cache: one key, tested by number and chapter index.
@@ -72,9 +65,9 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(sum);
 }
 
-std::map<std::string, int> SumByKey(const std::vector<AnalyticItemAmount>& items) {
+std::map<std::string, int> SumByKey(const std::vector<Crafting::ItemAmount>& items) {
     std::map<std::string, int> sums;
-    for (const AnalyticItemAmount& item : items) sums[item.key] = SaturatingAdd(sums[item.key], item.amount);
+    for (const Crafting::ItemAmount& item : items) sums[item.key] = SaturatingAdd(sums[item.key], item.amount);
     return sums;
 }
 
@@ -351,9 +344,9 @@ void AnalyticManager::TrackFirstHordeStart(int missionNumber, int missionAvailab
     TrackEvent("first_horde_mission_complete", missionNumber, missionAvailable, missionKey, GetGeneralInfoJson());
 }
 
-void AnalyticManager::TrackFirstHordeReward(const std::vector<AnalyticItemAmount>& itemDatas) {
+void AnalyticManager::TrackFirstHordeReward(const std::vector<Crafting::ItemAmount>& itemDatas) {
     std::map<std::string, int> items;
-    for (const AnalyticItemAmount& item : itemDatas) items.try_emplace(item.key, item.amount);
+    for (const Crafting::ItemAmount& item : itemDatas) items.try_emplace(item.key, item.amount);
     TrackEvent("first_horde_reward_items", 0, 0, PackageJson(items), GetGeneralInfoJson());
 }
 
@@ -386,23 +379,23 @@ void AnalyticManager::TrackSpecialBag(const std::string& survivorKey, SnakeCaseE
     TrackEvent("special_bag_get", 0, 0, locationName.Name(), survivorKey);
 }
 
-void AnalyticManager::TrackTraderRewardAvailable(const std::optional<AnalyticItemAmount>& selectedItem,
-                                                 const std::vector<AnalyticItemAmount>& itemDatas) {
+void AnalyticManager::TrackTraderRewardAvailable(const std::optional<Crafting::ItemAmount>& selectedItem,
+                                                 const std::vector<Crafting::ItemAmount>& itemDatas) {
     TrackTraderReward("trader_reward_available", selectedItem, itemDatas);
 }
 
-void AnalyticManager::TrackTraderRewardClaimed(const std::optional<AnalyticItemAmount>& selectedItem,
-                                               const std::vector<AnalyticItemAmount>& itemDatas) {
+void AnalyticManager::TrackTraderRewardClaimed(const std::optional<Crafting::ItemAmount>& selectedItem,
+                                               const std::vector<Crafting::ItemAmount>& itemDatas) {
     TrackTraderReward("trader_reward_claimed", selectedItem, itemDatas);
 }
 
 void AnalyticManager::TrackTraderReward(const std::string& eventName,
-                                        const std::optional<AnalyticItemAmount>& selectedItem,
-                                        const std::vector<AnalyticItemAmount>& itemDatas) {
+                                        const std::optional<Crafting::ItemAmount>& selectedItem,
+                                        const std::vector<Crafting::ItemAmount>& itemDatas) {
     TraderOfferAnalyticInfo info;
     if (selectedItem) info.reward_name = selectedItem->key;
     std::string repeated;
-    for (const AnalyticItemAmount& item : itemDatas) {
+    for (const Crafting::ItemAmount& item : itemDatas) {
         if (info.offeredRewards.try_emplace(item.key, item.amount).second) continue;
         repeated += (repeated.empty() ? "" : ", ") + item.key;
     }
@@ -442,19 +435,17 @@ void AnalyticManager::TrackDailyMissionRewardsClaimed(const IAnalyticJson& daily
 }
 
 void AnalyticManager::TrackDailyMissionsMainRewardClaimed(
-    const DailyMissionsMainRewardAnalyticInfo& dailyMissionsMainRewardAnalyticInfo) {
+    const Missions::DailyMissionsMainRewardAnalyticInfo& dailyMissionsMainRewardAnalyticInfo) {
     TrackEvent("survivor_kate_main_reward_claimed", 0, 0, EngineJson(dailyMissionsMainRewardAnalyticInfo),
                GetGeneralInfoJson());
 }
 
-void AnalyticManager::TrackIdleRewardCreated(const AnalyticItemAmount& reward) {
-    TrackEvent("survivor_doctor_reward_available", 0, 0, EngineJson(ItemAmountPayload{reward.key, reward.amount}),
-               GetGeneralInfoJson());
+void AnalyticManager::TrackIdleRewardCreated(const Crafting::ItemAmount& reward) {
+    TrackEvent("survivor_doctor_reward_available", 0, 0, EngineJson(reward), GetGeneralInfoJson());
 }
 
-void AnalyticManager::TrackIdleRewardTaken(const AnalyticItemAmount& reward) {
-    TrackEvent("survivor_doctor_reward_taken", 0, 0, EngineJson(ItemAmountPayload{reward.key, reward.amount}),
-               GetGeneralInfoJson());
+void AnalyticManager::TrackIdleRewardTaken(const Crafting::ItemAmount& reward) {
+    TrackEvent("survivor_doctor_reward_taken", 0, 0, EngineJson(reward), GetGeneralInfoJson());
 }
 
 // ---- Locations, map and travel ----
@@ -611,7 +602,7 @@ void AnalyticManager::TrackShopFreeChestAvailable() {
     TrackEvent("shop_free_chest_available", 0, 0, "", GetGeneralInfoJson());
 }
 
-void AnalyticManager::TrackShopFreeChestClaimed(const FreeChestBundleAnalyticsInfo& rewardsPreset) {
+void AnalyticManager::TrackShopFreeChestClaimed(const Offers::FreeChestBundleAnalyticsInfo& rewardsPreset) {
     TrackEvent("shop_free_chest_claimed", 0, 0, EngineJson(rewardsPreset), GetGeneralInfoJson());
 }
 
@@ -619,17 +610,18 @@ void AnalyticManager::TrackInBoxOpened(InBoxSource inBoxSource) {
     TrackEvent("inbox_opened", 0, 0, StringExtensions::ToSnakeCase(inBoxSource), GetExtendedGeneralInfoJson());
 }
 
-void AnalyticManager::TrackInboxItems(const AnalyticItemAmount& itemData, const std::string& placement) {
+void AnalyticManager::TrackInboxItems(const Crafting::ItemAmount& itemData, const std::string& placement) {
     TrackInboxItems(std::map<std::string, int>{{itemData.key, itemData.amount}}, placement);
 }
 
-void AnalyticManager::TrackInboxItems(const std::vector<AnalyticItemAmount>& itemDatas, const std::string& placement) {
+void AnalyticManager::TrackInboxItems(const std::vector<Crafting::ItemAmount>& itemDatas,
+                                      const std::string& placement) {
     TrackInboxItems(SumByKey(itemDatas), placement);
 }
 
 void AnalyticManager::TrackInboxItems(const std::vector<const IAnalyticItem*>& backpackItems,
                                       const std::string& placement) {
-    std::vector<AnalyticItemAmount> items;
+    std::vector<Crafting::ItemAmount> items;
     for (const IAnalyticItem* item : backpackItems)
         if (item != nullptr) items.push_back({item->Key(), item->Amount()});
     TrackInboxItems(SumByKey(items), placement);

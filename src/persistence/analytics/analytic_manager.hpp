@@ -15,8 +15,10 @@
 // level names the location "between_levels".
 //
 // Objects and enums of later subsystems are taken in their least forms
-// (analytic_objects.hpp, snake_case_enum.hpp, analytic_item_amount.hpp), so
-// this service includes nothing above the persistence foundation.
+// (analytic_objects.hpp, snake_case_enum.hpp), or in records of theirs
+// that live here because the analytics need them complete (item_amount.hpp,
+// reward_analytics.hpp), so this service includes nothing above the
+// persistence foundation.
 //
 // Story missions go to the SDK as levels numbered by the count of completed
 // story missions, keyed by the mission key (GetMissionKey); the facade sends
@@ -30,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "persistence/analytics/analytic_item_amount.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "persistence/analytics/booster_info.hpp"
 #include "persistence/analytics/collect_loot_object_analytic_info.hpp"
@@ -38,6 +39,7 @@
 #include "persistence/analytics/general_info_provider.hpp"
 #include "persistence/analytics/horde_destroy_object.hpp"
 #include "persistence/analytics/in_box_analytics.hpp"
+#include "persistence/analytics/item_amount.hpp"
 #include "persistence/analytics/resource_movement_info.hpp"
 #include "persistence/analytics/reward_analytics.hpp"
 #include "persistence/analytics/snake_case_enum.hpp"
@@ -122,7 +124,7 @@ public:
                                  const std::vector<HordeDestroyObject>& destroyObjects);
     static void TrackFirstHordeStart(int missionNumber, int missionAvailable, const std::string& missionKey);
     // A key that occurs twice keeps its first amount.
-    static void TrackFirstHordeReward(const std::vector<AnalyticItemAmount>& itemDatas);
+    static void TrackFirstHordeReward(const std::vector<Crafting::ItemAmount>& itemDatas);
     static void TrackBunkerCodeViewed(const std::string& bunkerCode);
     static void TrackBunkerRoomStarted(const IAnalyticKillEnemiesRoom& killEnemiesRoom);
     static void TrackBunkerRoomCompleted(const IAnalyticKillEnemiesRoom& killEnemiesRoom);
@@ -133,10 +135,10 @@ public:
     // locationName: the current location type.
     static void TrackSpecialBag(const std::string& survivorKey, SnakeCaseEnum locationName);
     // A repeated offered key keeps its first amount and logs one error.
-    static void TrackTraderRewardAvailable(const std::optional<AnalyticItemAmount>& selectedItem,
-                                           const std::vector<AnalyticItemAmount>& itemDatas);
-    static void TrackTraderRewardClaimed(const std::optional<AnalyticItemAmount>& selectedItem,
-                                         const std::vector<AnalyticItemAmount>& itemDatas);
+    static void TrackTraderRewardAvailable(const std::optional<Crafting::ItemAmount>& selectedItem,
+                                           const std::vector<Crafting::ItemAmount>& itemDatas);
+    static void TrackTraderRewardClaimed(const std::optional<Crafting::ItemAmount>& selectedItem,
+                                         const std::vector<Crafting::ItemAmount>& itemDatas);
     static void TrackSurvivorWindowOpened(const std::string& survivorKey);
     static void TrackSurvivorJamesTradesRefreshed(bool isFromAds);
     static void TrackSurvivorJamesResourceExchanged(const IAnalyticJson& tradeOffer);
@@ -145,9 +147,9 @@ public:
     static void TrackAllDailyMissionsCompleted(const std::vector<std::string>& dailyMissionsKeys);
     static void TrackDailyMissionRewardsClaimed(const IAnalyticJson& dailyMissionAnalyticInfo);
     static void TrackDailyMissionsMainRewardClaimed(
-        const DailyMissionsMainRewardAnalyticInfo& dailyMissionsMainRewardAnalyticInfo);
-    static void TrackIdleRewardCreated(const AnalyticItemAmount& reward);
-    static void TrackIdleRewardTaken(const AnalyticItemAmount& reward);
+        const Missions::DailyMissionsMainRewardAnalyticInfo& dailyMissionsMainRewardAnalyticInfo);
+    static void TrackIdleRewardCreated(const Crafting::ItemAmount& reward);
+    static void TrackIdleRewardTaken(const Crafting::ItemAmount& reward);
 
     // ---- Locations, map and travel ----
     static void TrackLocationEnter(const IAnalyticLevel& level);
@@ -193,11 +195,11 @@ public:
                                      const std::string& rewardRemoteKey);
     static void TrackShopFreeChestOffer();
     static void TrackShopFreeChestAvailable();
-    static void TrackShopFreeChestClaimed(const FreeChestBundleAnalyticsInfo& rewardsPreset);
+    static void TrackShopFreeChestClaimed(const Offers::FreeChestBundleAnalyticsInfo& rewardsPreset);
     static void TrackInBoxOpened(InBoxSource inBoxSource);
     // The amounts of a repeated key are summed.
-    static void TrackInboxItems(const AnalyticItemAmount& itemData, const std::string& placement);
-    static void TrackInboxItems(const std::vector<AnalyticItemAmount>& itemDatas, const std::string& placement);
+    static void TrackInboxItems(const Crafting::ItemAmount& itemData, const std::string& placement);
+    static void TrackInboxItems(const std::vector<Crafting::ItemAmount>& itemDatas, const std::string& placement);
     static void TrackInboxItems(const std::vector<const IAnalyticItem*>& backpackItems, const std::string& placement);
     static void TrackInBoxItemsClaimed(InBoxSource inBoxSource, const std::string& itemKey, int amount,
                                        SnakeCaseEnum backpackType);
@@ -221,8 +223,8 @@ private:
                                       bool isIncome, const std::string& storageName, std::int64_t storageTypeMask,
                                       int amountTotal);
     static void TrackBunkerRoom(const std::string& eventName, const IAnalyticKillEnemiesRoom& killEnemiesRoom);
-    static void TrackTraderReward(const std::string& eventName, const std::optional<AnalyticItemAmount>& selectedItem,
-                                  const std::vector<AnalyticItemAmount>& itemDatas);
+    static void TrackTraderReward(const std::string& eventName, const std::optional<Crafting::ItemAmount>& selectedItem,
+                                  const std::vector<Crafting::ItemAmount>& itemDatas);
     static void TrackInboxItems(const std::map<std::string, int>& items, const std::string& placement);
 };
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "persistence/analytics/analytic_item_amount.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "persistence/analytics/general_info.hpp"
+#include "persistence/analytics/item_amount.hpp"
 
 namespace Persistence {
 
@@ -65,8 +65,8 @@ public:
     virtual int BotsCount() const { return 0; }
     // The item stacks of the player's own containers, and of the base
     // storage (one entry per stack; keys may repeat).
-    virtual std::vector<AnalyticItemAmount> PlayerItems() const { return {}; }
-    virtual std::vector<AnalyticItemAmount> BaseStorageItems() const { return {}; }
+    virtual std::vector<Crafting::ItemAmount> PlayerItems() const { return {}; }
+    virtual std::vector<Crafting::ItemAmount> BaseStorageItems() const { return {}; }
     // Snake_case building type to building level.
     virtual std::map<std::string, int> BuildingsLevels() const { return {}; }
     // The amount of an item over the storages of a storage-type mask (-1:
