@@ -18,8 +18,8 @@
 namespace Game {
 namespace {
 
-std::vector<Persistence::Crafting::ItemAmount> ItemsIn(Inventory::StorageType storage) {
-    std::vector<Persistence::Crafting::ItemAmount> items;
+std::vector<Crafting::ItemAmount> ItemsIn(Inventory::StorageType storage) {
+    std::vector<Crafting::ItemAmount> items;
     Inventory::PlayerStorageController::VisitAllItemsIn(
         [&](const Inventory::IBackpackItem& item) {
             items.push_back({item.Key(), item.Amount()});
@@ -96,11 +96,11 @@ int GameGeneralInfoProvider::InventorySize() const {
 
 int GameGeneralInfoProvider::BotsCount() const { return Behaviour::BotsManager::BotsCount(); }
 
-std::vector<Persistence::Crafting::ItemAmount> GameGeneralInfoProvider::PlayerItems() const {
+std::vector<Crafting::ItemAmount> GameGeneralInfoProvider::PlayerItems() const {
     return ItemsIn(Inventory::StorageType::Player);
 }
 
-std::vector<Persistence::Crafting::ItemAmount> GameGeneralInfoProvider::BaseStorageItems() const {
+std::vector<Crafting::ItemAmount> GameGeneralInfoProvider::BaseStorageItems() const {
     return ItemsIn(Inventory::StorageType::BaseStorage);
 }
 

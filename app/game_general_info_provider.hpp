@@ -27,8 +27,8 @@ public:
     std::vector<Persistence::WeaponAnalyticInfo> EquippedWeapons() const override;
     int InventorySize() const override;
     int BotsCount() const override;
-    std::vector<Persistence::Crafting::ItemAmount> PlayerItems() const override;
-    std::vector<Persistence::Crafting::ItemAmount> BaseStorageItems() const override;
+    std::vector<Crafting::ItemAmount> PlayerItems() const override;
+    std::vector<Crafting::ItemAmount> BaseStorageItems() const override;
     std::map<std::string, int> BuildingsLevels() const override;
     int GetItemAmount(const std::string& itemKey, std::int64_t storageTypeMask) const override;
 };
