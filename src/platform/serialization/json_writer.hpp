@@ -27,8 +27,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form);
 
 template <class N>
 void WriteIntegral(std::string& out, N value) {
-    if constexpr (std::is_signed_v<N>) AppendJsonInteger(out, static_cast<std::int64_t>(value));
-    else AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+    if constexpr (std::is_signed_v<N>)
+        AppendJsonInteger(out, static_cast<std::int64_t>(value));
+    else
+        AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
 }
 
 // A float or double; the library form, which is strict JSON, writes a value
@@ -78,6 +80,15 @@ void WriteKey(std::string& out, const K& key, JsonForm form) {
     }
 }
 
+// The registered type a record held by reference is written as; none, and
+// the record is written as none, when it is null or its class is no
+// registered record (it could not be read back).
+template <class P>
+const TypeInfo* WrittenTypeOf(const P& pointer) {
+    const TypeInfo* info = pointer ? TypeRegistry::Find(typeid(*pointer)) : nullptr;
+    return info != nullptr && info->writeJson != nullptr ? info : nullptr;
+}
+
 template <class T>
 void WriteRecord(std::string& out, const T& record, JsonForm form) {
     out += '{';
@@ -91,8 +102,12 @@ void WriteRecord(std::string& out, const T& record, JsonForm form) {
             if constexpr (IsMap<F>::value) {
                 if (form == JsonForm::Engine) return;
             }
+            // The package form leaves out a field whose value is none.
             if constexpr (IsOptional<F>::value) {
                 if (!field.has_value() && form == JsonForm::Package) return;
+            }
+            if constexpr (IsSharedPtr<F>::value) {
+                if (form == JsonForm::Package && WrittenTypeOf(field) == nullptr) return;
             }
             if (!first) out += ',';
             first = false;
@@ -135,14 +150,16 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         }
         out += '}';
     } else if constexpr (IsOptional<T>::value) {
-        if (value.has_value()) WriteValue(out, *value, form);
-        else out += "null";
+        if (value.has_value())
+            WriteValue(out, *value, form);
+        else
+            out += "null";
     } else if constexpr (IsSharedPtr<T>::value) {
         // {"type":"<full name of the concrete class>","data":{fields}}; a
         // class that is not a registered record cannot be read back, so it
         // is written as none.
-        const TypeInfo* info = value ? TypeRegistry::Find(typeid(*value)) : nullptr;
-        if (info == nullptr || info->writeJson == nullptr) {
+        const TypeInfo* info = WrittenTypeOf(value);
+        if (info == nullptr) {
             out += "null";
         } else {
             out += '{';
