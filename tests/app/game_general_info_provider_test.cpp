@@ -7,6 +7,7 @@
 #include "behaviour/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
@@ -22,21 +23,6 @@
 #include "units/main_character_saving.hpp"
 
 namespace {
-
-class Item : public Inventory::IBackpackItem {
-public:
-    Item(std::string key, int amount, std::string data = "")
-        : key_(std::move(key)), amount_(amount), data_(std::move(data)) {}
-    int Amount() const override { return amount_; }
-    void SetAmount(int amount) override { amount_ = amount; }
-    std::string Key() const override { return key_; }
-    std::string AdditionalSaveData() const override { return data_; }
-
-private:
-    std::string key_;
-    int amount_;
-    std::string data_;
-};
 
 class Mission : public Missions::IMission {
 public:
@@ -101,16 +87,17 @@ TEST_F(GameGeneralInfoProviderTest, ThePlayersStateEquipmentAndStorages) {
     blocker->maxDurability = 80;
     Combat::ClothesHelper::SetModification("clothes_vest", blocker);
     Combat::EquipmentDresser::SetEquippedClothes(
-        {std::make_shared<Item>("clothes_vest", 1, R"({"durabilityPercent":0.25})"),
-         std::make_shared<Item>("clothes_cap", 1, R"({"durabilityPercent":0.5})")});
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon,
-                                               {std::make_shared<Item>("weapon_bat", 1, R"({"durability":12.5})")});
+        {std::make_shared<Testing::TestBackpackItem>("clothes_vest", 1, R"({"durabilityPercent":0.25})"),
+         std::make_shared<Testing::TestBackpackItem>("clothes_cap", 1, R"({"durabilityPercent":0.5})")});
+    Combat::EquipmentDresser::SetEquippedItems(
+        Combat::EquipmentType::Weapon,
+        {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, R"({"durability":12.5})")});
     Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::Player,
-                                                        {std::make_shared<Item>("wood", 3)});
+                                                        {std::make_shared<Testing::TestBackpackItem>("wood", 3)});
     Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::BaseStorage,
-                                                        {std::make_shared<Item>("wood", 10)});
+                                                        {std::make_shared<Testing::TestBackpackItem>("wood", 10)});
     Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::VipStorage,
-                                                        {std::make_shared<Item>("wood", 100)});
+                                                        {std::make_shared<Testing::TestBackpackItem>("wood", 100)});
     Inventory::PlayerStorageController::SetBackpacksSlotsMaxCount(18);
     Behaviour::BotsManager::SetBotsCount(1);
     Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 3}});
@@ -136,8 +123,8 @@ TEST_F(GameGeneralInfoProviderTest, ThePlayersStateEquipmentAndStorages) {
 }
 
 TEST_F(GameGeneralInfoProviderTest, UnreadableItemDataGivesTheFreshValuesAndOneError) {
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon,
-                                               {std::make_shared<Item>("weapon_bat", 1, "{not json")});
+    Combat::EquipmentDresser::SetEquippedItems(
+        Combat::EquipmentType::Weapon, {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, "{not json")});
     ASSERT_EQ(provider_.EquippedWeapons().size(), 1u);
     EXPECT_EQ(provider_.EquippedWeapons()[0].durability, 0);
     EXPECT_EQ(CountLogsContaining("have error json info"), 2);  // read once per call above

@@ -28,9 +28,6 @@ using Testing::Analytics::TestLevelObjects;
 using Testing::Analytics::TestRoom;
 using Testing::Analytics::TestUnit;
 
-enum class WheelAccessibility { None = 0, AllCollected = 1, CanSpin = 2, CanSpinByAds = 3 };
-BOOST_DESCRIBE_ENUM(WheelAccessibility, None, AllCollected, CanSpin, CanSpinByAds)
-
 class AnalyticManagerTest : public AnalyticsTest {};
 
 TEST_F(AnalyticManagerTest, ResourceEventsAreNamedByTheirStorageAndLookUpATotalOfMinusOne) {
@@ -109,7 +106,7 @@ TEST_F(AnalyticManagerTest, EnumValuesGoAsTheSnakeCaseOfTheirMemberNames) {
          "param1Str", "sewing_table"},
         {"wheel accessibility",
          [] {
-             AnalyticManager::TrackWheelOpen(2, 1, WheelAccessibility::CanSpinByAds,
+             AnalyticManager::TrackWheelOpen(2, 1, Testing::Analytics::WheelAccessibility::CanSpinByAds,
                                              Engine::DateTime(2024, 3, 7, 0, 0, 0));
          },
          "param1Str", "can_spin_by_ads"},

@@ -3,6 +3,7 @@
 // (initialised at once, ads closing at the next frame) behind the game's
 // facade, a provider of the snapshot sources whose answers a test sets,
 // and small stand-ins of the later subsystems' objects.
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,10 @@
 #include "platform/sdk/nuvokit.hpp"
 
 namespace Testing::Analytics {
+
+// The fortune wheel's states, as the offers will declare them.
+enum class WheelAccessibility { None = 0, AllCollected = 1, CanSpin = 2, CanSpinByAds = 3 };
+BOOST_DESCRIBE_ENUM(WheelAccessibility, None, AllCollected, CanSpin, CanSpinByAds)
 
 class TestLevelObjects : public Persistence::IAnalyticLevelObjects {
 public:

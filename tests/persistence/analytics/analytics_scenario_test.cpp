@@ -17,6 +17,7 @@
 #include "combat/equipment_dresser.hpp"
 #include "core/update/update_manager.hpp"
 #include "crafting/resource_converter_type.hpp"
+#include "fixtures/backpack_items.hpp"
 #include "fixtures/golden.hpp"
 #include "inventory/backpack_item_type.hpp"
 #include "inventory/player_storage_controller.hpp"
@@ -48,24 +49,6 @@ using Testing::Analytics::TestJson;
 using Testing::Analytics::TestRoom;
 using Testing::Analytics::TestUnit;
 
-enum class WheelAccessibility { None = 0, AllCollected = 1, CanSpin = 2, CanSpinByAds = 3 };
-BOOST_DESCRIBE_ENUM(WheelAccessibility, None, AllCollected, CanSpin, CanSpinByAds)
-
-class Item : public Inventory::IBackpackItem {
-public:
-    Item(std::string key, int amount, std::string data = "")
-        : key_(std::move(key)), amount_(amount), data_(std::move(data)) {}
-    int Amount() const override { return amount_; }
-    void SetAmount(int amount) override { amount_ = amount; }
-    std::string Key() const override { return key_; }
-    std::string AdditionalSaveData() const override { return data_; }
-
-private:
-    std::string key_;
-    int amount_;
-    std::string data_;
-};
-
 class Mission : public Missions::IMission {
 public:
     std::string AnalyticKey() const override { return "find_radio"; }
@@ -93,19 +76,21 @@ protected:
         Progression::PlayerUpgradesHandler::SetSkillsLevels({{"damage", 1}, {"health", 2}});
         Units::MainCharacterSaving::Instance().HealthCountChanged(80);
         Inventory::PlayerStorageController::SetBackpacksSlotsMaxCount(12);
-        Inventory::PlayerStorageController::SetStorageItems(
-            Inventory::StorageType::Player, {std::make_shared<Item>("wood", 4), std::make_shared<Item>("stone", 2)});
+        Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::Player,
+                                                            {std::make_shared<Testing::TestBackpackItem>("wood", 4),
+                                                             std::make_shared<Testing::TestBackpackItem>("stone", 2)});
         Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::BaseStorage,
-                                                            {std::make_shared<Item>("wood", 20)});
+                                                            {std::make_shared<Testing::TestBackpackItem>("wood", 20)});
         Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 1}});
         auto vest = std::make_shared<Combat::DamageBlockClothModification>();
         vest->maxDurability = 50;
         Combat::ClothesHelper::SetModification("clothes_vest", vest);
         Combat::EquipmentDresser::SetEquippedClothes(
-            {std::make_shared<Item>("clothes_vest", 1, R"({"durabilityPercent":0.5})"),
-             std::make_shared<Item>("clothes_cap", 1)});
-        Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon,
-                                                   {std::make_shared<Item>("weapon_bat", 1, R"({"durability":7.5})")});
+            {std::make_shared<Testing::TestBackpackItem>("clothes_vest", 1, R"({"durabilityPercent":0.5})"),
+             std::make_shared<Testing::TestBackpackItem>("clothes_cap", 1)});
+        Combat::EquipmentDresser::SetEquippedItems(
+            Combat::EquipmentType::Weapon,
+            {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, R"({"durability":7.5})")});
     }
 
     static void AddCurrency(Inventory::CurrencyType type, int amount, const std::string& placement) {
@@ -191,7 +176,7 @@ protected:
         AnalyticManager::TrackVipWeaponEquipped("weapon_vip_gun");
         AnalyticManager::TrackVipCraftSlotWeaponUsed("weapon_axe");
         AnalyticManager::TrackVipChestClaimed({{"currency_skip_tickets", 1}, {"wood", 10}});
-        AnalyticManager::TrackWheelOpen(1, 0, WheelAccessibility::CanSpinByAds, refresh);
+        AnalyticManager::TrackWheelOpen(1, 0, Testing::Analytics::WheelAccessibility::CanSpinByAds, refresh);
         AnalyticManager::TrackWheelSpinResult(2, 0, refresh, "wheel_reward_3");
         AnalyticManager::TrackShopFreeChestOffer();
         AnalyticManager::TrackShopFreeChestAvailable();
