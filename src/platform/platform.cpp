@@ -10,6 +10,7 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
@@ -27,6 +28,7 @@ void Initialize() {
     RegisterComponent<Animator>("Engine.Animator");
     RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
+    RegisterComponent<Camera>("Engine.Camera");
     UI::RegisterUiTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
     RegisterComponent<SphereCollider>("Engine.SphereCollider");
