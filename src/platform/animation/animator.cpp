@@ -109,28 +109,28 @@ void Animator::Bind() {
     }
 }
 
-AnimatorController* Animator::Playing() const {
+Animator::Bound Animator::Playing() const {
     AnimatorController* base = bound_.Get();
     RuntimeAnimatorController* assigned = controller.Get();
-    if (base == nullptr || assigned == nullptr || assigned->BaseController() != base) return nullptr;
-    return base;
+    if (base == nullptr || assigned == nullptr || assigned->BaseController() != base) return {};
+    return Bound{base, assigned};
 }
 
 // ---------------------------------------------------------------- parameters
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
-    AnimatorController* base = Playing();
-    return base != nullptr ? base->parameters : NoParameters();
+    Bound b = Playing();
+    return b ? b.base->parameters : NoParameters();
 }
 
 int Animator::ParameterOf(int id, AnimatorControllerParameterType type, const char* what) const {
-    AnimatorController* base = Playing();
+    AnimatorController* base = Playing().base;
     int index = base != nullptr ? base->FindParameter(id) : -1;
     if (index >= 0) {
         AnimatorControllerParameterType actual = base->parameters[static_cast<std::size_t>(index)].type;
         // Triggers are bools that transitions reset.
-        if (actual == type || (type == AnimatorControllerParameterType::Bool &&
-                               actual == AnimatorControllerParameterType::Trigger))
+        if (actual == type ||
+            (type == AnimatorControllerParameterType::Bool && actual == AnimatorControllerParameterType::Trigger))
             return index;
     }
     if (what != nullptr)
@@ -177,7 +177,7 @@ void Animator::ResetTrigger(int id) {
 // ---------------------------------------------------------------- requests
 
 void Animator::Ask(int stateHash, int layer, const Request& request, const char* what) {
-    AnimatorController* base = Playing();
+    AnimatorController* base = Playing().base;
     if (base == nullptr) {
         Log::Error(Where(*this, what) + "no controller to play");
         return;
@@ -223,55 +223,56 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration
 
 // ---------------------------------------------------------------- reads
 
-float Animator::LengthOf(int layer, int state) const {
-    AnimatorController* base = Playing();
-    if (base == nullptr || state < 0) return 0.0f;
-    const AnimatorState& s = base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
-    const AnimationClip* clip = controller->ClipAt(s.clipIndex);
+const AnimatorState& Animator::StateOf(const Bound& b, int layer, int state) {
+    return b.base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+}
+
+float Animator::LengthOf(const Bound& b, int layer, int state) {
+    if (!b || state < 0) return 0.0f;
+    const AnimationClip* clip = b.controller->ClipAt(StateOf(b, layer, state).clipIndex);
     if (clip == nullptr || !(clip->length > 0.0f) || !std::isfinite(clip->length)) return 0.0f;
     return clip->length;
 }
 
-bool Animator::IsLooping(int layer, int state) const {
-    AnimatorController* base = Playing();
-    if (base == nullptr || state < 0) return false;
-    const AnimatorState& s = base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
-    const AnimationClip* clip = controller->ClipAt(s.clipIndex);
+bool Animator::IsLooping(const Bound& b, int layer, int state) {
+    if (!b || state < 0) return false;
+    const AnimationClip* clip = b.controller->ClipAt(StateOf(b, layer, state).clipIndex);
     return clip != nullptr && clip->isLooping;
 }
 
-AnimatorStateInfo Animator::InfoOf(int layer, const Instance& instance) const {
-    AnimatorController* base = Playing();
-    if (base == nullptr || instance.state < 0) return {};
-    const AnimatorState& s =
-        base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(instance.state)];
-    return AnimatorStateInfo{s.fullPathHash, s.nameHash, instance.normalizedTime, LengthOf(layer, instance.state)};
+AnimatorStateInfo Animator::InfoOf(const Bound& b, int layer, const Instance& instance) const {
+    if (!b || instance.state < 0) return {};
+    const AnimatorState& s = StateOf(b, layer, instance.state);
+    return AnimatorStateInfo{s.fullPathHash, s.nameHash, instance.normalizedTime, LengthOf(b, layer, instance.state)};
 }
 
 bool Animator::IsInTransition(int layer) const {
-    if (Playing() == nullptr || layer < 0 || layer >= layerCount()) return false;
+    if (!Playing() || layer < 0 || layer >= layerCount()) return false;
     return layers_[static_cast<std::size_t>(layer)].inTransition;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (Playing() == nullptr || layer < 0 || layer >= layerCount()) return {};
-    return InfoOf(layer, layers_[static_cast<std::size_t>(layer)].current);
+    Bound b = Playing();
+    if (!b || layer < 0 || layer >= layerCount()) return {};
+    return InfoOf(b, layer, layers_[static_cast<std::size_t>(layer)].current);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-    if (!IsInTransition(layer)) return {};
-    return InfoOf(layer, layers_[static_cast<std::size_t>(layer)].next);
+    Bound b = Playing();
+    if (!b || layer < 0 || layer >= layerCount()) return {};
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    return l.inTransition ? InfoOf(b, layer, l.next) : AnimatorStateInfo{};
 }
 
 bool Animator::HasState(int layer, int stateHash) const {
-    AnimatorController* base = Playing();
-    return base != nullptr && base->FindState(layer, stateHash) >= 0;
+    Bound b = Playing();
+    return b && b.base->FindState(layer, stateHash) >= 0;
 }
 
 float Animator::GetStateLength(int stateHash, int layer) const {
-    AnimatorController* base = Playing();
-    if (base == nullptr) return 0.0f;
-    return LengthOf(layer, base->FindState(layer, stateHash));
+    Bound b = Playing();
+    if (!b) return 0.0f;
+    return LengthOf(b, layer, b.base->FindState(layer, stateHash));
 }
 
 float Animator::GetLayerWeight(int layer) const {
@@ -303,7 +304,7 @@ void Animator::StartTransition(int layer, int state, float offset, float duratio
     l.transitionTime = 0;
 }
 
-void Animator::Apply(int layer, const Request& request) {
+void Animator::Apply(const Bound& b, int layer, const Request& request) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     switch (request.kind) {
         case RequestKind::None:
@@ -319,34 +320,32 @@ void Animator::Apply(int layer, const Request& request) {
             l.inTransition = false;
             return;
         case RequestKind::CrossFade:
-            StartTransition(layer, request.state, request.time, request.duration * LengthOf(layer, request.state));
+            StartTransition(layer, request.state, request.time, request.duration * LengthOf(b, layer, request.state));
             return;
         case RequestKind::CrossFadeInFixedTime: {
-            float length = LengthOf(layer, request.state);
+            float length = LengthOf(b, layer, request.state);
             StartTransition(layer, request.state, length > 0.0f ? request.time / length : 0.0f, request.duration);
             return;
         }
     }
 }
 
-void Animator::Advance(int layer, Instance& instance, float delta) {
-    AnimatorController* base = Playing();
-    const AnimatorState& s =
-        base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(instance.state)];
+void Animator::Advance(const Bound& b, int layer, Instance& instance, float delta) {
+    const AnimatorState& s = StateOf(b, layer, instance.state);
     float rate = s.speed;
     if (s.speedParameterIndex >= 0) rate *= values_[static_cast<std::size_t>(s.speedParameterIndex)].f;
     float step = delta * rate;
-    float length = LengthOf(layer, instance.state);
+    float length = LengthOf(b, layer, instance.state);
     if (length > 0.0f)
         instance.normalizedTime += step / length;
     else if (step > 0.0f && instance.normalizedTime < 1.0f)
         instance.normalizedTime = 1.0f;
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
+bool Animator::Holds(const Bound& b, const AnimatorCondition& c) const {
     const Value& v = values_[static_cast<std::size_t>(c.parameterIndex)];
     bool isInt =
-        Playing()->parameters[static_cast<std::size_t>(c.parameterIndex)].type == AnimatorControllerParameterType::Int;
+        b.base->parameters[static_cast<std::size_t>(c.parameterIndex)].type == AnimatorControllerParameterType::Int;
     float number = isInt ? static_cast<float>(v.i) : v.f;
     switch (c.mode) {
         case AnimatorConditionMode::If:
@@ -365,12 +364,12 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     return false;
 }
 
-bool Animator::Passes(int layer, const AnimatorStateTransition& t, float previousTime) const {
+bool Animator::Passes(const Bound& b, int layer, const AnimatorStateTransition& t, float previousTime) const {
     if (t.hasExitTime) {
         const Instance& current = layers_[static_cast<std::size_t>(layer)].current;
         float now = current.normalizedTime;
         bool reached = false;
-        if (t.exitTime >= 1.0f || !IsLooping(layer, current.state)) {
+        if (t.exitTime >= 1.0f || !IsLooping(b, layer, current.state)) {
             reached = now >= t.exitTime;
         } else {
             reached = now - std::floor(now) >= t.exitTime || std::floor(now) > std::floor(previousTime);
@@ -378,50 +377,50 @@ bool Animator::Passes(int layer, const AnimatorStateTransition& t, float previou
         if (!reached) return false;
     }
     for (const AnimatorCondition& c : t.conditions)
-        if (!Holds(c)) return false;
+        if (!Holds(b, c)) return false;
     return true;
 }
 
-void Animator::Take(int layer, const AnimatorStateTransition& t) {
-    AnimatorController* base = Playing();
+void Animator::Take(const Bound& b, int layer, const AnimatorStateTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
-        if (base->parameters[static_cast<std::size_t>(c.parameterIndex)].type ==
+        if (b.base->parameters[static_cast<std::size_t>(c.parameterIndex)].type ==
             AnimatorControllerParameterType::Trigger)
             values_[static_cast<std::size_t>(c.parameterIndex)].b = false;
-    float duration = t.hasFixedDuration ? t.duration : t.duration * LengthOf(layer, t.destinationIndex);
+    float duration = t.hasFixedDuration ? t.duration : t.duration * LengthOf(b, layer, t.destinationIndex);
     StartTransition(layer, t.destinationIndex, t.offset, duration);
 }
 
-void Animator::EvaluateTransitions(int layer, float previousTime) {
-    const AnimatorControllerLayer& authored = Playing()->layers[static_cast<std::size_t>(layer)];
+void Animator::EvaluateTransitions(const Bound& b, int layer, float previousTime) {
+    const AnimatorControllerLayer& authored = b.base->layers[static_cast<std::size_t>(layer)];
     int current = layers_[static_cast<std::size_t>(layer)].current.state;
     for (const AnimatorStateTransition& t : authored.anyStateTransitions) {
-        if (t.destinationIndex == current || !Passes(layer, t, previousTime)) continue;
-        Take(layer, t);
+        if (t.destinationIndex == current || !Passes(b, layer, t, previousTime)) continue;
+        Take(b, layer, t);
         return;
     }
     for (const AnimatorStateTransition& t : authored.states[static_cast<std::size_t>(current)].transitions) {
-        if (!Passes(layer, t, previousTime)) continue;
-        Take(layer, t);
+        if (!Passes(b, layer, t, previousTime)) continue;
+        Take(b, layer, t);
         return;
     }
 }
 
 void Animator::Step(float deltaTime) {
-    if (Playing() == nullptr) return;
+    Bound b = Playing();
+    if (!b) return;
     float delta = deltaTime * speed;
     for (int layer = 0; layer < layerCount(); ++layer) {
         Layer& l = layers_[static_cast<std::size_t>(layer)];
         Request request = l.request;
         l.request = Request{};
-        Apply(layer, request);
+        Apply(b, layer, request);
         if (l.current.state < 0) continue;
 
         float previousTime = l.current.normalizedTime;
-        Advance(layer, l.current, delta);
+        Advance(b, layer, l.current, delta);
         if (l.inTransition) {
             float nextPrevious = l.next.normalizedTime;
-            Advance(layer, l.next, delta);
+            Advance(b, layer, l.next, delta);
             l.transitionTime += delta;
             if (l.transitionTime >= l.transitionDuration) {
                 l.current = l.next;
@@ -430,7 +429,7 @@ void Animator::Step(float deltaTime) {
                 previousTime = nextPrevious;
             }
         }
-        if (!l.inTransition) EvaluateTransitions(layer, previousTime);
+        if (!l.inTransition) EvaluateTransitions(b, layer, previousTime);
     }
 }
 

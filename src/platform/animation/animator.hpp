@@ -160,22 +160,30 @@ private:
         bool b = false;
     };
 
+    // The bound controller and the assigned one, when they can play.
+    struct Bound {
+        AnimatorController* base = nullptr;
+        RuntimeAnimatorController* controller = nullptr;
+        explicit operator bool() const { return base != nullptr; }
+    };
+
     // The bound controller when it can play (assigned, alive, same authored
-    // controller), else null.
-    AnimatorController* Playing() const;
+    // controller), else none.
+    Bound Playing() const;
     void Bind();
     void Ask(int stateHash, int layer, const Request& request, const char* what);
     int ParameterOf(int id, AnimatorControllerParameterType type, const char* what) const;
-    float LengthOf(int layer, int state) const;
-    bool IsLooping(int layer, int state) const;
-    AnimatorStateInfo InfoOf(int layer, const Instance& instance) const;
-    void Apply(int layer, const Request& request);
+    static const AnimatorState& StateOf(const Bound& b, int layer, int state);
+    static float LengthOf(const Bound& b, int layer, int state);
+    static bool IsLooping(const Bound& b, int layer, int state);
+    AnimatorStateInfo InfoOf(const Bound& b, int layer, const Instance& instance) const;
+    void Apply(const Bound& b, int layer, const Request& request);
     void StartTransition(int layer, int state, float offset, float duration);
-    void Advance(int layer, Instance& instance, float delta);
-    void EvaluateTransitions(int layer, float previousTime);
-    bool Passes(int layer, const AnimatorStateTransition& transition, float previousTime) const;
-    bool Holds(const AnimatorCondition& condition) const;
-    void Take(int layer, const AnimatorStateTransition& transition);
+    void Advance(const Bound& b, int layer, Instance& instance, float delta);
+    void EvaluateTransitions(const Bound& b, int layer, float previousTime);
+    bool Passes(const Bound& b, int layer, const AnimatorStateTransition& transition, float previousTime) const;
+    bool Holds(const Bound& b, const AnimatorCondition& condition) const;
+    void Take(const Bound& b, int layer, const AnimatorStateTransition& transition);
 
     Ref<RuntimeAnimatorController> controller;
     Ref<AnimatorController> bound_;

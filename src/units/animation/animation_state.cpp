@@ -33,7 +33,7 @@ void AnimationState::ClearUpdaters() {
 }
 
 void AnimationState::UpdateState(float /*deltaTime*/) {
-    if (walking_) return;
+    if (walking_ || animationClipUpdaters.empty()) return;
     auto keep = KeepAlive();
     walking_ = true;
     for (std::size_t i = animationClipUpdaters.size(); i-- > 0;) {

@@ -92,6 +92,11 @@ protected:
     // A strong reference to this state while one of its calls runs (empty
     // when the state is not owned by a shared_ptr).
     std::shared_ptr<AnimationState> KeepAlive() { return weak_from_this().lock(); }
+    // KeepAlive for an override of UpdateState that calls no callback
+    // itself: only the clip updaters of the base update can call out.
+    std::shared_ptr<AnimationState> KeepAliveForUpdate() {
+        return animationClipUpdaters.empty() ? nullptr : KeepAlive();
+    }
     // Grows at every entry and exit, so a walk of callbacks can tell that
     // one of them changed the state.
     int EntryGeneration() const { return entryGeneration_; }

@@ -35,7 +35,7 @@ void DashAnimationState::GoTo(DashingStates state) {
 }
 
 void DashAnimationState::UpdateState(float deltaTime) {
-    auto keep = KeepAlive();
+    auto keep = KeepAliveForUpdate();
     SimpleAnimationState::UpdateState(deltaTime);
     if (dashingState_ == DashingStates::Enter &&
         IsAnimationCompleted(kDashEnterHash, AnimationClipUpdater::NORMALIZED_TIME_FOR_COMPLETE_ANIMATION))

@@ -28,7 +28,7 @@ void IdleAnimationState::PlayCurrentIdleAnimation() {
 }
 
 void IdleAnimationState::UpdateState(float deltaTime) {
-    auto keep = KeepAlive();
+    auto keep = KeepAliveForUpdate();
     AnimationState::UpdateState(deltaTime);
     if (isPrepareFightIdleAnimationState || !hasExtendedIdleAnimationState) return;
     if (!isExtendedPlaying) {

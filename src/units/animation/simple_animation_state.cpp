@@ -50,12 +50,12 @@ void SimpleAnimationState::RefillSteps() {
 }
 
 bool SimpleAnimationState::FirePendingSteps(float withinLoop) {
-    auto list = pendingList_;  // the entries stay alive while they run
     int generation = EntryGeneration();
     for (std::size_t i = pendingSteps_.size(); i-- > 0;) {
         if (i >= pendingSteps_.size()) continue;
-        const AnimationStepCallback& step = (*list)[static_cast<std::size_t>(pendingSteps_[i])];
+        const AnimationStepCallback& step = (*pendingList_)[static_cast<std::size_t>(pendingSteps_[i])];
         if (withinLoop < 1.0f && step.invokeNormalizedTime > withinLoop) continue;
+        auto list = pendingList_;  // the entry stays alive while it runs, whatever it replaces
         pendingSteps_.erase(pendingSteps_.begin() + static_cast<std::ptrdiff_t>(i));
         if (step.callback) step.callback();
         if (!IsEntered || EntryGeneration() != generation) return false;
@@ -64,8 +64,8 @@ bool SimpleAnimationState::FirePendingSteps(float withinLoop) {
 }
 
 void SimpleAnimationState::OnStepsUpdated(float normalizedTime) {
+    // Runs inside UpdateState, which keeps the state alive.
     if (!std::isfinite(normalizedTime) || !pendingList_) return;
-    auto keep = KeepAlive();
     float clamped = std::min(normalizedTime, static_cast<float>(std::numeric_limits<int>::max() / 2));
     int cycle = static_cast<int>(clamped);
     if (!stepsObserved_) {
