@@ -4,6 +4,7 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "units/animation/animation_states_extensions.hpp"
+#include "units/animation/invoke_once.hpp"
 
 namespace Units {
 
@@ -79,9 +80,7 @@ void AnimationState::RunUpdater(AnimationClipUpdater& updater) {
     }
     if (time < updater.endNormalizedTime && !left) return;
     updater.IsAnimationEnded = true;
-    std::function<void()> completed = std::move(updater.onAnimationCompleted);
-    updater.onAnimationCompleted = nullptr;
-    if (completed) completed();
+    InvokeOnce(updater.onAnimationCompleted);
 }
 
 void AnimationState::ProcessExitWithExitClip(float /*exitNormalizedTime*/) { InvokeExitWithExitClipCallback(true); }
@@ -175,9 +174,7 @@ void AnimationState::ExitStateWithExitClip(std::function<void(bool)> callback, f
 }
 
 void AnimationState::InvokeExitWithExitClipCallback(bool wasExitStateCompleted) {
-    std::function<void(bool)> callback = std::move(onExitedWithExitClip);
-    onExitedWithExitClip = nullptr;
-    if (callback) callback(wasExitStateCompleted);
+    InvokeOnce(onExitedWithExitClip, wasExitStateCompleted);
 }
 
 }  // namespace Units

@@ -52,7 +52,7 @@ public:
     // Plays a state of this layer: at once when isImmediate (a current
     // state goes on), else by a cross-fade normalized to the target's length
     // or in seconds; the offset is normalized time in both.
-    void PlayAnimation(int animationHash, const TransitionInfo& transitionInfo, float normalizedOffset);
+    void PlayAnimation(int animationHash, const TransitionInfo& transitionInfo, float normalizedOffset = 0.0f);
     // A cross-fade in seconds from offset 0.
     void PlayAnimation(int animationHash, float transitionFixedDuration);
     // Adds a clip updater; nothing when both callbacks are absent.

@@ -5,6 +5,7 @@
 
 #include "units/animation/animation_states_extensions.hpp"
 #include "units/animation/animator_state_names.hpp"
+#include "units/animation/invoke_once.hpp"
 
 namespace Units {
 namespace {
@@ -154,11 +155,7 @@ void AttackAnimationState::Dispose() {
     ++onAttackUpdatedVersion_;
 }
 
-void AttackAnimationState::InvokeAttackExit(bool isAttackEnded) {
-    std::function<void(bool)> exit = std::move(onAttackExit);
-    onAttackExit = nullptr;
-    if (exit) exit(isAttackEnded);
-}
+void AttackAnimationState::InvokeAttackExit(bool isAttackEnded) { InvokeOnce(onAttackExit, isAttackEnded); }
 
 void AttackAnimationState::SetTransitionAttackInfoAsMain() {
     attackInfo = transitionAttackInfo;

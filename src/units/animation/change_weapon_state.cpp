@@ -1,6 +1,7 @@
 #include "units/animation/change_weapon_state.hpp"
 
 #include "units/animation/animator_state_names.hpp"
+#include "units/animation/invoke_once.hpp"
 
 namespace Units {
 namespace {
@@ -21,10 +22,6 @@ void ChangeWeaponState::EnterState() {
         AnimationClipUpdater::NORMALIZED_TIME_FOR_COMPLETE_ANIMATION);
 }
 
-void ChangeWeaponState::InvokeWeaponChanged() {
-    std::function<void()> changed = std::move(weaponChanged);
-    weaponChanged = nullptr;
-    if (changed) changed();
-}
+void ChangeWeaponState::InvokeWeaponChanged() { InvokeOnce(weaponChanged); }
 
 }  // namespace Units

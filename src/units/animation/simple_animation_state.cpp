@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "units/animation/invoke_once.hpp"
+
 namespace Units {
 
 SimpleAnimationState::SimpleAnimationState(const AnimationStateData& stateData,
@@ -26,11 +28,7 @@ void SimpleAnimationState::TryAddAnimationCompletedCallback(int animationHash) {
         AnimationClipUpdater::NORMALIZED_TIME_FOR_COMPLETE_ANIMATION);
 }
 
-void SimpleAnimationState::InvokeAnimationCompleted() {
-    std::function<void()> completed = std::move(onAnimationCompleted);
-    onAnimationCompleted = nullptr;
-    if (completed) completed();
-}
+void SimpleAnimationState::InvokeAnimationCompleted() { InvokeOnce(onAnimationCompleted); }
 
 void SimpleAnimationState::TryAddAnimationStepsCallbacks(int animationHash) {
     if (!animationStepsCallbacks || animationStepsCallbacks->empty()) return;
