@@ -151,11 +151,12 @@ bool AnimationState::CheckLayerHasState(const Engine::Animator* a, int layerInde
     if (a != nullptr && a->HasState(layerIndex, animationHash)) return true;
     const Engine::RuntimeAnimatorController* controller = a != nullptr ? a->runtimeAnimatorController() : nullptr;
     const Engine::AnimatorController* base = controller != nullptr ? controller->BaseController() : nullptr;
-    std::string owner = a == nullptr
-                            ? std::string("no animator")
-                            : "animator controller \"" + (base != nullptr ? base->name() : std::string()) + "\"";
-    CustomDebug::LogError(owner + " has no state \"" + std::string(stateName) + "\" on layer " +
-                          std::to_string(layerIndex));
+    std::string where = "\"" + std::string(stateName) + "\" on layer " + std::to_string(layerIndex);
+    if (a == nullptr)
+        CustomDebug::LogError("no animator to play " + where);
+    else
+        CustomDebug::LogError("animator controller \"" + (base != nullptr ? base->name() : std::string()) +
+                              "\" has no state " + where);
     return false;
 }
 

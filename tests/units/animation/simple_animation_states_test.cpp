@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
+#include "platform/object/object_api.hpp"
 #include "units/animation/animator_state_names.hpp"
 #include "units/animation/one_clip_animation_states.hpp"
 #include "units/animation/simple_animation_states_helper.hpp"
@@ -284,6 +285,27 @@ TEST_F(SimpleStatesTest, AnExitClipTheLayerLacksCompletesTheExitAtOnce) {
     onLegs.ExitStateWithExitClip([&](bool completed) { answers.push_back(completed); }, 0.9f);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(CountLogsContaining("has no state \"StunFlyingExit\" on layer 1"), 1);
+}
+
+// ---------------------------------------------------------------- lifetime
+
+TEST_F(SimpleStatesTest, StatesOutliveTheirAnimatorSafely) {
+    int completed = 0;
+    auto healing = Create(AnimationType::Healing, [&] { ++completed; });
+    auto speaking = Create(AnimationType::Speaking);
+    speaking->SetAnimationStepsCallbacks({{0.5f, [] { FAIL() << "no step without an animator"; }}});
+    healing->EnterState();
+    speaking->EnterState();
+    Engine::DestroyImmediate(animator->gameObject());
+    for (int i = 0; i < 4; ++i) {
+        healing->UpdateState(kStep);
+        speaking->UpdateState(kStep);
+    }
+    EXPECT_EQ(completed, 1) << "a completion whose animator is gone releases its state";
+    std::vector<bool> answers;
+    healing->ExitStateWithExitClip([&](bool done) { answers.push_back(done); }, 0.9f);
+    healing->PlayAnimation(H("Idle"), 0.25f);
+    EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 }  // namespace
