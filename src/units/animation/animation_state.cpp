@@ -151,12 +151,18 @@ bool AnimationState::CheckLayerHasState(const Engine::Animator* a, int layerInde
     if (a != nullptr && a->HasState(layerIndex, animationHash)) return true;
     const Engine::RuntimeAnimatorController* controller = a != nullptr ? a->runtimeAnimatorController() : nullptr;
     const Engine::AnimatorController* base = controller != nullptr ? controller->BaseController() : nullptr;
-    std::string where = "\"" + std::string(stateName) + "\" on layer " + std::to_string(layerIndex);
-    if (a == nullptr)
-        CustomDebug::LogError("no animator to play " + where);
-    else
-        CustomDebug::LogError("animator controller \"" + (base != nullptr ? base->name() : std::string()) +
-                              "\" has no state " + where);
+    std::string message;
+    if (a == nullptr) {
+        message = "no animator to play \"";
+    } else {
+        message = "animator controller \"";
+        if (base != nullptr) message += base->name();
+        message += "\" has no state \"";
+    }
+    message += stateName;
+    message += "\" on layer ";
+    message += std::to_string(layerIndex);
+    CustomDebug::LogError(message);
     return false;
 }
 
