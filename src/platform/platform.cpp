@@ -1,6 +1,6 @@
 #include "platform/platform.hpp"
 
-#include "platform/animation/animation_clip.hpp"
+#include "platform/animation/animation_types.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/async/task.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -25,8 +25,7 @@ namespace Engine::Platform {
 
 void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
-    RegisterComponent<Animator>("Engine.Animator");
-    RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
+    RegisterAnimationTypes();
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
     RegisterComponent<Camera>("Engine.Camera");
     UI::RegisterUiTypes();
@@ -36,6 +35,7 @@ void Initialize() {
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
     Tweens::Install();
+    Animator::Install();
     detail::PhysicsSystem::Install();
     DevicePrefs::Install();
 }
