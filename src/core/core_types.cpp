@@ -1,6 +1,7 @@
 #include "core/core_types.hpp"
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/camera/single_camera_controller.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
 #include "core/haptics/haptic_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
@@ -46,6 +47,7 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<FyrnCommon::QualitySettings::Core::ChangeObjectByQualityOptimiser>(
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
+    Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
 }
 
 }  // namespace Core

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/camera/single_camera_controller.hpp"
 #include "core/helpers/disable_collider_notifier.hpp"
 #include "core/helpers/event_system_raycaster.hpp"
 #include "core/helpers/helpers_manager.hpp"
@@ -14,6 +15,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
@@ -189,6 +191,41 @@ TEST_F(EventSystemRaycasterTest, ReportsWhatLiesUnderAScreenPoint) {
     EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(system, {10, 10}, hits));
     EXPECT_TRUE(hits.empty());
     EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(nullptr, {500, 500}, hits));
+}
+
+}  // namespace
+
+namespace {
+
+class EventSystemRaycasterCameraTest : public Testing::PlatformTest {};
+
+TEST_F(EventSystemRaycasterCameraTest, AnElementIsFoundThroughTheControllersMainCamera) {
+    Engine::Screen::SetResolution(1000, 1000);
+    auto* system = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Engine::GameObject* canvas = Testing::CreateUiObject("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Testing::RectOf(canvas)->SetSizeDelta({1000, 1000});
+    Engine::GameObject* button = Testing::CreateUiObject("Button", canvas->transform());
+    Testing::RectOf(button)->SetSizeDelta({200, 200});
+    button->AddComponent<Engine::UI::Image>();
+    Engine::GameObject* aside = Testing::CreateUiObject("Aside", canvas->transform());
+    aside->transform()->SetPosition({4, 0, 0});
+
+    std::vector<Engine::UI::RaycastResult> hits;
+    EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(system, *button->transform(), nullptr, hits));
+    EXPECT_EQ(CountLogsContaining("has no main camera"), 1);
+
+    // An orthographic camera 10 units in front of the canvas: x -5..5 fills the screen.
+    Engine::GameObject* eye = Engine::GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    Level::SingleCameraController::Instance()->mainCamera = camera;
+    EXPECT_TRUE(Core::EventSystemRaycaster::RaycastAll(system, *button->transform(), nullptr, hits));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject, button);
+    EXPECT_FLOAT_EQ(hits[0].screenPosition.x, 500.0f);
+    EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(system, *aside->transform(), camera, hits));  // at x 900
 }
 
 }  // namespace
