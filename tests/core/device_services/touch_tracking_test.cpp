@@ -173,18 +173,27 @@ TEST_F(ColliderNotifierTest, ADestroyedColliderIsForgotten) {
 
 namespace {
 
-class EventSystemRaycasterTest : public Testing::PlatformTest {};
+// A 1000 x 1000 screen with a 200 x 200 button in its middle.
+class EventSystemRaycasterTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Engine::Screen::SetResolution(1000, 1000);
+        system = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+        canvas = Testing::CreateUiObject("Canvas");
+        canvas->AddComponent<Engine::UI::Canvas>();
+        Testing::RectOf(canvas)->SetSizeDelta({1000, 1000});
+        button = Testing::CreateUiObject("Button", canvas->transform());
+        Testing::RectOf(button)->SetSizeDelta({200, 200});
+        button->AddComponent<Engine::UI::Image>();
+    }
+    Engine::UI::EventSystem* system = nullptr;
+    Engine::GameObject* canvas = nullptr;
+    Engine::GameObject* button = nullptr;
+    std::vector<Engine::UI::RaycastResult> hits;
+};
 
 TEST_F(EventSystemRaycasterTest, ReportsWhatLiesUnderAScreenPoint) {
-    Engine::Screen::SetResolution(1000, 1000);
-    auto* system = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
-    Engine::GameObject* canvas = Testing::CreateUiObject("Canvas");
-    canvas->AddComponent<Engine::UI::Canvas>();
-    Testing::RectOf(canvas)->SetSizeDelta({1000, 1000});
-    Engine::GameObject* button = Testing::CreateUiObject("Button", canvas->transform());
-    Testing::RectOf(button)->SetSizeDelta({200, 200});  // the middle of the screen
-    button->AddComponent<Engine::UI::Image>();
-    std::vector<Engine::UI::RaycastResult> hits;
     EXPECT_TRUE(Core::EventSystemRaycaster::RaycastAll(system, {500, 500}, hits));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].gameObject, button);
@@ -193,25 +202,9 @@ TEST_F(EventSystemRaycasterTest, ReportsWhatLiesUnderAScreenPoint) {
     EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(nullptr, {500, 500}, hits));
 }
 
-}  // namespace
-
-namespace {
-
-class EventSystemRaycasterCameraTest : public Testing::PlatformTest {};
-
-TEST_F(EventSystemRaycasterCameraTest, AnElementIsFoundThroughTheControllersMainCamera) {
-    Engine::Screen::SetResolution(1000, 1000);
-    auto* system = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
-    Engine::GameObject* canvas = Testing::CreateUiObject("Canvas");
-    canvas->AddComponent<Engine::UI::Canvas>();
-    Testing::RectOf(canvas)->SetSizeDelta({1000, 1000});
-    Engine::GameObject* button = Testing::CreateUiObject("Button", canvas->transform());
-    Testing::RectOf(button)->SetSizeDelta({200, 200});
-    button->AddComponent<Engine::UI::Image>();
+TEST_F(EventSystemRaycasterTest, AnElementIsFoundThroughTheControllersMainCamera) {
     Engine::GameObject* aside = Testing::CreateUiObject("Aside", canvas->transform());
     aside->transform()->SetPosition({4, 0, 0});
-
-    std::vector<Engine::UI::RaycastResult> hits;
     EXPECT_FALSE(Core::EventSystemRaycaster::RaycastAll(system, *button->transform(), nullptr, hits));
     EXPECT_EQ(CountLogsContaining("has no main camera"), 1);
 
