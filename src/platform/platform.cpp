@@ -5,6 +5,8 @@
 #include "platform/async/task.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_types.hpp"
+#include "platform/di/project_context.hpp"
+#include "platform/di/scene_context.hpp"
 #include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
@@ -38,6 +40,8 @@ void Initialize() {
     RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
+    RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
+    RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");
     Tweens::Install();
     Animator::Install();
     detail::PhysicsSystem::Install();
