@@ -163,8 +163,8 @@ Attempt Failed(sqlite3* db, int rc) {
 
 Attempt Unreadable(std::string reason) { return {Outcome::Unreadable, Log::Printable(reason)}; }
 
-// Runs one statement to its end; the rows go to `row` (which may stop the
-// walk by returning false, with `verdict` set).
+// Runs one statement to its end, handing each row to `row`; a row that
+// answers a failure stops the walk, and the failure is the result.
 template <class OnRow>
 Attempt Query(sqlite3* db, const char* sql, OnRow&& row) {
     sqlite3_stmt* statement = nullptr;
