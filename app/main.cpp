@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/application_services.hpp"
 #include "app/game.hpp"
+#include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
         // loads; the SDK reports itself initialised a few frames later.
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
         Persistence::NuvoKitApp::init();
+        // The savings defaults that come from the remote configuration.
+        Game::InstallRemoteSavingsDefaults();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
@@ -95,8 +99,13 @@ int main(int argc, char** argv) {
 
     const int frames = options.FramesToRun();
     double nextSummary = 1.0;
+    // The application-wide services, once the SDK has its remote
+    // configuration.
+    std::unique_ptr<Game::ApplicationServices> services;
     for (int i = 0; i < frames; ++i) {
         Engine::FrameDriver::Step(options.delta);
+        if (!services && Persistence::ApiService::Instance()->IsInitialized())
+            services = std::make_unique<Game::ApplicationServices>();
         if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
             PrintSummary();
             nextSummary += 1.0;
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
     // Quitting flushes the saved data before the platform is torn down.
     const int status = Game::Quit();
+    services.reset();
     Engine::Platform::Reset();
     return status;
 }

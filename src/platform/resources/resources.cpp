@@ -425,7 +425,9 @@ Object* ContentReader::FindId(const std::string& id) const {
 
 Object* ContentReader::ResolveReference(const json& value) {
     if (value.is_null()) return nullptr;
-    const char* expected = "expected a reference: null, {\"$ref\": id}, {\"$asset\": path} or {\"$template\": path}";
+    const char* expected =
+        "expected a reference: null, {\"$ref\": id}, {\"$asset\": path}, {\"$animation\": path} or "
+        "{\"$template\": path}";
     if (!value.is_object() || value.size() != 1 || !value.begin().value().is_string()) Fail(expected);
     const std::string& kind = value.begin().key();
     std::string target = value.begin().value().get<std::string>();
@@ -437,6 +439,11 @@ Object* ContentReader::ResolveReference(const json& value) {
     if (kind == "$asset") {
         Object* o = Resources::LoadAsset(target);
         if (o == nullptr) Fail("settings asset not found: " + target);
+        return o;
+    }
+    if (kind == "$animation") {
+        Object* o = Resources::LoadAnimationAsset(target);
+        if (o == nullptr) Fail("animation asset not found: " + target);
         return o;
     }
     if (kind != "$template") Fail(expected);
@@ -504,16 +511,21 @@ std::optional<std::string> Resources::ReadText(const std::string& relativePath) 
     return std::move(file.text);
 }
 
-Object* Resources::LoadAsset(const std::string& path) {
+Object* Resources::LoadAsset(const std::string& path) { return LoadAssetFile("settings/" + path + ".json", path); }
+
+Object* Resources::LoadAnimationAsset(const std::string& path) {
+    return LoadAssetFile("animation/" + path + ".json", path);
+}
+
+Object* Resources::LoadAssetFile(const std::string& file, const std::string& path) {
     ResourceState& s = RS();
-    if (auto it = s.assets.find(path); it != s.assets.end()) return it->second.get();
-    std::string file = "settings/" + path + ".json";
+    if (auto it = s.assets.find(file); it != s.assets.end()) return it->second.get();
     if (!Exists(file)) return nullptr;
     LoadingScope loading(file, file, false);
     json doc = ParseFile(file);
     ContentReader reader(file);
     return Reading(reader, [&]() -> Object* {
-        if (!doc.is_object() || !doc.contains("type")) reader.Fail("a settings asset needs a type");
+        if (!doc.is_object() || !doc.contains("type")) reader.Fail("an asset needs a type");
         if (!doc["type"].is_string()) {
             ContentReader::Scope sc(reader, "type");
             reader.Fail("expected a text");
@@ -522,7 +534,7 @@ Object* Resources::LoadAsset(const std::string& path) {
         const TypeInfo* info = TypeRegistry::Find(typeName);
         if (info == nullptr || info->kind != TypeKind::SettingsAsset) {
             ContentReader::Scope sc(reader, "type");
-            reader.Fail("unknown settings asset type " + typeName);
+            reader.Fail("unknown asset type " + typeName);
         }
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "type" && it.key() != "fields") {
@@ -533,14 +545,12 @@ Object* Resources::LoadAsset(const std::string& path) {
         auto slash = path.rfind('/');
         asset->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
         Object* raw = asset.get();
-        s.assets[path] = std::move(asset);  // before its fields, so that references to it resolve
+        s.assets[file] = std::move(asset);  // before its fields, so that references to it resolve
         try {
-            if (doc.contains("fields")) {
-                ContentReader::Scope sc(reader, "fields");
-                info->readContent(raw, doc["fields"], reader);
-            }
+            ContentReader::Scope sc(reader, "fields");
+            info->readContent(raw, doc.contains("fields") ? doc["fields"] : json::object(), reader);
         } catch (...) {
-            s.assets.erase(path);
+            s.assets.erase(file);
             throw;
         }
         return raw;

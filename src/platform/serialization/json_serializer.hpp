@@ -16,7 +16,7 @@
 //   and double in the shortest text that reads back to the same value, with
 //   a point ("0.1", "100", "1e+20", "-0"); NaN and the infinities as the texts
 //   "NaN", "Infinity" and "-Infinity", which the readers accept for float
-//   fields.
+//   fields (the library form writes them as null).
 // - true and false. Lists and sets as arrays (a set in its own order).
 // - Nested records as objects. glm vectors and quaternions as objects of
 //   their components {"x":..,"y":..,"z":..(,"w":..)}.
@@ -45,8 +45,9 @@
 //
 // Package form (the reflection-based JSON package):
 // - Public fields only, the record's own and inherited ones; a field whose
-//   value is none (an empty optional) is left out; null stands only inside
-//   arrays and dictionaries.
+//   value is none (an empty optional, or a record held by reference that is
+//   null or of a class that is no registered record) is left out; null
+//   stands only inside arrays and dictionaries.
 // - Texts: \" \\ \b \f \n \r \t, every other character outside 0x20..0x7E as
 //   \u and four lowercase hexadecimal digits.
 // - Enums as their integer value.
@@ -69,7 +70,8 @@
 // Library form (the general JSON library, for analytics payloads; written
 // only): public fields, none written as null, texts with the minimal
 // escapes and UTF-8 as it is, enums as integers (dictionary keys by member
-// name), dictionary keys always quoted, date-times as ISO 8601 text.
+// name), dictionary keys always quoted, date-times as ISO 8601 text. It is
+// strict JSON: a float that is not finite (NaN, an infinity) is null.
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -1,6 +1,7 @@
 #pragma once
 // The reflected JSON writer behind ToJson (json_serializer.hpp), in the
 // three forms. Include json_serializer.hpp, not this file.
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,8 +27,24 @@ void WriteValue(std::string& out, const T& value, JsonForm form);
 
 template <class N>
 void WriteIntegral(std::string& out, N value) {
-    if constexpr (std::is_signed_v<N>) AppendJsonInteger(out, static_cast<std::int64_t>(value));
-    else AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+    if constexpr (std::is_signed_v<N>)
+        AppendJsonInteger(out, static_cast<std::int64_t>(value));
+    else
+        AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+}
+
+// A float or double; the library form, which is strict JSON, writes a value
+// that is not finite as null.
+template <class F>
+void WriteReal(std::string& out, F value, JsonForm form) {
+    if (form == JsonForm::Library && !std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    if constexpr (std::is_same_v<F, float>)
+        AppendJsonFloat(out, value);
+    else
+        AppendJsonDouble(out, value);
 }
 
 // An enum as its underlying value.
@@ -63,6 +80,15 @@ void WriteKey(std::string& out, const K& key, JsonForm form) {
     }
 }
 
+// The registered type a record held by reference is written as; none, and
+// the record is written as none, when it is null or its class is no
+// registered record (it could not be read back).
+template <class P>
+const TypeInfo* WrittenTypeOf(const P& pointer) {
+    const TypeInfo* info = pointer ? TypeRegistry::Find(typeid(*pointer)) : nullptr;
+    return info != nullptr && info->writeJson != nullptr ? info : nullptr;
+}
+
 template <class T>
 void WriteRecord(std::string& out, const T& record, JsonForm form) {
     out += '{';
@@ -76,8 +102,12 @@ void WriteRecord(std::string& out, const T& record, JsonForm form) {
             if constexpr (IsMap<F>::value) {
                 if (form == JsonForm::Engine) return;
             }
+            // The package form leaves out a field whose value is none.
             if constexpr (IsOptional<F>::value) {
                 if (!field.has_value() && form == JsonForm::Package) return;
+            }
+            if constexpr (IsSharedPtr<F>::value) {
+                if (form == JsonForm::Package && WrittenTypeOf(field) == nullptr) return;
             }
             if (!first) out += ',';
             first = false;
@@ -95,8 +125,7 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_floating_point_v<T>) {
         static_assert(!std::is_same_v<T, long double>, "long double has no JSON form");
-        if constexpr (std::is_same_v<T, float>) AppendJsonFloat(out, value);
-        else AppendJsonDouble(out, value);
+        WriteReal(out, value, form);
     } else if constexpr (std::is_integral_v<T>) {
         WriteIntegral(out, value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -117,18 +146,20 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
             if (i > 0) out += ',';
             AppendJsonString(out, kGlmComponentNames[i], form);
             out += ':';
-            AppendJsonFloat(out, value[i]);
+            WriteReal(out, value[i], form);
         }
         out += '}';
     } else if constexpr (IsOptional<T>::value) {
-        if (value.has_value()) WriteValue(out, *value, form);
-        else out += "null";
+        if (value.has_value())
+            WriteValue(out, *value, form);
+        else
+            out += "null";
     } else if constexpr (IsSharedPtr<T>::value) {
         // {"type":"<full name of the concrete class>","data":{fields}}; a
         // class that is not a registered record cannot be read back, so it
         // is written as none.
-        const TypeInfo* info = value ? TypeRegistry::Find(typeid(*value)) : nullptr;
-        if (info == nullptr || info->writeJson == nullptr) {
+        const TypeInfo* info = WrittenTypeOf(value);
+        if (info == nullptr) {
             out += "null";
         } else {
             out += '{';
