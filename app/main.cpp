@@ -11,6 +11,7 @@
 
 #include "app/application_services.hpp"
 #include "app/game.hpp"
+#include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
 #include "core/update/update_manager.hpp"
@@ -19,6 +20,7 @@
 #include "persistence/api/nuvokit_controller.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
@@ -37,6 +39,7 @@ void Usage() {
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
                  "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n",
                  HF_CONTENT_DIR);
+    std::fputs(App::PlatformOptionsUsage(), stderr);
 }
 
 int CountObjects() {
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
+        App::ApplyPlatformOptions(options.platform);
         // The service facade and the SDK's start, before the first scene
         // loads; the SDK reports itself initialised a few frames later.
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
@@ -91,6 +95,9 @@ int main(int argc, char** argv) {
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
         std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+        return Game::kExitFailedStart;
+    } catch (const Engine::InputScriptError& e) {
+        std::fprintf(stderr, "hordefall: bad input script: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
         return Game::kExitFailedStart;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(e.what(), 800).c_str());

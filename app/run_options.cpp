@@ -39,9 +39,20 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     RunOptions options;
     options.content = defaultContent;
     error.clear();
+    // The platform's flags read from an argument vector of their own.
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return std::nullopt;
+        int at = static_cast<int>(i);
+        const App::OptionParse platform =
+            App::ParsePlatformOption(static_cast<int>(argv.size()), argv.data(), at, options.platform, error);
+        if (platform == App::OptionParse::Bad) return std::nullopt;
+        if (platform == App::OptionParse::Taken) {
+            i = static_cast<std::size_t>(at);
+            continue;
+        }
         const bool takesValue =
             arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" || arg == "--data-dir";
         if (!takesValue || i + 1 >= args.size()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The headless runner's command line:
 //   hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]
+//             [the device, input and sound flags of app/platform_options.hpp]
 // Numbers must be written whole (no trailing text) and finite: --frames a
 // whole number from 0, --seconds from 0, --delta above 0 and at most
 // kMaxDelta, and the run --seconds asks for must fit in frames of that
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/platform_options.hpp"
 
 namespace Game {
 
@@ -19,6 +22,7 @@ struct RunOptions {
     float delta = 1.0f / 60.0f;
     std::string content;
     std::string dataDir;  // empty: the default data directory
+    App::PlatformOptions platform;
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
     int FramesToRun() const;

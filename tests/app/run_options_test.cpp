@@ -35,6 +35,8 @@ TEST(RunOptionsTest, NumbersMustBeWholeFiniteAndInRangeElseItIsAUsageError) {
         {{"--frames", ""}, false, 0},
         {{"--frames"}, false, 0},
         {{"--speed", "2"}, false, 0},
+        {{"--memory-mb", "2048", "--frames", "5"}, true, 5},  // the platform's flags are read too
+        {{"--memory-mb", "3GB"}, false, 0},
     };
     for (const Case& c : cases) {
         std::string joined;
