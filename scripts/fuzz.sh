@@ -17,12 +17,14 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DHF_FUZZ=ON -DHF_WERROR=OFF >/dev/null
 cmake --build build/fuzz -j "${HF_JOBS:-$(nproc)}"
 
-# seeds <target> <file>...: copies seed files into the target's corpus.
+# seeds <target> <file>...: copies seed files into the target's corpus
+# (named by their paths, so that files of one name do not collide).
 seeds() {
   local corpus="build/fuzz/corpus-$1"
   shift
   mkdir -p "$corpus"
-  cp "$@" "$corpus"/
+  local file
+  for file in "$@"; do cp "$file" "$corpus/${file//\//_}"; done
 }
 # seed <target> <name> <text>: one seed holding the text.
 seed() {

@@ -76,9 +76,15 @@ void DurationText(const std::string& text) {
 }
 
 void BuildVersionText(const std::string& text) {
-    const std::string digits = Persistence::VersionChangeFixer::VersionDigits(text);
-    Persistence::VersionChangeFixer::VersionNumber(digits);
-    Persistence::VersionChangeFixer::VersionNumber(text);
+    using Persistence::VersionChangeFixer;
+    const std::string digits = VersionChangeFixer::VersionDigits(text);
+    VersionChangeFixer::AppVersionOfDigits(digits);
+    VersionChangeFixer::AppVersionOfDigits(text);
+    const Persistence::AppVersion version = VersionChangeFixer::AppVersionOf(text);
+    // Written and read back, an application version stays the same.
+    if (version.major >= 0 && version.minor >= 0 && version.patch >= 0 &&
+        VersionChangeFixer::AppVersionOf(version.ToString() + ".0.0") != version)
+        Fuzz::Broken("an application version does not read back", text);
 }
 
 void FormatPattern(const std::string& text) {
