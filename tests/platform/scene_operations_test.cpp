@@ -184,7 +184,7 @@ struct BadLoad {
 
 TEST_F(SceneOperationsTest, BadScenesFailWithOneErrorAndLeaveTheLoadedScenes) {
     const BadLoad cases[] = {
-        {"a file that does not parse", kNotJson, "scenes/NotJson.json: does not parse", true},
+        {"a file that does not parse", kNotJson, "scenes/NotJson.json: /: does not parse", true},
         {"an unknown component halfway", kBroken, "scenes/Broken.json: /objects/20/components/0/type", false},
         {"a build index outside the list", 9, "build index 9 is not in the build list", true},
     };
