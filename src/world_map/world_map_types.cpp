@@ -2,11 +2,14 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
+#include "world_map/loading_hints_data.hpp"
 
 namespace WorldMap {
 
 void RegisterWorldMapTypes() {
     Engine::RegisterComponent<BaseWorldPositionLinkedUiElement>("WorldMap.BaseWorldPositionLinkedUiElement");
+    Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
+    Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
 }
 
 }  // namespace WorldMap

@@ -7,12 +7,12 @@
 // the caller expects before anything is constructed.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-
-#include "platform/serialization/json_form.hpp"
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include "platform/serialization/json_form.hpp"
 
 namespace Engine {
 
@@ -28,7 +28,7 @@ struct TypeInfo {
     std::string shortName;  // the class name without its namespace
     std::type_index type = typeid(void);
     TypeKind kind = TypeKind::Record;
-    const ComponentType* component = nullptr;       // components
+    const ComponentType* component = nullptr;            // components
     std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
     // Reads the "fields" object of a content entry into an object of this type.
     void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
@@ -44,6 +44,9 @@ struct TypeInfo {
     // Reads the members of a parsed JSON object into an object of the type.
     void (*readNode)(void* object, const JsonNode& node, JsonForm form) = nullptr;
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
+    // Records that content may name (RegisterContentRecord): reads the
+    // "fields" object of a content entry into an object of the type.
+    void (*readContentRecord)(void* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
 };
 
 class TypeRegistry {
