@@ -10,6 +10,10 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
@@ -27,6 +31,10 @@ void Initialize() {
     RegisterComponent<Animator>("Engine.Animator");
     RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
+    RegisterSettingsAsset<Material>("Engine.Material");
+    RegisterSettingsAsset<Mesh>("Engine.Mesh");
+    RegisterComponent<MeshRenderer>("Engine.MeshRenderer");
+    RegisterComponent<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
     UI::RegisterUiTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
     RegisterComponent<SphereCollider>("Engine.SphereCollider");
