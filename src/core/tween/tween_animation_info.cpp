@@ -1,4 +1,4 @@
-#include "ui/tween_animation_info.hpp"
+#include "core/tween/tween_animation_info.hpp"
 
 #include "platform/object/game_object.hpp"
 

@@ -5,6 +5,10 @@
 // whether it runs on real time. Run-time overrides of the duration and the
 // delay win over the authored values without changing them.
 //
+// The record belongs to the UI framework's tween settings (hence its
+// namespace) but sits in core, below the subsystems, because units and
+// level objects author tween timings too.
+//
 // The record never makes, starts or kills a tween: the caller makes one
 // with Duration() as its duration and then calls Setup. Records are held by
 // value in their owner's fields; code that must share one record between
