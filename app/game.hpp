@@ -5,8 +5,14 @@
 
 namespace Game {
 
-// Registers the content types of the platform and of every subsystem.
+// Registers the content types of the platform and of every subsystem, and
+// connects the services (ConnectServices).
 void RegisterAllTypes();
+
+// Connects the seams through which lower subsystems reach higher ones: the
+// remote configuration, the unit UI holders and the overrides controller
+// of units.
+void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the
 // build list of scenes. Throws Engine::ContentError when the pack is bad.

@@ -1,7 +1,6 @@
 #include "core/core_types.hpp"
 
 #include "core/application/fyrn_common_project_settings.hpp"
-#include "core/effects/effect_handler.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
 #include "core/settings/combat_data.hpp"
 #include "core/settings/common_objects_data.hpp"
@@ -24,7 +23,6 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
     Engine::RegisterComponent<MaterialMixer>("Core.MaterialMixer");
-    Engine::RegisterComponent<UI::EffectHandler>("UI.EffectHandler");
 }
 
 }  // namespace Core

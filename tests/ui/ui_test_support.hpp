@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tween/tween_animation_info.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/object/game_object.hpp"
+#include "ui/tween_animation_info.hpp"
 
 namespace Testing {
 

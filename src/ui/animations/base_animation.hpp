@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tween/tween_animation_info.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
+#include "ui/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -12,10 +12,10 @@
 // object gone), the next start makes a new one.
 #include <boost/describe/class.hpp>
 
-#include "core/tween/tween_animation_info.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/tween/tween.hpp"
+#include "ui/tween_animation_info.hpp"
 
 namespace UI {
 

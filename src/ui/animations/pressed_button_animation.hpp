@@ -4,12 +4,12 @@
 // meanwhile. Its tweens are identified by the component itself.
 #include <boost/describe/class.hpp>
 
-#include "core/tween/tween_animation_info.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "ui/animations/loop_scale_button_animation.hpp"
+#include "ui/tween_animation_info.hpp"
 
 namespace UI {
 

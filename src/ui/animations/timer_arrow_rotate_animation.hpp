@@ -8,9 +8,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "core/tween/tween_animation_info.hpp"
 #include "platform/tween/sequence.hpp"
 #include "ui/animations/base_loop_animation.hpp"
+#include "ui/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -5,10 +5,6 @@
 // whether it runs on real time. Run-time overrides of the duration and the
 // delay win over the authored values without changing them.
 //
-// The record belongs to the UI framework's tween settings (hence its
-// namespace) but sits in core, below the subsystems, because units and
-// level objects author tween timings too.
-//
 // The record never makes, starts or kills a tween: the caller makes one
 // with Duration() as its duration and then calls Setup. Records are held by
 // value in their owner's fields; code that must share one record between
@@ -62,7 +58,8 @@ public:
     }
     // The same, then links the tween to the scene object.
     template <class T>
-    std::shared_ptr<T> Setup(std::shared_ptr<T> tween, Engine::GameObject* linkObject, float additionalDelay = 0) const {
+    std::shared_ptr<T> Setup(std::shared_ptr<T> tween, Engine::GameObject* linkObject,
+                             float additionalDelay = 0) const {
         if (tween) {
             Apply(*tween, additionalDelay);
             tween->SetLink(linkObject);

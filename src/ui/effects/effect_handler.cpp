@@ -1,4 +1,4 @@
-#include "core/effects/effect_handler.hpp"
+#include "ui/effects/effect_handler.hpp"
 
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"

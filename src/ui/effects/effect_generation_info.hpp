@@ -11,8 +11,8 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
-#include "core/effects/effect_handler.hpp"
 #include "platform/object/object.hpp"
+#include "ui/effects/effect_handler.hpp"
 
 namespace Engine {
 class Transform;

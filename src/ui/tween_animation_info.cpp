@@ -1,4 +1,4 @@
-#include "core/tween/tween_animation_info.hpp"
+#include "ui/tween_animation_info.hpp"
 
 #include "platform/object/game_object.hpp"
 
@@ -11,8 +11,10 @@ float TweenAnimationInfo::Delay() const {
 }
 
 void TweenAnimationInfo::Apply(Engine::Tween& tween, float additionalDelay) const {
-    if (ease == Engine::Ease::Custom) tween.SetEase(curve);
-    else tween.SetEase(ease);
+    if (ease == Engine::Ease::Custom)
+        tween.SetEase(curve);
+    else
+        tween.SetEase(ease);
     tween.SetDelay(Delay() + additionalDelay);
     tween.SetUpdate(isNeedIgnoreTimeScale);
 }
