@@ -1,6 +1,7 @@
 // hordefall: runs the game headless on a content pack. It steps the frame
 // driver at a fixed delta for a number of frames or seconds and prints one
 // summary line per simulated second.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +11,7 @@
 
 #include "app/game.hpp"
 #include "app/remote_savings_sources.hpp"
+#include "app/units_scenario.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/api/nuvokit_app.hpp"
@@ -33,14 +35,18 @@ struct Options {
     double seconds = 0;
     float delta = 1.0f / 60.0f;
     std::string content = HF_CONTENT_DIR;
-    std::string dataDir;  // empty: the default data directory
+    std::string dataDir;   // empty: the default data directory
+    std::string scenario;  // empty: the normal run
+    std::uint32_t seed = 1;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
+                 "       hordefall --scenario units [--seed N] [--content DIR]\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s);\n"
-                 "  saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n",
+                 "  saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall);\n"
+                 "  --scenario units prints the transcript of the scripted units scene\n",
                  HF_CONTENT_DIR);
 }
 
@@ -60,10 +66,18 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             options.content = v;
         else if (arg == "--data-dir" && (v = value()))
             options.dataDir = v;
+        else if (arg == "--scenario" && (v = value()))
+            options.scenario = v;
+        else if (arg == "--seed" && (v = value()))
+            options.seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
         else {
             std::fprintf(stderr, "hordefall: unknown or incomplete argument %s\n", argv[i]);
             return false;
         }
+    }
+    if (!options.scenario.empty() && options.scenario != "units") {
+        std::fprintf(stderr, "hordefall: unknown scenario %s (there is: units)\n", options.scenario.c_str());
+        return false;
     }
     if (options.delta <= 0 || options.frames < 0 || options.seconds < 0) {
         std::fprintf(stderr, "hordefall: frames, seconds and delta must be positive\n");
@@ -107,6 +121,20 @@ int main(int argc, char** argv) {
     // A restart of the application runs this program again with the same
     // arguments.
     Engine::ProcessRestart::Install(argc, argv);
+    if (!options.scenario.empty()) {
+        int code = 1;
+        try {
+            Game::Prepare(options.content);
+            code = Game::RunUnitsScenario(options.seed, stdout);
+        } catch (const Engine::ContentError& e) {
+            std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hordefall: %s\n", e.what());
+        }
+        std::fflush(stdout);
+        Engine::Platform::Reset();
+        return code;
+    }
     try {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
