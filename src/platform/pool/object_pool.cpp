@@ -105,7 +105,6 @@ void ObjectPool::Despawn(GameObject* instance) {
         if (!entry.spawned) return;
         entry.spawned = false;
         instance->SetActive(false);
-        instance->transform()->SetParent(nullptr, true);
         return;
     }
     // A stale entry (its copy was destroyed and the address reused).

@@ -7,9 +7,10 @@
 // Spawn takes a parked copy of the template when there is one (it is
 // re-parented, placed and activated again; its components keep their state,
 // so pooled users reset what they need), else instantiates a new one.
-// Despawn deactivates a copy and parks it at the scene root for the next
-// Spawn of its template; an object that no pool made is destroyed. Copies
-// destroyed with their scene simply drop out of the pool.
+// Despawn deactivates a copy and parks it where it is (so despawning never
+// changes a hierarchy, also while it is being destroyed) for the next Spawn
+// of its template; an object that no pool made is destroyed. Copies
+// destroyed with their parent or their scene simply drop out of the pool.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
