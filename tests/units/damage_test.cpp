@@ -110,15 +110,11 @@ struct HitCase {
 };
 
 TEST_F(DamageTest, EachHitRowGivesItsReturnEventsHealthAndLastAttacker) {
-    auto byPlayer = [](int damage) {
-        return [damage](DamageTest& t) { return t.Hit(damage, t.player); };
-    };
+    auto byPlayer = [](int damage) { return [damage](DamageTest& t) { return t.Hit(damage, t.player); }; };
     const HitCase cases[] = {
         {"a plain hit", nullptr, byPlayer(10), true, 1, 1, 50, "Player", 10, "none", true},
         {"refused by a permission check",
-         [](DamageTest& t) {
-             t.damageable->ConnectTryDealDamageCheck(&t, [](BaseObject*) { return false; });
-         },
+         [](DamageTest& t) { t.damageable->ConnectTryDealDamageCheck(&t, [](BaseObject*) { return false; }); },
          byPlayer(10), false, 0, 0, 60, "none", 0, "none", false},
         {"a dead unit", [](DamageTest& t) { t.zombie->IsAlive = false; }, byPlayer(10), false, 1, 0, 60, "none", 0,
          "none", false},
@@ -141,8 +137,7 @@ TEST_F(DamageTest, EachHitRowGivesItsReturnEventsHealthAndLastAttacker) {
         {"partly blocked", [](DamageTest& t) { t.blocker->block = [](int d) { return d - 3; }; }, byPlayer(5), true, 1,
          1, 58, "Player", 5, "none", true},
         {"a killing hit plays no tilt", nullptr, byPlayer(400), true, 1, 1, 0, "Player", 400, "none", false},
-        {"a self hit keeps the last attacker",
-         [](DamageTest& t) { t.damageable->TryDealDamage(t.Hit(1, t.player)); },
+        {"a self hit keeps the last attacker", [](DamageTest& t) { t.damageable->TryDealDamage(t.Hit(1, t.player)); },
          [](DamageTest& t) { return t.Hit(4, t.zombie); }, true, 2, 2, 55, "Player", 4, "none", true},
         {"forced target by mask, when the remote flag allows the player",
          [](DamageTest& t) {

@@ -49,7 +49,8 @@ public:
         unit->UnitSpawned(true);
     }
     void Hit(int damage) {
-        damageable->TryDealDamage(Units::DamageableInfo(damage, false, nullptr, glm::vec3(0), glm::vec3(0), 1, nullptr));
+        damageable->TryDealDamage(
+            Units::DamageableInfo(damage, false, nullptr, glm::vec3(0), glm::vec3(0), 1, nullptr));
     }
 
     PlainUnit* unit = nullptr;
@@ -73,12 +74,12 @@ TEST_F(HealthTest, ApplyHealthFactorRoundsTheDoubleProductToTwoDecimalsHalvesToE
         float expected;
     };
     const Case cases[] = {
-        {0.5f, 0.25f, 0.12f},   // 0.125: half down to even
-        {0.5f, 0.75f, 0.38f},   // 0.375: half up to even
-        {0.5f, 1.25f, 0.62f},   // 0.625: half down to even
-        {0.333f, 300, 99.9f},   // in double: 99.900001...
-        {2, 300, 300},          // clamped to the maximum
-        {-1, 300, 0},           // clamped to 0
+        {0.5f, 0.25f, 0.12f},  // 0.125: half down to even
+        {0.5f, 0.75f, 0.38f},  // 0.375: half up to even
+        {0.5f, 1.25f, 0.62f},  // 0.625: half down to even
+        {0.333f, 300, 99.9f},  // in double: 99.900001...
+        {2, 300, 300},         // clamped to the maximum
+        {-1, 300, 0},          // clamped to 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factor);
@@ -179,7 +180,8 @@ TEST_F(HealthTest, OverridingDataAppliesAliveKeepingTheFactorAndOnlyDefaultsWhil
     health->TryApplyOverridingData(&data);
     EXPECT_FLOAT_EQ(health->MaxHealth(), 100);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 50) << "the factor is kept";
-    auto current = std::dynamic_pointer_cast<HealthOverridingData>(health->GetCurrentOverridingData(Units::UnitType::None));
+    auto current =
+        std::dynamic_pointer_cast<HealthOverridingData>(health->GetCurrentOverridingData(Units::UnitType::None));
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->IsEqual(&data));
 

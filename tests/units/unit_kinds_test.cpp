@@ -123,7 +123,8 @@ TEST_F(UnitKindsTest, TurningClearsTheChangedFlagAlsoOnTheNegatedQuaternion) {
         SCOPED_TRACE(negated ? "negated" : "plain");
         UnitBuilder<Units::Enemy> builder(negated ? "Negated" : "Plain", false);
         Units::Enemy* e = builder.Spawn();
-        e->transform()->SetRotation(negated ? glm::quat(-1, 0, 0, 0) : Engine::Quaternion::LookRotation(glm::vec3(1, 0, 0)));
+        e->transform()->SetRotation(negated ? glm::quat(-1, 0, 0, 0)
+                                            : Engine::Quaternion::LookRotation(glm::vec3(1, 0, 0)));
         e->SetLookDirection(glm::vec3(0, 0, 1));
         EXPECT_TRUE(e->IsLookDirectionChanged());
         for (int i = 0; i < 300 && e->IsLookDirectionChanged(); ++i) e->CustomFixedUpdate(kStep);

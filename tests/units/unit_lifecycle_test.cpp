@@ -28,8 +28,8 @@ struct Built {
 Built BuildUnit(CallLog& log) {
     UnitBuilder<PlainUnit> builder("Unit");
     Built built{builder.unit, {}, {}};
-    const std::pair<const char*, int> components[] = {{"a", 50}, {"break", 0}, {"health", 45},
-                                                      {"weapon", 1}, {"e", 50}, {"f", 50}};
+    const std::pair<const char*, int> components[] = {{"a", 50},     {"break", 0}, {"health", 45},
+                                                      {"weapon", 1}, {"e", 50},    {"f", 50}};
     for (const auto& [label, priority] : components) built.components.push_back(builder.Record(label, priority, &log));
     built.configs = {std::make_shared<RecordingRuntimeConfig>("r1", &log),
                      std::make_shared<RecordingRuntimeConfig>("none", &log, true),
@@ -40,8 +40,8 @@ Built BuildUnit(CallLog& log) {
 }
 
 int PriorityOf(const std::string& label) {
-    static const std::map<std::string, int> priorities = {{"a", 50}, {"break", 0}, {"health", 45},
-                                                          {"weapon", 1}, {"e", 50}, {"f", 50}};
+    static const std::map<std::string, int> priorities = {{"a", 50},     {"break", 0}, {"health", 45},
+                                                          {"weapon", 1}, {"e", 50},    {"f", 50}};
     auto it = priorities.find(label);
     return it == priorities.end() ? -1 : it->second;
 }
@@ -58,8 +58,8 @@ struct PhaseCase {
     const char* name;
     std::function<void(PlainUnit&)> before;  // brings the unit to the phase's start
     std::function<void(PlainUnit&)> run;
-    const char* componentCall;                 // the call every unit component gets, or null
-    std::vector<std::string> runtimeAfter;     // runtime entries after the components, in order
+    const char* componentCall;              // the call every unit component gets, or null
+    std::vector<std::string> runtimeAfter;  // runtime entries after the components, in order
     bool unitKilledLast;
 };
 
@@ -71,11 +71,19 @@ TEST_F(UnitLifecycleTest, EachPhaseReachesTheComponentsByPriorityWithEqualPriori
     };
     const PhaseCase cases[] = {
         {"spawn protocol", nullptr, spawn, nullptr, {}, false},
-        {"kill", spawn, [](PlainUnit& u) { u.Kill("test", nullptr, Units::DamageableInfo()); }, "Kill",
-         {"r1.Kill", "r2.Kill"}, true},
+        {"kill",
+         spawn,
+         [](PlainUnit& u) { u.Kill("test", nullptr, Units::DamageableInfo()); },
+         "Kill",
+         {"r1.Kill", "r2.Kill"},
+         true},
         {"respawn", spawn, [](PlainUnit& u) { u.Respawn(); }, "Respawn", {}, false},
-        {"destroy", spawn, [](PlainUnit& u) { Engine::DestroyImmediate(u.gameObject()); }, nullptr,
-         {"r1.Dispose", "r2.Dispose"}, false},
+        {"destroy",
+         spawn,
+         [](PlainUnit& u) { Engine::DestroyImmediate(u.gameObject()); },
+         nullptr,
+         {"r1.Dispose", "r2.Dispose"},
+         false},
     };
     for (const PhaseCase& phase : cases) {
         std::set<std::vector<std::string>> equalOrders;
