@@ -6,6 +6,7 @@
 #include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
 #include "crafting/crafting_types.hpp"
+#include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
 #include "level/player_difficulty_info.hpp"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     Missions::RegisterMissionsTypes();
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
+    Inventory::RegisterInventoryTypes();
     ConnectServices();
 }
 

@@ -2,6 +2,7 @@
 
 #include "level/all_levels_settings.hpp"
 #include "level/enemy_preset.hpp"
+#include "level/base_level_manager.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
 #include "level/level.hpp"
@@ -18,6 +19,7 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<Level>("Level.Level");
+    Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
 
     // The open rules of level entries.
     Engine::RegisterRecord<AlwaysOpenLevelType, ILevelOpenType>("Level.AlwaysOpenLevelType");

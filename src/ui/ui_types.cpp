@@ -22,6 +22,8 @@
 #include "ui/animations/timer_arrow_rotate_animation.hpp"
 #include "ui/animations/whitening_ui_animation.hpp"
 #include "ui/effects/effect_handler.hpp"
+#include "ui/audio/audio_player.hpp"
+#include "ui/audio/audio_source_controller.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/windows/universal_window.hpp"
 
@@ -30,6 +32,8 @@ namespace UI {
 void RegisterUiTypes() {
     using Engine::RegisterComponent;
     RegisterComponent<ColorAnimation>("UI.ColorAnimation");
+    RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
+    RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
     RegisterComponent<FadeAnimation>("UI.FadeAnimation");
     RegisterComponent<LocalMoveAnimation>("UI.LocalMoveAnimation");
     RegisterComponent<RectSizeAnimation>("UI.RectSizeAnimation");

@@ -5,7 +5,7 @@
 // weapon trail turns on and off.
 #include <boost/describe/class.hpp>
 
-#include "units/core/animation_attack_type.hpp"
+#include "units/animation/animation_attack_type.hpp"
 
 namespace Core {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "units/animation_type.hpp"
-#include "units/core/animation_attack_type.hpp"
+#include "units/animation/animation_attack_type.hpp"
 #include "units/core/unit_component.hpp"
 
 namespace Units {

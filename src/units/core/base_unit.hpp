@@ -36,7 +36,7 @@
 #include "core/update/update_interfaces.hpp"
 #include "platform/events/event.hpp"
 #include "units/animation_type.hpp"
-#include "units/core/animation_attack_type.hpp"
+#include "units/animation/animation_attack_type.hpp"
 #include "units/core/animation_unit_component.hpp"
 #include "units/core/base_object.hpp"
 #include "units/core/combat_type.hpp"
