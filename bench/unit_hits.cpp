@@ -24,6 +24,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/util/quaternion.hpp"
+#include "ratio_reporter.hpp"
 #include "units/core/enemy.hpp"
 #include "units/damage/damageable_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
@@ -181,23 +182,12 @@ void BM_PlainStructs(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainStructs)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ours = reporter.times.find("BM_UnitHitsAndEnemySteps");
     auto plain = reporter.times.find("BM_PlainStructs");

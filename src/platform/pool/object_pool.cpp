@@ -58,7 +58,9 @@ GameObject* Remember(const GameObject* original, GameObject* copy) {
 
 }  // namespace
 
-GameObject* ObjectPool::Spawn(const GameObject* original, Transform* parent) {
+// A parked copy placed by `place`, else a new copy made by `make`.
+template <class Place, class Make>
+GameObject* SpawnCopy(const GameObject* original, Transform* parent, Place place, Make make) {
     if (original == nullptr) {
         Log::Error("ObjectPool: a spawn of no template");
         return nullptr;
@@ -66,31 +68,30 @@ GameObject* ObjectPool::Spawn(const GameObject* original, Transform* parent) {
     if (Instance* parked = TakeParked(original)) {
         GameObject* copy = parked->object.Get();
         copy->transform()->SetParent(parent, false);
-        copy->transform()->SetLocalPosition(original->transform()->localPosition());
-        copy->transform()->SetLocalRotation(original->transform()->localRotation());
-        copy->transform()->SetLocalScale(original->transform()->localScale());
+        place(*copy->transform());
         parked->spawned = true;
         copy->SetActive(true);
         return copy;
     }
-    return Remember(original, Instantiate(original, parent));
+    return Remember(original, make());
+}
+
+GameObject* ObjectPool::Spawn(const GameObject* original, Transform* parent) {
+    return SpawnCopy(
+        original, parent,
+        [&](Transform& t) {
+            t.SetLocalPosition(original->transform()->localPosition());
+            t.SetLocalRotation(original->transform()->localRotation());
+            t.SetLocalScale(original->transform()->localScale());
+        },
+        [&] { return Instantiate(original, parent); });
 }
 
 GameObject* ObjectPool::Spawn(const GameObject* original, const glm::vec3& position, const glm::quat& rotation,
                               Transform* parent) {
-    if (original == nullptr) {
-        Log::Error("ObjectPool: a spawn of no template");
-        return nullptr;
-    }
-    if (Instance* parked = TakeParked(original)) {
-        GameObject* copy = parked->object.Get();
-        copy->transform()->SetParent(parent, false);
-        copy->transform()->SetPositionAndRotation(position, rotation);
-        parked->spawned = true;
-        copy->SetActive(true);
-        return copy;
-    }
-    return Remember(original, Instantiate(original, position, rotation, parent));
+    return SpawnCopy(
+        original, parent, [&](Transform& t) { t.SetPositionAndRotation(position, rotation); },
+        [&] { return Instantiate(original, position, rotation, parent); });
 }
 
 void ObjectPool::Despawn(GameObject* instance) {
