@@ -38,7 +38,7 @@ struct Options {
     double seconds = 0;
     float delta = 1.0f / 60.0f;
     std::string content = HF_CONTENT_DIR;
-    std::string dataDir;   // empty: the default data directory
+    std::string dataDir;  // empty: the default data directory
     App::PlatformOptions platform;
     std::string scenario;  // empty: the normal run
     std::uint32_t seed = 1;

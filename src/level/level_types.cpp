@@ -1,8 +1,8 @@
 #include "level/level_types.hpp"
 
 #include "level/all_levels_settings.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/enemy_preset.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
 #include "level/level.hpp"

@@ -21,9 +21,9 @@
 #include "ui/animations/scale_animation.hpp"
 #include "ui/animations/timer_arrow_rotate_animation.hpp"
 #include "ui/animations/whitening_ui_animation.hpp"
-#include "ui/effects/effect_handler.hpp"
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/windows/universal_window.hpp"
 

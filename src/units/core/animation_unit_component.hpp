@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "units/animation_type.hpp"
 #include "units/animation/animation_attack_type.hpp"
+#include "units/animation_type.hpp"
 #include "units/core/unit_component.hpp"
 
 namespace Units {
