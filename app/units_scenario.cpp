@@ -227,8 +227,11 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
     transcript.Line("KillDebug %s", NameOf(hunted));
     huntedPreset->KillDebug("debug");
     std::string dead;
-    for (const auto& component : hunted->UnitComponents())
-        if (component && !component->IsAlive()) dead += (dead.empty() ? "" : " ") + ShortTypeName(*component);
+    for (const auto& component : hunted->UnitComponents()) {
+        if (!component || component->IsAlive()) continue;
+        if (!dead.empty()) dead += ' ';
+        dead += ShortTypeName(*component);
+    }
     transcript.Line("killed components of %s: %s; preset alive: %s", NameOf(hunted), dead.c_str(),
                     huntedPreset->IsAlive() ? "yes" : "no");
     WalkFrames(transcript, scene, nullptr, 30);
