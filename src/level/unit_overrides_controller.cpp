@@ -23,9 +23,11 @@ void UnitOverridesController::ApplyOverrides() {
     std::vector<std::shared_ptr<Units::IOverridingData>> notAccepted;
     for (const auto& data : overridesData) {
         if (!data) continue;
+        const Units::IOverridingData& record = *data;
+        const std::type_index type(typeid(record));
         bool accepted = false;
         for (const Record& r : records) {
-            if (r.acceptedType != std::type_index(typeid(*data))) continue;
+            if (r.acceptedType != type) continue;
             accepted = true;
             if (Units::IOverridableComponent* component = r.component.Get())
                 component->TryApplyOverridingData(data.get());

@@ -177,9 +177,12 @@ void BaseObject::TryOverrideRuntimeComponentConfigs(
     for (const auto& config : *unitRuntimeComponentsConfigs) {
         auto* overridable = dynamic_cast<IOverridableComponent*>(config.get());
         if (overridable == nullptr) continue;
-        for (const auto& data : overridingData)
-            if (data && std::type_index(typeid(*data)) == overridable->OverridingDataType())
+        for (const auto& data : overridingData) {
+            if (!data) continue;
+            const IOverridingData& record = *data;
+            if (std::type_index(typeid(record)) == overridable->OverridingDataType())
                 overridable->TryApplyOverridingData(data.get());
+        }
     }
 }
 
