@@ -142,6 +142,18 @@ TEST(JsonCollectionsTest, AnEnumKeyedDictionaryRoundTripsThroughBareNumberKeys) 
     EXPECT_THROW(Read<Collections>(R"({"byNumber":{"five":"5"}})", JsonForm::Package), JsonError);
 }
 
+TEST(JsonCollectionsTest, AnEnumKeyReadsAsItsNumberOrItsMemberName) {
+    Collections c = Read<Collections>(R"({"byMood":{"Calm":{"id":1},"25":{"id":25},-3:{"id":-3}}})", JsonForm::Package);
+    ASSERT_EQ(c.byMood.size(), 3u);
+    EXPECT_EQ(c.byMood.at(Mood::Calm).id, 1);
+    EXPECT_EQ(c.byMood.at(Mood::Angry).id, 25);
+    EXPECT_EQ(c.byMood.at(Mood::Sulky).id, -3);
+    // A name that is no member, and a member name in a number-keyed
+    // dictionary, are errors.
+    EXPECT_THROW(Read<Collections>(R"({"byMood":{"Happy":{"id":1}}})", JsonForm::Package), JsonError);
+    EXPECT_THROW(Read<Collections>(R"({"byNumber":{"Calm":"x"}})", JsonForm::Package), JsonError);
+}
+
 TEST(JsonCollectionsTest, TheEngineFormNeitherWritesNorReadsDictionariesAndRejectsBareKeys) {
     Collections engine = Read<Collections>(R"({"byName":{"z":26}})", JsonForm::Engine);
     EXPECT_EQ(engine.byName, Collections{}.byName);

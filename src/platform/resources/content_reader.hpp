@@ -2,6 +2,7 @@
 // Reading content entries into reflected objects. This header pulls in the
 // JSON library: include it only where types are registered or content is
 // read, never from a widely used header.
+#include <charconv>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -114,9 +115,13 @@ K ReadMapKey(const std::string& key, ContentReader& reader) {
     if constexpr (std::is_same_v<K, std::string>) {
         return key;
     } else if constexpr (std::is_enum_v<K> && IsDescribedEnum<K>) {
+        // By member name, or by number as the remote records may key it.
         K out{};
-        if (!EnumFromName(key, out)) reader.Fail("unknown enum member " + key);
-        return out;
+        if (EnumFromName(key, out)) return out;
+        std::underlying_type_t<K> number{};
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (ec == std::errc() && end == key.data() + key.size()) return static_cast<K>(number);
+        reader.Fail("unknown enum member " + key);
     } else if constexpr (std::is_integral_v<K>) {
         try {
             return static_cast<K>(std::stoll(key));
