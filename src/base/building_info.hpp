@@ -18,7 +18,7 @@
 #include "core/settings/bool_enum.hpp"
 #include "inventory/item_data.hpp"
 #include "missions/mission_number.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace Buildings {
 

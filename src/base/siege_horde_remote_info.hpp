@@ -22,7 +22,7 @@
 #include "level/i_position_getter.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "units/enemy_skin_index.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace Base {
 

@@ -10,7 +10,7 @@
 
 #include "base/items_list.hpp"
 #include "core/timers/duration_settings.hpp"
-#include "crafting/resource_converter_type.hpp"
+#include "inventory/items/resource_converter_type.hpp"
 #include "inventory/item_data.hpp"
 
 namespace Crafting {

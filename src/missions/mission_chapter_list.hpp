@@ -17,7 +17,7 @@
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "ui/bubble_text_key.hpp"
 #include "world_map/hint_info_key.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace Missions {
 

@@ -13,7 +13,7 @@
 #include "level/levels_infos.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "world_map/auto_loot_config.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace WorldMap {
 

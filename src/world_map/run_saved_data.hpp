@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "platform/time/date_time.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace WorldMap {
 

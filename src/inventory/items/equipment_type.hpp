@@ -1,5 +1,7 @@
 #pragma once
-// EquipmentType: the equipment slot kinds; saved as their numbers.
+// EquipmentType: the equipment slot kinds; saved as their numbers. The
+// equipment's own enum, kept with the items because every equippable item
+// kind answers it.
 #include <boost/describe/enum.hpp>
 
 namespace Combat {

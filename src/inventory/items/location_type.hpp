@@ -1,6 +1,8 @@
 #pragma once
 // LocationType: the locations of the world map; stored and exchanged as its
-// number (saved keys use the number, older ones the snake_case name).
+// number (saved keys use the number, older ones the snake_case name). The
+// world map's enum, kept with the items because the collectable records
+// name where their items are found.
 #include <boost/describe/enum.hpp>
 
 namespace WorldMap {

@@ -1,6 +1,8 @@
 #pragma once
 // ResourceConverterType: the resource converters; stored and sent as its
-// number, and by member name in saved keys.
+// number, and by member name in saved keys. The crafting's enum, kept with
+// the items because the collectable records name the converters that make
+// them.
 #include <boost/describe/enum.hpp>
 
 namespace Crafting {

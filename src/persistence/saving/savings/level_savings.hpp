@@ -26,7 +26,7 @@
 #include "level/player_object_saved_data.hpp"
 #include "platform/time/date_time.hpp"
 #include "world_map/location_save_info.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 #include "world_map/refreshing_location_saved_info.hpp"
 
 namespace Persistence {
