@@ -5,6 +5,7 @@
 #include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
 #include "crafting/crafting_types.hpp"
+#include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
 #include "missions/missions_types.hpp"
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
     Missions::RegisterMissionsTypes();
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
+    Inventory::RegisterInventoryTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/application_services.hpp"
 #include "app/game.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "core/update/update_manager.hpp"
@@ -128,8 +129,13 @@ int main(int argc, char** argv) {
 
     int frames = options.seconds > 0 ? static_cast<int>(options.seconds / options.delta + 0.5) : options.frames;
     double nextSummary = 1.0;
+    // The application-wide services, once the SDK has its remote
+    // configuration.
+    std::unique_ptr<Game::ApplicationServices> services;
     for (int i = 0; i < frames; ++i) {
         Engine::FrameDriver::Step(options.delta);
+        if (!services && Persistence::ApiService::Instance()->IsInitialized())
+            services = std::make_unique<Game::ApplicationServices>();
         if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
             PrintSummary();
             nextSummary += 1.0;
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
     // Quitting flushes the saved data before the platform is torn down.
     Engine::Application::Quit();
+    services.reset();
     Engine::Platform::Reset();
     return 0;
 }

@@ -9,7 +9,9 @@
 //      step and its trigger and collision callbacks);
 //   4. queued Starts of objects made during the fixed steps run;
 //   5. per-frame callbacks: Update on behaviours, then the Update hooks
-//      (tweens);
+//      (tweens, then animators: a Play or cross-fade asked in a frame's
+//      callbacks is applied in that frame's animator step and shows in the
+//      next frame; platform/animation/animator.hpp);
 //   6. async continuations (Task waits that are due);
 //   7. after-frame callbacks: LateUpdate on behaviours, then the LateUpdate
 //      hooks (late tweens, camera rig);

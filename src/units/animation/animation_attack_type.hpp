@@ -3,7 +3,7 @@
 // The values are stored in settings, so they are fixed.
 #include <boost/describe/enum.hpp>
 
-namespace Combat {
+namespace Units {
 
 enum class AnimationAttackType : int {
     None = 0,
@@ -22,4 +22,4 @@ enum class AnimationAttackType : int {
 BOOST_DESCRIBE_ENUM(AnimationAttackType, None, FirstHit, SecondHit, ThirdHit, FourthHit, FifthHit, SixthHit, SeventhHit,
                     EighthHit, NinthHit, TenthHit, CriticalHit)
 
-}  // namespace Combat
+}  // namespace Units

@@ -1,5 +1,7 @@
 #pragma once
-// ItemAmount: an item key and an amount, compared by both.
+// ItemAmount: an item key and an amount, compared by both. The resource
+// converters keep their items in it, and the analytics payloads carry
+// rewards and item lists in it, so it lives with the analytics.
 #include <boost/describe/class.hpp>
 #include <string>
 
