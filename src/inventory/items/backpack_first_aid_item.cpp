@@ -1,0 +1,35 @@
+#include "inventory/items/backpack_first_aid_item.hpp"
+
+#include "core/logging/custom_debug.hpp"
+#include "inventory/items/first_aid_kit_items.hpp"
+#include "inventory/items/i_healing_service.hpp"
+#include "inventory/player_storage_controller.hpp"
+
+namespace Character::Inventory {
+
+const ::Inventory::FirstAidKitItemData* BackpackFirstAidItem::Data() const {
+    return ::Inventory::FirstAidKitItems::GetData(key);
+}
+
+const ::Inventory::IBackpackUiItemData* BackpackFirstAidItem::BackpackUiItemData() const { return Data(); }
+
+std::string BackpackFirstAidItem::KeyWithoutPrefix() const {
+    return KeyWithout(::Inventory::FirstAidKitItems::ITEM_KEY_PREFIX);
+}
+
+void BackpackFirstAidItem::Use(UseCallback callback) {
+    ::Inventory::IHealingService* healing = ::Inventory::IHealingService::Instance();
+    if (healing == nullptr) {
+        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("BackpackFirstAidItem: no healing service to use " +
+                                                                  key);
+        if (callback) callback(false);
+        return;
+    }
+    healing->TryUseHealItemToPlayer(key, std::move(callback));
+}
+
+bool BackpackFirstAidItem::CanBeDivided(bool isPlayerStorage) const {
+    return amount >= 2 && ::Inventory::PlayerStorageController::HasFreeSlots(isPlayerStorage);
+}
+
+}  // namespace Character::Inventory
