@@ -15,6 +15,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
+#include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
 #include "units/units_types.hpp"
 #include "world_map/world_map_types.hpp"
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
+    Skills::RegisterSkillsTypes();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

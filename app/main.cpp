@@ -10,6 +10,7 @@
 
 #include "app/application_services.hpp"
 #include "app/game.hpp"
+#include "app/item_services.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
         Persistence::NuvoKitApp::init();
         // The savings defaults that come from the remote configuration.
         Game::InstallRemoteSavingsDefaults();
+        // What the items need from above the inventory.
+        Game::InstallItemServices();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
