@@ -1,6 +1,8 @@
 #include "inventory/items/backpack_first_aid_item.hpp"
 
+#include "core/architecture/game_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/i_healing_service.hpp"
 #include "inventory/player_storage_controller.hpp"
@@ -17,7 +19,17 @@ std::string BackpackFirstAidItem::KeyWithoutPrefix() const {
     return KeyWithout(::Inventory::FirstAidKitItems::ITEM_KEY_PREFIX);
 }
 
+void BackpackFirstAidItem::Inject(const Engine::DI::DiContainer& container) {
+    soundManager_ = container.TryResolve<FyrnCommon::SoundManager::SoundManager>();
+}
+
 void BackpackFirstAidItem::Use(UseCallback callback) {
+    soundManager_.Reset();
+    Core::GameExtensions::InjectSelf(this);
+    if (!soundManager_) soundManager_ = FyrnCommon::SoundManager::SoundManager::Instance();
+    const ::Inventory::FirstAidKitItemData* data = Data();
+    if (data != nullptr && !data->useSoundKey.IsKeyEmpty() && soundManager_) soundManager_->Play(data->useSoundKey);
+
     ::Inventory::IHealingService* healing = ::Inventory::IHealingService::Instance();
     if (healing == nullptr) {
         FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("BackpackFirstAidItem: no healing service to use " +

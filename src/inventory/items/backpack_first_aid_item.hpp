@@ -3,7 +3,9 @@
 // first-aid kit. Usable, dividable and stackable; no saved fields beyond the
 // base.
 //
-// Use plays the kit's use sound (when its record names one) and asks the
+// Use plays the kit's use sound (when its record names one) through the
+// sound manager it takes from the current scene's container (the
+// application's sound manager when the container binds none), and asks the
 // healing service to heal the player characters with the kit's key; the
 // service reports through the callback when the heal is done. The kit does
 // not change its own amount: whoever used it takes the piece away. Without a
@@ -17,9 +19,14 @@
 #include "inventory/items/i_stackable_item.hpp"
 #include "inventory/items/i_usable_backpack_item.hpp"
 #include "inventory/items/stack_limit_cache.hpp"
+#include "platform/di/container.hpp"
+#include "platform/object/object.hpp"
 
 namespace Inventory {
 class FirstAidKitItemData;
+}
+namespace FyrnCommon::SoundManager {
+class SoundManager;
 }
 
 namespace Character::Inventory {
@@ -27,7 +34,8 @@ namespace Character::Inventory {
 class BackpackFirstAidItem : public ::Inventory::BackpackItem,
                              public ::Inventory::IUsableBackpackItem,
                              public ::Inventory::IDividableItem,
-                             public ::Inventory::IStackableItem {
+                             public ::Inventory::IStackableItem,
+                             public Engine::DI::IInjectable {
 public:
     BackpackFirstAidItem() = default;
     BackpackFirstAidItem(std::string key, int amount, std::string additionalSavedData)
@@ -44,6 +52,7 @@ public:
     }
 
     void Use(UseCallback callback) override;
+    void Inject(const Engine::DI::DiContainer& container) override;
     bool CanBeDivided(bool isPlayerStorage) const override;
     int GetStackByStorage(::Inventory::StorageType storageType) override { return stacks_.Get(*this, storageType); }
     ::Inventory::IBackpackItem& Item() override { return *this; }
@@ -55,6 +64,7 @@ public:
 
 private:
     ::Inventory::StackLimitCache stacks_;
+    Engine::Ref<FyrnCommon::SoundManager::SoundManager> soundManager_;
 };
 
 }  // namespace Character::Inventory
