@@ -11,6 +11,7 @@
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/weapon_data_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/items/backpack_collectable_item.hpp"
@@ -24,7 +25,10 @@
 #include "items_fixture.hpp"
 #include "persistence/saving/unique_keys_holder.hpp"
 #include "platform/di/container.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
+#include "units/damage/healing_controller.hpp"
 
 namespace {
 
@@ -274,6 +278,31 @@ TEST_F(BackpackItemsTest, UsingAKitAsksTheHealingServiceWhichReportsLater) {
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
     // The kit leaves its amount to whoever used it.
     EXPECT_EQ(kits->Amount(), 3);
+}
+
+TEST_F(BackpackItemsTest, UsingAKitPlaysItsSoundThroughTheScenesSoundManagerOrTheApplicationsOne) {
+    using FyrnCommon::SoundManager::SoundManager;
+    SoundManager* sample = Engine::Resources::LoadTemplate("core/SoundManager")->GetComponent<SoundManager>();
+    auto* application = Engine::Instantiate(sample);
+    auto* scene = Engine::Instantiate(sample);
+    Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
+    auto kit = Create<BackpackFirstAidItem>("medicine_bandage");  // its use sound is "pickup"
+    Engine::DI::DiContainer container;
+    Core::GameExtensions::SetContainer(&container);
+    kit->Use(nullptr);
+    EXPECT_EQ(SoundManager::Instance(), scene);  // the one made last
+    EXPECT_EQ(scene->ActiveSounds().size(), 1u);
+    container.BindInstance<SoundManager>(application);
+    kit->Use(nullptr);
+    EXPECT_EQ(application->ActiveSounds().size(), 1u);
+    EXPECT_EQ(scene->ActiveSounds().size(), 1u);
+    Core::GameExtensions::SetContainer(nullptr);
+    // A manager that is gone plays nothing and the use goes on.
+    Engine::DestroyImmediate(scene->gameObject());
+    Engine::DestroyImmediate(application->gameObject());
+    bool isHealed = false;
+    kit->Use([&](bool isSucceeded) { isHealed = isSucceeded; });
+    EXPECT_TRUE(isHealed);
 }
 
 TEST_F(BackpackItemsTest, AGachaChestTellsItsKind) {

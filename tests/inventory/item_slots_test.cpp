@@ -8,6 +8,7 @@
 
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/items/backpack_weapon_item.hpp"
+#include "core/settings/player_death_info.hpp"
 #include "fixtures/golden.hpp"
 #include "inventory/backpack_saved_object.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
@@ -73,6 +74,23 @@ TEST_F(ItemSlotsTest, EveryKindIsSavedUnderItsClassNameAndReadsBackAsTheSameClas
     }
     loaded.back().InitializeValueFromJson();
     EXPECT_EQ(loaded.back().BackpackItem(), nullptr);
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(ItemSlotsTest, TheDeathRecordKeepsEachCarriedItemAsItsOwnClass) {
+    Core::PlayerDeathInfo death;
+    death.deathLevelKey = "farm";
+    death.backpackItems = OneOfEachKind();
+    const std::string json = Persistence::FyrnJson::ToJson(death, true);
+    EXPECT_NE(json.find(R"("type":"Character.Inventory.BackpackArmorItem")"), std::string::npos);
+    Core::PlayerDeathInfo back = Persistence::FyrnJson::GetFromJson(json, Core::PlayerDeathInfo{}, true);
+    ASSERT_EQ(back.backpackItems.size(), death.backpackItems.size());
+    for (std::size_t i = 0; i < back.backpackItems.size(); ++i) {
+        ASSERT_NE(back.backpackItems[i], nullptr);
+        EXPECT_EQ(typeid(*back.backpackItems[i]), typeid(*death.backpackItems[i]));
+        EXPECT_EQ(BackpackSavedObject(back.backpackItems[i]).itemJson,
+                  BackpackSavedObject(death.backpackItems[i]).itemJson);
+    }
     EXPECT_TRUE(Logs().empty());
 }
 
