@@ -17,8 +17,8 @@
 #include "behaviour/interaction_type.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "inventory/item_data.hpp"
-#include "missions/mission_number.hpp"
 #include "inventory/items/location_type.hpp"
+#include "missions/mission_number.hpp"
 
 namespace Buildings {
 

@@ -192,7 +192,8 @@ TEST(ContentValues, EnumKeysReadByMemberNameOrNumber) {
     Engine::ContentReader reader("test.json");
     std::map<Tests::SampleKind, int> byKind;
     Engine::ReadContentValue(byKind, nlohmann::json::parse(R"({"First": 1, "1": 2})"), reader);
-    EXPECT_EQ(byKind, (std::map<Tests::SampleKind, int>{{Tests::SampleKind::First, 1}, {Tests::SampleKind::Second, 2}}));
+    EXPECT_EQ(byKind,
+              (std::map<Tests::SampleKind, int>{{Tests::SampleKind::First, 1}, {Tests::SampleKind::Second, 2}}));
     EXPECT_THROW(Engine::ReadContentValue(byKind, nlohmann::json::parse(R"({"Third": 1})"), reader),
                  Engine::ContentError);
 }

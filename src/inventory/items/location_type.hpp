@@ -29,7 +29,7 @@ enum class LocationType {
     DestroyedConvoy = 18,
 };
 BOOST_DESCRIBE_ENUM(LocationType, None, Base, Construction, Hospital, PowerStation, PineSawmill, Shop, SportCenter,
-                    StoneCave, CrashedPlane, Mine, OakSawmill, AirDrop, PoliceStation, MilitaryFortress,
-                    InfectedForest, Bunker, RestStop, DestroyedConvoy)
+                    StoneCave, CrashedPlane, Mine, OakSawmill, AirDrop, PoliceStation, MilitaryFortress, InfectedForest,
+                    Bunker, RestStop, DestroyedConvoy)
 
 }  // namespace WorldMap

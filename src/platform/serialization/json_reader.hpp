@@ -8,8 +8,8 @@
 // out of the field's range, a fraction for an integer field, an element of
 // the wrong kind inside a list, a date-time that does not decode) throw in
 // both forms.
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -60,8 +60,8 @@ bool ToFloating(const JsonNode& node, F& out) {
     double d = 0;
     if (node.IsNumber()) {
         d = node.AsDouble();
-    } else if (node.kind != JsonNode::Kind::String || !(node.text == "NaN" || node.text == "Infinity" ||
-                                                         node.text == "-Infinity")) {
+    } else if (node.kind != JsonNode::Kind::String ||
+               !(node.text == "NaN" || node.text == "Infinity" || node.text == "-Infinity")) {
         return false;
     } else {
         ParseRoundTripText(node.text, d);
@@ -205,7 +205,8 @@ bool Read(const JsonNode& node, T& out, JsonForm form) {
             if (iso == nullptr || iso->kind != JsonNode::Kind::String) Fail("a date-time without its value");
             std::int64_t binary = 0;
             auto [end, ec] = std::from_chars(iso->text.data(), iso->text.data() + iso->text.size(), binary);
-            if (ec != std::errc() || end != iso->text.data() + iso->text.size() || !DateTime::TryFromBinary(binary, out))
+            if (ec != std::errc() || end != iso->text.data() + iso->text.size() ||
+                !DateTime::TryFromBinary(binary, out))
                 Fail("a date-time value that does not decode");
         } else if constexpr (kIsGlm<T>) {
             if (node.kind != JsonNode::Kind::Object) return Mismatch(form, "an object");
