@@ -5,6 +5,7 @@
 #include "combat/items/backpack_weapon_item.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "inventory/items/items_store.hpp"
+#include "platform/log/log.hpp"
 
 namespace Inventory {
 namespace {
@@ -13,7 +14,7 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
 // How an entry is named in an error line: its weapon name and its place.
 std::string EntryName(const WeaponData& entry, std::size_t index) {
-    return "entry " + std::to_string(index) + " (" + entry.weaponName + ")";
+    return "entry " + std::to_string(index) + " (" + Engine::Log::Printable(entry.weaponName) + ")";
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ const std::vector<WeaponItems::Entry>& WeaponItems::Entries() const {
             }
             if (!dictionary_.emplace(weapon->weaponKey, &entry).second) {
                 CustomDebug::LogError("WeaponItems: " + EntryName(entry, i) + " repeats the weapon key " +
-                                      weapon->weaponKey + "; the first entry is kept");
+                                      Engine::Log::Printable(weapon->weaponKey) + "; the first entry is kept");
                 continue;
             }
             entries_.push_back({weapon->weaponKey, &entry});
@@ -148,7 +149,8 @@ WeaponItems::WeaponStats WeaponItems::GetWeaponStats(const Weapons::Data::Backpa
         if (lines == nullptr) continue;
         for (const UI::StatInfo& line : *lines) {
             if (!names.insert(line.statText).second) {
-                CustomDebug::LogError("WeaponItems: the stat " + line.statText + " of " + weaponItem.key +
+                CustomDebug::LogError("WeaponItems: the stat " + Engine::Log::Printable(line.statText) + " of " +
+                                      Engine::Log::Printable(weaponItem.key) +
                                       " is listed again; its first value is kept");
                 continue;
             }

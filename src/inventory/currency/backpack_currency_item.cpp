@@ -4,6 +4,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/currency/currency_manager.hpp"
+#include "platform/log/log.hpp"
 
 namespace Currency {
 
@@ -18,8 +19,9 @@ BackpackCurrencyItem::AddItemAction BackpackCurrencyItem::CustomAddItemAction() 
         Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
         auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
         if (manager == nullptr) {
-            FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(
-                "BackpackCurrencyItem: no wallet to pay " + std::to_string(currencyAmount) + " " + currencyKey);
+            FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("BackpackCurrencyItem: no wallet to pay " +
+                                                                      std::to_string(currencyAmount) + " " +
+                                                                      Engine::Log::Printable(currencyKey));
             return;
         }
         manager->GetCurrencyController().AddCurrency(currencyKey, currencyAmount, placement);

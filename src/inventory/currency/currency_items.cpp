@@ -2,6 +2,7 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
+#include "platform/log/log.hpp"
 #include "platform/serialization/reflection.hpp"
 
 namespace Inventory {
@@ -20,8 +21,9 @@ void CurrencyItems::BuildLookups() const {
         const Inventory::CurrencyType type = entry->value.currencyType;
         if (!currencyKeys_.emplace(type, entry->key).second) {
             FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(
-                "CurrencyItems: " + entry->key + " is a second record of the currency " +
-                std::string(Engine::EnumName(type)) + "; the first record (" + currencyKeys_.at(type) + ") holds");
+                "CurrencyItems: " + Engine::Log::Printable(entry->key) + " is a second record of the currency " +
+                std::string(Engine::EnumName(type)) + "; the first record (" +
+                Engine::Log::Printable(currencyKeys_.at(type)) + ") holds");
             continue;
         }
         currencyTypes_.emplace(entry->key, type);

@@ -6,6 +6,7 @@
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/i_healing_service.hpp"
 #include "inventory/player_storage_controller.hpp"
+#include "platform/log/log.hpp"
 
 namespace Character::Inventory {
 
@@ -33,7 +34,7 @@ void BackpackFirstAidItem::Use(UseCallback callback) {
     ::Inventory::IHealingService* healing = ::Inventory::IHealingService::Instance();
     if (healing == nullptr) {
         FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("BackpackFirstAidItem: no healing service to use " +
-                                                                  key);
+                                                                  Engine::Log::Printable(key));
         if (callback) callback(false);
         return;
     }

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/logging/custom_debug.hpp"
+#include "platform/log/log.hpp"
 #include "platform/util/random.hpp"
 
 namespace Inventory::detail {
@@ -20,7 +21,7 @@ std::vector<std::size_t> DrawDistinctIndices(std::size_t size, int count) {
 }
 
 void LogRepeatedKey(const std::string& storeName, const std::string& key) {
-    FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(storeName + ": the key " + key +
+    FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(storeName + ": the key " + Engine::Log::Printable(key) +
                                                               " is listed again; its first entry is kept");
 }
 
