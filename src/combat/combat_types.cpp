@@ -1,6 +1,7 @@
 #include "combat/combat_types.hpp"
 
 #include "combat/ads_weapon_ui.hpp"
+#include "combat/base_attack_component.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/items/backpack_weapon_item.hpp"
@@ -17,6 +18,7 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
     Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
+    Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
     Engine::RegisterComponent<FistWeapon>("Combat.FistWeapon");
 

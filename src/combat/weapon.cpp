@@ -26,7 +26,7 @@ int Weapon::GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemote
     return weapon.attacksCount;
 }
 
-std::vector<ModificatorType> Weapon::GetModificatorsFromTemplate(const Weapon& weapon) {
+std::vector<Units::ModificatorType> Weapon::GetModificatorsFromTemplate(const Weapon& weapon) {
     return weapon.modificatorTypes;
 }
 

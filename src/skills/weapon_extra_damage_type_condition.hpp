@@ -16,7 +16,7 @@ public:
     WeaponExtraDamageType weaponType;
 
     WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(
-        Combat::WeaponType, const std::vector<Combat::ModificatorType>&) const override {
+        Combat::WeaponType, const std::vector<Units::ModificatorType>&) const override {
         return WeaponExtraDamageType::None;
     }
     void Dispose() override {}

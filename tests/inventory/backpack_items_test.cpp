@@ -265,6 +265,7 @@ TEST_F(BackpackItemsTest, UsingAKitAsksTheHealingServiceWhichReportsLater) {
     auto kits = Create<BackpackFirstAidItem>("medicine_medkit", 3);
     std::vector<bool> results;
     // Without a service the use fails at once.
+    Inventory::IHealingService::SetInstance(nullptr);
     kits->Use([&](bool isSucceeded) { results.push_back(isSucceeded); });
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(CountLogsContaining("no healing service"), 1);

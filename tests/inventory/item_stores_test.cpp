@@ -130,6 +130,7 @@ TEST_F(ItemStoresTest, DescriptionsFillTheirNumbers) {
     const Inventory::CraftedItemData crafted(Crafting::CraftItemType::FirstAid, "medicine_bandage");
     // Without a healing service every form shows addHealth; the interaction
     // time is the first-aid heal's of the common objects settings.
+    Inventory::IHealingService::SetInstance(nullptr);
     EXPECT_EQ(bandage->Description(), "Restores 25 health in 2 s.");
     EXPECT_EQ(bandage->GetDescription(bandageItem.get()), "Restores 25 health in 2 s.");
     BonusHealing healing;

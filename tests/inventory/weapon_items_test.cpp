@@ -42,7 +42,7 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     EXPECT_EQ(WeaponItems::GetKey(axe), "weapon_axe");
     EXPECT_EQ(store->GetUiData("weapon_axe"), axe);
     EXPECT_EQ(WeaponItems::GetData("weapon_spoon"), nullptr);
-    EXPECT_EQ(WeaponItems::GetWeaponsKeys(Combat::CombatType::TwoHandedWeapon), std::vector<std::string>{"weapon_axe"});
+    EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon), std::vector<std::string>{"weapon_axe"});
     EXPECT_EQ(store->AllItems().size(), 3u);
     EXPECT_TRUE(Logs().empty());
 }
@@ -86,11 +86,11 @@ TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
 }
 
 TEST_F(WeaponItemsTest, CommonDataOfAUnitTypeWithoutATableIsThePlayers) {
-    const auto* player = WeaponItems::GetCommonData(Units::UnitType::Player, Combat::CombatType::TwoHandedWeapon);
+    const auto* player = WeaponItems::GetCommonData(Units::UnitType::Player, Units::CombatType::TwoHandedWeapon);
     ASSERT_NE(player, nullptr);
     EXPECT_FLOAT_EQ(player->animationSettings.animationSpeed, 0.8f);
-    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Zombie, Combat::CombatType::TwoHandedWeapon), player);
-    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Zombie, Combat::CombatType::Rpg), nullptr);
+    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Zombie, Units::CombatType::TwoHandedWeapon), player);
+    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Zombie, Units::CombatType::Rpg), nullptr);
     EXPECT_EQ(WeaponItems::WeaponCollisionCheckLayerMask().value(), 1);
 }
 
@@ -171,7 +171,7 @@ class CountingCondition : public Skills::IWeaponExtraDamageTypeCondition {
 public:
     explicit CountingCondition(int& disposed) : disposed_(disposed) {}
     Skills::WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(
-        Combat::WeaponType weaponType, const std::vector<Combat::ModificatorType>&) const override {
+        Combat::WeaponType weaponType, const std::vector<Units::ModificatorType>&) const override {
         return weaponType == Combat::WeaponType::Bat ? Skills::WeaponExtraDamageType::Bat
                                                      : Skills::WeaponExtraDamageType::None;
     }

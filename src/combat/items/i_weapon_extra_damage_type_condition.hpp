@@ -6,9 +6,9 @@
 // (WeaponDataFactory::SetExtraDamageTypeConditionFactory).
 #include <vector>
 
-#include "combat/modificator_type.hpp"
 #include "combat/weapon_extra_damage_type.hpp"
 #include "combat/weapon_type.hpp"
+#include "units/damage/modificator_type.hpp"
 
 namespace Skills {
 
@@ -16,7 +16,7 @@ class IWeaponExtraDamageTypeCondition {
 public:
     virtual ~IWeaponExtraDamageTypeCondition() = default;
     virtual WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(
-        Combat::WeaponType weaponType, const std::vector<Combat::ModificatorType>& modificators) const = 0;
+        Combat::WeaponType weaponType, const std::vector<Units::ModificatorType>& modificators) const = 0;
     virtual void Dispose() = 0;
 };
 

@@ -115,7 +115,7 @@ std::vector<const WeaponData*> WeaponItems::GetCommonData(const std::function<bo
     return suitable;
 }
 
-const Combat::WeaponCommonData* WeaponItems::GetCommonData(Units::UnitType unitType, Combat::CombatType combatType) {
+const Combat::WeaponCommonData* WeaponItems::GetCommonData(Units::UnitType unitType, Units::CombatType combatType) {
     const WeaponItems* store = Instance();
     if (store == nullptr) return nullptr;
     auto table = store->weaponCommonDatasByUnits.find(unitType);
@@ -126,7 +126,7 @@ const Combat::WeaponCommonData* WeaponItems::GetCommonData(Units::UnitType unitT
     return entry == table->second.end() ? nullptr : &entry->second;
 }
 
-std::vector<std::string> WeaponItems::GetWeaponsKeys(Combat::CombatType combatType) {
+std::vector<std::string> WeaponItems::GetWeaponsKeys(Units::CombatType combatType) {
     std::vector<std::string> keys;
     const WeaponItems* store = Instance();
     if (store == nullptr) return keys;

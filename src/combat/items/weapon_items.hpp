@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "combat/combat_type.hpp"
 #include "combat/items/weapon_data.hpp"
 #include "combat/weapon_common_data.hpp"
 #include "core/custom_types/min_max_type.hpp"
@@ -31,6 +30,7 @@
 #include "inventory/items/i_items_store.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
+#include "units/core/combat_type.hpp"
 #include "units/unit_type.hpp"
 
 namespace Weapons::Data {
@@ -52,7 +52,7 @@ BOOST_DESCRIBE_STRUCT(DefaultWeaponInfo, (), (weaponTrailInfo))
 class WeaponItems : public FyrnCommon::Singleton::SettingsAssetSingleton<WeaponItems>, public IItemsStore {
 public:
     using MinMaxInt = FyrnCommon::CustomTypes::MinMaxType::MinMaxInt;
-    using CommonDatasByCombatType = std::map<Combat::CombatType, Combat::WeaponCommonData>;
+    using CommonDatasByCombatType = std::map<Units::CombatType, Combat::WeaponCommonData>;
     // Stat text -> value text, in the order of the stats.
     using WeaponStats = std::vector<std::pair<std::string, std::string>>;
 
@@ -95,8 +95,8 @@ public:
     static std::vector<const WeaponData*> GetCommonData(const std::function<bool(const WeaponData&)>& isSuitable);
     // The unit type's table (the Player table when it has none), its entry of
     // the combat kind; none when either is missing.
-    static const Combat::WeaponCommonData* GetCommonData(Units::UnitType unitType, Combat::CombatType combatType);
-    static std::vector<std::string> GetWeaponsKeys(Combat::CombatType combatType);
+    static const Combat::WeaponCommonData* GetCommonData(Units::UnitType unitType, Units::CombatType combatType);
+    static std::vector<std::string> GetWeaponsKeys(Units::CombatType combatType);
     // The Damage, Durability and Speed lines of the item's template; a stat
     // text listed again keeps its first value (one error line).
     static WeaponStats GetWeaponStats(const Weapons::Data::BackpackWeaponItem& weaponItem);

@@ -24,8 +24,8 @@
 #include "level/one_time_rewarded_objects_save_data.hpp"
 #include "level/opened_levels.hpp"
 #include "level/permanent_level_save_data.hpp"
-#include "level/player_object_saved_data.hpp"
 #include "platform/time/date_time.hpp"
+#include "units/core/player_object_saved_data.hpp"
 #include "world_map/location_save_info.hpp"
 #include "world_map/refreshing_location_saved_info.hpp"
 
