@@ -26,8 +26,9 @@
 //
 // Field values: numbers, booleans, texts; enums by member name (or number);
 // vectors as arrays; 4x4 matrices as 16 numbers, column by column; lists as
-// arrays; records as objects; layer masks as a number or a list of layer
-// names (["Enemy", "Player"]); a polymorphic record (a field holding a
+// arrays; records as objects; dictionaries as objects (enum keys by member
+// name or number); layer masks as a number or a list of layer names
+// (["Enemy", "Player"]); a polymorphic record (a field holding a
 // std::shared_ptr to a record base) as null or {"type": "<Full.Type>",
 // "fields": {...}} naming a class registered for content as that base
 // (RegisterContentRecord); references as
