@@ -1,6 +1,7 @@
 #include "behaviour/behaviour_types.hpp"
 
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/bots_config.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
 #include "behaviour/progress_bar_view.hpp"
@@ -17,6 +18,7 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
     Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
     Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
+    Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
 }
 
 }  // namespace Behaviour

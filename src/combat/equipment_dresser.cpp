@@ -10,6 +10,7 @@ namespace {
 struct Equipment {
     EquipmentDresser::Items clothes;
     std::map<EquipmentType, EquipmentDresser::Items> items;
+    bool initialized = false;
 };
 
 Equipment& Equipped() {
@@ -20,6 +21,9 @@ Equipment& Equipped() {
 }
 
 }  // namespace
+
+void EquipmentDresser::Initialize() { Equipped().initialized = true; }
+bool EquipmentDresser::IsInitialized() { return Equipped().initialized; }
 
 EquipmentDresser::Items EquipmentDresser::GetAllEquippedClothes() { return Equipped().clothes; }
 

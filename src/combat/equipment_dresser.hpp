@@ -14,6 +14,14 @@ namespace Combat {
 
 class EquipmentDresser {
 public:
+    // Start-up: the slots and their saved items come with the equipment;
+    // until then this only marks the equipment up.
+    static void Initialize();
+    static bool IsInitialized();
+    // Writes the equipped items and the slot indexes; there are no slots to
+    // write yet, so nothing is written.
+    static void Save() {}
+
     using Items = std::vector<std::shared_ptr<Inventory::IBackpackItem>>;
 
     // Every equipped clothes item.

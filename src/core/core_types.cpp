@@ -13,6 +13,8 @@
 #include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
+#include "core/sound/game_sounds_config.hpp"
+#include "core/sound/game_sounds_controller.hpp"
 #include "core/sound/sound_config.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/sound/sound_manager_config.hpp"
@@ -50,6 +52,8 @@ void RegisterCoreTypes() {
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
+    Engine::RegisterSettingsAsset<Sounds::GameSoundsConfig>("Core.Sounds.GameSoundsConfig");
+    Engine::RegisterComponent<Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
 }
 
 }  // namespace Core

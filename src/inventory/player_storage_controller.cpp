@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "persistence/saving/unique_keys_holder.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {
@@ -13,6 +14,7 @@ struct Storages {
     int slotsMaxCount = 0;
     bool hasFreePlayerSlots = false;
     bool hasFreeBaseStorageSlots = false;
+    bool initialized = false;
 };
 
 Storages& PlayerStorages() {
@@ -23,6 +25,10 @@ Storages& PlayerStorages() {
 }
 
 }  // namespace
+
+void PlayerStorageController::Initialize() { PlayerStorages().initialized = true; }
+bool PlayerStorageController::IsInitialized() { return PlayerStorages().initialized; }
+void PlayerStorageController::Save() { Persistence::UniqueKeysHolder::Save(); }
 
 int PlayerStorageController::BackpacksSlotsMaxCount() { return PlayerStorages().slotsMaxCount; }
 

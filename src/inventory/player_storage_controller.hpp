@@ -19,6 +19,14 @@ namespace Inventory {
 
 class PlayerStorageController {
 public:
+    // Start-up: the containers come with the inventory; until then this only
+    // marks the storage up.
+    static void Initialize();
+    static bool IsInitialized();
+    // Saves the player's containers (each writes its own key), then the
+    // unique keys they use.
+    static void Save();
+
     // The slot capacity summed over the player's containers.
     static int BackpacksSlotsMaxCount();
     // Calls the action on every item of the player's containers (the Player

@@ -1,17 +1,24 @@
 #pragma once
 // Level: the root component of a level template. This is the part that the
-// common library, the analytics and the units use (its key, its objects
-// controller, its player character); the level runtime completes it.
+// common library, the analytics, the units and the level managers use (its
+// key, its objects controller, its player character, its start and its
+// end); the level runtime completes it.
+//
+// Initialize creates the player character from its template under the
+// level (its saver, controllers and missions come with the level runtime).
+// LevelFinished raises OnLevelFinished.
 #include <boost/describe/class.hpp>
 #include <string>
 
 #include "persistence/analytics/analytic_objects.hpp"
+#include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 
 namespace Units {
 class BaseObject;
-}
+class MainCharacter;
+}  // namespace Units
 
 namespace Level {
 
@@ -24,6 +31,10 @@ public:
 
     const std::string& LevelKey() const override { return levelKey; }
 
+    Engine::Event<>& OnLevelFinished() { return onLevelFinished_; }
+    void Initialize(const Units::MainCharacter* mainCharacterTemplate);
+    void LevelFinished() { onLevelFinished_.Raise(); }
+
     // The level's objects controller: the first one on the level's object
     // or below it (the level runtime keeps its controllers in a list).
     const Persistence::IAnalyticLevelObjects* AnalyticLevelObjects() const override;
@@ -31,6 +42,9 @@ public:
     const Persistence::IAnalyticCharacter* AnalyticCharacter() const override { return nullptr; }
 
     BOOST_DESCRIBE_CLASS(Level, (), (levelKey), (), ())
+
+private:
+    Engine::Event<> onLevelFinished_;
 };
 
 }  // namespace Level

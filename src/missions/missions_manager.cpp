@@ -12,6 +12,8 @@ struct Cursor {
     int globalMissionIndex = 0;
     int completedMissionsCount = 0;
     std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
+    bool initialized = false;
+    std::vector<Progression::LevelToExperience> levelToExperiences;
 };
 
 Cursor& State() {
@@ -29,6 +31,20 @@ Engine::Event<IMission*, MissionChapterInfo*>& MissionsManager::OnMissionStarted
     (void)registered;
     return event;
 }
+
+void MissionsManager::Initialize() {
+    State().initialized = true;
+    State().levelToExperiences.clear();
+}
+
+void MissionsManager::Dispose() {
+    State().initialized = false;
+    State().levelToExperiences.clear();
+}
+
+bool MissionsManager::IsInitialized() { return State().initialized; }
+
+std::vector<Progression::LevelToExperience> MissionsManager::LevelToExperiences() { return State().levelToExperiences; }
 
 int MissionsManager::GlobalMissionIndex() { return State().globalMissionIndex; }
 int MissionsManager::CurrentChapterIndex() { return State().chapterIndex; }

@@ -1,10 +1,13 @@
 #pragma once
 // MissionsManager: the cursor of the story missions and the event of their
-// starts. This is the part that the common library's conditions and the
-// analytics use; the missions runtime (chapters, savings, Initialize and
-// Dispose) completes it.
+// starts. This is the part that the common library's conditions, the
+// analytics and start-up use; the missions runtime (chapters, savings, the
+// experience table) completes it. Until then Initialize marks the service
+// up with an empty experience table, and Dispose takes it down.
 #include <memory>
+#include <vector>
 
+#include "missions/level_to_experience.hpp"
 #include "platform/events/event.hpp"
 
 namespace Missions {
@@ -14,6 +17,12 @@ class MissionChapterInfo;
 
 class MissionsManager {
 public:
+    static void Initialize();
+    static void Dispose();
+    static bool IsInitialized();
+    // The experience table built by Initialize (a new list on each read).
+    static std::vector<Progression::LevelToExperience> LevelToExperiences();
+
     // Raised each time a story mission starts, with the mission and its chapter.
     static Engine::Event<IMission*, MissionChapterInfo*>& OnMissionStarted();
 

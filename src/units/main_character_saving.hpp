@@ -1,9 +1,11 @@
 #pragma once
 // MainCharacterSaving: the main character's saved health, kept in memory
 // for the whole run. This is the part that the analytics read (the health,
-// healing included) and the two changes that feed it; the player set-up
-// completes it (reading and writing the level savings, applying the saved
-// health to the character).
+// healing included) and the two changes that feed it, and Save, which
+// writes the player record of the level savings (health -1, "not set", when
+// the health is 0 or less, so the next run starts at full health); the
+// player set-up completes it (reading the record when it is made, applying
+// the saved health to the character).
 namespace Units {
 
 class MainCharacterSaving {
@@ -15,6 +17,7 @@ public:
     void HealthCountChanged(float currentHealth) { healthCount = currentHealth; }
     void AddHealableHealth(float health) { healedHealthCount += health; }
     void ResetHealableHealth() { healedHealthCount = 0; }
+    void Save() const;
 
 private:
     float healthCount = 0;

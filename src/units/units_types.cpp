@@ -15,6 +15,7 @@
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
+#include "units/equipment/weapon_holster_component.hpp"
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
@@ -40,6 +41,7 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<SavingHealthUnitComponent>("Units.SavingHealthUnitComponent");
     Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
+    Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
 
     // Overriding data of the units and their components.

@@ -2,7 +2,10 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
+#include "world_map/energy_manager.hpp"
+#include "world_map/level_locations_data.hpp"
 #include "world_map/loading_hints_data.hpp"
+#include "world_map/temporary_locations_common_data.hpp"
 
 namespace WorldMap {
 
@@ -10,6 +13,9 @@ void RegisterWorldMapTypes() {
     Engine::RegisterComponent<BaseWorldPositionLinkedUiElement>("WorldMap.BaseWorldPositionLinkedUiElement");
     Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
+    Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
+    Engine::RegisterSettingsAsset<LevelLocationsData>("WorldMap.LevelLocationsData");
+    Engine::RegisterSettingsAsset<TemporaryLocationsCommonData>("WorldMap.TemporaryLocationsCommonData");
 }
 
 }  // namespace WorldMap
