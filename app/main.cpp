@@ -14,11 +14,10 @@
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
+#include "app/start_hooks.hpp"
 #include "app/units_scenario.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/api/nuvokit_app.hpp"
-#include "persistence/api/nuvokit_controller.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
 #include "platform/input/input_script.hpp"
@@ -102,12 +101,12 @@ int main(int argc, char** argv) {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
         App::ApplyPlatformOptions(options.platform);
-        // The service facade and the SDK's start, before the first scene
-        // loads; the SDK reports itself initialised a few frames later.
-        Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
-        Persistence::NuvoKitApp::init();
         // The savings defaults that come from the remote configuration.
         Game::InstallRemoteSavingsDefaults();
+        // The start hooks, before the first scene loads: the SDK's start (it
+        // reports itself initialised a few frames later), the first scene's
+        // choice and the start-up sequence, among others.
+        Game::RunStartHooks();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {

@@ -9,6 +9,7 @@
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_settings_database.hpp"
+#include "core/scene_loading/start_up_settings.hpp"
 #include "core/settings/combat_data.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
@@ -53,6 +54,7 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
     Engine::RegisterSettingsAsset<Sounds::GameSoundsConfig>("Core.Sounds.GameSoundsConfig");
+    Engine::RegisterSettingsAsset<StartUpSettings>("Core.StartUpSettings");
     Engine::RegisterComponent<Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
 }
 
