@@ -188,8 +188,16 @@ void LayoutRebuilder::RebuildAll() {
         PerformLayoutCalculation(*root, 1, &hash);
         const int id = root->GetInstanceID();
         auto last = s.lastInput.find(id);
-        if (last == s.lastInput.end() || last->second != hash.value()) Rebuild(*root);
-        s.seen[id] = hash.value();
+        if (last != s.lastInput.end() && last->second == hash.value()) {
+            s.seen[id] = hash.value();
+            continue;
+        }
+        Rebuild(*root);
+        // What the layout reads once it has run (its own sizes included).
+        InputHash after;
+        PerformLayoutCalculation(*root, 0, &after);
+        PerformLayoutCalculation(*root, 1, &after);
+        s.seen[id] = after.value();
     }
     s.lastInput.swap(s.seen);
 }
