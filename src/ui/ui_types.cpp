@@ -2,6 +2,8 @@
 
 #include "platform/object/game_object.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "ui/adaptation/safe_area.hpp"
+#include "ui/adaptation/transition.hpp"
 #include "ui/animations/base_animation_sequence.hpp"
 #include "ui/animations/change_image_button_component.hpp"
 #include "ui/animations/change_value_animation.hpp"
@@ -51,6 +53,8 @@ void RegisterUiTypes() {
     RegisterComponent<PressedButtonAnimation>("UI.PressedButtonAnimation");
     RegisterComponent<ChangeImageButtonComponent>("UI.ChangeImageButtonComponent");
     RegisterComponent<TypewriterTextEffect>("UI.TypewriterTextEffect");
+    RegisterComponent<SafeArea>("UI.SafeArea");
+    RegisterComponent<Transition>("UI.Transition");
 }
 
 }  // namespace UI

@@ -45,7 +45,7 @@ bool ExternalLinks::OpenURL(std::string_view url) {
         return false;
     }
     Opened().emplace_back(url);
-    Log::Info("ExternalLinks: opened " + std::string(url));
+    Log::Info("ExternalLinks: opened " + Log::Printable(url));
     return true;
 }
 
