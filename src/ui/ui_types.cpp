@@ -30,6 +30,7 @@
 #include "ui/buttons/haptic_settings_buttons.hpp"
 #include "ui/buttons/service_buttons.hpp"
 #include "ui/buttons/social_network_button.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/game_windows/debug_windows.hpp"
 #include "ui/game_windows/hud_components.hpp"
@@ -40,6 +41,7 @@
 #include "ui/windows/all_windows_data.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
+#include "ui/windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace UI {
@@ -91,6 +93,8 @@ void RegisterUiTypes() {
     RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
     RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
+    RegisterComponent<EffectHandler>("UI.EffectHandler");
+    RegisterComponent<UniversalWindow>("UI.UniversalWindow");
 }
 
 }  // namespace UI

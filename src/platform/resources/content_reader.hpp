@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -131,9 +132,13 @@ K ReadMapKey(const std::string& key, ContentReader& reader) {
     if constexpr (std::is_same_v<K, std::string>) {
         return key;
     } else if constexpr (std::is_enum_v<K> && IsDescribedEnum<K>) {
+        // By member name, or by number as the remote records may key it.
         K out{};
-        if (!EnumFromName(key, out)) reader.Fail("unknown enum member " + key);
-        return out;
+        if (EnumFromName(key, out)) return out;
+        std::underlying_type_t<K> number{};
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (ec == std::errc() && end == key.data() + key.size()) return static_cast<K>(number);
+        reader.Fail("unknown enum member " + key);
     } else if constexpr (std::is_integral_v<K>) {
         K out{};
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);
@@ -228,6 +233,9 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
         detail::ReadFloats<3>(&out.x, value, reader);
     } else if constexpr (std::is_same_v<T, glm::vec4>) {
         detail::ReadFloats<4>(&out.x, value, reader);
+    } else if constexpr (std::is_same_v<T, glm::mat4>) {
+        // A matrix: its 16 numbers column by column.
+        detail::ReadFloats<16>(&out[0][0], value, reader);
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         if (value.is_array() && value.size() == 3) {
             glm::vec3 euler;

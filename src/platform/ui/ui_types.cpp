@@ -1,6 +1,5 @@
 #include "platform/ui/ui_types.hpp"
 
-#include "platform/render/material.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -34,7 +33,6 @@ void RegisterUiTypes() {
     RegisterComponent<InputField>("Engine.UI.InputField");
     RegisterComponent<ScrollRect>("Engine.UI.ScrollRect");
     RegisterSettingsAsset<Sprite>("Engine.Sprite");
-    RegisterSettingsAsset<Material>("Engine.Material");
 }
 
 }  // namespace Engine::UI

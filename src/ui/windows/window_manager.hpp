@@ -50,15 +50,10 @@
 #include "core/singleton/singleton.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "ui/windows/base_window.hpp"
 #include "ui/windows/i_window_manager.hpp"
-
-namespace Engine {
-class Transform;
-}
-namespace Engine::UI {
-class RectTransform;
-}
 
 namespace UI {
 
