@@ -18,10 +18,15 @@
 #include "platform/input/input.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
+#include "ui/game_windows/debug_windows.hpp"
+#include "ui/game_windows/settings_window.hpp"
+#include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
+#include "ui/windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace {
@@ -43,7 +48,7 @@ public:
 // loop, the sound manager injected from the scene's container, and the
 // window manager with the sample windows; the player taps through the
 // event system.
-class RateUsTest : public Testing::PlatformTest {
+class SampleUiTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
@@ -108,7 +113,7 @@ protected:
 // Done when: the rate-us window opened through the manager's rule, its
 // stars and buttons tapped through the event system; the store page, the
 // saved flags, the touch gate and the update lock over the frames.
-TEST_F(RateUsTest, TheRateUsRoadFromTheRequestToTheStorePage) {
+TEST_F(SampleUiTest, TheRateUsRoadFromTheRequestToTheStorePage) {
     std::vector<bool> answers;
     manager->ShowRateUs([&](bool shown) { answers.push_back(shown); });
     EXPECT_EQ(api->rateUsPopups, 1);
@@ -152,7 +157,7 @@ TEST_F(RateUsTest, TheRateUsRoadFromTheRequestToTheStorePage) {
     EXPECT_EQ(api->rateUsPopups, 1);
 }
 
-TEST_F(RateUsTest, TheRatingDecidesWhetherTheStorePageOpens) {
+TEST_F(SampleUiTest, TheRatingDecidesWhetherTheStorePageOpens) {
     struct Case {
         std::vector<int> stars;
         bool opens;
@@ -175,7 +180,7 @@ TEST_F(RateUsTest, TheRatingDecidesWhetherTheStorePageOpens) {
     }
 }
 
-TEST_F(RateUsTest, AStarPressedWhileTheStarsLightRestartsFromTheFirst) {
+TEST_F(SampleUiTest, AStarPressedWhileTheStarsLightRestartsFromTheFirst) {
     OpenWindow();
     Tap("Panel/Stars/Star5");
     Frames(5);
@@ -187,7 +192,7 @@ TEST_F(RateUsTest, AStarPressedWhileTheStarsLightRestartsFromTheFirst) {
     EXPECT_EQ(Window()->CurrentRate(), 4);
 }
 
-TEST_F(RateUsTest, LaterClosesTheWindowAndTapsDuringTheShowAreHeldOff) {
+TEST_F(SampleUiTest, LaterClosesTheWindowAndTapsDuringTheShowAreHeldOff) {
     RateUsWindow* window = manager->ShowWindowWithInfo<RateUsWindow, UI::BaseWindowInfo>();
     Frames(2);
     Engine::InputInjection::Tap({540, 960});
@@ -199,6 +204,36 @@ TEST_F(RateUsTest, LaterClosesTheWindowAndTapsDuringTheShowAreHeldOff) {
     EXPECT_EQ(Window(), nullptr);
     EXPECT_TRUE(Engine::ExternalLinks::OpenedUrls().empty());
     EXPECT_FALSE(Persistence::SaveManager::GeneralSavings().WasOnRateUsUrl());
+}
+
+}  // namespace
+
+namespace {
+
+// Every window of the sample content opens through the manager, shows with
+// its animations and sound, and hides again, with no error.
+TEST_F(SampleUiTest, EverySampleWindowOpensAndCloses) {
+    const std::vector<UI::BaseWindow*> windows = {
+        manager->ShowWindow<UI::RateUsWindow>(),     manager->ShowWindow<Windows::SettingsWindow>(),
+        manager->ShowWindow<Windows::DebugWindow>(), manager->ShowWindow<Windows::TabsDebugWindow>(),
+        manager->ShowWindow<UI::PlainWindow>(),      manager->ShowWindow<UI::UniversalWindow>(),
+    };
+    for (UI::BaseWindow* window : windows) ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(GameRuns());  // the settings and sample windows pause the game
+    Frames(10);
+    for (UI::BaseWindow* window : windows) {
+        EXPECT_TRUE(window->IsShowed()) << window->gameObject()->name();
+        EXPECT_FALSE(window->ShowAnimations().empty()) << window->gameObject()->name();
+        EXPECT_TRUE(window->MainCanvas()->isRootCanvas());
+        EXPECT_FLOAT_EQ(window->MainCanvas()->scaleFactor(), 1);  // 1080 x 1920 against its reference
+    }
+    EXPECT_EQ(manager->ActiveNonOverlayWindowsCount(), 4);
+    EXPECT_TRUE(TouchOn());
+    manager->HideAllActiveWindows();
+    Frames(10);
+    EXPECT_TRUE(GameRuns());
+    EXPECT_TRUE(TouchOn());
+    EXPECT_EQ(CountLogs(Engine::LogType::Error) + CountLogs(Engine::LogType::Exception), 0);
 }
 
 }  // namespace
