@@ -27,9 +27,7 @@ class LayoutTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Screen::SetResolution(1000, 1000);
-        canvas = Testing::CreateUiObject("Canvas");
-        canvas->AddComponent<Canvas>();
+        canvas = Testing::CreateScreenCanvas(1000, 1000);
     }
     template <class Group>
     Group* MakeGroup(glm::vec2 size, Transform* parent = nullptr) {

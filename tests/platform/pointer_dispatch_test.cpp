@@ -49,9 +49,7 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         g_log = &log;
-        Screen::SetResolution(1000, 1000);
-        canvas = Testing::CreateUiObject("Canvas");
-        canvas->AddComponent<Canvas>();
+        canvas = Testing::CreateScreenCanvas(1000, 1000);
         panel = Testing::CreateUiObject("Panel", canvas->transform());
         Testing::RectOf(panel)->SetSizeDelta({1000, 1000});
         panel->AddComponent<Image>();

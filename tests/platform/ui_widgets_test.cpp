@@ -27,9 +27,7 @@ class WidgetTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Screen::SetResolution(1000, 1000);
-        canvas = Testing::CreateUiObject("Canvas");
-        canvas->AddComponent<Canvas>();
+        canvas = Testing::CreateScreenCanvas(1000, 1000);
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
     GameObject* Make(const char* name, GameObject* parent, glm::vec2 size) {

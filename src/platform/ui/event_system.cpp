@@ -62,15 +62,10 @@ bool BlockedByGroups(const GameObject& object) {
     return false;
 }
 
-bool Usable(const Component& component) {
-    const auto* b = dynamic_cast<const Behaviour*>(&component);
-    return b == nullptr || b->isActiveAndEnabled();
-}
-
 template <class Handler>
 bool HasHandler(const GameObject& go) {
     for (const auto& c : go.Components())
-        if (dynamic_cast<const Handler*>(c.get()) != nullptr && Usable(*c)) return true;
+        if (dynamic_cast<const Handler*>(c.get()) != nullptr && IsActiveAndEnabled(*c)) return true;
     return false;
 }
 
@@ -89,10 +84,10 @@ void Execute(GameObject* go, Call&& call) {
     if (go == nullptr) return;
     std::vector<Ref<Component>> receivers;
     for (const auto& c : go->Components())
-        if (dynamic_cast<Handler*>(c.get()) != nullptr && Usable(*c)) receivers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()) != nullptr && IsActiveAndEnabled(*c)) receivers.emplace_back(c.get());
     for (const Ref<Component>& receiver : receivers) {
         Component* c = receiver.Get();
-        if (c == nullptr || !Usable(*c)) continue;
+        if (c == nullptr || !IsActiveAndEnabled(*c)) continue;
         Log::Guarded("UI pointer handler", [&] { call(*dynamic_cast<Handler*>(c)); });
     }
 }

@@ -31,14 +31,9 @@ RebuilderState& State() {
     return state;
 }
 
-bool Usable(const Component& component) {
-    const auto* b = dynamic_cast<const Behaviour*>(&component);
-    return b == nullptr || b->isActiveAndEnabled();
-}
-
 bool HasEnabledLayoutGroup(const GameObject& go) {
     for (const auto& c : go.Components())
-        if (dynamic_cast<const ILayoutGroup*>(c.get()) != nullptr && Usable(*c)) return true;
+        if (dynamic_cast<const ILayoutGroup*>(c.get()) != nullptr && IsActiveAndEnabled(*c)) return true;
     return false;
 }
 
@@ -89,7 +84,7 @@ void PerformLayoutCalculation(RectTransform& rect, int axis, InputHash* hash) {
     bool hasElements = false;
     bool hasGroup = false;
     for (const auto& c : go.Components()) {
-        if (dynamic_cast<ILayoutElement*>(c.get()) != nullptr && Usable(*c)) hasElements = true;
+        if (dynamic_cast<ILayoutElement*>(c.get()) != nullptr && IsActiveAndEnabled(*c)) hasElements = true;
         if (dynamic_cast<ILayoutGroup*>(c.get()) != nullptr) hasGroup = true;
     }
     if (!hasElements && !hasGroup) return;
@@ -98,7 +93,7 @@ void PerformLayoutCalculation(RectTransform& rect, int axis, InputHash* hash) {
             PerformLayoutCalculation(*childRect, axis, hash);
     for (const auto& c : go.Components()) {
         auto* element = dynamic_cast<ILayoutElement*>(c.get());
-        if (element == nullptr || !Usable(*c)) continue;
+        if (element == nullptr || !IsActiveAndEnabled(*c)) continue;
         if (axis == 0)
             element->CalculateLayoutInputHorizontal();
         else
@@ -112,7 +107,7 @@ void PerformLayoutCalculation(RectTransform& rect, int axis, InputHash* hash) {
     hash->Add(&rect);
     hash->Add(rect.rect().size());
     for (const auto& c : go.Components())
-        if (dynamic_cast<ILayoutController*>(c.get()) != nullptr && Usable(*c)) AddSettings(*hash, *c);
+        if (dynamic_cast<ILayoutController*>(c.get()) != nullptr && IsActiveAndEnabled(*c)) AddSettings(*hash, *c);
 }
 
 void PerformLayoutControl(RectTransform& rect, int axis) {
@@ -121,7 +116,7 @@ void PerformLayoutControl(RectTransform& rect, int axis) {
     for (int selfPass = 1; selfPass >= 0; --selfPass) {
         for (const auto& c : go.Components()) {
             auto* controller = dynamic_cast<ILayoutController*>(c.get());
-            if (controller == nullptr || !Usable(*c)) continue;
+            if (controller == nullptr || !IsActiveAndEnabled(*c)) continue;
             const bool isSelf = dynamic_cast<ILayoutSelfController*>(controller) != nullptr;
             if (isSelf != (selfPass == 1)) continue;
             any = true;

@@ -19,8 +19,7 @@ float LayoutProperty(const RectTransform& rect, Get get) {
     for (const auto& component : go->Components()) {
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
         if (element == nullptr) continue;
-        if (const auto* b = dynamic_cast<const Behaviour*>(component.get()); b != nullptr && !b->isActiveAndEnabled())
-            continue;
+        if (!IsActiveAndEnabled(*component)) continue;
         const int p = element->layoutPriority();
         if (p < priority) continue;
         const float v = get(*element);
