@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/object/game_object.hpp"
@@ -17,11 +17,13 @@ namespace Engine::UI {
 namespace {
 
 struct RebuilderState {
-    std::vector<Behaviour*> controllers;               // in the order they were enabled
-    std::unordered_map<int, std::uint64_t> lastInput;  // by the root's instance id
-    std::vector<RectTransform*> roots;                 // scratch, kept for its capacity
-    std::vector<Behaviour*> walk;                      // scratch
-    std::unordered_map<int, std::uint64_t> seen;       // scratch
+    std::vector<Behaviour*> controllers;  // in the order they were enabled
+    // The input each root had at its last rebuild, by the root's instance
+    // id (a few roots: a list, so that a frame allocates nothing).
+    std::vector<std::pair<int, std::uint64_t>> lastInput;
+    std::vector<RectTransform*> roots;                // scratch, kept for its capacity
+    std::vector<Behaviour*> walk;                     // scratch
+    std::vector<std::pair<int, std::uint64_t>> seen;  // scratch
 };
 
 RebuilderState& State() {
@@ -174,17 +176,20 @@ void LayoutRebuilder::RebuildAll() {
         if (root != nullptr && std::find(s.roots.begin(), s.roots.end(), root) == s.roots.end())
             s.roots.push_back(root);
     }
-    std::stable_sort(s.roots.begin(), s.roots.end(),
-                     [](const RectTransform* a, const RectTransform* b) { return Depth(a) < Depth(b); });
+    // Shallower roots first, in the order found among equals (an insertion
+    // sort: stable without a buffer).
+    for (std::size_t i = 1; i < s.roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && Depth(s.roots[j]) < Depth(s.roots[j - 1]); --j)
+            std::swap(s.roots[j], s.roots[j - 1]);
     s.seen.clear();
     for (RectTransform* root : s.roots) {
         InputHash hash;
         PerformLayoutCalculation(*root, 0, &hash);
         PerformLayoutCalculation(*root, 1, &hash);
         const int id = root->GetInstanceID();
-        auto last = s.lastInput.find(id);
+        auto last = std::find_if(s.lastInput.begin(), s.lastInput.end(), [id](const auto& e) { return e.first == id; });
         if (last != s.lastInput.end() && last->second == hash.value()) {
-            s.seen[id] = hash.value();
+            s.seen.emplace_back(id, hash.value());
             continue;
         }
         Rebuild(*root);
@@ -192,7 +197,7 @@ void LayoutRebuilder::RebuildAll() {
         InputHash after;
         PerformLayoutCalculation(*root, 0, &after);
         PerformLayoutCalculation(*root, 1, &after);
-        s.seen[id] = after.value();
+        s.seen.emplace_back(id, after.value());
     }
     s.lastInput.swap(s.seen);
 }
