@@ -123,7 +123,6 @@ BaseWindow* WindowManager::CreateWindow(const WindowKind& kind) {
 }
 
 BaseWindow* WindowManager::ShowWindowOfKind(const WindowKind& kind, std::function<void(BaseWindow&)> show) {
-    const Engine::Ref<WindowManager> self(this);
     const Engine::Ref<BaseWindow> window(CreateWindow(kind));
     if (!window) return nullptr;
     if (show) show(*window);
@@ -211,7 +210,6 @@ void WindowManager::ShowRateUs(std::function<void(bool)> callback) {
     info->onHided = [callback](BaseWindow*, bool) {
         if (callback) callback(true);
     };
-    const Engine::Ref<WindowManager> self(this);
     ShowWindowWithInfo<RateUsWindow, BaseWindowInfo>(info);
     SetIsRateUsShown(true);
 }
