@@ -6,12 +6,10 @@
 #include <string>
 
 #include "app/global_mangers.hpp"
+#include "app/item_services.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_data_factory.hpp"
-#include "combat/items/weapon_items.hpp"
 #include "combat/modificators_manager.hpp"
-#include "combat/weapon_remote_config_controller.hpp"
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/quality/quality_controller.hpp"
@@ -19,13 +17,6 @@
 #include "core/settings/common_objects_data.hpp"
 #include "core/visual/blackout.hpp"
 #include "crafting/craft_controller.hpp"
-#include "inventory/currency/currency_items.hpp"
-#include "inventory/items/armor_items.hpp"
-#include "inventory/items/backpack_container_items.hpp"
-#include "inventory/items/collectable_items.hpp"
-#include "inventory/items/first_aid_kit_items.hpp"
-#include "inventory/items/gacha_chests_items.hpp"
-#include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"
@@ -44,7 +35,6 @@
 #include "platform/util/static_reset.hpp"
 #include "progression/cartoon_helper.hpp"
 #include "progression/experience_manager.hpp"
-#include "skills/spell_books/spell_book_items.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/levels_opening_controller.hpp"
 
@@ -82,9 +72,7 @@ void FirstPhase() {
     Engine::Log::Info(std::string(kLog) + "phase 1");
     Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
     Persistence::AdsController::ResetManager();
-    Inventory::WeaponDataFactory::ResetAll();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
-    Inventory::ItemsFactory::InitializeStores(StaticObjectsInitializer::AllItemsStores());
     Core::Blackout::SetTemplate(Core::CommonObjectsData::BlackoutTemplate());
     Persistence::AbTestController::Dispose();
     Quality::QualityController::Initialize();
@@ -123,10 +111,8 @@ void ThirdPhase() {
     Step("LevelsOpeningController.Initialize", [] {
         Level::LevelsOpeningController::Initialize(WorldMap::LevelLocationsDataHandler::LevelLocationsInfos());
     });
-    Step("NonRemovableItemsController.Initialize", [] { Inventory::NonRemovableItemsController::Initialize(); });
+    Step("InitializeItems", [] { InitializeItems(); });
     Step("MissionsManager.Initialize", [] { Missions::MissionsManager::Initialize(); });
-    Step("WeaponRemoteConfigController.Initialize",
-         [] { Combat::WeaponRemoteConfigController::Initialize(AbTestController::WeaponRemoteConfigs()); });
     Step("PlayerStorageController.Initialize", [] { Inventory::PlayerStorageController::Initialize(); });
     Step("ExperienceManager.Initialize",
          [] { Progression::ExperienceManager::Initialize(Missions::MissionsManager::LevelToExperiences()); });
@@ -193,13 +179,5 @@ void StaticObjectsInitializer::TryDispose() {
 
 bool StaticObjectsInitializer::IsInitialized() { return State().isInitialized; }
 bool StaticObjectsInitializer::IsWaiting() { return State().isWaiting; }
-
-std::vector<Inventory::IItemsStore*> StaticObjectsInitializer::AllItemsStores() {
-    return {Inventory::CollectableItems::Instance(), Inventory::FirstAidKitItems::Instance(),
-            Inventory::WeaponItems::Instance(),      Inventory::BackpackContainerItems::Instance(),
-            Inventory::ArmorItems::Instance(),       Combat::ClothesItems::Instance(),
-            Inventory::CurrencyItems::Instance(),    Inventory::GachaChestsItems::Instance(),
-            Skills::SpellBookItems::Instance()};
-}
 
 }  // namespace Game

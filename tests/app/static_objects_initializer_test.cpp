@@ -34,9 +34,8 @@ const std::vector<std::string> kThirdPhase = {"VersionChangeFixer.Initialize",
                                               "FirstLevelCreationController.Initialize",
                                               "LevelLocationsDataHandler.Initialize",
                                               "LevelsOpeningController.Initialize",
-                                              "NonRemovableItemsController.Initialize",
+                                              "InitializeItems",
                                               "MissionsManager.Initialize",
-                                              "WeaponRemoteConfigController.Initialize",
                                               "PlayerStorageController.Initialize",
                                               "ExperienceManager.Initialize",
                                               "VersionChangeFixer.TryFix",
@@ -74,6 +73,7 @@ protected:
         EXPECT_TRUE(Inventory::PlayerStorageController::IsInitialized());
         EXPECT_TRUE(Crafting::CraftController::IsInitialized());
         EXPECT_TRUE(Level::FirstLevelCreationController::IsFirstLevelCreation());
+        EXPECT_EQ(Inventory::ItemsFactory::ItemsStores().size(), 9u);
     }
 };
 
@@ -83,14 +83,14 @@ TEST_F(StaticObjectsInitializerTest, TheFirstPhaseRunsAtOnceAndTheThirdWhenTheSd
     // Phase 1 at once.
     ASSERT_NE(Persistence::ApiService::Instance(), nullptr);
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
-    EXPECT_EQ(Inventory::ItemsFactory::ItemsStores().size(), 9u);
+    EXPECT_TRUE(Inventory::ItemsFactory::ItemsStores().empty()) << "the items come with the remote configuration";
     EXPECT_NE(Game::GlobalMangers::CurrencyManager(), nullptr);
     EXPECT_TRUE(StaticObjectsInitializer::IsWaiting());
     EXPECT_FALSE(StaticObjectsInitializer::IsInitialized());
     EXPECT_TRUE(ThirdPhaseSteps().empty());
 
     StaticObjectsInitializer::TryInitialize();  // while waiting: nothing
-    EXPECT_EQ(Inventory::ItemsFactory::ItemsStores().size(), 9u);
+    EXPECT_FALSE(Persistence::ApiService::Instance()->IsInitialized());
 
     int frames = 0;
     while (!NuvoKit::NuvoKitSdk::isInitialized() && frames < 20) {

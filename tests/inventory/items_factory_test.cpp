@@ -193,10 +193,10 @@ TEST_F(ItemsFactoryTest, AStoreThatIsDestroyedLeavesTheRegistry) {
 }
 
 TEST_F(ItemsFactoryTest, ARegistrationReplacesTheStoresSoARerunDoesNotRegisterThemTwice) {
-    ItemsFactory::InitializeStores(Game::StaticObjectsInitializer::AllItemsStores());
+    ItemsFactory::InitializeStores(Game::AllItemsStores());
     EXPECT_EQ(ItemsFactory::ItemsStores().size(), 9u);
     const std::size_t keys = ItemsFactory::GetAllKeysExcept({}).size();
-    ItemsFactory::InitializeStores(Game::StaticObjectsInitializer::AllItemsStores());
+    ItemsFactory::InitializeStores(Game::AllItemsStores());
     EXPECT_EQ(ItemsFactory::ItemsStores().size(), 9u);
     EXPECT_EQ(ItemsFactory::GetAllKeysExcept({}).size(), keys) << "no key is listed twice";
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/item_services.hpp"
-#include "app/static_objects_initializer.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/inventory_remote_config.hpp"
@@ -20,7 +19,7 @@ class ItemsTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Inventory::ItemsFactory::InitializeStores(Game::StaticObjectsInitializer::AllItemsStores());
+        Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
     }
 
     // The remote records as the remote configuration would send them (the

@@ -9,7 +9,6 @@
 
 #include "app/global_mangers.hpp"
 #include "app/item_services.hpp"
-#include "app/static_objects_initializer.hpp"
 #include "combat/items/weapon_data_factory.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "core/architecture/game_extensions.hpp"
@@ -24,7 +23,6 @@
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/storage_savings.hpp"
@@ -45,12 +43,8 @@ protected:
         PlatformTest::SetUp();
         // The SDK holds the sample remote configuration.
         NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-        // The items' steps of start-up.
         Game::InstallItemServices();
-        Inventory::WeaponDataFactory::ResetAll();
-        ItemsFactory::InitializeStores(Game::StaticObjectsInitializer::AllItemsStores());
-        Combat::WeaponRemoteConfigController::Initialize(Persistence::AbTestController::WeaponRemoteConfigs());
-        Inventory::NonRemovableItemsController::Initialize();
+        Game::InitializeItems();
     }
 };
 
