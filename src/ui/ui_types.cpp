@@ -35,6 +35,8 @@
 #include "ui/game_windows/debug_windows.hpp"
 #include "ui/game_windows/hud_components.hpp"
 #include "ui/game_windows/settings_window.hpp"
+#include "ui/scene_loading/loading_controller.hpp"
+#include "ui/scene_loading/loading_windows.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
 #include "ui/widgets/change_scene_objects_component.hpp"
@@ -95,6 +97,9 @@ void RegisterUiTypes() {
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
     RegisterComponent<UniversalWindow>("UI.UniversalWindow");
+    RegisterComponent<Core::HintLoadingWindow>("Core.HintLoadingWindow");
+    RegisterComponent<Core::FadeLoadingWindow>("Core.FadeLoadingWindow");
+    RegisterComponent<Core::LoadingController>("Core.LoadingController");
 }
 
 }  // namespace UI

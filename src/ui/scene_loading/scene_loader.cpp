@@ -1,12 +1,20 @@
 #include "ui/scene_loading/scene_loader.hpp"
 
+#include <stdexcept>
+
+#include "core/extensions/string_extensions.hpp"
 #include "core/input/touch_manager.hpp"
 #include "core/scene_loading/load_first_scene_controller.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "core/update/update_manager.hpp"
+#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/api/api_service.hpp"
 #include "platform/log/log.hpp"
+#include "platform/resources/resources.hpp"
 #include "platform/scene/async_operation.hpp"
+#include "platform/time/stopwatch.hpp"
 #include "platform/util/static_reset.hpp"
+#include "ui/scene_loading/loading_controller.hpp"
 
 namespace Core {
 namespace {
@@ -21,6 +29,8 @@ struct LoaderState {
     bool isLoaderFirstLaunched = false;
     Core::CurrentLoadingStatus status = Core::CurrentLoadingStatus::VisualHidden;
     SceneLoader::Sources sources;
+    // A windowless change made because the loading window could not be.
+    Engine::Task<void> fallback;
 };
 
 LoaderState& State() {
@@ -32,6 +42,8 @@ LoaderState& State() {
         state.isLoaderFirstLaunched = false;
         state.status = Core::CurrentLoadingStatus::VisualHidden;
         state.sources = SceneLoader::Sources{};
+        state.fallback.Cancel();
+        state.fallback = {};
     });
     (void)registered;
     return state;
@@ -69,6 +81,66 @@ bool CanStartSceneChange(SceneType sceneType) {
         return false;
     }
     return true;
+}
+
+std::string CurrentLevelKey() {
+    const SceneLoader::Sources& sources = State().sources;
+    return sources.currentLevelKey ? sources.currentLevelKey() : std::string();
+}
+
+bool IsLevelScene(SceneType type) { return type == SceneType::Game || type == SceneType::PlayerBase; }
+
+// One change with a window: what its callbacks share.
+struct Change {
+    SceneType target = SceneType::None;
+    int targetIndex = 0;
+    Engine::Scene toUnload;
+    std::string origin;
+    Engine::Stopwatch loadAndUnload;
+    Engine::Stopwatch summary;
+    std::shared_ptr<LoadingOperation> operation;
+    Engine::Subscription loaded;
+    bool failed = false;
+};
+
+// The window has shown: the old scene is unloaded and the new one loaded.
+void StartLoads(const std::shared_ptr<Change>& change) {
+    change->loadAndUnload.Start();
+    if (change->toUnload.isLoaded()) Engine::SceneManager::UnloadSceneAsync(change->toUnload);
+    std::shared_ptr<Engine::AsyncOperation> load =
+        Engine::SceneManager::LoadSceneAsync(change->targetIndex, Engine::LoadSceneMode::Single);
+    change->operation->ConnectAsyncOperation(load);
+    std::weak_ptr<Change> weak = change;
+    change->loaded = load->completed().Subscribe([weak, load = std::weak_ptr<Engine::AsyncOperation>(load)] {
+        const std::shared_ptr<Change> c = weak.lock();
+        const std::shared_ptr<Engine::AsyncOperation> op = load.lock();
+        if (!c || !op) return;
+        c->loadAndUnload.Stop();
+        if (op->failed()) {
+            c->failed = true;
+            Engine::Log::Error("SceneLoader: the scene " + std::string(Engine::EnumName(c->target)) +
+                               " could not be loaded: " + op->error());
+            return;
+        }
+        Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByBuildIndex(c->targetIndex));
+        Engine::Resources::UnloadUnusedAssets();
+        State().status = Core::CurrentLoadingStatus::SceneLoaded;
+    });
+}
+
+// The window has hidden: the change is over.
+void FinishChange(const std::shared_ptr<Change>& change) {
+    State().status = Core::CurrentLoadingStatus::VisualHidden;
+    change->summary.Stop();
+    TouchManager::ForceEnableInput();
+    if (change->failed) return;
+    SceneLoader::OnNewSceneShowed().Raise(change->target);
+    const std::string destination = IsLevelScene(change->target)
+                                        ? CurrentLevelKey()
+                                        : FyrnCommon::Extensions::StringExtensions::ToSnakeCase(change->target);
+    Persistence::AnalyticManager::TrackLocationChange(change->origin, destination,
+                                                      static_cast<int>(change->loadAndUnload.ElapsedMilliseconds()),
+                                                      static_cast<int>(change->summary.ElapsedMilliseconds()));
 }
 
 }  // namespace
@@ -116,6 +188,71 @@ SceneType SceneLoader::GetSceneType(Engine::Scene scene) {
 }
 
 SceneType SceneLoader::GetCurrentScene() { return GetSceneType(Engine::SceneManager::GetActiveScene()); }
+
+void SceneLoader::LoadScene(SceneType sceneType, LoadingViewType loadingViewType) {
+    if (loadingViewType != LoadingViewType::Hint && loadingViewType != LoadingViewType::Fade) {
+        Engine::Log::Error("SceneLoader: the loading view type " + std::to_string(static_cast<int>(loadingViewType)) +
+                           " has no window; the change to " + std::string(Engine::EnumName(sceneType)) + " is refused");
+        return;
+    }
+    if (!CanStartSceneChange(sceneType)) return;
+    LoaderState& s = State();
+    s.status = Core::CurrentLoadingStatus::SceneNotLoaded;
+    s.isLoaderFirstLaunched = true;
+    if (Persistence::ApiService* api = Persistence::ApiService::Instance())
+        api->ShowInterstitial(IsLevelScene(sceneType) ? GO_TO_LOCATION_PLACEMENT : GO_TO_MAP_PLACEMENT);
+
+    auto change = std::make_shared<Change>();
+    change->target = sceneType;
+    change->targetIndex = *SceneIndex(sceneType);
+    change->toUnload = Engine::SceneManager::GetActiveScene();
+    change->operation = std::make_shared<LoadingOperation>();
+    std::shared_ptr<BaseLoadingWindowInfo> info;
+    if (loadingViewType == LoadingViewType::Hint) {
+        auto hint = std::make_shared<HintLoadingWindowInfo>();
+        if (s.sources.hintWindowContent) s.sources.hintWindowContent(hint->locationInfo, hint->hintInfo);
+        info = hint;
+    } else {
+        info = std::make_shared<FadeLoadingWindowInfo>();
+    }
+    info->loadingOperation = change->operation;
+    Lock();
+
+    const SceneType current = GetCurrentScene();
+    if (IsLevelScene(current)) {
+        change->origin = CurrentLevelKey();
+        if (change->origin.empty()) change->origin = FROM_START;
+    } else {
+        change->origin = FyrnCommon::Extensions::StringExtensions::ToSnakeCase(current);
+    }
+    change->summary.Start();
+
+    info->onShowed = [change, previous = std::move(info->onShowed)](UI::BaseWindow* window) {
+        if (previous) previous(window);
+        StartLoads(change);
+    };
+    info->onHided = [change, previous = std::move(info->onHided)](UI::BaseWindow* window, bool destroyed) {
+        if (previous) previous(window, destroyed);
+        FinishChange(change);
+    };
+    const bool shown = LoadingController::Instance()->ShowLoading(loadingViewType, info, [change] {
+        Unlock();
+        if (!change->failed) OnNewSceneLoaded().Raise(change->target);
+    });
+    if (!shown) {
+        // No window could be made: the change goes on without one.
+        Unlock();
+        s.status = Core::CurrentLoadingStatus::VisualHidden;
+        s.fallback = LoadSceneWithoutScreen(sceneType);
+        return;
+    }
+    OnNewSceneStartLoading().Raise(sceneType);
+}
+
+void SceneLoader::ReloadGame() {
+    LoadScene(IsOnBase() ? SceneType::PlayerBase : SceneType::Game, LoadingViewType::Hint);
+    TouchManager::ForceEnableInput();
+}
 
 Engine::Task<void> SceneLoader::LoadSceneWithoutScreen(SceneType sceneType) {
     if (!CanStartSceneChange(sceneType)) co_return;

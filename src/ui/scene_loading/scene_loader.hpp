@@ -23,8 +23,10 @@
 // unknown scene type or view type is an error logged before anything is
 // locked or changed; and a scene that cannot be loaded (its file is bad)
 // ends the change with one error: the loop is unlocked, the window hides
-// and the touch gate opens, and the scene events are not raised (the old
-// scene stays when the load failed before it started).
+// and the touch gate opens, and neither OnNewSceneLoaded nor
+// OnNewSceneShowed is raised nor the change reported. When the loading
+// controller has no template for the view, the change is made without a
+// window (one error logged).
 //
 // Initialize (a start hook) chooses the first scene (LoadFirstSceneController)
 // and follows the splash: when the SDK's configuration arrives the intro
