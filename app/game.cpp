@@ -1,6 +1,8 @@
 #include "app/game.hpp"
 
 #include "app/item_services.hpp"
+#include "app/scene_root/game_manager.hpp"
+#include "app/scene_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/behaviour_types.hpp"
 #include "behaviour/unit_object_ui.hpp"
@@ -19,6 +21,7 @@
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
@@ -48,6 +51,8 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
+    // The scene root reaches every subsystem: it is registered here.
+    Engine::RegisterComponent<Core::GameManager>("Core.GameManager");
     ConnectServices();
 }
 
@@ -62,6 +67,8 @@ void ConnectServices() {
     Level::UnitOverridesController::ConnectToUnits();
     // The items' remote records, healing and the spells' extra-damage kinds.
     InstallItemServices();
+    // What the scene loader and the level managers read of the game.
+    ConnectSceneServices();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

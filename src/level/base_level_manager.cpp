@@ -1,6 +1,11 @@
 #include "level/base_level_manager.hpp"
 
+#include <algorithm>
+
 #include "level/all_levels_settings.hpp"
+#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "persistence/saving/savings/level_savings.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -40,5 +45,37 @@ Level* BaseLevelManager::InstantiateLevel(const std::string& levelKey) {
 }
 
 void BaseLevelManager::LevelCreated() { OnLevelCreated().Raise(currentLevel.Get()); }
+
+bool BaseLevelManager::StartLevel(const std::string& levelKey, const Units::MainCharacter* mainCharacterTemplate) {
+    StopFollowingLevel();
+    currentLevel = Engine::Ref<Level>(InstantiateLevel(levelKey));
+    Level* level = currentLevel.Get();
+    if (level == nullptr) return false;
+    level->Initialize(mainCharacterTemplate);
+    level->OnLevelFinished().Add(this, &BaseLevelManager::CurrentLevel_OnLevelFinished);
+    Persistence::AnalyticManager::TrackLocationEnter(*level);
+    LevelCreated();
+    return true;
+}
+
+void BaseLevelManager::CurrentLevel_OnLevelFinished() {
+    StopFollowingLevel();
+    OnCurrentLevelFinished();
+}
+
+void BaseLevelManager::StopFollowingLevel() {
+    if (Level* level = currentLevel.Get())
+        level->OnLevelFinished().Remove(this, &BaseLevelManager::CurrentLevel_OnLevelFinished);
+}
+
+void BaseLevelManager::OnDestroy() { StopFollowingLevel(); }
+
+void BaseLevelManager::RememberCompletedLevel(const std::string& levelKey) {
+    const Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    std::vector<std::string> completed = savings.CompletedLevelsKeys();
+    if (std::find(completed.begin(), completed.end(), levelKey) != completed.end()) return;
+    completed.push_back(levelKey);
+    savings.SetCompletedLevelsKeys(completed);
+}
 
 }  // namespace Level

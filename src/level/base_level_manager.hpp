@@ -11,7 +11,10 @@
 // managers choose the level, InstantiateLevel creates it under the manager
 // (first recording its location as visited) and LevelCreated announces it
 // through OnLevelCreated, once per created level, after the level's own
-// initialisation.
+// initialisation. StartLevel is the derived managers' common end: the
+// level made, initialised with the player character's template, followed
+// until it is finished (OnCurrentLevelFinished), reported as entered, and
+// announced.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>
@@ -19,6 +22,10 @@
 #include "core/singleton/singleton.hpp"
 #include "level/level.hpp"
 #include "platform/events/event.hpp"
+
+namespace Units {
+class MainCharacter;
+}
 
 namespace Level {
 
@@ -47,10 +54,22 @@ public:
     // itself (tests of services that read the current level).
     void SetCurrentLevel(Level* level) { currentLevel = Engine::Ref<Level>(level); }
 
+    void OnDestroy() override;
+
     BOOST_DESCRIBE_CLASS(BaseLevelManager, (), (), (), ())
 
 protected:
+    // False when the catalogue has no level of the key (nothing is made).
+    bool StartLevel(const std::string& levelKey, const Units::MainCharacter* mainCharacterTemplate);
+    virtual void OnCurrentLevelFinished() {}
+    // Adds the key to the saved completed level keys once.
+    static void RememberCompletedLevel(const std::string& levelKey);
+
     Engine::Ref<Level> currentLevel;
+
+private:
+    void CurrentLevel_OnLevelFinished();
+    void StopFollowingLevel();
 };
 
 }  // namespace Level

@@ -158,6 +158,11 @@ TEST_F(DiContainerTest, EachBindingFormGivesItsObject) {
     auto owned = std::make_shared<Service>("owned");
     container.BindInterfacesAndSelfTo<Service>().FromInstance(owned);
     container.Bind<Tests::INamed>().To<Service>("under an interface");
+    container.Bind<Tests::Manager>().FromMethod<Tests::Manager>([](const DiContainer& c) {
+        auto manager = std::make_shared<Tests::Manager>();
+        manager->service = c.TryResolve<Service>();  // an argument the container holds
+        return manager;
+    });
     container.Start();
     EXPECT_EQ(Take(), Strings{"make owned"}) << "bindings are lazy unless asked";
 
@@ -174,6 +179,7 @@ TEST_F(DiContainerTest, EachBindingFormGivesItsObject) {
     EXPECT_THROW(container.Resolve<Tests::Controller>(), std::logic_error);
     EXPECT_EQ(Take(), (Strings{"make made", "init made", "make under an interface", "init under an interface"}))
         << "made after the start: initialised at once";
+    EXPECT_EQ(container.Resolve<Tests::Manager>().service, made) << "made by its method";
 
     container.Dispose();
     EXPECT_EQ(Take(),

@@ -1,12 +1,25 @@
 #include "core/architecture/game_extensions.hpp"
 
+#include <memory>
+
 #include "platform/util/static_reset.hpp"
 
 namespace Core {
 namespace {
+struct Installed {
+    Engine::DI::DiContainer* container = nullptr;
+    std::weak_ptr<const void> lifetime;
+
+    void Set(Engine::DI::DiContainer* value) {
+        container = value;
+        lifetime = value != nullptr ? value->Lifetime() : std::weak_ptr<const void>();
+    }
+    Engine::DI::DiContainer* Get() const { return lifetime.expired() ? nullptr : container; }
+};
+
 struct Containers {
-    Engine::DI::DiContainer* scene = nullptr;
-    Engine::DI::DiContainer* application = nullptr;
+    Installed scene;
+    Installed application;
 };
 Containers& C() {
     static Containers c;
@@ -16,17 +29,19 @@ Containers& C() {
 }
 }  // namespace
 
-Engine::DI::DiContainer* GameExtensions::Container() { return C().scene; }
-void GameExtensions::SetContainer(Engine::DI::DiContainer* container) { C().scene = container; }
-Engine::DI::DiContainer* GameExtensions::ApplicationContainer() { return C().application; }
-void GameExtensions::SetApplicationContainer(Engine::DI::DiContainer* container) { C().application = container; }
+Engine::DI::DiContainer* GameExtensions::Container() { return C().scene.Get(); }
+void GameExtensions::SetContainer(Engine::DI::DiContainer* container) { C().scene.Set(container); }
+Engine::DI::DiContainer* GameExtensions::ApplicationContainer() { return C().application.Get(); }
+void GameExtensions::SetApplicationContainer(Engine::DI::DiContainer* container) { C().application.Set(container); }
 
 void GameExtensions::InjectSelf(Engine::DI::IInjectable* object) {
-    if (object != nullptr && C().scene != nullptr) C().scene->Inject(*object);
+    if (Engine::DI::DiContainer* container = Container(); object != nullptr && container != nullptr)
+        container->Inject(*object);
 }
 
 void GameExtensions::InjectSelfApplication(Engine::DI::IInjectable* object) {
-    if (object != nullptr && C().application != nullptr) C().application->Inject(*object);
+    if (Engine::DI::DiContainer* container = ApplicationContainer(); object != nullptr && container != nullptr)
+        container->Inject(*object);
 }
 
 }  // namespace Core

@@ -5,14 +5,17 @@
 #include <functional>
 #include <vector>
 
+#include "platform/di/container.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace Core {
 
-class PausedDelayedCallsManager {
+class PausedDelayedCallsManager : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:
-    void Initialize();
-    void Dispose();
+    using DiInterfaces = Engine::DI::Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>;
+
+    void Initialize() override;
+    void Dispose() override;
 
     // A delayed call of the tweening engine; with ignoreTimeScale it is not
     // tracked and does not pause with the loop.

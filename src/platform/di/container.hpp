@@ -9,6 +9,9 @@
 //                                                  when Foo can be made so
 //   container.Bind<Foo>().FromInstance(&foo)       an object the container
 //                                                  neither made nor owns
+//   container.Bind<Foo>().FromMethod(make)        the Foo that make(container)
+//                                                  returns, for constructor
+//                                                  arguments the container holds
 //   container.Bind<Foo>().FromComponentInNewPrefab(templateFoo)
 //                                                  the Foo of a new copy of a
 //                                                  template; .KeptAcrossLoads()
@@ -190,6 +193,15 @@ class DiContainer {
             };
         }
         template <class C>
+        void SetMethod(std::function<std::shared_ptr<C>(const DiContainer&)> method) {
+            binding_->name = detail::TypeName(typeid(C));
+            binding_->source = [method = std::move(method)](const DiContainer& container) {
+                std::shared_ptr<C> object = method ? method(container) : nullptr;
+                C* raw = object.get();
+                return detail::MadeOf(raw, std::move(object), true);
+            };
+        }
+        template <class C>
         void SetInstance(C* instance) {
             binding_->name = detail::TypeName(typeid(C));
             binding_->source = [instance](const DiContainer&) { return detail::MadeOf(instance, nullptr, false); };
@@ -250,6 +262,12 @@ public:
             return *this;
         }
         template <class C>
+        BindStatement& FromMethod(std::function<std::shared_ptr<C>(const DiContainer&)> method) {
+            SetContracts<C>();
+            this->SetMethod(std::move(method));
+            return *this;
+        }
+        template <class C>
         BindStatement& FromInstance(C* instance) {
             SetContracts<C>();
             this->SetInstance(instance);
@@ -292,6 +310,10 @@ public:
         template <class... Args>
         SelfBindStatement& WithArguments(Args&&... args) {
             this->template SetNew<T>(std::forward<Args>(args)...);
+            return *this;
+        }
+        SelfBindStatement& FromMethod(std::function<std::shared_ptr<T>(const DiContainer&)> method) {
+            this->SetMethod(std::move(method));
             return *this;
         }
         SelfBindStatement& FromInstance(T* instance) {
