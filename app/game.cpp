@@ -1,5 +1,8 @@
 #include "app/game.hpp"
 
+#include "app/installers/application_installer.hpp"
+#include "app/installers/game_installer.hpp"
+#include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
 #include "app/scene_root/game_manager.hpp"
 #include "app/scene_services.hpp"
@@ -51,8 +54,13 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
-    // The scene root reaches every subsystem: it is registered here.
+    // The scene root and the installers reach every subsystem: they are
+    // registered here.
     Engine::RegisterComponent<Core::GameManager>("Core.GameManager");
+    Engine::RegisterComponent<ApplicationInstaller>("Game.ApplicationInstaller");
+    Engine::RegisterComponent<UniversalInstaller>("Game.UniversalInstaller");
+    Engine::RegisterComponent<GameInstaller>("Game.GameInstaller");
+    Engine::RegisterComponent<MapInstaller>("Game.MapInstaller");
     ConnectServices();
 }
 

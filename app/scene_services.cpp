@@ -15,6 +15,8 @@
 #include "platform/serialization/reflection.hpp"
 #include "progression/cartoon_remote_config.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
+#include "ui/windows/universal_window.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "world_map/level_locations_data.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/loading_hints_data.hpp"
@@ -53,6 +55,11 @@ void RecordVisitedLocation(const std::string& levelKey) {
     if (std::find(visited.begin(), visited.end(), location) != visited.end()) return;
     visited.push_back(location);
     savings.SetVisitedLocations(visited);
+}
+
+// The game window and the mission window join the overlay when they exist.
+void OpenLevelWindows() {
+    if (UI::WindowManager* windows = UI::WindowManager::Instance()) windows->ShowWindow<UI::UniversalWindow>();
 }
 
 #ifdef HF_DEVELOPER_TOOLS
@@ -100,6 +107,7 @@ void ConnectSceneServices() {
     sources.hintWindowContent = &FillHintWindowContent;
     Core::SceneLoader::SetSources(std::move(sources));
     Level::BaseLevelManager::SetVisitedLocationRecorder(&RecordVisitedLocation);
+    Level::BaseLevelManager::SetLevelWindowsOpener(&OpenLevelWindows);
 #ifdef HF_DEVELOPER_TOOLS
     RegisterLoadSceneCommand();
 #endif

@@ -42,35 +42,20 @@
 // authored field or record is passed on as none.
 #include <boost/describe/class.hpp>
 
+#include "base/bunker_config.hpp"
+#include "base/survivors_data.hpp"
 #include "core/sound/game_sounds_config.hpp"
 #include "core/sound/game_sounds_controller.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "inventory/currency/currency_items.hpp"
+#include "inventory/currency/currency_manager.hpp"
+#include "missions/daily_missions_config.hpp"
+#include "offers/vip/vip_view_data.hpp"
 #include "platform/di/mono_installer.hpp"
 #include "platform/object/object.hpp"
-
-namespace Base {
-class BunkerConfig;
-class SurvivorsData;
-}  // namespace Base
-namespace Missions {
-class DailyMissionsConfig;
-}
-namespace WorldMap {
-class TemporaryLocationsCommonData;
-}
-namespace Vip {
-class VipViewData;
-}
-namespace Inventory {
-class CurrencyItems;
-}
-namespace Skills {
-class SkillsData;
-class SpellBookItems;
-}  // namespace Skills
-namespace Core::Currency {
-class CurrencyManager;
-}
+#include "skills/skills_view_config.hpp"
+#include "skills/spell_books/spell_book_items.hpp"
+#include "world_map/temporary_locations_common_data.hpp"
 
 namespace Game {
 

@@ -6,10 +6,7 @@
 
 #include "platform/di/mono_installer.hpp"
 #include "platform/object/object.hpp"
-
-namespace Progression {
-class ComboStreakConfig;
-}
+#include "progression/combo_streak_config.hpp"
 
 namespace Game {
 

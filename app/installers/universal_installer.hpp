@@ -23,25 +23,16 @@
 // managers take the values current then.
 #include <boost/describe/class.hpp>
 
+#include "base/horde_siege_config.hpp"
+#include "base/player_base_reward_chest_config.hpp"
+#include "base/survivors_data.hpp"
+#include "base/trading_common_data.hpp"
+#include "behaviour/bots_config.hpp"
+#include "combat/collider_spawner_config.hpp"
 #include "platform/di/mono_installer.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
-
-namespace Base {
-class SurvivorsData;
-class HordeSiegeConfig;
-class PlayerBaseRewardChestConfig;
-class TradingCommonData;
-}  // namespace Base
-namespace WorldMap {
-class EnergyConfig;
-}
-namespace Behaviour {
-class BotsConfig;
-}
-namespace Combat {
-class ColliderSpawnerConfig;
-}
+#include "world_map/energy_manager.hpp"
 
 namespace Game {
 

@@ -15,6 +15,7 @@ namespace {
 struct ManagerState {
     Engine::Event<Level*> levelCreated;
     BaseLevelManager::VisitedLocationRecorder visitedLocationRecorder;
+    std::function<void()> levelWindowsOpener;
 };
 
 ManagerState& State() {
@@ -22,6 +23,7 @@ ManagerState& State() {
     static const bool registered = Engine::StaticReset::Register([] {
         state.levelCreated.Clear();
         state.visitedLocationRecorder = nullptr;
+        state.levelWindowsOpener = nullptr;
     });
     (void)registered;
     return state;
@@ -35,7 +37,13 @@ void BaseLevelManager::SetVisitedLocationRecorder(VisitedLocationRecorder record
     State().visitedLocationRecorder = std::move(recorder);
 }
 
-void BaseLevelManager::CreateLevel() {}
+void BaseLevelManager::SetLevelWindowsOpener(std::function<void()> opener) {
+    State().levelWindowsOpener = std::move(opener);
+}
+
+void BaseLevelManager::CreateLevel() {
+    if (State().levelWindowsOpener) State().levelWindowsOpener();
+}
 
 Level* BaseLevelManager::InstantiateLevel(const std::string& levelKey) {
     if (State().visitedLocationRecorder) State().visitedLocationRecorder(levelKey);

@@ -7,7 +7,9 @@
 // does not create it.
 //
 // CreateLevel's base step opens the level's windows (the game window, the
-// universal overlay and the mission window, in this order); the derived
+// universal overlay and the mission window, in this order, through the
+// step start-up installs: the game and mission windows lie above the level
+// runtime); the derived
 // managers choose the level, InstantiateLevel creates it under the manager
 // (first recording its location as visited) and LevelCreated announces it
 // through OnLevelCreated, once per created level, after the level's own
@@ -49,6 +51,8 @@ public:
     // step).
     using VisitedLocationRecorder = std::function<void(const std::string& levelKey)>;
     static void SetVisitedLocationRecorder(VisitedLocationRecorder recorder);
+    // The step that opens the level's windows (none: no step).
+    static void SetLevelWindowsOpener(std::function<void()> opener);
 
     // Stands in for the creation where the level runtime creates levels
     // itself (tests of services that read the current level).

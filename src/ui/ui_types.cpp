@@ -37,6 +37,7 @@
 #include "ui/game_windows/settings_window.hpp"
 #include "ui/scene_loading/loading_controller.hpp"
 #include "ui/scene_loading/loading_windows.hpp"
+#include "ui/scene_loading/splash_screen.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
 #include "ui/widgets/change_scene_objects_component.hpp"
@@ -100,6 +101,8 @@ void RegisterUiTypes() {
     RegisterComponent<Core::HintLoadingWindow>("Core.HintLoadingWindow");
     RegisterComponent<Core::FadeLoadingWindow>("Core.FadeLoadingWindow");
     RegisterComponent<Core::LoadingController>("Core.LoadingController");
+    RegisterComponent<Core::SplashScreen>("Core.SplashScreen");
+    RegisterComponent<Core::SplashScreenController>("Core.SplashScreenController");
 }
 
 }  // namespace UI

@@ -260,11 +260,15 @@ Engine::Task<void> SceneLoader::LoadSceneWithoutScreen(SceneType sceneType) {
     Lock();
     std::shared_ptr<Engine::AsyncOperation> unload =
         Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetActiveScene());
-    co_await Engine::WaitUntil([unload] { return unload->isDone(); });
+    // The lambdas take the operations by address: a shared_ptr captured in
+    // a co_await expression is released twice by this compiler.
+    const Engine::AsyncOperation* unloading = unload.get();
+    co_await Engine::WaitUntil([unloading] { return unloading->isDone(); });
     OnNewSceneStartLoading().Raise(sceneType);
     std::shared_ptr<Engine::AsyncOperation> load =
         Engine::SceneManager::LoadSceneAsync(*SceneIndex(sceneType), Engine::LoadSceneMode::Single);
-    co_await Engine::WaitUntil([load] { return load->isDone(); });
+    const Engine::AsyncOperation* loading = load.get();
+    co_await Engine::WaitUntil([loading] { return loading->isDone(); });
     Unlock();
     State().status = Core::CurrentLoadingStatus::VisualHidden;
     TouchManager::ForceEnableInput();
