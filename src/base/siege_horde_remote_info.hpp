@@ -20,7 +20,7 @@
 #include "inventory/item_data.hpp"
 #include "level/enemy_type_key.hpp"
 #include "level/i_position_getter.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 #include "units/enemy_skin_index.hpp"
 #include "world_map/location_type.hpp"
 

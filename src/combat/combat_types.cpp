@@ -1,6 +1,7 @@
 #include "combat/combat_types.hpp"
 
 #include "combat/ads_weapon_ui.hpp"
+#include "combat/combat_data.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/trigger_events_tracker.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -8,6 +9,7 @@
 namespace Combat {
 
 void RegisterCombatTypes() {
+    Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData");
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
     Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");

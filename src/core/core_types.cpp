@@ -2,8 +2,6 @@
 
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
-#include "core/settings/combat_data.hpp"
-#include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
@@ -16,8 +14,6 @@ void RegisterCoreTypes() {
         "FyrnCommon.Singleton.SingletonDefaultObjects");
     Engine::RegisterSettingsAsset<FYRNCommon::CommonSettings::FyrnCommonProjectSettings>(
         "FYRNCommon.CommonSettings.FyrnCommonProjectSettings");
-    Engine::RegisterSettingsAsset<CommonObjectsData>("Core.CommonObjectsData");
-    Engine::RegisterSettingsAsset<CombatData>("Core.CombatData");
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");

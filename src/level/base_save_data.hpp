@@ -13,7 +13,7 @@
 #include "level/saved_object_data.hpp"
 #include "level/saved_object_type.hpp"
 #include "level/saved_objects_data_with_key.hpp"
-#include "persistence/saving/base_saving_generic_object.hpp"
+#include "persistence/records/base_saving_generic_object.hpp"
 
 namespace Level {
 

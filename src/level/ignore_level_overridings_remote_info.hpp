@@ -12,8 +12,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "level/i_overriding_data.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
+#include "units/i_overriding_data.hpp"
 
 namespace Level {
 

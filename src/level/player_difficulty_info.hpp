@@ -8,8 +8,8 @@
 
 #include "combat/i_weapon_overriding_data.hpp"
 #include "core/settings/bool_enum.hpp"
-#include "level/i_overriding_data.hpp"
 #include "platform/tween/animation_curve.hpp"
+#include "units/i_overriding_data.hpp"
 
 namespace Level {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level/enemy_type_key.hpp"
-#include "level/i_overriding_data.hpp"
+#include "units/i_overriding_data.hpp"
 
 namespace Level {
 

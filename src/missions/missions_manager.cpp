@@ -1,24 +1,9 @@
 #include "missions/missions_manager.hpp"
 
+#include "core/story/story_cursor.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Missions {
-namespace {
-
-struct Cursor {
-    int chapterIndex = 0;
-    int missionIndex = 0;
-    int globalMissionIndex = 0;
-};
-
-Cursor& State() {
-    static Cursor cursor;
-    static const bool registered = Engine::StaticReset::Register([] { cursor = Cursor{}; });
-    (void)registered;
-    return cursor;
-}
-
-}  // namespace
 
 Engine::Event<IMission*, MissionChapterInfo*>& MissionsManager::OnMissionStarted() {
     static Engine::Event<IMission*, MissionChapterInfo*> event;
@@ -27,12 +12,12 @@ Engine::Event<IMission*, MissionChapterInfo*>& MissionsManager::OnMissionStarted
     return event;
 }
 
-int MissionsManager::GlobalMissionIndex() { return State().globalMissionIndex; }
-int MissionsManager::CurrentChapterIndex() { return State().chapterIndex; }
-int MissionsManager::CurrentMissionIndex() { return State().missionIndex; }
+int MissionsManager::GlobalMissionIndex() { return StoryCursor::GlobalMissionIndex(); }
+int MissionsManager::CurrentChapterIndex() { return StoryCursor::ChapterIndex(); }
+int MissionsManager::CurrentMissionIndex() { return StoryCursor::MissionIndex(); }
 
 void MissionsManager::SetCursor(int chapterIndex, int missionIndex, int globalMissionIndex) {
-    State() = Cursor{chapterIndex, missionIndex, globalMissionIndex};
+    StoryCursor::Set(chapterIndex, missionIndex, globalMissionIndex);
 }
 
 }  // namespace Missions

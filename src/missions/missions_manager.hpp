@@ -2,6 +2,8 @@
 // MissionsManager: the cursor of the story missions and the event of their
 // starts. This is the part that the common library's conditions use; the
 // missions runtime (chapters, savings, Initialize and Dispose) completes it.
+// The cursor itself is core's StoryCursor, so that code below the missions
+// subsystem can read it; MissionsManager is the one that moves it.
 #include "platform/events/event.hpp"
 
 namespace Missions {

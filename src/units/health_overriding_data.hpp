@@ -3,7 +3,7 @@
 // count (-1: keep the current one) and the share of it the unit starts with.
 #include <boost/describe/class.hpp>
 
-#include "level/i_overriding_data.hpp"
+#include "units/i_overriding_data.hpp"
 
 namespace Character::Components::Health {
 

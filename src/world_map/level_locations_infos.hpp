@@ -11,7 +11,7 @@
 
 #include "inventory/item_data.hpp"
 #include "level/levels_infos.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 #include "world_map/auto_loot_config.hpp"
 #include "world_map/location_type.hpp"
 

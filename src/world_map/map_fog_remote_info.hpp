@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/custom_types/min_max_type.hpp"
-#include "missions/mission_number.hpp"
+#include "core/story/mission_number.hpp"
 #include "world_map/location_type.hpp"
 
 namespace WorldMap {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <system_error>
 
-#include "persistence/api/api_service.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/object.hpp"
@@ -22,6 +21,7 @@ constexpr const char* ASSET_NAME = "FyrnCommonProjectSettings";
 struct State {
     Engine::Ref<FyrnCommonProjectSettings> instance;
     std::optional<EditorSettings> editorSettings;
+    FyrnCommonProjectSettings::SdkVersionSource sdkVersionSource = nullptr;
 };
 
 State& S() {
@@ -129,8 +129,9 @@ FyrnCommonProjectSettings* FyrnCommonProjectSettings::Instance() {
 
 std::string FyrnCommonProjectSettings::BuildVersion() {
     std::string sdkVersion;
-    if (Persistence::ApiService* api = Persistence::ApiService::Instance()) {
-        sdkVersion = api->NuvoKitVersion();
+    SdkVersionSource source = S().sdkVersionSource;
+    if (std::optional<std::string> version = source != nullptr ? source() : std::nullopt) {
+        sdkVersion = std::move(*version);
     } else {
         Engine::Log::Error(std::string("FyrnCommonProjectSettings: no service facade is installed; the build version "
                                        "takes the SDK version ") +
@@ -139,6 +140,8 @@ std::string FyrnCommonProjectSettings::BuildVersion() {
     }
     return sdkVersion + "." + std::to_string(BuildServerNumber());
 }
+
+void FyrnCommonProjectSettings::SetSdkVersionSource(SdkVersionSource source) { S().sdkVersionSource = source; }
 
 int FyrnCommonProjectSettings::BuildServerNumber() {
     if (FyrnCommonProjectSettings* self = Instance()) return self->buildServerNumber;

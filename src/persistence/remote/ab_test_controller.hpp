@@ -24,8 +24,8 @@
 //
 // The accessors of records that need code of their own subsystem (records
 // that parse their own text or implement that interface, and records that
-// hold objects with code there) are defined beside those records
-// (<folder>/<folder>_remote_config_access.cpp).
+// hold objects with code there) are defined per subsystem in
+// access/<folder>_remote_config_access.cpp.
 #include <map>
 #include <memory>
 #include <string>

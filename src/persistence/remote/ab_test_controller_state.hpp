@@ -1,7 +1,7 @@
 #pragma once
 // The cache slots of AbTestController and the readers its accessors share.
 // Included only by the .cpp files that define accessors (this one and the
-// <folder>_remote_config_access.cpp files of the owning subsystems).
+// access/<folder>_remote_config_access.cpp files).
 #include <memory>
 #include <optional>
 #include <string>

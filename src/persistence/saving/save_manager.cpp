@@ -1,5 +1,9 @@
 #include "persistence/saving/save_manager.hpp"
 
+#include "base/idle_rewards_savings.hpp"
+#include "base/trading_savings.hpp"
+#include "level_objects/story_packs_savings.hpp"
+#include "missions/daily_mission_savings.hpp"
 #include "persistence/saving/savings/base_reward_chest_savings.hpp"
 #include "persistence/saving/savings/base_savings.hpp"
 #include "persistence/saving/savings/bunker_savings.hpp"
@@ -23,6 +27,9 @@
 #include "persistence/saving/savings/survivors_savings.hpp"
 #include "persistence/saving/savings/tutorial_savings.hpp"
 #include "persistence/saving/savings/vip_savings.hpp"
+#include "skills/spells_savings.hpp"
+#include "world_map/map_fog_savings.hpp"
+#include "world_map/temporary_locations_savings.hpp"
 
 namespace Persistence {
 
@@ -50,6 +57,13 @@ Persistence::BaseRewardChestSavings& SaveManager::BaseRewardChestSavings() { ret
 Persistence::IAPSavings& SaveManager::IAPSavings() { return Instance<Persistence::IAPSavings>(); }
 Persistence::PlayerSkillsesSaving& SaveManager::PlayerSkillsesSaving() { return Instance<Persistence::PlayerSkillsesSaving>(); }
 Persistence::SpellBooksSavings& SaveManager::SpellBooksSavings() { return Instance<Persistence::SpellBooksSavings>(); }
+WorldMap::TemporaryLocationsSavings& SaveManager::TemporaryLocationsSavings() { return Instance<WorldMap::TemporaryLocationsSavings>(); }
+Base::TradingSavings& SaveManager::TradingSavings() { return Instance<Base::TradingSavings>(); }
+Missions::DailyMissionSavings& SaveManager::DailyMissionSavings() { return Instance<Missions::DailyMissionSavings>(); }
+Base::IdleRewardsSavings& SaveManager::IdleRewardsSavings() { return Instance<Base::IdleRewardsSavings>(); }
+Skills::SpellsSavings& SaveManager::SpellsSaving() { return Instance<Skills::SpellsSavings>(); }
+WorldMap::MapFogSavings& SaveManager::MapFogSavings() { return Instance<WorldMap::MapFogSavings>(); }
+LevelObjects::StoryPacksSavings& SaveManager::StoryPacksSavings() { return Instance<LevelObjects::StoryPacksSavings>(); }
 // clang-format on
 
 }  // namespace Persistence

@@ -3,9 +3,10 @@
 // first use with its default construction and kept for the whole process
 // (a test's platform reset stands for a new process and drops them).
 //
-// The accessors of savings classes that belong to other subsystems are
-// defined in that subsystem's folder (…_savings_access.cpp), beside the
-// class they create, so this header needs no more than the declarations.
+// Some savings classes belong to the subsystem whose keys they hold (the
+// world map's fog, the base's trading, ...); they live in that folder and a
+// subsystem may use its own. SaveManager, above every subsystem, hands out
+// all of them; this header declares them only.
 #include <memory>
 
 #include "platform/util/static_reset.hpp"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/old_player_death_info.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/all_levels_settings.hpp"
+#include "level/old_player_death_info.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/record_registration.hpp"
 

@@ -22,6 +22,7 @@
 
 #include "base/building_data.hpp"
 #include "base/building_type.hpp"
+#include "level/old_level_path.hpp"
 
 namespace Persistence {
 
@@ -31,7 +32,7 @@ class IVersionFixInbox;
 
 class VersionChangeFixer {
 public:
-    static constexpr const char* LEVEL_START_PATH = "Assets/Resources";
+    static constexpr const char* LEVEL_START_PATH = Level::OLD_LEVEL_PATH_START;
     static constexpr const char* BUNKER_KEY = "bunker_1";
     static constexpr const char* GLOBAL_MISSIONS_INDEX_KEY = "global_missions_index_key";
     static constexpr const char* SPELL_AND_BOOKS_REPLACEMENTS = "spell_and_books_replacements";
@@ -69,7 +70,7 @@ public:
     static int VersionNumber(std::string_view version);
     // The text is a level path of an older save (it starts with
     // LEVEL_START_PATH), not a level key.
-    static bool IsLevelPath(std::string_view text) { return text.starts_with(LEVEL_START_PATH); }
+    static bool IsLevelPath(std::string_view text) { return Level::IsOldLevelPath(text); }
 
     static const std::string& CurrentBuildVersion();
     static std::string SavedBuildVersion();

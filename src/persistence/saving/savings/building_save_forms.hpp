@@ -4,18 +4,14 @@
 // ({buildingLevel, isBuilded, ...}); the saved form has isBuilt and
 // buildingParts. A conversion converts only the older entries, so running it
 // again (after an interrupted start) changes nothing.
-//
-// Heavy (FyrnJson templates): include it from .cpp files.
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "base/building_data.hpp"
 #include "base/building_save_data.hpp"
-#include "persistence/json/fyrn_json.hpp"
+#include "base/building_type.hpp"
 
 namespace Persistence {
 
@@ -28,27 +24,15 @@ public:
     // The stored map (package JSON) with every entry still in the building
     // form turned into a saved building and the entries already in the saved
     // form kept as they are; none when the text is not a JSON object, so
-    // that an absent or unreadable map is left as it is.
+    // that an absent or unreadable map is left as it is. Made for the two
+    // maps the store holds: by building type and by level key.
     template <class Key>
-    static std::optional<std::map<Key, Base::BuildingSaveData>> WithOldEntriesConverted(std::string_view text) {
-        std::optional<std::set<std::string>> converted = KeysInSavedForm(text);
-        if (!converted) return std::nullopt;
-        auto old = FyrnJson::GetFromJson(text, std::map<Key, Base::BuildingData>{}, false);
-        auto buildings = FyrnJson::GetFromJson(text, std::map<Key, Base::BuildingSaveData>{}, false);
-        for (const auto& [key, data] : old)
-            if (converted->count(KeyText(key)) == 0) buildings[key] = Base::BuildingSaveData(data);
-        return buildings;
-    }
-
-private:
-    // A map key as the stored JSON names it (an enum by its number).
-    template <class Key>
-    static std::string KeyText(const Key& key) {
-        if constexpr (std::is_enum_v<Key>)
-            return std::to_string(static_cast<int>(key));
-        else
-            return key;
-    }
+    static std::optional<std::map<Key, Base::BuildingSaveData>> WithOldEntriesConverted(std::string_view text);
 };
+
+extern template std::optional<std::map<Base::BuildingType, Base::BuildingSaveData>>
+BuildingSaveForms::WithOldEntriesConverted<Base::BuildingType>(std::string_view text);
+extern template std::optional<std::map<std::string, Base::BuildingSaveData>>
+BuildingSaveForms::WithOldEntriesConverted<std::string>(std::string_view text);
 
 }  // namespace Persistence

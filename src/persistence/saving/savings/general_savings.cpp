@@ -2,16 +2,17 @@
 
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 #include "persistence/saving/migration/version_change_fixer.hpp"
 #include "persistence/saving/savings/saved_time_spans.hpp"
 
 namespace Persistence {
 
 std::map<std::string, std::set<std::string>> GeneralSavings::DynamicUniqueKeys() const {
-    return CustomPrefs::GetObjectValue(DYNAMIC_UNIQUE_KEYS, std::map<std::string, std::set<std::string>>{}, false);
+    return UniqueKeysHolder::ReadSaved();
 }
 void GeneralSavings::SetDynamicUniqueKeys(const std::map<std::string, std::set<std::string>>& value) const {
-    CustomPrefs::SetObjectValue(DYNAMIC_UNIQUE_KEYS, value, false, false);
+    UniqueKeysHolder::WriteSaved(value);
 }
 
 bool GeneralSavings::ShouldFixLevelPathToLevelKey() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "crafting/crafted_item_general_saving_info.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
 
@@ -20,7 +21,7 @@ namespace Persistence {
 
 class GeneralSavings {
 public:
-    static constexpr const char* DYNAMIC_UNIQUE_KEYS = "dynamic_unique_keys";
+    static constexpr const char* DYNAMIC_UNIQUE_KEYS = UniqueKeysHolder::DYNAMIC_UNIQUE_KEYS;
     static constexpr const char* SHOULD_FIX_LEVEL_PATH_TO_LEVEL_KEY = "should_fix_level_path_to_level_key";
     static constexpr const char* IS_LEVEL_UP_ON_NEW_LOGIC = "is_level_up_on_new_logic";
     static constexpr const char* CRAFTED_ITEMS_GENERAL_SAVING_INFOS = "crafted_items_general_saving_infos";

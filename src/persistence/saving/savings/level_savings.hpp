@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/building_save_data.hpp"
-#include "core/settings/player_death_info.hpp"
+#include "inventory/player_death_info.hpp"
 #include "level/horde_spawn_save_info.hpp"
 #include "level/level_save_data.hpp"
 #include "level/level_to_load_save_data.hpp"

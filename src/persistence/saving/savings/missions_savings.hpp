@@ -5,14 +5,16 @@
 // A savings class keeps no copy of the data: every member reads or writes
 // its key in the store when it is called. SaveManager hands out the one
 // instance.
+//
+// Heavy (the record templates of CustomPrefs): include it from .cpp files.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "missions/mission_saved_info.hpp"
-#include "persistence/json/fyrn_json.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "platform/serialization/type_registry.hpp"
 
 namespace Persistence {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/survivor_unit_type.hpp"
-#include "persistence/analytics/trader_offer_analytic_saved_info.hpp"
+#include "base/trader_offer_analytic_saved_info.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
 

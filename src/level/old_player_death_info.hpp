@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/player_death_info.hpp"
 #include "inventory/backpack_saved_object.hpp"
+#include "inventory/player_death_info.hpp"
 
 namespace Core {
 

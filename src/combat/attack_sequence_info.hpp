@@ -4,7 +4,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "core/settings/attack_info.hpp"
+#include "combat/attack_info.hpp"
 
 namespace Core {
 

@@ -1,5 +1,5 @@
-// The remote-configuration accessor of the craft recipe overrides, beside
-// the record that parses its own text.
+// The remote-configuration accessor of the craft recipe overrides,
+// a record that parses its own text.
 #include "crafting/craft_item_remote_settings_list.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 

@@ -85,8 +85,7 @@ public:
     void ShowCustomRateUs() override;
     // The SDK's text with every backslash-n pair turned into a line break.
     std::string GetLocalizedString(const std::string& key, const std::string& val1, const std::string& val2,
-                                   const std::string& val3, const std::string& val4,
-                                   const std::string& val5) override;
+                                   const std::string& val3, const std::string& val4, const std::string& val5) override;
     void ChangeLanguage(FyrnCommon::FyrnLanguage language) override;
     FyrnCommon::FyrnLanguage GetCurrentLanguage() override;
     void RequestConfigMigration(const std::string& newConfigVersion) override;

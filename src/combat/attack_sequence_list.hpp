@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "core/settings/attack_sequence_info.hpp"
+#include "combat/attack_sequence_info.hpp"
 
 namespace Core {
 

@@ -1,9 +1,8 @@
-#include "persistence/saving/unique_keys_holder.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 
 #include <optional>
 
-#include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
 #include "platform/util/random.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -21,7 +20,7 @@ std::optional<UniqueKeysHolder::KeyMap>& Loaded() {
 
 UniqueKeysHolder::KeyMap& UniqueKeysHolder::Keys() {
     auto& keys = Loaded();
-    if (!keys) keys = SaveManager::GeneralSavings().DynamicUniqueKeys();
+    if (!keys) keys = ReadSaved();
     return *keys;
 }
 
@@ -45,6 +44,14 @@ void UniqueKeysHolder::RemoveKey(std::string_view key) {
     }
 }
 
-void UniqueKeysHolder::Save() { SaveManager::GeneralSavings().SetDynamicUniqueKeys(Keys()); }
+void UniqueKeysHolder::Save() { WriteSaved(Keys()); }
+
+UniqueKeysHolder::KeyMap UniqueKeysHolder::ReadSaved() {
+    return CustomPrefs::GetObjectValue(DYNAMIC_UNIQUE_KEYS, KeyMap{}, false);
+}
+
+void UniqueKeysHolder::WriteSaved(const KeyMap& keys) {
+    CustomPrefs::SetObjectValue(DYNAMIC_UNIQUE_KEYS, keys, false, false);
+}
 
 }  // namespace Persistence

@@ -1,12 +1,12 @@
-#include "missions/mission_number.hpp"
+#include "core/story/mission_number.hpp"
 
-#include "missions/missions_manager.hpp"
+#include "core/story/story_cursor.hpp"
 
 namespace Missions {
 
 bool MissionNumber::IsLessOrEqualToCurrent() const {
-    const int currentChapter = MissionsManager::CurrentChapterIndex() + 1;
-    const int currentMission = MissionsManager::CurrentMissionIndex() + 1;
+    const int currentChapter = StoryCursor::ChapterIndex() + 1;
+    const int currentMission = StoryCursor::MissionIndex() + 1;
     if (chapterNumber > currentChapter) return false;
     if (chapterNumber == currentChapter && missionNumber > currentMission) return false;
     return true;

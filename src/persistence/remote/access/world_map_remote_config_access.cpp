@@ -1,4 +1,4 @@
-// The remote-configuration accessor of the location list, beside the record
+// The remote-configuration accessor of the location list, a record
 // that implements the text parser interface.
 #include "persistence/remote/ab_test_controller_state.hpp"
 #include "world_map/level_locations_infos.hpp"

@@ -1,5 +1,6 @@
 #pragma once
-// MissionNumber: a story mission by chapter and mission, both counted from 1.
+// MissionNumber: a story mission by chapter and mission, both counted from 1,
+// compared with the story cursor (story_cursor.hpp).
 #include <boost/describe/class.hpp>
 
 namespace Missions {

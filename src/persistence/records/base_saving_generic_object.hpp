@@ -10,12 +10,19 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "persistence/json/fyrn_json.hpp"
-#include "platform/serialization/record_registration.hpp"
 #include "platform/serialization/record_slot.hpp"
+#include "platform/serialization/runtime_type.hpp"
 
 namespace Persistence {
+
+namespace saving_detail {
+// The saved value's record of the given class, read from its engine JSON
+// (FyrnJson::GetFromJsonByType: none, with one error line, when it does not
+// read).
+Engine::RecordHandle ReadSavedValue(std::string_view json, const Engine::TypeInfo* type);
+}  // namespace saving_detail
 
 template <class T>
 class BaseSavingGenericObject {
@@ -50,8 +57,7 @@ public:
         if (itemTypeName.empty()) return;
         const Engine::TypeInfo* type = Slot().Resolve(itemTypeName);
         if (type == nullptr) return;
-        Engine::RecordHandle record = FyrnJson::GetFromJsonByType(itemJson, type, {}, true);
-        value_ = record.template Release<T>();
+        value_ = saving_detail::ReadSavedValue(itemJson, type).template Release<T>();
     }
 
     // A shallow copy: the copy shares the live value.

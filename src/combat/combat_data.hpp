@@ -6,8 +6,8 @@
 #include <boost/describe/class.hpp>
 #include <map>
 
+#include "combat/attack_sequence_list.hpp"
 #include "combat/combat_type.hpp"
-#include "core/settings/attack_sequence_list.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
 
 namespace Core {

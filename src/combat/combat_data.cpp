@@ -1,4 +1,4 @@
-#include "core/settings/combat_data.hpp"
+#include "combat/combat_data.hpp"
 
 #include <string>
 

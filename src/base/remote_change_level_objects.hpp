@@ -10,7 +10,7 @@
 
 #include "base/building_part_link.hpp"
 #include "base/survivor_unit_type.hpp"
-#include "level/level_link.hpp"
+#include "core/links/level_link.hpp"
 #include "level/level_object_holder_link.hpp"
 
 namespace Level {

@@ -1,4 +1,4 @@
-#include "core/settings/old_player_death_info.hpp"
+#include "level/old_player_death_info.hpp"
 
 #include "level/all_levels_settings.hpp"
 

@@ -1,7 +1,8 @@
 // The remote-configuration accessors of the player base's records that
-// parse their own text.
+// parse their own text or hold building links.
 #include "base/building_remote_info_list.hpp"
 #include "base/bunker_remote_settings.hpp"
+#include "base/remote_change_level_objects.hpp"
 #include "base/siege_horde_remote_info.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
@@ -22,6 +23,12 @@ auto AbTestController::SiegeHordeRemoteInfo() -> Shared<Base::SiegeHordeRemoteIn
 // Not cached: every read parses again into a record of its own.
 auto AbTestController::BunkerRemoteSettings() -> Shared<Base::BunkerRemoteSettings> {
     return remote_detail::ParseOwn<Base::BunkerRemoteSettings>(remote_detail::Config().bunker_remote_settings);
+}
+
+// Not cached: a record parsed on each read.
+auto AbTestController::RemoteChangeLevelObjects() -> Shared<Level::RemoteChangeLevelObjects> {
+    return remote_detail::Parse<Level::RemoteChangeLevelObjects>(remote_detail::Config().remote_change_level_objects,
+                                                                 true);
 }
 
 }  // namespace Persistence

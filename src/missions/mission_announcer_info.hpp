@@ -16,7 +16,11 @@
 #include "platform/events/action.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/sprite.hpp"
-#include "progression/mission_announcer.hpp"
+
+namespace Progression {
+// The announcer's UI line (progression); the callbacks only pass it on.
+class MissionAnnouncer;
+}  // namespace Progression
 
 namespace Core {
 

@@ -1,5 +1,5 @@
-// The remote-configuration accessor of the gym's player upgrades, beside the
-// record that implements the text parser interface.
+// The remote-configuration accessor of the gym's player upgrades, a record
+// that implements the text parser interface.
 #include "persistence/remote/ab_test_controller_state.hpp"
 #include "progression/player_upgrades_remote_settings.hpp"
 

@@ -1,10 +1,10 @@
-#include "persistence/api/nuvokit_controller.hpp"
+#include "persistence/sdk/nuvokit_controller.hpp"
 
 #include <stdexcept>
 
 #include "core/logging/custom_debug.hpp"
-#include "persistence/api/nuvokit_app.hpp"
-#include "persistence/api/nuvokit_language_conversion.hpp"
+#include "persistence/sdk/nuvokit_app.hpp"
+#include "persistence/sdk/nuvokit_language_conversion.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/util/format.hpp"

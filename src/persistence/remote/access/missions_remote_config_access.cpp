@@ -1,5 +1,5 @@
-// The remote-configuration accessor of the story-mission chain, beside the
-// record that parses its own text.
+// The remote-configuration accessor of the story-mission chain, a record
+// that parses its own text.
 #include "missions/mission_chapter_list.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
