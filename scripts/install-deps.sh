@@ -20,6 +20,8 @@ packages=(
   libcsv-dev                          # CSV import of the default remote values
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the include and format checks of the test command
+  python3 clang-format
   # window front end
   libsdl2-dev libgl-dev libimgui-dev
 )
