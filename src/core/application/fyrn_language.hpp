@@ -1,7 +1,7 @@
 #pragma once
 // FyrnLanguage: the application's languages, numbered as the publisher SDK
 // numbers its own (the spelling "Hugarian" is the saved member name).
-#include "platform/serialization/reflection.hpp"
+#include <boost/describe/enum.hpp>
 
 namespace FyrnCommon {
 

@@ -6,6 +6,7 @@
 // InitializeComponents, and answers typed lookups with a cache per requested
 // type (a miss is not cached, so a later call searches again).
 #include <algorithm>
+#include <boost/describe/class.hpp>
 #include <optional>
 #include <type_traits>
 #include <typeindex>
@@ -15,7 +16,6 @@
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace ObjectModel {
 

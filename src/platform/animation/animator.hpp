@@ -1,8 +1,9 @@
 #pragma once
 // Animator: plays an animation controller. For now it carries the playback
 // speed that pausing code reads and writes.
+#include <boost/describe/class.hpp>
+
 #include "platform/object/behaviour.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 

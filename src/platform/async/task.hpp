@@ -18,8 +18,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/object/object.hpp"
-
 namespace Engine {
 
 class TaskState : public std::enable_shared_from_this<TaskState> {

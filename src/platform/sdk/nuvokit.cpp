@@ -10,6 +10,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/sdk/nuvokit_events.hpp"
 #include "platform/sdk/nuvokit_remote_config.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 

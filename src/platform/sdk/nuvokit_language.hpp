@@ -2,7 +2,7 @@
 // NuvoKitLanguage: the SDK's languages. The numbers are the application's
 // (FyrnCommon::FyrnLanguage numbers its languages the same way), so the game
 // converts between the two by number.
-#include "platform/serialization/reflection.hpp"
+#include <boost/describe/enum.hpp>
 
 namespace NuvoKit {
 
