@@ -6,6 +6,7 @@
 
 #include "platform/async/task.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
 
@@ -32,8 +33,8 @@ DriverState& D() {
 // Calls one frame callback on every registered behaviour. Behaviours added
 // during the walk wait for the next one; removed ones leave a hole.
 template <class Call>
-void Walk(int listIndex, const char* where, Call call) {
-    CallbackList& list = World::Get().callbacks[listIndex];
+void Walk(FrameCallbackList which, const char* where, Call call) {
+    CallbackList& list = World::Get().Callbacks(which);
     ++list.walking;
     std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -42,7 +43,7 @@ void Walk(int listIndex, const char* where, Call call) {
         Log::Guarded(where, [&] { call(*b); });
     }
     --list.walking;
-    Lifecycle::Compact(listIndex);
+    Lifecycle::Compact(which);
 }
 
 void RunHooks(FrameHook hook) {
@@ -80,7 +81,7 @@ void FrameDriver::Step(float unscaledDelta) {
         Time::time_ = Time::fixedTime_;
         Time::deltaTime_ = fixedDelta;
         Time::inFixedTimeStep_ = true;
-        Walk(1, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        Walk(FrameCallbackList::FixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunHooks(FrameHook::FixedStep);
         Time::inFixedTimeStep_ = false;
     }
@@ -88,12 +89,12 @@ void FrameDriver::Step(float unscaledDelta) {
     Time::deltaTime_ = frameDelta;
 
     Lifecycle::RunPendingStarts();
-    Walk(0, "Update", [](Behaviour& b) { b.Update(); });
+    Walk(FrameCallbackList::Update, "Update", [](Behaviour& b) { b.Update(); });
     RunHooks(FrameHook::Update);
 
     Log::Guarded("async continuation", [] { Scheduler::Process(); });
 
-    Walk(2, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    Walk(FrameCallbackList::LateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     RunHooks(FrameHook::LateUpdate);
 
     Lifecycle::ProcessPendingDestroy(Time::time_);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/log/log.hpp"
+#include "platform/object/hierarchy.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/resources/resources.hpp"
 
