@@ -20,6 +20,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -72,14 +73,8 @@ bool ParseArgs(int argc, char** argv, Options& options) {
     return true;
 }
 
-int CountObjects() {
-    int count = 0;
-    Engine::detail::VisitLoadedObjects([&](Engine::GameObject&) {
-        ++count;
-        return false;
-    });
-    return count;
-}
+// Every object of the loaded scenes, active or not, has its one transform.
+int CountObjects() { return static_cast<int>(Engine::FindObjectsByType<Engine::Transform>(true).size()); }
 
 void PrintSummary() {
     auto* loop = Core::UpdateManager::IsInstanceExist() ? Core::UpdateManager::Instance() : nullptr;

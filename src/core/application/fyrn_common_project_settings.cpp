@@ -24,7 +24,7 @@ struct State {
     FyrnCommonProjectSettings::SdkVersionSource sdkVersionSource = nullptr;
 };
 
-State& S() {
+State& ProjectSettingsState() {
     static State state;
     static const bool registered = Engine::StaticReset::Register([] { state = State{}; });
     (void)registered;
@@ -118,7 +118,7 @@ EditorSettings ReadEditorSettings() {
 }  // namespace
 
 FyrnCommonProjectSettings* FyrnCommonProjectSettings::Instance() {
-    State& state = S();
+    State& state = ProjectSettingsState();
     if (!state.instance) {
         FyrnCommonProjectSettings* loaded = LoadAsset();
         if (loaded == nullptr) loaded = LoadAsset();
@@ -129,7 +129,7 @@ FyrnCommonProjectSettings* FyrnCommonProjectSettings::Instance() {
 
 std::string FyrnCommonProjectSettings::BuildVersion() {
     std::string sdkVersion;
-    SdkVersionSource source = S().sdkVersionSource;
+    SdkVersionSource source = ProjectSettingsState().sdkVersionSource;
     if (std::optional<std::string> version = source != nullptr ? source() : std::nullopt) {
         sdkVersion = std::move(*version);
     } else {
@@ -141,7 +141,9 @@ std::string FyrnCommonProjectSettings::BuildVersion() {
     return sdkVersion + "." + std::to_string(BuildServerNumber());
 }
 
-void FyrnCommonProjectSettings::SetSdkVersionSource(SdkVersionSource source) { S().sdkVersionSource = source; }
+void FyrnCommonProjectSettings::SetSdkVersionSource(SdkVersionSource source) {
+    ProjectSettingsState().sdkVersionSource = source;
+}
 
 int FyrnCommonProjectSettings::BuildServerNumber() {
     if (FyrnCommonProjectSettings* self = Instance()) return self->buildServerNumber;
@@ -158,12 +160,12 @@ std::filesystem::path FyrnCommonProjectSettings::EditorSettingsFile() {
 }
 
 const EditorSettings& FyrnCommonProjectSettings::GetEditorSettings() {
-    State& state = S();
+    State& state = ProjectSettingsState();
     if (!state.editorSettings) state.editorSettings = ReadEditorSettings();
     return *state.editorSettings;
 }
 
-void FyrnCommonProjectSettings::ForceResetLocalSettings() { S().editorSettings.reset(); }
+void FyrnCommonProjectSettings::ForceResetLocalSettings() { ProjectSettingsState().editorSettings.reset(); }
 
 bool FyrnCommonProjectSettings::HasSubFolder(const std::string& path) {
     for (const std::string& folder : GetEditorSettings().subFoldersToCheck)
@@ -174,7 +176,7 @@ bool FyrnCommonProjectSettings::HasSubFolder(const std::string& path) {
 void FyrnCommonProjectSettings::LoadSettingsFromJson() { testSettingsToView = GetEditorSettings(); }
 
 bool FyrnCommonProjectSettings::SaveSettingsToJson() {
-    S().editorSettings = testSettingsToView;
+    ProjectSettingsState().editorSettings = testSettingsToView;
     return WriteFile(EditorSettingsFile(), PrettyJson(testSettingsToView));
 }
 

@@ -25,7 +25,7 @@ struct DriverState {
     double accumulator = 0;
 };
 
-DriverState& D() {
+DriverState& Driver() {
     static DriverState d;
     return d;
 }
@@ -48,7 +48,7 @@ void Walk(FrameCallbackList which, const char* where, Call call) {
 
 void RunHooks(FrameHook hook) {
     // Copy the ids so that hooks may add or remove hooks while running.
-    auto& hooks = D().hooks[static_cast<int>(hook)];
+    auto& hooks = Driver().hooks[static_cast<int>(hook)];
     std::size_t count = hooks.size();
     for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
         std::shared_ptr<std::function<void()>> callback = hooks[i].callback;
@@ -60,7 +60,7 @@ void RunHooks(FrameHook hook) {
 
 void FrameDriver::Step(float unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
-    DriverState& d = D();
+    DriverState& d = Driver();
 
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = unscaledDelta;
@@ -112,7 +112,7 @@ void FrameDriver::StepSeconds(double seconds, float unscaledDelta) {
 }
 
 int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callback) {
-    DriverState& d = D();
+    DriverState& d = Driver();
     auto& hooks = d.hooks[static_cast<int>(hook)];
     int id = d.nextId++;
     auto at = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.order > order; });
@@ -121,12 +121,11 @@ int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callba
 }
 
 void FrameDriver::RemoveHook(int id) {
-    for (auto& hooks : D().hooks)
-        std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto& hooks : Driver().hooks) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
 }
 
 void FrameDriver::Reset() {
-    DriverState& d = D();
+    DriverState& d = Driver();
     for (auto& hooks : d.hooks) hooks.clear();
     d.accumulator = 0;
 }
