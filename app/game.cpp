@@ -13,6 +13,7 @@
 #include "core/core_types.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
+#include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
 #include "missions/missions_types.hpp"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     Missions::RegisterMissionsTypes();
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
+    Inventory::RegisterInventoryTypes();
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");

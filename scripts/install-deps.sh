@@ -25,6 +25,7 @@ packages=(
   python3 clang-format
   # window front end
   libsdl2-dev libgl-dev libimgui-dev
+  libsdl2-mixer-dev                   # audio device backend
 )
 
 missing=()

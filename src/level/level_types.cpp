@@ -1,6 +1,7 @@
 #include "level/level_types.hpp"
 
 #include "level/all_levels_settings.hpp"
+#include "level/base_level_manager.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
 #include "level/level_object_link_holder.hpp"
@@ -14,6 +15,7 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
+    Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
 
     // The open rules of level entries.
     Engine::RegisterRecord<AlwaysOpenLevelType, ILevelOpenType>("Level.AlwaysOpenLevelType");

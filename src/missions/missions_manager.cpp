@@ -1,9 +1,26 @@
 #include "missions/missions_manager.hpp"
 
 #include "core/story/story_cursor.hpp"
+#include "missions/mission_chapter_list.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Missions {
+namespace {
+
+// What the missions runtime keeps besides the cursor (StoryCursor).
+struct Progress {
+    int completedMissionsCount = 0;
+    std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
+};
+
+Progress& StoryProgress() {
+    static Progress progress;
+    static const bool registered = Engine::StaticReset::Register([] { progress = Progress{}; });
+    (void)registered;
+    return progress;
+}
+
+}  // namespace
 
 Engine::Event<IMission*, MissionChapterInfo*>& MissionsManager::OnMissionStarted() {
     static Engine::Event<IMission*, MissionChapterInfo*> event;
@@ -18,6 +35,14 @@ int MissionsManager::CurrentMissionIndex() { return StoryCursor::MissionIndex();
 
 void MissionsManager::SetCursor(int chapterIndex, int missionIndex, int globalMissionIndex) {
     StoryCursor::Set(chapterIndex, missionIndex, globalMissionIndex);
+}
+
+int MissionsManager::CompletedMissionsCount() { return StoryProgress().completedMissionsCount; }
+void MissionsManager::SetCompletedMissionsCount(int count) { StoryProgress().completedMissionsCount = count; }
+
+const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return StoryProgress().currentChapterInfo.get(); }
+void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {
+    StoryProgress().currentChapterInfo = std::move(chapterInfo);
 }
 
 }  // namespace Missions

@@ -2,6 +2,7 @@
 
 #include "base/idle_rewards_savings.hpp"
 #include "base/trading_savings.hpp"
+#include "core/quality/quality_savings.hpp"
 #include "level_objects/story_packs_savings.hpp"
 #include "missions/daily_mission_savings.hpp"
 #include "persistence/saving/savings/base_reward_chest_savings.hpp"
@@ -18,7 +19,6 @@
 #include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/player_skillses_saving.hpp"
 #include "persistence/saving/savings/player_stats_savings.hpp"
-#include "persistence/saving/savings/quality_savings.hpp"
 #include "persistence/saving/savings/radio_savings.hpp"
 #include "persistence/saving/savings/resource_convert_savings.hpp"
 #include "persistence/saving/savings/spell_books_savings.hpp"

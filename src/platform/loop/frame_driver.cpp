@@ -20,7 +20,7 @@ struct Hook {
 };
 
 struct DriverState {
-    std::vector<Hook> hooks[4];
+    std::vector<Hook> hooks[5];
     int nextId = 1;
     double accumulator = 0;
 };
@@ -67,6 +67,7 @@ void FrameDriver::Step(float unscaledDelta) {
     Time::unscaledTime_ += unscaledDelta;
     float clamped = std::min(unscaledDelta, Time::maximumDeltaTime_);
     Time::deltaTime_ = clamped * Time::timeScale_;
+    RunHooks(FrameHook::BeginFrame);
 
     Lifecycle::RunPendingStarts();
 
@@ -131,4 +132,3 @@ void FrameDriver::Reset() {
 }
 
 }  // namespace Engine
-

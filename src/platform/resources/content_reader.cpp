@@ -15,7 +15,9 @@ Object* ContentReader::FindId(const std::string& id) const {
 
 Object* ContentReader::ResolveReference(const json& value) {
     if (value.is_null()) return nullptr;
-    const char* expected = "expected a reference: null, {\"$ref\": id}, {\"$asset\": path} or {\"$template\": path}";
+    const char* expected =
+        "expected a reference: null, {\"$ref\": id}, {\"$asset\": path}, {\"$animation\": path} or "
+        "{\"$template\": path}";
     if (!value.is_object() || value.size() != 1 || !value.begin().value().is_string()) Fail(expected);
     const std::string& kind = value.begin().key();
     std::string target = value.begin().value().get<std::string>();
@@ -27,6 +29,11 @@ Object* ContentReader::ResolveReference(const json& value) {
     if (kind == "$asset") {
         Object* o = Resources::LoadAsset(target);
         if (o == nullptr) Fail("settings asset not found: " + target);
+        return o;
+    }
+    if (kind == "$animation") {
+        Object* o = Resources::LoadAnimationAsset(target);
+        if (o == nullptr) Fail("animation asset not found: " + target);
         return o;
     }
     if (kind != "$template") Fail(expected);

@@ -70,9 +70,12 @@ public:
             const std::string& key = it.key();
             ContentReader::Scope s(reader_, key);
             if (key == "name" || ReadObjectKey(*object, key, it.value())) continue;
-            if (key == "components") ReadComponents(*object, it.value());
-            else if (key == "children") ReadChildren(*object, it.value());
-            else reader_.Fail("unknown key");
+            if (key == "components")
+                ReadComponents(*object, it.value());
+            else if (key == "children")
+                ReadChildren(*object, it.value());
+            else
+                reader_.Fail("unknown key");
         }
         return object;
     }
@@ -98,12 +101,18 @@ private:
     // The keys that an object entry and a template instance both take: id,
     // layer, tag, active and transform. False for any other key.
     bool ReadObjectKey(GameObject& object, const std::string& key, const json& v) {
-        if (key == "id") RegisterId(v, &object);
-        else if (key == "layer") object.SetLayer(ReadLayer(v));
-        else if (key == "tag") object.SetTag(ReadText(v));
-        else if (key == "active") object.SetActive(ReadBool(v));
-        else if (key == "transform") ReadTransform(*object.transform(), v);
-        else return false;
+        if (key == "id")
+            RegisterId(v, &object);
+        else if (key == "layer")
+            object.SetLayer(ReadLayer(v));
+        else if (key == "tag")
+            object.SetTag(ReadText(v));
+        else if (key == "active")
+            object.SetActive(ReadBool(v));
+        else if (key == "transform")
+            ReadTransform(*object.transform(), v);
+        else
+            return false;
         return true;
     }
     std::string ReadText(const json& v) {
@@ -173,7 +182,8 @@ private:
                 // Fields of a Transform subclass (rect transforms).
                 if (const TypeInfo* info = TypeRegistry::Find(t.GetComponentType().type))
                     pending_.push_back({&t, info, &it.value(), reader_.entry()});
-                else reader_.Fail("this transform has no fields");
+                else
+                    reader_.Fail("this transform has no fields");
             } else {
                 reader_.Fail("unknown key");
             }
@@ -199,7 +209,8 @@ private:
             for (auto it = c.begin(); it != c.end(); ++it) {
                 ContentReader::Scope ks(reader_, it.key());
                 if (it.key() == "type") continue;
-                if (it.key() == "id") RegisterId(it.value(), component);
+                if (it.key() == "id")
+                    RegisterId(it.value(), component);
                 else if (it.key() == "enabled") {
                     auto* b = dynamic_cast<Behaviour*>(component);
                     if (b == nullptr) reader_.Fail("this component has no enabled flag");
@@ -233,8 +244,10 @@ private:
             const std::string& key = it.key();
             ContentReader::Scope s(reader_, key);
             if (key == "$template" || ReadObjectKey(*object, key, it.value())) continue;
-            if (key == "name") object->SetName(ReadText(it.value()));
-            else reader_.Fail("unknown key (a template instance takes name, id, active, layer, tag, transform)");
+            if (key == "name")
+                object->SetName(ReadText(it.value()));
+            else
+                reader_.Fail("unknown key (a template instance takes name, id, active, layer, tag, transform)");
         }
         return object;
     }
@@ -272,14 +285,19 @@ std::optional<std::string> Resources::ReadText(const std::string& relativePath) 
     return text.str();
 }
 
-Object* Resources::LoadAsset(const std::string& path) {
+Object* Resources::LoadAsset(const std::string& path) { return LoadAssetFile("settings/" + path + ".json", path); }
+
+Object* Resources::LoadAnimationAsset(const std::string& path) {
+    return LoadAssetFile("animation/" + path + ".json", path);
+}
+
+Object* Resources::LoadAssetFile(const std::string& file, const std::string& path) {
     ResourceState& s = RS();
-    if (auto it = s.assets.find(path); it != s.assets.end()) return it->second.get();
-    std::string file = "settings/" + path + ".json";
+    if (auto it = s.assets.find(file); it != s.assets.end()) return it->second.get();
     if (!Exists(file)) return nullptr;
     json doc = ParseFile(file);
     ContentReader reader(file);
-    if (!doc.is_object() || !doc.contains("type")) reader.Fail("a settings asset needs a type");
+    if (!doc.is_object() || !doc.contains("type")) reader.Fail("an asset needs a type");
     if (!doc["type"].is_string()) {
         ContentReader::Scope sc(reader, "type");
         reader.Fail("expected a text");
@@ -288,7 +306,7 @@ Object* Resources::LoadAsset(const std::string& path) {
     const TypeInfo* info = TypeRegistry::Find(typeName);
     if (info == nullptr || info->kind != TypeKind::SettingsAsset) {
         ContentReader::Scope sc(reader, "type");
-        reader.Fail("unknown settings asset type " + typeName);
+        reader.Fail("unknown asset type " + typeName);
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "type" && it.key() != "fields") {
@@ -299,14 +317,12 @@ Object* Resources::LoadAsset(const std::string& path) {
     auto slash = path.rfind('/');
     asset->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
     Object* raw = asset.get();
-    s.assets[path] = std::move(asset);  // before its fields, so that references to it resolve
+    s.assets[file] = std::move(asset);  // before its fields, so that references to it resolve
     try {
-        if (doc.contains("fields")) {
-            ContentReader::Scope sc(reader, "fields");
-            info->readContent(raw, doc["fields"], reader);
-        }
+        ContentReader::Scope sc(reader, "fields");
+        info->readContent(raw, doc.contains("fields") ? doc["fields"] : json::object(), reader);
     } catch (...) {
-        s.assets.erase(path);
+        s.assets.erase(file);
         throw;
     }
     return raw;

@@ -4,6 +4,9 @@
 // Layout of content/ (every file is JSON):
 //   settings/<Path>.json   a settings asset: {"type": "<Full.Type>", "fields": {...}};
 //                          singleton settings live at settings/<ClassShortName>.json
+//   animation/<Path>.json  an animation asset (clips, animator controllers and
+//                          override controllers), in the same form as a
+//                          settings asset
 //   templates/<path>.json  an object template (a tree of objects)
 //   scenes/build.json      {"scenes": ["Boot", ...]}: scene names by build index
 //   scenes/<Name>.json     {"name": "<Name>", "objects": [<object>, ...]}
@@ -26,6 +29,7 @@
 // number or a list of layer names (["Enemy", "Player"]); references as
 //   {"$ref": "<id>"}            an object or component with that id in the same file
 //   {"$asset": "<Path>"}        the settings asset settings/<Path>.json
+//   {"$animation": "<Path>"}    the animation asset animation/<Path>.json
 //   {"$template": "<path>"}     the root of templates/<path>.json (the first
 //                               component of the field's type on it), or
 //   {"$template": "<path>#<id>"} the object or component with that id in it
@@ -78,6 +82,13 @@ public:
     static T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadAsset(path));
     }
+    // The animation asset at animation/<path>.json, loaded once; null when
+    // the file does not exist. Throws ContentError when it is malformed.
+    static Object* LoadAnimationAsset(const std::string& path);
+    template <class T>
+    static T* LoadAnimation(const std::string& path) {
+        return dynamic_cast<T*>(LoadAnimationAsset(path));
+    }
     // The template at templates/<path>.json, loaded once; null when absent.
     static GameObject* LoadTemplate(const std::string& path);
     // The object or component with a local id inside a loaded template.
@@ -90,6 +101,11 @@ public:
 
     // Forgets every loaded asset and template (they are destroyed).
     static void Reset();
+
+private:
+    // The asset in a content file, loaded once; named after the last part
+    // of `path`.
+    static Object* LoadAssetFile(const std::string& file, const std::string& path);
 };
 
 }  // namespace Engine
