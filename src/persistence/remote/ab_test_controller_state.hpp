@@ -43,6 +43,10 @@ struct AbTestController::State {
 
 namespace remote_detail {
 
+// The serializer flag of FyrnJson: the engine's JSON utility, or the package.
+inline constexpr bool kEngine = true;
+inline constexpr bool kPackage = false;
+
 // The live record: the SDK's, or one at its defaults (as
 // NuvoKitDefaultConfig::Config, but by reference: an accessor reads one
 // value at once and need not copy all 53).

@@ -1,14 +1,21 @@
-// The remote-configuration accessor of the craft recipe overrides,
-// a record that parses its own text.
+// AbTestController's accessors of the remote records of crafting and resource converting.
 #include "crafting/craft_item_remote_settings_list.hpp"
+#include "crafting/resource_convert_settings.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {
 
+using remote_detail::Cached;
+using remote_detail::Config;
+using remote_detail::kPackage;
+
 // Not cached: every read parses again into a record of its own.
 auto AbTestController::CraftedItemsRemoteSettings() -> Shared<Crafting::CraftItemRemoteSettingsList> {
-    return remote_detail::ParseOwn<Crafting::CraftItemRemoteSettingsList>(
-        remote_detail::Config().crafted_items_remote_settings);
+    return remote_detail::ParseOwn<Crafting::CraftItemRemoteSettingsList>(Config().crafted_items_remote_settings);
+}
+
+auto AbTestController::ResourceConvertSettings() -> Shared<Crafting::ResourceConvertSettings> {
+    return Cached(Caches().resourceConvertSettings, Config().resource_convert_settings, kPackage);
 }
 
 }  // namespace Persistence

@@ -1,16 +1,30 @@
-// The remote-configuration accessor of the story-mission chain, a record
-// that parses its own text.
+// AbTestController's accessors of the remote records of the missions.
+#include "missions/daily_missions_remote_info.hpp"
+#include "missions/mission_action_remote_info.hpp"
 #include "missions/mission_chapter_list.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {
 
+using remote_detail::Cached;
+using remote_detail::Config;
+using remote_detail::kEngine;
+using remote_detail::kPackage;
+using remote_detail::Parse;
+
 auto AbTestController::MissionChapterList() -> Shared<Missions::MissionChapterList> {
-    State& s = S();
+    State& s = Caches();
     if (!s.missionChapterList)
-        s.missionChapterList =
-            std::make_shared<Missions::MissionChapterList>(remote_detail::Config().mission_chapters_list);
+        s.missionChapterList = std::make_shared<Missions::MissionChapterList>(Config().mission_chapters_list);
     return s.missionChapterList;
+}
+
+auto AbTestController::MissionActionRemoteInfo() -> Shared<Missions::MissionActionRemoteInfo> {
+    return Parse<Missions::MissionActionRemoteInfo>(Config().mission_actions_remote_info, kPackage);
+}
+
+auto AbTestController::DailyMissionsRemoteInfo() -> Shared<Missions::DailyMissionsRemoteInfo> {
+    return Cached(Caches().dailyMissionsRemoteInfo, Config().daily_missions_remote_info, kEngine);
 }
 
 }  // namespace Persistence

@@ -1,14 +1,27 @@
-// The remote-configuration accessor of the gym's player upgrades, a record
-// that implements the text parser interface.
+// AbTestController's accessors of the remote records of tutorial and progression.
 #include "persistence/remote/ab_test_controller_state.hpp"
+#include "progression/cartoon_remote_config.hpp"
 #include "progression/player_upgrades_remote_settings.hpp"
+#include "progression/tutorial_remote_info.hpp"
 
 namespace Persistence {
 
+using remote_detail::Cached;
+using remote_detail::Config;
+using remote_detail::kPackage;
+using remote_detail::Parse;
+
 // Not cached: a record parsed on each read.
 auto AbTestController::PlayerSkillsRemoteSettings() -> Shared<Progression::PlayerUpgradesRemoteSettings> {
-    return remote_detail::Parse<Progression::PlayerUpgradesRemoteSettings>(
-        remote_detail::Config().player_skills_remote_settings, true);
+    return Parse<Progression::PlayerUpgradesRemoteSettings>(Config().player_skills_remote_settings, true);
+}
+
+auto AbTestController::CartoonRemoteConfig() -> Shared<Progression::CartoonRemoteConfig> {
+    return Cached(Caches().cartoonRemoteConfig, Config().cartoon_remote_config, kPackage);
+}
+
+auto AbTestController::TutorialRemoteInfos() -> Shared<Progression::TutorialRemoteInfo> {
+    return Parse<Progression::TutorialRemoteInfo>(Config().tutorials_remote_infos, kPackage);
 }
 
 }  // namespace Persistence
