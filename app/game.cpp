@@ -16,9 +16,12 @@
 #include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
+#include "level/player_difficulty_info.hpp"
+#include "level/unit_overrides_controller.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -27,6 +30,7 @@
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
 #include "ui/ui_types.hpp"
+#include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
 #include "units/units_types.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
@@ -54,6 +58,18 @@ void RegisterAllTypes() {
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
+    ConnectServices();
+}
+
+void ConnectServices() {
+    // Units reach the subsystems above them through their own seams.
+    Units::UnitsRemoteConfig::SetSources([] { return Persistence::AbTestController::VignetteRemoteInfo(); },
+                                         [] {
+                                             auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
+                                             return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
+                                         });
+    Behaviour::UnitObjectUi::ConnectToUnits();
+    Level::UnitOverridesController::ConnectToUnits();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

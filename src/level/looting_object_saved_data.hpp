@@ -11,7 +11,7 @@
 
 #include "inventory/item_data.hpp"
 #include "level/loot_object_by_open_count.hpp"
-#include "level/saved_object_data.hpp"
+#include "units/core/saved_object_data.hpp"
 
 namespace Level {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "level/saved_object_data.hpp"
-#include "level/saved_object_type.hpp"
+#include "units/core/saved_object_data.hpp"
+#include "units/core/saved_object_type.hpp"
 
 namespace Level {
 
