@@ -10,9 +10,7 @@ namespace Persistence {
 // access/<folder>_remote_config_access.cpp; here are the caches, Dispose,
 // the game's own record and the flags and numbers.
 
-using remote_detail::Config;
-using remote_detail::kPackage;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 AbTestController::State& AbTestController::Caches() {
     static State state;

@@ -10,10 +10,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 auto AbTestController::BuildingRemoteInfoList() -> Shared<Base::BuildingRemoteInfoList> {
     State& s = Caches();
@@ -23,12 +20,12 @@ auto AbTestController::BuildingRemoteInfoList() -> Shared<Base::BuildingRemoteIn
 }
 
 auto AbTestController::SiegeHordeRemoteInfo() -> Shared<Base::SiegeHordeRemoteInfo> {
-    return remote_detail::CachedOwn(Caches().siegeHordeRemoteInfo, Config().siege_horde_remoteInfo);
+    return CachedOwn(Caches().siegeHordeRemoteInfo, Config().siege_horde_remoteInfo);
 }
 
 // Not cached: every read parses again into a record of its own.
 auto AbTestController::BunkerRemoteSettings() -> Shared<Base::BunkerRemoteSettings> {
-    return remote_detail::ParseOwn<Base::BunkerRemoteSettings>(Config().bunker_remote_settings);
+    return ParseOwn<Base::BunkerRemoteSettings>(Config().bunker_remote_settings);
 }
 
 // Not cached: a record parsed on each read.

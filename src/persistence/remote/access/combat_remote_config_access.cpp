@@ -6,9 +6,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
+using namespace remote_detail;
 
 auto AbTestController::WeaponRemoteConfigs() -> Shared<Combat::WeaponRemoteConfigList> {
     return Cached(Caches().weaponRemoteConfigList, Config().weapons_remote_configs, kEngine);

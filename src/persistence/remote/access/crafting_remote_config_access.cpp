@@ -5,13 +5,11 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kPackage;
+using namespace remote_detail;
 
 // Not cached: every read parses again into a record of its own.
 auto AbTestController::CraftedItemsRemoteSettings() -> Shared<Crafting::CraftItemRemoteSettingsList> {
-    return remote_detail::ParseOwn<Crafting::CraftItemRemoteSettingsList>(Config().crafted_items_remote_settings);
+    return ParseOwn<Crafting::CraftItemRemoteSettingsList>(Config().crafted_items_remote_settings);
 }
 
 auto AbTestController::ResourceConvertSettings() -> Shared<Crafting::ResourceConvertSettings> {

@@ -8,11 +8,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::kPackage;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 auto AbTestController::PlayerBaseStorageInfo() -> Shared<Inventory::BackpackInfo> {
     return Parse<Inventory::BackpackInfo>(Config().player_base_storage_info, kPackage);

@@ -5,10 +5,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 auto AbTestController::RandomLevelLootList() -> Shared<LevelObjects::RandomLevelLootList> {
     return Parse<LevelObjects::RandomLevelLootList>(Config().random_level_loot_list, kEngine);

@@ -9,13 +9,10 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
+using namespace remote_detail;
 
 auto AbTestController::IgnoreLevelOverridingsRemoteInfo() -> Shared<Level::IgnoreLevelOverridingsRemoteInfo> {
-    return remote_detail::CachedOwn(Caches().ignoreLevelOverridingsRemoteInfo,
-                                    Config().ignore_level_overridings_remote_info);
+    return CachedOwn(Caches().ignoreLevelOverridingsRemoteInfo, Config().ignore_level_overridings_remote_info);
 }
 
 std::string AbTestController::LevelsRemoteInfoJson() { return Config().levels_difficulty; }

@@ -6,11 +6,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::kPackage;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 auto AbTestController::MissionChapterList() -> Shared<Missions::MissionChapterList> {
     State& s = Caches();

@@ -6,10 +6,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 auto AbTestController::VipRemoteInfo() -> Shared<Vip::Configs::VipRemoteConfig> {
     return Cached(Caches().vipRemoteInfo, Config().vip_remote_info, kEngine);

@@ -6,10 +6,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kPackage;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 // Not cached: a record parsed on each read.
 auto AbTestController::PlayerSkillsRemoteSettings() -> Shared<Progression::PlayerUpgradesRemoteSettings> {

@@ -4,9 +4,7 @@
 
 namespace Persistence {
 
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 auto AbTestController::SpellBooksGenerationConfigs() -> Shared<Skills::SpellBooksGenerationConfigs> {
     return Parse<Skills::SpellBooksGenerationConfigs>(Config().spell_books_generation_configs, kEngine);

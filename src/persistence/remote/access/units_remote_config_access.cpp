@@ -3,8 +3,7 @@
 
 namespace Persistence {
 
-using remote_detail::Config;
-using remote_detail::kEngine;
+using namespace remote_detail;
 
 Units::VignetteRemoteInfo AbTestController::VignetteRemoteInfo() {
     State& s = Caches();

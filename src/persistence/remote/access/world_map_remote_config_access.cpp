@@ -8,11 +8,7 @@
 
 namespace Persistence {
 
-using remote_detail::Cached;
-using remote_detail::Config;
-using remote_detail::kEngine;
-using remote_detail::kPackage;
-using remote_detail::Parse;
+using namespace remote_detail;
 
 // Not cached: the list of a record parsed on each read.
 std::vector<WorldMap::LevelLocationsInfo> AbTestController::LevelLocationsInfo() {
