@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
@@ -29,6 +30,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
+#include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
@@ -55,6 +57,7 @@ void RegisterAllTypes() {
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
+    Skills::RegisterSkillsTypes();
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
@@ -70,6 +73,8 @@ void ConnectServices() {
                                          });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
+    // The items' remote records, healing and the spells' extra-damage kinds.
+    InstallItemServices();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

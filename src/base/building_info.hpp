@@ -18,7 +18,7 @@
 #include "core/settings/interaction_type.hpp"
 #include "core/story/mission_number.hpp"
 #include "inventory/item_data.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace Buildings {
 

@@ -8,7 +8,7 @@
 
 #include "core/custom_types/min_max_type.hpp"
 #include "core/story/mission_number.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace WorldMap {
 
