@@ -1,6 +1,7 @@
 #include "level_objects/story_packs_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace LevelObjects {
 
@@ -12,3 +13,11 @@ void StoryPacksSavings::SetClearedStoryPacksLevelsSavings(const std::vector<std:
 }
 
 }  // namespace LevelObjects
+
+namespace Persistence {
+
+LevelObjects::StoryPacksSavings& SaveManager::StoryPacksSavings() {
+    return Instance<LevelObjects::StoryPacksSavings>();
+}
+
+}  // namespace Persistence

@@ -1,6 +1,7 @@
 #include "world_map/map_fog_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace WorldMap {
 
@@ -8,3 +9,9 @@ int MapFogSavings::MapFogLevel() const { return Persistence::CustomPrefs::GetInt
 void MapFogSavings::SetMapFogLevel(int value) const { Persistence::CustomPrefs::SetInt(MAP_FOG_LEVEL, value); }
 
 }  // namespace WorldMap
+
+namespace Persistence {
+
+WorldMap::MapFogSavings& SaveManager::MapFogSavings() { return Instance<WorldMap::MapFogSavings>(); }
+
+}  // namespace Persistence

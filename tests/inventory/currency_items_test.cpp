@@ -12,7 +12,7 @@
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/currency/currency_manager.hpp"
 #include "items_fixture.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
+#include "offers/storage_savings.hpp"
 #include "platform/di/container.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "items_fixture.hpp"
+#include "offers/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include <iterator>
 #include <optional>
 
+#include "base/base_savings.hpp"
 #include "base/building_part.hpp"
+#include "base/level_savings.hpp"
+#include "base/survivors_savings.hpp"
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "level/all_levels_settings.hpp"
@@ -17,18 +20,15 @@
 #include "level/player_object_old_saved_data.hpp"
 #include "level_objects/story_packs_savings.hpp"
 #include "missions/missions_manager.hpp"
+#include "missions/missions_savings.hpp"
+#include "offers/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
 #include "persistence/saving/migration/i_version_fix_inbox.hpp"
 #include "persistence/saving/migration/version_fix_services.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/base_savings.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
-#include "persistence/saving/savings/level_savings.hpp"
-#include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/radio_savings.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
-#include "persistence/saving/savings/survivors_savings.hpp"
 #include "persistence/saving/savings/tutorial_savings.hpp"
 #include "platform/log/log.hpp"
 #include "platform/serialization/json_node.hpp"
@@ -444,6 +444,7 @@ void VersionChangeFixer::SetServices(std::shared_ptr<VersionFixServices> service
 }
 
 void VersionChangeFixer::Initialize(std::string_view buildVersionText) {
+    GeneralSavings::SetCurrentBuildVersionSource(&CurrentBuildVersion);
     State& s = FixerState();
     if (s.buildVersion.empty()) {
         s.buildVersion = VersionDigits(buildVersionText);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "crafting/crafted_item_general_saving_info.hpp"
+#include "persistence/records/crafted_item_general_saving_info.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
@@ -77,6 +77,10 @@ public:
     void SetBuildVersionText(std::string_view value) const;
     // A first run on this device: "build_version" is absent.
     bool IsNewUser() const;
+    // The running build's version digits, which BuildVersion reads for a new
+    // user: asked of the source the migration installs when it initializes
+    // (VersionChangeFixer::Initialize); empty before that.
+    static void SetCurrentBuildVersionSource(const std::string& (*source)());
 
     std::string GetPlayerName(std::string_view defaultPlayerName) const;
     void SetPlayerName(std::string_view name) const;

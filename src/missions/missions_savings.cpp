@@ -1,7 +1,8 @@
-#include "persistence/saving/savings/missions_savings.hpp"
+#include "missions/missions_savings.hpp"
 
 #include <algorithm>
 
+#include "persistence/saving/save_manager.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Persistence {
@@ -87,5 +88,11 @@ void MissionsSavings::AddCompletedMission(std::string_view key) const {
 }
 
 void MissionsSavings::DeleteMissionActionSaveInfo(std::string_view id) const { CustomPrefs::DeleteKey(ActionKey(id)); }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::MissionsSavings& SaveManager::MissionsSavings() { return Instance<Persistence::MissionsSavings>(); }
 
 }  // namespace Persistence

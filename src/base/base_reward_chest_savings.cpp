@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/base_reward_chest_savings.hpp"
+#include "base/base_reward_chest_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -28,6 +29,14 @@ void BaseRewardChestSavings::SetChestDespawnCountdownInfo(const Base::HideChestS
 bool BaseRewardChestSavings::IsFirstChestWasSpawned() const { return CustomPrefs::GetBool(FIRST_CHEST_WAS_SPAWNED, false); }
 void BaseRewardChestSavings::SetIsFirstChestWasSpawned(bool value) const {
     CustomPrefs::SetBool(FIRST_CHEST_WAS_SPAWNED, value);
+}
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::BaseRewardChestSavings& SaveManager::BaseRewardChestSavings() {
+    return Instance<Persistence::BaseRewardChestSavings>();
 }
 
 }  // namespace Persistence

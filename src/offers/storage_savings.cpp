@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/storage_savings.hpp"
+#include "offers/storage_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -90,5 +91,11 @@ void StorageSavings::FixPower3EasyBackpackObject() const {
     SetBackpackItems(POWER_3_BACKPACK, *target);
     CustomPrefs::DeleteKey(oldKey);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::StorageSavings& SaveManager::StorageSavings() { return Instance<Persistence::StorageSavings>(); }
 
 }  // namespace Persistence

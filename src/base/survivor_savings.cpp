@@ -1,7 +1,8 @@
-#include "persistence/saving/savings/survivor_savings.hpp"
+#include "base/survivor_savings.hpp"
 
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/saved_time_spans.hpp"
 #include "platform/util/format.hpp"
 #include "platform/util/random.hpp"
@@ -89,5 +90,11 @@ void SurvivorSavings::SetMerchantDisableTime(Engine::DateTime value) const {
 Engine::TimeSpan SurvivorSavings::MerchantAfkTime() const {
     return SavedTimeSpans::Between(MerchantDisableTime(), MerchantEnableTime());
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::SurvivorSavings& SaveManager::SurvivorSavings() { return Instance<Persistence::SurvivorSavings>(); }
 
 }  // namespace Persistence

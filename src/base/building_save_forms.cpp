@@ -1,4 +1,4 @@
-#include "persistence/saving/savings/building_save_forms.hpp"
+#include "base/building_save_forms.hpp"
 
 #include <type_traits>
 

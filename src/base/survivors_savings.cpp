@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/survivors_savings.hpp"
+#include "base/survivors_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/serialization/json_node.hpp"
 
 namespace Persistence {
@@ -36,5 +37,11 @@ void SurvivorsSavings::FixSurvivorsLevelKeys() const {
     for (Base::SurvivorSaveData& survivor : list.survivorsSaveData) survivor.FixLevelSaveKey();
     SetUnlockedSurvivals(list);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::SurvivorsSavings& SaveManager::SurvivorsSavings() { return Instance<Persistence::SurvivorsSavings>(); }
 
 }  // namespace Persistence

@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/resource_convert_savings.hpp"
+#include "crafting/resource_convert_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -25,6 +26,14 @@ Crafting::FuelSavedInfo ResourceConvertSavings::GetFuelSavedInfo(Crafting::Resou
 void ResourceConvertSavings::SetFuelSavedInfo(const Crafting::FuelSavedInfo& info,
                                               Crafting::ResourceConverterType type) const {
     CustomPrefs::SetObjectValue(Key(FUEL_SAVED_INFO_PREFIX, type), info, false, false);
+}
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::ResourceConvertSavings& SaveManager::ResourceConvertSavings() {
+    return Instance<Persistence::ResourceConvertSavings>();
 }
 
 }  // namespace Persistence

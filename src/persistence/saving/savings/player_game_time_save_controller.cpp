@@ -1,4 +1,4 @@
-#include "persistence/saving/player_game_time_save_controller.hpp"
+#include "persistence/saving/savings/player_game_time_save_controller.hpp"
 
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/saving/save_manager.hpp"

@@ -1,8 +1,9 @@
-#include "persistence/saving/savings/level_savings.hpp"
+#include "base/level_savings.hpp"
 
+#include "base/building_save_forms.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/savings/building_save_forms.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/remote_savings_defaults.hpp"
 #include "platform/log/log.hpp"
 
@@ -209,5 +210,11 @@ void LevelSavings::FixBuildingsPartsSaveInfo() const {
         for (Base::BuildingPart& part : building.buildingParts) part.buildingLevel = building.buildingLevel;
     SetBuildingsData(buildings);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::LevelSavings& SaveManager::LevelSavings() { return Instance<Persistence::LevelSavings>(); }
 
 }  // namespace Persistence

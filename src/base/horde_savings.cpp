@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/horde_savings.hpp"
+#include "base/horde_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/remote_savings_defaults.hpp"
 
 namespace Persistence {
@@ -49,5 +50,11 @@ Base::HordeMissionCompletedInfoList HordeSavings::HordeMissionCompletedStagesInf
 void HordeSavings::SetHordeMissionCompletedStagesInfo(const Base::HordeMissionCompletedInfoList& value) const {
     CustomPrefs::SetObjectValue(REWARD_COMPLETED_STAGES_INFO, value, false, true);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::HordeSavings& SaveManager::HordeSavings() { return Instance<Persistence::HordeSavings>(); }
 
 }  // namespace Persistence

@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/bunker_savings.hpp"
+#include "base/bunker_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -10,5 +11,11 @@ Base::BunkerSavedData BunkerSavings::BunkerSavedData() const {
 void BunkerSavings::SetBunkerSavedData(const Base::BunkerSavedData& value) const {
     CustomPrefs::SetObjectValue(BUNKER_SAVE_KEY, value, false, true);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::BunkerSavings& SaveManager::BunkerSavings() { return Instance<Persistence::BunkerSavings>(); }
 
 }  // namespace Persistence

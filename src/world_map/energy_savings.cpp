@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/energy_savings.hpp"
+#include "world_map/energy_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -16,5 +17,11 @@ WorldMap::RunSavedData EnergySavings::GetRunSavedData(const WorldMap::RunSavedDa
 void EnergySavings::SetRunSavedData(const WorldMap::RunSavedData& savedData) const {
     CustomPrefs::SetObjectValue(RUN_SAVE_DATA_KEY, savedData, false, false);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::EnergySavings& SaveManager::EnergySavings() { return Instance<Persistence::EnergySavings>(); }
 
 }  // namespace Persistence

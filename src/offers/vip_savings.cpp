@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/vip_savings.hpp"
+#include "offers/vip_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -10,5 +11,11 @@ Core::Vip::Save::VipSaveData VipSavings::VipSaveData() const {
 void VipSavings::SetVipSaveData(const Core::Vip::Save::VipSaveData& value) {
     CustomPrefs::SetObjectValue(VIP_SAVE_DATA_KEY, value, false, false);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::VipSavings& SaveManager::VipSavings() { return Instance<Persistence::VipSavings>(); }
 
 }  // namespace Persistence

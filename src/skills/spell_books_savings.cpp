@@ -1,7 +1,8 @@
-#include "persistence/saving/savings/spell_books_savings.hpp"
+#include "skills/spell_books_savings.hpp"
 
 #include "core/logging/custom_debug.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 
 namespace Persistence {
@@ -40,5 +41,11 @@ std::map<std::string, Skills::SpellBookGeneratorSaveData> SpellBooksSavings::Get
     }
     return byKey;
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::SpellBooksSavings& SaveManager::SpellBooksSavings() { return Instance<Persistence::SpellBooksSavings>(); }
 
 }  // namespace Persistence

@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/player_skillses_saving.hpp"
+#include "skills/player_skillses_saving.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -9,6 +10,14 @@ void PlayerSkillsesSaving::SaveSkillData(const Skills::SkillsSaveData& skillsSav
 }
 Skills::SkillsSaveData PlayerSkillsesSaving::LoadSkillsSaveData() {
     return CustomPrefs::GetObjectValue(SKILLS_SAVE_KEY, Skills::SkillsSaveData{}, true);
+}
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::PlayerSkillsesSaving& SaveManager::PlayerSkillsesSaving() {
+    return Instance<Persistence::PlayerSkillsesSaving>();
 }
 
 }  // namespace Persistence

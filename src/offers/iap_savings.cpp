@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/iap_savings.hpp"
+#include "offers/iap_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -10,5 +11,11 @@ std::optional<Offers::BundlesSavedData> IAPSavings::BundlesSavedData() const {
 void IAPSavings::SetBundlesSavedData(const std::optional<Offers::BundlesSavedData>& value) const {
     CustomPrefs::SetObjectValue(IAP_OFFERS_SAVED_DATA, value, false, true);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::IAPSavings& SaveManager::IAPSavings() { return Instance<Persistence::IAPSavings>(); }
 
 }  // namespace Persistence

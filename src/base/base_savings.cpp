@@ -1,7 +1,8 @@
-#include "persistence/saving/savings/base_savings.hpp"
+#include "base/base_savings.hpp"
 
+#include "base/building_save_forms.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/savings/building_save_forms.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -34,5 +35,11 @@ Buildings BaseSavings::BuildingsSaveData() {
 void BaseSavings::SetBuildingsSaveData(const Buildings& value) const {
     CustomPrefs::SetObjectValue(BUILDINGS_UPGRADE_KEYS, value, false, false);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::BaseSavings& SaveManager::BaseSavings() { return Instance<Persistence::BaseSavings>(); }
 
 }  // namespace Persistence

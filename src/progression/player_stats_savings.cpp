@@ -1,6 +1,7 @@
-#include "persistence/saving/savings/player_stats_savings.hpp"
+#include "progression/player_stats_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -15,6 +16,14 @@ Progression::PlayerUpgradeSaveData PlayerStatsSavings::GetSkillSaveData(std::str
 }
 void PlayerStatsSavings::SetSkillSaveData(std::string_view skill, const Progression::PlayerUpgradeSaveData& data) const {
     CustomPrefs::SetObjectValue(std::string(skill) + PLAYER_SKILLS_DATA_KEY, data, false, false);
+}
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::PlayerStatsSavings& SaveManager::PlayerStatsSavings() {
+    return Instance<Persistence::PlayerStatsSavings>();
 }
 
 }  // namespace Persistence
