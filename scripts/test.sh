@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the sanitizer build and runs every test (each test program also
-# once shuffled and repeated), then runs each reader's fuzz target for 5
-# seconds (scripts/fuzz.sh; HF_FUZZ_SECONDS changes the time, 0 skips it).
+# Checks the format of the changed lines (scripts/check_format.sh), builds
+# the sanitizer build and runs every test (each test program also once
+# shuffled and repeated; the include directions are a test), then runs
+# each reader's fuzz target for 5 seconds (scripts/fuzz.sh; HF_FUZZ_SECONDS
+# changes the time, 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/check_format.sh
 ./scripts/build.sh dev
 ctest --preset dev "$@"
 fuzz_seconds="${HF_FUZZ_SECONDS:-5}"
