@@ -673,7 +673,9 @@ void DevicePrefs::Close() {
     s.flushInterval = interval;
 }
 
-std::filesystem::path DevicePrefs::File() { return DeviceStore().db != nullptr ? DeviceStore().file : std::filesystem::path(); }
+std::filesystem::path DevicePrefs::File() {
+    return DeviceStore().db != nullptr ? DeviceStore().file : std::filesystem::path();
+}
 
 bool DevicePrefs::IsWritable() {
     const Store& s = Opened();
