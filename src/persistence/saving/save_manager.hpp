@@ -3,10 +3,12 @@
 // first use with its default construction and kept for the whole process
 // (a test's platform reset stands for a new process and drops them).
 //
-// Some savings classes belong to the subsystem whose keys they hold (the
-// world map's fog, the base's trading, ...); they live in that folder and a
-// subsystem may use its own. SaveManager, above every subsystem, hands out
-// all of them; this header declares them only.
+// A registry below every subsystem (it needs only the platform), so the
+// owner of the data reaches its savings class here. Each savings class
+// lives in the lowest folder where the records it stores are complete (the
+// subsystem owning them, or persistence/saving/savings/ for foundation and
+// core records; docs/architecture.md) and defines its accessor below in its
+// own .cpp, where it is complete. This header declares them only.
 #include <memory>
 
 #include "platform/util/static_reset.hpp"
