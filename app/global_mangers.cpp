@@ -1,7 +1,7 @@
 #include "app/global_mangers.hpp"
 
 #include "inventory/currency/currency_items.hpp"
-#include "offers/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/util/static_reset.hpp"
 

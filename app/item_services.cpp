@@ -13,7 +13,7 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "offers/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"

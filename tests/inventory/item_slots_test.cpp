@@ -17,8 +17,8 @@
 #include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/items/backpack_gacha_chest_item.hpp"
 #include "inventory/player_death_info.hpp"
+#include "inventory/storage_savings.hpp"
 #include "items_fixture.hpp"
-#include "offers/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 

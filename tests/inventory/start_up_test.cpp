@@ -22,7 +22,7 @@
 #include "inventory/items/i_healing_service.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "offers/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
 #include "persistence/saving/save_manager.hpp"

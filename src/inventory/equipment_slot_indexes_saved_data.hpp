@@ -4,7 +4,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "combat/equipment_slot_indexes_by_type.hpp"
+#include "inventory/equipment_slot_indexes_by_type.hpp"
 
 namespace Combat {
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/equipment_slot_indexes_saved_data.hpp"
-#include "combat/weapon_saved_data.hpp"
 #include "inventory/backpack_saved_object.hpp"
+#include "inventory/equipment_slot_indexes_saved_data.hpp"
 #include "inventory/i_currency_saving.hpp"
-#include "offers/in_box_saved_data.hpp"
+#include "inventory/in_box_saved_data.hpp"
+#include "inventory/weapon_saved_data.hpp"
 
 namespace Persistence {
 

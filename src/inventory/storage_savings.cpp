@@ -1,4 +1,4 @@
-#include "offers/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
