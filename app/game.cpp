@@ -1,16 +1,26 @@
 #include "app/game.hpp"
 
+#include "app/game_general_info_provider.hpp"
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
+#include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
+#include "app/scene_root/player_base_level_manager.hpp"
 #include "app/scene_services.hpp"
 #include "base/base_types.hpp"
+#include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
+#include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
+#include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_types.hpp"
+#include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
+#include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
@@ -19,6 +29,7 @@
 #include "level/unit_overrides_controller.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
+#include "persistence/analytics/analytic_manager.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/device/application.hpp"
@@ -31,7 +42,9 @@
 #include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
+#include "units/main_character.hpp"
 #include "units/units_types.hpp"
+#include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -54,9 +67,14 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
-    // The scene root and the installers reach every subsystem: they are
+    // Core's common objects settings name components of later subsystems;
+    // their reader is made here, where those components are complete.
+    Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
+    // The scene roots, the level managers and the installers reach every subsystem: they are
     // registered here.
     Engine::RegisterComponent<Core::GameManager>("Core.GameManager");
+    Engine::RegisterComponent<Level::GameLevelManager>("Level.GameLevelManager");
+    Engine::RegisterComponent<Level::PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
     Engine::RegisterComponent<ApplicationInstaller>("Game.ApplicationInstaller");
     Engine::RegisterComponent<UniversalInstaller>("Game.UniversalInstaller");
     Engine::RegisterComponent<GameInstaller>("Game.GameInstaller");
@@ -77,6 +95,8 @@ void ConnectServices() {
     InstallItemServices();
     // What the scene loader and the level managers read of the game.
     ConnectSceneServices();
+    // The analytics' snapshot of the game.
+    Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -18,7 +18,8 @@ void RegisterAllTypes();
 // Connects the seams through which lower subsystems reach higher ones: the
 // remote configuration, the unit UI holders and the overrides controller
 // of units, the items' services (InstallItemServices), the scene loader's
-// and the level managers' (ConnectSceneServices).
+// and the level managers' (ConnectSceneServices), the analytics' snapshot
+// of the game (GameGeneralInfoProvider).
 void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/application_services.hpp"
 #include "app/game.hpp"
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
@@ -24,6 +23,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -44,14 +44,8 @@ void Usage() {
     std::fputs(App::PlatformOptionsUsage(), stderr);
 }
 
-int CountObjects() {
-    int count = 0;
-    Engine::detail::VisitLoadedObjects([&](Engine::GameObject&) {
-        ++count;
-        return false;
-    });
-    return count;
-}
+// Every object of the loaded scenes, active or not, has its one transform.
+int CountObjects() { return static_cast<int>(Engine::FindObjectsByType<Engine::Transform>(true).size()); }
 
 void PrintSummary() {
     auto* loop = Core::UpdateManager::IsInstanceExist() ? Core::UpdateManager::Instance() : nullptr;
@@ -122,13 +116,8 @@ int main(int argc, char** argv) {
 
     const int frames = options.FramesToRun();
     double nextSummary = 1.0;
-    // The application-wide services, once the SDK has its remote
-    // configuration.
-    std::unique_ptr<Game::ApplicationServices> services;
     for (int i = 0; i < frames; ++i) {
         Engine::FrameDriver::Step(options.delta);
-        if (!services && Persistence::ApiService::Instance()->IsInitialized())
-            services = std::make_unique<Game::ApplicationServices>();
         if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
             PrintSummary();
             nextSummary += 1.0;
@@ -137,7 +126,6 @@ int main(int argc, char** argv) {
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
     // Quitting flushes the saved data before the platform is torn down.
     const int status = Game::Quit();
-    services.reset();
     Engine::Platform::Reset();
     return status;
 }

@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "base/level_savings.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level_to_load_save_data.hpp"
 #include "missions/mission_chapter_list.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/level_savings.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "progression/cartoon_remote_config.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
 #include "ui/windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
+#include "units/main_character_saving.hpp"
 #include "world_map/level_locations_data.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/loading_hints_data.hpp"
@@ -46,6 +47,30 @@ void FillHintWindowContent(Core::LocationInfo& location, Core::HintInfo& hint) {
     hint.title = entry->hint->Title();
     hint.description = entry->hint->Description();
 }
+
+// The location service's saved state: the level savings.
+class LevelLocationSavings final : public WorldMap::ILocationSavings {
+public:
+    WorldMap::LocationType CurrentLocation() const override { return Savings().CurrentLocation(); }
+    void SetCurrentLocation(WorldMap::LocationType value) override { Savings().SetCurrentLocation(value); }
+    WorldMap::LocationSaveInfo GetLocationSaveInfo(WorldMap::LocationType type) const override {
+        return Savings().GetLocationSaveInfo(type);
+    }
+    void SetLocationSaveInfo(WorldMap::LocationType type, const WorldMap::LocationSaveInfo& value) override {
+        Savings().SetLocationSaveInfo(type, value);
+    }
+    std::optional<WorldMap::RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(
+        WorldMap::LocationType type) const override {
+        return Savings().GetRefreshingLocationSavedInfo(type);
+    }
+    void SetRefreshingLocationSavedInfo(WorldMap::LocationType type,
+                                        const std::optional<WorldMap::RefreshingLocationSavedInfo>& value) override {
+        Savings().SetRefreshingLocationSavedInfo(type, value);
+    }
+
+private:
+    static Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
+};
 
 void RecordVisitedLocation(const std::string& levelKey) {
     const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey);
@@ -107,6 +132,11 @@ void ConnectSceneServices() {
     sources.hintWindowContent = &FillHintWindowContent;
     Core::SceneLoader::SetSources(std::move(sources));
     Level::BaseLevelManager::SetVisitedLocationRecorder(&RecordVisitedLocation);
+    static LevelLocationSavings locationSavings;
+    WorldMap::LevelLocationsDataHandler::SetSavings(&locationSavings);
+    Units::MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
+        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
+    });
     Level::BaseLevelManager::SetLevelWindowsOpener(&OpenLevelWindows);
 #ifdef HF_DEVELOPER_TOOLS
     RegisterLoadSceneCommand();

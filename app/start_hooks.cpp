@@ -5,7 +5,7 @@
 #include "app/static_objects_initializer.hpp"
 #include "core/console/fyrn_console.hpp"
 #include "core/fonts/font_manager.hpp"
-#include "persistence/api/nuvokit_app.hpp"
+#include "persistence/sdk/nuvokit_app.hpp"
 #include "platform/log/log.hpp"
 #include "ui/popups/items_info_popup_manager.hpp"
 #include "ui/scene_loading/scene_loader.hpp"

@@ -24,7 +24,7 @@
 #include "missions/missions_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/api/nuvokit_controller.hpp"
+#include "persistence/sdk/nuvokit_controller.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/migration/version_change_fixer.hpp"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <map>
 
-#include "persistence/saving/unique_keys_holder.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {

@@ -1,11 +1,8 @@
 #include "level/base_level_manager.hpp"
 
-#include <algorithm>
-
 #include "level/all_levels_settings.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
-#include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/level_savings.hpp"
+#include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -62,6 +59,7 @@ bool BaseLevelManager::StartLevel(const std::string& levelKey, const Units::Main
     level->Initialize(mainCharacterTemplate);
     level->OnLevelFinished().Add(this, &BaseLevelManager::CurrentLevel_OnLevelFinished);
     Persistence::AnalyticManager::TrackLocationEnter(*level);
+    Engine::Log::Info("Level created: " + Engine::Log::Printable(levelKey));
     LevelCreated();
     return true;
 }
@@ -77,13 +75,5 @@ void BaseLevelManager::StopFollowingLevel() {
 }
 
 void BaseLevelManager::OnDestroy() { StopFollowingLevel(); }
-
-void BaseLevelManager::RememberCompletedLevel(const std::string& levelKey) {
-    const Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
-    std::vector<std::string> completed = savings.CompletedLevelsKeys();
-    if (std::find(completed.begin(), completed.end(), levelKey) != completed.end()) return;
-    completed.push_back(levelKey);
-    savings.SetCompletedLevelsKeys(completed);
-}
 
 }  // namespace Level

@@ -66,8 +66,6 @@ protected:
     // False when the catalogue has no level of the key (nothing is made).
     bool StartLevel(const std::string& levelKey, const Units::MainCharacter* mainCharacterTemplate);
     virtual void OnCurrentLevelFinished() {}
-    // Adds the key to the saved completed level keys once.
-    static void RememberCompletedLevel(const std::string& levelKey);
 
     Engine::Ref<Level> currentLevel;
 

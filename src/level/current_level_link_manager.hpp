@@ -12,6 +12,7 @@
 // scene loader's OnNewSceneStartLoading (NewSceneStartLoading) from its
 // making, when it also takes the level of a level manager that has one,
 // until Dispose (or its destruction).
+#include <cstddef>
 #include <vector>
 
 #include "core/scene_loading/scene_type.hpp"
@@ -52,6 +53,9 @@ public:
     // A new scene starts loading: with a current level, the destroyed-level
     // actions run with it and it is dropped.
     void NewSceneStartLoading();
+
+    // The created-level and destroyed-level actions it holds.
+    std::size_t ActionCount() const { return alwaysCreatedLevelActions.size() + alwaysDestroyedLevelActions.size(); }
 
 private:
     void SceneLoader_OnNewSceneStartLoading(Core::SceneType sceneType);

@@ -2,7 +2,9 @@
 // LevelToLoadSaveData: which level (or the base) the game loads at start
 // ("current_level_path_for_load"). The static accessors read and write the
 // saved record (each write stores the whole record at once); IsCartoonEnded
-// reads the saved flag of the intro cartoon.
+// reads the saved flag of the intro cartoon. They are defined with the level
+// savings (base/level_to_load_save_data.cpp), so code from the base up calls
+// them.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -3,7 +3,9 @@
 // starts. This is the part that the common library's conditions, the
 // analytics and start-up use; the missions runtime (chapters, savings, the
 // experience table) completes it. Until then Initialize marks the service
-// up with an empty experience table, and Dispose takes it down.
+// up with an empty experience table, and Dispose takes it down. The cursor
+// itself is core's StoryCursor, so that code below the missions subsystem
+// can read it; MissionsManager is the one that moves it.
 #include <memory>
 #include <vector>
 

@@ -1,11 +1,22 @@
 #include "units/main_character_saving.hpp"
 
-#include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/level_savings.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/core/player_object_saved_data.hpp"
 
 namespace Units {
+
+namespace {
+
+MainCharacterSaving::Writer& InstalledWriter() {
+    static MainCharacterSaving::Writer writer;
+    static const bool registered = Engine::StaticReset::Register([] { writer = nullptr; });
+    (void)registered;
+    return writer;
+}
+
+}  // namespace
+
+void MainCharacterSaving::SetWriter(Writer writer) { InstalledWriter() = std::move(writer); }
 
 MainCharacterSaving& MainCharacterSaving::Instance() {
     static MainCharacterSaving instance;
@@ -18,7 +29,7 @@ void MainCharacterSaving::Save() const {
     Level::PlayerObjectSavedData record;
     record.healthCount = healthCount > 0 ? healthCount : -1.0f;
     record.healedHealthCount = healedHealthCount;
-    Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
+    if (InstalledWriter()) InstalledWriter()(record);
 }
 
 }  // namespace Units

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "inventory/items/location_type.hpp"
+#include "world_map/i_location_savings.hpp"
 #include "world_map/level_locations_infos.hpp"
 #include "world_map/refreshing_location_saved_info.hpp"
 #include "world_map/refreshing_locations_settings.hpp"
@@ -34,6 +35,9 @@ public:
     // time they are needed) and maps each location type to its entry.
     static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos, RefreshingSettingsSource source);
     static void Dispose();
+    // The saved location state it reads and writes (installed at start-up;
+    // none: the defaults, nothing stored). Kept across Dispose.
+    static void SetSavings(ILocationSavings* savings);
     static const std::vector<LevelLocationsInfo>& LevelLocationsInfos();
 
     // The first location holding the level; None when none does.

@@ -1,13 +1,10 @@
 #include "world_map/world_map_types.hpp"
 
 #include "platform/resources/content_reader.hpp"
-#include "units/main_character.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/energy_manager.hpp"
-#include "world_map/game_level_manager.hpp"
 #include "world_map/level_locations_data.hpp"
 #include "world_map/loading_hints_data.hpp"
-#include "world_map/player_base_level_manager.hpp"
 #include "world_map/temporary_locations_common_data.hpp"
 
 namespace WorldMap {
@@ -17,8 +14,6 @@ void RegisterWorldMapTypes() {
     Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
-    Engine::RegisterComponent<Level::GameLevelManager>("Level.GameLevelManager");
-    Engine::RegisterComponent<Level::PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
     Engine::RegisterSettingsAsset<LevelLocationsData>("WorldMap.LevelLocationsData");
     Engine::RegisterSettingsAsset<TemporaryLocationsCommonData>("WorldMap.TemporaryLocationsCommonData");
 }

@@ -16,7 +16,7 @@
 #include "level/first_level_creation_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/api/nuvokit_app.hpp"
+#include "persistence/sdk/nuvokit_app.hpp"
 #include "persistence/saving/migration/version_change_fixer.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/prefs/device_prefs.hpp"

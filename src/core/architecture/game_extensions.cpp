@@ -21,7 +21,7 @@ struct Containers {
     Installed scene;
     Installed application;
 };
-Containers& C() {
+Containers& InstalledContainers() {
     static Containers c;
     static const bool registered = Engine::StaticReset::Register([] { c = Containers{}; });
     (void)registered;
@@ -29,10 +29,12 @@ Containers& C() {
 }
 }  // namespace
 
-Engine::DI::DiContainer* GameExtensions::Container() { return C().scene.Get(); }
-void GameExtensions::SetContainer(Engine::DI::DiContainer* container) { C().scene.Set(container); }
-Engine::DI::DiContainer* GameExtensions::ApplicationContainer() { return C().application.Get(); }
-void GameExtensions::SetApplicationContainer(Engine::DI::DiContainer* container) { C().application.Set(container); }
+Engine::DI::DiContainer* GameExtensions::Container() { return InstalledContainers().scene.Get(); }
+void GameExtensions::SetContainer(Engine::DI::DiContainer* container) { InstalledContainers().scene.Set(container); }
+Engine::DI::DiContainer* GameExtensions::ApplicationContainer() { return InstalledContainers().application.Get(); }
+void GameExtensions::SetApplicationContainer(Engine::DI::DiContainer* container) {
+    InstalledContainers().application.Set(container);
+}
 
 void GameExtensions::InjectSelf(Engine::DI::IInjectable* object) {
     if (Engine::DI::DiContainer* container = Container(); object != nullptr && container != nullptr)

@@ -49,6 +49,31 @@ LoaderState& State() {
     return state;
 }
 
+void Lock() {
+    Engine::Log::Info("SceneLoader: update loop locked");
+    UpdateManager::Instance()->LockUpdate(&kLockUpdateId);
+}
+void Unlock() {
+    Engine::Log::Info("SceneLoader: update loop unlocked");
+    UpdateManager::Instance()->UnlockUpdate(&kLockUpdateId);
+}
+
+std::string Name(SceneType type) { return std::string(Engine::EnumName(type)); }
+
+// The three scene events, each logged as it is raised.
+void RaiseStartLoading(SceneType type) {
+    Engine::Log::Info("SceneLoader: OnNewSceneStartLoading " + Name(type));
+    SceneLoader::OnNewSceneStartLoading().Raise(type);
+}
+void RaiseLoaded(SceneType type) {
+    Engine::Log::Info("SceneLoader: OnNewSceneLoaded " + Name(type));
+    SceneLoader::OnNewSceneLoaded().Raise(type);
+}
+void RaiseShowed(SceneType type) {
+    Engine::Log::Info("SceneLoader: OnNewSceneShowed " + Name(type));
+    SceneLoader::OnNewSceneShowed().Raise(type);
+}
+
 bool IsOnBase() { return State().sources.isOnBase && State().sources.isOnBase(); }
 
 void OnNuvoKitFetched() {
@@ -60,11 +85,8 @@ void OnNuvoKitFetched() {
 
 void OnSplashEndLoading() {
     SplashScreenEvents::OnSplashEndLoading().Remove(&OnSplashEndLoading);
-    SceneLoader::OnNewSceneLoaded().Raise(SceneLoader::GetCurrentScene());
+    RaiseLoaded(SceneLoader::GetCurrentScene());
 }
-
-void Lock() { UpdateManager::Instance()->LockUpdate(&kLockUpdateId); }
-void Unlock() { UpdateManager::Instance()->UnlockUpdate(&kLockUpdateId); }
 
 // The checks before a change: a change running now, or a scene type without
 // a scene, refuse it; false then (one line logged).
@@ -134,7 +156,7 @@ void FinishChange(const std::shared_ptr<Change>& change) {
     change->summary.Stop();
     TouchManager::ForceEnableInput();
     if (change->failed) return;
-    SceneLoader::OnNewSceneShowed().Raise(change->target);
+    RaiseShowed(change->target);
     const std::string destination = IsLevelScene(change->target)
                                         ? CurrentLevelKey()
                                         : FyrnCommon::Extensions::StringExtensions::ToSnakeCase(change->target);
@@ -237,7 +259,7 @@ void SceneLoader::LoadScene(SceneType sceneType, LoadingViewType loadingViewType
     };
     const bool shown = LoadingController::Instance()->ShowLoading(loadingViewType, info, [change] {
         Unlock();
-        if (!change->failed) OnNewSceneLoaded().Raise(change->target);
+        if (!change->failed) RaiseLoaded(change->target);
     });
     if (!shown) {
         // No window could be made: the change goes on without one.
@@ -246,7 +268,7 @@ void SceneLoader::LoadScene(SceneType sceneType, LoadingViewType loadingViewType
         s.fallback = LoadSceneWithoutScreen(sceneType);
         return;
     }
-    OnNewSceneStartLoading().Raise(sceneType);
+    RaiseStartLoading(sceneType);
 }
 
 void SceneLoader::ReloadGame() {
@@ -264,7 +286,7 @@ Engine::Task<void> SceneLoader::LoadSceneWithoutScreen(SceneType sceneType) {
     // a co_await expression is released twice by this compiler.
     const Engine::AsyncOperation* unloading = unload.get();
     co_await Engine::WaitUntil([unloading] { return unloading->isDone(); });
-    OnNewSceneStartLoading().Raise(sceneType);
+    RaiseStartLoading(sceneType);
     std::shared_ptr<Engine::AsyncOperation> load =
         Engine::SceneManager::LoadSceneAsync(*SceneIndex(sceneType), Engine::LoadSceneMode::Single);
     const Engine::AsyncOperation* loading = load.get();
@@ -277,8 +299,8 @@ Engine::Task<void> SceneLoader::LoadSceneWithoutScreen(SceneType sceneType) {
                            " could not be loaded");
         co_return;
     }
-    OnNewSceneLoaded().Raise(sceneType);
-    OnNewSceneShowed().Raise(sceneType);
+    RaiseLoaded(sceneType);
+    RaiseShowed(sceneType);
 }
 
 Engine::Task<void> SceneLoader::LoadMapSceneByStart() {

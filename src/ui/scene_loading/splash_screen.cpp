@@ -96,6 +96,8 @@ void SplashScreen::LoadFirstScene() {
     const Engine::Ref<SplashScreen> self(this);
     OnNuvoKitFetched().Raise();
     if (!self) return;
+    Engine::Log::Info("SplashScreen: loading the first scene (build index " +
+                      std::to_string(LoadFirstSceneController::FirstSceneIndex()) + ")");
     async = Engine::SceneManager::LoadSceneAsync(LoadFirstSceneController::FirstSceneIndex(),
                                                  Engine::LoadSceneMode::Additive);
     AddRoutine(LoadRoutine().State());
@@ -140,6 +142,7 @@ void SplashScreen::Hide() {
         if (Persistence::ApiService* api = Api()) api->TrackTutorialStep(TUTORIAL_NAME, FINISH_LOADING);
         Engine::DevicePrefs::SetInt(IS_FIRST_LOADING, 0);
     }
+    Engine::Log::Info("SplashScreen: loading done; the splash hides");
     OnSplashEndLoading().Raise();
     if (!self) return;
     if (!group) {
@@ -156,6 +159,7 @@ void SplashScreen::Hide() {
 void SplashScreen::Hidden() {
     const Engine::Ref<SplashScreen> self(this);
     if (eventSystem) Engine::Destroy(eventSystem->gameObject());
+    Engine::Log::Info("SplashScreen: hidden");
     SetIsLoaded(true);
     if (canvas) canvas->gameObject()->SetActive(false);
     OnGameSceneLoad().Raise();
