@@ -95,11 +95,28 @@ void GameManager::Awake() {
 void GameManager::Start() {
     GameExtensions::InjectSelf(this);
     const SceneType scene = SceneLoader::GetCurrentScene();
-    if (energyManager != nullptr && energyManager->IsEnabled() && energyManager->runModel.isStarted &&
-        scene != SceneType::Map) {
-        SceneLoader::LoadMapSceneByStart();
-    } else if (Level::LevelToLoadSaveData::IsOnBase() && scene != SceneType::PlayerBase && scene != SceneType::Map) {
-        SceneLoader::ReloadGame();
+    const bool toMap = energyManager != nullptr && energyManager->IsEnabled() && energyManager->runModel.isStarted &&
+                       scene != SceneType::Map;
+    const bool toBase =
+        !toMap && Level::LevelToLoadSaveData::IsOnBase() && scene != SceneType::PlayerBase && scene != SceneType::Map;
+    if (toMap || toBase) {
+        // The change that loaded this scene may still cover it: the redirect
+        // waits until it is over (a change asked for while one runs is
+        // refused).
+        auto redirect = [toMap] {
+            if (toMap)
+                SceneLoader::LoadMapSceneByStart();
+            else
+                SceneLoader::ReloadGame();
+        };
+        if (SceneLoader::CurrentLoadingStatus() == CurrentLoadingStatus::VisualHidden) {
+            redirect();
+        } else {
+            pendingRedirect = SceneLoader::OnNewSceneShowed().Subscribe([this, redirect](SceneType) {
+                pendingRedirect.Reset();
+                redirect();
+            });
+        }
     } else if (scene != SceneType::Map) {
         Level::BaseLevelManager::Instance()->CreateLevel();
     }
@@ -122,6 +139,7 @@ void GameManager::Application_OnQuit() {
 void GameManager::OnDestroy() {
     pauseSubscription.Reset();
     quitSubscription.Reset();
+    pendingRedirect.Reset();
     SaveGeneralPlayerInfo();
     Engine::Tweens::KillTarget(this);
 }

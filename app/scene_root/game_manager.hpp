@@ -74,6 +74,7 @@ private:
     Offers::BundlesManager* bundlesManager = nullptr;
     Engine::Subscription pauseSubscription;
     Engine::Subscription quitSubscription;
+    Engine::Subscription pendingRedirect;
 };
 
 }  // namespace Core
