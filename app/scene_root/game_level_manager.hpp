@@ -32,10 +32,7 @@
 #include "level/levels_infos.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-
-namespace Units {
-class MainCharacter;
-}
+#include "units/main_character.hpp"
 
 namespace Level {
 

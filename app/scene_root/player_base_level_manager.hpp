@@ -13,10 +13,7 @@
 
 #include "level/base_level_manager.hpp"
 #include "platform/object/object.hpp"
-
-namespace Units {
-class MainCharacter;
-}
+#include "units/main_character.hpp"
 
 namespace Level {
 
