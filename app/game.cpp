@@ -24,6 +24,8 @@
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/units_types.hpp"
+#include "windows/floating_joystick.hpp"
+#include "windows/windows_types.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -45,6 +47,7 @@ void RegisterAllTypes() {
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
+    Windows::RegisterWindowsTypes();
     ConnectServices();
 }
 
@@ -57,6 +60,7 @@ void ConnectServices() {
                                          });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
+    Windows::FloatingJoystick::ConnectToUnits();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -3,7 +3,6 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
 
@@ -11,7 +10,6 @@ namespace Combat {
 
 void RegisterCombatTypes() {
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
-    Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");

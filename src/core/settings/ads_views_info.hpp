@@ -5,8 +5,8 @@
 
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "combat/ads_weapon_ui.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "platform/object/object.hpp"
+#include "units/trigger_events_tracker.hpp"
 
 namespace Core {
 
