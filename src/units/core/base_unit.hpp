@@ -37,7 +37,7 @@
 #include "platform/events/event.hpp"
 #include "units/animation/animation_attack_type.hpp"
 #include "units/animation_type.hpp"
-#include "units/core/animation_unit_component.hpp"
+#include "units/animation/animation_unit_component.hpp"
 #include "units/core/base_object.hpp"
 #include "units/core/combat_type.hpp"
 #include "units/core/i_overridable_component.hpp"
