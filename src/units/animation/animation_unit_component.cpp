@@ -407,8 +407,7 @@ void AnimationUnitComponent::ReportAttackExit(AnimationAttackType type) {
 
 void AnimationUnitComponent::ReleaseBodyRotationLock(AnimationAttackType type) {
     auto it = std::find(attackTypesToDisableBodyRotation.begin(), attackTypesToDisableBodyRotation.end(), type);
-    if (it == attackTypesToDisableBodyRotation.end()) return;
-    attackTypesToDisableBodyRotation.erase(it);
+    if (it != attackTypesToDisableBodyRotation.end()) attackTypesToDisableBodyRotation.erase(it);
     if (unit) unit->IsBodyRotationEnabled = attackTypesToDisableBodyRotation.empty();
 }
 
