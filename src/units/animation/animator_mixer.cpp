@@ -13,7 +13,11 @@ namespace {
 using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
 std::string NameOf(const Engine::Object* object) {
-    return object != nullptr ? "\"" + Engine::Log::Printable(object->name()) + "\"" : std::string("(none)");
+    if (object == nullptr) return "(none)";
+    std::string text = "\"";
+    text += Engine::Log::Printable(object->name());
+    text += '"';
+    return text;
 }
 
 }  // namespace
