@@ -65,6 +65,7 @@
 // animation_graph.hpp) where code can play another controller beside the
 // assigned one and blend the two; headless the graph evaluates nothing and
 // the states above step as they would without it.
+#include <boost/describe/class.hpp>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -74,7 +75,6 @@
 #include "platform/animation/animator_hash.hpp"
 #include "platform/animation/animator_state_info.hpp"
 #include "platform/object/behaviour.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 
