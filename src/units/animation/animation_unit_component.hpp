@@ -50,7 +50,8 @@
 // out); respawn enables the animator, makes a new mixer (forgetting the
 // constant clips) and applies the default override again.
 //
-// Changes from the original behaviour, on purpose:
+// Cases handled on purpose (each would otherwise leave the unit stuck or
+// write nonsense):
 // - An attack replaced by another attack type before its end never reports
 //   its exit; its body-rotation lock is released when the replacement is
 //   reported, so the upper body can turn again.
@@ -77,7 +78,6 @@
 #include <vector>
 
 #include "core/custom_types/min_max_type.hpp"
-#include "core/settings/animation_clip_override_info.hpp"
 #include "core/update/update_interfaces.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_override_controller.hpp"
@@ -93,6 +93,7 @@
 #include "units/animation/animators_info.hpp"
 #include "units/animation/attack_animation_state.hpp"
 #include "units/animation/exit_animation_info.hpp"
+#include "units/animation_clip_override_info.hpp"
 #include "units/animation_type.hpp"
 #include "units/core/combat_type.hpp"
 #include "units/core/i_overridable_component.hpp"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/random/random_value_info.hpp"
-#include "core/settings/animation_clip_override_info.hpp"
+#include "units/animation_clip_override_info.hpp"
 #include "units/core/unit_component.hpp"
 
 namespace Units {
