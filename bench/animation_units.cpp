@@ -7,15 +7,14 @@
 // animated frames: with no new requests there must be none.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
-#include "alloc_counter.hpp"
 #include "app/game.hpp"
+#include "frame_measure.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
@@ -102,33 +101,15 @@ double g_allocationsPerFrame = -1;
 
 void BM_UnitsAnimated(benchmark::State& state) {
     Fixture& f = Shared();
-    long before = bench::AllocationCount();
-    long frames = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) f.Frame();
-        frames += kFrames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    long allocations = bench::AllocationCount() - before;
-    g_animatedNsPerFrame = ns / static_cast<double>(frames);
-    g_allocationsPerFrame = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocs_per_frame"] = benchmark::Counter(g_allocationsPerFrame);
-    state.counters["ns_per_frame"] = benchmark::Counter(g_animatedNsPerFrame);
+    bench::FrameCost cost = bench::MeasureFrames(state, kFrames, [&f] { f.Frame(); });
+    g_animatedNsPerFrame = cost.nsPerFrame;
+    g_allocationsPerFrame = cost.allocationsPerFrame;
 }
 BENCHMARK(BM_UnitsAnimated)->Unit(benchmark::kMillisecond);
 
 void BM_AnimatorsAlone(benchmark::State& state) {
     Shared();
-    long frames = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) Engine::Animator::StepAll(kDelta);
-        frames += kFrames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    g_animatorNsPerFrame = ns / static_cast<double>(frames);
-    state.counters["ns_per_frame"] = benchmark::Counter(g_animatorNsPerFrame);
+    g_animatorNsPerFrame = bench::MeasureFrames(state, kFrames, [] { Engine::Animator::StepAll(kDelta); }).nsPerFrame;
 }
 BENCHMARK(BM_AnimatorsAlone)->Unit(benchmark::kMillisecond);
 
