@@ -11,6 +11,7 @@ struct Cursor {
     int missionIndex = 0;
     int globalMissionIndex = 0;
     int completedMissionsCount = 0;
+    bool isCurrentMissionLocal = true;
     std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
 };
 
@@ -43,6 +44,9 @@ void MissionsManager::SetCursor(int chapterIndex, int missionIndex, int globalMi
 
 int MissionsManager::CompletedMissionsCount() { return State().completedMissionsCount; }
 void MissionsManager::SetCompletedMissionsCount(int count) { State().completedMissionsCount = count; }
+
+bool MissionsManager::IsCurrentMissionLocal() { return State().isCurrentMissionLocal; }
+void MissionsManager::SetIsCurrentMissionLocal(bool isLocal) { State().isCurrentMissionLocal = isLocal; }
 
 const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return State().currentChapterInfo.get(); }
 void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {
