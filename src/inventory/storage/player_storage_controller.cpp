@@ -278,14 +278,16 @@ int PlayerStorageController::FreeSlotsCount() {
 int PlayerStorageController::BackpacksSlotsMaxCount() { return List::GetMaxSlotsCount(List::Of(S().backpacks)); }
 
 void PlayerStorageController::GetSlotsCount(int& maxSlotsCount, int& notEmptySlotsCount) {
+    // The occupied slots: capacity minus free slots for a fixed container,
+    // which a growing one (free slots 2147483647) cannot give.
     long long max = 0;
-    long long free = 0;
+    long long occupied = 0;
     for (const Backpack& backpack : S().backpacks) {
         max += backpack->MaxSlotsCount();
-        free += backpack->FreeSlotsCount();
+        occupied += backpack->NotNullItemsCount();
     }
     maxSlotsCount = Clamp(max);
-    notEmptySlotsCount = Clamp(max - free);
+    notEmptySlotsCount = Clamp(occupied);
 }
 
 bool PlayerStorageController::HasFreeSlots(bool isPlayerStorage) {

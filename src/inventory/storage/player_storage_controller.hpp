@@ -163,6 +163,8 @@ public:
     // Sums over the player's containers, saturating.
     static int FreeSlotsCount();
     static int BackpacksSlotsMaxCount();
+    // The capacity sum and the occupied slots (the capacity sum minus the
+    // free slots, also when a growing container is connected).
     static void GetSlotsCount(int& maxSlotsCount, int& notEmptySlotsCount);
     // With isPlayerStorage: whether the base storage has a free slot;
     // otherwise whether any of the player's containers has one.
