@@ -136,6 +136,12 @@ TEST_F(ContainerListsTest, TheSwapAcrossContainersExchangesTheSlots) {
     }
     Make("wood:1", "");
     EXPECT_FALSE(List::TrySwapItems(list_, *Item("wood:1"), 1)) << "an object in no container";
+    // A slot past a shrunk capacity cannot take the displaced item back.
+    Make("wood:1 vest kit:2", "scrap:1", 2, 2);
+    EXPECT_FALSE(List::TrySwapItems(list_, *At(*pockets_, 2), 2));
+    EXPECT_EQ(Rows(), "wood:1 vest:1 kit:2 | scrap:1");
+    EXPECT_TRUE(List::TrySwapItems(list_, *At(*pockets_, 2), 0)) << "within its own container";
+    EXPECT_EQ(Rows(), "kit:2 vest:1 wood:1 | scrap:1");
 }
 
 TEST_F(ContainerListsTest, TheListReplaceRefusesAnObjectTheListHoldsElsewhere) {

@@ -200,6 +200,10 @@ bool IBackpackListExtension::TrySwapItems(const Backpacks& backpacks, const IBac
     IBackpack* to = GetBackpackForItemIndex(backpacks, newSlotIndex, target);
     if (from == nullptr || to == nullptr) return false;
     if (from == to) return from->TrySwapItems(item1, target);
+    // The item's slot takes the displaced item back: a slot past its
+    // container's capacity (the capacity shrank) cannot, so the swap is
+    // refused before anything moves.
+    if (source >= from->MaxSlotsCount()) return false;
     const ItemPtr moved = from->AllSaveItems()[source].BackpackItem();
     ItemPtr displaced;
     if (!to->TryReplaceItem(moved, target, displaced)) return false;

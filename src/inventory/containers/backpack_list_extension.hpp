@@ -17,7 +17,8 @@
 //   holds is added as a fresh copy. Everything the add cannot place comes
 //   back in notAddedAmount, never more than was offered.
 // - The swap across containers puts the item at the target and the item
-//   that was there (or an empty slot) where the item was.
+//   that was there (or an empty slot) where the item was; an item in a slot
+//   past its container's capacity is not swapped across containers.
 // - The list replace refuses an object the list holds in another slot.
 // - The list split puts a split-off part that its container has no room
 //   for into the first container that takes it unchanged; when none does,
@@ -26,7 +27,10 @@
 //   of `from` fits into the list `to` beside what `to` holds, counting one
 //   slot per piece of a non-stackable item and, for a stackable rest above
 //   its limit, one slot per limit-sized part; freeSpaceAfterTransfer is the
-//   slots that stay free.
+//   slots that stay free. The answer matches SimpleBackpack::TransferItems
+//   where all the containers share one storage type (the player's do);
+//   where their stack limits differ it is an estimate, and the transfer
+//   keeps what no target takes in the source.
 #include <memory>
 #include <string>
 #include <vector>
