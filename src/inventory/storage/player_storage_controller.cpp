@@ -554,9 +554,11 @@ bool PlayerStorageController::TrySwapItems(const IBackpackItem& item1, int newSl
     return false;
 }
 
-void PlayerStorageController::TryRemoveItem(const ItemPtr& item, int amount, bool canDestroyItem,
+void PlayerStorageController::TryRemoveItem(const ItemPtr& itemToRemove, int amount, bool canDestroyItem,
                                             StorageType storageType, bool canLeftEmptySlot,
                                             const std::string& analyticEventPlacement, RemoveType removeType) {
+    // The caller's pointer may be the slot's own, which the removal empties.
+    const ItemPtr item = itemToRemove;
     if (!item) return;
     if (amount < 0) amount = item->Amount();
     RequireSingleValue(storageType, "storageType");
