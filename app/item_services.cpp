@@ -16,9 +16,11 @@
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
+#include "inventory/storage_savings.hpp"
 #include "missions/missions_manager.hpp"
 #include "offers/vip_remote_config.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/weapon_extra_damage_type_condition.hpp"
 #include "units/damage/healing_controller.hpp"
@@ -43,6 +45,8 @@ void InstallItemServices() {
              const auto vip = AbTestController::VipRemoteInfo();
              return vip ? vip->vipStorage : std::nullopt;
          }});
+    Inventory::NonRemovableItemsController::SetReleasedItemsSource(
+        [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
     // The player base scene comes with the scene loader.
     Inventory::PlayerStorageServices::SetSources(
         {nullptr, [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },

@@ -9,7 +9,7 @@
 #include "inventory/storage/player_storage_controller.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 

@@ -10,7 +10,7 @@
 #include "inventory/item_data.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <boost/describe/class.hpp>
 #include <map>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 #include "inventory/storage_type.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"

@@ -11,7 +11,7 @@
 #include "inventory/items/i_stackable_item.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
+#include "inventory/storage_savings.hpp"
 #include "platform/log/log.hpp"
 
 namespace Inventory {

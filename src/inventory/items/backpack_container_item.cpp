@@ -4,7 +4,7 @@
 #include "inventory/items/backpack_container_items.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
-#include "persistence/saving/unique_keys_holder.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 
 namespace Character::Inventory {
 

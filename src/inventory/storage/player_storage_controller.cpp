@@ -9,7 +9,7 @@
 #include "inventory/storage/i_crafted_item.hpp"
 #include "inventory/storage/player_storage_services.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
-#include "persistence/saving/unique_keys_holder.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 

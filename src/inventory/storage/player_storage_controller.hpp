@@ -49,7 +49,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/item_data.hpp"

@@ -11,15 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/nuvokit_events.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
-#include "persistence/api/api_service.hpp"
-#include "persistence/api/nuvokit_controller.hpp"
-#include "platform/device/data_directory.hpp"
-#include "platform/sdk/nuvokit.hpp"
 
 namespace Testing::Analytics {
 
