@@ -7,9 +7,9 @@
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/i_equippable_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "inventory/storage_savings.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 

@@ -8,9 +8,9 @@
 #include "containers_fixture.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/item_data.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "inventory/storage_savings.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "inventory/item_data.hpp"
 #include "inventory/items/i_stackable_item.hpp"
 #include "inventory/items/items_factory.hpp"
-#include "persistence/saving/save_manager.hpp"
 #include "inventory/storage_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 
 namespace Inventory {
