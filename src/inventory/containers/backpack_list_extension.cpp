@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "inventory/containers/fresh_copy.hpp"
 #include "inventory/containers/stack_cuts.hpp"
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/items/i_stackable_item.hpp"
@@ -17,20 +18,6 @@ constexpr long long kIntMax = std::numeric_limits<int>::max();
 
 int Clamp(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), kIntMax));
-}
-
-bool HeldBy(const Backpacks& backpacks, const IBackpackItem* item) {
-    if (item == nullptr) return false;
-    int index = -1;
-    for (const IBackpack* backpack : backpacks)
-        if (backpack->Contain(*item, index)) return true;
-    return false;
-}
-
-ItemPtr FreshCopyWith(const IBackpackItem& item, int amount) {
-    ItemPtr copy = item.FreshCopy();
-    if (copy) copy->SetAmount(amount);
-    return copy;
 }
 
 void Append(IBackpack::Items& to, const IBackpack::Items& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -86,7 +73,7 @@ bool IBackpackListExtension::TryAddItem(const Backpacks& backpacks, const ItemPt
     int amount = backpackItem->Amount();
     notAddedAmount = amount;
     if (amount < 1) return false;
-    ItemPtr work = HeldBy(backpacks, backpackItem.get()) ? FreshCopyWith(*backpackItem, amount) : backpackItem;
+    ItemPtr work = IsHeldBy(backpacks, backpackItem.get()) ? FreshCopyWith(*backpackItem, amount) : backpackItem;
     if (!work) return false;
     StackCuts cuts;
     auto finish = [&] {
@@ -101,7 +88,7 @@ bool IBackpackListExtension::TryAddItem(const Backpacks& backpacks, const ItemPt
         if (all) return finish();
     }
     for (IBackpack* backpack : backpacks) {
-        if (HeldBy(backpacks, work.get())) work = FreshCopyWith(*work, amount);
+        if (IsHeldBy(backpacks, work.get())) work = FreshCopyWith(*work, amount);
         if (!work) break;
         Items added;
         const bool all = backpack->TryAddItemWithStackableCheck(work, amount, added, cuts);
@@ -215,7 +202,7 @@ bool IBackpackListExtension::TrySwapItems(const Backpacks& backpacks, const IBac
 bool IBackpackListExtension::TryAddItemWithOutStackableCheck(const Backpacks& backpacks, const ItemPtr& backpackItem) {
     if (!backpackItem) return false;
     const ItemPtr work =
-        HeldBy(backpacks, backpackItem.get()) ? FreshCopyWith(*backpackItem, backpackItem->Amount()) : backpackItem;
+        IsHeldBy(backpacks, backpackItem.get()) ? FreshCopyWith(*backpackItem, backpackItem->Amount()) : backpackItem;
     if (!work) return false;
     for (IBackpack* backpack : backpacks)
         if (backpack->TryAddItemWithoutStackableCheck(work)) return true;
@@ -263,6 +250,14 @@ bool IBackpackListExtension::DivideItemStack(const Backpacks& backpacks, const I
         if (backpack->TryAddItemWithoutStackableCheck(outOfSpaceItem)) return true;
     // No room anywhere: the split-off part goes back onto its stack.
     stack->SetAmount(stack->Amount() + outOfSpaceItem->Amount());
+    return false;
+}
+
+bool IBackpackListExtension::IsHeldBy(const Backpacks& backpacks, const IBackpackItem* item) {
+    if (item == nullptr) return false;
+    int index = -1;
+    for (const IBackpack* backpack : backpacks)
+        if (backpack->Contain(*item, index)) return true;
     return false;
 }
 

@@ -86,6 +86,8 @@ public:
     static void TryRemoveItem(const Backpacks& backpacks, const std::string& key, int& amount);
     static bool DivideItemStack(const Backpacks& backpacks, const IBackpackItem& item);
     static bool AnyFreeSlots(const Backpacks& backpacks);
+    // Whether a container of the list holds that very object.
+    static bool IsHeldBy(const Backpacks& backpacks, const IBackpackItem* item);
     static void ClearItems(const Backpacks& backpacks);
 
     // The container of a global index and the local index there; none and

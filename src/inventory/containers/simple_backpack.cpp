@@ -5,6 +5,7 @@
 #include <set>
 
 #include "inventory/containers/backpack_settings.hpp"
+#include "inventory/containers/fresh_copy.hpp"
 #include "inventory/containers/stack_cuts.hpp"
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/item_data.hpp"
@@ -35,14 +36,6 @@ BackpackSavedObject SlotOf(IBackpack::ItemPtr item) {
     BackpackSavedObject slot;
     slot.SetValue(std::move(item));
     return slot;
-}
-
-// A fresh copy of the item that holds `amount` pieces; none when the item
-// cannot be copied.
-IBackpack::ItemPtr FreshCopyWith(const IBackpackItem& item, int amount) {
-    IBackpack::ItemPtr copy = item.FreshCopy();
-    if (copy) copy->SetAmount(amount);
-    return copy;
 }
 
 }  // namespace

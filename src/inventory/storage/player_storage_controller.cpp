@@ -5,6 +5,7 @@
 
 #include "inventory/containers/backpack_list_extension.hpp"
 #include "inventory/containers/backpack_settings.hpp"
+#include "inventory/containers/fresh_copy.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/storage/i_crafted_item.hpp"
 #include "inventory/storage/player_storage_services.hpp"
@@ -92,21 +93,8 @@ bool IsStorageSide(StorageType mask) {
     return HasStorage(mask, StorageType::BaseStorage) || HasStorage(mask, StorageType::VipStorage);
 }
 
-bool IsHeldAnywhere(const IBackpackItem* item) {
-    if (item == nullptr) return false;
-    int index = -1;
-    for (const Backpack& backpack : S().allStorages)
-        if (backpack->Contain(*item, index)) return true;
-    for (const Backpack& backpack : S().backpacks)
-        if (backpack->Contain(*item, index)) return true;
-    return false;
-}
-
-ItemPtr FreshCopyWith(const IBackpackItem& item, int amount) {
-    ItemPtr copy = item.FreshCopy();
-    if (copy) copy->SetAmount(amount);
-    return copy;
-}
+// Every connected container is in `allStorages`.
+bool IsHeldAnywhere(const IBackpackItem* item) { return List::IsHeldBy(List::Of(S().allStorages), item); }
 
 BackpackInfo PocketsInfo() {
     std::optional<BackpackInfo> info = BackpackSettings::PocketsBackpackInfo();
