@@ -351,6 +351,46 @@ TEST_F(PlayerStorageTest, EveryChangeRaisesItsEventsAndReportsTheAmountThatMoved
     }
 }
 
+TEST_F(PlayerStorageTest, TheAvailableStoragesFollowTheSceneAndTheMission) {
+    struct Case {
+        bool onBase;
+        bool missionLocal;
+        StorageType available;
+        StorageType forCraft;
+    } cases[] = {
+        {false, true, StorageType::Player, StorageType::Player},
+        {true, true, StorageType::All, StorageType::All},
+        {false, false, StorageType::All, StorageType::Player},
+    };
+    for (const Case& c : cases) {
+        Inventory::PlayerStorageServices::SetSources({[&] { return c.onBase; }, [&] { return c.missionLocal; }});
+        EXPECT_EQ(Storage::AllAvailableStorage(), c.available) << c.onBase << c.missionLocal;
+        EXPECT_EQ(Storage::AllAvailableStorageForCraft(), c.forCraft) << c.onBase << c.missionLocal;
+    }
+    Inventory::PlayerStorageServices::SetSources({});
+    EXPECT_EQ(Storage::AllAvailableStorage(), StorageType::Player) << "no sources: not on the base, a local mission";
+}
+
+TEST_F(PlayerStorageTest, TheItemQueriesOfThePlayersContainersAndTheStorages) {
+    auto extra =
+        std::make_shared<PlayerSaveBackpack>(BackpackInfo(2, false), BackpackType::ExtraBag, StorageType::Player);
+    Storage::ConnectContainer(extra);
+    FillStorages("wood:3 _ kit:2", "wood:4 vest", "scrap:5");
+    Fill(*extra, "wood:2");
+    EXPECT_EQ(Describe(Storage::StackedBackpackItemsNonCached()), "wood:3 _ kit:2 wood:2");
+    EXPECT_EQ(Describe(Storage::AllItemsNonCached()), "wood:3 kit:2 wood:2") << "merged per container";
+    EXPECT_EQ(Describe(Storage::GetItems(Inventory::BackpackItemType::CollectableItem, true)), "wood:3 wood:2");
+    EXPECT_EQ(Describe(Storage::GetItems(Inventory::BackpackItemType::CollectableItem, false)), "wood:3 wood:2");
+    EXPECT_EQ(Describe(Storage::PlayerBaseStorageItems()), "wood:4 vest:1");
+    EXPECT_EQ(Describe(Storage::GetPlayerStorageStackedItems(StorageType::All)),
+              "wood:4 vest:1 scrap:5 wood:3 _ kit:2 wood:2");
+    EXPECT_EQ(Storage::AllSaveItemsNoCached().size(), 4u);
+    std::string visited;
+    Storage::VisitAllItemsIn([&](const Inventory::IBackpackItem& item) { visited += NameOf(item.Key()) + " "; },
+                             StorageType::All);
+    EXPECT_EQ(visited, "wood kit wood wood vest ") << "the VIP storage is never visited";
+}
+
 TEST_F(PlayerStorageTest, TheRemovalByKeyHandsOutWhatItTookFromEachStorage) {
     FillStorages("wood:2 wood:1", "wood:4", "wood:9");
     std::map<StorageType, int> counts;
