@@ -16,6 +16,7 @@
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/item_data.hpp"
 #include "inventory/items/backpack_container_item.hpp"
+#include "inventory/items/i_equippable_item.hpp"
 #include "inventory/storage/i_crafted_item.hpp"
 #include "inventory/storage/player_storage_services.hpp"
 #include "player_storage_fixture.hpp"
@@ -640,6 +641,22 @@ TEST_F(PlayerStorageTest, ABagMayBeEquippedOrTakenOffWhenItsContentsFitTheOtherC
         bool canBeSaved = !c.canBeSaved;
         EXPECT_EQ(worn->CanBeUnEquippable(canBeSaved), c.canTakeOff);
         EXPECT_EQ(canBeSaved, c.canBeSaved);
+    }
+}
+
+TEST_F(PlayerStorageTest, ArmourClothesAndWeaponsAlwaysComeOffAndFitWhenAPlayerContainerHasAFreeSlot) {
+    for (const char* pockets : {"vest vest vest", "vest vest vest vest"}) {
+        Storage::Initialize();
+        FillStorages(pockets, "");
+        const bool hasRoom = std::string(pockets) == "vest vest vest";
+        for (const char* name : {"vest", "hat", "glasses", "pistol"}) {
+            SCOPED_TRACE(std::string(name) + " with pockets " + pockets);
+            const auto equippable = std::dynamic_pointer_cast<Inventory::IEquippableItem>(Item(name));
+            ASSERT_NE(equippable, nullptr);
+            bool canBeSaved = !hasRoom;
+            EXPECT_TRUE(equippable->CanBeUnEquippable(canBeSaved));
+            EXPECT_EQ(canBeSaved, hasRoom);
+        }
     }
 }
 
