@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "app/game_general_info_provider.hpp"
+#include "app/game_version_fix_services.hpp"
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
@@ -18,7 +19,6 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_types.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
@@ -32,6 +32,7 @@
 #include "persistence/analytics/analytic_manager.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -43,7 +44,10 @@
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
+#include "units/trigger_events_tracker.hpp"
 #include "units/units_types.hpp"
+#include "windows/floating_joystick.hpp"
+#include "windows/windows_types.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
 
@@ -67,6 +71,7 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
+    Windows::RegisterWindowsTypes();
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
@@ -91,12 +96,16 @@ void ConnectServices() {
                                          });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
-    // The items' remote records, healing and the spells' extra-damage kinds.
+    Windows::FloatingJoystick::ConnectToUnits();
+    // The items' remote records, healing, the spells' extra-damage kinds and
+    // the player storage's sources.
     InstallItemServices();
     // What the scene loader and the level managers read of the game.
     ConnectSceneServices();
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
+    // What the start-up save fixes ask of the features.
+    Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -3,7 +3,7 @@
 #include "combat/equipment_dresser.hpp"
 #include "core/application/application_events.hpp"
 #include "core/architecture/game_extensions.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/level_to_load_save_data.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/links/level_link.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
 #include "level/level_data.hpp"
-#include "core/links/level_link.hpp"
 
 namespace Level {
 

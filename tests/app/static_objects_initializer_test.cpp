@@ -12,7 +12,7 @@
 #include "crafting/craft_controller.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/items/items_factory.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/api/api_service.hpp"
@@ -70,7 +70,7 @@ protected:
         EXPECT_FALSE(StaticObjectsInitializer::IsWaiting());
         EXPECT_TRUE(Missions::MissionsManager::IsInitialized());
         EXPECT_TRUE(Progression::ExperienceManager::IsInitialized());
-        EXPECT_TRUE(Inventory::PlayerStorageController::IsInitialized());
+        EXPECT_NE(Inventory::PlayerStorageController::PocketBackpack(), nullptr);
         EXPECT_TRUE(Crafting::CraftController::IsInitialized());
         EXPECT_TRUE(Level::FirstLevelCreationController::IsFirstLevelCreation());
         EXPECT_EQ(Inventory::ItemsFactory::ItemsStores().size(), 9u);

@@ -15,7 +15,8 @@ class FortuneWheelManager {
 public:
     FortuneWheelManager(Engine::Ref<Engine::GameObject> fortuneWheelTemplate,
                         std::shared_ptr<Models::FortuneWheelRemoteInfo> fortuneWheelRemoteInfo)
-        : fortuneWheelTemplate(std::move(fortuneWheelTemplate)), fortuneWheelRemoteInfo(std::move(fortuneWheelRemoteInfo)) {}
+        : fortuneWheelTemplate(std::move(fortuneWheelTemplate)),
+          fortuneWheelRemoteInfo(std::move(fortuneWheelRemoteInfo)) {}
 
     Engine::Ref<Engine::GameObject> fortuneWheelTemplate;
     std::shared_ptr<Models::FortuneWheelRemoteInfo> fortuneWheelRemoteInfo;

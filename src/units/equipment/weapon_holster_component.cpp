@@ -1,7 +1,7 @@
 #include "units/equipment/weapon_holster_component.hpp"
 
-#include "persistence/saving/save_manager.hpp"
 #include "inventory/storage_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "units/core/base_object.hpp"
 
 namespace Units {
