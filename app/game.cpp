@@ -26,6 +26,7 @@
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/units_types.hpp"
+#include "windows/windows_types.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
+    Windows::RegisterWindowsTypes();
     ConnectServices();
 }
 

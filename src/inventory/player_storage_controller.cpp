@@ -24,6 +24,13 @@ Storages& PlayerStorages() {
 
 }  // namespace
 
+Engine::Event<const IBackpackItem*, int>& PlayerStorageController::OnAddToBackpacks() {
+    static Engine::Event<const IBackpackItem*, int> event;
+    static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}
+
 int PlayerStorageController::BackpacksSlotsMaxCount() { return PlayerStorages().slotsMaxCount; }
 
 void PlayerStorageController::VisitAllItemsIn(const std::function<void(const IBackpackItem&)>& action,

@@ -14,12 +14,17 @@
 
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/storage_type.hpp"
+#include "platform/events/event.hpp"
 
 namespace Inventory {
 
 class PlayerStorageController {
 public:
     // The slot capacity summed over the player's containers.
+    // Raised after items were added to the player's containers (the item
+    // and the amount added).
+    static Engine::Event<const IBackpackItem*, int>& OnAddToBackpacks();
+
     static int BackpacksSlotsMaxCount();
     // Calls the action on every item of the player's containers (the Player
     // flag) and of the base storage (the BaseStorage flag).
