@@ -95,6 +95,9 @@ public:
     CustomButton* BackpackButton() const;
     Engine::UI::RectTransform* BackpackButtonTutorialRect() const { return backpackTutorialRect.Get(); }
     Crafting::OpenCraftButton* CraftButton() const { return craftButton.Get(); }
+    Inventory::OpenBackpackButton* OpenBackpackButton() const { return backpackButton.Get(); }
+    CustomButton* SettingsButton() const { return settingsButton.Get(); }
+    BaseAnimation* BackpackAndCraftButtonsAnimation() const { return backpackAndCraftButtonsAnimation.Get(); }
     Engine::UI::RectTransform* CraftButtonTutorialRect() const;
     const std::vector<std::unique_ptr<CurrencyBarController>>& CurrencyBarControllers() const {
         return currencyBarControllers;
