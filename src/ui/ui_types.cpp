@@ -42,12 +42,19 @@
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
 #include "ui/widgets/ads_image.hpp"
+#include "ui/widgets/announcer.hpp"
+#include "ui/widgets/base_progress_bar.hpp"
 #include "ui/widgets/change_scene_objects_component.hpp"
 #include "ui/widgets/change_time.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
 #include "ui/widgets/localization_item_text.hpp"
 #include "ui/widgets/lockables.hpp"
+#include "ui/widgets/price_buttons.hpp"
 #include "ui/widgets/text_outline.hpp"
+#include "ui/widgets/text_with_underlay.hpp"
 #include "ui/widgets/ui_animated_element.hpp"
+#include "ui/widgets/ui_timer.hpp"
+#include "ui/widgets/ui_timer_viewer.hpp"
 #include "ui/windows/all_windows_data.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
@@ -70,6 +77,14 @@ void RegisterUiTypes() {
     RegisterComponent<FyrnCommon::UI::Texts::TextOutline>("FyrnCommon.UI.Texts.TextOutline");
     RegisterComponent<UiAnimatedElement>("UI.UiAnimatedElement");
     RegisterComponent<UiTextAnimatedElement>("UI.UiTextAnimatedElement");
+    RegisterComponent<UiTimerViewer>("UI.UiTimerViewer");
+    RegisterComponent<UiTimer>("UI.UiTimer");
+    RegisterComponent<AvailableInButton>("UI.AvailableInButton");
+    RegisterComponent<SaleButton>("UI.SaleButton");
+    RegisterComponent<TextWithUnderlay>("UI.TextWithUnderlay");
+    RegisterComponent<Announcer>("UI.Announcer");
+    RegisterComponent<Map::Ui::LocalDragController>("Map.Ui.LocalDragController");
+    RegisterComponent<BaseProgressBar>("UI.BaseProgressBar");
     RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
     RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
     RegisterComponent<FadeAnimation>("UI.FadeAnimation");
