@@ -10,9 +10,12 @@
 #include "inventory/currency/views/currency_bar.hpp"
 #include "inventory/open_backpack_button.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "progression/ui/experience_bar.hpp"
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/game_windows/settings_window.hpp"
@@ -196,6 +199,34 @@ TEST_F(OverlayTest, VignetteCallbacksReplacedMidFade) {
     Engine::DestroyImmediate(overlay->gameObject());
     StepFrames(12, 0.05f);
     EXPECT_NE(log.back(), "never") << "a destroyed overlay's fade dies with its callback";
+}
+
+}  // namespace
+
+namespace {
+
+class BarsOverlay : public UI::UniversalWindow {
+public:
+    using UniversalWindow::animations;
+    using UniversalWindow::currencyBarParent;
+    using UniversalWindow::currencyBars;
+
+    BOOST_DESCRIBE_CLASS(BarsOverlay, (UI::UniversalWindow), (), (), ())
+};
+
+// A listed currency without UI data logs one error and gets no bar; the
+// others are made.
+TEST_F(OverlayTest, ACurrencyWithoutUiDataLogsOneErrorAndGetsNoBar) {
+    auto* overlay = MakeWindow<BarsOverlay>(0, 0, "Overlay");
+    Engine::GameObject* barTemplate = Engine::Resources::LoadTemplate("ui/currency/SkipTicketsBar");
+    auto* bar = barTemplate->GetComponent<UI::CurrencyBar>();
+    overlay->currencyBars = {{CurrencyType::None, bar}, {CurrencyType::SkipTickets, bar}};
+    overlay->currencyBarParent = overlay->transform();
+    ClearLogs();
+    overlay->Show();
+    EXPECT_EQ(CountLogsContaining("has no UI data; its bar is not made"), 1);
+    ASSERT_EQ(overlay->CurrencyBarControllers().size(), 1u);
+    EXPECT_EQ(overlay->CurrencyBarControllers()[0]->CurrencyType(), CurrencyType::SkipTickets);
 }
 
 }  // namespace
