@@ -1,5 +1,6 @@
 #include "inventory/inventory_types.hpp"
 
+#include "inventory/containers/backpack_settings.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/currency/views/ads_image_with_skip_tickets.hpp"
@@ -49,6 +50,7 @@ void RegisterInventoryTypes() {
     Engine::RegisterSettingsAsset<CurrencyItems>("Inventory.CurrencyItems");
     Engine::RegisterSettingsAsset<GachaChestsItems>("Inventory.GachaChestsItems");
     Engine::RegisterSettingsAsset<GeneralBackpackItemsUiData>("Inventory.GeneralBackpackItemsUiData");
+    Engine::RegisterSettingsAsset<BackpackSettings>("Inventory.BackpackSettings");
 
     Engine::RegisterComponent<FyrnCommon::UI::Images::AdsImageWithSkipTickets>(
         "FyrnCommon.UI.Images.AdsImageWithSkipTickets");

@@ -1,7 +1,7 @@
 #include "windows/tutorial_level_buttons_opener.hpp"
 
 #include "crafting/craft/craft_controller.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/level.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
@@ -29,7 +29,9 @@ TutorialLevelButtonsOpener::TutorialLevelButtonsOpener(UniversalWindow* universa
         if (UniversalWindow* window = universalWindow.Get()) window->HideCraftBackpackButtonImmediate();
         if (GameWindow* window = gameWindow.Get()) window->HideEquipmentPanel();
         addedToBackpacks = Inventory::PlayerStorageController::OnAddToBackpacks().Subscribe(
-            [this](const Inventory::IBackpackItem* item, int amount) { PlayerStorage_OnAddToBackpacks(item, amount); });
+            [this](const std::shared_ptr<Inventory::IBackpackItem>& item, int amount) {
+                PlayerStorage_OnAddToBackpacks(item, amount);
+            });
     }
     if (Crafting::CraftController::CanCraftAnyItem()) {
         if (UniversalWindow* window = universalWindow.Get()) window->ShowCraftButton();
@@ -55,8 +57,8 @@ void TutorialLevelButtonsOpener::WeaponComponent_OnWeaponPicked(Units::IWeapon* 
     if (GameWindow* window = gameWindow.Get()) window->ShowWeaponHolster();
 }
 
-void TutorialLevelButtonsOpener::PlayerStorage_OnAddToBackpacks(const Inventory::IBackpackItem* /*item*/,
-                                                                int /*amount*/) {
+void TutorialLevelButtonsOpener::PlayerStorage_OnAddToBackpacks(
+    const std::shared_ptr<Inventory::IBackpackItem>& /*item*/, int /*amount*/) {
     addedToBackpacks.Reset();
     if (UniversalWindow* window = universalWindow.Get()) window->ShowBackpackButton();
     if (GameWindow* window = gameWindow.Get()) window->ShowEquipmentPanel();

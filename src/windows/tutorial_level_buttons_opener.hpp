@@ -27,6 +27,7 @@
 // weapon component's too, while it exists, so no handler outlives the
 // opener); so does the destructor. Windows closed in the meantime are left
 // alone.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
 
 private:
     void WeaponComponent_OnWeaponPicked(Units::IWeapon* weapon);
-    void PlayerStorage_OnAddToBackpacks(const Inventory::IBackpackItem* item, int amount);
+    void PlayerStorage_OnAddToBackpacks(const std::shared_ptr<Inventory::IBackpackItem>& item, int amount);
     void Craft_OnAvailableToCraftedItemsChanged(const std::vector<std::string>& items);
 
     Engine::Ref<UniversalWindow> universalWindow;

@@ -9,7 +9,7 @@
 #include "crafting/craft/open_craft_button.hpp"
 #include "hud_fixture.hpp"
 #include "inventory/open_backpack_button.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/level.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
