@@ -124,7 +124,6 @@ void RegisterUiTypes() {
     RegisterComponent<Windows::DebugWindow>("Windows.DebugWindow");
     RegisterComponent<Windows::TabsDebugWindow>("Windows.TabsDebugWindow");
     RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
-    RegisterComponent<Windows::FloatingJoystick>("Windows.FloatingJoystick");
     RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");
     RegisterComponent<Windows::SuperHitButton>("Windows.SuperHitButton");
     RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");

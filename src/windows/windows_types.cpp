@@ -15,6 +15,7 @@
 #include "ui/animations/pressed_button_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/game_windows/hud_components.hpp"
+#include "windows/floating_joystick.hpp"
 #include "windows/game_window.hpp"
 #include "windows/mission_window.hpp"
 #include "windows/universal_window.hpp"
@@ -22,6 +23,7 @@
 namespace Windows {
 
 void RegisterWindowsTypes() {
+    Engine::RegisterComponent<FloatingJoystick>("Windows.FloatingJoystick");
     Engine::RegisterComponent<UI::UniversalWindow>("UI.UniversalWindow");
     Engine::RegisterComponent<UI::GameWindow>("UI.GameWindow");
     Engine::RegisterComponent<UI::MissionWindow>("UI.MissionWindow");

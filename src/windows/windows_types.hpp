@@ -1,5 +1,7 @@
 #pragma once
-// Registers the content types of the HUD windows.
+// The game windows' types that content names.
 namespace Windows {
+
 void RegisterWindowsTypes();
-}
+
+}  // namespace Windows

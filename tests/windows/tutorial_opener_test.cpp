@@ -28,6 +28,9 @@ class StubWeapon : public Units::IWeapon {
 public:
     float WalkRadius() const override { return 1; }
     Units::IAttackComponent* AttackComponent() const override { return nullptr; }
+    Units::CombatType CombatType() const override { return {}; }
+    float AttackRadius() const override { return 1; }
+    float AimRadius() const override { return 2; }
 };
 
 class TutorialOpenerTest : public Testing::HudFixture {

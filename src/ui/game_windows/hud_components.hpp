@@ -1,21 +1,18 @@
 #pragma once
-// The HUD components that the game window holds and exposes: the floating
-// joystick, the mission pointers panel, the super-hit button, the weapon
-// holster view and the heal-item button. MissionPointersPanel keeps the
-// screen's width and height the game window gives it, and their halves as
-// the screen centre (depth 0), for its edge pointers. Their behaviour belongs to the game windows, combat and units
-// subsystems, which complete them; the UI framework only names them.
+// The HUD components that the game window holds and exposes (the floating
+// joystick is in windows/floating_joystick.hpp): the mission pointers
+// panel, the super-hit button, the weapon holster view and the heal-item
+// button. MissionPointersPanel keeps the screen's width and height the
+// game window gives it, and their halves as the screen centre (depth 0),
+// for its edge pointers. Their behaviour belongs to the game windows,
+// combat and units subsystems, which complete them; the UI framework only
+// names them.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/behaviour.hpp"
 
 namespace Windows {
-
-class FloatingJoystick : public Engine::Behaviour {
-public:
-    BOOST_DESCRIBE_CLASS(FloatingJoystick, (), (), (), ())
-};
 
 class MissionPointersPanel : public Engine::Behaviour {
 public:
