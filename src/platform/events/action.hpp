@@ -8,6 +8,14 @@
 // lambda or other callable (each such Action is its own identity, shared by
 // its copies). A default Action is none; calling none throws
 // NullReferenceException, as calling a null delegate does.
+//
+// An Action of a member of an engine object (anything derived from Object)
+// follows the object's life record: once the object is destroyed its memory
+// is gone, so calling the Action does nothing (TargetDestroyed tells).
+//
+// A call reads everything it needs from the Action before it enters the
+// function, so the Action may be moved or destroyed by the call itself (the
+// handler lists rely on this).
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -19,6 +27,8 @@
 #include "platform/object/object.hpp"
 
 namespace Engine {
+
+class Object;
 
 namespace detail {
 
@@ -65,18 +75,20 @@ public:
         };
     }
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Action> && !std::is_pointer_v<std::decay_t<F>> &&
-                 std::is_invocable_v<F&, Args...>)
-    Action(F&& callable)  // NOLINT: converts like a delegate
+    requires(!std::is_same_v<std::decay_t<F>, Action> && !std::is_pointer_v<std::decay_t<F>> &&
+             std::is_invocable_v<F&, Args...>) Action(F&& callable)  // NOLINT: converts like a delegate
         : function_(std::make_shared<std::function<void(Args...)>>(std::forward<F>(callable))) {
         invoke_ = [](const Action& self, Args... args) { (*self.function_)(args...); };
     }
 
     void operator()(Args... args) const {
         if (invoke_ == nullptr) throw NullReferenceException("an action that is none was called");
+        if (TargetDestroyed()) return;
         invoke_(*this, args...);
     }
     explicit operator bool() const { return invoke_ != nullptr; }
+    // True when the Action's object is an engine object that was destroyed.
+    bool TargetDestroyed() const noexcept { return owner_ && *owner_ == nullptr; }
 
     bool operator==(const Action& other) const {
         if (function_ || other.function_) return function_ == other.function_;
@@ -89,6 +101,11 @@ private:
     void BindMember(C* object, M method) {
         if (object == nullptr || method == nullptr) return;
         target_ = const_cast<void*>(static_cast<const void*>(object));
+        if constexpr (std::is_base_of_v<Object, C>) {
+            // The object pointer of the life record, which its destructor clears.
+            const auto& life = object->Life();
+            owner_ = std::shared_ptr<Object* const>(life, &life->object);
+        }
         key_ = detail::MakeMethodKey(method);
         invoke_ = [](const Action& self, Args... args) {
             M m = detail::ReadMethodKey<M>(self.key_);
@@ -100,6 +117,7 @@ private:
     detail::MethodKey key_{};
     void (*invoke_)(const Action&, Args...) = nullptr;
     std::shared_ptr<std::function<void(Args...)>> function_;
+    std::shared_ptr<Object* const> owner_;  // an engine object's life: null once it is destroyed
 };
 
 }  // namespace Engine
