@@ -27,7 +27,7 @@ Engine::TimeSpan Timer::CurrentTimeSpan() const {
 void Timer::Dispose() {
     finishCallback = nullptr;
     onTimeChanged.Clear();
-    eventInfos.clear();
+    DropPeriodCallbacks();
     UnsubscribeFromClock();
     LeaveUpdateLoop();
 }
@@ -55,28 +55,72 @@ void Timer::AddPeriodCallback(float period, Engine::Action<float> callback) {
 
 void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
     for (auto it = eventInfos.begin(); it != eventInfos.end(); ++it) {
-        if (it->callback == callback) {
+        if (it->removed || it->callback != callback) continue;
+        if (periodWalks == 0) {
             eventInfos.erase(it);
-            return;
+        } else {
+            it->removed = true;
+            hasRemovedPeriods = true;
         }
+        return;
     }
+}
+
+void Timer::DropPeriodCallbacks() {
+    if (periodWalks == 0) {
+        eventInfos.clear();
+        return;
+    }
+    for (EventInfo& info : eventInfos) info.removed = true;
+    hasRemovedPeriods = true;
 }
 
 void Timer::SetCurrentTime(float value) {
     currentTime = value;
+    Engine::DestructionWatch::Scope scope(watch);
     onTimeChanged.Invoke(value);
-    // The due callbacks are taken first and then called, so that a callback
-    // may add or remove period callbacks, or dispose the timer: the ones due
-    // in this change are all called, as an event calls its handlers.
-    std::vector<Engine::Action<float>> due;
-    for (EventInfo& info : eventInfos) {
-        if (std::fabs(value - info.previousValue) >= info.period) {
+    if (scope.Destroyed()) return;
+    // The due callbacks are marked first and then called by index, so that
+    // a callback may add or remove period callbacks, dispose the timer or
+    // delete it.
+    const std::size_t count = eventInfos.size();
+    bool anyDue = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        EventInfo& info = eventInfos[i];
+        if (!info.removed && std::fabs(value - info.previousValue) >= info.period) {
             info.previousValue = value;
-            due.push_back(info.callback);
+            info.due = true;
+            anyDue = true;
         }
     }
-    for (const Engine::Action<float>& callback : due)
-        if (callback) callback(value);
+    if (!anyDue) return;
+    // Counts the walk while it runs, also when a callback throws; a removal
+    // meanwhile only marks its entry, dropped here at the end.
+    struct PeriodWalk {
+        Timer& timer;
+        const Engine::DestructionWatch::Scope& scope;
+        explicit PeriodWalk(Timer& t, const Engine::DestructionWatch::Scope& s) : timer(t), scope(s) {
+            ++timer.periodWalks;
+        }
+        ~PeriodWalk() {
+            if (scope.Destroyed() || --timer.periodWalks != 0) return;
+            // Nothing stays due past the outermost change (a callback threw).
+            for (EventInfo& info : timer.eventInfos) info.due = false;
+            if (!timer.hasRemovedPeriods) return;
+            std::erase_if(timer.eventInfos, [](const EventInfo& info) { return info.removed; });
+            timer.hasRemovedPeriods = false;
+        }
+    } walk(*this, scope);
+    for (std::size_t i = 0; i < count && i < eventInfos.size(); ++i) {
+        EventInfo& info = eventInfos[i];
+        if (!info.due) continue;
+        info.due = false;
+        if (info.removed || !info.callback) continue;
+        // A copy: the callback may delete the timer and its list with it.
+        Engine::Action<float> callback = info.callback;
+        callback(value);
+        if (scope.Destroyed()) return;
+    }
 }
 
 void Timer::CallFinish() {

@@ -4,9 +4,11 @@
 // Every change of the value goes through one setter, which tells the
 // time-changed callbacks and then each period callback whose value has moved
 // by at least its period since its last call (a jump over several periods
-// calls it once). Like an event's handlers, the callbacks due in one change
-// are all called, even when one of them removes another or disposes the
-// timer.
+// calls it once). The period callbacks due in one change are found first and
+// then called in order; like an event's handlers, one removed meanwhile (or
+// dropped by Dispose) is not called any more, and one added meanwhile waits
+// for the next change. A callback may delete the timer: nothing of it is
+// touched after that.
 //
 // A timer made with clock-change checking keeps pace with real time:
 // - time spent in the background (the application paused) is added when the
@@ -31,6 +33,7 @@
 #include "platform/events/multicast_action.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
+#include "platform/util/destruction_watch.hpp"
 
 namespace Core {
 
@@ -42,6 +45,10 @@ public:
         float previousValue = 0;
         float period = 0;
         Engine::Action<float> callback;
+        // Change bookkeeping: due in the change being announced; taken out
+        // during it (dropped when it ends).
+        bool due = false;
+        bool removed = false;
     };
 
     Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate);
@@ -98,16 +105,22 @@ protected:
     bool isSubscribed = false;
     std::vector<EventInfo> eventInfos;
     bool isIndependenceUpdate = false;
+    // Lets the value setter and the frame step learn that a callback deleted
+    // the timer.
+    Engine::DestructionWatch watch;
 
 private:
     void SubscribeToClock();
     void UnsubscribeFromClock();
     void OnApplicationPause(bool pauseStatus);
     void OnDateTimeChanged(Engine::TimeSpan change);
+    void DropPeriodCallbacks();
 
     Engine::Subscription pauseSubscription;
     Engine::Subscription dateTimeSubscription;
     bool isInUpdateLoop = false;
+    int periodWalks = 0;  // changes announcing their period callbacks
+    bool hasRemovedPeriods = false;
 };
 
 }  // namespace Core
