@@ -8,18 +8,13 @@
 #include "platform/log/log.hpp"
 #include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
+#include "platform/util/ordered_hooks.hpp"
 
 namespace Engine {
 namespace {
 
-struct Hook {
-    int id;
-    int order;
-    std::shared_ptr<std::function<void()>> callback;  // shared, so a running hook survives removal
-};
-
 struct DriverState {
-    std::vector<Hook> hooks[4];
+    OrderedHooks hooks[4];
     int nextId = 1;
     double accumulator = 0;
 };
@@ -46,13 +41,8 @@ void Walk(int listIndex, const char* where, Call call) {
 }
 
 void RunHooks(FrameHook hook) {
-    // Copy the ids so that hooks may add or remove hooks while running.
-    auto& hooks = D().hooks[static_cast<int>(hook)];
-    std::size_t count = hooks.size();
-    for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
-        std::shared_ptr<std::function<void()>> callback = hooks[i].callback;
-        Log::Guarded("frame hook", *callback);
-    }
+    D().hooks[static_cast<int>(hook)].Run(
+        [](const std::function<void()>& callback) { Log::Guarded("frame hook", callback); });
 }
 
 }  // namespace
@@ -112,23 +102,19 @@ void FrameDriver::StepSeconds(double seconds, float unscaledDelta) {
 
 int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callback) {
     DriverState& d = D();
-    auto& hooks = d.hooks[static_cast<int>(hook)];
     int id = d.nextId++;
-    auto at = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.order > order; });
-    hooks.insert(at, Hook{id, order, std::make_shared<std::function<void()>>(std::move(callback))});
+    d.hooks[static_cast<int>(hook)].Add(id, order, std::move(callback));
     return id;
 }
 
 void FrameDriver::RemoveHook(int id) {
-    for (auto& hooks : D().hooks)
-        std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto& hooks : D().hooks) hooks.Remove(id);
 }
 
 void FrameDriver::Reset() {
     DriverState& d = D();
-    for (auto& hooks : d.hooks) hooks.clear();
+    for (auto& hooks : d.hooks) hooks.Clear();
     d.accumulator = 0;
 }
 
 }  // namespace Engine
-
