@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/game.hpp"
+#include "app/remote_savings_sources.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/api/nuvokit_app.hpp"
@@ -49,11 +50,16 @@ bool ParseArgs(int argc, char** argv, Options& options) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         if (arg == "--help" || arg == "-h") return false;
-        if (arg == "--frames" && (v = value())) options.frames = std::atoi(v);
-        else if (arg == "--seconds" && (v = value())) options.seconds = std::atof(v);
-        else if (arg == "--delta" && (v = value())) options.delta = static_cast<float>(std::atof(v));
-        else if (arg == "--content" && (v = value())) options.content = v;
-        else if (arg == "--data-dir" && (v = value())) options.dataDir = v;
+        if (arg == "--frames" && (v = value()))
+            options.frames = std::atoi(v);
+        else if (arg == "--seconds" && (v = value()))
+            options.seconds = std::atof(v);
+        else if (arg == "--delta" && (v = value()))
+            options.delta = static_cast<float>(std::atof(v));
+        else if (arg == "--content" && (v = value()))
+            options.content = v;
+        else if (arg == "--data-dir" && (v = value()))
+            options.dataDir = v;
         else {
             std::fprintf(stderr, "hordefall: unknown or incomplete argument %s\n", argv[i]);
             return false;
@@ -108,6 +114,8 @@ int main(int argc, char** argv) {
         // loads; the SDK reports itself initialised a few frames later.
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
         Persistence::NuvoKitApp::init();
+        // The savings defaults that come from the remote configuration.
+        Game::InstallRemoteSavingsDefaults();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {

@@ -18,6 +18,7 @@ packages=(
   libsqlite3-dev                      # key-value store
   libcurl4-openssl-dev                # HTTP
   libcsv-dev                          # CSV import of the default remote values
+  libutf8proc-dev                     # Unicode letter classes and case mapping of the text helpers
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # window front end

@@ -15,8 +15,11 @@ void HordeSpawnInfoList::InitializeFromJson() {
 
 std::string SiegeHordeRemoteInfo::GetTextValue() { return Persistence::FyrnJson::ToJson(*this, true); }
 
-void SiegeHordeRemoteInfo::CreateObject(const std::string& value) {
-    SiegeHordeRemoteInfo parsed = Persistence::FyrnJson::GetFromJson(value, SiegeHordeRemoteInfo{}, true);
+void SiegeHordeRemoteInfo::CreateObject(const std::string& value) { TryCreateObject(value); }
+
+bool SiegeHordeRemoteInfo::TryCreateObject(const std::string& value) {
+    SiegeHordeRemoteInfo parsed;
+    const bool read = Persistence::FyrnJson::TryGetFromJson(value, parsed, true);
     isNewHordesEnabled = parsed.isNewHordesEnabled;
     shouldSkipTutorialHorde = parsed.shouldSkipTutorialHorde;
     buildingLevelInfo = std::move(parsed.buildingLevelInfo);
@@ -28,6 +31,7 @@ void SiegeHordeRemoteInfo::CreateObject(const std::string& value) {
     for (HordeRemoteInfoList& list : hordeRemoteInfos)
         for (HordeRemoteInfo& horde : list.randomHordeRemoteInfos)
             if (horde.hordeInfo) horde.hordeInfo->InitializeFromJson();
+    return read;
 }
 
 }  // namespace Base

@@ -143,6 +143,10 @@ public:
     // unreadable text, logged, gives the defaults), takes its fields and
     // re-creates the position getters of every horde.
     void CreateObject(const std::string& value) override;
+    // CreateObject that tells whether the text was read: false after the
+    // one error line of an unreadable text, the record then at its
+    // defaults. An empty text reads as the defaults.
+    bool TryCreateObject(const std::string& value);
 
     BOOST_DESCRIBE_CLASS(SiegeHordeRemoteInfo, (),
                          (isNewHordesEnabled, shouldSkipTutorialHorde, buildingLevelInfo, rewardForBuildings,

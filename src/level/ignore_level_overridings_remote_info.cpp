@@ -6,11 +6,14 @@ namespace Level {
 
 std::string IgnoreLevelOverridingsRemoteInfo::GetTextValue() { return Persistence::FyrnJson::ToJson(*this, true); }
 
-void IgnoreLevelOverridingsRemoteInfo::CreateObject(const std::string& value) {
-    IgnoreLevelOverridingsRemoteInfo parsed =
-        Persistence::FyrnJson::GetFromJson(value, IgnoreLevelOverridingsRemoteInfo{}, true);
+void IgnoreLevelOverridingsRemoteInfo::CreateObject(const std::string& value) { TryCreateObject(value); }
+
+bool IgnoreLevelOverridingsRemoteInfo::TryCreateObject(const std::string& value) {
+    IgnoreLevelOverridingsRemoteInfo parsed;
+    const bool read = Persistence::FyrnJson::TryGetFromJson(value, parsed, true);
     ignoreOverridingDatas = std::move(parsed.ignoreOverridingDatas);
     overridingDataTypes.reset();
+    return read;
 }
 
 const std::vector<std::type_index>& IgnoreLevelOverridingsRemoteInfo::OverridingDataTypes() {

@@ -26,6 +26,10 @@ public:
     // Parses the text in the engine form (an empty record when it is empty
     // or unreadable, which is logged) and takes its ignoreOverridingDatas.
     void CreateObject(const std::string& value) override;
+    // CreateObject that tells whether the text was read: false after the
+    // one error line of an unreadable text, the record then empty. An empty
+    // text reads as the empty record.
+    bool TryCreateObject(const std::string& value);
 
     // The concrete types of ignoreOverridingDatas, built on first use and
     // kept.

@@ -84,7 +84,8 @@ void SetEverySavingsMember() {
     level.SetVisitedLocations({LocationType::Base, LocationType::Shop});
     level.SetCompletedLevelsKeys({"level_a"});
     level.SetLocationSaveInfo(LocationType::AirDrop, {"level_c", {"level_c"}});
-    level.SetRefreshingLocationSavedInfo(LocationType::Mine, WorldMap::RefreshingLocationSavedInfo{kTime, 2, true, false});
+    level.SetRefreshingLocationSavedInfo(LocationType::Mine,
+                                         WorldMap::RefreshingLocationSavedInfo{kTime, 2, true, false});
     level.SetPlayerObjectSavedData({42.5f, 3.0f});
     auto record = std::make_shared<Level::LevelSaveData>();
     record->checkPointSaveKey = "check_1";
@@ -123,6 +124,7 @@ void SetEverySavingsMember() {
     general.SetShouldShowCraftButton(true);
     general.SetWasOnRateUsUrl(true);
     general.SetBuildVersion("161");
+    general.SetBuildVersionText("1.6.1.0.42");
     general.SetPlayerName("Ann");
     general.SetEnterGameTime(kTime);
     general.SetExitGameTime(kTime);
@@ -222,7 +224,8 @@ void SetEverySavingsMember() {
     convert.resultItem = {"iron", 1};
     convert.remainConvertTime = Core::DurationSettings(0, 1, 2, 3);
     convert.saveDateTime = kTime;
-    SaveManager::ResourceConvertSavings().SetResourceConvertSavedInfo(convert, Crafting::ResourceConverterType::Furnace);
+    SaveManager::ResourceConvertSavings().SetResourceConvertSavedInfo(convert,
+                                                                      Crafting::ResourceConverterType::Furnace);
     Crafting::FuelSavedInfo fuel;
     fuel.fuelItemAmount = {"coal", 2};
     SaveManager::ResourceConvertSavings().SetFuelSavedInfo(fuel, Crafting::ResourceConverterType::Furnace);
@@ -264,8 +267,9 @@ TEST_F(SavingsCatalogueTest, EveryRecordReadsBackWhatWasWritten) {
     SaveManager::FortuneWheelSavings().SetFortuneWheelSavedData(
         SaveManager::FortuneWheelSavings().FortuneWheelSavedData());
     auto& converters = SaveManager::ResourceConvertSavings();
-    converters.SetResourceConvertSavedInfo(converters.GetResourceConvertSavedInfo(Crafting::ResourceConverterType::Furnace),
-                                           Crafting::ResourceConverterType::Furnace);
+    converters.SetResourceConvertSavedInfo(
+        converters.GetResourceConvertSavedInfo(Crafting::ResourceConverterType::Furnace),
+        Crafting::ResourceConverterType::Furnace);
     EXPECT_EQ(Testing::DumpStore(), before);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 
@@ -372,19 +376,21 @@ TEST_F(SavingsCatalogueTest, ACorruptValueGivesItsDefaultAndOneErrorLineAndLoses
         {"currency", [] { return SaveManager::StorageSavings().Load().currencies.empty(); }},
         {"inbox_data", [] { return SaveManager::StorageSavings().InboxSavedData().items.empty(); }},
         {"buildings_upgrade_keys", [] { return SaveManager::BaseSavings().BuildingsSaveData().empty(); }},
-        {"horde_difficulty", [] { return SaveManager::HordeSavings().HordeDifficulty() == Base::HordeDifficultyType::Easy; }},
+        {"horde_difficulty",
+         [] { return SaveManager::HordeSavings().HordeDifficulty() == Base::HordeDifficultyType::Easy; }},
         {"unlocked_survivals",
          [] { return SaveManager::SurvivorsSavings().UnlockedSurvivals().survivorsSaveData.empty(); }},
         {"Merchant_survivor_last_exit",
          [] {
-             return SaveManager::SurvivorSavings().GetSurvivorOfferDate(Base::SurvivorUnitType::Merchant,
-                                                                        Engine::DateTime::MinValue()) ==
-                    Engine::DateTime::MinValue();
+             return SaveManager::SurvivorSavings().GetSurvivorOfferDate(
+                        Base::SurvivorUnitType::Merchant, Engine::DateTime::MinValue()) == Engine::DateTime::MinValue();
          }},
         {"vip_save_data_key", [] { return !SaveManager::VipSavings().VipSaveData().isVipActive; }},
         {"iap_offers_saved_data", [] { return !SaveManager::IAPSavings().BundlesSavedData().has_value(); }},
         {"spell_books_generators",
-         [] { return SaveManager::SpellBooksSavings().SpellBooksGeneratorsSaveData().spellBookGeneratorSaveData.empty(); }},
+         [] {
+             return SaveManager::SpellBooksSavings().SpellBooksGeneratorsSaveData().spellBookGeneratorSaveData.empty();
+         }},
         {"experience_info", [] { return SaveManager::PlayerStatsSavings().ExperienceSaveInfo().currentLevel == 0; }},
         {"enter_game_time",
          [] { return SaveManager::GeneralSavings().EnterGameTime() == Engine::DateTime::MinValue(); }},

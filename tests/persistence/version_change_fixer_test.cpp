@@ -1,6 +1,8 @@
 // The save migration on stores as older builds left them
 // (tests/fixtures/migration/*.txt): each is run through start-up's two
 // calls and the store compared with its golden result.
+#include "persistence/saving/migration/version_change_fixer.hpp"
+
 #include <stdexcept>
 
 #include "fixtures/golden.hpp"
@@ -10,7 +12,6 @@
 #include "missions/missions_manager.hpp"
 #include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
 #include "persistence/saving/migration/i_version_fix_inbox.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "persistence/saving/migration/version_fix_services.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/base_savings.hpp"
@@ -20,16 +21,20 @@
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
+#include "world_map/map_fog_savings.hpp"
 
 namespace {
 
+using Persistence::AppVersion;
 using Persistence::SaveManager;
 using Persistence::VersionChangeFixer;
 
-constexpr const char* kBuildVersionText = "1.6.1.42";
+// SDK runtime 1.6.1, remote segment 0, build 42.
+constexpr const char* kBuildVersionText = "1.6.1.0.42";
 
 class FakeServices : public Persistence::VersionFixServices {
 public:
+    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> RadioTowerRollInfos() override { return rolls; }
     std::vector<int> ChapterMissionCounts() override { return {3, 3, 3}; }
     std::optional<int> NeededExperiencesCountForCurrentChapter() override { return 120; }
     void SetExperienceCount(int count) override { experience = count; }
@@ -45,6 +50,7 @@ public:
         return true;
     }
 
+    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> rolls;
     int experience = -1;
     std::optional<MissionPosition> current;
     std::optional<MissionPosition> wave;
@@ -66,9 +72,27 @@ protected:
     static void Load(const std::string& name) {
         Testing::LoadStore(Testing::ReadFileBytes(Testing::FixturesDir() / "migration" / (name + ".txt")));
     }
-    static void RunStartUp() {
-        VersionChangeFixer::Initialize(kBuildVersionText);
+    static void RunStartUp(const char* buildVersionText = kBuildVersionText) {
+        VersionChangeFixer::Initialize(buildVersionText);
         VersionChangeFixer::TryFix();
+    }
+    // The game ends and starts again (a fresh process state) on the same
+    // store.
+    void Restart() {
+        const std::string store = Testing::DumpStore();
+        Engine::Platform::Reset();
+        Engine::DevicePrefs::OpenInMemory();
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
+        VersionChangeFixer::SetServices(services);
+        Testing::LoadStore(store);
+    }
+    // The remote radio tower roll: reached at the first mission, fog level 3.
+    void WithRadioTowerRoll() {
+        WorldMap::RadioTowerRollInfo roll;
+        roll.missionNumber = {1, 1};
+        roll.radioLevel = 2;
+        roll.mapFogLevel = 3;
+        services->rolls = std::vector<WorldMap::RadioTowerRollInfo>{roll};
     }
 
     std::shared_ptr<FakeServices> services;
@@ -78,9 +102,49 @@ TEST_F(VersionChangeFixerTest, VersionDigitsAreTheFirstThreePartsJoined) {
     EXPECT_EQ(VersionChangeFixer::VersionDigits("1.6.1.42"), "161");
     EXPECT_EQ(VersionChangeFixer::VersionDigits("1.6.1"), "161");
     EXPECT_EQ(VersionChangeFixer::VersionDigits("1.6"), "16") << "fewer parts give what there is, never a crash";
-    EXPECT_EQ(VersionChangeFixer::VersionNumber("140"), 140);
-    EXPECT_EQ(VersionChangeFixer::VersionNumber("beta"), 0);
-    EXPECT_EQ(VersionChangeFixer::VersionNumber(""), 0);
+}
+
+TEST_F(VersionChangeFixerTest, TheApplicationVersionIsTheBuildVersionLessItsSegmentAndBuildNumber) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1.6.1.0.42", "1.6.1"}, {"1.11.0.3.7", "1.11.0"}, {"11.1.0.3.7", "11.1.0"},
+        {"1.6.3.42", "1.6.0"},  // a runtime version of two parts: 3 is the segment
+        {"0.0.0.0", "0.0.0"},    {"beta.2.1.5", "0.2.0"},  {"", "0.0.0"},
+        {"1.6", "0.0.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VersionChangeFixer::AppVersionOf(c.text).ToString(), c.expected) << c.text;
+    EXPECT_LT(VersionChangeFixer::AppVersionOf("1.10.0.0.1"), VersionChangeFixer::AppVersionOf("2.0.0.0.1"));
+    EXPECT_NE(VersionChangeFixer::AppVersionOf("1.11.0.0.1"), VersionChangeFixer::AppVersionOf("11.1.0.0.1"));
+    EXPECT_LT((AppVersion{1, 3, 9}), VersionChangeFixer::LEVEL_PATH_FIX_VERSION);
+
+    // Digits stored by earlier builds.
+    const Case digits[] = {{"140", "1.4.0"}, {"161", "1.6.1"}, {"1012", "1.0.12"}, {"beta", "0.0.0"}, {"", "0.0.0"}};
+    for (const Case& c : digits)
+        EXPECT_EQ(VersionChangeFixer::AppVersionOfDigits(c.text).ToString(), c.expected) << c.text;
+}
+
+TEST_F(VersionChangeFixerTest, TheSavedVersionIsReadFromTheWholeTextOnlyBesideItsOwnDigits) {
+    struct Case {
+        const char* digits;
+        const char* text;  // none: not stored
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1110", "1.11.0.0.9", "1.11.0"}, {"1110", "11.1.0.0.9", "11.1.0"},
+        {"140", nullptr, "1.4.0"},        {"161", nullptr, "1.6.1"},  // the current digits: the current version
+        {"140", "1.6.1.0.42", "1.4.0"},  // the digits were rewritten by another build: the text is stale
+    };
+    for (const Case& c : cases) {
+        Engine::Platform::Reset();
+        Engine::DevicePrefs::OpenInMemory();
+        Engine::DevicePrefs::SetString("build_version", c.digits);
+        if (c.text != nullptr) Engine::DevicePrefs::SetString("build_version_text", c.text);
+        VersionChangeFixer::Initialize(kBuildVersionText);
+        EXPECT_EQ(VersionChangeFixer::SavedAppVersion().ToString(), c.expected) << c.digits;
+    }
 }
 
 TEST_F(VersionChangeFixerTest, ANewUserGetsNoConversionAndTheCurrentVersion) {
@@ -114,6 +178,7 @@ TEST_F(VersionChangeFixerTest, OldStoresAreBroughtUpToDate) {
 
 TEST_F(VersionChangeFixerTest, TheUpdateStepsRunOncePerVersionChange) {
     Load("build_140");
+    Engine::DevicePrefs::SetInt("is_level_up_on_new_logic", 1);
     RunStartUp();
     EXPECT_TRUE(VersionChangeFixer::IsUpdateOnNewVersion());
     EXPECT_EQ(services->experience, 120);
@@ -124,6 +189,86 @@ TEST_F(VersionChangeFixerTest, TheUpdateStepsRunOncePerVersionChange) {
     EXPECT_FALSE(VersionChangeFixer::IsUpdateOnNewVersion());
     EXPECT_EQ(services->experience, -1);
     EXPECT_TRUE(Engine::DevicePrefs::HasKey("radio_keys_without_notifications"));
+}
+
+TEST_F(VersionChangeFixerTest, TheRadioTowerFixRaisesTheFogAndNeverLowersIt) {
+    struct Case {
+        int savedFog;
+        int expected;
+    };
+    // The roll's fog level is 3: the fog becomes at least 2.
+    for (const Case& c : {Case{0, 2}, Case{2, 2}, Case{5, 5}}) {
+        Engine::Platform::Reset();
+        Engine::DevicePrefs::OpenInMemory();
+        VersionChangeFixer::SetServices(services);
+        WithRadioTowerRoll();
+        Engine::DevicePrefs::SetString("build_version", "150");
+        Engine::DevicePrefs::SetInt("map_fog_level", c.savedFog);
+        RunStartUp();
+        EXPECT_EQ(SaveManager::MapFogSavings().MapFogLevel(), c.expected) << c.savedFog;
+    }
+}
+
+TEST_F(VersionChangeFixerTest, TheExperienceFixRunsOnlyWhileItsOldKeyExists) {
+    Engine::DevicePrefs::SetString("build_version", "150");
+    RunStartUp();
+    EXPECT_TRUE(VersionChangeFixer::IsUpdateOnNewVersion());
+    EXPECT_EQ(services->experience, -1) << "a save without the older logic's key keeps its experience";
+
+    Restart();
+    Engine::DevicePrefs::SetString("build_version", "150");
+    Engine::DevicePrefs::SetInt("is_level_up_on_new_logic", 1);
+    RunStartUp();
+    EXPECT_EQ(services->experience, 120);
+    EXPECT_FALSE(Engine::DevicePrefs::HasKey("is_level_up_on_new_logic"));
+}
+
+// A save of build 1.5.0 updated to 1.6.0 (the update steps convert it),
+// played (the fog cleared further, experience earned), then updated to
+// 1.6.1: the second update takes nothing back.
+TEST_F(VersionChangeFixerTest, ASecondUpdateAfterAFirstTakesNoProgressBack) {
+    WithRadioTowerRoll();
+    Load("update_160_then_161");
+    RunStartUp("1.6.0.0.40");
+    EXPECT_EQ(services->experience, 120);
+    EXPECT_EQ(SaveManager::MapFogSavings().MapFogLevel(), 2);
+
+    services->experience = 300;
+    SaveManager::MapFogSavings().SetMapFogLevel(4);
+    Restart();
+    RunStartUp("1.6.1.0.42");
+    EXPECT_TRUE(VersionChangeFixer::IsUpdateOnNewVersion());
+    EXPECT_EQ(services->experience, 300);
+    Testing::ExpectGolden("migration/update_160_then_161.after.txt", Testing::DumpStore());
+}
+
+// The server moves the player to another remote segment, the application
+// stays the same: no update step runs, and only the stored build version
+// (its digits, and its whole text) follows the new text.
+TEST_F(VersionChangeFixerTest, ARemoteSegmentChangeAloneIsNoUpdate) {
+    struct Case {
+        const char* name;
+        const char* buildVersionText;
+    };
+    const Case cases[] = {
+        {"segment_change", "1.6.1.7.42"},
+        // A runtime version of two parts puts the segment into the digits.
+        {"segment_change_short_runtime", "1.6.5.42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Platform::Reset();
+        Engine::DevicePrefs::OpenInMemory();
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
+        VersionChangeFixer::SetServices(services);
+        WithRadioTowerRoll();
+        services->experience = -1;
+        Load(c.name);
+        RunStartUp(c.buildVersionText);
+        EXPECT_FALSE(VersionChangeFixer::IsUpdateOnNewVersion());
+        EXPECT_EQ(services->experience, -1);
+        Testing::ExpectGolden(std::string("migration/") + c.name + ".after.txt", Testing::DumpStore());
+    }
 }
 
 TEST_F(VersionChangeFixerTest, AnOldMissionIndexPastTheLastMissionIsDeletedAndTheCursorKept) {
@@ -151,16 +296,17 @@ TEST_F(VersionChangeFixerTest, AMigrationStoppedHalfwayLeavesTheRestUntouchedAnd
     Engine::DevicePrefs::Reset();
     Engine::DevicePrefs::Open(file);
     EXPECT_EQ(Engine::DevicePrefs::GetInt("should_fix_level_path_to_level_key"), 1) << "the retry is marked";
-    for (const char* key : {"Assets/Resources/Levels/Shop1level_save_data", "last_loaded_parent_level",
-                            "player_save_data", "custom_buildings_upgrade_keys",
-                            "power_3_easy__1683178180backpack_items", "build_version"}) {
+    for (const char* key :
+         {"Assets/Resources/Levels/Shop1level_save_data", "last_loaded_parent_level", "player_save_data",
+          "custom_buildings_upgrade_keys", "power_3_easy__1683178180backpack_items", "build_version"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(before.find(std::string(key) + "\t"), std::string::npos);
         EXPECT_TRUE(Engine::DevicePrefs::HasKey(key));
     }
     EXPECT_EQ(Engine::DevicePrefs::GetString("build_version"), "100");
-    EXPECT_EQ(Engine::DevicePrefs::GetString("custom_buildings_upgrade_keys"),
-              R"({"level_tower":{"buildingLevel":2,"isBuilded":true},"power_3_easy__2067524396":{"buildingLevel":3,"isBuilded":true}})");
+    EXPECT_EQ(
+        Engine::DevicePrefs::GetString("custom_buildings_upgrade_keys"),
+        R"({"level_tower":{"buildingLevel":2,"isBuilded":true},"power_3_easy__2067524396":{"buildingLevel":3,"isBuilded":true}})");
 
     // The next start retries and ends as an uninterrupted one does.
     Engine::Platform::Reset();
@@ -188,11 +334,8 @@ TEST_F(VersionChangeFixerTest, AnOldSavePastTheFirstWaveMissionGetsTheFirstHorde
         bool started;
     };
     const std::vector<Case> cases = {
-        {{{0, 2}}, {0, 3}, true},
-        {{{0, 2}}, {1, 0}, true},
-        {{{0, 2}}, {0, 2}, false},
-        {{{1, 0}}, {0, 5}, false},
-        {std::nullopt, {0, 0}, true},  // no wave mission counts as (-1, -1)
+        {{{0, 2}}, {0, 3}, true},  {{{0, 2}}, {1, 0}, true},     {{{0, 2}}, {0, 2}, false},
+        {{{1, 0}}, {0, 5}, false}, {std::nullopt, {0, 0}, true},  // no wave mission counts as (-1, -1)
     };
     for (const Case& c : cases) {
         Engine::Platform::Reset();

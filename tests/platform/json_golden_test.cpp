@@ -32,19 +32,23 @@ GoldenCase Case(const char* name) {
 
 const std::vector<GoldenCase>& Cases() {
     static const std::vector<GoldenCase> cases = {
-        Case<JsonRecords::Scalars>("scalars"),         Case<JsonRecords::Texts>("texts"),
-        Case<JsonRecords::Derived>("derived"),         Case<JsonRecords::Collections>("collections"),
-        Case<JsonRecords::Optionals>("optionals"),     Case<JsonRecords::Times>("times"),
-        Case<JsonRecords::Geometry>("geometry"),       Case<JsonRecords::Everything>("everything"),
+        Case<JsonRecords::Scalars>("scalars"),     Case<JsonRecords::Texts>("texts"),
+        Case<JsonRecords::Derived>("derived"),     Case<JsonRecords::Collections>("collections"),
+        Case<JsonRecords::Optionals>("optionals"), Case<JsonRecords::Times>("times"),
+        Case<JsonRecords::Geometry>("geometry"),   Case<JsonRecords::Everything>("everything"),
+        Case<JsonRecords::Pointers>("pointers"),
     };
     return cases;
 }
 
 const char* FormFolder(JsonForm form) {
     switch (form) {
-        case JsonForm::Engine: return "engine";
-        case JsonForm::Package: return "package";
-        case JsonForm::Library: return "library";
+        case JsonForm::Engine:
+            return "engine";
+        case JsonForm::Package:
+            return "package";
+        case JsonForm::Library:
+            return "library";
     }
     return "?";
 }

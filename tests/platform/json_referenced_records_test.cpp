@@ -74,9 +74,11 @@ TEST_F(JsonReferencedRecordsTest, EachElementNamesItsClassAndRoundTripsInBothFor
     car.parts = {wheel, std::make_shared<Door>(), nullptr};
     for (JsonForm form : {JsonForm::Engine, JsonForm::Package}) {
         std::string text = ToJson(car, form);
-        EXPECT_EQ(text,
-                  R"({"parts":[{"type":"RefRecords.Wheel","data":{"radius":0.5,"spokes":8}},)"
-                  R"({"type":"RefRecords.Door","data":{"isLocked":true}},null],"spare":null,"seats":4})");
+        // The package form leaves the empty field out; null stands in the list.
+        const std::string spare = form == JsonForm::Engine ? R"("spare":null,)" : "";
+        EXPECT_EQ(text, R"({"parts":[{"type":"RefRecords.Wheel","data":{"radius":0.5,"spokes":8}},)"
+                        R"({"type":"RefRecords.Door","data":{"isLocked":true}},null],)" +
+                            spare + R"("seats":4})");
         Car back = Read(text, form);
         ASSERT_EQ(back.parts.size(), 3u);
         auto* readWheel = dynamic_cast<Wheel*>(back.parts[0].get());

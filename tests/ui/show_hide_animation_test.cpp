@@ -15,6 +15,7 @@
 #include "ui/animations/play_animated_item.hpp"
 #include "ui/animations/rect_size_animation.hpp"
 #include "ui/animations/scale_animation.hpp"
+#include "ui/animations/show_hide_extensions.hpp"
 #include "ui_test_support.hpp"
 
 namespace {
@@ -159,7 +160,8 @@ TEST_F(ShowHideTest, DelaysAndExtraDelaysCountTowardsTheShow) {
 TEST_F(ShowHideTest, PlayShowsThenHidesAndCallsBothCallbacks) {
     ScaleAnimation* a = Scale(0.3f, 0.2f);
     std::vector<std::string> order;
-    a->Play(false, [&] { order.push_back("done"); }, [&] { order.push_back("showed"); });
+    a->Play(
+        false, [&] { order.push_back("done"); }, [&] { order.push_back("showed"); });
     Step(3);
     EXPECT_EQ(order, (std::vector<std::string>{"showed"}));
     Step(2);
@@ -461,6 +463,32 @@ TEST_F(ShowHideTest, CustomRectSizeUsesTheHeightPairSetAtRunTime) {
     a->setInBegin = true;
     a->Show(false, nullptr, 0, true);
     EXPECT_FLOAT_EQ(RectOf(go)->sizeDelta().y, 100);
+}
+
+TEST_F(ShowHideTest, AListCanBeShownWhileItsFirstMemberIsHiddenAndHiddenWhileItIsShown) {
+    ScaleAnimation* first = Scale(0.5f, 0.5f, "First");
+    ScaleAnimation* second = Scale(0.5f, 0.5f, "Second");
+    const std::vector<BaseAnimation*> list{first, second};
+    EXPECT_TRUE(Helper::Extensions::CanBeShown(list));
+    EXPECT_FALSE(Helper::Extensions::CanBeHided(list));
+    // The first member decides; its state changes when a show or hide starts.
+    second->Show(true);
+    EXPECT_TRUE(Helper::Extensions::CanBeShown(list));
+    first->Show(false);
+    EXPECT_FALSE(Helper::Extensions::CanBeShown(list));
+    EXPECT_TRUE(Helper::Extensions::CanBeHided(list));
+    first->Hide(false);
+    EXPECT_TRUE(Helper::Extensions::CanBeShown(list));
+
+    const std::vector<BaseAnimation*> empty;
+    EXPECT_FALSE(Helper::Extensions::CanBeShown(empty));
+    EXPECT_FALSE(Helper::Extensions::CanBeHided(empty));
+    // A destroyed first member: the list can be neither shown nor hidden.
+    const std::vector<Engine::Ref<BaseAnimation>> refs{Engine::Ref<BaseAnimation>(first),
+                                                       Engine::Ref<BaseAnimation>(second)};
+    Engine::DestroyImmediate(first->gameObject());
+    EXPECT_FALSE(Helper::Extensions::CanBeShown(refs));
+    EXPECT_FALSE(Helper::Extensions::CanBeHided(refs));
 }
 
 }  // namespace

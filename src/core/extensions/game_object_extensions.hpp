@@ -26,17 +26,19 @@ void ChangeLayer(Engine::GameObject* target, int newLayer, bool isChangeChildren
 // Copies the source's world position, world rotation and local scale.
 void CopyFrom(Engine::Transform* transform, const Engine::Transform* source);
 
-// The first element that passes, and whether it is not none.
+// The first element that passes, and whether there is one that is not none.
+// A miss gives the default value and false, for plain values too (a zero
+// that passes is found; no match is not).
 template <class T, class Predicate>
 bool TryFind(const std::vector<T>& list, Predicate predicate, T& result) {
     result = T{};
     for (const T& element : list) {
         if (predicate(element)) {
             result = element;
-            break;
+            return !FyrnCommon::Extensions::detail::IsNone(result);
         }
     }
-    return !FyrnCommon::Extensions::detail::IsNone(result);
+    return false;
 }
 
 // The element nearest to `position` in 3D, its position taken by

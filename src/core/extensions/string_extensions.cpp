@@ -1,10 +1,13 @@
 #include "core/extensions/string_extensions.hpp"
 
+#include <utf8proc.h>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "platform/log/log.hpp"
 #include "platform/util/utf8.hpp"
 
 namespace FyrnCommon::Extensions {
@@ -13,14 +16,37 @@ namespace {
 // White space as .NET's char.IsWhiteSpace.
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
-bool IsUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char32_t c) { return c >= 'a' && c <= 'z'; }
-bool IsNumber(char32_t c) { return c >= '0' && c <= '9'; }
-char32_t ToLower(char32_t c) { return IsUpper(c) ? c + ('a' - 'A') : c; }
-char32_t ToUpper(char32_t c) { return IsLower(c) ? c - ('a' - 'A') : c; }
+// Letter and number classes and case mapping by the Unicode character
+// database (utf8proc): upper case is the category Lu, lower case Ll, a
+// number character Nd, Nl or No, and case mapping is the simple one-to-one
+// mapping. ASCII takes the short way, with the same answers.
+utf8proc_category_t Category(char32_t c) { return utf8proc_category(static_cast<utf8proc_int32_t>(c)); }
+bool IsUpper(char32_t c) { return c < 0x80 ? c >= 'A' && c <= 'Z' : Category(c) == UTF8PROC_CATEGORY_LU; }
+bool IsLower(char32_t c) { return c < 0x80 ? c >= 'a' && c <= 'z' : Category(c) == UTF8PROC_CATEGORY_LL; }
+bool IsNumber(char32_t c) {
+    if (c < 0x80) return c >= '0' && c <= '9';
+    const utf8proc_category_t category = Category(c);
+    return category == UTF8PROC_CATEGORY_ND || category == UTF8PROC_CATEGORY_NL || category == UTF8PROC_CATEGORY_NO;
+}
+char32_t ToLower(char32_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
+}
+char32_t ToUpper(char32_t c) {
+    if (c < 0x80) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
+}
+
+// The first code point of a non-empty text and the length of its sequence
+// (a byte that starts no well-formed sequence stands for itself).
+std::size_t FirstCodePoint(std::string_view text, char32_t& cp) {
+    const std::size_t length = Engine::DecodeUtf8(text, 0, cp);
+    if (length != 0) return length;
+    cp = static_cast<unsigned char>(text.front());
+    return 1;
+}
 
 std::vector<char32_t> Trim(const std::vector<char32_t>& text) {
     std::size_t begin = 0;
@@ -39,22 +65,28 @@ std::string_view TrimNumberSpace(std::string_view text) {
     return text;
 }
 
-}  // namespace
-
-namespace detail {
-bool TryParseInt(std::string_view text, int& value) {
+// A whole text as a decimal integer of type N: white space around it and a
+// leading "+" allowed.
+template <class N>
+bool TryParseWhole(std::string_view text, N& value) {
     text = TrimNumberSpace(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return false;
     }
     if (text.empty()) return false;
-    int parsed = 0;
+    N parsed = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
     value = parsed;
     return true;
 }
+
+}  // namespace
+
+namespace detail {
+bool TryParseInt(std::string_view text, int& value) { return TryParseWhole(text, value); }
+bool TryParseInt64(std::string_view text, std::int64_t& value) { return TryParseWhole(text, value); }
 }  // namespace detail
 
 // Pieces per character c at position i of the trimmed text T (G is the text
@@ -134,13 +166,20 @@ std::string StringExtensions::ToPascalCase(std::string_view text, std::string_vi
 
 bool StringExtensions::IsPascalCase(std::string_view text) {
     if (text.empty()) return false;
-    if (IsLower(static_cast<unsigned char>(text.front()))) return false;
+    char32_t first = 0;
+    FirstCodePoint(text, first);
+    if (IsLower(first)) return false;
     return text.find('_') == std::string_view::npos && text.find(' ') == std::string_view::npos;
 }
 
 std::string StringExtensions::ToFirstUpperLetter(std::string_view text) {
-    std::string out(text);
-    if (!out.empty()) out[0] = static_cast<char>(ToUpper(static_cast<unsigned char>(out[0])));
+    if (text.empty()) return std::string();
+    char32_t first = 0;
+    const std::size_t length = FirstCodePoint(text, first);
+    std::string out;
+    out.reserve(text.size() + 2);
+    Engine::AppendUtf8(out, ToUpper(first));
+    out += text.substr(length);
     return out;
 }
 
@@ -181,6 +220,19 @@ float StringExtensions::ToFloat(std::string_view text) {
     auto result = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
     if (result.ec != std::errc() || result.ptr != cleaned.data() + cleaned.size()) return 0.0f;
     return value;
+}
+
+Engine::DateTime StringExtensions::ToDateTime(std::string_view text) {
+    std::int64_t binary = 0;
+    Engine::DateTime value;
+    if (detail::TryParseInt64(text, binary) && Engine::DateTime::TryFromBinary(binary, value)) return value;
+    constexpr std::size_t kShown = 64;
+    std::string shown;
+    for (char c : text.substr(0, kShown)) shown += c >= 0x20 && c < 0x7F ? c : '?';
+    if (text.size() > kShown) shown += "...";
+    Engine::Log::Error("StringExtensions.ToDateTime: \"" + shown +
+                       "\" is no saved date-time; the minimum date-time is used");
+    return Engine::DateTime::MinValue();
 }
 
 }  // namespace FyrnCommon::Extensions

@@ -4,14 +4,17 @@
 // format: every saved, remote and analytics key built from a name goes
 // through it, quirks included (see the .cpp).
 //
-// Character classes are those of ASCII: a character outside it is neither
-// white space (other than the Unicode spaces .NET trims), upper case nor a
-// number character, and keeps its case.
+// Character classes are Unicode's: upper case is a letter of the category
+// Lu, lower case one of Ll, a number character one of Nd, Nl or No, white
+// space what .NET trims; case changes use the simple one-to-one case mapping
+// (ÜberBoss gives über_boss). For ASCII these are the plain ASCII rules.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/serialization/reflection.hpp"
+#include "platform/time/date_time.hpp"
 
 namespace FyrnCommon::Extensions {
 
@@ -23,7 +26,7 @@ public:
     // The snake_case form of an enum value's member name (its number when it
     // names no member).
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static std::string ToSnakeCase(E value) {
         std::string_view name = Engine::EnumName(value);
         if (!name.empty()) return ToSnakeCase(name);
@@ -48,12 +51,18 @@ public:
     static int ToInt(std::string_view text);
     static float ToFloat(std::string_view text);
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+
+    // The date-time whose 64-bit binary form is the decimal number in the
+    // text (DateTimeExtensions::ToBinaryString writes it). A text that holds
+    // no such number gives the minimum date-time and one error line.
+    static Engine::DateTime ToDateTime(std::string_view text);
 };
 
 namespace detail {
 // Parses a whole text as a decimal integer the way ToInt does; false when it
 // is not one or is out of range.
 bool TryParseInt(std::string_view text, int& value);
+bool TryParseInt64(std::string_view text, std::int64_t& value);
 }  // namespace detail
 
 }  // namespace FyrnCommon::Extensions

@@ -37,16 +37,25 @@ public:
 
     template <class T>
     static T GetFromJson(std::string_view value, T defaultValue, bool shouldUseEngineJson) {
-        if (value.empty()) return defaultValue;
+        TryGetFromJson(value, defaultValue, shouldUseEngineJson);
+        return defaultValue;
+    }
+
+    // GetFromJson that tells whether the text was read: true when it was, or
+    // when it is empty (`inOut` then keeps its value); false after the one
+    // error line of a text neither reader reads (`inOut` unchanged).
+    template <class T>
+    static bool TryGetFromJson(std::string_view value, T& inOut, bool shouldUseEngineJson) {
+        if (value.empty()) return true;
         std::string failure;
-        if (TryRead(value, FormOf(shouldUseEngineJson), failure, defaultValue)) return defaultValue;
+        if (TryRead(value, FormOf(shouldUseEngineJson), failure, inOut)) return true;
         if (!shouldUseEngineJson) {
             // Texts written by the engine serializer that the package reader
             // cannot read.
-            if (TryRead(value, Engine::JsonForm::Engine, failure, defaultValue)) return defaultValue;
+            if (TryRead(value, Engine::JsonForm::Engine, failure, inOut)) return true;
         }
         LogError(Engine::TypeRegistry::FullNameOf<T>(), failure);
-        return defaultValue;
+        return false;
     }
 
     // The record of a type known only at run time; defaultValue for a null

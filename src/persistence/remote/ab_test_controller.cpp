@@ -141,11 +141,7 @@ auto AbTestController::PlayerBaseRewardChestRemoteInfo() -> Shared<Base::PlayerB
 }
 
 auto AbTestController::SpellBooksGenerationConfigs() -> Shared<Skills::SpellBooksGenerationConfigs> {
-    // No default record: a missing or unreadable value gives none.
-    std::optional<Skills::SpellBooksGenerationConfigs> configs = FyrnJson::GetFromJson(
-        Config().spell_books_generation_configs, std::optional<Skills::SpellBooksGenerationConfigs>{}, kEngine);
-    if (!configs) return nullptr;
-    return std::make_shared<Skills::SpellBooksGenerationConfigs>(std::move(*configs));
+    return Parse<Skills::SpellBooksGenerationConfigs>(Config().spell_books_generation_configs, kEngine);
 }
 
 auto AbTestController::RewardAidKitRemoteInfo() -> Shared<Inventory::RewardAidKitRemoteInfo> {

@@ -12,7 +12,10 @@
 // (NuvoKit::INuvoKitTextCustomParser); flags are true only for the value 1.
 //
 // Caching: 22 keys and the derived ZombieRemoteConfigByUnitKey keep their
-// first result until Dispose; the VIP and intro-cartoon records survive
+// first result until Dispose (the two cached records that parse their own
+// text, SiegeHordeRemoteInfo and IgnoreLevelOverridingsRemoteInfo, only a
+// result whose parse completed: a failed one answers the defaults and is
+// read again next time); the VIP and intro-cartoon records survive
 // Dispose for the life of the process; every other key parses again on each
 // read (records by reference are then new objects on each read). Start-up
 // calls Dispose before reading any key, and reads the keys only after the
@@ -139,7 +142,8 @@ public:
     static Shared<Progression::TutorialRemoteInfo> TutorialRemoteInfos();
     static Shared<Base::SiegeHordeRemoteInfo> SiegeHordeRemoteInfo();  // cached
     static Shared<Base::PlayerBaseRewardChestRemoteInfo> PlayerBaseRewardChestRemoteInfo();
-    // None when the value is missing or unreadable.
+    // Never none: a missing or unreadable value gives the record's defaults,
+    // as every other key.
     static Shared<Skills::SpellBooksGenerationConfigs> SpellBooksGenerationConfigs();
     static Shared<Inventory::RewardAidKitRemoteInfo> RewardAidKitRemoteInfo();
     static Shared<Base::BunkerRemoteSettings> BunkerRemoteSettings();  // a new record per read

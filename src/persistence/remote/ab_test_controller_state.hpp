@@ -2,6 +2,7 @@
 // The cache slots of AbTestController and the readers its accessors share.
 // Included only by the .cpp files that define accessors (this one and the
 // <folder>_remote_config_access.cpp files of the owning subsystems).
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,14 +75,24 @@ std::shared_ptr<T> ParseOwn(const std::string& text) {
     return record;
 }
 
-// The slot's self-parsing record. It is kept before it parses its text, so a
-// later read answers the same record whatever the parse gave.
+// The slot's self-parsing record. Only a record whose parse completed is
+// kept: T::TryCreateObject(text) fills a record made apart from the slot and
+// tells whether the text read. A text that does not read (T logged its
+// error), or a parse that throws part-way (logged here, one line in the
+// form of FyrnJson's), gives a record at its defaults that is not kept, so
+// the next read parses the SDK's value again.
 template <class T>
 std::shared_ptr<T> CachedOwn(std::shared_ptr<T>& slot, const std::string& text) {
-    if (!slot) {
-        slot = std::make_shared<T>();
-        slot->CreateObject(text);
+    if (slot) return slot;
+    auto record = std::make_shared<T>();
+    bool completed = false;
+    try {
+        completed = record->TryCreateObject(text);
+    } catch (const std::exception& e) {
+        FyrnJson::LogError(Engine::TypeRegistry::FullNameOf<T>(), e.what());
     }
+    if (!completed) return std::make_shared<T>();
+    slot = std::move(record);
     return slot;
 }
 

@@ -45,8 +45,9 @@
 //
 // Package form (the reflection-based JSON package):
 // - Public fields only, the record's own and inherited ones; a field whose
-//   value is none (an empty optional) is left out; null stands only inside
-//   arrays and dictionaries.
+//   value is none (an empty optional, or a record held by reference that is
+//   null or of a class that is no registered record) is left out; null
+//   stands only inside arrays and dictionaries.
 // - Texts: \" \\ \b \f \n \r \t, every other character outside 0x20..0x7E as
 //   \u and four lowercase hexadecimal digits.
 // - Enums as their integer value.

@@ -26,8 +26,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form);
 
 template <class N>
 void WriteIntegral(std::string& out, N value) {
-    if constexpr (std::is_signed_v<N>) AppendJsonInteger(out, static_cast<std::int64_t>(value));
-    else AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+    if constexpr (std::is_signed_v<N>)
+        AppendJsonInteger(out, static_cast<std::int64_t>(value));
+    else
+        AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
 }
 
 // An enum as its underlying value.
@@ -63,6 +65,15 @@ void WriteKey(std::string& out, const K& key, JsonForm form) {
     }
 }
 
+// The registered type a record held by reference is written as; none, and
+// the record is written as none, when it is null or its class is no
+// registered record (it could not be read back).
+template <class P>
+const TypeInfo* WrittenTypeOf(const P& pointer) {
+    const TypeInfo* info = pointer ? TypeRegistry::Find(typeid(*pointer)) : nullptr;
+    return info != nullptr && info->writeJson != nullptr ? info : nullptr;
+}
+
 template <class T>
 void WriteRecord(std::string& out, const T& record, JsonForm form) {
     out += '{';
@@ -76,8 +87,12 @@ void WriteRecord(std::string& out, const T& record, JsonForm form) {
             if constexpr (IsMap<F>::value) {
                 if (form == JsonForm::Engine) return;
             }
+            // The package form leaves out a field whose value is none.
             if constexpr (IsOptional<F>::value) {
                 if (!field.has_value() && form == JsonForm::Package) return;
+            }
+            if constexpr (IsSharedPtr<F>::value) {
+                if (form == JsonForm::Package && WrittenTypeOf(field) == nullptr) return;
             }
             if (!first) out += ',';
             first = false;
@@ -95,8 +110,10 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_floating_point_v<T>) {
         static_assert(!std::is_same_v<T, long double>, "long double has no JSON form");
-        if constexpr (std::is_same_v<T, float>) AppendJsonFloat(out, value);
-        else AppendJsonDouble(out, value);
+        if constexpr (std::is_same_v<T, float>)
+            AppendJsonFloat(out, value);
+        else
+            AppendJsonDouble(out, value);
     } else if constexpr (std::is_integral_v<T>) {
         WriteIntegral(out, value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -121,14 +138,16 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         }
         out += '}';
     } else if constexpr (IsOptional<T>::value) {
-        if (value.has_value()) WriteValue(out, *value, form);
-        else out += "null";
+        if (value.has_value())
+            WriteValue(out, *value, form);
+        else
+            out += "null";
     } else if constexpr (IsSharedPtr<T>::value) {
         // {"type":"<full name of the concrete class>","data":{fields}}; a
         // class that is not a registered record cannot be read back, so it
         // is written as none.
-        const TypeInfo* info = value ? TypeRegistry::Find(typeid(*value)) : nullptr;
-        if (info == nullptr || info->writeJson == nullptr) {
+        const TypeInfo* info = WrittenTypeOf(value);
+        if (info == nullptr) {
             out += "null";
         } else {
             out += '{';

@@ -2,7 +2,9 @@
 #include <limits>
 
 #include "core/extensions/color_extensions.hpp"
+#include "core/extensions/date_time_extensions.hpp"
 #include "core/extensions/number_extensions.hpp"
+#include "core/extensions/string_extensions.hpp"
 #include "core/extensions/time_convert_extensions.hpp"
 #include "fixtures/platform_test.hpp"
 
@@ -15,8 +17,15 @@ TEST(NumberExtensionsTest, ToIntRoundsHalvesToEven) {
         float value;
         int expected;
     };
-    const Case cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {2.4f, 2}, {2.6f, 3}, {0.5f, 0},
-                          {1e20f, std::numeric_limits<int>::max()}, {-1e20f, std::numeric_limits<int>::min()},
+    const Case cases[] = {{2.5f, 2},
+                          {3.5f, 4},
+                          {-2.5f, -2},
+                          {-3.5f, -4},
+                          {2.4f, 2},
+                          {2.6f, 3},
+                          {0.5f, 0},
+                          {1e20f, std::numeric_limits<int>::max()},
+                          {-1e20f, std::numeric_limits<int>::min()},
                           {std::nanf(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(FloatExtensions::ToInt(c.value), c.expected) << c.value;
 }
@@ -81,8 +90,8 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
         {0, TimeConvert::All, false, ':', TimeConvert::None, INT_MAX, TimeConvert::None, ""},
         {-5, TimeConvert::All, false, ':', TimeConvert::None, INT_MAX, TimeConvert::None, ""},
         {-5, MinutesSeconds, false, ':', TimeConvert::Seconds, INT_MAX, TimeConvert::None, "-05"},
-        {90061.25, DaysToSeconds | TimeConvert::Milliseconds, true, ' ', TimeConvert::None, INT_MAX,
-         TimeConvert::None, "01d 01h 01m 01s 250ms"},
+        {90061.25, DaysToSeconds | TimeConvert::Milliseconds, true, ' ', TimeConvert::None, INT_MAX, TimeConvert::None,
+         "01d 01h 01m 01s 250ms"},
         // A unit left out of convertType still counts toward depth.
         {3725, MinutesSeconds, false, ':', TimeConvert::None, 2, TimeConvert::None, "02"},
         // Totals: all the minutes of the span, then its seconds.
@@ -95,8 +104,8 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
         {59.9996, MinutesSeconds, false, ':', TimeConvert::None, INT_MAX, TimeConvert::None, "01:00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(c.seconds, c.convertType, c.useLetters, c.separator,
-                                                      c.allowZero, c.depth, c.totals),
+        EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(c.seconds, c.convertType, c.useLetters, c.separator, c.allowZero,
+                                                      c.depth, c.totals),
                   c.expected)
             << c.seconds;
     }
@@ -104,11 +113,49 @@ TEST(TimeConvertTest, ToTimeFormatTable) {
 
 TEST(TimeConvertTest, FloatAndTickFormsAgreeAndBadSecondsDoNotCrash) {
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(3725.0f), "00:01:02:05:00");
-    EXPECT_EQ(
-        TimeConvertExtensions::ToTimeFormat(Engine::TimeSpan::FromTicks(3725 * Engine::TimeSpan::TicksPerSecond)),
-        "00:01:02:05:00");
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(Engine::TimeSpan::FromTicks(3725 * Engine::TimeSpan::TicksPerSecond)),
+              "00:01:02:05:00");
     EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(std::nan("")), "00:00:00:00:00");
     EXPECT_FALSE(TimeConvertExtensions::ToTimeFormat(std::numeric_limits<double>::infinity()).empty());
+}
+
+TEST(TimeConvertTest, TheSpanFormShowsTotalsAndNegativeValues) {
+    const Engine::TimeSpan span(27, 5, 0);
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(span, TimeConvert::Hours, false, ':', TimeConvert::All, INT_MAX,
+                                                  TimeConvert::Hours),
+              "27");
+    const Engine::TimeSpan negative = Engine::TimeSpan::FromSeconds(-5);
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(negative, TimeConvert::All, false, ':', TimeConvert::None), "");
+    EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(negative, TimeConvert::Seconds, false, ':', TimeConvert::Seconds),
+              "-05");
+}
+
+class DateTimeTextTest : public Testing::PlatformTest {};
+
+TEST_F(DateTimeTextTest, TheBinaryTextOfADateTimeReadsBackToTheSameDateTime) {
+    const Engine::DateTime dates[] = {
+        Engine::DateTime(2024, 5, 1, 13, 45, 10, 500, Engine::DateTimeKind::Utc),
+        Engine::DateTime(2024, 5, 1, 13, 45, 10, Engine::DateTimeKind::Unspecified),
+        Engine::DateTime::MinValue(),
+    };
+    for (const Engine::DateTime& date : dates) {
+        const std::string text = DateTimeExtensions::ToBinaryString(date);
+        EXPECT_EQ(text, std::to_string(date.ToBinary()));
+        const Engine::DateTime back = StringExtensions::ToDateTime(text);
+        EXPECT_EQ(back.Ticks(), date.Ticks()) << text;
+        EXPECT_EQ(back.Kind(), date.Kind()) << text;
+    }
+    EXPECT_EQ(DateTimeExtensions::ToBinaryString(dates[0]), "5250187697532387904");
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(DateTimeTextTest, ATextThatHoldsNoDateTimeGivesTheMinimumAndOneErrorLine) {
+    for (const char* text : {"", "soon", "12x", "99999999999999999999"}) {
+        ClearLogs();
+        EXPECT_EQ(StringExtensions::ToDateTime(text).Ticks(), 0) << text;
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1) << text;
+        EXPECT_EQ(Logs().size(), 1u) << text;
+    }
 }
 
 }  // namespace

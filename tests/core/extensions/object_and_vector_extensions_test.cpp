@@ -52,12 +52,11 @@ TEST(DirectionExtensionsTest, DirectionsAnglesAndRounding) {
         float angle;
         Direction expected;
     };
-    const Case cases[] = {{-45, Direction::Forward},       {0, Direction::Forward},
-                          {44.9f, Direction::Forward},     {45, Direction::SidewaysRight},
-                          {180, Direction::Backwards},     {225, Direction::SidewaysLeft},
-                          {314.9f, Direction::SidewaysLeft}, {315, Direction::Forward},
-                          {404, Direction::Forward},       {-225, Direction::Backwards},
-                          {-46, Direction::SidewaysLeft}};
+    const Case cases[] = {
+        {-45, Direction::Forward},         {0, Direction::Forward},       {44.9f, Direction::Forward},
+        {45, Direction::SidewaysRight},    {180, Direction::Backwards},   {225, Direction::SidewaysLeft},
+        {314.9f, Direction::SidewaysLeft}, {315, Direction::Forward},     {404, Direction::Forward},
+        {-225, Direction::Backwards},      {-46, Direction::SidewaysLeft}};
     for (const Case& c : cases) EXPECT_EQ(HE::GetDirection(c.angle), c.expected) << c.angle;
     EXPECT_EQ(HE::GetDirectionAngle(Direction::Backwards), 180);
     EXPECT_EQ(HE::GetDirectionAngle(Direction::SidewaysLeft), 90);
@@ -134,10 +133,25 @@ TEST_F(ObjectExtensionsTest, FindClosestAndTryFind) {
     EXPECT_EQ(HE::FindClosest(list, glm::vec3(0), [](Marker* m) { return -m->transform()->position(); }), a);
 
     Marker* found = nullptr;
-    EXPECT_TRUE(HE::TryFind(list, [](Marker* m) { return m != nullptr && m->name() == "B"; }, found));
+    EXPECT_TRUE(HE::TryFind(
+        list, [](Marker* m) { return m != nullptr && m->name() == "B"; }, found));
     EXPECT_EQ(found, b);
-    EXPECT_FALSE(HE::TryFind(list, [](Marker* m) { return m == nullptr; }, found));
+    EXPECT_FALSE(HE::TryFind(
+        list, [](Marker* m) { return m == nullptr; }, found));
     EXPECT_EQ(found, nullptr);
+
+    // Plain values: a miss is reported, a match that equals the default is
+    // found.
+    const std::vector<int> numbers{0, 4};
+    auto aboveNine = [](int v) { return v > 9; };
+    auto zero = [](int v) { return v == 0; };
+    auto aboveOne = [](int v) { return v > 1; };
+    int number = -1;
+    EXPECT_FALSE(HE::TryFind(numbers, aboveNine, number));
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(HE::TryFind(numbers, zero, number));
+    EXPECT_TRUE(HE::TryFind(numbers, aboveOne, number));
+    EXPECT_EQ(number, 4);
 }
 
 TEST_F(ObjectExtensionsTest, TransformAndSceneObjectHelpers) {

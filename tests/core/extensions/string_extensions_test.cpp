@@ -32,17 +32,37 @@ TEST(StringExtensionsTest, ToSnakeCaseFollowsEveryRule) {
         {"A_B", "a__b"},
         {"wood-fence.big", "wood_fence_big"},
         {"1a", "1_a"},
-        {" 1a", "1a"},    // the digit test looks at the untrimmed text
+        {" 1a", "1a"},  // the digit test looks at the untrimmed text
         {"a1b", "a_1_b"},
         {"  Big Crate  ", "big_crate"},
         {"big crate 1", "big_crate_1"},
         {"Big  Crate", "big__crate"},
         {"already_snake", "already_snake"},
         {"x\tY", "x_y"},
-        {"caf\xC3\xA9" "Bar", "caf\xC3\xA9_bar"},  // letters outside ASCII kept as they are
-        {"\xC2\xA0Name\xC2\xA0", "name"},           // no-break spaces are trimmed
+        {"caf\xC3\xA9"
+         "Bar",
+         "caf\xC3\xA9_bar"},               // letters outside ASCII kept as they are
+        {"\xC2\xA0Name\xC2\xA0", "name"},  // no-break spaces are trimmed
     };
-    for (const TextCase& c : cases) EXPECT_EQ(StringExtensions::ToSnakeCase(c.input), c.expected) << '"' << c.input << '"';
+    for (const TextCase& c : cases)
+        EXPECT_EQ(StringExtensions::ToSnakeCase(c.input), c.expected) << '"' << c.input << '"';
+}
+
+TEST(StringExtensionsTest, ToSnakeCaseSplitsAndLowersLettersOutsideAscii) {
+    const TextCase cases[] = {
+        {"ÜberBoss", "über_boss"},   {"BossÜber", "boss_über"},      {"ŁódźCity", "łódź_city"},
+        {"ΑθήναPort", "αθήνα_port"}, {"Level٣Boss", "level_٣_boss"},  // an Arabic-Indic digit
+        {"Big Über", "big_über"},                                     // lowered, not split, after a separator
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(StringExtensions::ToSnakeCase(c.input), c.expected) << c.input;
+    EXPECT_FALSE(StringExtensions::IsSnakeCase("Über"));
+    EXPECT_TRUE(StringExtensions::IsSnakeCase("über_boss"));
+    EXPECT_EQ(StringExtensions::ToPascalCase("über_BOSS"), "ÜberBoss");
+    EXPECT_FALSE(StringExtensions::IsPascalCase("über"));
+    EXPECT_TRUE(StringExtensions::IsPascalCase("Über"));
+    EXPECT_EQ(StringExtensions::ToFirstUpperLetter("über"), "Über");
+    // A letter of three bytes is changed as a whole (fullwidth a to fullwidth A).
+    EXPECT_EQ(StringExtensions::ToFirstUpperLetter("ａb"), "Ａb");
 }
 
 TEST(StringExtensionsTest, ToSnakeCaseOfAnEnumUsesItsMemberName) {
@@ -57,10 +77,21 @@ TEST(StringExtensionsTest, IsSnakeCase) {
         bool expected;
     };
     const Case cases[] = {
-        {"", true},          {"police_station", true}, {"level_2_boss", true}, {"item_10", true},
-        {"a__b", true},      {"10", true},             {"_1", true},           {"1_", true},
-        {"Police", false},   {"wood-fence", false},    {"a.b", false},         {"a b", false},
-        {"item10", false},   {"2boss", false},         {"level_2boss", false},
+        {"", true},
+        {"police_station", true},
+        {"level_2_boss", true},
+        {"item_10", true},
+        {"a__b", true},
+        {"10", true},
+        {"_1", true},
+        {"1_", true},
+        {"Police", false},
+        {"wood-fence", false},
+        {"a.b", false},
+        {"a b", false},
+        {"item10", false},
+        {"2boss", false},
+        {"level_2boss", false},
     };
     for (const Case& c : cases) EXPECT_EQ(StringExtensions::IsSnakeCase(c.text), c.expected) << c.text;
 }

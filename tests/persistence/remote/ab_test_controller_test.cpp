@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "offers/bundles_remote_configs.hpp"
 #include "offers/fortune_wheel_remote_info.hpp"
 #include "offers/vip_remote_config.hpp"
+#include "persistence/remote/ab_test_controller_state.hpp"
 #include "persistence/remote/game_remote_config.hpp"
 #include "persistence/remote/remote_test_support.hpp"
 #include "progression/cartoon_remote_config.hpp"
@@ -254,9 +256,10 @@ std::vector<JsonCase> JsonCases() {
          [] {
              auto configs = A::SpellBooksGenerationConfigs();
              if (!configs) return std::string("no record");
+             if (configs->spellBookGenerationConfigs.empty()) return std::string("none");
              return configs->spellBookGenerationConfigs.at(0).groupKey;
          },
-         "no record", R"({"spellBookGenerationConfigs":[{"groupKey":"g1"}]})", "g1"},
+         "none", R"({"spellBookGenerationConfigs":[{"groupKey":"g1"}]})", "g1"},
         {"reward_aid_kit_remote_info",
          [] {
              auto info = A::RewardAidKitRemoteInfo();
@@ -410,6 +413,9 @@ TEST_F(AbTestControllerTest, EveryJsonKeyGivesItsDefaultsForAMissingTextQuietly)
 }
 
 TEST_F(AbTestControllerTest, EveryJsonKeyGivesItsDefaultsAndOneErrorLineForAnUnreadableText) {
+    // The cached records that parse their own text keep only a completed
+    // parse.
+    const std::set<std::string> keptOnlyWhenRead{"siege_horde_remoteInfo", "ignore_level_overridings_remote_info"};
     for (const JsonCase& c : JsonCases()) {
         SetText(c.key, R"({"broken":)");
         AbTestController::Dispose();
@@ -417,6 +423,16 @@ TEST_F(AbTestControllerTest, EveryJsonKeyGivesItsDefaultsAndOneErrorLineForAnUnr
         EXPECT_EQ(c.probe(), c.defaults) << c.key;
         EXPECT_EQ(ErrorLines(), 1) << c.key;
         EXPECT_EQ(Logs().size(), 1u) << c.key;
+        if (keptOnlyWhenRead.count(c.key) != 0) {
+            // Once the SDK holds a readable value, the next read takes it,
+            // and keeps it.
+            SetText(c.key, c.validText);
+            ClearLogs();
+            EXPECT_EQ(c.probe(), c.valid) << c.key;
+            EXPECT_TRUE(Logs().empty()) << c.key;
+            SetText(c.key, "");
+            EXPECT_EQ(c.probe(), c.valid) << c.key;
+        }
         SetText(c.key, "");
     }
 }
@@ -560,6 +576,32 @@ TEST_F(AbTestControllerTest, ACachedKeyKeepsItsFirstValueWhenTheSdkRecordChanges
     EXPECT_EQ(AbTestController::TradingRemoteInfo()->unlockMissionNumber, 9);
     EXPECT_EQ(AbTestController::VignetteRemoteInfo().healthFactorToShowVignette, 0.75f);
     EXPECT_TRUE(AbTestController::ItemsValuesList().empty());
+}
+
+// A self-parsing record whose parse stops part-way with an exception.
+struct HalfReadRecord {
+    int first = 0;
+    int second = 0;
+    bool TryCreateObject(const std::string& text) {
+        first = 1;
+        if (text == "stop") throw std::runtime_error("stopped part-way");
+        second = 2;
+        return true;
+    }
+};
+
+TEST_F(AbTestControllerTest, AParseThatStopsPartWayIsNotKeptAndGivesTheDefaultsWithOneErrorLine) {
+    std::shared_ptr<HalfReadRecord> slot;
+    std::shared_ptr<HalfReadRecord> record;
+    EXPECT_NO_THROW(record = Persistence::remote_detail::CachedOwn(slot, "stop"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->first, 0) << "the defaults, not the half-read record";
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    EXPECT_EQ(CountLogsContaining("stopped part-way"), 1);
+    record = Persistence::remote_detail::CachedOwn(slot, "fine");
+    EXPECT_EQ(record->second, 2);
+    EXPECT_EQ(slot, record);
 }
 
 TEST_F(AbTestControllerTest, TheVipAndCartoonRecordsSurviveDisposeAsTheSameObjects) {

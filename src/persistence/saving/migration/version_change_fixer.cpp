@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 
 #include "base/building_part.hpp"
@@ -50,6 +51,9 @@ constexpr const char* POWER_3_BUILDING = "power_3__2067524396";
 
 struct State {
     std::string buildVersion;
+    std::string buildVersionText;
+    AppVersion appVersion;
+    AppVersion savedAppVersion;
     bool isNewUser = false;
     bool isUpdateOnNewVersion = false;
     bool shouldFixNewHorde = false;
@@ -125,7 +129,8 @@ void FixOneTimeRewardedObjects() {
 
 void FixLevelToLoad() {
     if (!CustomPrefs::HasKey(LevelSavings::LEVEL_TO_LOAD_SAVE_DATA)) return;
-    auto old = CustomPrefs::GetObjectValue(LevelSavings::LEVEL_TO_LOAD_SAVE_DATA, Level::OldLevelToLoadSaveData{}, kPackage);
+    auto old =
+        CustomPrefs::GetObjectValue(LevelSavings::LEVEL_TO_LOAD_SAVE_DATA, Level::OldLevelToLoadSaveData{}, kPackage);
     if (VersionChangeFixer::IsLevelPath(old.currentGameLevelPath))
         SaveManager::LevelSavings().SetLevelToLoadSaveData(old.ConvertToNew());
 }
@@ -143,7 +148,8 @@ void FixOpenedLevels() {
     auto keys = CustomPrefs::GetObjectValue(LevelSavings::OPENED_LEVELS_KEYS, std::vector<std::string>{}, kPackage);
     if (keys.empty() || !VersionChangeFixer::IsLevelPath(keys.front())) return;
     Level::OpenedLevels opened;
-    for (const std::string& path : keys) opened.openedLevelKeys.push_back(AllLevelsSettings::GetLevelKeyForFix(path, true));
+    for (const std::string& path : keys)
+        opened.openedLevelKeys.push_back(AllLevelsSettings::GetLevelKeyForFix(path, true));
     SaveManager::LevelSavings().SetOpenedLevelsKeys(opened);
 }
 
@@ -170,8 +176,8 @@ void FixLocations() {
         }
         const std::string oldRefreshKey = name + LevelSavings::REFRESHING_LOCATION_SAVED_INFO;
         if (CustomPrefs::HasKey(oldRefreshKey)) {
-            auto old = CustomPrefs::GetObjectValue(oldRefreshKey, std::optional<WorldMap::RefreshingLocationSavedInfo>{},
-                                                   kPackage);
+            auto old = CustomPrefs::GetObjectValue(oldRefreshKey,
+                                                   std::optional<WorldMap::RefreshingLocationSavedInfo>{}, kPackage);
             if (old) {
                 levels.SetRefreshingLocationSavedInfo(type, old);
                 CustomPrefs::DeleteKey(oldRefreshKey);
@@ -207,7 +213,8 @@ void FixLastParentLevel() {
 
 void FixPlayerRecord() {
     if (!CustomPrefs::HasKey(LevelSavings::PLAYER_SAVE_DATA)) return;
-    auto old = CustomPrefs::GetObjectValue(LevelSavings::PLAYER_SAVE_DATA, std::optional<Level::BaseSaveData>{}, kPackage);
+    auto old =
+        CustomPrefs::GetObjectValue(LevelSavings::PLAYER_SAVE_DATA, std::optional<Level::BaseSaveData>{}, kPackage);
     if (!old) return;
     old->FixSavedObjectDataSaving();
     auto player = std::dynamic_pointer_cast<Level::PlayerObjectOldSavedData>(
@@ -244,7 +251,10 @@ void TryFixRadioTower() {
     std::optional<int> level = services.BaseBuildingLevel(Base::BuildingType::RadioStation);
     while (level && *level < chosen->radioLevel && services.TryUpgradeBaseBuilding(Base::BuildingType::RadioStation))
         level = services.BaseBuildingLevel(Base::BuildingType::RadioStation);
-    SaveManager::MapFogSavings().SetMapFogLevel(chosen->mapFogLevel - 1);
+    // The fog is raised to one below the entry's level, never lowered: a
+    // player who cleared it further keeps that.
+    WorldMap::MapFogSavings& fog = SaveManager::MapFogSavings();
+    if (fog.MapFogLevel() < chosen->mapFogLevel - 1) fog.SetMapFogLevel(chosen->mapFogLevel - 1);
 }
 
 void TryFixStoryPacksSavings() {
@@ -273,14 +283,40 @@ void FixMissions() {
     CustomPrefs::DeleteKey(VersionChangeFixer::GLOBAL_MISSIONS_INDEX_KEY);
 }
 
+// Converts the experience of the older level-up logic: only while its key
+// is there (this deletes it), so experience earned after the first
+// conversion is never set back.
 void FixExperience() {
+    GeneralSavings& general = SaveManager::GeneralSavings();
+    if (!general.HasIsLevelUpOnNewLogic()) return;
     if (std::optional<int> needed = Services().NeededExperiencesCountForCurrentChapter())
         Services().SetExperienceCount(*needed);
-    SaveManager::GeneralSavings().DeleteIsLevelUpOnNewLogic();
+    general.DeleteIsLevelUpOnNewLogic();
+}
+
+// The leading decimal digits of a text as a number; 0 without any (or when
+// they do not fit).
+int LeadingNumber(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end == text.data() || value < 0) return 0;
+    return value;
+}
+
+std::vector<std::string_view> SplitAtPoints(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t point = text.find('.', start);
+        parts.push_back(text.substr(start, point == std::string_view::npos ? std::string_view::npos : point - start));
+        if (point == std::string_view::npos) return parts;
+        start = point + 1;
+    }
 }
 
 bool Holds(const std::vector<Inventory::ItemData>& items, const std::string& key) {
-    return std::any_of(items.begin(), items.end(), [&](const Inventory::ItemData& item) { return item.itemKey == key; });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Inventory::ItemData& item) { return item.itemKey == key; });
 }
 
 void TryFixKateGiveVaccine() {
@@ -308,18 +344,21 @@ void TryFixKateGiveVaccine() {
 void GiveReplacement(const std::map<std::string, std::string>& replacements, const std::string& accessoryKey) {
     auto target = replacements.find(accessoryKey);
     if (target == replacements.end()) return;
-    if (!Services().TryAddItemToPlayerStorage(target->second)) S().spellAndBooksReplacementsInbox.push_back(target->second);
+    if (!Services().TryAddItemToPlayerStorage(target->second))
+        S().spellAndBooksReplacementsInbox.push_back(target->second);
 }
 
 void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementList) {
     std::map<std::string, std::string> replacements;
-    for (const auto& replacement : replacementList) replacements.emplace(replacement.sourceItem, replacement.targetItem);
+    for (const auto& replacement : replacementList)
+        replacements.emplace(replacement.sourceItem, replacement.targetItem);
     Services().RemoveAccessories([&](const std::string& key) { GiveReplacement(replacements, key); });
 
     // The bunker's permanent storage.
     if (!Services().IsLevelKeyValid(VersionChangeFixer::BUNKER_KEY)) return;
     LevelSavings& levels = SaveManager::LevelSavings();
-    std::shared_ptr<Level::PermanentLevelSaveData> permanent = levels.GetPermanentLevelSaveData(VersionChangeFixer::BUNKER_KEY);
+    std::shared_ptr<Level::PermanentLevelSaveData> permanent =
+        levels.GetPermanentLevelSaveData(VersionChangeFixer::BUNKER_KEY);
     std::vector<std::string> removed;
     if (auto* lootings = permanent->TryGetData(Level::SavedObjectType::LootingObject)) {
         for (const std::shared_ptr<Level::SavedObjectData>& record : *lootings) {
@@ -343,28 +382,51 @@ void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementL
 
 }  // namespace
 
+std::string AppVersion::ToString() const {
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+}
+
 std::string VersionChangeFixer::VersionDigits(std::string_view buildVersionText) {
+    const std::vector<std::string_view> parts = SplitAtPoints(buildVersionText);
     std::string digits;
-    int parts = 0;
-    std::size_t start = 0;
-    while (parts < 3) {
-        std::size_t point = buildVersionText.find('.', start);
-        digits += buildVersionText.substr(start, point == std::string_view::npos ? std::string_view::npos : point - start);
-        ++parts;
-        if (point == std::string_view::npos) break;
-        start = point + 1;
-    }
+    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) digits += parts[i];
     return digits;
 }
 
-int VersionChangeFixer::VersionNumber(std::string_view version) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), value);
-    if (ec != std::errc() || end != version.data() + version.size()) return 0;
-    return value;
+AppVersion VersionChangeFixer::AppVersionOf(std::string_view buildVersionText) {
+    std::vector<std::string_view> parts = SplitAtPoints(buildVersionText);
+    // Less the remote segment and the build number.
+    parts.resize(parts.size() > 2 ? parts.size() - 2 : 0);
+    AppVersion version;
+    if (parts.size() > 0) version.major = LeadingNumber(parts[0]);
+    if (parts.size() > 1) version.minor = LeadingNumber(parts[1]);
+    if (parts.size() > 2) version.patch = LeadingNumber(parts[2]);
+    return version;
+}
+
+AppVersion VersionChangeFixer::AppVersionOfDigits(std::string_view digits) {
+    const bool isNumber =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!isNumber) return AppVersion{};
+    AppVersion version;
+    version.major = digits[0] - '0';
+    if (digits.size() > 1) version.minor = digits[1] - '0';
+    if (digits.size() > 2) version.patch = LeadingNumber(digits.substr(2));
+    return version;
 }
 
 const std::string& VersionChangeFixer::CurrentBuildVersion() { return S().buildVersion; }
+const AppVersion& VersionChangeFixer::CurrentAppVersion() { return S().appVersion; }
+
+AppVersion VersionChangeFixer::SavedAppVersion() {
+    GeneralSavings& general = SaveManager::GeneralSavings();
+    if (general.IsNewUser()) return CurrentAppVersion();
+    const std::string saved = SavedBuildVersion();
+    const std::string text = general.BuildVersionText();
+    if (!text.empty() && VersionDigits(text) == saved) return AppVersionOf(text);
+    if (saved == CurrentBuildVersion()) return CurrentAppVersion();
+    return AppVersionOfDigits(saved);
+}
 std::string VersionChangeFixer::SavedBuildVersion() { return SaveManager::GeneralSavings().BuildVersion(); }
 void VersionChangeFixer::SetSavedBuildVersion(std::string_view value) {
     SaveManager::GeneralSavings().SetBuildVersion(value);
@@ -374,31 +436,37 @@ const std::vector<std::string>& VersionChangeFixer::SpellAndBooksReplacementsInb
     return S().spellAndBooksReplacementsInbox;
 }
 void VersionChangeFixer::SetStepHook(std::function<void(std::string_view)> hook) { S().stepHook = std::move(hook); }
-void VersionChangeFixer::SetServices(std::shared_ptr<VersionFixServices> services) { S().services = std::move(services); }
+void VersionChangeFixer::SetServices(std::shared_ptr<VersionFixServices> services) {
+    S().services = std::move(services);
+}
 
 void VersionChangeFixer::Initialize(std::string_view buildVersionText) {
     State& s = S();
-    if (s.buildVersion.empty()) s.buildVersion = VersionDigits(buildVersionText);
+    if (s.buildVersion.empty()) {
+        s.buildVersion = VersionDigits(buildVersionText);
+        s.buildVersionText = std::string(buildVersionText);
+        s.appVersion = AppVersionOf(buildVersionText);
+    }
     GeneralSavings& general = SaveManager::GeneralSavings();
     s.isNewUser = general.IsNewUser();
-    const std::string saved = SavedBuildVersion();
-    const int savedNumber = VersionNumber(saved);
+    s.savedAppVersion = SavedAppVersion();
+    const AppVersion& saved = s.savedAppVersion;
 
     if (general.ShouldFixLevelPathToLevelKey()) {
         TryFixLevelPathToLevelKeySavings();
-    } else if (!s.isNewUser && savedNumber < LEVEL_PATH_FIX_VERSION) {
+    } else if (!s.isNewUser && saved < LEVEL_PATH_FIX_VERSION) {
         general.SetShouldFixLevelPathToLevelKey(true);
         TryFixLevelPathToLevelKeySavings();
     }
-    if (!s.isNewUser && savedNumber < BUILDINGS_FIX_VERSION) {
+    if (!s.isNewUser && saved < BUILDINGS_FIX_VERSION) {
         SaveManager::BaseSavings().ShouldFixBuildingSaveData = true;
         SaveManager::LevelSavings().FixBuildingsSaveInfo();
     }
-    if (!s.isNewUser && savedNumber < BUILDING_PARTS_FIX_VERSION) {
+    if (!s.isNewUser && saved < BUILDING_PARTS_FIX_VERSION) {
         SaveManager::BaseSavings().ShouldFixBuildPartInSaveData = true;
         SaveManager::LevelSavings().FixBuildingsPartsSaveInfo();
     }
-    const bool changed = s.buildVersion != saved;
+    const bool changed = s.appVersion != saved;
     s.isUpdateOnNewVersion = !s.isNewUser && changed;
     s.shouldFixNewHorde = changed;
     s.shouldFixBuildings = changed;
@@ -433,27 +501,34 @@ void VersionChangeFixer::TryFixLevelPathToLevelKeySavings() {
 void VersionChangeFixer::TryFix() {
     State& s = S();
     const std::string saved = SavedBuildVersion();
+    const AppVersion& savedApp = s.savedAppVersion;
+    const bool isOldMissionsVersion = std::find(std::begin(OLD_MISSIONS_VERSIONS), std::end(OLD_MISSIONS_VERSIONS),
+                                                savedApp) != std::end(OLD_MISSIONS_VERSIONS);
     if (s.isUpdateOnNewVersion) TryFixRadioTower();
     if (!s.isNewUser && s.isUpdateOnNewVersion) TryFixStoryPacksSavings();
-    if (s.buildVersion != saved && (saved == "102" || saved == "101")) FixMissions();
+    if (s.appVersion != savedApp && isOldMissionsVersion) FixMissions();
     if (s.isUpdateOnNewVersion) FixExperience();
-    if (!s.isNewUser && s.isUpdateOnNewVersion && s.buildVersion == VACCINE_VERSION) TryFixKateGiveVaccine();
+    if (!s.isNewUser && s.isUpdateOnNewVersion && s.appVersion == VACCINE_VERSION) TryFixKateGiveVaccine();
     if (!s.isNewUser && s.isUpdateOnNewVersion) {
         if (auto replacements = Services().SpellReplacements()) FixSpellAndBooks(*replacements);
     }
     CustomDebug::Log("Current version - " + s.buildVersion);
     CustomDebug::Log("Saved version - " + saved);
+    // The whole text first: it is believed only beside its own digits.
+    SaveManager::GeneralSavings().SetBuildVersionText(s.buildVersionText);
     SetSavedBuildVersion(s.buildVersion);
 }
 
 void VersionChangeFixer::FixNewHorde(IVersionFixHordeManager& hordeManager) {
     State& s = S();
-    if (!s.shouldFixNewHorde || SaveManager::TutorialSavings().IsTutorialHordePassed() || hordeManager.HasHordeHandlers())
+    if (!s.shouldFixNewHorde || SaveManager::TutorialSavings().IsTutorialHordePassed() ||
+        hordeManager.HasHordeHandlers())
         return;
     s.shouldFixNewHorde = false;
     std::optional<VersionFixServices::MissionPosition> current = Services().CurrentMission();
     if (!current) return;
-    VersionFixServices::MissionPosition wave = Services().FirstZombieWaveMission().value_or(VersionFixServices::MissionPosition{});
+    VersionFixServices::MissionPosition wave =
+        Services().FirstZombieWaveMission().value_or(VersionFixServices::MissionPosition{});
     bool waveBefore = wave.chapterIndex < current->chapterIndex ||
                       (wave.chapterIndex == current->chapterIndex && wave.missionIndex < current->missionIndex);
     if (!waveBefore) return;

@@ -21,6 +21,7 @@ void GeneralSavings::SetShouldFixLevelPathToLevelKey(bool value) const {
     CustomPrefs::SetBool(SHOULD_FIX_LEVEL_PATH_TO_LEVEL_KEY, value, true);
 }
 
+bool GeneralSavings::HasIsLevelUpOnNewLogic() const { return CustomPrefs::HasKey(IS_LEVEL_UP_ON_NEW_LOGIC); }
 void GeneralSavings::DeleteIsLevelUpOnNewLogic() const { CustomPrefs::DeleteKey(IS_LEVEL_UP_ON_NEW_LOGIC); }
 
 std::vector<Crafting::CraftedItemGeneralSavingInfo> GeneralSavings::CraftItemGeneralSavingInfos() const {
@@ -43,7 +44,9 @@ void GeneralSavings::SetShouldShowBackpackButton(bool value) const {
     CustomPrefs::SetBool(SHOULD_SHOW_BACKPACK_BUTTON, value);
 }
 bool GeneralSavings::ShouldShowCraftButton() const { return CustomPrefs::GetBool(SHOULD_SHOW_CRAFT_BUTTON, false); }
-void GeneralSavings::SetShouldShowCraftButton(bool value) const { CustomPrefs::SetBool(SHOULD_SHOW_CRAFT_BUTTON, value); }
+void GeneralSavings::SetShouldShowCraftButton(bool value) const {
+    CustomPrefs::SetBool(SHOULD_SHOW_CRAFT_BUTTON, value);
+}
 bool GeneralSavings::WasOnRateUsUrl() const { return CustomPrefs::GetBool(WAS_ON_RATE_US_URL, false); }
 void GeneralSavings::SetWasOnRateUsUrl(bool value) const { CustomPrefs::SetBool(WAS_ON_RATE_US_URL, value); }
 
@@ -52,6 +55,10 @@ std::string GeneralSavings::BuildVersion() const {
                                   IsNewUser() ? VersionChangeFixer::CurrentBuildVersion() : OLDEST_BUILD_VERSION);
 }
 void GeneralSavings::SetBuildVersion(std::string_view value) const { CustomPrefs::SetString(BUILD_VERSION, value); }
+std::string GeneralSavings::BuildVersionText() const { return CustomPrefs::GetString(BUILD_VERSION_TEXT, ""); }
+void GeneralSavings::SetBuildVersionText(std::string_view value) const {
+    CustomPrefs::SetString(BUILD_VERSION_TEXT, value);
+}
 bool GeneralSavings::IsNewUser() const { return !CustomPrefs::HasKey(BUILD_VERSION); }
 
 std::string GeneralSavings::GetPlayerName(std::string_view defaultPlayerName) const {
@@ -60,7 +67,9 @@ std::string GeneralSavings::GetPlayerName(std::string_view defaultPlayerName) co
 void GeneralSavings::SetPlayerName(std::string_view name) const { CustomPrefs::SetString(PLAYER_NAME_KEY, name); }
 
 Engine::DateTime GeneralSavings::EnterGameTime() const { return CustomPrefs::GetDateTime(ENTER_GAME_TIME); }
-void GeneralSavings::SetEnterGameTime(Engine::DateTime value) const { CustomPrefs::SetDateTime(ENTER_GAME_TIME, value); }
+void GeneralSavings::SetEnterGameTime(Engine::DateTime value) const {
+    CustomPrefs::SetDateTime(ENTER_GAME_TIME, value);
+}
 Engine::DateTime GeneralSavings::ExitGameTime() const { return CustomPrefs::GetDateTime(EXIT_GAME_TIME); }
 void GeneralSavings::SetExitGameTime(Engine::DateTime value) const { CustomPrefs::SetDateTime(EXIT_GAME_TIME, value); }
 

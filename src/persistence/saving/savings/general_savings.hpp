@@ -29,6 +29,7 @@ public:
     static constexpr const char* SHOULD_SHOW_CRAFT_BUTTON = "should_show_craft_button";
     static constexpr const char* WAS_ON_RATE_US_URL = "was_on_rate_us_url";
     static constexpr const char* BUILD_VERSION = "build_version";
+    static constexpr const char* BUILD_VERSION_TEXT = "build_version_text";
     static constexpr const char* PLAYER_NAME_KEY = "player_name_key";
     static constexpr const char* ENTER_GAME_TIME = "enter_game_time";
     static constexpr const char* EXIT_GAME_TIME = "exit_game_time";
@@ -46,7 +47,8 @@ public:
     bool ShouldFixLevelPathToLevelKey() const;
     void SetShouldFixLevelPathToLevelKey(bool value) const;
 
-    // Removes an old key (flushes).
+    // Whether the old key is still there; removes it (flushes).
+    bool HasIsLevelUpOnNewLogic() const;
     void DeleteIsLevelUpOnNewLogic() const;
 
     // Package JSON; empty when absent.
@@ -66,6 +68,12 @@ public:
     // build version, and a stored value that holds no text reads "100".
     std::string BuildVersion() const;
     void SetBuildVersion(std::string_view value) const;
+    // The whole build version text of the last run ("1.7.0.3.45"), stored
+    // beside its digits so that the migration can tell the application
+    // version apart from the remote segment; empty when absent (saves of
+    // builds that did not store it).
+    std::string BuildVersionText() const;
+    void SetBuildVersionText(std::string_view value) const;
     // A first run on this device: "build_version" is absent.
     bool IsNewUser() const;
 
