@@ -145,6 +145,28 @@ TEST(EventTest, AnEventDestroyedByItsHandlerFinishesTheRaiseWithItsOtherHandlers
     EXPECT_FALSE(a.IsActive());
 }
 
+// A handler that adds many during its call moves the list's storage under
+// it: its own captures must stay readable (a small lambda lives in its
+// Action, which moves with the list).
+TEST(EventTest, AHandlerMayGrowTheListDuringItsCall) {
+    struct State {
+        Engine::Event<> event;
+        std::vector<Engine::Subscription> added;
+        int calls = 0, late = 0;
+    } state;
+    State* st = &state;
+    Engine::Subscription first = state.event.Subscribe([st] { ++st->calls; });
+    Engine::Subscription grower = state.event.Subscribe([st] {
+        if (st->added.empty())
+            for (int i = 0; i < 20; ++i) st->added.push_back(st->event.Subscribe([st] { ++st->late; }));
+        ++st->calls;  // reads its capture after the list moved
+    });
+    state.event.Raise();
+    state.event.Raise();
+    EXPECT_EQ(state.calls, 4);
+    EXPECT_EQ(state.late, 20);
+}
+
 TEST(MulticastActionTest, AnActionTakenOutDuringAnInvokeIsNotCalledByItAndOneAddedWaits) {
     struct Case {
         const char* name;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,9 +74,9 @@ template <class... Args>
 class Event {
     struct Core final : detail::EventCoreBase {
         detail::HandlerList<Args...> handlers;
-        std::uint64_t nextToken = 1;
 
-        void RemoveToken(std::uint64_t token) override { handlers.RemoveToken(token); }
+        // A lambda's token is the identity of its Action.
+        void RemoveToken(std::uint64_t token) override { handlers.RemoveIdentity(token); }
     };
 
 public:
@@ -106,10 +107,14 @@ public:
     }
     void Remove(void (*function)(Args...)) { core_->handlers.RemoveLast(Action<Args...>(function)); }
 
-    // Adds a lambda; the handler lives as long as the returned token.
-    [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> function) {
-        std::uint64_t token = core_->nextToken++;
-        core_->handlers.Add(Action<Args...>(std::move(function)), token);
+    // Adds a lambda (or another callable); the handler lives as long as the
+    // returned token.
+    template <class F>
+    requires(std::is_invocable_v<std::decay_t<F>&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+             !std::is_same_v<std::decay_t<F>, Action<Args...>>) [[nodiscard]] Subscription Subscribe(F&& function) {
+        Action<Args...> action(std::forward<F>(function));
+        std::uint64_t token = action.Identity();
+        core_->handlers.Add(std::move(action));
         return Subscription(std::weak_ptr<detail::EventCoreBase>(core_), token);
     }
 

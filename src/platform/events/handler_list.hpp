@@ -14,17 +14,21 @@
 // The list itself may be destroyed by one of its handlers (the owner of the
 // event dies during the raise): the raise goes on with the rest of its
 // handlers, which live on until the outermost raise returns, and touches
-// nothing of the list again.
+// nothing of the list again (Raise tells its caller so).
 //
-// Storage: one vector in the order added. A removal during a raise only marks
+// Storage: one vector in the order added, whose first entry lives in the
+// list itself (most lists hold one handler, which a raise then reaches
+// without leaving the owner's memory). A removal during a raise only marks
 // the entry; marked entries are dropped when the outermost raise ends. The
 // Actions are never destroyed while a raise runs; a call may move them (a
 // handler that adds one may grow the vector), which an Action allows. A raise
 // allocates nothing. Main thread only.
+#include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include "platform/events/action.hpp"
 
@@ -34,9 +38,10 @@ template <class... Args>
 class HandlerList {
     struct Handler {
         Action<Args...> action;
-        std::uint64_t token = 0;  // nonzero for a lambda added through a Subscription
         bool removed = false;
     };
+    // One handler is held in the list itself: most lists have one.
+    using Storage = boost::container::small_vector<Handler, 1>;
 
 public:
     HandlerList() = default;
@@ -62,15 +67,15 @@ public:
         // handlers, and every open raise goes on over them.
         RaiseScope* outermost = raises_;
         while (outermost->next != nullptr) outermost = outermost->next;
-        outermost->kept = std::move(handlers_);
+        outermost->kept = new Storage(std::move(handlers_));
         for (RaiseScope* r = raises_; r != nullptr; r = r->next) {
             r->list = nullptr;
-            r->items = &outermost->kept;
+            r->items = outermost->kept;
         }
     }
 
-    void Add(Action<Args...> action, std::uint64_t token = 0) {
-        handlers_.push_back(Handler{std::move(action), token, false});
+    void Add(Action<Args...> action) {
+        handlers_.push_back(Handler{std::move(action), false});
         ++live_;
     }
     // Removes the most recently added handler equal to `match`; false when
@@ -84,9 +89,10 @@ public:
         }
         return false;
     }
-    void RemoveToken(std::uint64_t token) {
+    // Removes the handler whose Action has this identity (Action::Identity).
+    void RemoveIdentity(std::uint64_t identity) {
         for (std::size_t i = handlers_.size(); i-- > 0;) {
-            if (!handlers_[i].removed && handlers_[i].token == token) {
+            if (!handlers_[i].removed && handlers_[i].action.Identity() == identity) {
                 RemoveAt(i);
                 return;
             }
@@ -102,13 +108,16 @@ public:
         live_ = 0;
     }
 
-    void Raise(Args... args) const {
+    // False when one of the handlers destroyed the list.
+    bool Raise(Args... args) const {
+        if (handlers_.empty()) return true;
         RaiseScope scope(*this);
         const std::size_t count = handlers_.size();
         for (std::size_t i = 0; i < count && i < scope.items->size(); ++i) {
             const Handler& h = (*scope.items)[i];
             if (!h.removed) h.action(args...);
         }
+        return scope.list != nullptr;
     }
 
     std::size_t Count() const { return live_; }
@@ -117,19 +126,36 @@ public:
 private:
     // One running raise, in a chain from the innermost to the outermost.
     struct RaiseScope {
+#if defined(__GNUC__) && !defined(__clang__)
+// The list holds the scope's address only while the scope lives: the
+// destructor takes it out again, or the list is gone by then. GCC cannot
+// see the second case and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit RaiseScope(const HandlerList& l) : list(&l), next(l.raises_), items(&l.handlers_) { l.raises_ = this; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
+        // Small, so that it is inlined into every raise; the rare work is
+        // out of line.
         ~RaiseScope() {
-            if (list == nullptr) return;  // the list is gone; `kept` goes with this frame
+            if (list == nullptr) {
+                DropKept(kept);  // the list is gone; its handlers go with the outermost raise
+                return;
+            }
             list->raises_ = next;
             if (next == nullptr && list->marked_) list->Compact();
         }
         const HandlerList* list;  // null once the list is destroyed
         RaiseScope* next;
-        std::vector<Handler>* items;  // the list's handlers, or `kept` of the outermost raise
-        std::vector<Handler> kept;
+        Storage* items;           // the list's handlers, or `kept` of the outermost raise
+        Storage* kept = nullptr;  // owned: the handlers of a list destroyed during the raise
     };
+
+    [[gnu::noinline]] static void DropKept(Storage* kept) { delete kept; }
 
     void RemoveAt(std::size_t i) {
         if (raises_ == nullptr) {
@@ -140,19 +166,20 @@ private:
         }
         --live_;
     }
-    void Compact() const {
-        std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
+    [[gnu::noinline]] void Compact() const {
+        handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return h.removed; }),
+                        handlers_.end());
         marked_ = false;
     }
     void AppendLive(const HandlerList& other) {
         for (const Handler& h : other.handlers_)
-            if (!h.removed) Add(h.action, h.token);
+            if (!h.removed) Add(h.action);
     }
     void TakeLive(HandlerList& other) {
         if (other.raises_ == nullptr) {
             // Nothing runs on the other list: its entries move as they are.
             for (Handler& h : other.handlers_)
-                if (!h.removed) Add(std::move(h.action), h.token);
+                if (!h.removed) Add(std::move(h.action));
             other.handlers_.clear();
             other.live_ = 0;
             other.marked_ = false;
@@ -164,7 +191,7 @@ private:
 
     // The raise bookkeeping changes under a const Raise, as an event's
     // raise is a const operation.
-    mutable std::vector<Handler> handlers_;
+    mutable Storage handlers_;
     std::size_t live_ = 0;
     mutable bool marked_ = false;
     mutable RaiseScope* raises_ = nullptr;

@@ -33,8 +33,9 @@ public:
     void Remove(const Action<Args...>& action) { list_.RemoveLast(action); }
     void Clear() { list_.Clear(); }
 
-    // Calls every Action; nothing when there is none.
-    void Invoke(Args... args) const { list_.Raise(args...); }
+    // Calls every Action; nothing when there is none. False when one of them
+    // destroyed this MulticastAction (its owner died).
+    bool Invoke(Args... args) const { return list_.Raise(args...); }
     void operator()(Args... args) const { Invoke(args...); }
 
     bool IsNone() const { return list_.Empty(); }
