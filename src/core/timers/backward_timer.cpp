@@ -9,9 +9,7 @@ void BackwardTimer::Start(float time, Engine::Action<> endCallback, Engine::Acti
 
 void BackwardTimer::CustomUpdate(float deltaTime) {
     if (!isTimerActive) return;
-    Engine::DestructionWatch::Scope scope(watch);
-    SetCurrentTime(currentTime - deltaTime);
-    if (scope.Destroyed()) return;  // deleted by one of its callbacks
+    if (!SetCurrentTime(currentTime - deltaTime)) return;  // deleted by one of its callbacks
     if (currentTime <= 0) {
         isTimerActive = false;
         CallFinish();

@@ -1,6 +1,8 @@
 #include "core/timers/timer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/application/application_events.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
@@ -11,7 +13,7 @@ namespace Core {
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
 Timer::Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate)
-    : shouldCheckTimeChanging(shouldCheckTimeChanging), isIndependenceUpdate(isIndependenceUpdate) {
+    : isIndependenceUpdate(isIndependenceUpdate), shouldCheckTimeChanging(shouldCheckTimeChanging) {
     if (shouldCheckTimeChanging) SubscribeToClock();
 }
 
@@ -51,11 +53,13 @@ void Timer::Stop() {
 
 void Timer::AddPeriodCallback(float period, Engine::Action<float> callback) {
     eventInfos.push_back(EventInfo{currentTime, period, std::move(callback)});
+    quietKnown = false;
 }
 
 void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
     for (auto it = eventInfos.begin(); it != eventInfos.end(); ++it) {
         if (it->removed || it->callback != callback) continue;
+        quietKnown = false;
         if (periodWalks == 0) {
             eventInfos.erase(it);
         } else {
@@ -67,6 +71,7 @@ void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
 }
 
 void Timer::DropPeriodCallbacks() {
+    quietKnown = false;
     if (periodWalks == 0) {
         eventInfos.clear();
         return;
@@ -75,11 +80,13 @@ void Timer::DropPeriodCallbacks() {
     hasRemovedPeriods = true;
 }
 
-void Timer::SetCurrentTime(float value) {
-    currentTime = value;
+bool Timer::CallDuePeriodCallbacks(float value) {
+    if (!quietKnown) {
+        FindQuietRange();
+        if (IsQuiet(value)) return true;
+    }
+    quietKnown = false;  // the previous values may move now
     Engine::DestructionWatch::Scope scope(watch);
-    onTimeChanged.Invoke(value);
-    if (scope.Destroyed()) return;
     // The due callbacks are marked first and then called by index, so that
     // a callback may add or remove period callbacks, dispose the timer or
     // delete it.
@@ -93,7 +100,7 @@ void Timer::SetCurrentTime(float value) {
             anyDue = true;
         }
     }
-    if (!anyDue) return;
+    if (!anyDue) return true;
     // Counts the walk while it runs, also when a callback throws; a removal
     // meanwhile only marks its entry, dropped here at the end.
     struct PeriodWalk {
@@ -119,8 +126,35 @@ void Timer::SetCurrentTime(float value) {
         // A copy: the callback may delete the timer and its list with it.
         Engine::Action<float> callback = info.callback;
         callback(value);
-        if (scope.Destroyed()) return;
+        if (scope.Destroyed()) return false;
     }
+    return true;
+}
+
+void Timer::FindQuietRange() {
+    // No callback is due while |value - previousValue| < period for each.
+    // The bounds are taken in double, where a float sum is exact, and drawn
+    // in by a millionth of the period, far more than the float rounding of
+    // the difference the exact test computes; a value outside them goes to
+    // the exact test. A callback that is always or never due in odd ways
+    // (a period not above zero, or not finite) leaves no quiet range.
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    for (const EventInfo& info : eventInfos) {
+        if (info.removed) continue;
+        const double previous = info.previousValue;
+        const double period = info.period;
+        if (!(period > 0) || !std::isfinite(period) || !std::isfinite(previous)) {
+            low = high = 0;
+            break;
+        }
+        const double margin = period * 1e-6;
+        low = std::max(low, previous - period + margin);
+        high = std::min(high, previous + period - margin);
+    }
+    quietLow = low;
+    quietHigh = high;
+    quietKnown = true;
 }
 
 void Timer::CallFinish() {

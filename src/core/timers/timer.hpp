@@ -88,26 +88,49 @@ public:
     void RemovePeriodCallback(const Engine::Action<float>& callback);
 
 protected:
-    // The value setter through which every change goes.
-    void SetCurrentTime(float value);
+    // The value setter through which every change goes. False when one of
+    // the callbacks deleted the timer: touch nothing of it then. Inline: it
+    // runs for every running timer in every frame.
+    bool SetCurrentTime(float value) {
+        currentTime = value;
+        // The change callbacks are a member: the list is gone only with the
+        // timer.
+        if (!onTimeChanged.Invoke(value)) return false;
+        if (eventInfos.empty() || IsQuiet(value)) return true;
+        return CallDuePeriodCallbacks(value);
+    }
     void CallFinish();
     void JoinUpdateLoop();
     void LeaveUpdateLoop();
 
+    // The members the frame step reads come first, so that a running timer
+    // touches as little memory as a frame allows.
     float currentTime = 0;
     bool isTimerActive = false;
+    bool isIndependenceUpdate = false;
     float targetTime = 0;
-    Engine::Action<> finishCallback;
+    // Lets the period callbacks' walk learn that a callback deleted the timer.
+    Engine::DestructionWatch watch;
     Engine::MulticastAction<float> onTimeChanged;
+    std::vector<EventInfo> eventInfos;
+
+private:
+    // The values strictly between which no period callback is due: a change
+    // to such a value skips the period callbacks without reading them. Known
+    // again after every change that reads them and after each edit of the
+    // list.
+    double quietLow = 0;
+    double quietHigh = 0;
+    bool quietKnown = false;
+    bool hasRemovedPeriods = false;
+    int periodWalks = 0;  // changes announcing their period callbacks
+
+protected:
+    Engine::Action<> finishCallback;
     // The universal time at which the application went to the background.
     std::optional<Engine::DateTime> lastPausedTime;
     bool shouldCheckTimeChanging = false;
     bool isSubscribed = false;
-    std::vector<EventInfo> eventInfos;
-    bool isIndependenceUpdate = false;
-    // Lets the value setter and the frame step learn that a callback deleted
-    // the timer.
-    Engine::DestructionWatch watch;
 
 private:
     void SubscribeToClock();
@@ -115,12 +138,17 @@ private:
     void OnApplicationPause(bool pauseStatus);
     void OnDateTimeChanged(Engine::TimeSpan change);
     void DropPeriodCallbacks();
+    bool IsQuiet(float value) const {
+        const double at = value;
+        return quietKnown && at > quietLow && at < quietHigh;
+    }
+    void FindQuietRange();
+    // The period callbacks' part of SetCurrentTime.
+    bool CallDuePeriodCallbacks(float value);
 
     Engine::Subscription pauseSubscription;
     Engine::Subscription dateTimeSubscription;
     bool isInUpdateLoop = false;
-    int periodWalks = 0;  // changes announcing their period callbacks
-    bool hasRemovedPeriods = false;
 };
 
 }  // namespace Core
