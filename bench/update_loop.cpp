@@ -16,10 +16,13 @@ namespace {
 
 constexpr int kObjects = 10000;
 
+// Its calls are kept out of line: the plain loop sees the object's type in
+// this file and would otherwise inline them behind a type check, which the
+// loop (in its own file) cannot, and so stop making the virtual calls.
 struct Counter : Core::IUpdate {
     int calls = 0;
-    void CustomUpdate(float) override { ++calls; }
-    bool IsIndependenceUpdate() const override { return false; }
+    [[gnu::noinline]] void CustomUpdate(float) override { ++calls; }
+    [[gnu::noinline]] bool IsIndependenceUpdate() const override { return false; }
 };
 
 struct Fixture {
