@@ -283,6 +283,31 @@ TEST_F(UpdateManagerTest, ManyRemovalsInAndOutOfTheWalkKeepTheOrder) {
     expectRegistered(walked);
 }
 
+// Each object keeps its own place in the list: a copy of a registered
+// object is not registered, and a place in a loop that is gone means
+// nothing to the next one.
+TEST_F(UpdateManagerTest, ARegistrationBelongsToTheObjectAndItsLoop) {
+    Probe a("a", &log);
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&a));
+    Probe copy = a;
+    copy.name = "copy";
+    UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&copy));  // not registered: nothing
+    StepFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a"}));
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&copy));
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 2);
+
+    Engine::DestroyImmediate(UpdateManager::Instance()->gameObject());
+    Probe b("b", &log);
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&b));
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&a));  // registered in the loop that is gone only
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 2);
+    StepFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b", "a"}));
+    UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&copy));  // its place was in the old loop
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 2);
+}
+
 TEST_F(UpdateManagerTest, TheLoopDestroyedDuringItsWalkStopsIt) {
     Probe a("a", &log), b("b", &log);
     a.onUpdate = [] { Engine::DestroyImmediate(UpdateManager::Instance()->gameObject()); };

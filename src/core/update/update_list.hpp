@@ -3,14 +3,16 @@
 // get one of its calls), in registration order.
 //
 // Storage, chosen for the walk: the registered objects sit in one contiguous
-// vector in registration order, and the walk reads nothing else. Each object
-// also has a slot (a small integer, reused after its removal) that records
-// its place in that vector; the map from object to slot is the registration
-// test. Registration appends (constant time); removal clears the object's
-// place, leaving a hole (constant time). Holes are closed outside any walk,
-// once they make up a quarter of the vector, by one pass that moves the
-// objects down and updates their slots, so the cost of closing them is
-// spread over the removals that made them.
+// vector in registration order, and the walk reads nothing else. Each
+// object holds its own place in that vector (T's UpdatePlace,
+// update_interfaces.hpp): an object is registered exactly when the vector
+// holds it at its place (T's place names this list, by a number no other
+// list of the run has), so the registration test needs no look-up.
+// Registration appends; removal clears the object's place, leaving a hole;
+// both take constant time. Outside any walk, holes at the end are dropped at
+// once and the others closed once they make up half of the vector, by one
+// pass that moves the objects down and tells each its new place, so the
+// cost of closing them is spread over the removals that made them.
 //
 // A walk goes by index up to the current end, so:
 // - an object added during the walk is appended and called in it;
@@ -20,12 +22,11 @@
 //   stops there and touches nothing of the list again.
 // An error thrown by a call ends the walk and leaves the list consistent.
 // The walk allocates nothing. Main thread only.
-#include <boost/unordered/unordered_flat_map.hpp>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
+#include "core/update/update_interfaces.hpp"
 #include "platform/util/destruction_watch.hpp"
 
 namespace Core {
@@ -33,50 +34,31 @@ namespace Core {
 template <class T>
 class UpdateList {
 public:
-    UpdateList() = default;
+    UpdateList() : number_(NextNumber()) {}
     UpdateList(const UpdateList&) = delete;
     UpdateList& operator=(const UpdateList&) = delete;
 
     // Appends the object; false (and nothing) when it is registered already.
     bool Add(T* object) {
-        auto [it, inserted] = slots_.try_emplace(object, 0u);
-        if (!inserted) return false;
-        std::uint32_t slot;
-        if (freeSlots_.empty()) {
-            slot = static_cast<std::uint32_t>(places_.size());
-            places_.push_back(0);
-        } else {
-            slot = freeSlots_.back();
-            freeSlots_.pop_back();
-        }
-        it->second = slot;
-        places_[slot] = static_cast<std::uint32_t>(objects_.size());
+        if (Contains(object)) return false;
+        object->updatePlace.list = number_;
+        object->updatePlace.index = static_cast<std::uint32_t>(objects_.size());
         objects_.push_back(object);
-        slotOf_.push_back(slot);
         return true;
     }
 
     // Takes the object out; false (and nothing) when it is not registered.
     bool Remove(T* object) {
-        auto it = slots_.find(object);
-        if (it == slots_.end()) return false;
-        std::uint32_t slot = it->second;
-        slots_.erase(it);
-        freeSlots_.push_back(slot);
-        std::uint32_t place = places_[slot];
-        if (walks_ == 0 && place + 1 == objects_.size()) {
-            objects_.pop_back();
-            slotOf_.pop_back();
-        } else {
-            objects_[place] = nullptr;
-            ++holes_;
-            if (walks_ == 0) CompactIfWorthIt();
-        }
+        if (!Contains(object)) return false;
+        objects_[object->updatePlace.index] = nullptr;
+        object->updatePlace.list = 0;
+        ++holes_;
+        if (walks_ == 0) CloseHoles();
         return true;
     }
 
-    bool Contains(T* object) const { return slots_.contains(object); }
-    int Count() const { return static_cast<int>(slots_.size()); }
+    bool Contains(const T* object) const { return object->updatePlace.list == number_; }
+    int Count() const { return static_cast<int>(objects_.size() - holes_); }
 
     // Calls `call(object)` on every registered object, in order (see above).
     template <class Call>
@@ -97,32 +79,36 @@ private:
         WalkScope& operator=(const WalkScope&) = delete;
         ~WalkScope() {
             if (watch.Destroyed()) return;
-            if (--list.walks_ == 0) list.CompactIfWorthIt();
+            if (--list.walks_ == 0) list.CloseHoles();
         }
         UpdateList& list;
         Engine::DestructionWatch::Scope watch;
     };
 
-    void CompactIfWorthIt() {
-        if (holes_ == 0 || holes_ * 4 < objects_.size()) return;
+    static std::uint32_t NextNumber() {
+        static std::uint32_t next = 0;
+        return ++next;
+    }
+
+    void CloseHoles() {
+        while (holes_ > 0 && objects_.back() == nullptr) {
+            objects_.pop_back();
+            --holes_;
+        }
+        if (holes_ == 0 || holes_ * 2 < objects_.size()) return;
         std::size_t to = 0;
         for (std::size_t from = 0; from < objects_.size(); ++from) {
-            if (objects_[from] == nullptr) continue;
-            objects_[to] = objects_[from];
-            slotOf_[to] = slotOf_[from];
-            places_[slotOf_[to]] = static_cast<std::uint32_t>(to);
-            ++to;
+            T* object = objects_[from];
+            if (object == nullptr) continue;
+            object->updatePlace.index = static_cast<std::uint32_t>(to);
+            objects_[to++] = object;
         }
         objects_.resize(to);
-        slotOf_.resize(to);
         holes_ = 0;
     }
 
-    std::vector<T*> objects_;               // registration order; null where one was removed
-    std::vector<std::uint32_t> slotOf_;     // the slot of each place of objects_
-    std::vector<std::uint32_t> places_;     // by slot: the place in objects_
-    std::vector<std::uint32_t> freeSlots_;  // slots of removed objects, for reuse
-    boost::unordered_flat_map<T*, std::uint32_t> slots_;
+    const std::uint32_t number_;
+    std::vector<T*> objects_;  // registration order; null where one was removed
     std::size_t holes_ = 0;
     int walks_ = 0;
     Engine::DestructionWatch watch_;

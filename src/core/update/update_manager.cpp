@@ -14,12 +14,16 @@ Engine::Event<bool>& UpdateManager::OnCanUpdateChange() {
     return event;
 }
 
-void UpdateManager::AddToUpdate(IUpdate* object) { Instance()->updates.Add(object); }
-void UpdateManager::AddToUpdate(IFixedUpdate* object) { Instance()->fixedUpdates.Add(object); }
-void UpdateManager::AddToUpdate(ILateUpdate* object) { Instance()->lateUpdates.Add(object); }
-void UpdateManager::RemoveFromUpdate(IUpdate* object) { Instance()->updates.Remove(object); }
-void UpdateManager::RemoveFromUpdate(IFixedUpdate* object) { Instance()->fixedUpdates.Remove(object); }
-void UpdateManager::RemoveFromUpdate(ILateUpdate* object) { Instance()->lateUpdates.Remove(object); }
+UpdateManager::~UpdateManager() {
+    if (current == this) current = nullptr;
+}
+
+UpdateManager* UpdateManager::FindCurrent() {
+    static const bool registered = Engine::StaticReset::Register([] { current = nullptr; });
+    (void)registered;
+    current = Instance();
+    return current;
+}
 
 void UpdateManager::CallInNextUpdate(std::function<void(float)> action) {
     UpdateManager* self = Instance();

@@ -30,12 +30,13 @@ class UpdateManager : public FyrnCommon::Singleton::Singleton<UpdateManager> {
 public:
     static Engine::Event<bool>& OnCanUpdateChange();
 
-    static void AddToUpdate(IUpdate* object);
-    static void AddToUpdate(IFixedUpdate* object);
-    static void AddToUpdate(ILateUpdate* object);
-    static void RemoveFromUpdate(IUpdate* object);
-    static void RemoveFromUpdate(IFixedUpdate* object);
-    static void RemoveFromUpdate(ILateUpdate* object);
+    // Inline: timers and other short-lived objects register and leave often.
+    static void AddToUpdate(IUpdate* object) { Current()->updates.Add(object); }
+    static void AddToUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Add(object); }
+    static void AddToUpdate(ILateUpdate* object) { Current()->lateUpdates.Add(object); }
+    static void RemoveFromUpdate(IUpdate* object) { Current()->updates.Remove(object); }
+    static void RemoveFromUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Remove(object); }
+    static void RemoveFromUpdate(ILateUpdate* object) { Current()->lateUpdates.Remove(object); }
     static void CallInNextUpdate(std::function<void(float)> action);
 
     // A null id stands for the loop itself, in both.
@@ -43,6 +44,8 @@ public:
     void UnlockUpdate(const void* id);
     void ForceUnlockUpdate();
     bool CanUpdate() const { return lockIds.empty(); }
+
+    ~UpdateManager() override;
 
     // Engine callbacks.
     void Update() override;
@@ -56,6 +59,13 @@ public:
     int CallInNextUpdateFrameCount() const { return callInNextUpdateFrameCount; }
 
 private:
+    // The instance, as Instance() gives it, remembered until it is
+    // destroyed (or the platform reset), so that registration skips the
+    // singleton look-up.
+    static UpdateManager* Current() { return current != nullptr ? current : FindCurrent(); }
+    static UpdateManager* FindCurrent();
+    static inline UpdateManager* current = nullptr;
+
     UpdateList<IUpdate> updates;
     UpdateList<IFixedUpdate> fixedUpdates;
     UpdateList<ILateUpdate> lateUpdates;
