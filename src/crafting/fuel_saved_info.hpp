@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "core/timers/duration_settings.hpp"
-#include "crafting/item_amount.hpp"
+#include "persistence/analytics/item_amount.hpp"
 
 namespace Crafting {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/timers/duration_settings.hpp"
-#include "crafting/item_amount.hpp"
+#include "persistence/analytics/item_amount.hpp"
 #include "platform/time/date_time.hpp"
 
 namespace Crafting {

@@ -1,12 +1,18 @@
 #pragma once
 // IMission: a mission of the story chain or of the daily missions. Records
 // hold missions by reference, each naming its concrete mission type. The
-// mission family and its operations come with the missions.
+// mission family and its operations come with the missions; the analytics
+// key is the part the analytics read.
+#include <string>
+
 namespace Missions {
 
 class IMission {
 public:
     virtual ~IMission() = default;
+    // The mission's key in analytics events; empty until the mission
+    // family defines it.
+    virtual std::string AnalyticKey() const { return {}; }
 };
 
 }  // namespace Missions

@@ -15,3 +15,14 @@ void MissionChapterList::CreateObject(const std::string& value) {
 }
 
 }  // namespace Missions
+
+namespace Missions {
+
+std::string MissionChapterInfo::AnalyticKey() const {
+    if (!mission) return {};
+    std::string key = mission->AnalyticKey();
+    if (missionConnectorLink.IsFilled()) key += "_" + missionConnectorLink.LevelKey();
+    return key;
+}
+
+}  // namespace Missions

@@ -14,6 +14,7 @@
 #include "level/level_link.hpp"
 #include "level_objects/remote_story_packs_settings.hpp"
 #include "missions/i_mission.hpp"
+#include "persistence/analytics/analytic_objects.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "ui/bubble_text_key.hpp"
 #include "world_map/hint_info_key.hpp"
@@ -32,8 +33,8 @@ struct MissionConnectorLink {
 BOOST_DESCRIBE_STRUCT(MissionConnectorLink, (), (levelLink, connectorKey))
 
 // One slot of a chapter. The level's copy of a local mission and the
-// derived properties come with the missions runtime.
-class MissionChapterInfo {
+// other derived properties come with the missions runtime.
+class MissionChapterInfo : public Persistence::IAnalyticMissionChapter {
 public:
     MissionConnectorLink missionConnectorLink;
     std::shared_ptr<IMission> mission;
@@ -44,6 +45,10 @@ public:
     UI::BubbleTextKey completeBubbleTextKey;
     Base::RadioTextKey radioTextKey;
     int playerLevelAfterCompleteMission = -1;  // below 1: none
+
+    // The mission's analytics key, followed by "_" and the level key when
+    // the slot is local; empty without a mission.
+    std::string AnalyticKey() const override;
 
     BOOST_DESCRIBE_CLASS(MissionChapterInfo, (),
                          (missionConnectorLink, mission, isConnectedToLocation, connectedLocation, hintInfoKey,

@@ -1,5 +1,6 @@
 #include "missions/missions_manager.hpp"
 
+#include "missions/mission_chapter_list.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Missions {
@@ -9,6 +10,8 @@ struct Cursor {
     int chapterIndex = 0;
     int missionIndex = 0;
     int globalMissionIndex = 0;
+    int completedMissionsCount = 0;
+    std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
 };
 
 Cursor& State() {
@@ -32,7 +35,18 @@ int MissionsManager::CurrentChapterIndex() { return State().chapterIndex; }
 int MissionsManager::CurrentMissionIndex() { return State().missionIndex; }
 
 void MissionsManager::SetCursor(int chapterIndex, int missionIndex, int globalMissionIndex) {
-    State() = Cursor{chapterIndex, missionIndex, globalMissionIndex};
+    Cursor& cursor = State();
+    cursor.chapterIndex = chapterIndex;
+    cursor.missionIndex = missionIndex;
+    cursor.globalMissionIndex = globalMissionIndex;
+}
+
+int MissionsManager::CompletedMissionsCount() { return State().completedMissionsCount; }
+void MissionsManager::SetCompletedMissionsCount(int count) { State().completedMissionsCount = count; }
+
+const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return State().currentChapterInfo.get(); }
+void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {
+    State().currentChapterInfo = std::move(chapterInfo);
 }
 
 }  // namespace Missions

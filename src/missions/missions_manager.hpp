@@ -1,7 +1,10 @@
 #pragma once
 // MissionsManager: the cursor of the story missions and the event of their
-// starts. This is the part that the common library's conditions use; the
-// missions runtime (chapters, savings, Initialize and Dispose) completes it.
+// starts. This is the part that the common library's conditions and the
+// analytics use; the missions runtime (chapters, savings, Initialize and
+// Dispose) completes it.
+#include <memory>
+
 #include "platform/events/event.hpp"
 
 namespace Missions {
@@ -25,6 +28,16 @@ public:
     // Moves the cursor; the missions runtime calls it when it reads the
     // saved indexes and before it announces a mission start.
     static void SetCursor(int chapterIndex, int missionIndex, int globalMissionIndex);
+
+    // The count of completed story missions (saved by the missions
+    // runtime; 0 until it exists).
+    static int CompletedMissionsCount();
+    static void SetCompletedMissionsCount(int count);
+    // The slot of the chain at the cursor; none until the chain is read.
+    static const MissionChapterInfo* CurrentChapterInfo();
+    // Until the missions runtime reads the chain, whoever needs a current
+    // slot sets it.
+    static void SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo);
 };
 
 }  // namespace Missions

@@ -1,8 +1,11 @@
 #include "platform/platform.hpp"
 
-#include "platform/animation/animation_clip.hpp"
+#include "platform/animation/animation_types.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/async/task.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_types.hpp"
+#include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
@@ -10,6 +13,11 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
@@ -24,18 +32,26 @@ namespace Engine::Platform {
 
 void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
-    RegisterComponent<Animator>("Engine.Animator");
-    RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
+    RegisterAnimationTypes();
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
+    RegisterSettingsAsset<Material>("Engine.Material");
+    RegisterSettingsAsset<Mesh>("Engine.Mesh");
+    RegisterComponent<MeshRenderer>("Engine.MeshRenderer");
+    RegisterComponent<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
+    RegisterComponent<Camera>("Engine.Camera");
     UI::RegisterUiTypes();
+    RegisterAudioTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
     RegisterComponent<SphereCollider>("Engine.SphereCollider");
     RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
     Tweens::Install();
+    Animator::Install();
     detail::PhysicsSystem::Install();
     DevicePrefs::Install();
+    Input::Install();
+    Audio::Install();
 }
 
 void Reset() {

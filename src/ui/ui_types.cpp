@@ -1,7 +1,6 @@
 #include "ui/ui_types.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/resources/content_reader.hpp"
 #include "ui/animations/base_animation_sequence.hpp"
 #include "ui/animations/change_image_button_component.hpp"
@@ -22,13 +21,19 @@
 #include "ui/animations/scale_animation.hpp"
 #include "ui/animations/timer_arrow_rotate_animation.hpp"
 #include "ui/animations/whitening_ui_animation.hpp"
+#include "ui/audio/audio_player.hpp"
+#include "ui/audio/audio_source_controller.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
+#include "ui/windows/universal_window.hpp"
 
 namespace UI {
 
 void RegisterUiTypes() {
     using Engine::RegisterComponent;
     RegisterComponent<ColorAnimation>("UI.ColorAnimation");
+    RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
+    RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
     RegisterComponent<FadeAnimation>("UI.FadeAnimation");
     RegisterComponent<LocalMoveAnimation>("UI.LocalMoveAnimation");
     RegisterComponent<RectSizeAnimation>("UI.RectSizeAnimation");
@@ -48,6 +53,8 @@ void RegisterUiTypes() {
     RegisterComponent<PressedButtonAnimation>("UI.PressedButtonAnimation");
     RegisterComponent<ChangeImageButtonComponent>("UI.ChangeImageButtonComponent");
     RegisterComponent<TypewriterTextEffect>("UI.TypewriterTextEffect");
+    RegisterComponent<EffectHandler>("UI.EffectHandler");
+    RegisterComponent<UniversalWindow>("UI.UniversalWindow");
 }
 
 }  // namespace UI

@@ -5,7 +5,7 @@
 // weapon trail turns on and off.
 #include <boost/describe/class.hpp>
 
-#include "combat/animation_attack_type.hpp"
+#include "units/animation/animation_attack_type.hpp"
 
 namespace Core {
 
@@ -14,7 +14,7 @@ struct AttackInfo {
     bool isRewriteAttackAnimation = false;
     bool shouldLockRotation = false;
     bool shouldFreezeMovement = false;
-    Combat::AnimationAttackType animationAttackType = Combat::AnimationAttackType::None;
+    Units::AnimationAttackType animationAttackType = Units::AnimationAttackType::None;
     float newTrailEnableDelay = 0;   // seconds
     float newTrailDisableDelay = 0;  // seconds
 

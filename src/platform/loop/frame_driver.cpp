@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 struct DriverState {
-    OrderedHooks hooks[4];
+    OrderedHooks hooks[5];
     int nextId = 1;
     double accumulator = 0;
 };
@@ -56,6 +56,7 @@ void FrameDriver::Step(float unscaledDelta) {
     Time::unscaledTime_ += unscaledDelta;
     float clamped = std::min(unscaledDelta, Time::maximumDeltaTime_);
     Time::deltaTime_ = clamped * Time::timeScale_;
+    RunHooks(FrameHook::BeginFrame);
 
     Lifecycle::RunPendingStarts();
 

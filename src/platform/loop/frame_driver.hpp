@@ -1,7 +1,8 @@
 #pragma once
 // FrameDriver: runs one engine frame at a time. Each frame, in this order:
 //
-//   1. time advances (frame count, deltas);
+//   1. time advances (frame count, deltas), then the BeginFrame hooks run
+//      (pointer input of the frame, the audio clock);
 //   2. queued Starts run;
 //   3. fixed steps, from an accumulator of scaled time (fixed delta 0.02 s by
 //      default, at most maximumDeltaTime of game time per frame): each step
@@ -9,7 +10,9 @@
 //      step and its trigger and collision callbacks);
 //   4. queued Starts of objects made during the fixed steps run;
 //   5. per-frame callbacks: Update on behaviours, then the Update hooks
-//      (tweens);
+//      (tweens, then animators: a Play or cross-fade asked in a frame's
+//      callbacks is applied in that frame's animator step and shows in the
+//      next frame; platform/animation/animator.hpp);
 //   6. async continuations (Task waits that are due);
 //   7. after-frame callbacks: LateUpdate on behaviours, then the LateUpdate
 //      hooks (late tweens, camera rig);
@@ -23,7 +26,7 @@
 
 namespace Engine {
 
-enum class FrameHook { FixedStep = 0, Update = 1, LateUpdate = 2, EndOfFrame = 3 };
+enum class FrameHook { FixedStep = 0, Update = 1, LateUpdate = 2, EndOfFrame = 3, BeginFrame = 4 };
 
 class FrameDriver {
 public:

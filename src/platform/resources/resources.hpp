@@ -4,6 +4,9 @@
 // Layout of content/ (every file is JSON):
 //   settings/<Path>.json   a settings asset: {"type": "<Full.Type>", "fields": {...}};
 //                          singleton settings live at settings/<ClassShortName>.json
+//   animation/<Path>.json  an animation asset (clips, animator controllers and
+//                          override controllers), in the same form as a
+//                          settings asset
 //   templates/<path>.json  an object template (a tree of objects)
 //   scenes/build.json      {"scenes": ["Boot", ...]}: scene names by build index
 //   scenes/<Name>.json     {"name": "<Name>", "objects": [<object>, ...]}
@@ -22,10 +25,12 @@
 // transform:  {"$template": "weapons/bat", "name": "Bat", "transform": {...}}.
 //
 // Field values: numbers, booleans, texts; enums by member name (or number);
-// vectors as arrays; lists as arrays; records as objects; layer masks as a
-// number or a list of layer names (["Enemy", "Player"]); references as
+// vectors as arrays; 4x4 matrices as 16 numbers, column by column; lists as
+// arrays; records as objects; layer masks as a number or a list of layer
+// names (["Enemy", "Player"]); references as
 //   {"$ref": "<id>"}            an object or component with that id in the same file
 //   {"$asset": "<Path>"}        the settings asset settings/<Path>.json
+//   {"$animation": "<Path>"}    the animation asset animation/<Path>.json
 //   {"$template": "<path>"}     the root of templates/<path>.json (the first
 //                               component of the field's type on it), or
 //   {"$template": "<path>#<id>"} the object or component with that id in it
@@ -34,8 +39,19 @@
 // first component of the field's type.
 //
 // Paths are relative to the content folder: absolute paths and ".." are
-// rejected. Unknown types, unknown fields, wrong value kinds and unresolved
-// references are errors (ContentError) that name the file and the entry.
+// rejected, and so is a path whose real path (symbolic links resolved) does
+// not lie under the content folder's real path. Only regular files are
+// read. Unknown types, unknown fields, wrong value kinds, numbers out of
+// range, unresolved references and text that does not parse are errors
+// (ContentError) that name the file and the entry (the JSON path); every
+// error of reading a content file is one. Its message is printable (see
+// Log::Printable).
+//
+// Limits, far beyond any real content: objects nest at most 256 levels deep
+// (counting on through the templates they place), and templates and
+// settings assets load each other at most 64 levels deep. A template that
+// places itself, directly or through others, is an error naming the loop.
+// A build list must name at least one scene.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -78,6 +94,13 @@ public:
     static T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadAsset(path));
     }
+    // The animation asset at animation/<path>.json, loaded once; null when
+    // the file does not exist. Throws ContentError when it is malformed.
+    static Object* LoadAnimationAsset(const std::string& path);
+    template <class T>
+    static T* LoadAnimation(const std::string& path) {
+        return dynamic_cast<T*>(LoadAnimationAsset(path));
+    }
     // The template at templates/<path>.json, loaded once; null when absent.
     static GameObject* LoadTemplate(const std::string& path);
     // The object or component with a local id inside a loaded template.
@@ -90,6 +113,11 @@ public:
 
     // Forgets every loaded asset and template (they are destroyed).
     static void Reset();
+
+private:
+    // The asset in a content file, loaded once; named after the last part
+    // of `path`.
+    static Object* LoadAssetFile(const std::string& file, const std::string& path);
 };
 
 }  // namespace Engine

@@ -16,7 +16,7 @@
 //   and double in the shortest text that reads back to the same value, with
 //   a point ("0.1", "100", "1e+20", "-0"); NaN and the infinities as the texts
 //   "NaN", "Infinity" and "-Infinity", which the readers accept for float
-//   fields.
+//   fields (the library form writes them as null).
 // - true and false. Lists and sets as arrays (a set in its own order).
 // - Nested records as objects. glm vectors and quaternions as objects of
 //   their components {"x":..,"y":..,"z":..(,"w":..)}.
@@ -70,7 +70,8 @@
 // Library form (the general JSON library, for analytics payloads; written
 // only): public fields, none written as null, texts with the minimal
 // escapes and UTF-8 as it is, enums as integers (dictionary keys by member
-// name), dictionary keys always quoted, date-times as ISO 8601 text.
+// name), dictionary keys always quoted, date-times as ISO 8601 text. It is
+// strict JSON: a float that is not finite (NaN, an infinity) is null.
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -1,6 +1,7 @@
 #pragma once
 // The reflected JSON writer behind ToJson (json_serializer.hpp), in the
 // three forms. Include json_serializer.hpp, not this file.
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -30,6 +31,20 @@ void WriteIntegral(std::string& out, N value) {
         AppendJsonInteger(out, static_cast<std::int64_t>(value));
     else
         AppendJsonUnsigned(out, static_cast<std::uint64_t>(value));
+}
+
+// A float or double; the library form, which is strict JSON, writes a value
+// that is not finite as null.
+template <class F>
+void WriteReal(std::string& out, F value, JsonForm form) {
+    if (form == JsonForm::Library && !std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    if constexpr (std::is_same_v<F, float>)
+        AppendJsonFloat(out, value);
+    else
+        AppendJsonDouble(out, value);
 }
 
 // An enum as its underlying value.
@@ -110,10 +125,7 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_floating_point_v<T>) {
         static_assert(!std::is_same_v<T, long double>, "long double has no JSON form");
-        if constexpr (std::is_same_v<T, float>)
-            AppendJsonFloat(out, value);
-        else
-            AppendJsonDouble(out, value);
+        WriteReal(out, value, form);
     } else if constexpr (std::is_integral_v<T>) {
         WriteIntegral(out, value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -134,7 +146,7 @@ void WriteValue(std::string& out, const T& value, JsonForm form) {
             if (i > 0) out += ',';
             AppendJsonString(out, kGlmComponentNames[i], form);
             out += ':';
-            AppendJsonFloat(out, value[i]);
+            WriteReal(out, value[i], form);
         }
         out += '}';
     } else if constexpr (IsOptional<T>::value) {

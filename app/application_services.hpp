@@ -1,0 +1,36 @@
+#pragma once
+// ApplicationServices: the application-wide services that the application
+// installer will bind, made over an application container of their own
+// until the installers exist: the global managers' currency manager (bound
+// as itself and as the ads' skip-ticket wallet), the spells manager (over
+// the remote spells configuration, so make it once the SDK is initialised)
+// and the analytics controller over both. It also installs the game's
+// analytics provider and makes its container the application container.
+//
+// Destroying it disposes the analytics controller, forgets the container,
+// the ads controller's cached wallet and the analytics provider. The
+// currency manager stays with GlobalMangers.
+#include <memory>
+
+#include "persistence/analytics_controller/analytic_controller.hpp"
+#include "platform/di/container.hpp"
+#include "skills/spells_manager.hpp"
+
+namespace Game {
+
+class ApplicationServices {
+public:
+    ApplicationServices();
+    ApplicationServices(const ApplicationServices&) = delete;
+    ApplicationServices& operator=(const ApplicationServices&) = delete;
+    ~ApplicationServices();
+
+    Engine::DI::DiContainer& Container() { return container_; }
+
+private:
+    Engine::DI::DiContainer container_;
+    std::unique_ptr<Skills::SpellsManager> spellsManager_;
+    std::unique_ptr<Persistence::AnalyticController> analyticController_;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+// GlobalMangers (spelled so): the holder of the one application-wide
+// currency manager. Initialize makes a new holder, and with it a new
+// manager over the currency key table and the storage savings, replacing
+// any earlier one; Bind puts the manager into an application container,
+// as itself and as the ads controller's skip-ticket wallet.
+//
+// The ads controller caches the wallet it resolves: start-up resets it
+// (AdsController::ResetManager) before it makes a new holder.
+#include <memory>
+
+#include "inventory/currency/currency_manager.hpp"
+#include "platform/di/container.hpp"
+
+namespace Game {
+
+class GlobalMangers {
+public:
+    GlobalMangers();
+
+    static GlobalMangers* Instance();
+    static Core::Currency::CurrencyManager* CurrencyManager();
+    static void Initialize();
+    static void Bind(Engine::DI::DiContainer& container);
+
+private:
+    std::unique_ptr<Core::Currency::CurrencyManager> currencyManager_;
+};
+
+}  // namespace Game

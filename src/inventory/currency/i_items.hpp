@@ -1,0 +1,20 @@
+#pragma once
+// IItems: the wallet's key table, currency type to currency key and back.
+// The currency item store serves it; until the item stores exist, the
+// settings asset CurrencyKeysTable does. A type or key without a record
+// answers none.
+#include <optional>
+#include <string>
+
+#include "inventory/currency_type.hpp"
+
+namespace Core::Currency {
+
+class IItems {
+public:
+    virtual ~IItems() = default;
+    virtual std::optional<std::string> GetKey(Inventory::CurrencyType currencyType) const = 0;
+    virtual std::optional<Inventory::CurrencyType> GetCurrencyType(const std::string& currencyKey) const = 0;
+};
+
+}  // namespace Core::Currency

@@ -1,0 +1,7 @@
+#pragma once
+// The content types of the inventory.
+namespace Inventory {
+
+void RegisterInventoryTypes();
+
+}  // namespace Inventory

@@ -1,0 +1,81 @@
+#include "platform/render/camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <vector>
+
+#include "platform/device/screen.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/util/mathf.hpp"
+#include "platform/util/static_reset.hpp"
+
+namespace Engine {
+namespace {
+
+// The enabled cameras in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    static const bool registered = StaticReset::Register([] { cameras.clear(); });
+    (void)registered;
+    return cameras;
+}
+
+void Forget(Camera* camera) {
+    auto& cameras = EnabledCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), camera), cameras.end());
+}
+
+// value / depth, where a depth of 0 gives the infinity on the value's side.
+float DivideByDepth(float value, float depth) {
+    if (depth != 0.0f) return value / depth;
+    if (value == 0.0f) return 0.0f;
+    return value > 0.0f ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    for (Camera* camera : EnabledCameras())
+        if (camera->gameObject()->CompareTag(MAIN_CAMERA_TAG)) return camera;
+    return nullptr;
+}
+
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& position) const {
+    const Transform* t = transform();
+    // The point in the camera's frame: right, up, forward.
+    const glm::vec3 local = glm::inverse(t->rotation()) * (position - t->position());
+    float x;
+    float y;
+    if (orthographic) {
+        x = local.x / (orthographicSize * aspect());
+        y = local.y / orthographicSize;
+    } else {
+        const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        x = DivideByDepth(local.x, local.z * tanHalf * aspect());
+        y = DivideByDepth(local.y, local.z * tanHalf);
+    }
+    return {0.5f + 0.5f * x, 0.5f + 0.5f * y, local.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& position) const {
+    const glm::vec3 viewport = WorldToViewportPoint(position);
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+}
+
+void Camera::OnEnable() {
+    Forget(this);
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+void Camera::OnDestroy() { Forget(this); }
+Camera::~Camera() { Forget(this); }
+
+}  // namespace Engine

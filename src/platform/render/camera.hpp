@@ -1,0 +1,59 @@
+#pragma once
+// Camera: a view into the world from its object's position and rotation,
+// looking along the object's forward (+z), with up along its up (+y). The
+// projection is perspective (vertical field of view in degrees) or
+// orthographic (half the view's height in world units); its aspect is the
+// screen's width over its height. The view covers the whole screen.
+//
+// WorldToViewportPoint: x and y from 0 at the lower-left corner of the view
+// to 1 at the upper-right, z the point's depth in world units along the
+// camera's forward (negative behind the camera). The projection does not
+// clip: a point outside the view gives coordinates outside 0..1, and in
+// perspective a point behind the camera is divided by its negative depth,
+// which mirrors it through the view's centre, so it may land inside 0..1.
+// Callers that mean "in front of the camera" test z > 0 themselves. A point
+// at depth 0 in perspective has no projection: x and y are infinite on the
+// side of its offset (0.5 where there is none). The near and far planes are
+// kept for the renderer; the projection ignores them.
+// WorldToScreenPoint: the same in pixels, x and y times the screen's width
+// and height.
+//
+// main: the first enabled camera, in the order of enabling, whose object is
+// active and tagged "MainCamera"; none when there is none.
+#include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/object/behaviour.hpp"
+
+namespace Engine {
+
+class Camera : public Behaviour {
+public:
+    static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+
+    float fieldOfView = 60.0f;  // degrees, vertical
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+
+    ~Camera() override;
+
+    static Camera* main();
+
+    // Screen width over height.
+    float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    glm::vec3 WorldToViewportPoint(const glm::vec3& position) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& position) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane), (), ())
+};
+
+}  // namespace Engine
