@@ -17,10 +17,16 @@
 #include "core/update/update_manager.hpp"
 #include "platform/platform.hpp"
 #include "platform/scene/scene.hpp"
+#include "report.hpp"
 
 namespace {
 
 constexpr int kObjects = 10000;
+
+const bool kWalkRow = bench::ReportRow("update walk, 10,000 objects", "BM_UpdateManagerWalk", "BM_PlainVectorWalk",
+                                       "1.2", "allocs_per_walk", "0");
+const bool kRegistrationRow = bench::ReportRow("register and remove 10,000 objects", "BM_UpdateManagerRegistration",
+                                               "BM_PlainVectorRegistration", "1.5", "allocs_per_round", "0");
 
 // Its calls are kept out of line: the plain loop sees the object's type in
 // this file and would otherwise inline them behind a type check, which the
@@ -97,11 +103,13 @@ BENCHMARK(BM_PlainVectorWalk);
 // again, each iteration.
 void BM_UpdateManagerRegistration(benchmark::State& state) {
     Fixture& f = Shared();
-    long before = bench::AllocationCount();
-    for (auto _ : state) {
+    auto round = [&f] {
         for (Core::IUpdate* u : f.registered) Core::UpdateManager::AddToUpdate(u);
         for (Core::IUpdate* u : f.shuffledExtras) Core::UpdateManager::RemoveFromUpdate(u);
-    }
+    };
+    round();  // the lists reach their size
+    long before = bench::AllocationCount();
+    for (auto _ : state) round();
     long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_round"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -116,8 +124,7 @@ void BM_PlainVectorRegistration(benchmark::State& state) {
         static_cast<Counter*>(u)->plainIndex = static_cast<std::uint32_t>(list.size());
         list.push_back(static_cast<Counter*>(u));
     }
-    long before = bench::AllocationCount();
-    for (auto _ : state) {
+    auto round = [&] {
         for (Core::IUpdate* u : f.registered) {
             auto* c = static_cast<Counter*>(u);
             c->plainIndex = static_cast<std::uint32_t>(list.size());
@@ -131,7 +138,10 @@ void BM_PlainVectorRegistration(benchmark::State& state) {
             list.pop_back();
         }
         benchmark::ClobberMemory();
-    }
+    };
+    round();  // the list reaches its size
+    long before = bench::AllocationCount();
+    for (auto _ : state) round();
     long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_round"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
