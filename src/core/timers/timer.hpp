@@ -108,21 +108,25 @@ protected:
     float currentTime = 0;
     bool isTimerActive = false;
     bool isIndependenceUpdate = false;
-    float targetTime = 0;
-    // Lets the period callbacks' walk learn that a callback deleted the timer.
-    Engine::DestructionWatch watch;
-    Engine::MulticastAction<float> onTimeChanged;
-    std::vector<EventInfo> eventInfos;
 
 private:
+    bool quietKnown = false;
+    bool hasRemovedPeriods = false;
     // The values strictly between which no period callback is due: a change
     // to such a value skips the period callbacks without reading them. Known
     // again after every change that reads them and after each edit of the
     // list.
     double quietLow = 0;
     double quietHigh = 0;
-    bool quietKnown = false;
-    bool hasRemovedPeriods = false;
+
+protected:
+    std::vector<EventInfo> eventInfos;
+    Engine::MulticastAction<float> onTimeChanged;
+    float targetTime = 0;
+    // Lets the period callbacks' walk learn that a callback deleted the timer.
+    Engine::DestructionWatch watch;
+
+private:
     int periodWalks = 0;  // changes announcing their period callbacks
 
 protected:

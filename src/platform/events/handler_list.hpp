@@ -191,10 +191,11 @@ private:
 
     // The raise bookkeeping changes under a const Raise, as an event's
     // raise is a const operation.
-    mutable Storage handlers_;
-    std::size_t live_ = 0;
-    mutable bool marked_ = false;
+    // In the order a raise reads them.
     mutable RaiseScope* raises_ = nullptr;
+    std::uint32_t live_ = 0;
+    mutable bool marked_ = false;
+    mutable Storage handlers_;
 };
 
 }  // namespace Engine::detail

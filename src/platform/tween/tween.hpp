@@ -226,6 +226,15 @@ struct TweenAccess {
 // restarted keeps its place, and a tween made during the update starts with
 // the next one. A sequence advances its children in the order of their
 // start times (the order they were added, for equal times).
+//
+// Storage and frame cost: the running tweens are one vector in creation
+// order, walked by index; dead tweens and tweens that joined a sequence are
+// dropped from it after an update, and only when some tween died or joined
+// one since the last time. A tween's link and guard are looked at only when
+// an object was destroyed since they were last found alive
+// (Object::DestructionCount), and a step that stays inside the current
+// loop takes the steady path (see the steady range below), so a plain
+// frame of a running tween is its progress, its ease and its setter.
 class Tweens {
 public:
     // Calls `callback` after `delay` seconds (real time when
