@@ -99,21 +99,26 @@ void BM_PlainVectorWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVectorWalk);
 
-// Registers 10,000 more objects after the walked ones and removes them
-// again, each iteration.
-void BM_UpdateManagerRegistration(benchmark::State& state) {
-    Fixture& f = Shared();
-    auto round = [&f] {
-        for (Core::IUpdate* u : f.registered) Core::UpdateManager::AddToUpdate(u);
-        for (Core::IUpdate* u : f.shuffledExtras) Core::UpdateManager::RemoveFromUpdate(u);
-    };
-    round();  // the lists reach their size
+// Runs one round of registering 10,000 objects and removing them again
+// per iteration, after a first round in which the lists reach their size.
+template <class Round>
+void MeasureRounds(benchmark::State& state, Round round) {
+    round();
     long before = bench::AllocationCount();
     for (auto _ : state) round();
     long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_round"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+// Registers 10,000 more objects after the walked ones and removes them again.
+void BM_UpdateManagerRegistration(benchmark::State& state) {
+    Fixture& f = Shared();
+    MeasureRounds(state, [&f] {
+        for (Core::IUpdate* u : f.registered) Core::UpdateManager::AddToUpdate(u);
+        for (Core::IUpdate* u : f.shuffledExtras) Core::UpdateManager::RemoveFromUpdate(u);
+    });
 }
 BENCHMARK(BM_UpdateManagerRegistration);
 
@@ -124,7 +129,7 @@ void BM_PlainVectorRegistration(benchmark::State& state) {
         static_cast<Counter*>(u)->plainIndex = static_cast<std::uint32_t>(list.size());
         list.push_back(static_cast<Counter*>(u));
     }
-    auto round = [&] {
+    MeasureRounds(state, [&] {
         for (Core::IUpdate* u : f.registered) {
             auto* c = static_cast<Counter*>(u);
             c->plainIndex = static_cast<std::uint32_t>(list.size());
@@ -138,14 +143,7 @@ void BM_PlainVectorRegistration(benchmark::State& state) {
             list.pop_back();
         }
         benchmark::ClobberMemory();
-    };
-    round();  // the list reaches its size
-    long before = bench::AllocationCount();
-    for (auto _ : state) round();
-    long allocations = bench::AllocationCount() - before;
-    state.counters["allocs_per_round"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    });
 }
 BENCHMARK(BM_PlainVectorRegistration);
 

@@ -289,13 +289,7 @@ void Tween::Goto(double target, bool callbacks) {
     const bool forward = target >= position_;
     position_ = target;
     if (forward && completed_) return;
-    const bool savedCallbacks = applyCallbacks_;
-    applyCallbacks_ = callbacks;
-    struct Restore {
-        Tween* t;
-        bool value;
-        ~Restore() { t->applyCallbacks_ = value; }
-    } restore{this, savedCallbacks};
+    CallbacksScope scope(*this, callbacks);
 
     if (position_ + kTimeEpsilon < delay_) {
         if (!forward && startupDone_) ApplyLoop(0, 0.0f);
@@ -387,13 +381,7 @@ void Tween::SteadyStep(double target) {
     // the steady range already tells.
     const std::uint32_t gen = ++generation_;
     position_ = target;
-    const bool savedCallbacks = applyCallbacks_;
-    applyCallbacks_ = true;
-    struct Restore {
-        Tween* t;
-        bool value;
-        ~Restore() { t->applyCallbacks_ = value; }
-    } restore{this, savedCallbacks};
+    CallbacksScope scope(*this, true);
     const double local = std::max(0.0, position_ - delay_);
     float fraction = static_cast<float>((local - static_cast<double>(steadyLoop_) * duration_) / duration_);
     if (fraction < 0) fraction = 0;

@@ -156,6 +156,16 @@ protected:
     void Die(bool runOnKill);
 
 private:
+    // Whether the callbacks run, for one step (ApplyingCallbacks).
+    struct CallbacksScope {
+        CallbacksScope(Tween& t, bool callbacks) : tween(t), saved(t.applyCallbacks_) { t.applyCallbacks_ = callbacks; }
+        CallbacksScope(const CallbacksScope&) = delete;
+        CallbacksScope& operator=(const CallbacksScope&) = delete;
+        ~CallbacksScope() { tween.applyCallbacks_ = saved; }
+        Tween& tween;
+        bool saved;
+    };
+
     void Goto(double position, bool callbacks);
     void FindSteadyRange(int loop, double end);
     void SteadyStep(double target);
