@@ -19,8 +19,10 @@ packages=(
   libcurl4-openssl-dev                # HTTP
   libcsv-dev                          # CSV import of the default remote values
   libutf8proc-dev                     # Unicode letter classes and case mapping of the text helpers
-  # tests and benchmarks (python3 prints the benchmark report)
-  libgtest-dev libgmock-dev libbenchmark-dev python3
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the include and format checks of the test command, the benchmark report
+  python3 clang-format
   # window front end
   libsdl2-dev libgl-dev libimgui-dev
   libsdl2-mixer-dev                   # audio device backend

@@ -6,6 +6,7 @@
 
 #include "platform/async/task.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/ordered_hooks.hpp"
@@ -19,7 +20,7 @@ struct DriverState {
     double accumulator = 0;
 };
 
-DriverState& D() {
+DriverState& Driver() {
     static DriverState d;
     return d;
 }
@@ -27,8 +28,8 @@ DriverState& D() {
 // Calls one frame callback on every registered behaviour. Behaviours added
 // during the walk wait for the next one; removed ones leave a hole.
 template <class Call>
-void Walk(int listIndex, const char* where, Call call) {
-    CallbackList& list = World::Get().callbacks[listIndex];
+void Walk(FrameCallbackList which, const char* where, Call call) {
+    CallbackList& list = World::Get().Callbacks(which);
     ++list.walking;
     std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -37,11 +38,11 @@ void Walk(int listIndex, const char* where, Call call) {
         Log::Guarded(where, [&] { call(*b); });
     }
     --list.walking;
-    Lifecycle::Compact(listIndex);
+    Lifecycle::Compact(which);
 }
 
 void RunHooks(FrameHook hook) {
-    D().hooks[static_cast<int>(hook)].Run(
+    Driver().hooks[static_cast<int>(hook)].Run(
         [](const std::function<void()>& callback) { Log::Guarded("frame hook", callback); });
 }
 
@@ -49,7 +50,7 @@ void RunHooks(FrameHook hook) {
 
 void FrameDriver::Step(float unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
-    DriverState& d = D();
+    DriverState& d = Driver();
 
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = unscaledDelta;
@@ -71,7 +72,7 @@ void FrameDriver::Step(float unscaledDelta) {
         Time::time_ = Time::fixedTime_;
         Time::deltaTime_ = fixedDelta;
         Time::inFixedTimeStep_ = true;
-        Walk(1, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        Walk(FrameCallbackList::FixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunHooks(FrameHook::FixedStep);
         Time::inFixedTimeStep_ = false;
     }
@@ -79,12 +80,12 @@ void FrameDriver::Step(float unscaledDelta) {
     Time::deltaTime_ = frameDelta;
 
     Lifecycle::RunPendingStarts();
-    Walk(0, "Update", [](Behaviour& b) { b.Update(); });
+    Walk(FrameCallbackList::Update, "Update", [](Behaviour& b) { b.Update(); });
     RunHooks(FrameHook::Update);
 
     Log::Guarded("async continuation", [] { Scheduler::Process(); });
 
-    Walk(2, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    Walk(FrameCallbackList::LateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     RunHooks(FrameHook::LateUpdate);
 
     Lifecycle::ProcessPendingDestroy(Time::time_);
@@ -102,18 +103,18 @@ void FrameDriver::StepSeconds(double seconds, float unscaledDelta) {
 }
 
 int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callback) {
-    DriverState& d = D();
+    DriverState& d = Driver();
     int id = d.nextId++;
     d.hooks[static_cast<int>(hook)].Add(id, order, std::move(callback));
     return id;
 }
 
 void FrameDriver::RemoveHook(int id) {
-    for (auto& hooks : D().hooks) hooks.Remove(id);
+    for (auto& hooks : Driver().hooks) hooks.Remove(id);
 }
 
 void FrameDriver::Reset() {
-    DriverState& d = D();
+    DriverState& d = Driver();
     for (auto& hooks : d.hooks) hooks.Clear();
     d.accumulator = 0;
 }
