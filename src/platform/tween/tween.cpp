@@ -232,7 +232,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
 
 void Tween::SetParent(Sequence* parent) {
     parent_ = parent;
-    if (parent != nullptr) TS().stale = true;  // it leaves the running list
+    if (parent != nullptr) TweenRegistry().stale = true;  // it leaves the running list
 }
 
 void Tween::RewindNested() {
@@ -396,7 +396,7 @@ void Tween::Die(bool runOnKill) {
     if (!active_) return;
     auto self = weak_from_this().lock();  // null only while constructing
     active_ = false;
-    TS().stale = true;
+    TweenRegistry().stale = true;
     playing_ = false;
     ++generation_;
     Callback onKill = std::move(onKill_);
