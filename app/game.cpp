@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
@@ -10,7 +11,6 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_types.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
@@ -23,6 +23,7 @@
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -34,7 +35,10 @@
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
+#include "units/trigger_events_tracker.hpp"
 #include "units/units_types.hpp"
+#include "windows/floating_joystick.hpp"
+#include "windows/windows_types.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
 
@@ -58,6 +62,7 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
+    Windows::RegisterWindowsTypes();
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
@@ -73,8 +78,12 @@ void ConnectServices() {
                                          });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
-    // The items' remote records, healing and the spells' extra-damage kinds.
+    Windows::FloatingJoystick::ConnectToUnits();
+    // The items' remote records, healing, the spells' extra-damage kinds and
+    // the player storage's sources.
     InstallItemServices();
+    // What the start-up save fixes ask of the features.
+    Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
