@@ -13,8 +13,7 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/render_types.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -29,8 +28,7 @@ namespace Engine::Platform {
 void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterAnimationTypes();
-    RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
-    RegisterComponent<Camera>("Engine.Camera");
+    RegisterRenderTypes();
     UI::RegisterUiTypes();
     RegisterAudioTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
