@@ -24,6 +24,7 @@
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
+#include "ui/visual/line_drawer.hpp"
 
 namespace UI {
 
@@ -51,6 +52,7 @@ void RegisterUiTypes() {
     RegisterComponent<PressedButtonAnimation>("UI.PressedButtonAnimation");
     RegisterComponent<ChangeImageButtonComponent>("UI.ChangeImageButtonComponent");
     RegisterComponent<TypewriterTextEffect>("UI.TypewriterTextEffect");
+    RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
 }
 
 }  // namespace UI
