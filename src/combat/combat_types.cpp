@@ -1,9 +1,16 @@
 #include "combat/combat_types.hpp"
 
 #include "combat/ads_weapon_ui.hpp"
+#include "combat/base_attack_component.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/items/backpack_clothes_item.hpp"
+#include "combat/items/backpack_weapon_item.hpp"
+#include "combat/items/clothes_items.hpp"
+#include "combat/items/weapon_items.hpp"
 #include "combat/trigger_events_tracker.hpp"
+#include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "platform/serialization/record_registration.hpp"
 
 namespace Combat {
 
@@ -11,6 +18,18 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
     Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
+    Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
+    Engine::RegisterComponent<Weapon>("Combat.Weapon");
+    Engine::RegisterComponent<FistWeapon>("Combat.FistWeapon");
+
+    Engine::RegisterSettingsAsset<Inventory::WeaponItems>("Inventory.WeaponItems");
+    Engine::RegisterSettingsAsset<ClothesItems>("Combat.ClothesItems");
+    // The item kinds under their full class names, the names of their saved
+    // slots.
+    Engine::RegisterRecord<Weapons::Data::BackpackWeaponItem, Inventory::IBackpackItem, Inventory::BackpackItem>(
+        "Weapons.Data.BackpackWeaponItem");
+    Engine::RegisterRecord<Character::Inventory::BackpackClothesItem, Inventory::IBackpackItem,
+                           Inventory::BackpackItem>("Character.Inventory.BackpackClothesItem");
 }
 
 }  // namespace Combat

@@ -40,6 +40,7 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
+    Engine::RegisterComponent<MaterialMixer>("Core.MaterialMixer");
     Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundConfig>(
         "FYRNCommon.SoundManager.Configs.SoundConfig");
     Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundManagerConfig>(
@@ -56,7 +57,6 @@ void RegisterCoreTypes() {
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
-    Engine::RegisterComponent<MaterialMixer>("Core.MaterialMixer");
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");

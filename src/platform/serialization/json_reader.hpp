@@ -8,8 +8,8 @@
 // out of the field's range, a fraction for an integer field, an element of
 // the wrong kind inside a list, a date-time that does not decode) throw in
 // both forms.
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -60,8 +60,8 @@ bool ToFloating(const JsonNode& node, F& out) {
     double d = 0;
     if (node.IsNumber()) {
         d = node.AsDouble();
-    } else if (node.kind != JsonNode::Kind::String || !(node.text == "NaN" || node.text == "Infinity" ||
-                                                         node.text == "-Infinity")) {
+    } else if (node.kind != JsonNode::Kind::String ||
+               !(node.text == "NaN" || node.text == "Infinity" || node.text == "-Infinity")) {
         return false;
     } else {
         ParseRoundTripText(node.text, d);
@@ -80,6 +80,9 @@ bool ToFloating(const JsonNode& node, F& out) {
     return true;
 }
 
+// A dictionary key: a text as it stands; a number key as its decimal text;
+// an enum key as its number or, for a described enum, its member name (so a
+// remote record may name its keys either way).
 template <class K>
 K ReadKey(const std::string& name) {
     if constexpr (std::is_same_v<K, std::string>) {
@@ -90,8 +93,13 @@ K ReadKey(const std::string& name) {
                       "dictionary keys must be texts, integers or enums");
         N value{};
         auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
-        if (ec != std::errc() || end != name.data() + name.size()) Fail("bad number key \"" + name + "\"");
-        return static_cast<K>(value);
+        if (ec == std::errc() && end == name.data() + name.size()) return static_cast<K>(value);
+        if constexpr (std::is_enum_v<K> && IsDescribedEnum<K>) {
+            K member{};
+            if (EnumFromName(name, member)) return member;
+            Fail("bad enum key \"" + name + "\"");
+        }
+        Fail("bad number key \"" + name + "\"");
     }
 }
 
@@ -197,7 +205,8 @@ bool Read(const JsonNode& node, T& out, JsonForm form) {
             if (iso == nullptr || iso->kind != JsonNode::Kind::String) Fail("a date-time without its value");
             std::int64_t binary = 0;
             auto [end, ec] = std::from_chars(iso->text.data(), iso->text.data() + iso->text.size(), binary);
-            if (ec != std::errc() || end != iso->text.data() + iso->text.size() || !DateTime::TryFromBinary(binary, out))
+            if (ec != std::errc() || end != iso->text.data() + iso->text.size() ||
+                !DateTime::TryFromBinary(binary, out))
                 Fail("a date-time value that does not decode");
         } else if constexpr (kIsGlm<T>) {
             if (node.kind != JsonNode::Kind::Object) return Mismatch(form, "an object");

@@ -1,0 +1,86 @@
+#pragma once
+// Weapon: the weapon scene component, as a template and as the instance in a
+// unit's hand. This first form holds what the units read (the walk radius
+// and the attack component) and what the weapon store reads of a template:
+// the weapon key (the item key), the combat kind, the weapon kind, the
+// modificator kinds, the stat lines and the attack count. Equipping and
+// attacking come with the weapons.
+//
+// GetStat gives the lines authored for a stat kind (none for a kind without
+// lines). GetAttacksCountFromTemplate is the template's attack count and
+// GetModificatorsFromTemplate its modificator kinds (the remote
+// configuration's overrides of both come with the weapons).
+//
+// BackpackItem is the weapon's item, made from its key on first use; a key
+// that no store holds gives a "fist" item.
+#include <boost/describe/class.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/base_attack_component.hpp"
+#include "combat/weapon_stat_type.hpp"
+#include "combat/weapon_type.hpp"
+#include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
+#include "ui/stat_info.hpp"
+#include "units/core/combat_type.hpp"
+#include "units/core/i_weapon.hpp"
+#include "units/damage/modificator_type.hpp"
+#include "units/unit_type.hpp"
+
+namespace Weapons::Data {
+class BackpackWeaponItem;
+}
+
+namespace Combat {
+
+struct WeaponRemoteConfig;
+
+struct WeaponStatLines {
+    WeaponStatType statType = WeaponStatType::None;
+    std::vector<UI::StatInfo> lines;
+};
+BOOST_DESCRIBE_STRUCT(WeaponStatLines, (), (statType, lines))
+
+class Weapon : public Engine::Behaviour, public Units::IWeapon {
+public:
+    static constexpr const char* FIST_KEY = "fist";
+
+    // Within this distance of its target a unit holding the weapon stops
+    // walking.
+    float walkRadius = 0;
+    Engine::Ref<BaseAttackComponent> attackComponent;
+    std::string weaponKey;
+    Units::CombatType combatType = Units::CombatType::None;
+    Combat::WeaponType weaponType = Combat::WeaponType::None;
+    std::vector<Units::ModificatorType> modificatorTypes;
+    std::vector<WeaponStatLines> stats;
+    int attacksCount = 0;
+
+    float WalkRadius() const override { return walkRadius; }
+    Units::IAttackComponent* AttackComponent() const override { return attackComponent.Get(); }
+    Units::CombatType CombatType() const { return combatType; }
+    const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
+    const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& BackpackItem();
+
+    static int GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemoteConfig* remoteConfig,
+                                           Units::UnitType unitType);
+    static std::vector<Units::ModificatorType> GetModificatorsFromTemplate(const Weapon& weapon);
+
+    BOOST_DESCRIBE_CLASS(Weapon, (),
+                         (walkRadius, attackComponent, weaponKey, combatType, weaponType, modificatorTypes, stats,
+                          attacksCount),
+                         (), ())
+
+private:
+    std::shared_ptr<Weapons::Data::BackpackWeaponItem> backpackItem_;
+};
+
+// The bare hands.
+class FistWeapon : public Weapon {
+public:
+    BOOST_DESCRIBE_CLASS(FistWeapon, (Weapon), (), (), ())
+};
+
+}  // namespace Combat

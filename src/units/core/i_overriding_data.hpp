@@ -1,0 +1,33 @@
+#pragma once
+// IOverridingData: a small record that replaces some settings of one kind of
+// unit component for one unit (speed and mass, health, patrol, AI
+// behaviour, ...). Remote and authored lists hold them by reference, each
+// element naming its concrete class. In overriding data a negative number
+// keeps the component's current value and a BoolEnum of None keeps the
+// current flag.
+#include <memory>
+
+namespace Units {
+
+class IOverridingData : public std::enable_shared_from_this<IOverridingData> {
+public:
+    virtual ~IOverridingData() = default;
+
+    // Virtual operations, in slot order, with the defaults a type may
+    // replace.
+    // The object written as JSON: the record itself.
+    virtual const IOverridingData& GetJsonObject() const { return *this; }
+    // The record that results when this one is added where `older` of the
+    // same type already is: this record, so the newer replaces the older.
+    virtual std::shared_ptr<IOverridingData> Combine(const std::shared_ptr<IOverridingData>& older) {
+        (void)older;
+        return shared_from_this();
+    }
+    // Turns level-authored values into their keep-current form: nothing.
+    virtual void IgnoreLevelData() {}
+
+    // A member-wise copy, of the record's own class.
+    virtual std::shared_ptr<IOverridingData> Clone() const = 0;
+};
+
+}  // namespace Units
