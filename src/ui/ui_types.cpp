@@ -24,6 +24,8 @@
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
 #include "ui/effects/effect_handler.hpp"
+#include "ui/effects/effect_handler_quality_optimiser.hpp"
+#include "ui/effects/effect_update_listener.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/visual/line_drawer.hpp"
 #include "ui/windows/universal_window.hpp"
@@ -55,6 +57,8 @@ void RegisterUiTypes() {
     RegisterComponent<ChangeImageButtonComponent>("UI.ChangeImageButtonComponent");
     RegisterComponent<TypewriterTextEffect>("UI.TypewriterTextEffect");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
+    RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
+    RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");
     RegisterComponent<UniversalWindow>("UI.UniversalWindow");
     RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
 }
