@@ -103,9 +103,17 @@ void Lifecycle::UnregisterCallbacks(Behaviour& b) {
     for (int i = 0; i < 3; ++i) {
         if (b.frameSlots_[i] < 0) continue;
         CallbackList& list = world.callbacks[i];
-        list.items[static_cast<std::size_t>(b.frameSlots_[i])] = nullptr;
-        list.hasHoles = true;
+        auto slot = static_cast<std::size_t>(b.frameSlots_[i]);
         b.frameSlots_[i] = -1;
+        // The last one goes at once when no walk runs (an object switched
+        // off and on again takes its place back without growing the list);
+        // others leave a hole until the walk is over.
+        if (list.walking == 0 && slot + 1 == list.items.size()) {
+            list.items.pop_back();
+            continue;
+        }
+        list.items[slot] = nullptr;
+        list.hasHoles = true;
     }
 }
 
