@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         double ratio = pooled->second / created->second;
         std::printf(
             "1,000 one-shot effects over 600 frames: pooled %.3f ms, created and destroyed %.3f ms, ratio %.2fx "
-            "(target at most %.1fx; 0 allocations per pooled frame)%s\n",
+            "(targets: at most %.1fx, and no allocation per pooled frame: see allocs_per_frame)%s\n",
             pooled->second, created->second, ratio, kTarget, ratio <= kTarget ? "" : "  OVER TARGET");
     }
     benchmark::Shutdown();

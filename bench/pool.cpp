@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     if (pool != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
         double ratio = pool->second / plain->second;
         std::printf(
-            "10,000 spawn-and-despawn cycles: pool %.3f ms, Instantiate and Destroy %.3f ms, ratio %.2fx (target at "
-            "most %.1fx; 0 allocations per pooled cycle)%s\n",
+            "10,000 spawn-and-despawn cycles: pool %.3f ms, Instantiate and Destroy %.3f ms, ratio %.2fx (targets: at "
+            "most %.1fx, and no allocation per pooled cycle: see allocs_per_cycle)%s\n",
             pool->second, plain->second, ratio, kTarget, ratio <= kTarget ? "" : "  OVER TARGET");
     }
     benchmark::Shutdown();
