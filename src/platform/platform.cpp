@@ -19,6 +19,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_types.hpp"
 #include "platform/util/random.hpp"
 #include "platform/util/static_reset.hpp"
@@ -41,6 +42,7 @@ void Initialize() {
     detail::PhysicsSystem::Install();
     DevicePrefs::Install();
     Input::Install();
+    UI::Canvas::Install();
     Audio::Install();
 }
 

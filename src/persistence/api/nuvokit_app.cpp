@@ -30,8 +30,6 @@ std::string NuvoKitApp::AndroidAppKey() { return HF_NUVOKIT_ANDROID_APP_KEY; }
 std::string NuvoKitApp::AndroidAppSecret() { return HF_NUVOKIT_ANDROID_APP_SECRET; }
 std::string NuvoKitApp::IosAppKey() { return HF_NUVOKIT_IOS_APP_KEY; }
 std::string NuvoKitApp::IosAppSecret() { return HF_NUVOKIT_IOS_APP_SECRET; }
-std::string NuvoKitApp::StorePageLink() { return HF_STORE_PAGE_LINK; }
-std::string NuvoKitApp::CommunityLink() { return HF_COMMUNITY_LINK; }
 
 void NuvoKitApp::init() {
     Engine::Ref<LocalizationConfig> table(LocalizationTable());

@@ -1,11 +1,12 @@
 #pragma once
 // NuvoKitApp: the application's side of the publisher SDK: its constants
-// (the ad places, the application keys and secrets, the store and community
-// links) and the SDK's start, which runs before the first scene loads.
+// (the ad places, the application keys and secrets) and the SDK's start,
+// which runs before the first scene loads.
 //
-// The keys, secrets and links are settings supplied with the build (CMake
-// cache variables, see src/persistence/CMakeLists.txt), never written in
-// the code, and the keys and secrets are never logged.
+// The keys and secrets are settings supplied with the build (CMake cache
+// variables, see src/persistence/CMakeLists.txt), never written in the
+// code, and never logged. The game's store and social pages are build
+// settings of the platform (platform/device/external_links.hpp).
 #include <array>
 #include <string>
 
@@ -64,9 +65,6 @@ public:
     static std::string AndroidAppSecret();
     static std::string IosAppKey();
     static std::string IosAppSecret();
-    // The game's store page (the rate-us window opens it) and its community.
-    static std::string StorePageLink();
-    static std::string CommunityLink();
 
     // The content pack's localisation table.
     static constexpr const char* LOCALIZATION_TABLE_PATH = "localization/localization.tsv";

@@ -75,4 +75,11 @@ private:
     std::vector<std::shared_ptr<TaskState>> routines_;
 };
 
+// Whether a component takes part in what its object does now: a behaviour
+// when it is active and enabled, any other component always.
+inline bool IsActiveAndEnabled(const Component& component) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    return behaviour == nullptr || behaviour->isActiveAndEnabled();
+}
+
 }  // namespace Engine

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/log/log.hpp"
 #include "platform/object/component_type.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
@@ -149,9 +150,10 @@ K ReadMapKey(const std::string& key, ContentReader& reader) {
     }
 }
 
-// The object that a reference names, as the field's type.
+// The object that a reference names, as the field's type; the error of an
+// object of another type names the reference.
 template <class U>
-U* AsReferenced(Object* object, ContentReader& reader) {
+U* AsReferenced(Object* object, ContentReader& reader, const nlohmann::json& reference) {
     if (object == nullptr) return nullptr;
     if (auto* direct = dynamic_cast<U*>(object)) return direct;
     if constexpr (std::is_base_of_v<Component, U>) {
@@ -162,7 +164,8 @@ U* AsReferenced(Object* object, ContentReader& reader) {
     } else if constexpr (std::is_same_v<U, GameObject>) {
         if (auto* comp = dynamic_cast<Component*>(object)) return comp->gameObject();
     }
-    reader.Fail("the referenced object is not a " + TypeRegistry::FullNameOf(typeid(U)));
+    reader.Fail("the referenced object is not a " + TypeRegistry::FullNameOf(typeid(U)) + ": " +
+                Log::Printable(reference.dump()));
 }
 
 }  // namespace detail
@@ -245,7 +248,7 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
         }
     } else if constexpr (IsRef<T>::value) {
         using U = typename IsRef<T>::element;
-        out = Ref<U>(detail::AsReferenced<U>(reader.ResolveReference(value), reader));
+        out = Ref<U>(detail::AsReferenced<U>(reader.ResolveReference(value), reader, value));
     } else if constexpr (IsVector<T>::value) {
         if (!value.is_array()) reader.Fail("expected an array");
         out.clear();
