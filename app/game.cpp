@@ -6,6 +6,7 @@
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
+#include "core/player/player_name_handler.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
@@ -16,6 +17,8 @@
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "persistence/saving/savings/general_savings.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -60,6 +63,12 @@ void ConnectServices() {
                                          });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
+    // The player's name is kept in the general savings.
+    Level::PlayerNameHandler::SetStore(
+        [](std::string_view defaultName) {
+            return Persistence::SaveManager::GeneralSavings().GetPlayerName(defaultName);
+        },
+        [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
     // The items' remote records, healing and the spells' extra-damage kinds.
     InstallItemServices();
 }
