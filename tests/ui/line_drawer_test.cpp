@@ -88,6 +88,15 @@ TEST_F(LineDrawerTest, AMovingPenStopsOnceTheLineHasTwoPoints) {
     EXPECT_FALSE(Engine::Tweens::IsTweening(drawer->PenTweenId()));
 }
 
+TEST_F(LineDrawerTest, TheFadeAndThePenOfEachDrawerHaveTheirOwnIdentities) {
+    EXPECT_FALSE(drawer->FadeTweenId() == drawer->PenTweenId());
+    drawer->ResetLine();
+    ASSERT_TRUE(Engine::Tweens::IsTweening(drawer->FadeTweenId()));
+    EXPECT_FALSE(Engine::Tweens::IsTweening(drawer->PenTweenId())) << "a fade is no pen move";
+    Engine::Tweens::Kill(drawer->PenTweenId());
+    EXPECT_TRUE(Engine::Tweens::IsTweening(drawer->FadeTweenId()));
+}
+
 TEST_F(LineDrawerTest, ResetFadesEveryLineAndDrawsNothingUntilTheNextLine) {
     drawer->Initialize({2, 0, 0});
     drawer->Initialize({4, 0, 0});

@@ -86,8 +86,8 @@ private:
     glm::vec3 lastPosition{0.0f};
     glm::vec3 beginPosition{0.0f};
     // Objects whose identities name the two tween groups.
-    char fadeTweenId = 0;
-    char penTweenId = 0;
+    int fadeTweenId = 0;
+    int penTweenId = 0;
 };
 
 }  // namespace Core
