@@ -9,8 +9,6 @@
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_settings_database.hpp"
-#include "core/settings/combat_data.hpp"
-#include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
 #include "core/sound/sound_config.hpp"
@@ -19,7 +17,6 @@
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
 #include "core/visual/animator_trigger_setter.hpp"
-#include "core/visual/blood_object.hpp"
 #include "core/visual/create_line_renderer_copy.hpp"
 #include "core/visual/global_light_controller.hpp"
 #include "core/visual/material_mixer.hpp"
@@ -35,8 +32,6 @@ void RegisterCoreTypes() {
         "FyrnCommon.Singleton.SingletonDefaultObjects");
     Engine::RegisterSettingsAsset<FYRNCommon::CommonSettings::FyrnCommonProjectSettings>(
         "FYRNCommon.CommonSettings.FyrnCommonProjectSettings");
-    Engine::RegisterSettingsAsset<CommonObjectsData>("Core.CommonObjectsData");
-    Engine::RegisterSettingsAsset<CombatData>("Core.CombatData");
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
@@ -60,7 +55,6 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");
-    Engine::RegisterComponent<BloodObject>("Core.BloodObject");
     Engine::RegisterComponent<CreateLineRendererCopy>("Core.CreateLineRendererCopy");
     Engine::RegisterComponent<GlobalLightController>("Core.GlobalLightController");
     Engine::RegisterSettingsAsset<AnimatorTriggerSetter>("Core.AnimatorTriggerSetter");

@@ -47,12 +47,17 @@ void Initialize() {
 }
 
 void Reset() {
+    // Running routines and tweens end first, so that none of them is
+    // resumed or called while the objects they belong to are destroyed.
     Scheduler::Reset();
     Tweens::Reset();
     World::Reset();
     detail::PhysicsSystem::Destroy();
     Resources::Reset();
     StaticReset::RunAll();
+    // Destroying the objects ran their OnDisable and OnDestroy, and the
+    // static resets ran too; what those started (a routine, a tween) goes
+    // here, so the next run starts with none.
     Scheduler::Reset();
     Tweens::Reset();
     SceneManager::Reset();

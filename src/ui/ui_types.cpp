@@ -42,6 +42,7 @@
 #include "ui/game_windows/settings_window.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
+#include "ui/visual/blood_object.hpp"
 #include "ui/visual/line_drawer.hpp"
 #include "ui/widgets/ads_custom_button.hpp"
 #include "ui/widgets/change_scene_objects_component.hpp"
@@ -113,6 +114,7 @@ void RegisterUiTypes() {
     RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
     RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");
     RegisterComponent<UniversalWindow>("UI.UniversalWindow");
+    RegisterComponent<Core::BloodObject>("Core.BloodObject");
     RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
     RegisterComponent<ValueItem>("UI.ValueItem");
     RegisterComponent<FlyValueUiController>("UI.FlyValueUiController");

@@ -8,7 +8,7 @@
 
 #include "core/visual/animator_trigger_setter.hpp"
 #include "core/visual/blackout.hpp"
-#include "core/visual/blood_object.hpp"
+#include "ui/visual/blood_object.hpp"
 #include "core/visual/bounce_routine_info.hpp"
 #include "core/visual/create_line_renderer_copy.hpp"
 #include "core/visual/global_light_controller.hpp"

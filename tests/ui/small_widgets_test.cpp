@@ -9,6 +9,7 @@
 
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/player/player_name_handler.hpp"
+#include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/button.hpp"
@@ -28,6 +29,7 @@
 #include "ui/widgets/drag_events_tracker.hpp"
 #include "ui/widgets/open_progress_bar_view.hpp"
 #include "ui/widgets/player_name_text.hpp"
+#include "ui/widgets/preferred_size_center_element.hpp"
 #include "ui/widgets/preferred_text_size_fitter.hpp"
 #include "ui/widgets/value_slider.hpp"
 #include "ui/widgets/version_text.hpp"
@@ -243,6 +245,34 @@ TEST_F(SmallWidgetsTest, TheTextFitterClampsWidthAndHeightAndSizesItsFrame) {
         EXPECT_NEAR(RectOf(frame)->rect().width, c.width + 8, 1e-3f);
         EXPECT_NEAR(RectOf(frame)->rect().height, c.height + 4, 1e-3f);
     }
+}
+
+TEST_F(SmallWidgetsTest, TheSideElementsShareWhatTheCentreLeavesOfTheWidth) {
+    Core::UpdateManager::Instance();
+    GameObject* main = Element("Main");
+    RectOf(main)->SetSizeWithCurrentAnchors(Engine::UI::RectAxis::Horizontal, 500);
+    auto* center = RectOf(CreateUiObject("Centre", main->transform()));
+    center->SetSizeWithCurrentAnchors(Engine::UI::RectAxis::Horizontal, 100);
+    auto* left = RectOf(CreateUiObject("Left", main->transform()));
+    auto* right = RectOf(CreateUiObject("Right", main->transform()));
+    left->SetSizeWithCurrentAnchors(Engine::UI::RectAxis::Vertical, 30);
+    auto* element = main->AddComponent<UI::PreferredSizeCenterElement>();
+    element->mainRect = RectOf(main);
+    element->centerRect = center;
+    element->changeWidthElements = {left, right};
+    main->SetActive(true);
+    Step(1);
+    EXPECT_FLOAT_EQ(left->rect().width, 200);
+    EXPECT_FLOAT_EQ(right->rect().width, 200);
+    EXPECT_FLOAT_EQ(left->rect().height, 30) << "heights stay";
+    center->SetSizeWithCurrentAnchors(Engine::UI::RectAxis::Horizontal, 300);
+    Core::UpdateManager::Instance()->LockUpdate(this);
+    Step(1);
+    EXPECT_FLOAT_EQ(left->rect().width, 200) << "held by the update lock";
+    Core::UpdateManager::Instance()->UnlockUpdate(this);
+    Step(1);
+    EXPECT_FLOAT_EQ(left->rect().width, 100);
+    EXPECT_FLOAT_EQ(right->rect().width, 100);
 }
 
 TEST_F(SmallWidgetsTest, TheProgressViewFillsOverItsTimeAndFiresOnce) {

@@ -3,9 +3,9 @@
 // ("Player" until one is saved), read once and cached; ChangeName stores
 // and saves the new name and then raises OnNewName with it.
 //
-// The name is saved in the general savings, which live above the UI that
-// shows it: start-up installs the store (SetStore, from app/); without one
-// the name lives in memory only.
+// The name is saved in the general savings, above the core: start-up
+// connects the store (SetStore, from app/); without one the name lives in
+// memory only.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/object/component.hpp"
@@ -71,7 +72,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
-    int frameSlots_[3] = {-1, -1, -1};
+    // The behaviour's place in each frame-callback list (-1: not listed).
+    std::array<int, kFrameCallbackListCount> frameSlots_{-1, -1, -1};
+    int& FrameSlot(FrameCallbackList list) { return frameSlots_[IndexOf(list)]; }
     std::vector<std::shared_ptr<TaskState>> routines_;
 };
 

@@ -13,12 +13,12 @@
 // Fields are plain and are read at every physics step. Forces added with
 // AddForce/AddTorque are applied at the next step; velocity set with
 // SetVelocity applies at once.
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/behaviour.hpp"
 #include "platform/physics/physics_types.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 

@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "platform/log/log.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
-#include "platform/object/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/util/static_reset.hpp"

@@ -22,6 +22,7 @@
 #include "platform/object/layer_mask.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/resources/settings_asset.hpp"
+#include "platform/serialization/field_table.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/serialization/type_registry.hpp"
 
@@ -170,24 +171,32 @@ U* AsReferenced(Object* object, ContentReader& reader, const nlohmann::json& ref
 
 }  // namespace detail
 
+namespace detail {
+// The per-field readers of the record tables (field_table.hpp), shared with
+// the JSON reader's walk.
+struct ContentFieldReader {
+    template <class T>
+    using ReadFn = void (*)(T& record, const nlohmann::json& value, ContentReader& reader);
+
+    template <class T, class D>
+    static void ReadField(T& record, const nlohmann::json& value, ContentReader& reader) {
+        ReadContentValue(record.*D::pointer, value, reader);
+    }
+};
+}  // namespace detail
+
 // Reads the members of a described record from a JSON object; unknown
 // members are errors.
 template <class T>
 void ReadContentFields(T& out, const nlohmann::json& value, ContentReader& reader) {
     if (!value.is_object()) reader.Fail("expected an object of fields");
+    const auto& table = FieldTable<detail::ContentFieldReader, T>::Get();
     for (auto it = value.begin(); it != value.end(); ++it) {
-        bool found = false;
         const std::string& key = it.key();
-        ForEachField(out, [&](const char* name, auto& field, FieldAccess) {
-            if (found || key != name) return;
-            found = true;
-            ContentReader::Scope scope(reader, key);
-            ReadContentValue(field, it.value(), reader);
-        });
-        if (!found) {
-            ContentReader::Scope scope(reader, key);
-            reader.Fail("unknown field");
-        }
+        ContentReader::Scope scope(reader, key);
+        const auto* row = table.Find(key);
+        if (row == nullptr) reader.Fail("unknown field");
+        row->read(out, it.value(), reader);
     }
 }
 
