@@ -8,7 +8,6 @@
 
 #include "core/visual/animator_trigger_setter.hpp"
 #include "core/visual/blackout.hpp"
-#include "ui/visual/blood_object.hpp"
 #include "core/visual/bounce_routine_info.hpp"
 #include "core/visual/create_line_renderer_copy.hpp"
 #include "core/visual/global_light_controller.hpp"
@@ -26,6 +25,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "ui/visual/blood_object.hpp"
 
 namespace Testing {
 namespace {
