@@ -101,19 +101,12 @@ BENCHMARK(BM_CreatedAndDestroyedEffects)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto pooled = reporter.times.find("BM_PooledEffects");
-    auto created = reporter.times.find("BM_CreatedAndDestroyedEffects");
-    if (pooled != reporter.times.end() && created != reporter.times.end() && created->second > 0) {
-        double ratio = pooled->second / created->second;
-        std::printf(
-            "1,000 one-shot effects over 600 frames: pooled %.3f ms, created and destroyed %.3f ms, ratio %.2fx "
-            "(targets: at most %.1fx, and no allocation per pooled frame: see allocs_per_frame)%s\n",
-            pooled->second, created->second, ratio, kTarget, ratio <= kTarget ? "" : "  OVER TARGET");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstBaseline(
+        argc, argv, "BM_PooledEffects", "BM_CreatedAndDestroyedEffects", kTarget,
+        [](double pooled, double created, double ratio) {
+            std::printf(
+                "1,000 one-shot effects over 600 frames: pooled %.3f ms, created and destroyed %.3f ms, ratio %.2fx "
+                "(targets: at most %.1fx, and no allocation per pooled frame: see allocs_per_frame)",
+                pooled, created, ratio, kTarget);
+        });
 }

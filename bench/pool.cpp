@@ -83,19 +83,12 @@ BENCHMARK(BM_InstantiateDestroy)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto pool = reporter.times.find("BM_PoolSpawnDespawn");
-    auto plain = reporter.times.find("BM_InstantiateDestroy");
-    if (pool != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-        double ratio = pool->second / plain->second;
-        std::printf(
-            "10,000 spawn-and-despawn cycles: pool %.3f ms, Instantiate and Destroy %.3f ms, ratio %.2fx (targets: at "
-            "most %.1fx, and no allocation per pooled cycle: see allocs_per_cycle)%s\n",
-            pool->second, plain->second, ratio, kTarget, ratio <= kTarget ? "" : "  OVER TARGET");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstBaseline(
+        argc, argv, "BM_PoolSpawnDespawn", "BM_InstantiateDestroy", kTarget,
+        [](double pool, double plain, double ratio) {
+            std::printf(
+                "10,000 spawn-and-despawn cycles: pool %.3f ms, Instantiate and Destroy %.3f ms, ratio %.2fx (targets: "
+                "at most %.1fx, and no allocation per pooled cycle: see allocs_per_cycle)",
+                pool, plain, ratio, kTarget);
+        });
 }

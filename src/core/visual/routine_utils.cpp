@@ -1,5 +1,6 @@
 #include "core/visual/routine_utils.hpp"
 
+#include <functional>
 #include <glm/vec3.hpp>
 
 #include "platform/time/time.hpp"
@@ -20,19 +21,27 @@ Engine::Task<> WaitDelay(float delay) {
     }
 }
 
-}  // namespace
-
-Engine::Task<> RoutineUtils::BounceRoutine(std::vector<Engine::Ref<Engine::Transform>> transforms,
-                                           Engine::AnimationCurve curve, float duration, float delay) {
+// The shared timing of the bounce routines; `apply` sets one transform to
+// the curve's value.
+Engine::Task<> CurveRoutine(std::vector<Engine::Ref<Engine::Transform>> transforms, Engine::AnimationCurve curve,
+                            float duration, float delay, std::function<void(Engine::Transform&, float)> apply) {
     co_await WaitDelay(delay);
     float t = 0.0f;
     while (t <= duration) {
         t += Engine::Time::deltaTime();
         float s = CurveAt(curve, t, duration);
         for (const auto& transform : transforms)
-            if (transform) transform->SetLocalScale(glm::vec3(s));
+            if (transform) apply(*transform, s);
         co_await Engine::NextFrame();
     }
+}
+
+}  // namespace
+
+Engine::Task<> RoutineUtils::BounceRoutine(std::vector<Engine::Ref<Engine::Transform>> transforms,
+                                           Engine::AnimationCurve curve, float duration, float delay) {
+    return CurveRoutine(std::move(transforms), std::move(curve), duration, delay,
+                        [](Engine::Transform& transform, float s) { transform.SetLocalScale(glm::vec3(s)); });
 }
 
 Engine::Task<> RoutineUtils::BounceRoutine(Engine::Ref<Engine::Transform> transform, Engine::AnimationCurve curve,
@@ -42,15 +51,10 @@ Engine::Task<> RoutineUtils::BounceRoutine(Engine::Ref<Engine::Transform> transf
 
 Engine::Task<> RoutineUtils::BounceRotateRoutine(std::vector<Engine::Ref<Engine::Transform>> transforms, float angle,
                                                  Engine::AnimationCurve curve, float duration, float delay) {
-    co_await WaitDelay(delay);
-    float t = 0.0f;
-    while (t <= duration) {
-        t += Engine::Time::deltaTime();
-        float s = CurveAt(curve, t, duration);
-        for (const auto& transform : transforms)
-            if (transform) transform->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, s * angle));
-        co_await Engine::NextFrame();
-    }
+    return CurveRoutine(std::move(transforms), std::move(curve), duration, delay,
+                        [angle](Engine::Transform& transform, float s) {
+                            transform.SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, s * angle));
+                        });
 }
 
 Engine::Task<> RoutineUtils::Run(Engine::Behaviour& host, Engine::Task<> routine) {
