@@ -209,6 +209,25 @@ TEST_F(ValueFlyTest, ScatterPointsFollowTheirKind) {
     }
 }
 
+TEST_F(ValueFlyTest, WorldSpaceModeTakesThePointsIntoTheRenderCamerasFrame) {
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("RenderCamera");
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    controller->renderCamera = camera;
+    FlyAnimationInfo info = Info(1, 0.2f, 0.0f, 0.0f);
+    info.cameraDepth = 3;
+    controller->StartValueAnimation(glm::vec3(1, 2, 0), glm::vec3(4, 0, 0), 1, Logging(), &info, nullptr, false);
+    EXPECT_FLOAT_EQ(camera->depth, 3.0f);
+    ASSERT_EQ(madeItems.size(), 1u);
+    // The items move in the controller's frame (at the origin here).
+    EXPECT_LT(glm::distance(madeItems[0]->transform()->position(), glm::vec3(1, 2, 10)), 1e-4f);
+    StepFrames(1, kStep);
+    ASSERT_TRUE(madeItems[0]->IsMoveAvailable());
+    EXPECT_EQ(madeItems[0]->Points().back(), glm::vec3(4, 0, 10));
+    StepFrames(3, kStep);
+    EXPECT_EQ(Count("end "), 1);
+}
+
 TEST_F(ValueFlyTest, AControllerDestroyedMidRunGivesTheGateBackAndCallsNothing) {
     controller->StartValueAnimation(glm::vec3(0), glm::vec3(10, 0, 0), 3, Logging(), Use(Info(3, 0.5f, 0.3f, 0.1f)),
                                     nullptr, true, true);
