@@ -261,5 +261,25 @@ TEST_F(EffectsTest, ALockedUpdateLoopPausesEffectsAndTheirRemoval) {
     EXPECT_TRUE(late->IsPlaying());
 }
 
+TEST_F(EffectsTest, AParkedEffectIgnoresTheLockAndFollowsItAgainWhenSpawned) {
+    EffectGenerationInfo record = Record("OneShotBurst", true, true);
+    EffectHandler* effect = record.CreateAndPlayEffect(glm::vec3(0));
+    Engine::ObjectPool::Despawn(effect);
+    Core::UpdateManager::Instance()->LockUpdate(this);
+    EXPECT_FALSE(effect->IsPaused()) << "parked: the lock is not its business";
+    Core::UpdateManager::Instance()->UnlockUpdate(this);
+    EffectHandler* again = record.CreateAndPlayEffect(glm::vec3(1, 0, 0));
+    ASSERT_EQ(again, effect);
+    Core::UpdateManager::Instance()->LockUpdate(this);
+    EXPECT_TRUE(again->IsPaused()) << "spawned again, it follows the lock";
+    Core::UpdateManager::Instance()->UnlockUpdate(this);
+    EXPECT_TRUE(again->IsPlaying());
+    Engine::Ref<Engine::GameObject> object(again->gameObject());
+    Engine::DestroyImmediate(again->gameObject());
+    Core::UpdateManager::Instance()->LockUpdate(this);  // a destroyed listener hears nothing
+    Core::UpdateManager::Instance()->UnlockUpdate(this);
+    EXPECT_FALSE(object);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -5,6 +5,18 @@
 
 namespace UI {
 
+void EffectUpdateListener::Awake() {
+    Core::UpdateManager::OnCanUpdateChange().Add(static_cast<Core::BaseUpdateListener*>(this),
+                                                 &Core::BaseUpdateListener::UpdateManager_OnCanUpdateChange);
+}
+
+void EffectUpdateListener::OnEnable() { Initialize(Core::UpdateManager::Instance()->CanUpdate()); }
+
+void EffectUpdateListener::OnDestroy() {
+    Core::UpdateManager::OnCanUpdateChange().Remove(static_cast<Core::BaseUpdateListener*>(this),
+                                                    &Core::BaseUpdateListener::UpdateManager_OnCanUpdateChange);
+}
+
 void EffectUpdateListener::Start() { Initialize(Core::UpdateManager::Instance()->CanUpdate()); }
 
 void EffectUpdateListener::Initialize(bool canUpdate) {
@@ -13,7 +25,7 @@ void EffectUpdateListener::Initialize(bool canUpdate) {
 }
 
 void EffectUpdateListener::UpdateManager_OnCanUpdateChange(bool canUpdate) {
-    if (!handler) return;
+    if (!handler || !isActiveAndEnabled()) return;
     if (canUpdate)
         handler->ContinueEffect();
     else
