@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
@@ -24,6 +25,7 @@
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
 #include "platform/device/application.hpp"
@@ -82,8 +84,11 @@ void ConnectServices() {
             return Persistence::SaveManager::GeneralSavings().GetPlayerName(defaultName);
         },
         [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
-    // The items' remote records, healing and the spells' extra-damage kinds.
+    // The items' remote records, healing, the spells' extra-damage kinds and
+    // the player storage's sources.
     InstallItemServices();
+    // What the start-up save fixes ask of the features.
+    Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
