@@ -63,8 +63,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             (arg == "--window" ? options.window : headlessAsked) = true;
             continue;
         }
-        const bool takesValue = arg == "--screenshot" || arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" ||
-                                arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
+        const bool takesValue = arg == "--screenshot" || arg == "--frames" || arg == "--seconds" || arg == "--delta" ||
+                                arg == "--content" || arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
         if (!takesValue || i + 1 >= args.size()) {
             error = "unknown or incomplete argument " + arg;
             return std::nullopt;
