@@ -5,6 +5,8 @@
 // the scene tree of every loaded scene (inactive objects greyed) and the
 // sections the runner adds (the open windows, the update loop's counts).
 // While the pointer is over the panel, the mouse goes to it, not the game.
+// (The sections' record is declared in every build; the class is defined
+// only in builds with the developer tools.)
 #include <functional>
 #include <string>
 #include <vector>

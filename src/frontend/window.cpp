@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "frontend/developer_overlay.hpp"
 #include "frontend/gl.hpp"
 #include "frontend/scene_drawing.hpp"
 #include "frontend/ui_drawing.hpp"
@@ -12,9 +13,6 @@
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
 #include "platform/resources/resources.hpp"
-#if HF_DEVELOPER_TOOLS
-#include "frontend/developer_overlay.hpp"
-#endif
 
 namespace Frontend {
 namespace {
@@ -47,6 +45,14 @@ struct Window::Passes {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SdlError("no display");
+        return nullptr;
+    }
+    // Without a display SDL falls back on its invisible offscreen driver:
+    // that counts as no display unless SDL_VIDEODRIVER asked for it.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display (SDL found only its " + driver + " video driver)";
         return nullptr;
     }
     std::unique_ptr<Window> made(new Window());

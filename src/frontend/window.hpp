@@ -16,8 +16,9 @@
 // Engine::Application (focus; a minimised window is paused). Closing the
 // window ends PumpEvents with false: the runner then quits the application.
 //
-// Open answers null with one clear reason when there is no display or no
-// OpenGL 3.3: the runner goes on headless.
+// Open answers null with one clear reason when there is no display (SDL's
+// invisible offscreen driver counts as none unless SDL_VIDEODRIVER names
+// it) or no OpenGL 3.3: the runner goes on headless.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
