@@ -15,7 +15,7 @@
 #include "platform/serialization/reflection.hpp"
 #include "progression/cartoon_remote_config.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
-#include "ui/windows/universal_window.hpp"
+#include "windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/main_character_saving.hpp"
 #include "world_map/level_locations_data.hpp"

@@ -30,6 +30,7 @@
 #include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/async/task.hpp"
 #include "platform/log/log.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
@@ -73,7 +74,8 @@ void FirstPhase() {
     Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
     Persistence::AdsController::ResetManager();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
-    Core::Blackout::SetTemplate(Core::CommonObjectsData::BlackoutTemplate());
+    Engine::ObjectPool::SetDefaultNotification(Engine::PoolNotification::None);
+    Core::Blackout::SetTemplate(Core::CommonObjectsData::BlackoutTemplate().Get());
     Persistence::AbTestController::Dispose();
     Quality::QualityController::Initialize();
     Persistence::CustomPrefs::SetIsSavingEnabled(true);

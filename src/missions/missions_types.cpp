@@ -2,8 +2,16 @@
 
 #include "missions/conditions/mission_conditions.hpp"
 #include "missions/daily_missions_config.hpp"
+#include "missions/rewards/item_reward_view.hpp"
+#include "missions/rewards/sample_rewards_window.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/animations/base_animation.hpp"
+#include "ui/widgets/ui_animated_element.hpp"
 
 namespace Missions {
 
@@ -12,6 +20,8 @@ void RegisterMissionsTypes() {
                            FYRNCommon::Conditions::Creators::IConditionCreator>(
         "Missions.Conditions.MissionNumberConditionCreator");
     Engine::RegisterSettingsAsset<DailyMissionsConfig>("Missions.DailyMissionsConfig");
+    Engine::RegisterComponent<ItemRewardView>("Missions.ItemRewardView");
+    Engine::RegisterComponent<UI::SampleRewardsWindow>("UI.SampleRewardsWindow");
 }
 
 }  // namespace Missions

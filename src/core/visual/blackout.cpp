@@ -1,5 +1,6 @@
 #include "core/visual/blackout.hpp"
 
+#include "core/logging/custom_debug.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/util/static_reset.hpp"
@@ -14,34 +15,34 @@ struct BlackoutState {
 
 BlackoutState& State() {
     static BlackoutState state;
-    static const bool registered = Engine::StaticReset::Register([] { state = BlackoutState{}; });
+    static const bool registered = Engine::StaticReset::Register([] { state = BlackoutState(); });
     (void)registered;
     return state;
 }
 
 }  // namespace
 
-Engine::Ref<Engine::GameObject> Blackout::Template() { return State().blackoutTemplate; }
-
-void Blackout::SetTemplate(Engine::Ref<Engine::GameObject> blackoutTemplate) {
-    State().blackoutTemplate = std::move(blackoutTemplate);
-}
+Engine::GameObject* Blackout::Template() { return State().blackoutTemplate.Get(); }
+void Blackout::SetTemplate(Engine::GameObject* blackoutTemplate) { State().blackoutTemplate = blackoutTemplate; }
+Engine::GameObject* Blackout::Current() { return State().shown.Get(); }
 
 void Blackout::Show() {
-    BlackoutState& s = State();
-    if (s.shown || !s.blackoutTemplate) return;
-    Engine::GameObject* copy = Engine::Instantiate(s.blackoutTemplate.Get());
-    if (copy == nullptr) return;
-    Engine::SceneManager::DontDestroyOnLoad(copy);
-    s.shown = Engine::Ref<Engine::GameObject>(copy);
+    BlackoutState& state = State();
+    if (state.shown) return;
+    if (!state.blackoutTemplate) {
+        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("Blackout: no blackout template to show");
+        return;
+    }
+    Engine::GameObject* cover = Engine::Instantiate(state.blackoutTemplate.Get());
+    if (cover == nullptr) return;
+    Engine::SceneManager::DontDestroyOnLoad(cover);
+    state.shown = cover;
 }
 
 void Blackout::Hide() {
-    BlackoutState& s = State();
-    if (Engine::GameObject* shown = s.shown.Get()) Engine::Destroy(shown);
-    s.shown.Reset();
+    BlackoutState& state = State();
+    if (Engine::GameObject* cover = state.shown.Get()) Engine::Destroy(cover);
+    state.shown.Reset();
 }
-
-bool Blackout::IsShown() { return static_cast<bool>(State().shown); }
 
 }  // namespace Core

@@ -1,9 +1,9 @@
 #pragma once
-// Blackout: the full-screen blackout. Template is the object it is made
-// from (start-up copies it from the common objects settings); Show makes
-// one from it when none is shown and keeps it across scene loads, Hide
-// destroys the shown one. Show twice makes one; Hide without Show does
-// nothing.
+// Blackout: the full-screen black cover shown while the camera is faded to
+// black. Template is set at start-up from the common objects settings.
+// Show makes the cover from Template when none is shown (kept across scene
+// loads); Hide destroys it when one is shown. Show without a template logs
+// an error and shows nothing.
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
 
@@ -11,11 +11,12 @@ namespace Core {
 
 class Blackout {
 public:
-    static Engine::Ref<Engine::GameObject> Template();
-    static void SetTemplate(Engine::Ref<Engine::GameObject> blackoutTemplate);
+    static Engine::GameObject* Template();
+    static void SetTemplate(Engine::GameObject* blackoutTemplate);
     static void Show();
     static void Hide();
-    static bool IsShown();
+    // The cover now shown, or null.
+    static Engine::GameObject* Current();
 };
 
 }  // namespace Core

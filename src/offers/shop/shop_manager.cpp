@@ -17,14 +17,19 @@ ShopManager::~ShopManager() {
         }
 }
 
+void ShopManager::SetAvailable() {
+    if (model.isAvailable) return;
+    model.isAvailable = true;
+    model.onAvailable.Raise();
+}
+
 void ShopManager::ConditionPassed(FYRNCommon::Conditions::ICondition*) { Check(); }
 
 void ShopManager::Check() {
     if (model.isAvailable || !isShopAvailable) return;
     for (const auto& condition : availabilityConditions)
         if (condition && !condition->IsPassed()) return;
-    model.isAvailable = true;
-    model.onAvailable.Raise();
+    SetAvailable();
 }
 
 }  // namespace Shop

@@ -3,11 +3,15 @@
 // arguments (whether the remote configuration offers a shop and the
 // conditions it waits for) and its model: the shop is available once it is
 // offered and every condition has passed; OnAvailable is raised once, when
-// it becomes so. The shop's offers come with the shop.
+// it becomes so. The shop's offers come with the shop. Bound in the
+// containers also as UI::IShopAvailability (the currency bars of AfterShop
+// currencies wait for it).
 #include <memory>
 #include <vector>
 
 #include "core/conditions/condition.hpp"
+#include "inventory/currency/views/currency_view_services.hpp"
+#include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 
 namespace Shop {
@@ -22,18 +26,27 @@ private:
     Engine::Event<> onAvailable;
 };
 
-class ShopManager {
+class ShopManager : public UI::IShopAvailability {
 public:
+    using DiInterfaces = Engine::DI::Interfaces<UI::IShopAvailability>;
     using Conditions = std::vector<std::shared_ptr<FYRNCommon::Conditions::ICondition>>;
 
-    ShopManager(bool isShopAvailable, Conditions availabilityConditions);
+    explicit ShopManager(bool isShopAvailable, Conditions availabilityConditions = {});
     ShopManager(const ShopManager&) = delete;
     ShopManager& operator=(const ShopManager&) = delete;
-    ~ShopManager();
+    ~ShopManager() override;
 
     bool isShopAvailable;
     Conditions availabilityConditions;
     ShopModel model;
+
+    const ShopModel& Model() const { return model; }
+    // Makes the shop available whatever its conditions; the first time
+    // raises OnAvailable.
+    void SetAvailable();
+
+    bool IsShopAvailable() const override { return model.isAvailable; }
+    Engine::Event<>& OnShopAvailable() override { return model.onAvailable; }
 
 private:
     void ConditionPassed(FYRNCommon::Conditions::ICondition* condition);
