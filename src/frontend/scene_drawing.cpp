@@ -9,6 +9,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
@@ -167,7 +168,8 @@ void SceneDrawing::Draw(int width, int height) {
             }
             PushMesh(vertices_, *renderer, *mesh, world);
         } else if (auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(renderer)) {
-            if (const Engine::Mesh* mesh = meshRenderer->sharedMesh.Get()) {
+            const Engine::MeshFilter* filter = meshRenderer->meshFilter();
+            if (const Engine::Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr) {
                 for (const glm::vec3& v : mesh->vertices) world.push_back(Apply(pose, v));
                 PushMesh(vertices_, *renderer, *mesh, world);
                 continue;
