@@ -16,9 +16,14 @@
 // (fontSizeMin when none fits; fontSizeMax without a rect); fontSize()
 // reports the size in use, chosen when the text is laid out
 // (ForceMeshUpdate, or any metric read).
+//
+// `font` names the label's font asset (font_asset.hpp); none is the
+// renderer's default. The headless metrics are the same for every font.
 #include <boost/describe/class.hpp>
 #include <string>
 
+#include "platform/object/object.hpp"
+#include "platform/ui/font_asset.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/rich_text.hpp"
@@ -39,6 +44,7 @@ public:
     float fontSizeMax = 72;
     bool richText = true;
     bool enableWordWrapping = true;
+    Ref<FontAsset> font;
 
     const std::string& text() const { return m_text; }
     void SetText(std::string text) {
@@ -74,8 +80,9 @@ public:
     static constexpr float kSpriteAdvance = 1.0f;
     static constexpr float kLineHeight = 1.2f;
 
-    BOOST_DESCRIBE_CLASS(Text, (Graphic), (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping),
-                         (), (m_text, m_fontSize))
+    BOOST_DESCRIBE_CLASS(Text, (Graphic),
+                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping, font), (),
+                         (m_text, m_fontSize))
 
 private:
     TextInfo Layout(float size, float maxWidth) const;
