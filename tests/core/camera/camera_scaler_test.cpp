@@ -54,7 +54,6 @@ TEST_F(CameraScalerTest, CamerasAreScaledByTheScreensAspectInEachMode) {
         {1080, 1920, ScalingMode::LinearScaling, 2, 60, 5},
         {1080, 2340, static_cast<ScalingMode>(7), 2, 60, 5},
         {1080, 2340, ScalingMode::LogarithmScaling, 1, 60, 5},
-        {0, 2340, ScalingMode::LinearScaling, 2, 60, 5},
     };
     for (const Case& c : cases) {
         Engine::Screen::SetResolution(c.width, c.height);

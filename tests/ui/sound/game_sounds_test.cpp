@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/architecture/game_extensions.hpp"
 #include "core/scene_loading/scene_type.hpp"
 #include "core/sound/game_sounds_config.hpp"
 #include "core/sound/sound_ab_test_controller.hpp"
@@ -14,8 +15,10 @@
 #include "persistence/prefs/common_prefs.hpp"
 #include "platform/di/container.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/button.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
 #include "ui/sound/game_sounds_controller.hpp"
+#include "ui/sound/sound_button.hpp"
 #include "world_map/level_locations_data.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/sounds/sound_factory.hpp"
@@ -322,6 +325,32 @@ TEST_F(GameSoundsControllerTest, WithTheInstallersOrderTheMapMusicSurvivesTheSto
     StepFrames(2);
     EXPECT_EQ(ActiveClips(), (std::vector<std::string>{"map_music"}));
     container.Dispose();
+}
+
+// ---------------------------------------------------------------- the click sound
+
+TEST_F(GameSoundsTest, ASoundButtonPlaysItsKeyOnEachClickUnlessTheKeyIsEmpty) {
+    Entry("click", 0.1f);
+    Engine::DI::DiContainer container;
+    container.Bind<SoundManager>().FromInstance(&Manager());
+    Core::GameExtensions::SetContainer(&container);
+    struct Case {
+        const char* key;
+        int plays;
+    };
+    for (const Case c : {Case{"click", 2}, Case{"none", 0}, Case{"", 0}}) {
+        Engine::GameObject* go = Engine::GameObject::Create("Button");
+        go->SetActive(false);
+        auto* button = go->AddComponent<Engine::UI::Button>();
+        go->AddComponent<Core::Sounds::SoundButton>()->clickSound = SoundKey(c.key);
+        go->SetActive(true);
+        const int before = Backend().Count(Engine::AudioCallKind::Play, "click");
+        button->Press();
+        button->Press();
+        EXPECT_EQ(Backend().Count(Engine::AudioCallKind::Play, "click") - before, c.plays) << c.key;
+        Engine::DestroyImmediate(go);
+    }
+    Core::GameExtensions::SetContainer(nullptr);
 }
 
 }  // namespace
