@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -26,12 +25,13 @@ namespace {
 using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
 // The start-up wait: the worker sets `ready`, which the main thread's
-// routine watches each frame.
+// routine watches each frame. The worker is declared last, so that at the
+// end of the process it is joined before the flag goes.
 struct WaitState {
-    std::jthread worker;
-    std::shared_ptr<std::atomic<bool>> ready;
+    std::atomic<bool> ready{false};
     Engine::Task<void> routine;
     bool waiting = false;
+    std::jthread worker;
 
     void Stop() {
         routine.Cancel();
@@ -39,7 +39,7 @@ struct WaitState {
             worker.request_stop();
             worker.join();
         }
-        ready.reset();
+        ready = false;
         waiting = false;
     }
 };
@@ -56,8 +56,8 @@ void CreateFromDefaultList() {
         FontManager::Instance();
 }
 
-Engine::Task<void> WaitThenCreate(std::shared_ptr<std::atomic<bool>> ready) {
-    co_await Engine::WaitUntil([ready] { return ready->load(std::memory_order_acquire); });
+Engine::Task<void> WaitThenCreate() {
+    co_await Engine::WaitUntil([] { return Wait().ready.load(std::memory_order_acquire); });
     WaitState& state = Wait();
     if (state.worker.joinable()) state.worker.join();
     state.waiting = false;
@@ -77,8 +77,8 @@ void FontManager::Initialize() {
     if (state.waiting) return;
     state.Stop();
     state.waiting = true;
-    state.ready = std::make_shared<std::atomic<bool>>(false);
-    state.worker = std::jthread([ready = state.ready](std::stop_token stop) {
+    std::atomic<bool>* ready = &state.ready;
+    state.worker = std::jthread([ready](std::stop_token stop) {
         while (!stop.stop_requested()) {
             if (Persistence::ApiService::IsInitializedOnAnyThread()) {
                 ready->store(true, std::memory_order_release);
@@ -87,7 +87,7 @@ void FontManager::Initialize() {
             std::this_thread::sleep_for(std::chrono::milliseconds(SDK_POLL_MILLISECONDS));
         }
     });
-    state.routine = WaitThenCreate(state.ready);
+    state.routine = WaitThenCreate();
 }
 
 bool FontManager::IsWaitingForSdk() { return Wait().waiting; }

@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/architecture/game_extensions.hpp"
-#include "core/extensions/game_object_extensions.hpp"
 #include "core/extensions/layers.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
@@ -28,6 +27,11 @@ float AngleBetween(const glm::vec3& from, const glm::vec3& to) {
     return static_cast<float>(std::acos(cosine) * 180.0 / 3.14159265358979323846);
 }
 
+void SetLayerWithChildren(Engine::Transform& transform, int layer) {
+    transform.gameObject()->SetLayer(layer);
+    for (int i = 0; i < transform.childCount(); ++i) SetLayerWithChildren(*transform.GetChild(i), layer);
+}
+
 }  // namespace
 
 void PlayerEntranceLoopSoundController::Inject(const Engine::DI::DiContainer& container) {
@@ -38,7 +42,7 @@ void PlayerEntranceLoopSoundController::Awake() {
     Core::GameExtensions::InjectSelf(this);
     if (SoundManager* manager = soundManager.Get(); manager != nullptr && manager->soundManagerConfig)
         if (const auto* config = manager->soundManagerConfig->TryGetSoundConfig(sound)) isLoopSound = config->loop;
-    Helper::Extensions::ChangeLayer(gameObject(), Helper::Layers::OnlyPlayerCollisionLayer(), true);
+    SetLayerWithChildren(*transform(), Helper::Layers::OnlyPlayerCollisionLayer());
 }
 
 void PlayerEntranceLoopSoundController::OnEnable() {

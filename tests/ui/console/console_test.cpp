@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Engine::DataDirectory::Set(dataDir.path());
+        Testing::FakeApiService::Install();  // the build version's source
     }
     static void Capture(const std::string& message, LogType type = LogType::Log, const std::string& stack = "") {
         FyrnConsole::HandleLog(message, stack, type);

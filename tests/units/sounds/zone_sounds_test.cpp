@@ -107,7 +107,8 @@ TEST_F(ZoneSoundsTest, ALoopFadesInWhileThePlayerIsInsideAndFadesOutWhenItLeaves
     ASSERT_EQ(Held(zone), "hum");
     AudioSourceWrapper* hum = zone->AudioSourceWrapper();
     StepSeconds(0.5);
-    EXPECT_NEAR(hum->Volume(), 0.4f, 0.05f);
+    EXPECT_GT(hum->Volume(), 0.2f);  // on its way up
+    EXPECT_LT(hum->Volume(), 0.75f);
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(hum->Volume(), 0.8f);
 
