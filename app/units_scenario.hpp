@@ -1,13 +1,18 @@
 #pragma once
 // The units scenario (hordefall --scenario units --seed N): a scripted scene
-// on content/templates/units/: a ground, the player character and three
-// zombies made by their presets. The player walks to the zombie the seed
-// picks and hits it three times (damage drawn from the seed), the zombie is
-// killed through its preset's debug kill and respawned, and fixed frames
-// of 1/60 s are stepped in between. The transcript shows the lifecycle
-// calls, the positions, each hit (return value, damage, health, last
-// attacker) and the kill with OnUnitKilled last; floats are printed at a
-// fixed precision, so one seed gives the same bytes.
+// on content/templates/units/: a ground, the on-screen stick, the player
+// character and three zombies made by their presets. The zombies get their
+// random looks (seeded), walk up to the player and aim at it; the player
+// walks with the stick pushed to the zombie the seed picks, takes the bat,
+// swings twice and smashes once (damage drawn from the seed), changes to
+// the pistol, shoots, and takes the bat back; another zombie digs itself
+// out and returns to its default; the hunted zombie is killed through its
+// preset's debug kill (its default states blocked) and respawned (a new
+// mixer, new looks). Fixed frames of 1/60 s, one physics step each, are
+// stepped in between. The transcript shows the lifecycle calls, the
+// positions, the movement parameters once a second, each attack, weapon
+// change and hit, and the kill with OnUnitKilled last; floats are printed
+// at a fixed precision, so one seed gives the same bytes.
 #include <cstdint>
 #include <cstdio>
 

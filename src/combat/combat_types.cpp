@@ -8,7 +8,6 @@
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_items.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -18,7 +17,6 @@ namespace Combat {
 void RegisterCombatTypes() {
     Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData");
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
-    Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");

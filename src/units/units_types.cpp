@@ -2,8 +2,11 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "units/animation/animation_overriding_data.hpp"
+#include "units/animation/animation_unit_component.hpp"
+#include "units/animation/animations_randomizer_unit_component.hpp"
+#include "units/animation/animators_info.hpp"
 #include "units/bodies/object_ragdoll.hpp"
-#include "units/core/animation_unit_component.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/enemy_skins.hpp"
@@ -18,12 +21,14 @@
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
+#include "units/trigger_events_tracker.hpp"
 
 namespace Units {
 
 void RegisterUnitsTypes() {
     Engine::RegisterComponent<TriggerPlayerEntranceChecker>("Units.TriggerPlayerEntranceChecker");
     Engine::RegisterComponent<CollisionPlayerEntranceChecker>("Units.CollisionPlayerEntranceChecker");
+    Engine::RegisterComponent<Combat::TriggerEventsTracker>("Combat.TriggerEventsTracker");
 
     // Unit roots and the visual model.
     Engine::RegisterComponent<MainCharacter>("Units.MainCharacter");
@@ -39,6 +44,8 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<HealthUnitComponent>("Units.HealthUnitComponent");
     Engine::RegisterComponent<SavingHealthUnitComponent>("Units.SavingHealthUnitComponent");
     Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
+    Engine::RegisterComponent<AnimationsRandomizerUnitComponent>("Units.AnimationsRandomizerUnitComponent");
+    Engine::RegisterSettingsAsset<AnimatorsInfo>("Units.AnimatorsInfo");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
 
@@ -47,6 +54,8 @@ void RegisterUnitsTypes() {
         "Character.Components.UnitOverridingData");
     Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
         "Character.Components.Health.HealthOverridingData");
+    Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
+        "Character.Components.AnimationOverridingData");
 }
 
 }  // namespace Units
