@@ -66,8 +66,7 @@ void InstallItemServices() {
             if (!character) return std::nullopt;
             const auto* health = character->GetUnitComponent<Units::HealthUnitComponent>();
             if (!health) return std::nullopt;
-            return Inventory::FirstAidKitUseController::PlayerHealth{character->IsAlive,
-                                                                     health->CurrentHealthFactor()};
+            return Inventory::FirstAidKitUseController::PlayerHealth{character->IsAlive, health->CurrentHealthFactor()};
         });
     Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
         return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);

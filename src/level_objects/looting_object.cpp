@@ -39,9 +39,7 @@ LootingObject::Items LootingObject::GetItems() const { return Container().Stacke
 
 bool LootingObject::IsEmpty() const { return Container().IsEmpty(); }
 
-bool LootingObject::CanAddItem(const Inventory::IBackpackItem& item) const {
-    return Container().CanAddItem(item);
-}
+bool LootingObject::CanAddItem(const Inventory::IBackpackItem& item) const { return Container().CanAddItem(item); }
 
 bool LootingObject::TryAddItem(const ItemPtr& item, int& notAddedAmount, Items& addedItems,
                                const std::string& /*eventPlacement*/, bool shouldAddAsStackable) {

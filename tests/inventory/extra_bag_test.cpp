@@ -64,7 +64,8 @@ TEST_F(ExtraBagTest, ABagThatShrankKeepsItsFirstItemsAndSendsTheRestToTheInboxTh
     EXPECT_EQ(Inbox(), "glasses:1 chest:1") << "the newest entry first: the very last item went first";
     std::vector<std::string> moved;
     for (const std::string& line : ResourceAnalytics())
-        if (line.find("extra_bag_changed_size") != std::string::npos) moved.push_back(line.substr(0, line.find(" total")));
+        if (line.find("extra_bag_changed_size") != std::string::npos)
+            moved.push_back(line.substr(0, line.find(" total")));
     EXPECT_EQ(moved, (std::vector<std::string>{"resource_movement outcome chest 1 extra_bag_changed_size",
                                                "resource_movement outcome glasses 1 extra_bag_changed_size"}));
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"count"});
@@ -72,9 +73,7 @@ TEST_F(ExtraBagTest, ABagThatShrankKeepsItsFirstItemsAndSendsTheRestToTheInboxTh
 
 TEST_F(ExtraBagTest, AStopAfterTheShrinkAndBeforeTheNextSaveSendsNothingToTheInboxTwice) {
     SaveBag("wood:1 scrap:1 kit:1", 3);
-    {
-        PlayerAdditionalBackpacksManager manager(inBox_, WithSlots(2));
-    }
+    { PlayerAdditionalBackpacksManager manager(inBox_, WithSlots(2)); }
     // A flush of the store (the periodic one) and then the process stops:
     // no save of the player storage ran.
     Persistence::CustomPrefs::Save();

@@ -3,6 +3,8 @@
 // an armed generator that counts nothing more, a looting object that
 // refuses the item, a configuration without intervals, and a dispose while
 // it waits for a condition.
+#include "inventory/loot/interval_random_item_generator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,16 +13,15 @@
 
 #include "core/actions/actions.hpp"
 #include "core/conditions/basic_conditions.hpp"
-#include "fixtures/platform_test.hpp"
-#include "inventory/loot/interval_random_item_generator.hpp"
-#include "platform/util/random.hpp"
 #include "fixtures/backpack_items.hpp"
+#include "fixtures/platform_test.hpp"
+#include "platform/util/random.hpp"
 
 namespace {
 
+using FYRNCommon::Conditions::InvokedCondition;
 using Inventory::IntervalInfo;
 using Inventory::IntervalRandomItemGenerator;
-using FYRNCommon::Conditions::InvokedCondition;
 
 class Config : public Inventory::IItemGeneratorConfig {
 public:

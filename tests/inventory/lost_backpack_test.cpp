@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/lost_backpack_services.hpp"
+#include "base/level_savings.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
@@ -57,8 +58,8 @@ protected:
         Fill(*bag->SimpleBackpack(), "wood:7 scrap:2");
         ItemPtr previous;
         Combat::EquipmentType type = Combat::EquipmentType::None;
-        ASSERT_TRUE(EquipmentDresser::TryEquipItem(bag, previous, type, Persistence::ItemSourceType::Backpack, false,
-                                                   false));
+        ASSERT_TRUE(
+            EquipmentDresser::TryEquipItem(bag, previous, type, Persistence::ItemSourceType::Backpack, false, false));
         ASSERT_EQ(Storage::GetBackpacks().size(), 2u);
     }
 
@@ -131,6 +132,7 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     EquipmentDresser::Initialize();
     CreateLevel("level_b");
     EXPECT_TRUE(spawned_.empty()) << "another level places nothing";
+    EXPECT_EQ(LostBackpackServices::ReadDeathInfo().deathLevelKey, "level_a") << "and the record stays";
     CreateLevel("level_a");
     ASSERT_EQ(spawned_.size(), 1u);
     auto* lostBackpack = dynamic_cast<LevelObjects::LostBackPackLootingObject*>(spawned_[0]);
@@ -197,6 +199,22 @@ TEST_F(LostBackpackTest, DyingWithNothingLeavesNoLostBackpackAndRemovesThePrevio
     EXPECT_TRUE(LostBackpackServices::ReadDeathInfo().deathLevelKey.empty());
     CreateLevel("level_a");
     EXPECT_TRUE(spawned_.empty());
+}
+
+TEST_F(LostBackpackTest, AnItemOfAnUnknownClassCostsOnlyThatItemWithOneErrorLine) {
+    FillStorages("wood:2 kit scrap:1");
+    Storage::LoseBackpack("level_a", {});
+    nlohmann::json record =
+        nlohmann::json::parse(Persistence::CustomPrefs::GetString(Persistence::LevelSavings::PLAYER_DEATH_INFO));
+    ASSERT_EQ(record["backpackItems"].size(), 3u);
+    record["backpackItems"][1]["type"] = "Inventory.NoSuchItem";
+    Persistence::CustomPrefs::SetString(Persistence::LevelSavings::PLAYER_DEATH_INFO, record.dump());
+
+    const Core::PlayerDeathInfo read = LostBackpackServices::ReadDeathInfo();
+
+    EXPECT_EQ(Describe(read.backpackItems), "wood:2 scrap:1");
+    EXPECT_EQ(read.deathLevelKey, "level_a");
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(UsableItemsTest, AKitCanBeUsedOnlyByALivingHurtPlayer) {
         bool canUse;
     };
     const Case cases[] = {
-        {std::nullopt, false},        // no level, character or health component
+        {std::nullopt, false},         // no level, character or health component
         {Health{false, 0.5f}, false},  // dead
         {Health{true, 1.0f}, false},   // full health
         {Health{true, 0.99f}, true},

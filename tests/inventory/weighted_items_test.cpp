@@ -58,8 +58,11 @@ TEST_F(WeightedItemsTest, EveryDrawLiesWithinTheGroupsBoundsAndUsesTheClampedWei
 TEST_F(WeightedItemsTest, ItemValuesKeepTheKeysTheStoresMakeAndAnswerTheFirstEntry) {
     Inventory::ItemsValuesList list;
     std::vector<std::string> wrongKeys;
-    EXPECT_FALSE(list.TrySetup({{"collectable_wood", 2.5f}, {"", 9.0f}, {"no_such_item", 1.0f},
-                                {"collectable_wood", 7.0f}, {"medicine_bandage", 4.0f}},
+    EXPECT_FALSE(list.TrySetup({{"collectable_wood", 2.5f},
+                                {"", 9.0f},
+                                {"no_such_item", 1.0f},
+                                {"collectable_wood", 7.0f},
+                                {"medicine_bandage", 4.0f}},
                                wrongKeys));
     EXPECT_EQ(wrongKeys, std::vector<std::string>{"no_such_item"});
     EXPECT_EQ(list.itemsValues.size(), 3u);

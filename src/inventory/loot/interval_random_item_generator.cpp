@@ -96,7 +96,8 @@ void IntervalRandomItemGenerator::OnCycle() {
         const int completed = saving_.CompletedIntervalsCount() + 1;
         saving_.SetCompletedIntervalsCount(completed);
         int repeats = 0;
-        intervalRandom_->ChangeConfig(intervals_[GetCurrentIntervalRandomIndex(completed, repeats)].intervalRandomConfig);
+        intervalRandom_->ChangeConfig(
+            intervals_[GetCurrentIntervalRandomIndex(completed, repeats)].intervalRandomConfig);
     }
     saving_.Save();
 }

@@ -18,9 +18,8 @@ PlayerAdditionalBackpacksManager::PlayerAdditionalBackpacksManager(IInBox& inBox
         for (const PlayerSaveBackpack::ItemPtr& item : excessItems) {
             if (!item) continue;
             inBoxManager_.AddItem(item, EXTRA_BAG_CHANGED_SIZE_PLACEMENT);
-            Persistence::AnalyticManager::TrackResourceMovement(item->Key(), item->Amount(),
-                                                                EXTRA_BAG_CHANGED_SIZE_PLACEMENT, false,
-                                                                StorageType::Player);
+            Persistence::AnalyticManager::TrackResourceMovement(
+                item->Key(), item->Amount(), EXTRA_BAG_CHANGED_SIZE_PLACEMENT, false, StorageType::Player);
         }
         container->Save();
     }
