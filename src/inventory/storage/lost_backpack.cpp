@@ -50,15 +50,20 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
     }
     std::reverse(candidates.begin(), candidates.end());
 
-    const std::vector<std::string> equippedKeys = LostBackpackServices::EquippedItemKeys();
-    LostBackpackServices::UndressOnLose();
-
+    // The containers are emptied before undressing: a worn bag taken off
+    // moves its items into the other containers, and what they could not
+    // take would stay in the bag's own container, which goes into the lost
+    // backpack too. Undressing moves no item into a container, so the sums
+    // are the same.
     std::map<std::string, int> lostAmounts;
     for (const Backpack& backpack : Backpacks(GetBackpacks())) {
         for (const ItemPtr& item : backpack->StackedBackpackItemsNonCached())
             if (item) lostAmounts[item->Key()] = SaturatingSum(lostAmounts[item->Key()], item->Amount());
         backpack->ClearItems();
     }
+
+    const std::vector<std::string> equippedKeys = LostBackpackServices::EquippedItemKeys();
+    LostBackpackServices::UndressOnLose();
 
     // The kept pieces the pockets cannot take stay with the lost backpack.
     Items keptOverflow;
