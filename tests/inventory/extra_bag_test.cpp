@@ -72,18 +72,23 @@ TEST_F(ExtraBagTest, ABagThatShrankKeepsItsFirstItemsAndSendsTheRestToTheInboxTh
 }
 
 TEST_F(ExtraBagTest, AStopAfterTheShrinkAndBeforeTheNextSaveSendsNothingToTheInboxTwice) {
+    Testing::TempDir dir;
+    Engine::DevicePrefs::Open(dir / "prefs.sqlite");
     SaveBag("wood:1 scrap:1 kit:1", 3);
     { PlayerAdditionalBackpacksManager manager(inBox_, WithSlots(2)); }
     // A flush of the store (the periodic one) and then the process stops:
     // no save of the player storage ran.
     Persistence::CustomPrefs::Save();
     Engine::DevicePrefs::Close();
+    Engine::DevicePrefs::Open(dir / "prefs.sqlite");
     Storage::Initialize();
 
     PlayerAdditionalBackpacksManager again(inBox_, WithSlots(2));
 
+    ASSERT_NE(ExtraBag(), nullptr);
     EXPECT_EQ(Describe(*ExtraBag()), "wood:1 scrap:1");
     EXPECT_EQ(Inbox(), "kit:1");
+    Engine::DevicePrefs::Close();
 }
 
 TEST_F(ExtraBagTest, EquipBagConnectsOneBagOwnedForGood) {
