@@ -2,7 +2,13 @@
 // The headless runner's command line:
 //   hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]
 //             [the device, input and sound flags of app/platform_options.hpp]
+//             [--headless | --window] [--screenshot FILE.png]
 //   hordefall --scenario units [--seed N] [--content DIR]
+// The run is headless unless --window asks for the game in a desktop window
+// (frontend/window.hpp); --screenshot writes the window's last frame to a
+// PNG file and implies --window (with --headless it is a usage error). In a
+// window the run lasts until the window closes, or for --frames / --seconds
+// when one is given; the frames then take the time they really take.
 // --scenario runs a scripted scene instead of the normal run (units is the
 // one there is); --seed is a whole number from 0 to 4294967295 (default 1).
 // Numbers must be written whole (no trailing text) and finite: --frames a
@@ -27,7 +33,10 @@ struct RunOptions {
     std::string content;
     std::string dataDir;  // empty: the default data directory
     App::PlatformOptions platform;
-    std::string scenario;  // empty: the normal run
+    bool window = false;
+    std::string screenshot;    // empty: none
+    bool lengthGiven = false;  // --frames or --seconds was given
+    std::string scenario;      // empty: the normal run
     std::uint32_t seed = 1;
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
