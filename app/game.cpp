@@ -7,6 +7,7 @@
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
+#include "app/lost_backpack_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
 #include "app/scene_root/player_base_level_manager.hpp"
@@ -115,6 +116,7 @@ void ConnectServices() {
     ConnectSceneServices();
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
+    InstallLostBackpackServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
     // The remote switch that may silence the game.

@@ -34,6 +34,10 @@ public:
     Engine::Event<>& OnLevelFinished() { return onLevelFinished_; }
     void Initialize(const Units::MainCharacter* mainCharacterTemplate);
     void LevelFinished() { onLevelFinished_.Raise(); }
+    // Initialises the level once it is in the scene: after its controllers
+    // are initialised and before their after-initialisation step, the lost
+    // backpack is placed when the player died here last.
+    void Initialize();
 
     // The level's objects controller: the first one on the level's object
     // or below it (the level runtime keeps its controllers in a list).
