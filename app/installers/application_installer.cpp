@@ -32,7 +32,7 @@
 #include "persistence/saving/savings/player_game_time_save_controller.hpp"
 #include "platform/scene/scene.hpp"
 #include "skills/ability_factory.hpp"
-#include "skills/player_abilities_manager.hpp"
+#include "skills/abilities/player_abilities_manager.hpp"
 #include "skills/player_skillses_saving.hpp"
 #include "skills/skill_window_controller.hpp"
 #include "skills/skills_view_config.hpp"
