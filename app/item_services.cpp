@@ -49,7 +49,8 @@ void InstallItemServices() {
     Inventory::NonRemovableItemsController::SetReleasedItemsSource(
         [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
     Inventory::PlayerStorageServices::SetSources(
-        {[] { return Core::SceneLoader::IsCurrentBaseScene(); }, [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
+        {[] { return Core::SceneLoader::IsCurrentBaseScene(); },
+         [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
          [](const Crafting::ICraftedItem& item) { return Crafting::CraftSettings::GetIngredients(item); },
          [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
