@@ -17,12 +17,13 @@
 
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/loot/i_looting_object.hpp"
+#include "level/i_level_loot_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 
 namespace LevelObjects {
 
-class LootingObject : public Engine::Behaviour, public ILootingObject {
+class LootingObject : public Engine::Behaviour, public ILootingObject, public Level::ILevelLootObject {
 public:
     static constexpr const char* CHEST_MOVE_EVENT_PLACEMENT = "chest";
 
@@ -38,6 +39,12 @@ public:
     Engine::Event<LootingObject&> OnLootPreOpened;
 
     const std::string& Key() const { return saveKey; }
+
+    // Level::ILevelLootObject: found by the level's objects controller.
+    const std::string& LootKey() const override { return saveKey; }
+    // Placed with the level; the ones spawned at run time say so.
+    bool IsSpawnedLoot() const override { return false; }
+    LootingObject* AsLevelLootingObject() override { return this; }
     bool IsOpened() const { return isOpened_; }
     bool IsOpeningOnThisFrame() const;
     bool WasOpenedOnce() const { return wasOpenedOnce_; }
@@ -66,8 +73,9 @@ public:
 protected:
     // Replaces the container (before any item is added).
     void SetContainer(std::unique_ptr<Inventory::SimpleBackpack> container);
-    // Made at first use with MaxChestSlots = maxChestSlots, not growing.
-    Inventory::SimpleBackpack& Container() const;
+    // Made at first use with MaxChestSlots = maxChestSlots, not growing; a
+    // chest over another container overrides it.
+    virtual Inventory::SimpleBackpack& Container() const;
     virtual void OnItemsChanged() {}
 
 private:
