@@ -1,9 +1,10 @@
 // The player's storages shown as chests: a chest shows the storage's own
 // slots and follows a storage made again at start-up; a chest of another
 // storage type stays empty with one error line.
+#include "level_objects/player_storage_chest.hpp"
+
 #include <gtest/gtest.h>
 
-#include "level_objects/player_storage_chest.hpp"
 #include "platform/object/game_object.hpp"
 #include "player_storage_fixture.hpp"
 
