@@ -31,6 +31,8 @@ public:
     std::string saveKey;
     std::string uiName;
     int maxChestSlots = 6;
+    // The slots the window shows, fake ones included; below 1: none.
+    int maxSlotsCountWithFakes = 0;
 
     LootingObject();
     ~LootingObject() override;
@@ -68,7 +70,25 @@ public:
     // slot closes up.
     void RemoveItem(const ItemPtr& item, int amount, const std::string& placement, bool canLeftEmptySlot);
 
-    BOOST_DESCRIBE_CLASS(LootingObject, (), (saveKey, uiName, maxChestSlots), (), ())
+    // Tops up the existing slot item by up to `amount` pieces; leftAmount is
+    // what did not fit. True when something was added.
+    bool TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount, const std::string& placement);
+    // Puts the item into the slot at the index; the item that was there
+    // comes back in replacedItem for the caller to place. False when the
+    // container refuses.
+    bool TryReplaceItem(const ItemPtr& item, int index, const std::string& placement, ItemPtr& replacedItem);
+    bool TrySwapItems(const Inventory::IBackpackItem& item, int newIndex);
+    // A stack of 2 or more pieces in a container with room for one more
+    // slot can be split in two.
+    bool CanDivideItem(const Inventory::IBackpackItem& item) const;
+    // Splits the stack inside the container (nothing when it cannot).
+    void DivideItem(const Inventory::IBackpackItem& item);
+    // Merges like stacks; the contents change.
+    void CombineSameItems();
+    void ClearAllEmptySpaces();
+    int MaxSlotsCountWithFakes() const { return maxSlotsCountWithFakes; }
+
+    BOOST_DESCRIBE_CLASS(LootingObject, (), (saveKey, uiName, maxChestSlots, maxSlotsCountWithFakes), (), ())
 
 protected:
     // Replaces the container (before any item is added).
