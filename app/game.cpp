@@ -6,6 +6,7 @@
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
+#include "app/lost_backpack_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
 #include "app/scene_root/player_base_level_manager.hpp"
@@ -28,6 +29,7 @@
 #include "level/level_types.hpp"
 #include "level/player_difficulty_info.hpp"
 #include "level/unit_overrides_controller.hpp"
+#include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
@@ -62,6 +64,7 @@ void RegisterAllTypes() {
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
@@ -113,6 +116,7 @@ void ConnectServices() {
     ConnectSceneServices();
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
+    InstallLostBackpackServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }

@@ -1,5 +1,6 @@
 #include "level/level.hpp"
 
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/level_objects_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -12,8 +13,9 @@ const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
 }
 
 void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
-    if (mainCharacterTemplate == nullptr) return;
-    currentCharacter = Engine::Ref<Units::BaseObject>(Engine::Instantiate(mainCharacterTemplate, transform()));
+    if (mainCharacterTemplate != nullptr)
+        currentCharacter = Engine::Ref<Units::BaseObject>(Engine::Instantiate(mainCharacterTemplate, transform()));
+    Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject());
 }
 
 }  // namespace Level

@@ -1,0 +1,130 @@
+#include "level_objects/looting_object.hpp"
+
+#include "inventory/backpack_info.hpp"
+#include "platform/time/time.hpp"
+
+namespace LevelObjects {
+
+LootingObject::LootingObject() = default;
+
+LootingObject::~LootingObject() = default;
+
+bool LootingObject::IsOpeningOnThisFrame() const { return openingFrame_ == Engine::Time::frameCount(); }
+
+void LootingObject::BeginOpening() {
+    openingFrame_ = Engine::Time::frameCount();
+    OnLootPreOpened.Raise(*this);
+}
+
+void LootingObject::Open() {
+    isOpened_ = true;
+    wasOpenedOnce_ = true;
+    OnLootOpened.Raise(*this);
+}
+
+void LootingObject::Close() {
+    isOpened_ = false;
+    openingFrame_ = -1;
+}
+
+Inventory::SimpleBackpack& LootingObject::Container() const {
+    if (!container_)
+        container_ = std::make_unique<Inventory::SimpleBackpack>(Inventory::BackpackInfo(maxChestSlots, false));
+    return *container_;
+}
+
+int LootingObject::MaxChestSlots() const { return Container().MaxSlotsCount(); }
+
+LootingObject::Items LootingObject::GetItems() const { return Container().StackedBackpackItemsNonCached(); }
+
+bool LootingObject::IsEmpty() const { return Container().IsEmpty(); }
+
+bool LootingObject::CanAddItem(const Inventory::IBackpackItem& item) const { return Container().CanAddItem(item); }
+
+bool LootingObject::TryAddItem(const ItemPtr& item, int& notAddedAmount, Items& addedItems,
+                               const std::string& /*eventPlacement*/, bool shouldAddAsStackable) {
+    addedItems.clear();
+    notAddedAmount = item ? item->Amount() : 0;
+    if (!item || item->Amount() < 1) return false;
+    bool added = false;
+    if (shouldAddAsStackable) {
+        int amount = item->Amount();
+        added = Container().TryAddItemWithStackableCheck(item, amount, addedItems);
+        added = added || amount < notAddedAmount;
+        notAddedAmount = amount;
+    } else if (Container().TryAddItemWithoutStackableCheck(item)) {
+        added = true;
+        notAddedAmount = 0;
+        addedItems.push_back(item);
+    }
+    if (added) OnItemsChanged();
+    return added;
+}
+
+void LootingObject::RemoveItem(const ItemPtr& item, int amount, const std::string& /*placement*/,
+                               bool canLeftEmptySlot) {
+    if (!item) return;
+    int taken = amount < 0 ? item->Amount() : amount;
+    if (Container().TryRemoveItem(*item, taken, canLeftEmptySlot)) OnItemsChanged();
+}
+
+bool LootingObject::TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount,
+                                            const std::string& /*placement*/) {
+    leftAmount = amount;
+    if (!existedItem || amount < 1) return false;
+    const bool added = Container().TryAddItemInExistedItem(existedItem, amount, leftAmount);
+    if (added) OnItemsChanged();
+    return added;
+}
+
+bool LootingObject::TryReplaceItem(const ItemPtr& item, int index, const std::string& /*placement*/,
+                                   ItemPtr& replacedItem) {
+    replacedItem = nullptr;
+    if (!item) return false;
+    if (!Container().TryReplaceItem(item, index, replacedItem)) return false;
+    OnItemsChanged();
+    return true;
+}
+
+bool LootingObject::TrySwapItems(const Inventory::IBackpackItem& item, int newIndex) {
+    if (!Container().TrySwapItems(item, newIndex)) return false;
+    OnItemsChanged();
+    return true;
+}
+
+bool LootingObject::CanDivideItem(const Inventory::IBackpackItem& item) const {
+    int index = -1;
+    return item.Amount() > 1 && Container().Contain(item, index) && Container().FreeSlotsCount() > 0;
+}
+
+void LootingObject::DivideItem(const Inventory::IBackpackItem& item) {
+    if (!CanDivideItem(item)) return;
+    ItemPtr outOfSpace;
+    if (!Container().DivideItemStack(item, outOfSpace)) return;
+    // Not expected with a free slot; the pieces go back rather than vanish.
+    if (outOfSpace) {
+        int index = -1;
+        const Items items = Container().StackedBackpackItemsNonCached();
+        if (Container().Contain(item, index) && index >= 0 && index < static_cast<int>(items.size())) {
+            int left = 0;
+            Container().TryAddItemInExistedItem(items[index], outOfSpace->Amount(), left);
+        }
+    }
+    OnItemsChanged();
+}
+
+void LootingObject::CombineSameItems() {
+    Container().CombineSameItems();
+    OnItemsChanged();
+}
+
+void LootingObject::ClearAllEmptySpaces() {
+    Container().ClearEmptySlots();
+    OnItemsChanged();
+}
+
+void LootingObject::SetContainer(std::unique_ptr<Inventory::SimpleBackpack> container) {
+    container_ = std::move(container);
+}
+
+}  // namespace LevelObjects
