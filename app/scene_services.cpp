@@ -15,9 +15,11 @@
 #include "platform/serialization/reflection.hpp"
 #include "progression/cartoon_remote_config.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
-#include "windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/main_character_saving.hpp"
+#include "windows/game_window.hpp"
+#include "windows/mission_window.hpp"
+#include "windows/universal_window.hpp"
 #include "world_map/level_locations_data.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/loading_hints_data.hpp"
@@ -82,9 +84,13 @@ void RecordVisitedLocation(const std::string& levelKey) {
     savings.SetVisitedLocations(visited);
 }
 
-// The game window and the mission window join the overlay when they exist.
+// The level's windows: the game window, the overlay and the mission window.
 void OpenLevelWindows() {
-    if (UI::WindowManager* windows = UI::WindowManager::Instance()) windows->ShowWindow<UI::UniversalWindow>();
+    UI::WindowManager* windows = UI::WindowManager::Instance();
+    if (windows == nullptr) return;
+    windows->ShowWindow<UI::GameWindow>();
+    windows->ShowWindow<UI::UniversalWindow>();
+    windows->ShowWindow<UI::MissionWindow>();
 }
 
 #ifdef HF_DEVELOPER_TOOLS

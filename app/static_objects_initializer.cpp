@@ -16,7 +16,7 @@
 #include "core/scene_loading/start_up_settings.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "core/visual/blackout.hpp"
-#include "crafting/craft_controller.hpp"
+#include "crafting/craft/craft_controller.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"

@@ -3,7 +3,8 @@
 // start hook before the boot scene loads (app/start_hooks.hpp).
 //
 // TryInitialize, phase 1 (at once): the SDK facade, the ads controller's
-// reset, 60 frames per second, the blackout template, the remote
+// reset, 60 frames per second, no spawn and despawn notification as the
+// object pool's default, the blackout template, the remote
 // configuration's caches dropped, quality settings, store writes switched
 // on, the haptics manager and the global managers. Phase 2 tests every 5 ms
 // of real time (about once a frame) whether the facade reports the SDK
@@ -32,8 +33,6 @@
 //   first scene asks for items, and the missions read none of them;
 // - a TryInitialize while the wait runs does nothing (it would start a
 //   second sequence).
-// The object pool's default spawn notification is not set: the pool has
-// none.
 namespace Game {
 
 class StaticObjectsInitializer {

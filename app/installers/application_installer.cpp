@@ -11,7 +11,7 @@
 #include "core/logging/loggers_container.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/currency/currency_items.hpp"
-#include "inventory/player_additional_backpacks_manager.hpp"
+#include "inventory/storage/player_additional_backpacks_manager.hpp"
 #include "level/current_level_link_manager.hpp"
 #include "missions/conditions/mission_conditions.hpp"
 #include "missions/daily_missions_config.hpp"
@@ -30,8 +30,8 @@
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/player_game_time_save_controller.hpp"
 #include "platform/scene/scene.hpp"
+#include "skills/abilities/player_abilities_manager.hpp"
 #include "skills/ability_factory.hpp"
-#include "skills/player_abilities_manager.hpp"
 #include "skills/player_skillses_saving.hpp"
 #include "skills/skill_window_controller.hpp"
 #include "skills/skills_view_config.hpp"
@@ -50,6 +50,20 @@ namespace {
 
 using Engine::DI::DiContainer;
 using Persistence::AbTestController;
+
+// What the extra bag reads of the remote extra-bag offer (none: no slots,
+// offer off).
+Inventory::PlayerAdditionalBackpacksManager::ExtraBagSettings RemoteExtraBagSettings() {
+    Inventory::PlayerAdditionalBackpacksManager::ExtraBagSettings settings;
+    const std::shared_ptr<Offers::BundlesRemoteConfigs> offers = AbTestController::BundlesRemoteConfigs();
+    if (!offers || !offers->extraBagRemoteConfig) return settings;
+    const Offers::ExtraBagRemoteConfig& offer = *offers->extraBagRemoteConfig;
+    settings.addedSlots = offer.addedSlots;
+    settings.isBundleEnabled = offer.isBundleEnabled;
+    settings.shouldShowInLootWindowIfAvailable = offer.shouldShowInLootWindowIfAvailable;
+    settings.showInBackpackAfterMissionNumber = offer.showInBackpackAfterMissionNumber;
+    return settings;
+}
 
 std::shared_ptr<UI::WindowManagerGetter> NewWindowManagerGetter() {
     return std::make_shared<UI::WindowManagerGetter>(
@@ -98,9 +112,15 @@ void ApplicationInstaller::InstallBindings(DiContainer& container) {
         .WithArguments(static_cast<const Base::BunkerConfig*>(bunkerConfig.Get()),
                        AbTestController::BunkerRemoteSettings())
         .NonLazy();
-    container.BindInterfacesAndSelfTo<Offers::InBoxManager>().NonLazy();                         // 14
-    container.BindInterfacesAndSelfTo<Inventory::PlayerAdditionalBackpacksManager>().NonLazy();  // 15
-    currencyManager = GlobalMangers::CurrencyManager();                                          // 16
+    container.BindInterfacesAndSelfTo<Offers::InBoxManager>().NonLazy();  // 14
+    container
+        .BindInterfacesAndSelfTo<Inventory::PlayerAdditionalBackpacksManager>()  // 15
+        .FromMethod([](const DiContainer& c) {
+            return std::make_shared<Inventory::PlayerAdditionalBackpacksManager>(c.Resolve<Offers::InBoxManager>(),
+                                                                                 RemoteExtraBagSettings());
+        })
+        .NonLazy();
+    currencyManager = GlobalMangers::CurrencyManager();  // 16
     container.BindInterfacesAndSelfTo<Core::Currency::CurrencyManager>().FromInstance(currencyManager);
     BindShop(container);                                                                                       // 17
     container.Bind<Offers::IBundlesManager, Offers::BundlesManager>().To<Offers::BundlesManager>().NonLazy();  // 18

@@ -18,7 +18,8 @@
 //   11. SpellBooksGeneratorsManager with the remote spell-book generation;
 //   12. PausedDelayedCallsManager;
 //   13. BunkerManager with its settings and the remote bunker settings;
-//   14-15. InBoxManager, PlayerAdditionalBackpacksManager;
+//   14-15. InBoxManager, PlayerAdditionalBackpacksManager (over the inbox
+//      and the remote extra-bag offer);
 //   16. the global managers' currency manager (self and interfaces);
 //   17. the shop: ShopManager (offered by the remote offers record, once the
 //      story mission it names is completed) and its ViewController;

@@ -8,15 +8,14 @@
 
 namespace Level {
 
-void Level::Initialize() { Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject()); }
-
 const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
     return gameObject()->GetComponentInChildren<LevelObjectsController>();
 }
 
 void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
-    if (mainCharacterTemplate == nullptr) return;
-    currentCharacter = Engine::Ref<Units::BaseObject>(Engine::Instantiate(mainCharacterTemplate, transform()));
+    if (mainCharacterTemplate != nullptr)
+        currentCharacter = Engine::Ref<Units::BaseObject>(Engine::Instantiate(mainCharacterTemplate, transform()));
+    Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject());
 }
 
 }  // namespace Level

@@ -32,12 +32,13 @@ public:
     const std::string& LevelKey() const override { return levelKey; }
 
     Engine::Event<>& OnLevelFinished() { return onLevelFinished_; }
-    void Initialize(const Units::MainCharacter* mainCharacterTemplate);
+    // Initialises the level once it is in the scene: the player character
+    // is created from its template (none: no character), then, after the
+    // level's controllers are initialised and before their
+    // after-initialisation step, the lost backpack is placed when the
+    // player died here last.
+    void Initialize(const Units::MainCharacter* mainCharacterTemplate = nullptr);
     void LevelFinished() { onLevelFinished_.Raise(); }
-    // Initialises the level once it is in the scene: after its controllers
-    // are initialised and before their after-initialisation step, the lost
-    // backpack is placed when the player died here last.
-    void Initialize();
 
     // The level's objects controller: the first one on the level's object
     // or below it (the level runtime keeps its controllers in a list).

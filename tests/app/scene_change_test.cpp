@@ -5,18 +5,33 @@
 // scene root's redirect to the base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/global_mangers.hpp"
 #include "app/start_hooks.hpp"
+#include "combat/equipment_dresser.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/input/touch_manager.hpp"
 #include "core/scene_loading/load_first_scene_controller.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/nuvokit_events.hpp"
 #include "fixtures/platform_test.hpp"
+#include "inventory/backpack_saved_object.hpp"
+#include "inventory/currency/currency_ui_data.hpp"
+#include "inventory/currency/views/currency_view_services.hpp"
+#include "inventory/items/items_factory.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "inventory/storage_savings.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level_to_load_save_data.hpp"
+#include "persistence/ads/ads_controller.hpp"
+#include "persistence/analytics_controller/analytic_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/device/application.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -79,6 +94,54 @@ TEST_F(SceneChangeTest, TheBootGoesThroughTheSplashIntoTheFirstScene) {
     EXPECT_EQ(Engine::DevicePrefs::GetInt("is_first_loading", -1), 0);
     EXPECT_EQ(Testing::ReadSdkEvents("trackApplicationLoaded").size(), 1u);
     EXPECT_EQ(CountLogs(Engine::LogType::Error) + CountLogs(Engine::LogType::Exception), 0);
+}
+
+TEST_F(SceneChangeTest, TheApplicationContainerHoldsWhatTheViewsTheAdsAndTheAnalyticsAsk) {
+    Boot();
+    const Engine::DI::DiContainer* app = Core::GameExtensions::ApplicationContainer();
+    ASSERT_NE(app, nullptr);
+    EXPECT_NE(app->TryResolve<UI::IShopAvailability>(), nullptr);
+    EXPECT_NE(app->TryResolve<UI::IAbilitiesFeature>(), nullptr);
+    EXPECT_NE(app->TryResolve<Inventory::ICurrencyUiItems>(), nullptr);
+    EXPECT_NE(app->TryResolve<Persistence::AnalyticController>(), nullptr);
+    EXPECT_EQ(app->TryResolve<Persistence::ISkipTicketsWallet>(),
+              static_cast<Persistence::ISkipTicketsWallet*>(Game::GlobalMangers::CurrencyManager()));
+    Persistence::AdsController::TrackRewardedOffer("test_offer");  // asks the wallet for skip tickets
+    EXPECT_EQ(CountLogsContaining("No currency manager"), 0);
+}
+
+TEST_F(SceneChangeTest, ThePlayerStorageReachesTheBaseStoresOnlyOnTheBase) {
+    Boot();
+    EXPECT_EQ(Inventory::PlayerStorageController::AllAvailableStorageForCraft(), Inventory::StorageType::Player);
+    SceneLoader::LoadScene(SceneType::PlayerBase, LoadingViewType::Fade);
+    StepSeconds(4);
+    ASSERT_EQ(SceneLoader::GetCurrentScene(), SceneType::PlayerBase);
+    EXPECT_EQ(Inventory::PlayerStorageController::AllAvailableStorageForCraft(), Inventory::StorageType::All);
+}
+
+TEST_F(SceneChangeTest, APauseSavesTheStorageAndTheEquipment) {
+    using Inventory::PlayerStorageController;
+    Boot();
+    auto make = [](const char* key) { return Inventory::ItemsFactory::CreateBackPackItem(key, 1, "", false); };
+    auto savedWith = [](const std::vector<Inventory::BackpackSavedObject>& slots, const std::string& key) {
+        return std::count_if(slots.begin(), slots.end(), [&](const Inventory::BackpackSavedObject& slot) {
+            return slot.itemJson.find(key) != std::string::npos;
+        });
+    };
+    std::shared_ptr<Inventory::IBackpackItem> previous;
+    Combat::EquipmentType type = Combat::EquipmentType::None;
+    ASSERT_TRUE(Combat::EquipmentDresser::TryEquipItem(make("backpack_small"), previous, type,
+                                                       Persistence::ItemSourceType::Backpack, false, false));
+    ASSERT_TRUE(PlayerStorageController::TryAddItem(make("collectable_wood"), Inventory::StorageType::Player));
+    const Persistence::StorageSavings& savings = Persistence::SaveManager::StorageSavings();
+    const std::string pocket = PlayerStorageController::PocketBackpack()->Key();
+    ASSERT_EQ(savedWith(savings.GetBackpackItems(pocket), "collectable_wood"), 0) << "nothing is saved on its own";
+    ASSERT_EQ(savedWith(savings.EquippedItemsData(), "backpack_small"), 0);
+
+    Engine::Application::SetPaused(true);
+    EXPECT_EQ(savedWith(savings.GetBackpackItems(pocket), "collectable_wood"), 1);
+    EXPECT_EQ(savedWith(savings.EquippedItemsData(), "backpack_small"), 1);
+    Engine::Application::SetPaused(false);
 }
 
 TEST_F(SceneChangeTest, ALaterRunReportsNoTutorialStep) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/global_mangers.hpp"
-#include "crafting/craft_controller.hpp"
+#include "crafting/craft/craft_controller.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"

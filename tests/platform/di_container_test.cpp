@@ -225,6 +225,21 @@ TEST_F(DiContainerTest, AClassBoundSeveralTimesIsInjectedAsAListHereThenFromTheP
     EXPECT_EQ(parent.TryResolve<Tests::Manager>(), nullptr) << "a parent does not see its sub-container's bindings";
 }
 
+TEST_F(DiContainerTest, AShortFormInstanceBindingIsReplacedByTheNextOneButABindAddsToTheList) {
+    DiContainer container;
+    Tests::SpellsController first;
+    Tests::SpellsController second;
+    container.BindInstance<Tests::Controller>(&first);
+    container.BindInstance<Tests::Controller>(&second);
+    EXPECT_EQ(container.TryResolve<Tests::Controller>(), &second);
+    EXPECT_EQ(container.ResolveAll<Tests::Controller>().size(), 1u);
+    auto owned = std::make_shared<Tests::WeaponController>();
+    container.BindOwned<Tests::Controller>(owned);
+    EXPECT_EQ(container.TryResolve<Tests::Controller>(), owned.get());
+    container.Bind<Tests::Controller>().FromInstance(&first);
+    EXPECT_EQ(container.ResolveAll<Tests::Controller>(), (std::vector<Tests::Controller*>{owned.get(), &first}));
+}
+
 TEST_F(DiContainerTest, ASubContainerRebindsFallsBackAndIsDisposedFirst) {
     DiContainer parent;
     parent.Bind<Service>().To<Service>("parent");

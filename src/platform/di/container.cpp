@@ -34,6 +34,12 @@ DiContainer::Binding& DiContainer::AddBinding() {
     return *bindings_.back();
 }
 
+void DiContainer::ForgetShortForm(std::type_index contract) {
+    std::erase_if(bindings_, [contract](const std::unique_ptr<Binding>& binding) {
+        return binding->shortForm && binding->contracts.size() == 1 && binding->contracts[0].contract == contract;
+    });
+}
+
 bool DiContainer::IsGone(const Binding& binding) { return binding.made.isCopy && !binding.made.copy; }
 
 void DiContainer::Make(Binding& binding) const {

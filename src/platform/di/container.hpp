@@ -23,7 +23,9 @@
 // (BindInterfacesAndSelfTo takes WithArguments(args...) for To<Foo>(args...).)
 // A binding is made on first request (lazy) unless NonLazy() asks for it to
 // be made when the container starts. BindInstance and BindOwned are the
-// short forms of an instance binding.
+// short forms of an instance binding under T alone; a short form replaces
+// the one it made earlier for the same T in this container (a binding made
+// with Bind stays: a class bound several times makes a list).
 //
 // Lookups. TryResolve<T> gives the first binding of T in this container,
 // else in its parent, and so on up (null when none); Resolve<T> throws
@@ -153,6 +155,7 @@ class DiContainer {
         std::function<detail::Made(const DiContainer&)> source;
         bool lazy = true;
         bool keptAcrossLoads = false;
+        bool shortForm = false;  // made by BindInstance or BindOwned
         bool creating = false;
         bool created = false;
         detail::Made made;
@@ -354,12 +357,16 @@ public:
     // Binds an instance the container does not own.
     template <class T>
     void BindInstance(T* instance) {
+        ForgetShortForm(typeid(T));
         Bind<T>().FromInstance(instance);
+        bindings_.back()->shortForm = true;
     }
     // Binds an instance the container owns.
     template <class T>
     void BindOwned(std::shared_ptr<T> instance) {
+        ForgetShortForm(typeid(T));
         Bind<T>().FromInstance(std::move(instance));
+        bindings_.back()->shortForm = true;
     }
 
     // The bound object of T here or in a parent container, or null.
@@ -394,6 +401,9 @@ public:
 
 private:
     Binding& AddBinding();
+    // Drops the short-form binding of the contract, if any (the container
+    // made nothing for it).
+    void ForgetShortForm(std::type_index contract);
     void* FindFirst(std::type_index contract) const;
     std::vector<void*> FindAll(std::type_index contract) const;
     // The binding's object, made first when needed; null when it has none.
