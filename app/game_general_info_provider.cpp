@@ -4,6 +4,7 @@
 #include "behaviour/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "core/quality/quality_settings_manager.hpp"
 #include "inventory/item_additional_info.hpp"
 #include "inventory/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
@@ -29,6 +30,10 @@ std::vector<Crafting::ItemAmount> ItemsIn(Inventory::StorageType storage) {
 }
 
 }  // namespace
+
+std::string GameGeneralInfoProvider::CurrentQualityName() const {
+    return FyrnCommon::QualitySettings::Core::QualitySettingsManager::GetCurrentQualityName();
+}
 
 const Persistence::IAnalyticLevel* GameGeneralInfoProvider::CurrentLevel() const {
     if (!Level::BaseLevelManager::IsInstanceExist()) return nullptr;

@@ -3,17 +3,18 @@
 // (IGeneralInfoProvider), read from the game's services: the level manager,
 // the tutorial savings, the missions, the experience and skill upgrades,
 // the main character's saved health, the equipment and clothes, the player
-// storage, the bots and the buildings. Start-up installs it.
+// storage, the bots and the buildings, and the quality settings' current
+// level name. Start-up installs it.
 //
-// Not connected yet, so answering "nothing there": the current quality name
-// (the quality settings connect it) and whether a level's location is
-// time-limited (the world map's locations connect it).
+// Not connected yet, so answering "nothing there": whether a level's
+// location is time-limited (the world map's locations connect it).
 #include "persistence/analytics/general_info_provider.hpp"
 
 namespace Game {
 
 class GameGeneralInfoProvider : public Persistence::IGeneralInfoProvider {
 public:
+    std::string CurrentQualityName() const override;
     const Persistence::IAnalyticLevel* CurrentLevel() const override;
     int OpenedLootsCountOnCurrentMissionStarted() const override;
     void SetOpenedLootsCountOnCurrentMissionStarted(int value) override;

@@ -10,6 +10,7 @@
 
 #include "app/application_services.hpp"
 #include "app/game.hpp"
+#include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
@@ -18,6 +19,7 @@
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
@@ -35,6 +37,7 @@ struct Options {
     float delta = 1.0f / 60.0f;
     std::string content = HF_CONTENT_DIR;
     std::string dataDir;  // empty: the default data directory
+    App::PlatformOptions platform;
 };
 
 void Usage() {
@@ -43,6 +46,7 @@ void Usage() {
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s);\n"
                  "  saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n",
                  HF_CONTENT_DIR);
+    std::fputs(App::PlatformOptionsUsage(), stderr);
 }
 
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -51,6 +55,13 @@ bool ParseArgs(int argc, char** argv, Options& options) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         if (arg == "--help" || arg == "-h") return false;
+        std::string error;
+        App::OptionParse platform = App::ParsePlatformOption(argc, argv, i, options.platform, error);
+        if (platform == App::OptionParse::Bad) {
+            std::fprintf(stderr, "hordefall: %s\n", error.c_str());
+            return false;
+        }
+        if (platform == App::OptionParse::Taken) continue;
         if (arg == "--frames" && (v = value()))
             options.frames = std::atoi(v);
         else if (arg == "--seconds" && (v = value()))
@@ -111,6 +122,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
+        App::ApplyPlatformOptions(options.platform);
         // The service facade and the SDK's start, before the first scene
         // loads; the SDK reports itself initialised a few frames later.
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
@@ -121,6 +133,9 @@ int main(int argc, char** argv) {
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
         std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+        return 1;
+    } catch (const Engine::InputScriptError& e) {
+        std::fprintf(stderr, "hordefall: bad input script: %s\n", e.what());
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hordefall: %s\n", e.what());

@@ -23,6 +23,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # window front end
   libsdl2-dev libgl-dev libimgui-dev
+  libsdl2-mixer-dev                   # audio device backend
 )
 
 missing=()

@@ -1,10 +1,21 @@
 #include "core/core_types.hpp"
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/camera/single_camera_controller.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
+#include "core/haptics/haptic_settings.hpp"
+#include "core/haptics/haptics_manager.hpp"
+#include "core/input/touch_manager.hpp"
+#include "core/quality/fps_display.hpp"
+#include "core/quality/quality_optimiser.hpp"
+#include "core/quality/quality_settings_database.hpp"
 #include "core/settings/combat_data.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
+#include "core/sound/audio_source_wrapper.hpp"
+#include "core/sound/sound_config.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "core/sound/sound_manager_config.hpp"
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -21,6 +32,22 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
+    Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundConfig>(
+        "FYRNCommon.SoundManager.Configs.SoundConfig");
+    Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundManagerConfig>(
+        "FYRNCommon.SoundManager.Configs.SoundManagerConfig");
+    Engine::RegisterComponent<FyrnCommon::SoundManager::AudioSourceWrapper>(
+        "FyrnCommon.SoundManager.AudioSourceWrapper");
+    Engine::RegisterComponent<FyrnCommon::SoundManager::SoundManager>("FyrnCommon.SoundManager.SoundManager");
+    Engine::RegisterComponent<FyrnCommon::Managers::HapticsManager>("FyrnCommon.Managers.HapticsManager");
+    Engine::RegisterSettingsAsset<Haptics::HapticSettings>("Haptics.HapticSettings");
+    Engine::RegisterComponent<TouchManager>("Core.TouchManager");
+    Engine::RegisterSettingsAsset<Quality::Implementations::QualitySettingsDatabase>(
+        "Quality.Implementations.QualitySettingsDatabase");
+    Engine::RegisterComponent<FyrnCommon::QualitySettings::Core::ChangeObjectByQualityOptimiser>(
+        "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
+    Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
+    Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
 }
 
 }  // namespace Core

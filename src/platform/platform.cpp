@@ -3,6 +3,9 @@
 #include "platform/animation/animation_types.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/async/task.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_types.hpp"
+#include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
@@ -31,6 +34,7 @@ void Initialize() {
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
     RegisterComponent<Camera>("Engine.Camera");
     UI::RegisterUiTypes();
+    RegisterAudioTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");
     RegisterComponent<SphereCollider>("Engine.SphereCollider");
     RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
@@ -42,6 +46,8 @@ void Initialize() {
     Animator::Install();
     detail::PhysicsSystem::Install();
     DevicePrefs::Install();
+    Input::Install();
+    Audio::Install();
 }
 
 void Reset() {

@@ -1,7 +1,6 @@
 #include "ui/ui_types.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/resources/content_reader.hpp"
 #include "ui/animations/base_animation_sequence.hpp"
 #include "ui/animations/change_image_button_component.hpp"
@@ -22,6 +21,8 @@
 #include "ui/animations/scale_animation.hpp"
 #include "ui/animations/timer_arrow_rotate_animation.hpp"
 #include "ui/animations/whitening_ui_animation.hpp"
+#include "ui/audio/audio_player.hpp"
+#include "ui/audio/audio_source_controller.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 
 namespace UI {
@@ -29,6 +30,8 @@ namespace UI {
 void RegisterUiTypes() {
     using Engine::RegisterComponent;
     RegisterComponent<ColorAnimation>("UI.ColorAnimation");
+    RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
+    RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
     RegisterComponent<FadeAnimation>("UI.FadeAnimation");
     RegisterComponent<LocalMoveAnimation>("UI.LocalMoveAnimation");
     RegisterComponent<RectSizeAnimation>("UI.RectSizeAnimation");

@@ -7,6 +7,7 @@
 #include "behaviour/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "core/quality/quality_settings_manager.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/player_storage_controller.hpp"
@@ -43,7 +44,7 @@ TEST_F(GameGeneralInfoProviderTest, NothingThereUntilTheServicesHaveSomething) {
     EXPECT_EQ(provider_.PlayerHealthCount(), 0);
     EXPECT_TRUE(provider_.EquippedClothes().empty());
     EXPECT_TRUE(provider_.PlayerItems().empty());
-    EXPECT_EQ(provider_.CurrentQualityName(), "");
+    EXPECT_EQ(provider_.CurrentQualityName(), "High");  // the engine starts at its last level
     EXPECT_FALSE(provider_.IsTimeLimitedLocation("farm"));
 }
 
@@ -128,6 +129,19 @@ TEST_F(GameGeneralInfoProviderTest, UnreadableItemDataGivesTheFreshValuesAndOneE
     ASSERT_EQ(provider_.EquippedWeapons().size(), 1u);
     EXPECT_EQ(provider_.EquippedWeapons()[0].durability, 0);
     EXPECT_EQ(CountLogsContaining("have error json info"), 2);  // read once per call above
+}
+
+}  // namespace
+
+namespace {
+
+class GameGeneralInfoProviderQualityTest : public Testing::PlatformTest {};
+
+TEST_F(GameGeneralInfoProviderQualityTest, TheQualityNameIsTheCurrentLevels) {
+    Game::GameGeneralInfoProvider provider;
+    FyrnCommon::QualitySettings::Core::QualitySettingsManager::TrySetQualityLevel(
+        FyrnCommon::QualitySettings::Core::QualityLevelType::Low);
+    EXPECT_EQ(provider.CurrentQualityName(), "Low");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quality/quality_savings.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/store_dump.hpp"
@@ -28,7 +29,6 @@
 #include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/player_skillses_saving.hpp"
 #include "persistence/saving/savings/player_stats_savings.hpp"
-#include "persistence/saving/savings/quality_savings.hpp"
 #include "persistence/saving/savings/radio_savings.hpp"
 #include "persistence/saving/savings/remote_savings_defaults.hpp"
 #include "persistence/saving/savings/resource_convert_savings.hpp"

@@ -1,5 +1,6 @@
 #include "persistence/saving/save_manager.hpp"
 
+#include "core/quality/quality_savings.hpp"
 #include "persistence/saving/savings/base_reward_chest_savings.hpp"
 #include "persistence/saving/savings/base_savings.hpp"
 #include "persistence/saving/savings/bunker_savings.hpp"
@@ -14,7 +15,6 @@
 #include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/player_skillses_saving.hpp"
 #include "persistence/saving/savings/player_stats_savings.hpp"
-#include "persistence/saving/savings/quality_savings.hpp"
 #include "persistence/saving/savings/radio_savings.hpp"
 #include "persistence/saving/savings/resource_convert_savings.hpp"
 #include "persistence/saving/savings/spell_books_savings.hpp"

@@ -19,7 +19,7 @@ struct Hook {
 };
 
 struct DriverState {
-    std::vector<Hook> hooks[4];
+    std::vector<Hook> hooks[5];
     int nextId = 1;
     double accumulator = 0;
 };
@@ -66,6 +66,7 @@ void FrameDriver::Step(float unscaledDelta) {
     Time::unscaledTime_ += unscaledDelta;
     float clamped = std::min(unscaledDelta, Time::maximumDeltaTime_);
     Time::deltaTime_ = clamped * Time::timeScale_;
+    RunHooks(FrameHook::BeginFrame);
 
     Lifecycle::RunPendingStarts();
 
@@ -120,8 +121,7 @@ int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callba
 }
 
 void FrameDriver::RemoveHook(int id) {
-    for (auto& hooks : D().hooks)
-        std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto& hooks : D().hooks) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
 }
 
 void FrameDriver::Reset() {
@@ -131,4 +131,3 @@ void FrameDriver::Reset() {
 }
 
 }  // namespace Engine
-

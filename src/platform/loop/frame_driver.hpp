@@ -1,7 +1,8 @@
 #pragma once
 // FrameDriver: runs one engine frame at a time. Each frame, in this order:
 //
-//   1. time advances (frame count, deltas);
+//   1. time advances (frame count, deltas), then the BeginFrame hooks run
+//      (pointer input of the frame, the audio clock);
 //   2. queued Starts run;
 //   3. fixed steps, from an accumulator of scaled time (fixed delta 0.02 s by
 //      default, at most maximumDeltaTime of game time per frame): each step
@@ -25,7 +26,7 @@
 
 namespace Engine {
 
-enum class FrameHook { FixedStep = 0, Update = 1, LateUpdate = 2, EndOfFrame = 3 };
+enum class FrameHook { FixedStep = 0, Update = 1, LateUpdate = 2, EndOfFrame = 3, BeginFrame = 4 };
 
 class FrameDriver {
 public:

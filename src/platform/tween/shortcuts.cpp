@@ -1,5 +1,6 @@
 #include "platform/tween/shortcuts.hpp"
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
@@ -48,8 +49,8 @@ ValueTweenPtr<glm::vec3> TweenLocalMove(Transform& t, const glm::vec3& end, floa
 
 ValueTweenPtr<glm::vec3> TweenRotate(Transform& t, const glm::vec3& end, float duration, RotateMode mode) {
     auto tween = Shortcut<glm::vec3>(
-        t, [](Transform& x) { return x.eulerAngles(); },
-        [](Transform& x, const glm::vec3& v) { x.SetEulerAngles(v); }, end, duration);
+        t, [](Transform& x) { return x.eulerAngles(); }, [](Transform& x, const glm::vec3& v) { x.SetEulerAngles(v); },
+        end, duration);
     tween->SetShortestAngles(mode == RotateMode::Fast);
     return tween;
 }
@@ -71,15 +72,19 @@ ValueTweenPtr<glm::vec2> TweenAnchorPos(UI::RectTransform& r, const glm::vec2& e
 ValueTweenPtr<float> TweenAnchorPosX(UI::RectTransform& r, float end, float duration) {
     return Shortcut<float>(
         r, [](UI::RectTransform& x) { return x.anchoredPosition().x; },
-        [](UI::RectTransform& x, const float& v) { x.SetAnchoredPosition({v, x.anchoredPosition().y}); }, end,
-        duration);
+        [](UI::RectTransform& x, const float& v) {
+            x.SetAnchoredPosition({v, x.anchoredPosition().y});
+        },
+        end, duration);
 }
 
 ValueTweenPtr<float> TweenAnchorPosY(UI::RectTransform& r, float end, float duration) {
     return Shortcut<float>(
         r, [](UI::RectTransform& x) { return x.anchoredPosition().y; },
-        [](UI::RectTransform& x, const float& v) { x.SetAnchoredPosition({x.anchoredPosition().x, v}); }, end,
-        duration);
+        [](UI::RectTransform& x, const float& v) {
+            x.SetAnchoredPosition({x.anchoredPosition().x, v});
+        },
+        end, duration);
 }
 
 ValueTweenPtr<glm::vec2> TweenSizeDelta(UI::RectTransform& r, const glm::vec2& end, float duration) {
@@ -108,8 +113,14 @@ ValueTweenPtr<float> TweenFade(UI::CanvasGroup& c, float end, float duration) {
 
 ValueTweenPtr<float> TweenFillAmount(UI::Image& i, float end, float duration) {
     return Shortcut<float>(
-        i, [](UI::Image& x) { return x.fillAmount(); }, [](UI::Image& x, const float& v) { x.SetFillAmount(v); },
-        end, duration);
+        i, [](UI::Image& x) { return x.fillAmount(); }, [](UI::Image& x, const float& v) { x.SetFillAmount(v); }, end,
+        duration);
+}
+
+ValueTweenPtr<float> TweenVolume(AudioSource& s, float end, float duration) {
+    return Shortcut<float>(
+        s, [](AudioSource& x) { return x.volume; }, [](AudioSource& x, const float& v) { x.volume = v; }, end,
+        duration);
 }
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 #pragma once
-// Shortcut tweens of transform and UI properties. Each is a running value
+// Shortcut tweens of transform, UI and audio properties. Each is a running value
 // tween (value_tween.hpp) whose start value is read when it starts; its
 // target is the tweened component (for Tweens::KillTarget), and it dies
 // silently when that component is destroyed.
@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Transform;
+class AudioSource;
 namespace UI {
 class RectTransform;
 class Graphic;
@@ -44,5 +45,7 @@ ValueTweenPtr<Color> TweenColor(UI::Graphic& graphic, const Color& endValue, flo
 ValueTweenPtr<float> TweenFade(UI::Graphic& graphic, float endValue, float duration);
 ValueTweenPtr<float> TweenFade(UI::CanvasGroup& group, float endValue, float duration);
 ValueTweenPtr<float> TweenFillAmount(UI::Image& image, float endValue, float duration);
+// The source's volume.
+ValueTweenPtr<float> TweenVolume(AudioSource& source, float endValue, float duration);
 
 }  // namespace Engine

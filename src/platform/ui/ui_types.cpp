@@ -3,6 +3,7 @@
 #include "platform/resources/content_reader.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite.hpp"
@@ -17,6 +18,7 @@ void RegisterUiTypes() {
     RegisterComponent<Image>("Engine.UI.Image");
     RegisterComponent<Text>("Engine.UI.Text");
     RegisterComponent<Button>("Engine.UI.Button");
+    RegisterComponent<EventSystem>("Engine.UI.EventSystem");
     RegisterSettingsAsset<Sprite>("Engine.Sprite");
 }
 

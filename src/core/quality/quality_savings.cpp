@@ -1,4 +1,4 @@
-#include "persistence/saving/savings/quality_savings.hpp"
+#include "core/quality/quality_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
 

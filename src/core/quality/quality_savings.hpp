@@ -2,7 +2,8 @@
 // QualitySavings: the chosen frame rate and quality level.
 // A savings class keeps no copy of the data: every member reads or writes
 // its key in the store when it is called. SaveManager hands out the one
-// instance.
+// instance; the quality controller, below SaveManager's layer, keeps its
+// own (any instance reads and writes the same keys).
 
 namespace Persistence {
 

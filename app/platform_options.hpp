@@ -1,0 +1,41 @@
+#pragma once
+// The runner's flags for the device it pretends to be and the input and
+// sound it uses:
+//
+//   --memory-mb N         the device's system memory in megabytes (1 or more)
+//   --device-model TEXT   the device's model name (not empty)
+//   --input FILE          play the timed pointer events of FILE
+//                         (platform/input/input_script.hpp)
+//   --audio headless|device
+//                         where sound goes (default headless); a device that
+//                         cannot be opened leaves sound headless with one
+//                         warning
+//
+// A malformed value stops the run before it starts, with a message that
+// names the flag.
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct PlatformOptions {
+    std::optional<int> memoryMb;
+    std::optional<std::string> deviceModel;
+    std::string inputFile;
+    bool audioDevice = false;
+};
+
+enum class OptionParse { NotMine, Taken, Bad };
+
+// Reads argv[i] (and its value, moving i past it) when it is one of the
+// flags above. On Bad, `error` says what is wrong.
+OptionParse ParsePlatformOption(int argc, char** argv, int& i, PlatformOptions& options, std::string& error);
+
+// The usage lines of these flags.
+const char* PlatformOptionsUsage();
+
+// Installs the overrides, the input script and the audio backend. Throws
+// Engine::InputScriptError for a bad input script.
+void ApplyPlatformOptions(const PlatformOptions& options);
+
+}  // namespace App

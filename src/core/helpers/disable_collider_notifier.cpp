@@ -1,0 +1,64 @@
+#include "core/helpers/disable_collider_notifier.hpp"
+
+#include <algorithm>
+
+#include "core/update/update_manager.hpp"
+
+namespace Core {
+
+DisableColliderNotifier::~DisableColliderNotifier() { Dispose(); }
+
+void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Callback callback) {
+    if (collider == nullptr) return;
+    auto entry = std::find_if(colliders.begin(), colliders.end(),
+                              [&](const ColliderEntry& e) { return e.collider.Get() == collider; });
+    if (entry == colliders.end()) entry = colliders.insert(colliders.end(), ColliderEntry{collider, {}});
+    entry->callbacks.Add(callback);
+    auto owner = std::find_if(owners.begin(), owners.end(), [&](const OwnerEntry& o) { return o.id == id; });
+    if (owner == owners.end()) owner = owners.insert(owners.end(), OwnerEntry{id, {}});
+    owner->pairs.emplace_back(Engine::Ref<Engine::Collider>(collider), std::move(callback));
+}
+
+void DisableColliderNotifier::Remove(Engine::Collider* collider, const Callback& callback) {
+    if (collider == nullptr) return;
+    auto entry = std::find_if(colliders.begin(), colliders.end(),
+                              [&](const ColliderEntry& e) { return e.collider.Get() == collider; });
+    if (entry == colliders.end()) return;
+    entry->callbacks.Remove(callback);
+    if (entry->callbacks.IsNone()) colliders.erase(entry);
+}
+
+void DisableColliderNotifier::Remove(const void* id) {
+    auto owner = std::find_if(owners.begin(), owners.end(), [&](const OwnerEntry& o) { return o.id == id; });
+    if (owner == owners.end()) return;
+    // A copy: a removal must not disturb the list it walks.
+    std::vector<std::pair<Engine::Ref<Engine::Collider>, Callback>> pairs = owner->pairs;
+    for (const auto& [collider, callback] : pairs) Remove(collider.Get(), callback);
+}
+
+void DisableColliderNotifier::Initialize() {
+    if (registered) return;
+    registered = true;
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(this));
+}
+
+void DisableColliderNotifier::Dispose() {
+    if (!registered) return;
+    registered = false;
+    if (UpdateManager::IsInstanceExist()) UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(this));
+}
+
+void DisableColliderNotifier::CustomUpdate(float /*deltaTime*/) {
+    notices.clear();
+    std::erase_if(colliders, [](const ColliderEntry& e) { return !e.collider; });
+    for (const ColliderEntry& e : colliders)
+        if (!e.collider->enabled()) notices.push_back({e.collider, e.callbacks});
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        Engine::Collider* collider = notices[i].collider.Get();
+        if (collider == nullptr) continue;  // destroyed by an earlier callback
+        notices[i].callbacks.Invoke(collider);
+    }
+    notices.clear();
+}
+
+}  // namespace Core

@@ -1,0 +1,71 @@
+#pragma once
+// DisableColliderNotifier: calls back while a registered collider is
+// disabled. Physics reports no exit for a collider switched off inside a
+// trigger, so the units' nearest-unit activators register the colliders
+// that enter their trigger and treat the notice as an exit.
+//
+// Add(id, collider, callback) adds the callback to the collider's combined
+// callback and lists the pair under its owner `id` (any object identity);
+// Remove(collider, callback) takes that callback out (the collider is
+// forgotten when none is left); Remove(id) removes every pair the owner
+// added, in order (the pairs stay listed, so removing them again does
+// nothing). Each frame, independent of update locks, every registered
+// collider that is not enabled is collected in registration order and its
+// callbacks are called with it, on every frame until they are removed
+// (callers remove them inside the callback). A destroyed collider is
+// forgotten with its callbacks: nothing is left to notice, and its owner
+// holds it through a Ref that now reads empty. A collected frame allocates
+// nothing once its lists have grown.
+#include <utility>
+#include <vector>
+
+#include "core/update/update_interfaces.hpp"
+#include "platform/events/action.hpp"
+#include "platform/events/multicast_action.hpp"
+#include "platform/object/object.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace Core {
+
+class DisableColliderNotifier : public IUpdate {
+public:
+    using Callback = Engine::Action<Engine::Collider*>;
+
+    DisableColliderNotifier() = default;
+    ~DisableColliderNotifier() override;
+    DisableColliderNotifier(const DisableColliderNotifier&) = delete;
+    DisableColliderNotifier& operator=(const DisableColliderNotifier&) = delete;
+
+    void Add(const void* id, Engine::Collider* collider, Callback callback);
+    void Remove(Engine::Collider* collider, const Callback& callback);
+    void Remove(const void* id);
+    // Registers with the update loop; Dispose leaves it.
+    void Initialize();
+    void Dispose();
+
+    int ColliderCount() const { return static_cast<int>(colliders.size()); }
+
+    void CustomUpdate(float deltaTime) override;
+    bool IsIndependenceUpdate() const override { return true; }
+
+private:
+    struct ColliderEntry {
+        Engine::Ref<Engine::Collider> collider;
+        Engine::MulticastAction<Engine::Collider*> callbacks;
+    };
+    struct OwnerEntry {
+        const void* id;
+        std::vector<std::pair<Engine::Ref<Engine::Collider>, Callback>> pairs;
+    };
+    struct Notice {
+        Engine::Ref<Engine::Collider> collider;
+        Engine::MulticastAction<Engine::Collider*> callbacks;
+    };
+
+    std::vector<ColliderEntry> colliders;  // in registration order
+    std::vector<OwnerEntry> owners;
+    std::vector<Notice> notices;  // the current frame's
+    bool registered = false;
+};
+
+}  // namespace Core

@@ -1,0 +1,67 @@
+#pragma once
+// InputScript: timed pointer events for a headless run
+// (`hordefall --input FILE`). One event per line:
+//
+//   <seconds> tap  <x> <y>     a press and release at (x, y), in one frame
+//   <seconds> down <x> <y>     the pointer goes down
+//   <seconds> move <x> <y>     the pointer moves
+//   <seconds> up   <x> <y>     the pointer goes up
+//
+// Seconds are real time since the run started (not negative, and never
+// less than the line before); x and y are screen pixels. Blank lines and
+// text after "#" are ignored. Anything else is an InputScriptError naming
+// the file and the line.
+//
+// Playing a script queues each event (InputInjection) at the start of the
+// first frame whose real time has reached its seconds, and logs it.
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class InputScriptError : public std::runtime_error {
+public:
+    InputScriptError(std::string file, int line, const std::string& message);
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+
+private:
+    std::string file_;
+    int line_;
+};
+
+class InputScript {
+public:
+    enum class Action { Tap, Down, Move, Up };
+    struct Event {
+        double time = 0;
+        Action action = Action::Tap;
+        glm::vec2 position{0.0f};
+        int line = 0;
+    };
+
+    // Throws InputScriptError.
+    static InputScript Parse(std::string_view text, const std::string& fileName);
+    static InputScript Load(const std::filesystem::path& file);
+
+    const std::vector<Event>& events() const { return events_; }
+    const std::string& file() const { return file_; }
+
+    // Plays the script from now on, from the frame driver's BeginFrame
+    // hooks (before the frame's input is applied). A reset stops it.
+    static void Play(InputScript script);
+    // Events of the playing script not yet queued.
+    static int RemainingCount();
+
+private:
+    std::string file_;
+    std::vector<Event> events_;
+};
+
+const char* InputScriptActionName(InputScript::Action action);
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#include "app/platform_options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+App::OptionParse Parse(std::vector<std::string> args, App::PlatformOptions& options, std::string& error) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    int i = 0;
+    return App::ParsePlatformOption(static_cast<int>(argv.size()), argv.data(), i, options, error);
+}
+
+TEST(PlatformOptions, ReadsTheDeviceInputAndAudioFlags) {
+    App::PlatformOptions options;
+    std::string error;
+    EXPECT_EQ(Parse({"--memory-mb", "3073"}, options, error), App::OptionParse::Taken);
+    EXPECT_EQ(Parse({"--device-model", "iPhone 12"}, options, error), App::OptionParse::Taken);
+    EXPECT_EQ(Parse({"--input", "taps.txt"}, options, error), App::OptionParse::Taken);
+    EXPECT_EQ(Parse({"--audio", "device"}, options, error), App::OptionParse::Taken);
+    EXPECT_EQ(Parse({"--frames", "10"}, options, error), App::OptionParse::NotMine);
+    EXPECT_EQ(options.memoryMb, 3073);
+    EXPECT_EQ(options.deviceModel, "iPhone 12");
+    EXPECT_EQ(options.inputFile, "taps.txt");
+    EXPECT_TRUE(options.audioDevice);
+}
+
+TEST(PlatformOptions, AMalformedValueNamesTheFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--memory-mb", "3GB"}, "--memory-mb needs a whole number"},
+        {{"--memory-mb", "0"}, "--memory-mb needs a whole number"},
+        {{"--memory-mb", "-5"}, "--memory-mb needs a whole number"},
+        {{"--memory-mb", "99999999999"}, "--memory-mb needs a whole number"},
+        {{"--memory-mb"}, "--memory-mb needs a value"},
+        {{"--device-model", ""}, "--device-model needs a model name"},
+        {{"--input", ""}, "--input needs a file"},
+        {{"--audio", "loud"}, "--audio is headless or device"},
+    };
+    for (const Case& c : cases) {
+        App::PlatformOptions options;
+        std::string error;
+        EXPECT_EQ(Parse(c.args, options, error), App::OptionParse::Bad) << c.args[0];
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+}  // namespace
