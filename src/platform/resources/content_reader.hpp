@@ -3,6 +3,7 @@
 // JSON library: include it only where types are registered or content is
 // read, never from a widely used header.
 #include <cmath>
+#include <concepts>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -276,6 +277,13 @@ const TypeInfo& RegisterComponent(std::string fullName) {
     info.kind = TypeKind::Component;
     info.component = &ComponentTypeOf<T>();
     info.readContent = &detail::ReadObjectContent<T>;
+    if constexpr (requires(const T& t) {
+                      { t.CheckContent() } -> std::convertible_to<std::string>;
+                  })
+        info.checkContent = [](const Object* object) -> std::string {
+            const auto* typed = dynamic_cast<const T*>(object);
+            return typed != nullptr ? std::string(typed->CheckContent()) : std::string();
+        };
     return TypeRegistry::Add(std::move(info));
 }
 

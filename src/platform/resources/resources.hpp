@@ -39,7 +39,9 @@
 //
 // Paths are relative to the content folder: absolute paths and ".." are
 // rejected. Unknown types, unknown fields, wrong value kinds and unresolved
-// references are errors (ContentError) that name the file and the entry.
+// references are errors (ContentError) that name the file and the entry; so
+// is what a component's own check finds once the whole file is read
+// (`std::string CheckContent() const`, see TypeInfo::checkContent).
 #include <filesystem>
 #include <memory>
 #include <optional>
