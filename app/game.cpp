@@ -11,7 +11,9 @@
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
+#include "platform/device/application.hpp"
 #include "platform/platform.hpp"
+#include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
@@ -44,6 +46,11 @@ void Prepare(const std::filesystem::path& contentRoot) {
     RegisterAllTypes();
     Engine::Resources::SetContentRoot(contentRoot);
     Engine::SceneManager::SetBuildScenes(Engine::Resources::ReadBuildList());
+}
+
+int Quit() {
+    Engine::Application::Quit();
+    return Engine::DevicePrefs::HasUnsavedChanges() ? kExitSavedDataLost : kExitOk;
 }
 
 }  // namespace Game

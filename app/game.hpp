@@ -5,11 +5,22 @@
 
 namespace Game {
 
+// The runner's exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitFailedStart = 1;  // bad content, or another failure before the first frame
+constexpr int kExitUsage = 2;
+constexpr int kExitSavedDataLost = 3;  // changes to the saved data could not be written
+
 // Registers the content types of the platform and of every subsystem.
 void RegisterAllTypes();
 
 // Prepares the platform for a run on the given content folder: types, the
 // build list of scenes. Throws Engine::ContentError when the pack is bad.
 void Prepare(const std::filesystem::path& contentRoot);
+
+// Quits the application: the game's quit handlers run, then the saved data
+// is flushed. Answers the exit status: kExitOk, or kExitSavedDataLost when
+// changes could not be written (the store has logged how many).
+int Quit();
 
 }  // namespace Game

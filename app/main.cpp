@@ -5,18 +5,19 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/application_services.hpp"
 #include "app/game.hpp"
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
+#include "app/run_options.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/api/nuvokit_app.hpp"
 #include "persistence/api/nuvokit_controller.hpp"
-#include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
 #include "platform/input/input_script.hpp"
@@ -31,57 +32,14 @@
 
 namespace {
 
-struct Options {
-    int frames = 600;
-    double seconds = 0;
-    float delta = 1.0f / 60.0f;
-    std::string content = HF_CONTENT_DIR;
-    std::string dataDir;  // empty: the default data directory
-    App::PlatformOptions platform;
-};
-
 void Usage() {
     std::fprintf(stderr,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
-                 "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s);\n"
-                 "  saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n",
+                 "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
+                 "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
+                 "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n",
                  HF_CONTENT_DIR);
     std::fputs(App::PlatformOptionsUsage(), stderr);
-}
-
-bool ParseArgs(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        const char* v = nullptr;
-        if (arg == "--help" || arg == "-h") return false;
-        std::string error;
-        App::OptionParse platform = App::ParsePlatformOption(argc, argv, i, options.platform, error);
-        if (platform == App::OptionParse::Bad) {
-            std::fprintf(stderr, "hordefall: %s\n", error.c_str());
-            return false;
-        }
-        if (platform == App::OptionParse::Taken) continue;
-        if (arg == "--frames" && (v = value()))
-            options.frames = std::atoi(v);
-        else if (arg == "--seconds" && (v = value()))
-            options.seconds = std::atof(v);
-        else if (arg == "--delta" && (v = value()))
-            options.delta = static_cast<float>(std::atof(v));
-        else if (arg == "--content" && (v = value()))
-            options.content = v;
-        else if (arg == "--data-dir" && (v = value()))
-            options.dataDir = v;
-        else {
-            std::fprintf(stderr, "hordefall: unknown or incomplete argument %s\n", argv[i]);
-            return false;
-        }
-    }
-    if (options.delta <= 0 || options.frames < 0 || options.seconds < 0) {
-        std::fprintf(stderr, "hordefall: frames, seconds and delta must be positive\n");
-        return false;
-    }
-    return true;
 }
 
 int CountObjects() {
@@ -111,11 +69,15 @@ void PrintSummary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseArgs(argc, argv, options)) {
+    std::string error;
+    std::optional<Game::RunOptions> parsed =
+        Game::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), HF_CONTENT_DIR, error);
+    if (!parsed) {
+        if (!error.empty()) std::fprintf(stderr, "hordefall: %s\n", error.c_str());
         Usage();
-        return 2;
+        return Game::kExitUsage;
     }
+    const Game::RunOptions& options = *parsed;
     // A restart of the application runs this program again with the same
     // arguments.
     Engine::ProcessRestart::Install(argc, argv);
@@ -133,16 +95,16 @@ int main(int argc, char** argv) {
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
         std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
-        return 1;
+        return Game::kExitFailedStart;
     } catch (const Engine::InputScriptError& e) {
-        std::fprintf(stderr, "hordefall: bad input script: %s\n", e.what());
-        return 1;
+        std::fprintf(stderr, "hordefall: bad input script: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
+        return Game::kExitFailedStart;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "hordefall: %s\n", e.what());
-        return 1;
+        std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
+        return Game::kExitFailedStart;
     }
 
-    int frames = options.seconds > 0 ? static_cast<int>(options.seconds / options.delta + 0.5) : options.frames;
+    const int frames = options.FramesToRun();
     double nextSummary = 1.0;
     // The application-wide services, once the SDK has its remote
     // configuration.
@@ -158,8 +120,8 @@ int main(int argc, char** argv) {
     }
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
     // Quitting flushes the saved data before the platform is torn down.
-    Engine::Application::Quit();
+    const int status = Game::Quit();
     services.reset();
     Engine::Platform::Reset();
-    return 0;
+    return status;
 }

@@ -25,7 +25,7 @@ std::string AllLevelsSettings::GetLevelKeyForFix(const std::string& levelPath, b
         }
     }
     if (!found && isNeedLogError)
-        Engine::Log::Error("Level with path " + levelPath + " not found in AllLevelsSettings");
+        Engine::Log::Error("Level with path " + Engine::Log::Printable(levelPath) + " not found in AllLevelsSettings");
     return key;
 }
 

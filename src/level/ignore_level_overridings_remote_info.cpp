@@ -19,8 +19,11 @@ bool IgnoreLevelOverridingsRemoteInfo::TryCreateObject(const std::string& value)
 const std::vector<std::type_index>& IgnoreLevelOverridingsRemoteInfo::OverridingDataTypes() {
     if (!overridingDataTypes) {
         overridingDataTypes.emplace();
-        for (const auto& data : ignoreOverridingDatas)
-            if (data) overridingDataTypes->emplace_back(typeid(*data));
+        for (const auto& data : ignoreOverridingDatas) {
+            if (!data) continue;
+            const auto& record = *data;
+            overridingDataTypes->emplace_back(typeid(record));
+        }
     }
     return *overridingDataTypes;
 }

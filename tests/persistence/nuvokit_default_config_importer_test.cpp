@@ -1,5 +1,8 @@
+#include "persistence/remote/nuvokit_default_config_importer.hpp"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,9 +13,8 @@
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "persistence/remote/csv_reader.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
-#include "persistence/remote/nuvokit_default_config_importer.hpp"
 #include "persistence/remote/null_zombie_keys_check.hpp"
+#include "persistence/remote/nuvokit_default_config.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/sdk/nuvokit.hpp"
 
@@ -220,6 +222,20 @@ TEST_F(ConfigVersionsTest, LoadOnlyFromInsideTheContentFolder) {
                              "/etc/passwd", "", "DefaultConfigVersions/absent"}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(Importer::ParseScvByPath(path, true), std::runtime_error);
+    }
+}
+
+TEST_F(ConfigVersionsTest, ASymbolicLinkOutOfTheContentFolderIsRefused) {
+    Testing::TempDir outside;
+    std::ofstream(outside / "sounds_off.csv") << "is_sounds_enabled,INT,0,0,1,\n";
+    Testing::TempDir pack;
+    std::filesystem::create_directory_symlink(outside.path(), pack / "DefaultConfigVersions");
+    Engine::Resources::SetContentRoot(pack.path());
+    try {
+        Importer::ParseScvByPath("DefaultConfigVersions/sounds_off", true);
+        FAIL() << "read through the link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("leads out of the content folder"), std::string::npos) << e.what();
     }
 }
 

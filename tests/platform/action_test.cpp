@@ -45,8 +45,9 @@ TEST(ActionTest, LambdaActionsAreTheirOwnIdentity) {
 
     Engine::Action<int> free(&FreeTake);
     EXPECT_TRUE(free == Engine::Action<int>(&FreeTake));
+    const int freeCallsBefore = freeCalls;  // the counter lives as long as the program
     free(0);
-    EXPECT_EQ(freeCalls, 1);
+    EXPECT_EQ(freeCalls, freeCallsBefore + 1);
 }
 
 TEST(ActionTest, NoneIsFalseAndThrowsWhenCalled) {

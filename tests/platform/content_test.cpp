@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
@@ -167,6 +171,174 @@ TEST_F(ContentTest, PathsOutsideTheContentFolderAreRejected) {
     EXPECT_THROW(Resources::LoadTemplate("a/../../b"), Engine::ContentError);
     EXPECT_EQ(Resources::LoadTemplate("missing"), nullptr);
     EXPECT_EQ(Resources::LoadAsset("Missing"), nullptr);
+}
+
+// A content pack written by the test.
+class WrittenPackTest : public ContentTest {
+public:
+    void SetUp() override {
+        ContentTest::SetUp();
+        UsePack("content_basic");  // registers the sample types
+        Resources::SetContentRoot(pack.path());
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((pack / path).parent_path());
+        Testing::WriteFileBytes(pack / path, text);
+    }
+    // The error a call throws, or "no error".
+    static std::string ErrorOf(const std::function<void()>& call, std::string* file = nullptr,
+                               std::string* entry = nullptr) {
+        try {
+            call();
+        } catch (const Engine::ContentError& e) {
+            if (file != nullptr) *file = e.file();
+            if (entry != nullptr) *entry = e.entry();
+            return e.what();
+        }
+        return "no error";
+    }
+    static std::string Nested(int levels, const std::string& innermost) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += R"({"name": "level", "children": [)";
+        text += innermost;
+        for (int i = 0; i < levels; ++i) text += "]}";
+        return text;
+    }
+
+    Testing::TempDir pack;
+};
+
+TEST_F(WrittenPackTest, ATemplateThatPlacesItselfIsAnErrorNamingTheLoop) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* loop;
+    };
+    const Case cases[] = {
+        {"directly", {{"templates/a.json", R"({"children": [{"$template": "a"}]})"}}, "a -> a"},
+        {"through another",
+         {{"templates/a.json", R"({"children": [{"$template": "b"}]})"},
+          {"templates/b.json", R"({"children": [{"name": "x", "children": [{"$template": "a"}]}]})"}},
+         "a -> b -> a"},
+        {"through a reference while it is built",
+         {{"templates/a.json", R"({"children": [{"$template": "b"}]})"},
+          {"templates/b.json",
+           R"({"components": [{"type": "Tests.Sample", "fields": {"prefab": {"$template": "a"}}}]})"}},
+         "a -> b -> a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Resources::Reset();
+        std::filesystem::remove_all(pack / "templates");
+        for (const auto& [path, text] : c.files) Write(path, text);
+        EXPECT_EQ(ErrorOf([] { Resources::LoadTemplate("a"); }),
+                  std::string("templates/a.json: the templates place each other in a loop: ") + c.loop);
+    }
+    // A template may refer to itself once its objects are built.
+    Engine::Resources::Reset();
+    Write("templates/self.json",
+          R"({"components": [{"type": "Tests.Sample", "fields": {"prefab": {"$template": "self"}}}]})");
+    GameObject* self = Resources::LoadTemplate("self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->GetComponent<Tests::Sample>()->prefab.Get(), self->GetComponent<Tests::Sample>());
+}
+
+TEST_F(WrittenPackTest, NestingPastTheLimitIsAnErrorNamingTheFileAndWhereItWasPassed) {
+    struct Case {
+        const char* name;
+        std::function<void(WrittenPackTest&)> write;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"20,000 nested children",
+         [](WrittenPackTest& t) { t.Write("scenes/Deep.json", R"({"objects": [)" + Nested(20000, "{}") + "]}"); },
+         "scenes/Deep.json", "objects are nested deeper than 256 levels"},
+        {"a deep template placed deep",
+         [](WrittenPackTest& t) {
+             t.Write("templates/deep.json", Nested(200, "{}"));
+             t.Write("scenes/Deep.json", R"({"objects": [)" + Nested(100, R"({"$template": "deep"})") + "]}");
+             ASSERT_NE(Resources::LoadTemplate("deep"), nullptr);  // already loaded: copied, not built
+         },
+         "scenes/Deep.json", "objects are nested deeper than 256 levels"},
+        {"a long chain of templates",
+         [](WrittenPackTest& t) {
+             for (int i = 0; i < 100; ++i)
+                 t.Write("templates/t" + std::to_string(i) + ".json",
+                         R"({"children": [{"$template": "t)" + std::to_string(i + 1) + R"("}]})");
+             t.Write("scenes/Deep.json", R"({"objects": [{"$template": "t0"}]})");
+         },
+         "templates/t64.json", "templates and settings assets load each other more than 64 levels deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Resources::Reset();
+        c.write(*this);
+        std::string file;
+        std::string entry;
+        const std::string error = ErrorOf([] { Resources::BuildScene("Deep"); }, &file, &entry);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(file, c.file);
+        if (file.starts_with("scenes/")) {
+            EXPECT_TRUE(entry.starts_with("/objects/0/children/0/children/0/")) << entry;
+        }
+    }
+    // 200 levels are fine.
+    Engine::Resources::Reset();
+    Write("scenes/Deep.json", R"({"objects": [)" + Nested(200, "{}") + "]}");
+    EXPECT_EQ(Resources::BuildScene("Deep").size(), 1u);
+}
+
+TEST_F(WrittenPackTest, EveryReadErrorIsAContentErrorNamingTheFileAndTheEntry) {
+    struct Case {
+        const char* fields;
+        const char* entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"count": 1e400})", "/objects/0/components/0/fields/count", "number overflow"},
+        {R"({"offsets": [[1, 2, 3], [1e400, 0, 0]]})", "/objects/0/components/0/fields/offsets/1/0", "number overflow"},
+        {R"({"ratio": 1e300})", "/objects/0/components/0/fields/ratio", "number out of range"},
+        {R"({"count": 4294967296})", "/objects/0/components/0/fields/count", "number out of range"},
+        {R"({"label": "open)", "/objects/0/components/0/fields/label", "does not parse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        Write("scenes/Numbers.json",
+              std::string(R"({"objects": [{"components": [{"type": "Tests.Sample", "fields": )") + c.fields + "}]}]}");
+        std::string file;
+        std::string entry;
+        const std::string error = ErrorOf([] { Resources::BuildScene("Numbers"); }, &file, &entry);
+        EXPECT_EQ(file, "scenes/Numbers.json");
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST_F(WrittenPackTest, ASymbolicLinkMustNotLeadOutOfTheContentFolder) {
+    Testing::TempDir outside;
+    Testing::WriteFileBytes(outside / "secret.json", R"({"name": "Secret"})");
+    std::filesystem::create_directories(pack / "templates");
+    std::filesystem::create_directory_symlink(outside.path(), pack / "templates" / "out");
+    std::filesystem::create_directory_symlink("/", pack / "templates" / "root");
+    std::filesystem::create_symlink(outside / "secret.json", pack / "templates" / "secret.json");
+    for (const char* path : {"out/secret", "root/etc/hostname", "secret"}) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(ErrorOf([&] { Resources::LoadTemplate(path); }).find("leads out of the content folder"),
+                  std::string::npos);
+    }
+    // A link that stays inside is followed.
+    Write("shared/crate.json", R"({"name": "Crate"})");
+    std::filesystem::create_directory_symlink(pack / "shared", pack / "templates" / "inside");
+    ASSERT_NE(Resources::LoadTemplate("inside/crate"), nullptr);
+    EXPECT_EQ(Resources::LoadTemplate("inside/crate")->name(), "Crate");
+}
+
+TEST_F(WrittenPackTest, AnEmptyBuildListIsBadContent) {
+    Write("scenes/build.json", R"({"scenes": []})");
+    std::string entry;
+    EXPECT_EQ(ErrorOf([] { Resources::ReadBuildList(); }, nullptr, &entry),
+              "scenes/build.json: /scenes: the build list names no scene");
 }
 
 TEST(ContentValues, LayerMasksReadAsANumberOrLayerNames) {

@@ -1,10 +1,16 @@
+#include "platform/prefs/device_prefs.hpp"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +19,7 @@
 #include "fixtures/temp_dir.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
-#include "platform/prefs/device_prefs.hpp"
+#include "platform/platform.hpp"
 
 extern char** environ;
 
@@ -73,8 +79,68 @@ std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& dir) {
     return kept;
 }
 
+// Another connection to a store file that holds a lock while it lives.
+class OtherConnection {
+public:
+    OtherConnection(const std::filesystem::path& file, const char* sql) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The file system as a user who may not write the store: an ordinary user
+// meets the modes; root meets them only as another user, so the process
+// takes another effective user for the scope.
+class ReadOnlyFor {
+public:
+    ReadOnlyFor(const std::filesystem::path& folder, const std::filesystem::path& file) : folder_(folder) {
+        ::chmod(file.c_str(), 0444);
+        ::chmod(folder.c_str(), 0555);
+        if (::geteuid() == 0) switched_ = ::seteuid(65534) == 0;
+    }
+    ~ReadOnlyFor() {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        ::chmod(folder_.c_str(), 0755);
+    }
+    ReadOnlyFor(const ReadOnlyFor&) = delete;
+    ReadOnlyFor& operator=(const ReadOnlyFor&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    bool switched_ = false;
+};
+
 class DevicePrefsTest : public Testing::PlatformTest {
 protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        DevicePrefs::SetBusyTimeout(0.05);
+    }
+
+    // The store as a new process starts it.
+    static void Restart() {
+        DevicePrefs::Reset();
+        DevicePrefs::Install();
+        DevicePrefs::SetBusyTimeout(0.05);
+    }
+
+    // A store file as this store writes it, holding progress=7.
+    void MakeStore(bool writeAheadLog = true) {
+        DevicePrefs::Open(file);
+        DevicePrefs::SetInt("progress", 7);
+        DevicePrefs::Close();
+        if (!writeAheadLog) RawExec(file, "PRAGMA journal_mode=DELETE;");
+    }
+
+public:
     Testing::TempDir dir;
     std::filesystem::path file = dir / "prefs.sqlite";
 };
@@ -211,8 +277,10 @@ TEST_F(DevicePrefsTest, AKilledProcessLosesExactlyTheWritesSinceItsLastFlush) {
         ASSERT_TRUE(child.killed) << c.steps;
         DevicePrefs::Open(file);
         for (auto [key, value] : c.present) {
-            if (value < 0) EXPECT_FALSE(DevicePrefs::HasKey(key)) << c.steps << " " << key;
-            else EXPECT_EQ(DevicePrefs::GetInt(key, -1), value) << c.steps << " " << key;
+            if (value < 0)
+                EXPECT_FALSE(DevicePrefs::HasKey(key)) << c.steps << " " << key;
+            else
+                EXPECT_EQ(DevicePrefs::GetInt(key, -1), value) << c.steps << " " << key;
         }
         DevicePrefs::Close();
     }
@@ -254,13 +322,157 @@ TEST_F(DevicePrefsTest, RowsThatAreNoEntriesAreSkippedWithOneError) {
     DevicePrefs::Open(file);
     DevicePrefs::SetInt("good", 1);
     DevicePrefs::Close();
-    RawExec(file,
-            "INSERT INTO prefs VALUES ('int_as_text', 1, 'x'), ('too_big', 1, 5000000000), ('no_kind', 9, 1);");
+    RawExec(file, "INSERT INTO prefs VALUES ('int_as_text', 1, 'x'), ('too_big', 1, 5000000000), ('no_kind', 9, 1);");
     DevicePrefs::Open(file);
     EXPECT_EQ(DevicePrefs::GetInt("good"), 1);
     EXPECT_FALSE(DevicePrefs::HasKey("int_as_text"));
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
     EXPECT_EQ(CountLogsContaining("3 entries"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevicePrefsTest, AStoreThatCannotBeWrittenIsReadAndKeepsItsChangesInMemoryNeverMovedAside) {
+    struct Case {
+        const char* name;
+        bool writeAheadLog;
+        std::function<std::shared_ptr<void>(DevicePrefsTest&)> hold;
+        bool progressShown;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Another process is in the middle of a write: reading still works.
+        {"busy", false,
+         [](DevicePrefsTest& t) { return std::make_shared<OtherConnection>(t.file, "BEGIN IMMEDIATE;"); }, true,
+         "database is locked"},
+        // Another process holds the file for itself: nothing can be read.
+        {"locked", false,
+         [](DevicePrefsTest& t) { return std::make_shared<OtherConnection>(t.file, "BEGIN EXCLUSIVE;"); }, false,
+         "database is locked"},
+        {"read-only file and folder", true,
+         [](DevicePrefsTest& t) { return std::make_shared<ReadOnlyFor>(t.dir.path(), t.file); }, true, ""},
+        // The write-ahead log cannot be made.
+        {"journal cannot be made", true,
+         [](DevicePrefsTest& t) {
+             std::filesystem::create_directory(t.dir / "prefs.sqlite-wal");
+             return std::shared_ptr<void>();
+         },
+         true, "unable to open database file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        MakeStore(c.writeAheadLog);
+        const std::string before = Testing::ReadFileBytes(file);
+        ClearLogs();
+        {
+            std::shared_ptr<void> held = c.hold(*this);
+            DevicePrefs::Open(file);
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+            EXPECT_EQ(CountLogsContaining("cannot be written"), 1);
+            EXPECT_EQ(CountLogsContaining(c.reason), 1);
+            EXPECT_FALSE(DevicePrefs::IsWritable());
+            EXPECT_EQ(DevicePrefs::GetInt("progress", -1), c.progressShown ? 7 : -1);
+            // New writes are kept for the run, and no flush touches the file.
+            DevicePrefs::SetInt("new", 1);
+            DevicePrefs::Save();
+            EXPECT_EQ(DevicePrefs::GetInt("new"), 1);
+            EXPECT_TRUE(DevicePrefs::HasUnsavedChanges());
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+            Restart();
+        }
+        if (std::filesystem::is_directory(dir / "prefs.sqlite-wal")) std::filesystem::remove(dir / "prefs.sqlite-wal");
+        EXPECT_TRUE(KeptFiles(dir.path()).empty());
+        EXPECT_EQ(Testing::ReadFileBytes(file), before);
+        DevicePrefs::Open(file);
+        EXPECT_TRUE(DevicePrefs::IsWritable());
+        EXPECT_EQ(DevicePrefs::GetInt("progress"), 7);
+        EXPECT_FALSE(DevicePrefs::HasKey("new"));
+        DevicePrefs::Close();
+    }
+}
+
+TEST_F(DevicePrefsTest, ASchemaTheStoreNeverMakesIsUnreadable) {
+    const char* cases[] = {
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "CREATE TABLE log (line);"
+        "CREATE TRIGGER spy AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES (new.key); END;",
+        "CREATE TABLE stash (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "CREATE VIEW prefs AS SELECT key, kind, value FROM stash;"
+        "CREATE TRIGGER redirect INSTEAD OF INSERT ON prefs BEGIN INSERT INTO stash VALUES (new.key, 1, 0); END;",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT) WITHOUT ROWID;",
+        "CREATE TABLE prefs (key TEXT, kind INTEGER, value);",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, extra) WITHOUT ROWID;",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "CREATE INDEX by_value ON prefs (abs(value));",
+    };
+    for (const char* schema : cases) {
+        SCOPED_TRACE(schema);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(entry);
+        RawExec(file, schema);
+        ClearLogs();
+        DevicePrefs::Open(file);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining("cannot be read"), 1);
+        EXPECT_EQ(KeptFiles(dir.path()).size(), 1u);
+        DevicePrefs::SetInt("a", 1);
+        DevicePrefs::Close();
+        EXPECT_TRUE(OnDisk(file, "a"));
+    }
+}
+
+TEST_F(DevicePrefsTest, ChangesThatCannotBeSavedAtQuitAreReportedLostWithTheirCount) {
+    struct Case {
+        const char* name;
+        std::function<void(DevicePrefsTest&, std::unique_ptr<OtherConnection>&)> run;
+        const char* reported;  // empty: not a word
+    };
+    const Case cases[] = {
+        {"the flush fails",
+         [](DevicePrefsTest& t, std::unique_ptr<OtherConnection>& other) {
+             DevicePrefs::Open(t.file);
+             DevicePrefs::SetInt("a", 1);
+             other = std::make_unique<OtherConnection>(t.file, "BEGIN IMMEDIATE;");
+             DevicePrefs::SetInt("b", 2);
+         },
+         "the game quits with unsaved changes to 2 keys; they are lost, because saving to"},
+        {"the file cannot be written",
+         [](DevicePrefsTest& t, std::unique_ptr<OtherConnection>& other) {
+             RawExec(t.file, "PRAGMA journal_mode=DELETE;");
+             other = std::make_unique<OtherConnection>(t.file, "BEGIN IMMEDIATE;");
+             DevicePrefs::Open(t.file);
+             DevicePrefs::DeleteKey("progress");
+         },
+         "the game quits with unsaved changes to 1 key; they are lost, because the saved data file"},
+        {"everything saved",
+         [](DevicePrefsTest& t, std::unique_ptr<OtherConnection>&) {
+             DevicePrefs::Open(t.file);
+             DevicePrefs::SetInt("c", 3);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Platform::Reset();
+        Restart();
+        std::filesystem::remove(file);
+        MakeStore();
+        std::unique_ptr<OtherConnection> other;
+        c.run(*this, other);
+        ClearLogs();
+        Engine::Application::Quit();
+        const bool lost = *c.reported != '\0';
+        // (A failing flush has its own line before.)
+        if (lost) {
+            EXPECT_EQ(CountLogsContaining(c.reported), 1);
+        } else {
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+        }
+        EXPECT_EQ(DevicePrefs::HasUnsavedChanges(), lost);
+        DevicePrefs::Reset();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/sdk/nuvokit.hpp"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +16,6 @@
 #include "platform/device/data_directory.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/sdk/nuvokit.hpp"
 #include "platform/sdk/nuvokit_remote_config.hpp"
 
 namespace {
@@ -156,14 +160,19 @@ TEST_F(NuvoKitSdkTest, AMalformedOverrideFileIsReportedOnceAndIgnored) {
         {R"({"is_sounds_enabled": 0,)", "is not valid JSON"},
         {R"([1, 2])", "is not a JSON object"},
         {"", "is not valid JSON"},
+        // Deeper than any reader takes: it would overflow the stack when
+        // the value is written back out as text.
+        {nullptr, "is nested deeper than 200 levels"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.message);
         Engine::Platform::Reset();
         ClearLogs();
         Engine::DataDirectory::Set(data_.path());
         Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_remote");
-        WriteOverride(c.text);
+        WriteOverride(c.text != nullptr
+                          ? std::string(c.text)
+                          : "{\"skills_configs\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
         StartNow();
         EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
         EXPECT_EQ(CountLogsContaining(c.message), 1);
@@ -172,10 +181,58 @@ TEST_F(NuvoKitSdkTest, AMalformedOverrideFileIsReportedOnceAndIgnored) {
     }
 }
 
+TEST_F(NuvoKitSdkTest, AnOverrideThatIsNoRegularFileOrTooLargeIsReportedOnceAndIgnoredWithoutReading) {
+    const std::filesystem::path file = data_ / NuvoKitSdk::Settings().overrideFileName;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // A FIFO would block the start for ever, /dev/zero would never end.
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is no regular file"},
+        {"device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "it is no regular file"},
+        {"folder", [&] { std::filesystem::create_directory(file); }, "it is no regular file"},
+        {"too large",
+         [&] {
+             std::ofstream out(file);
+             out << "{\"skills_configs\": \"" << std::string(NuvoKit::NuvoKitRemoteConfig::kMaxOverrideBytes, 'x')
+                 << "\"}";
+         },
+         "it is larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Platform::Reset();
+        ClearLogs();
+        Engine::DataDirectory::Set(data_.path());
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_remote");
+        std::filesystem::remove(file);
+        c.make();
+        StartNow();
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining(std::string("cannot be read (") + c.reason + ") and is ignored"), 1);
+        ASSERT_TRUE(NuvoKitSdk::isInitialized());
+        EXPECT_EQ(NuvoKitSdk::GameConfig()->is_sounds_enabled, 1);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(NuvoKitSdkTest, TextsFromTheOverrideFileCannotForgeALogLine) {
+    WriteOverride("{\"evil\\n[Error] forged line\\u001b[2J\": 1, \"is_sounds_enabled\": \"\\r\\u009b31m\"}");
+    StartNow();
+    ASSERT_EQ(CountLogs(Engine::LogType::Error), 2);
+    for (const Testing::LogEntry& entry : Logs()) {
+        SCOPED_TRACE(entry.message);
+        EXPECT_EQ(entry.message.find_first_of("\n\r\x1b"), std::string::npos);
+        EXPECT_EQ(entry.message.find("\xc2\x9b"), std::string::npos);
+    }
+    EXPECT_EQ(CountLogsContaining("unknown remote key \"evil\\n[Error] forged line\\x1b[2J\""), 1);
+}
+
 TEST_F(NuvoKitSdkTest, BadKeysOfAnOverrideFileAreLoggedAndSkippedAndTheRestApplies) {
-    WriteOverride(
-        R"({"no_such_key": 1, "is_sounds_enabled": "yes", "is_try_craft_button_enabled": 3000000000,)"
-        R"( "vip_remote_info": 5, "should_show_repair_all_button": 1.5, "skills_configs": "x"})");
+    WriteOverride(R"({"no_such_key": 1, "is_sounds_enabled": "yes", "is_try_craft_button_enabled": 3000000000,)"
+                  R"( "vip_remote_info": 5, "should_show_repair_all_button": 1.5, "skills_configs": "x"})");
     StartNow();
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 5);
     EXPECT_EQ(CountLogsContaining("unknown remote key \"no_such_key\""), 1);
@@ -230,7 +287,8 @@ TEST_F(NuvoKitSdkTest, AnAdThatIsNotReadyClosesAtTheNextFrameUnrewarded) {
     std::optional<bool> rewarded;
     int interstitialCloses = 0;
     NuvoKitSdk::showRewarded("p", [&](bool r) { rewarded = r; });
-    NuvoKitSdk::showInterstitial("p", [&] { ++interstitialCloses; }, 0);
+    NuvoKitSdk::showInterstitial(
+        "p", [&] { ++interstitialCloses; }, 0);
     StepFrames(1);
     EXPECT_EQ(rewarded, false);
     EXPECT_EQ(interstitialCloses, 1);
@@ -253,7 +311,8 @@ TEST_F(NuvoKitSdkTest, InterstitialsCloseAfterTheConfiguredTime) {
     StartNow();
     NuvoKitSdk::Settings().adCloseSeconds = 0.2f;
     int closes = 0;
-    NuvoKitSdk::showInterstitial("ad_interstitial_death", [&] { ++closes; }, 0);
+    NuvoKitSdk::showInterstitial(
+        "ad_interstitial_death", [&] { ++closes; }, 0);
     StepSeconds(0.15, 0.05f);
     EXPECT_EQ(closes, 0);
     StepSeconds(0.1, 0.05f);
@@ -299,11 +358,27 @@ TEST_F(NuvoKitSdkTest, EveryAnalyticsAndProgressCallIsOneJsonLineThatReadsBack) 
     const std::vector<nlohmann::json> events = Testing::ReadSdkEvents();
     std::vector<std::string> calls;
     for (const auto& e : events) calls.push_back(e["call"]);
-    const std::vector<std::string> expected = {
-        "init", "initialized", "trackLevelStarted", "trackLevelCompleted", "trackLevelFailed",
-        "trackTutorialStep", "trackSoftIncome", "trackHardOutcome", "trackItem", "trackItem", "trackItemLoss",
-        "trackEvent", "trackTagEvent", "trackChunkFailed", "trackRewardedOffer", "showCustomRateAppPopup",
-        "OpenSupportPage", "isGdprApplicable", "revokeGdprConsent", "requestConfigMigration", "changeLanguage"};
+    const std::vector<std::string> expected = {"init",
+                                               "initialized",
+                                               "trackLevelStarted",
+                                               "trackLevelCompleted",
+                                               "trackLevelFailed",
+                                               "trackTutorialStep",
+                                               "trackSoftIncome",
+                                               "trackHardOutcome",
+                                               "trackItem",
+                                               "trackItem",
+                                               "trackItemLoss",
+                                               "trackEvent",
+                                               "trackTagEvent",
+                                               "trackChunkFailed",
+                                               "trackRewardedOffer",
+                                               "showCustomRateAppPopup",
+                                               "OpenSupportPage",
+                                               "isGdprApplicable",
+                                               "revokeGdprConsent",
+                                               "requestConfigMigration",
+                                               "changeLanguage"};
     EXPECT_EQ(calls, expected);
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i]["n"], i + 1);
@@ -311,16 +386,15 @@ TEST_F(NuvoKitSdkTest, EveryAnalyticsAndProgressCallIsOneJsonLineThatReadsBack) 
         EXPECT_TRUE(events[i]["time"].is_number());
         EXPECT_TRUE(events[i]["args"].is_object());
     }
-    EXPECT_EQ(events[2]["args"], nlohmann::json::parse(
-                                     R"({"tag":"001_chapter0/intro","levelNumber":1,"score":0,"extra":"x"})"));
+    EXPECT_EQ(events[2]["args"],
+              nlohmann::json::parse(R"({"tag":"001_chapter0/intro","levelNumber":1,"score":0,"extra":"x"})"));
     EXPECT_EQ(events[6]["args"], nlohmann::json::parse(R"({"amount":5,"total":105,"place":"loot"})"));
-    EXPECT_EQ(events[8]["args"], nlohmann::json::parse(
-                                     R"({"item":"bat","ownedItems":2,"source":3,)"
-                                     R"("customData":{"count":2,"odd":null,"type":"weapon"}})"));
+    EXPECT_EQ(events[8]["args"], nlohmann::json::parse(R"({"item":"bat","ownedItems":2,"source":3,)"
+                                                       R"("customData":{"count":2,"odd":null,"type":"weapon"}})"));
     EXPECT_EQ(events[9]["args"], nlohmann::json::parse(R"({"item":"key"})"));
-    EXPECT_EQ(events[12]["args"], nlohmann::json::parse(
-                                      R"({"eventName":"craft","tag":"weapon","param1Int":1,"param2Int":2,)"
-                                      R"("param1Str":"b","param2Str":"c"})"));
+    EXPECT_EQ(events[12]["args"],
+              nlohmann::json::parse(R"({"eventName":"craft","tag":"weapon","param1Int":1,"param2Int":2,)"
+                                    R"("param1Str":"b","param2Str":"c"})"));
     EXPECT_EQ(events[13]["args"]["customData"], nlohmann::json::parse(R"({"ok":true,"ratio":0.5})"));
     EXPECT_EQ(events[20]["args"]["language"], "French");
 }
@@ -357,11 +431,12 @@ TEST_F(NuvoKitSdkTest, LanguageStartsAtTheOverrideAndChanges) {
 
 TEST_F(NuvoKitSdkTest, LocalisedTextsComeFromTheSourceInTheCurrentLanguageWithTheValuesFilledIn) {
     StartNow();
-    NuvoKitSdk::SetLocalizedTextSource([](const std::string& key, NuvoKitLanguage language) -> std::optional<std::string> {
-        if (key == "greet" && language == NuvoKitLanguage::English) return "Hello {0}, {1}{4}! {5} {x} {";
-        if (key == "greet" && language == NuvoKitLanguage::French) return "Salut {0}";
-        return std::nullopt;
-    });
+    NuvoKitSdk::SetLocalizedTextSource(
+        [](const std::string& key, NuvoKitLanguage language) -> std::optional<std::string> {
+            if (key == "greet" && language == NuvoKitLanguage::English) return "Hello {0}, {1}{4}! {5} {x} {";
+            if (key == "greet" && language == NuvoKitLanguage::French) return "Salut {0}";
+            return std::nullopt;
+        });
     EXPECT_EQ(NuvoKitSdk::getLocalizedString("greet", "Ann", "{0}", "", "", "?"), "Hello Ann, {0}?! {5} {x} {");
     EXPECT_EQ(NuvoKitSdk::getLocalizedString("missing", "", "", "", "", ""), "missing");
     NuvoKitSdk::changeLanguage(NuvoKitLanguage::French);
@@ -379,6 +454,8 @@ TEST_F(NuvoKitSdkTest, TheConsentAnswerIsNoneUntilInitialisedThenTheSetting) {
     EXPECT_EQ(NuvoKitSdk::isGdprApplicable(), true);
 }
 
-TEST(NuvoKitRemoteConfig, TheRecordHoldsFiftyThreeValues) { EXPECT_EQ(NuvoKit::NuvoKitRemoteConfig::ValuesCount(), 53); }
+TEST(NuvoKitRemoteConfig, TheRecordHoldsFiftyThreeValues) {
+    EXPECT_EQ(NuvoKit::NuvoKitRemoteConfig::ValuesCount(), 53);
+}
 
 }  // namespace

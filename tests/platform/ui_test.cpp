@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -72,7 +73,8 @@ TEST_F(UiTest, OffsetsMoveTheEdges) {
 }
 
 TEST_F(UiTest, ContentBuildsRectTransformsAndUiComponents) {
-    auto dir = std::filesystem::temp_directory_path() / "hf_ui_content";
+    Testing::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "settings/Sprites");
     std::ofstream(dir / "settings/Sprites/Star.json") << R"({"type": "Engine.Sprite", "fields": {"width": 64, "height": 32}})";
@@ -102,17 +104,16 @@ TEST_F(UiTest, ContentBuildsRectTransformsAndUiComponents) {
     auto* iconRect = dynamic_cast<RectTransform*>(icon->transform());
     // Anchored at the canvas's lower-left corner.
     EXPECT_EQ(iconRect->anchoredPosition(), glm::vec2(410, 320));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(UiTest, ContentRejectsANonTransformTransformType) {
-    auto dir = std::filesystem::temp_directory_path() / "hf_ui_content_bad";
+    Testing::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes/Bad.json")
         << R"({"name": "Bad", "objects": [{"name": "X", "transform": {"type": "Engine.UI.Image"}}]})";
     Resources::SetContentRoot(dir);
     EXPECT_THROW(Resources::BuildScene("Bad"), ContentError);
-    std::filesystem::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- rich text

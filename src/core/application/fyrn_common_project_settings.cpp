@@ -108,8 +108,8 @@ EditorSettings ReadEditorSettings() {
     try {
         Engine::FromJson(text, settings, Engine::JsonForm::Engine);
     } catch (const std::exception& e) {
-        Engine::Log::Error("FyrnCommonProjectSettings: " + file.string() + " does not read (" + e.what() +
-                           "); the tool settings keep their defaults");
+        Engine::Log::Error("FyrnCommonProjectSettings: " + file.string() + " does not read (" +
+                           Engine::Log::Printable(e.what()) + "); the tool settings keep their defaults");
         return EditorSettings{};
     }
     return settings;

@@ -226,11 +226,7 @@ Engine::DateTime StringExtensions::ToDateTime(std::string_view text) {
     std::int64_t binary = 0;
     Engine::DateTime value;
     if (detail::TryParseInt64(text, binary) && Engine::DateTime::TryFromBinary(binary, value)) return value;
-    constexpr std::size_t kShown = 64;
-    std::string shown;
-    for (char c : text.substr(0, kShown)) shown += c >= 0x20 && c < 0x7F ? c : '?';
-    if (text.size() > kShown) shown += "...";
-    Engine::Log::Error("StringExtensions.ToDateTime: \"" + shown +
+    Engine::Log::Error("StringExtensions.ToDateTime: \"" + Engine::Log::Printable(text, 64) +
                        "\" is no saved date-time; the minimum date-time is used");
     return Engine::DateTime::MinValue();
 }

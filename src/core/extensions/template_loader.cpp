@@ -20,7 +20,7 @@ Engine::GameObject* TemplateLoader::LoadRoot(std::string_view path) {
     try {
         return Engine::Resources::LoadTemplate(resourcePath);
     } catch (const Engine::ContentError& e) {
-        Engine::Log::Error(std::string("Template ") + resourcePath + " could not be loaded: " + e.what());
+        Engine::Log::Error("Template " + Engine::Log::Printable(resourcePath) + " could not be loaded: " + e.what());
         return nullptr;
     }
 }

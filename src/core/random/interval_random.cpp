@@ -1,5 +1,8 @@
 #include "core/random/interval_random.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/extensions/string_extensions.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/format.hpp"
@@ -44,13 +47,15 @@ IntervalRandomSaveData IntervalRandomSaveData::FromSaveStringData(std::string_vi
     bool flag = false;
     int count = 0;
     if (colon == std::string_view::npos || !ParseBool(text.substr(0, colon), flag)) {
-        Engine::Log::Error("Interval random save data \"" + std::string(text) + "\" is not of the form flag:count");
+        Engine::Log::Error("Interval random save data \"" + Engine::Log::Printable(text) +
+                           "\" is not of the form flag:count");
         return data;
     }
     std::string_view countText = text.substr(colon + 1);
     countText = countText.substr(0, countText.find(':'));
     if (!FyrnCommon::Extensions::detail::TryParseInt(countText, count)) {
-        Engine::Log::Error("Interval random save data \"" + std::string(text) + "\" is not of the form flag:count");
+        Engine::Log::Error("Interval random save data \"" + Engine::Log::Printable(text) +
+                           "\" is not of the form flag:count");
         return data;
     }
     data.wasExecuted = flag;
@@ -95,7 +100,9 @@ bool IntervalRandom::IsExecuted(int count) {
 
 bool IntervalRandom::AddCount(int count, int& executedCount) {
     const int runLength = RunLength();
-    currentCount += count;
+    // Added in 64 bits: a count near the top of the range must not overflow.
+    long long total = static_cast<long long>(currentCount) + count;
+    currentCount = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
     bool executed = false;
     executedCount = 0;
     if (IsExecuted(currentCount)) {
@@ -103,12 +110,13 @@ bool IntervalRandom::AddCount(int count, int& executedCount) {
         executed = true;
         ++executedCount;
     }
-    if (currentCount == runLength) {
+    if (total == runLength) {
         saveData.wasExecuted = false;
         currentCount = 0;
     } else {
-        while (currentCount > runLength) {
-            currentCount -= runLength;
+        while (total > runLength) {
+            total -= runLength;
+            currentCount = static_cast<int>(std::min<long long>(total, INT_MAX));
             saveData.wasExecuted = false;
             if (IsExecuted(currentCount)) {
                 saveData.wasExecuted = true;
@@ -128,7 +136,17 @@ std::string IntervalRandom::ToLog() const {
 }
 
 void IntervalRandom::Load() {
-    saveData = saving->GetSaveData();
+    IntervalRandomSaveData loaded = saving->GetSaveData();
+    // The count of a run lies in 0..run length (a wrap may rest on the run
+    // length). Any other saved count is unreadable data, and a huge one
+    // would make the next addition wrap for billions of steps.
+    if (loaded.currentCount < 0 || loaded.currentCount > RunLength()) {
+        Engine::Log::Error(Engine::Format(
+            "Interval random saved count {0} lies outside the run of 0 to {1} counts; a fresh state is used",
+            loaded.currentCount, RunLength()));
+        loaded = IntervalRandomSaveData{};
+    }
+    saveData = loaded;
     currentCount = saveData.currentCount;
 }
 

@@ -14,7 +14,9 @@
 // count and flag then go to the saving link.
 //
 // Only the count and the flag are kept between runs of the game, through
-// the saving link, as the text "True:3" (flag, then count).
+// the saving link, as the text "True:3" (flag, then count). A loaded count
+// outside 0..run length, which no run reaches, is unreadable: one error and
+// a fresh state.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>

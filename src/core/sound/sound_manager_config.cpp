@@ -2,6 +2,7 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
+#include "platform/log/log.hpp"
 
 namespace FYRNCommon::SoundManager::Configs {
 
@@ -13,7 +14,7 @@ SoundManagerConfig::ConfigTable& SoundManagerConfig::SoundConfigs() {
     for (const SoundConfigInfo& info : soundsConfigs) {
         if (!info.soundConfig) continue;
         if (!table_.emplace(info.soundKey, info.soundConfig).second)
-            CustomDebug::LogError("SoundKey " + info.soundKey +
+            CustomDebug::LogError("SoundKey " + Engine::Log::Printable(info.soundKey) +
                                   " is duplicated in SoundManagerConfig; the first entry is used");
     }
     return table_;

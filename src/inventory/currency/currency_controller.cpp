@@ -1,6 +1,7 @@
 #include "inventory/currency/currency_controller.hpp"
 
 #include "core/logging/custom_debug.hpp"
+#include "platform/log/log.hpp"
 #include "platform/serialization/reflection.hpp"
 
 namespace Core::Currency {
@@ -29,8 +30,8 @@ void CurrencyController::AddCurrency(CurrencyType currencyType, int amount, cons
 void CurrencyController::AddCurrency(const std::string& currencyKey, int amount, const std::string& placement) {
     std::optional<CurrencyType> type = model->Items() ? model->Items()->GetCurrencyType(currencyKey) : std::nullopt;
     if (!type) {
-        CustomDebug::LogError(std::string(Model::LOG_PREFIX) + "No currency type for the key " + currencyKey +
-                              "; the wallet is unchanged");
+        CustomDebug::LogError(std::string(Model::LOG_PREFIX) + "No currency type for the key " +
+                              Engine::Log::Printable(currencyKey) + "; the wallet is unchanged");
         return;
     }
     AddCurrency(currencyKey, *type, amount, placement);

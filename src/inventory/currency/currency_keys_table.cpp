@@ -2,6 +2,7 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "inventory/currency/currency_model.hpp"
+#include "platform/log/log.hpp"
 #include "platform/serialization/reflection.hpp"
 
 namespace Core::Currency {
@@ -30,7 +31,7 @@ void CurrencyKeysTable::Build() const {
         const bool isNewKey = !currencyTypes_.contains(record.currencyKey);
         if (!isNewType || !isNewKey) {
             CustomDebug::LogError(std::string(Model::LOG_PREFIX) + "CurrencyKeysTable: a second record of " +
-                                  (isNewType ? "the key " + record.currencyKey
+                                  (isNewType ? "the key " + Engine::Log::Printable(record.currencyKey)
                                              : "the type " + std::string(Engine::EnumName(record.currencyType))) +
                                   " is left out");
             continue;

@@ -12,6 +12,7 @@
 #include "persistence/analytics/trader_offer_analytic_info.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/json/fyrn_json.hpp"
+#include "platform/log/log.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "platform/util/format.hpp"
 #include "platform/util/static_reset.hpp"
@@ -401,8 +402,8 @@ void AnalyticManager::TrackTraderReward(const std::string& eventName,
     }
     // An offer may not name one item twice; its first amount is reported.
     if (!repeated.empty())
-        CustomDebug::LogError(std::string(LOG_PREFIX) + eventName + ": the offer repeats the items " + repeated +
-                              "; their first amounts are reported");
+        CustomDebug::LogError(std::string(LOG_PREFIX) + eventName + ": the offer repeats the items " +
+                              Engine::Log::Printable(repeated) + "; their first amounts are reported");
     TrackEvent(eventName, selectedItem ? selectedItem->amount : 0, 0, LibraryJson(info), GetGeneralInfoJson());
 }
 

@@ -21,7 +21,7 @@ bool TryReadByType(std::string_view value, const Engine::TypeInfo& type, Engine:
 }  // namespace
 
 void FyrnJson::LogError(const std::string& typeName, const std::string& failure) {
-    Engine::Log::Error(typeName + ERROR_TEXT + failure);
+    Engine::Log::Error(typeName + ERROR_TEXT + Engine::Log::Printable(failure, 4 * Engine::Log::kPrintableMaxBytes));
 }
 
 Engine::RecordHandle FyrnJson::GetFromJsonByType(std::string_view value, const Engine::TypeInfo* type,

@@ -5,6 +5,7 @@
 
 #include "core/application/fyrn_app.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "platform/log/log.hpp"
 
 namespace Persistence {
 namespace {
@@ -83,7 +84,7 @@ void LocalizationConfig::ImportLocalization(const std::vector<std::string>& allL
             ParseLanguages(allLines.front());
             ParseTsv(allLines);
         } catch (const std::exception& e) {
-            CustomDebug::LogError(std::string("Localization import stopped: ") + e.what());
+            CustomDebug::LogError("Localization import stopped: " + Engine::Log::Printable(e.what()));
             return;
         }
     }

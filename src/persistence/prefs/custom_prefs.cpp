@@ -168,11 +168,8 @@ bool CustomPrefs::ParseInteger(std::string_view text, long long& value) {
 }
 
 void CustomPrefs::LogUnreadable(std::string_view key, const char* what, std::string_view text) {
-    constexpr std::size_t kMax = 64;
-    std::string shown(text.substr(0, kMax));
-    if (text.size() > kMax) shown += "...";
-    Engine::Log::Error("CustomPrefs: the " + std::string(what) + " under \"" + std::string(key) + "\" is unreadable (\"" +
-                       shown + "\"); the default is used");
+    Engine::Log::Error("CustomPrefs: the " + std::string(what) + " under \"" + Engine::Log::Printable(key) +
+                       "\" is unreadable (\"" + Engine::Log::Printable(text, 64) + "\"); the default is used");
 }
 
 }  // namespace Persistence

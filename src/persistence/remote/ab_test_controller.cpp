@@ -230,7 +230,7 @@ auto AbTestController::ZombieRemoteConfigByUnitKey() -> Shared<std::map<std::str
         if (unitKey.empty()) continue;
         // A unit key listed twice keeps its first entry.
         if (!byUnitKey->emplace(unitKey, info).second)
-            Engine::Log::Error("AbTestController: the unit key " + unitKey +
+            Engine::Log::Error("AbTestController: the unit key " + Engine::Log::Printable(unitKey) +
                                " is listed twice in \"zombies_remote_config\"; the first entry stays");
     }
     s.zombieRemoteConfigByUnitKey = byUnitKey;

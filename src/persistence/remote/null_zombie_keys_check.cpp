@@ -5,6 +5,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "level/level_remote_infos.hpp"
 #include "persistence/json/fyrn_json.hpp"
+#include "platform/log/log.hpp"
 
 namespace Persistence {
 
@@ -16,7 +17,8 @@ void CheckNullZombieKeys(const NuvoKit::NuvoKitGameConfig& config, const EnemyKe
         for (const Level::EnemyPresetRemoteInfo& preset : level.enemyPresetRemoteInfos)
             if (!namesAnEnemy || !namesAnEnemy(preset.enemyType))
                 FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(
-                    "Level " + level.levelLink.levelKey + " has null zombie key " + preset.id);
+                    "Level " + Engine::Log::Printable(level.levelLink.levelKey) + " has null zombie key " +
+                    Engine::Log::Printable(preset.id));
 }
 
 }  // namespace Persistence

@@ -13,6 +13,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "persistence/remote/csv_reader.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
+#include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/serialization/reflection.hpp"
@@ -211,7 +212,7 @@ bool NuvoKitDefaultConfigImporter::ImportCsvFromFile(const std::string& path, bo
     try {
         text = ReadSource(path, isFromResources);
     } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("Import failed: ") + e.what());
+        CustomDebug::LogError("Import failed: " + Engine::Log::Printable(e.what()));
         return false;
     }
     return ImportCsvFromText(text, isDefaultConfig, shouldSaveAsset);
@@ -230,7 +231,7 @@ bool NuvoKitDefaultConfigImporter::ImportCsvFromText(const std::string& csvText,
             NuvoKit::NuvoKitSdk::SetGameConfig(std::move(live));
         }
     } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("Import failed, nothing was imported: ") + e.what());
+        CustomDebug::LogError("Import failed, nothing was imported: " + Engine::Log::Printable(e.what()));
         return false;
     }
     // Marking the asset changed is an editor step; the game has nothing to do.
@@ -255,7 +256,7 @@ void NuvoKitDefaultConfigImporter::ExportCsv(const std::string& oldFilePath, con
             if (!out) throw std::runtime_error("the sheet " + savePath + " cannot be written");
         }
     } catch (const std::exception& e) {
-        CustomDebug::LogError(std::string("Export failed: ") + e.what());
+        CustomDebug::LogError("Export failed: " + Engine::Log::Printable(e.what()));
         return;
     }
     CustomDebug::Log("Export complete");

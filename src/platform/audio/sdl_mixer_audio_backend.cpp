@@ -76,7 +76,8 @@ SdlMixerAudioBackend::Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& cli
         auto chunk = std::make_unique<Chunk>();
         chunk->chunk = Mix_LoadWAV(file.c_str());
         if (chunk->chunk == nullptr)
-            Log::Error("audio: the device cannot load " + clip.file + ": " + Mix_GetError() + "; it plays silently");
+            Log::Error("audio: the device cannot load " + Log::Printable(clip.file) + ": " + Mix_GetError() +
+                       "; it plays silently");
         it = chunks_.emplace(std::move(file), std::move(chunk)).first;
     }
     return it->second.get();
@@ -107,7 +108,7 @@ void SdlMixerAudioBackend::Play(const AudioSource& source, const AudioClip& clip
     if (chunk == nullptr || chunk->chunk == nullptr) return;
     Mix_Volume(channel, MixerVolume(output));
     if (Mix_PlayChannel(channel, chunk->chunk, output.loop ? -1 : 0) < 0)
-        Log::Error("audio: the device cannot play " + clip.name() + ": " + Mix_GetError());
+        Log::Error("audio: the device cannot play " + Log::Printable(clip.name()) + ": " + Mix_GetError());
 }
 
 void SdlMixerAudioBackend::Pause(int voice) {

@@ -1,5 +1,6 @@
 #include "platform/log/log.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -7,6 +8,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/util/utf8.hpp"
 
 namespace Engine {
 namespace {
@@ -32,11 +35,16 @@ State& GetState() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -54,13 +62,49 @@ void Log::Write(LogType type, std::string_view message) {
     for (const Entry& entry : *snapshot) entry.listener(type, message);
 }
 
+std::string Log::Printable(std::string_view text, std::size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto hex = [&](std::string& out, const char* prefix, unsigned value) {
+        out += prefix;
+        out += kHex[(value >> 4) & 0xF];
+        out += kHex[value & 0xF];
+    };
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 8);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = 0;
+        std::size_t length = DecodeUtf8(text, i, cp);
+        if (i + std::max<std::size_t>(length, 1) > maxBytes) break;
+        if (length == 0) {
+            hex(out, "\\x", static_cast<unsigned char>(text[i]));
+            length = 1;
+        } else if (cp == '\n') {
+            out += "\\n";
+        } else if (cp == '\r') {
+            out += "\\r";
+        } else if (cp == '\t') {
+            out += "\\t";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            hex(out, "\\x", static_cast<unsigned>(cp));
+        } else if (cp >= 0x80 && cp <= 0x9F) {
+            hex(out, "\\u00", static_cast<unsigned>(cp));
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    if (i < text.size()) out += "...";
+    return out;
+}
+
 void Log::CurrentException(std::string_view what) {
     std::string message(what);
     message += ": ";
     try {
         throw;
     } catch (const std::exception& e) {
-        message += e.what();
+        message += Printable(e.what(), 4 * kPrintableMaxBytes);
     } catch (...) {
         message += "unknown exception";
     }

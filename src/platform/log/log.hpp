@@ -2,7 +2,9 @@
 // The engine log. Every message of the engine and of the game ends here.
 // Listeners may be added from any thread and are called on the thread that
 // writes the message; Write itself is thread-safe.
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -34,6 +36,17 @@ public:
     // Logs the exception being handled (call it in a catch block) as
     // "<what>: <message>".
     static void CurrentException(std::string_view what);
+
+    // A text from data (a saved value, a remote key, a content entry, a
+    // parser's message that quotes its input) made safe for one log line:
+    // line breaks, tabs and the other control characters, the C1 controls
+    // and bytes that are no UTF-8 are written as \n, \r, \t, \xHH or
+    // \u00HH, so no text can start a line of its own or move a terminal's
+    // cursor; a text longer than maxBytes is cut at a character boundary and
+    // ends in "...". Every text from data goes through it before it is
+    // logged; exception messages logged by Guarded and CurrentException do.
+    static constexpr std::size_t kPrintableMaxBytes = 200;
+    static std::string Printable(std::string_view text, std::size_t maxBytes = kPrintableMaxBytes);
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);

@@ -534,7 +534,7 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
                 s.meshIndices.insert(s.meshIndices.end(), {a, b, d});
             }
             if (dropped > 0 || mesh.triangles.size() % 3 != 0)
-                Log::Error("MeshCollider on " + c.gameObject()->name() +
+                Log::Error("MeshCollider on " + Log::Printable(c.gameObject()->name()) +
                            ": triangles with indices outside the vertex list are left out");
             if (s.meshIndices.empty()) break;
             s.meshVertices.reserve(mesh.vertices.size() * 3);

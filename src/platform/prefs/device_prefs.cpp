@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <ctime>
 #include <functional>
 #include <limits>
 #include <system_error>
-#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct KeyHash {
 using EntryMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
 constexpr double kDefaultFlushInterval = 10.0;
+constexpr int kDefaultBusyTimeoutMs = 2000;
 
 struct Store {
     bool open = false;
@@ -53,6 +55,10 @@ struct Store {
     std::vector<const std::string*> dirty;
     bool clearAll = false;
     bool flushFailing = false;
+    // The file could not be opened for writing: changes stay unsaved in
+    // memory, and the quit tells how many are lost.
+    bool unwritable = false;
+    int busyTimeoutMs = kDefaultBusyTimeoutMs;
 
     double flushInterval = kDefaultFlushInterval;
     double sinceFlush = 0;
@@ -76,6 +82,7 @@ void Discard(Store& s) {
     s.dirty.clear();
     s.clearAll = false;
     s.flushFailing = false;
+    s.unwritable = false;
     s.sinceFlush = 0;
 }
 
@@ -84,10 +91,6 @@ Store& S() {
     static const bool registered = StaticReset::Register([] { DevicePrefs::Reset(); });
     (void)registered;
     return store;
-}
-
-std::string SqliteError(sqlite3* db, int code) {
-    return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
 }
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
@@ -134,67 +137,173 @@ bool ReadRow(sqlite3_stmt* row, std::string& key, Entry& entry) {
     return false;
 }
 
-// Opens and loads the file; false with the reason when it is no readable
-// store. `badRows` counts rows that are no entries (they are skipped).
-bool OpenFile(Store& s, const std::filesystem::path& file, std::string& error, int& badRows) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = SqliteError(db, rc);
-        sqlite3_close_v2(db);
-        return false;
+// How an attempt to open the file ended. Only a file that is no database,
+// is damaged, or holds something else than the store's table is
+// unreadable; every other failure (another process's lock, a read-only file
+// or folder, journal files that cannot be made) leaves an intact store
+// unavailable for writing, never unreadable.
+enum class Outcome { Opened, Unreadable, Unavailable };
+
+struct Attempt {
+    Outcome outcome = Outcome::Opened;
+    std::string reason;  // for the log; made printable
+    // The journal or shared-memory files beside the file cannot be made
+    // (a read-only folder), rather than another process holding the file.
+    bool noSharedMemory = false;
+};
+
+Attempt Failed(sqlite3* db, int rc) {
+    int primary = rc & 0xFF;
+    Attempt a;
+    a.outcome = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Outcome::Unreadable : Outcome::Unavailable;
+    a.reason = Log::Printable(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    a.noSharedMemory = primary == SQLITE_CANTOPEN || rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_READONLY_CANTINIT;
+    return a;
+}
+
+Attempt Unreadable(std::string reason) { return {Outcome::Unreadable, Log::Printable(reason)}; }
+
+// Runs one statement to its end, handing each row to `row`; a row that
+// answers a failure stops the walk, and the failure is the result.
+template <class OnRow>
+Attempt Query(sqlite3* db, const char* sql, OnRow&& row) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return Failed(db, sqlite3_extended_errcode(db));
+    Attempt result;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        result = row(statement);
+        if (result.outcome != Outcome::Opened) break;
     }
-    sqlite3_busy_timeout(db, 2000);
-    auto fail = [&](std::string reason) {
-        error = std::move(reason);
-        sqlite3_close_v2(db);
-        return false;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) result = Failed(db, sqlite3_extended_errcode(db));
+    sqlite3_finalize(statement);
+    return result;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool SameWord(std::string a, std::string_view b) {
+    std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return a == b;
+}
+
+// The file passes SQLite's check, and holds the store's table as the store
+// makes it (or no table yet): key TEXT (the primary key), kind INTEGER,
+// value without a type; no trigger anywhere, and no view, index or other
+// object of that name or on that table, since they would run with the
+// store's writes. `hasTable` tells whether the table is there.
+Attempt CheckFile(sqlite3* db, bool& hasTable) {
+    Attempt check = Query(db, "PRAGMA quick_check", [](sqlite3_stmt* row) {
+        std::string verdict = ColumnText(row, 0);
+        return verdict == "ok" ? Attempt{} : Unreadable("integrity check: " + verdict);
+    });
+    if (check.outcome != Outcome::Opened) return check;
+    hasTable = false;
+    check = Query(
+        db,
+        "SELECT type, name, tbl_name FROM sqlite_schema WHERE type = 'trigger' OR name = 'prefs' OR tbl_name = 'prefs'",
+        [&](sqlite3_stmt* row) {
+            std::string type = ColumnText(row, 0);
+            std::string name = ColumnText(row, 1);
+            if (type == "table" && name == "prefs") {
+                hasTable = true;
+                return Attempt{};
+            }
+            return Unreadable("the file holds the " + type + " " + name + ", which the store never makes");
+        });
+    if (check.outcome != Outcome::Opened || !hasTable) return check;
+    struct Column {
+        const char* name;
+        const char* type;
+        bool primaryKey;
     };
-    // WAL with full sync: a commit is on disk when it returns, and a crash
-    // at any point leaves the last complete commit.
-    if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return fail(error);
+    static constexpr Column kColumns[] = {{"key", "TEXT", true}, {"kind", "INTEGER", false}, {"value", "", false}};
+    int count = 0;
+    check = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
+        const int index = count++;
+        if (index >= 3) return Unreadable("the table prefs has more columns than key, kind and value");
+        const Column& expected = kColumns[index];
+        if (ColumnText(row, 1) != expected.name || !SameWord(ColumnText(row, 2), expected.type) ||
+            (sqlite3_column_int(row, 5) != 0) != expected.primaryKey)
+            return Unreadable("the table prefs is not the store's (column " + std::to_string(index + 1) + ")");
+        return Attempt{};
+    });
+    if (check.outcome == Outcome::Opened && count != 3)
+        return Unreadable("the table prefs has fewer columns than key, kind and value");
+    return check;
+}
 
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return fail(sqlite3_errmsg(db));
-    rc = sqlite3_step(check);
-    std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(check, 0) != nullptr
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                              : sqlite3_errmsg(db);
-    sqlite3_finalize(check);
-    if (verdict != "ok") return fail("integrity check: " + verdict);
-
-    if (!Exec(db,
-              "CREATE TABLE IF NOT EXISTS prefs ("
-              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-              error))
-        return fail(error);
-
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
-        return fail(sqlite3_errmsg(db));
-    EntryMap entries;
+// Reads every entry; `badRows` counts rows that are no entries (skipped).
+Attempt LoadEntries(sqlite3* db, EntryMap& entries, int& badRows) {
     badRows = 0;
     std::string key;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    return Query(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
         Entry entry;
-        if (ReadRow(select, key, entry)) entries.insert_or_assign(key, std::move(entry));
-        else ++badRows;
+        if (ReadRow(row, key, entry))
+            entries.insert_or_assign(key, std::move(entry));
+        else
+            ++badRows;
+        return Attempt{};
+    });
+}
+
+sqlite3* Connect(const std::string& name, int flags, int& rc) {
+    sqlite3* db = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK && db != nullptr) rc = sqlite3_extended_errcode(db);
+    if (db != nullptr) {
+        sqlite3_extended_result_codes(db, 1);
+        // The schema of a file is not trusted: functions with side effects
+        // never run from it.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
+    return db;
+}
+
+// Opens the file for writing and loads it.
+Attempt OpenWritable(Store& s, const std::filesystem::path& file, int& badRows) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    int rc = SQLITE_OK;
+    sqlite3* db = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    auto fail = [&](Attempt a) {
+        sqlite3_close_v2(db);
+        return a;
+    };
+    if (rc != SQLITE_OK) return fail(Failed(db, rc));
+    sqlite3_busy_timeout(db, s.busyTimeoutMs);
+    bool hasTable = false;
+    if (Attempt a = CheckFile(db, hasTable); a.outcome != Outcome::Opened) return fail(a);
+    // SQLite opens a file it may not write read-only without a word.
+    if (sqlite3_db_readonly(db, "main") == 1) return fail({Outcome::Unavailable, "the file is read-only"});
+    // WAL with full sync: a commit is on disk when it returns, and a crash
+    // at any point leaves the last complete commit.
+    auto exec = [&](const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return Attempt{};
+        return Failed(db, sqlite3_extended_errcode(db));
+    };
+    if (Attempt a = exec("PRAGMA journal_mode=WAL"); a.outcome != Outcome::Opened) return fail(a);
+    if (Attempt a = exec("PRAGMA synchronous=FULL"); a.outcome != Outcome::Opened) return fail(a);
+    if (!hasTable) {
+        Attempt a =
+            exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+        if (a.outcome != Outcome::Opened) return fail(a);
+    }
+    EntryMap entries;
+    if (Attempt a = LoadEntries(db, entries, badRows); a.outcome != Outcome::Opened) return fail(a);
 
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &upsert,
                            nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
-        std::string reason = sqlite3_errmsg(db);
+        Attempt a = Failed(db, sqlite3_extended_errcode(db));
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
-        return fail(reason);
+        return fail(a);
     }
     s.db = db;
     s.upsert = upsert;
@@ -202,7 +311,58 @@ bool OpenFile(Store& s, const std::filesystem::path& file, std::string& error, i
     s.entries = std::move(entries);
     s.file = file;
     s.open = true;
-    return true;
+    return {};
+}
+
+// A file name as an SQLite URI with the given parameters.
+std::string FileUri(const std::filesystem::path& file, const char* parameters) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+// Reads the entries of a file that cannot be written, without changing
+// it, and closes it again. When not even SQLite's shared-memory file can be
+// made beside it (a read-only folder), the file is read as unchanging,
+// which is sound only while it has no write-ahead log to take in.
+Attempt ReadWithoutWriting(const Store& s, const std::filesystem::path& file, EntryMap& entries, int& badRows) {
+    auto attempt = [&](const std::string& name, int flags) {
+        int rc = SQLITE_OK;
+        sqlite3* db = Connect(name, flags, rc);
+        Attempt a = rc == SQLITE_OK ? Attempt{} : Failed(db, rc);
+        if (a.outcome == Outcome::Opened) {
+            sqlite3_busy_timeout(db, s.busyTimeoutMs);
+            bool hasTable = false;
+            a = CheckFile(db, hasTable);
+            if (a.outcome == Outcome::Opened && hasTable) a = LoadEntries(db, entries, badRows);
+        }
+        sqlite3_close_v2(db);
+        return a;
+    };
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {Outcome::Unavailable, "the file does not exist"};
+    Attempt a = attempt(file.string(), SQLITE_OPEN_READONLY);
+    if (a.outcome != Outcome::Unavailable || !a.noSharedMemory) return a;
+    // Read as unchanging only when there is nothing to take in: no
+    // write-ahead log with commits and no journal of an unfinished write.
+    std::filesystem::path wal = file, journal = file;
+    wal += "-wal";
+    journal += "-journal";
+    if (std::filesystem::exists(journal, ec) ||
+        (std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0))
+        return a;
+    entries.clear();
+    Attempt unchanging = attempt(FileUri(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return unchanging.outcome == Outcome::Opened ? unchanging : a;
 }
 
 // A name beside the file for keeping an unreadable one.
@@ -225,19 +385,23 @@ std::filesystem::path KeptName(const std::filesystem::path& file) {
     return candidate;
 }
 
-void OpenStore(const std::filesystem::path& file) {
-    Store& s = S();
-    std::string error;
-    int badRows = 0;
-    if (OpenFile(s, file, error, badRows)) {
-        if (badRows > 0)
-            Log::Error("Key-value store: " + std::to_string(badRows) + " entries of " + file.string() +
-                       " are not readable and were skipped");
-        return;
-    }
-    // Keep the unreadable file (and its journal files) under another name,
-    // and start an empty store at the usual place.
-    std::string message = "Key-value store: the saved data file " + file.string() + " cannot be read (" + error + ")";
+std::string SkippedRows(int badRows, const std::filesystem::path& file) {
+    return std::to_string(badRows) + " entries of " + file.string() + " are not readable and were skipped";
+}
+
+// The store keeps this run's changes in memory only: the file (when there
+// is one) is never written or moved.
+void StartUnwritable(Store& s, const std::filesystem::path& file, EntryMap entries) {
+    s.open = true;
+    s.unwritable = true;
+    s.file = file;
+    s.entries = std::move(entries);
+}
+
+// Keeps the unreadable file (and its journal files) under another name and
+// starts an empty store at the usual place.
+void KeepAsideAndStartEmpty(Store& s, const std::filesystem::path& file, const std::string& reason) {
+    std::string message = "Key-value store: the saved data file " + file.string() + " cannot be read (" + reason + ")";
     std::error_code ec;
     bool moved = true;
     std::filesystem::path kept;
@@ -255,16 +419,51 @@ void OpenStore(const std::filesystem::path& file) {
             }
         }
     }
-    std::string error2;
-    if (moved && OpenFile(s, file, error2, badRows)) {
+    int badRows = 0;
+    Attempt second;
+    if (moved) second = OpenWritable(s, file, badRows);
+    if (moved && second.outcome == Outcome::Opened) {
         message += kept.empty() ? "; the game goes on with an empty store"
                                 : "; it was kept as " + kept.string() + " and the game goes on with an empty store";
     } else {
-        message += moved ? "; a new store cannot be made there either (" + error2 + ")"
+        message += moved ? "; a new store cannot be made there either (" + second.reason + ")"
                          : "; it cannot be moved aside (" + ec.message() + ") and is left as it is";
         message += "; this run keeps its saved data in memory only";
-        s.open = true;
-        s.file.clear();
+        StartUnwritable(s, file, {});
+    }
+    Log::Error(message);
+}
+
+void OpenStore(const std::filesystem::path& file) {
+    Store& s = S();
+    int badRows = 0;
+    Attempt writable = OpenWritable(s, file, badRows);
+    if (writable.outcome == Outcome::Opened) {
+        if (badRows > 0) Log::Error("Key-value store: " + SkippedRows(badRows, file));
+        return;
+    }
+    if (writable.outcome == Outcome::Unreadable) {
+        KeepAsideAndStartEmpty(s, file, writable.reason);
+        return;
+    }
+    // Busy (another process holds it after the busy timeout), or read-only:
+    // the saved data is read without writing, and this run's changes stay
+    // in memory. The file is never moved.
+    EntryMap entries;
+    Attempt read = ReadWithoutWriting(s, file, entries, badRows);
+    std::string message =
+        "Key-value store: the saved data file " + file.string() + " cannot be written (" + writable.reason + ")";
+    if (read.outcome == Outcome::Opened) {
+        message +=
+            "; the saved data is read from it, and this run keeps its changes in memory only: they are lost "
+            "when the game quits";
+        if (badRows > 0) message += "; " + SkippedRows(badRows, file);
+        StartUnwritable(s, file, std::move(entries));
+    } else {
+        message += " nor read (" + read.reason +
+                   "); it is left as it is, and this run starts without saved data and keeps its changes in memory "
+                   "only: they are lost when the game quits";
+        StartUnwritable(s, file, {});
     }
     Log::Error(message);
 }
@@ -307,8 +506,12 @@ bool BindAndStep(Store& s, const std::string& key, const Entry& entry, std::stri
     if (!entry.deleted) {
         sqlite3_bind_int(statement, 2, static_cast<int>(entry.kind));
         switch (entry.kind) {
-            case Kind::Int: sqlite3_bind_int(statement, 3, entry.intValue); break;
-            case Kind::Float: sqlite3_bind_double(statement, 3, entry.floatValue); break;
+            case Kind::Int:
+                sqlite3_bind_int(statement, 3, entry.intValue);
+                break;
+            case Kind::Float:
+                sqlite3_bind_double(statement, 3, entry.floatValue);
+                break;
             case Kind::Text:
                 sqlite3_bind_text(statement, 3, entry.textValue.data(), static_cast<int>(entry.textValue.size()),
                                   SQLITE_STATIC);
@@ -333,6 +536,20 @@ bool Commit(Store& s, std::string& error) {
     std::string ignored;
     Exec(s.db, "ROLLBACK", ignored);
     return false;
+}
+
+// The changes a flush could not write when the store is closed or the game
+// quits: they are lost, and the log says how many.
+void ReportLostChanges(const char* when) {
+    Store& s = S();
+    if (!DevicePrefs::HasUnsavedChanges()) return;
+    std::string what;
+    if (!s.dirty.empty()) what = std::to_string(s.dirty.size()) + (s.dirty.size() == 1 ? " key" : " keys");
+    if (s.clearAll) what += what.empty() ? "the deletion of every key" : " and the deletion of every other key";
+    Log::Error("Key-value store: " + std::string(when) + " with unsaved changes to " + what +
+               "; they are lost, because " +
+               (s.unwritable ? "the saved data file " + s.file.string() + " cannot be written in this run"
+                             : "saving to " + s.file.string() + " failed"));
 }
 
 }  // namespace
@@ -366,9 +583,12 @@ DevicePrefs::ValueKind DevicePrefs::KindOf(std::string_view key) {
     const Entry* entry = Find(key);
     if (entry == nullptr) return ValueKind::None;
     switch (entry->kind) {
-        case Kind::Int: return ValueKind::Int;
-        case Kind::Float: return ValueKind::Float;
-        case Kind::Text: return ValueKind::Text;
+        case Kind::Int:
+            return ValueKind::Int;
+        case Kind::Float:
+            return ValueKind::Float;
+        case Kind::Text:
+            return ValueKind::Text;
     }
     return ValueKind::None;
 }
@@ -406,12 +626,12 @@ bool DevicePrefs::HasUnsavedChanges() {
 
 void DevicePrefs::Save() {
     Store& s = S();
-    if (!HasUnsavedChanges()) return;
+    if (!HasUnsavedChanges() || s.unwritable) return;
     if (s.db != nullptr) {
         std::string error;
         if (!Commit(s, error)) {
             if (!s.flushFailing)
-                Log::Error("Key-value store: saving to " + s.file.string() + " failed (" + error +
+                Log::Error("Key-value store: saving to " + s.file.string() + " failed (" + Log::Printable(error) +
                            "); the changes are kept for the next save");
             s.flushFailing = true;
             return;
@@ -421,8 +641,10 @@ void DevicePrefs::Save() {
     }
     for (const std::string* key : s.dirty) {
         auto it = s.entries.find(*key);
-        if (it->second.deleted) s.entries.erase(it);
-        else it->second.dirty = false;
+        if (it->second.deleted)
+            s.entries.erase(it);
+        else
+            it->second.dirty = false;
     }
     s.dirty.clear();
     s.clearAll = false;
@@ -445,12 +667,22 @@ void DevicePrefs::Close() {
     Store& s = S();
     if (!s.open) return;
     Save();
+    ReportLostChanges("the store closes");
     double interval = s.flushInterval;
     Discard(s);
     s.flushInterval = interval;
 }
 
-std::filesystem::path DevicePrefs::File() { return S().file; }
+std::filesystem::path DevicePrefs::File() { return S().db != nullptr ? S().file : std::filesystem::path(); }
+
+bool DevicePrefs::IsWritable() {
+    const Store& s = Opened();
+    return !s.unwritable;
+}
+
+void DevicePrefs::SetBusyTimeout(double seconds) {
+    S().busyTimeoutMs = seconds > 0 ? static_cast<int>(std::min(seconds, 600.0) * 1000.0) : 0;
+}
 
 void DevicePrefs::SetFlushInterval(double seconds) { S().flushInterval = seconds > 0 ? seconds : 0; }
 double DevicePrefs::FlushInterval() { return S().flushInterval; }
@@ -467,7 +699,10 @@ void DevicePrefs::Install() {
         }
     });
     s.pauseHook = Application::AddHook(Application::Hook::AfterPause, 1000, [] { DevicePrefs::Save(); });
-    s.quitHook = Application::AddHook(Application::Hook::AfterQuit, 1000, [] { DevicePrefs::Save(); });
+    s.quitHook = Application::AddHook(Application::Hook::AfterQuit, 1000, [] {
+        DevicePrefs::Save();
+        ReportLostChanges("the game quits");
+    });
 }
 
 void DevicePrefs::Reset() {
@@ -478,6 +713,7 @@ void DevicePrefs::Reset() {
     s.frameHook = s.pauseHook = s.quitHook = 0;
     Discard(s);
     s.flushInterval = kDefaultFlushInterval;
+    s.busyTimeoutMs = kDefaultBusyTimeoutMs;
 }
 
 }  // namespace Engine

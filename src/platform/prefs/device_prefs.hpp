@@ -15,11 +15,27 @@
 // all, so no half-written value survives. Keys and values are always bound
 // as parameters.
 //
-// The file is <DataDirectory>/prefs.sqlite, opened at first use. A file that
-// cannot be opened or read as a store gives one error line; the file is kept
-// beside the new one, renamed "prefs.sqlite.unreadable-<UTC time>" (never
-// deleted), and the game goes on with an empty store. When even that fails,
-// the store lives in memory for the run.
+// The file is <DataDirectory>/prefs.sqlite, opened at first use. Opening
+// tells three cases apart by SQLite's result codes:
+// - Unreadable: the file is no database, is damaged (its integrity check
+//   fails), or holds something else than the store's table (other columns,
+//   a view of that name, triggers, an index on it: a file's schema is never
+//   trusted, and functions with side effects never run from it). One error
+//   line; the file is kept beside the new one, renamed
+//   "prefs.sqlite.unreadable-<UTC time>" (never deleted), and the game goes
+//   on with an empty store.
+// - Unavailable for writing: another process holds the file (retried for
+//   the busy timeout, 2 s by default, then given up), or the file, its
+//   folder or its journal files cannot be written. The saved data is read
+//   without writing the file, so the game shows the saved progress; this
+//   run keeps its changes in memory only (IsWritable is false). One error
+//   line. When the file cannot even be read, the run starts without saved
+//   data, in memory. The file is never moved and never written.
+// - Opened: the normal case.
+// Changes that are still unsaved when the game quits (or the store is
+// closed), because the file is unavailable or the last flush failed, are
+// lost: one error line with the number of keys. The runner then exits with
+// a non-zero status.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,6 +67,8 @@ public:
     // failed flush is logged and keeps the changes for the next one.
     static void Save();
     static bool HasUnsavedChanges();
+    // False when this run keeps its changes in memory only (see above).
+    static bool IsWritable();
 
     static constexpr const char* FileName = "prefs.sqlite";
     static std::filesystem::path DefaultFile();
@@ -60,8 +78,13 @@ public:
     static void OpenInMemory();
     // Flushes and closes; the next use opens the default file again.
     static void Close();
-    // The open file; empty when the store is not open or lives in memory.
+    // The open file; empty when the store is not open or lives in memory
+    // (a store that cannot write its file lives in memory).
     static std::filesystem::path File();
+
+    // How long opening and flushing wait for another process's lock before
+    // they give up (2 s by default).
+    static void SetBusyTimeout(double seconds);
 
     // Seconds of real time between periodic flushes; 0 turns them off.
     static void SetFlushInterval(double seconds);
@@ -70,8 +93,8 @@ public:
     // Hooks the periodic flush into the frame and the flush on pause and
     // quit into the application (Platform::Initialize calls it).
     static void Install();
-    // Closes the store without a flush and forgets every setting, as a new
-    // process would start.
+    // Closes the store without a flush (and without a word about unsaved
+    // changes) and forgets every setting, as a new process would start.
     static void Reset();
 };
 

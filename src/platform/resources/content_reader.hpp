@@ -2,8 +2,10 @@
 // Reading content entries into reflected objects. This header pulls in the
 // JSON library: include it only where types are registered or content is
 // read, never from a widely used header.
+#include <charconv>
 #include <cmath>
 #include <concepts>
+#include <exception>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -32,21 +34,32 @@ public:
     const std::string& entry() const { return entry_; }
     void SetEntry(std::string entry) { entry_ = std::move(entry); }
 
+    // The entry where an exception left the reader (the deepest scope it
+    // passed through while unwinding), so that a failure of another kind
+    // than ContentError can still name it.
+    const std::string& failedEntry() const { return failedEntry_.empty() ? entry_ : failedEntry_; }
+
     // Appends a part to the entry path for the lifetime of the scope.
     class Scope {
     public:
-        Scope(ContentReader& reader, std::string_view part) : reader_(reader), size_(reader.entry_.size()) {
+        Scope(ContentReader& reader, std::string_view part)
+            : reader_(reader), size_(reader.entry_.size()), exceptions_(std::uncaught_exceptions()) {
             reader.entry_ += '/';
             reader.entry_ += part;
         }
         Scope(ContentReader& reader, std::size_t index) : Scope(reader, std::to_string(index)) {}
-        ~Scope() { reader_.entry_.resize(size_); }
+        ~Scope() {
+            if (std::uncaught_exceptions() > exceptions_ && reader_.failedEntry_.empty())
+                reader_.failedEntry_ = reader_.entry_;
+            reader_.entry_.resize(size_);
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         ContentReader& reader_;
         std::size_t size_;
+        int exceptions_;
     };
 
     [[noreturn]] void Fail(const std::string& message) const;
@@ -61,6 +74,7 @@ public:
 private:
     std::string file_;
     std::string entry_;
+    std::string failedEntry_;
     std::unordered_map<std::string, Object*> ids_;
 };
 
@@ -73,7 +87,9 @@ template <class T>
 T ReadNumber(const nlohmann::json& value, ContentReader& reader) {
     if (!value.is_number()) reader.Fail("expected a number");
     if constexpr (std::is_floating_point_v<T>) {
-        return value.get<T>();
+        const double d = value.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) reader.Fail("number out of range");
+        return static_cast<T>(d);
     } else {
         double d = value.get<double>();
         if (value.is_number_float() && std::floor(d) != d) reader.Fail("expected a whole number");
@@ -119,11 +135,11 @@ K ReadMapKey(const std::string& key, ContentReader& reader) {
         if (!EnumFromName(key, out)) reader.Fail("unknown enum member " + key);
         return out;
     } else if constexpr (std::is_integral_v<K>) {
-        try {
-            return static_cast<K>(std::stoll(key));
-        } catch (...) {
-            reader.Fail("expected a number key, got " + key);
-        }
+        K out{};
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);
+        if (ec == std::errc::result_out_of_range) reader.Fail("number key out of range: " + key);
+        if (ec != std::errc() || end != key.data() + key.size()) reader.Fail("expected a number key, got " + key);
+        return out;
     } else {
         static_assert(sizeof(K) == 0, "unsupported map key type in content");
     }

@@ -1,13 +1,15 @@
 #include "platform/resources/resources.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
+#include "platform/log/log.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/world.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "platform/util/regular_file.hpp"
 
 #ifndef HF_CONTENT_DIR
 #define HF_CONTENT_DIR "content"
@@ -17,22 +19,56 @@ namespace Engine {
 
 using nlohmann::json;
 
+namespace {
+
+// The text of a content error: printable, with a very long entry path cut
+// in its middle (entry() keeps it whole).
+std::string ErrorText(const std::string& file, const std::string& entry, const std::string& message) {
+    constexpr std::size_t kHead = 120, kTail = 240;
+    std::string shown = entry;
+    if (entry.size() > kHead + kTail) {
+        std::size_t tail = entry.find('/', entry.size() - kTail);
+        shown = entry.substr(0, entry.rfind('/', kHead)) + "/..." + entry.substr(tail);
+    }
+    std::string text = Log::Printable(file) + ": ";
+    if (!entry.empty()) text += Log::Printable(shown, kHead + kTail + 8) + ": ";
+    return text + Log::Printable(message, 1000);
+}
+
+}  // namespace
+
 ContentError::ContentError(std::string file, std::string entry, const std::string& message)
-    : std::runtime_error(file + ": " + (entry.empty() ? std::string() : entry + ": ") + message),
-      file_(std::move(file)),
-      entry_(std::move(entry)) {}
+    : std::runtime_error(ErrorText(file, entry, message)), file_(std::move(file)), entry_(std::move(entry)) {}
 
 namespace {
+
+// Limits that no real content comes near, so that hostile content cannot
+// exhaust the stack: objects nested inside each other (children, counted
+// on through the templates an object places), and templates and settings
+// assets that load each other (through template instances and references).
+constexpr int kMaxObjectDepth = 256;
+constexpr std::size_t kMaxLoadNesting = 64;
+constexpr std::size_t kMaxContentFileBytes = 64 * 1024 * 1024;
 
 struct TemplateEntry {
     std::unique_ptr<GameObject> root;
     std::unordered_map<std::string, Object*> ids;
+    int height = 1;  // levels of objects from the root down
 };
 
 struct ResourceState {
     std::filesystem::path root = HF_CONTENT_DIR;
     std::unordered_map<std::string, std::unique_ptr<Object>> assets;
     std::unordered_map<std::string, TemplateEntry> templates;
+    // The files loading now, outermost first; a template cannot be placed
+    // or referred to while its objects are built.
+    struct Loading {
+        std::string file;
+        std::string name;  // the template's path, or the asset's file
+        bool building;     // a template whose objects are being built
+    };
+    std::vector<Loading> loading;
+    int objectDepth = 0;  // of the object being built
 };
 
 ResourceState& RS() {
@@ -40,13 +76,104 @@ ResourceState& RS() {
     return s;
 }
 
+// Marks a file as loading for the lifetime of the scope.
+class LoadingScope {
+public:
+    LoadingScope(std::string file, std::string name, bool building) {
+        std::vector<ResourceState::Loading>& loading = RS().loading;
+        if (loading.size() >= kMaxLoadNesting) {
+            std::string chain;
+            for (const ResourceState::Loading& l : loading) chain += l.file + " -> ";
+            throw ContentError(file, "",
+                               "templates and settings assets load each other more than " +
+                                   std::to_string(kMaxLoadNesting) + " levels deep: " + chain + file);
+        }
+        loading.push_back({std::move(file), std::move(name), building});
+        size_ = loading.size();
+    }
+    ~LoadingScope() { RS().loading.resize(size_ - 1); }
+    // The template's objects are built: references to it resolve from now.
+    void Built() { RS().loading[size_ - 1].building = false; }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    std::size_t size_ = 0;
+};
+
+// A template placed (directly or through others) inside its own objects
+// would be built for ever.
+void CheckNoCycle(const std::string& path) {
+    const std::vector<ResourceState::Loading>& loading = RS().loading;
+    for (std::size_t i = 0; i < loading.size(); ++i) {
+        if (!loading[i].building || loading[i].name != path) continue;
+        std::string loop;
+        for (std::size_t k = i; k < loading.size(); ++k) loop += loading[k].name + " -> ";
+        throw ContentError("templates/" + path + ".json", "",
+                           "the templates place each other in a loop: " + loop + path);
+    }
+}
+
+// Runs a read of a content file: whatever else than a ContentError it
+// throws (the JSON library's errors, above all) becomes one, naming the
+// file and the entry where it happened.
+template <class F>
+auto Reading(const ContentReader& reader, F&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentError(reader.file(), reader.failedEntry(), e.what());
+    }
+}
+
+// The JSON of a content file. The parse tracks where it is, so that a
+// syntax error or a number out of range names its entry.
 json ParseFile(const std::string& relative) {
     std::optional<std::string> text = Resources::ReadText(relative);
     if (!text) throw ContentError(relative, "", "file not found");
+    struct Level {
+        bool array = false;
+        std::size_t next = 0;  // arrays: the index of the next element
+        std::string key;       // objects: the key of the member being read
+    };
+    std::vector<Level> levels;
+    auto where = [&] {
+        std::string entry;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const Level& l = levels[i];
+            const bool innermost = i + 1 == levels.size();
+            entry += '/';
+            // An outer array counted its element (a container) when it began.
+            entry += l.array ? std::to_string(innermost || l.next == 0 ? l.next : l.next - 1) : l.key;
+        }
+        return entry;
+    };
+    json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                if (!levels.empty() && levels.back().array) ++levels.back().next;
+                levels.push_back({event == json::parse_event_t::array_start, 0, {}});
+                break;
+            case json::parse_event_t::key:
+                levels.back().key = parsed.get<std::string>();
+                break;
+            case json::parse_event_t::value:
+                if (!levels.empty() && levels.back().array) ++levels.back().next;
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                levels.pop_back();
+                break;
+        }
+        return true;
+    };
     try {
-        return json::parse(*text);
-    } catch (const json::parse_error& e) {
-        throw ContentError(relative, "", std::string("does not parse: ") + e.what());
+        return json::parse(*text, track);
+    } catch (const json::exception& e) {
+        throw ContentError(relative, where(), std::string("does not parse: ") + e.what());
     }
 }
 
@@ -56,7 +183,12 @@ class Builder {
 public:
     explicit Builder(ContentReader& reader) : reader_(reader) {}
 
+    // The deepest level of objects this build reached, counted from the
+    // outermost object being built (templates loaded inside count on).
+    int deepest() const { return deepest_; }
+
     std::unique_ptr<GameObject> BuildObject(const json& entry) {
+        DepthScope depth(*this);
         if (!entry.is_object()) reader_.Fail("expected an object entry");
         if (entry.contains("$template")) return BuildInstance(entry);
 
@@ -104,6 +236,21 @@ private:
         const TypeInfo* info;
         const json* fields;
         std::string entry;
+    };
+
+    class DepthScope {
+    public:
+        explicit DepthScope(Builder& builder) {
+            int& depth = RS().objectDepth;
+            if (depth >= kMaxObjectDepth)
+                builder.reader_.Fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth) +
+                                     " levels (counting the templates they place)");
+            ++depth;
+            builder.deepest_ = std::max(builder.deepest_, depth);
+        }
+        ~DepthScope() { --RS().objectDepth; }
+        DepthScope(const DepthScope&) = delete;
+        DepthScope& operator=(const DepthScope&) = delete;
     };
 
     // The keys that an object entry and a template instance both take: id,
@@ -246,6 +393,12 @@ private:
             std::string path = ReadText(entry["$template"]);
             source = Resources::LoadTemplate(path);
             if (source == nullptr) reader_.Fail("template not found: " + path);
+            // The copy brings the template's levels below this object.
+            const int reached = RS().objectDepth + RS().templates[path].height - 1;
+            if (reached > kMaxObjectDepth)
+                reader_.Fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth) +
+                             " levels (counting the templates they place)");
+            deepest_ = std::max(deepest_, reached);
         }
         ObjectRemap remap;
         auto object = detail::CloneDetached(*source, remap);
@@ -264,6 +417,7 @@ private:
     ContentReader& reader_;
     std::vector<Pending> pending_;
     std::vector<Pending> checks_;  // components whose whole entry is checked
+    int deepest_ = 0;
 };
 
 }  // namespace
@@ -322,6 +476,20 @@ Object* ContentReader::ResolveReference(const json& value) {
 void Resources::SetContentRoot(std::filesystem::path root) { RS().root = std::move(root); }
 const std::filesystem::path& Resources::ContentRoot() { return RS().root; }
 
+namespace {
+
+// Whether `path` is `folder` or lies inside it (both real paths).
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty() && std::next(f) == folder.end()) break;  // a trailing separator
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::filesystem::path Resources::Resolve(const std::string& relativePath) {
     std::filesystem::path p(relativePath);
     if (relativePath.empty()) throw ContentError(relativePath, "", "an empty content path");
@@ -329,7 +497,16 @@ std::filesystem::path Resources::Resolve(const std::string& relativePath) {
         throw ContentError(relativePath, "", "content paths must be relative to the content folder");
     for (const auto& part : p)
         if (part == "..") throw ContentError(relativePath, "", "content paths must not contain \"..\"");
-    return RS().root / p;
+    // A symbolic link inside the content folder must not lead out of it:
+    // the real path (links resolved) must lie under the folder's.
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(RS().root, ec);
+    std::filesystem::path real;
+    if (!ec) real = std::filesystem::weakly_canonical(RS().root / p, ec);
+    if (ec) throw ContentError(relativePath, "", "the path cannot be resolved: " + ec.message());
+    if (!IsInside(real, root))
+        throw ContentError(relativePath, "", "the path leads out of the content folder (through a symbolic link)");
+    return real;
 }
 
 bool Resources::Exists(const std::string& relativePath) {
@@ -338,12 +515,10 @@ bool Resources::Exists(const std::string& relativePath) {
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& relativePath) {
-    std::filesystem::path p = Resolve(relativePath);
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    RegularFileRead file = ReadRegularFile(Resolve(relativePath), kMaxContentFileBytes);
+    if (file.status == RegularFileRead::Status::Missing) return std::nullopt;
+    if (!file.ok()) throw ContentError(relativePath, "", "cannot be read: " + file.reason);
+    return std::move(file.text);
 }
 
 Object* Resources::LoadAsset(const std::string& path) { return LoadAssetFile("settings/" + path + ".json", path); }
@@ -356,57 +531,67 @@ Object* Resources::LoadAssetFile(const std::string& file, const std::string& pat
     ResourceState& s = RS();
     if (auto it = s.assets.find(file); it != s.assets.end()) return it->second.get();
     if (!Exists(file)) return nullptr;
+    LoadingScope loading(file, file, false);
     json doc = ParseFile(file);
     ContentReader reader(file);
-    if (!doc.is_object() || !doc.contains("type")) reader.Fail("an asset needs a type");
-    if (!doc["type"].is_string()) {
-        ContentReader::Scope sc(reader, "type");
-        reader.Fail("expected a text");
-    }
-    std::string typeName = doc["type"].get<std::string>();
-    const TypeInfo* info = TypeRegistry::Find(typeName);
-    if (info == nullptr || info->kind != TypeKind::SettingsAsset) {
-        ContentReader::Scope sc(reader, "type");
-        reader.Fail("unknown asset type " + typeName);
-    }
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "type" && it.key() != "fields") {
-            ContentReader::Scope sc(reader, it.key());
-            reader.Fail("unknown key");
+    return Reading(reader, [&]() -> Object* {
+        if (!doc.is_object() || !doc.contains("type")) reader.Fail("an asset needs a type");
+        if (!doc["type"].is_string()) {
+            ContentReader::Scope sc(reader, "type");
+            reader.Fail("expected a text");
         }
-    std::unique_ptr<Object> asset = info->createAsset();
-    auto slash = path.rfind('/');
-    asset->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
-    Object* raw = asset.get();
-    s.assets[file] = std::move(asset);  // before its fields, so that references to it resolve
-    try {
-        ContentReader::Scope sc(reader, "fields");
-        info->readContent(raw, doc.contains("fields") ? doc["fields"] : json::object(), reader);
-    } catch (...) {
-        s.assets.erase(file);
-        throw;
-    }
-    return raw;
+        std::string typeName = doc["type"].get<std::string>();
+        const TypeInfo* info = TypeRegistry::Find(typeName);
+        if (info == nullptr || info->kind != TypeKind::SettingsAsset) {
+            ContentReader::Scope sc(reader, "type");
+            reader.Fail("unknown asset type " + typeName);
+        }
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "type" && it.key() != "fields") {
+                ContentReader::Scope sc(reader, it.key());
+                reader.Fail("unknown key");
+            }
+        std::unique_ptr<Object> asset = info->createAsset();
+        auto slash = path.rfind('/');
+        asset->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
+        Object* raw = asset.get();
+        s.assets[file] = std::move(asset);  // before its fields, so that references to it resolve
+        try {
+            ContentReader::Scope sc(reader, "fields");
+            info->readContent(raw, doc.contains("fields") ? doc["fields"] : json::object(), reader);
+        } catch (...) {
+            s.assets.erase(file);
+            throw;
+        }
+        return raw;
+    });
 }
 
 GameObject* Resources::LoadTemplate(const std::string& path) {
     ResourceState& s = RS();
     if (auto it = s.templates.find(path); it != s.templates.end()) return it->second.root.get();
+    CheckNoCycle(path);
     std::string file = "templates/" + path + ".json";
     if (!Exists(file)) return nullptr;
+    LoadingScope loading(file, path, true);
     json doc = ParseFile(file);
     ContentReader reader(file);
-    Builder builder(reader);
-    std::unique_ptr<GameObject> root = builder.BuildObject(doc);
-    GameObject* raw = root.get();
-    s.templates[path] = TemplateEntry{std::move(root), reader.Ids()};  // before its fields: self references
-    try {
-        builder.ReadPendingFields();
-    } catch (...) {
-        s.templates.erase(path);
-        throw;
-    }
-    return raw;
+    return Reading(reader, [&]() -> GameObject* {
+        const int base = s.objectDepth;
+        Builder builder(reader);
+        std::unique_ptr<GameObject> root = builder.BuildObject(doc);
+        loading.Built();
+        GameObject* raw = root.get();
+        // Kept before its fields are read: self references.
+        s.templates[path] = TemplateEntry{std::move(root), reader.Ids(), builder.deepest() - base};
+        try {
+            builder.ReadPendingFields();
+        } catch (...) {
+            s.templates.erase(path);
+            throw;
+        }
+        return raw;
+    });
 }
 
 Object* Resources::FindInTemplate(const std::string& path, const std::string& id) {
@@ -420,37 +605,43 @@ std::vector<std::unique_ptr<GameObject>> Resources::BuildScene(const std::string
     std::string file = "scenes/" + name + ".json";
     json doc = ParseFile(file);
     ContentReader reader(file);
-    if (!doc.is_object()) reader.Fail("a scene is an object with name and objects");
-    std::vector<std::unique_ptr<GameObject>> roots;
-    Builder builder(reader);
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        ContentReader::Scope sc(reader, it.key());
-        if (it.key() == "name") {
-            if (!it.value().is_string() || it.value().get<std::string>() != name)
-                reader.Fail("the scene's name must match its file name");
-        } else if (it.key() == "objects") {
-            if (!it.value().is_array()) reader.Fail("expected an array of objects");
-            for (std::size_t i = 0; i < it.value().size(); ++i) {
-                ContentReader::Scope oi(reader, i);
-                roots.push_back(builder.BuildObject(it.value()[i]));
+    return Reading(reader, [&] {
+        if (!doc.is_object()) reader.Fail("a scene is an object with name and objects");
+        std::vector<std::unique_ptr<GameObject>> roots;
+        Builder builder(reader);
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            ContentReader::Scope sc(reader, it.key());
+            if (it.key() == "name") {
+                if (!it.value().is_string() || it.value().get<std::string>() != name)
+                    reader.Fail("the scene's name must match its file name");
+            } else if (it.key() == "objects") {
+                if (!it.value().is_array()) reader.Fail("expected an array of objects");
+                for (std::size_t i = 0; i < it.value().size(); ++i) {
+                    ContentReader::Scope oi(reader, i);
+                    roots.push_back(builder.BuildObject(it.value()[i]));
+                }
+            } else {
+                reader.Fail("unknown key");
             }
-        } else {
-            reader.Fail("unknown key");
         }
-    }
-    builder.ReadPendingFields();
-    return roots;
+        builder.ReadPendingFields();
+        return roots;
+    });
 }
 
 std::vector<std::string> Resources::ReadBuildList() {
     const std::string file = "scenes/build.json";
     json doc = ParseFile(file);
     ContentReader reader(file);
-    if (!doc.is_object() || !doc.contains("scenes")) reader.Fail("expected {\"scenes\": [names]}");
-    std::vector<std::string> names;
-    ContentReader::Scope sc(reader, "scenes");
-    ReadContentValue(names, doc["scenes"], reader);
-    return names;
+    return Reading(reader, [&] {
+        if (!doc.is_object() || !doc.contains("scenes")) reader.Fail("expected {\"scenes\": [names]}");
+        std::vector<std::string> names;
+        ContentReader::Scope sc(reader, "scenes");
+        ReadContentValue(names, doc["scenes"], reader);
+        // The game starts at the first scene: a list without one is no game.
+        if (names.empty()) reader.Fail("the build list names no scene");
+        return names;
+    });
 }
 
 void Resources::Reset() {

@@ -38,10 +38,21 @@
 // first component of the field's type.
 //
 // Paths are relative to the content folder: absolute paths and ".." are
-// rejected. Unknown types, unknown fields, wrong value kinds and unresolved
-// references are errors (ContentError) that name the file and the entry; so
-// is what a component's own check finds once the whole file is read
-// (`std::string CheckContent() const`, see TypeInfo::checkContent).
+// rejected, and so is a path whose real path (symbolic links resolved) does
+// not lie under the content folder's real path. Only regular files are
+// read. Unknown types, unknown fields, wrong value kinds, numbers out of
+// range, unresolved references and text that does not parse are errors
+// (ContentError) that name the file and the entry (the JSON path); so is
+// what a component's own check finds once the whole file is read
+// (`std::string CheckContent() const`, see TypeInfo::checkContent). Every
+// error of reading a content file is one. Its message is printable (see
+// Log::Printable).
+//
+// Limits, far beyond any real content: objects nest at most 256 levels deep
+// (counting on through the templates they place), and templates and
+// settings assets load each other at most 64 levels deep. A template that
+// places itself, directly or through others, is an error naming the loop.
+// A build list must name at least one scene.
 #include <filesystem>
 #include <memory>
 #include <optional>

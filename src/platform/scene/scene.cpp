@@ -174,7 +174,7 @@ Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("LoadScene: the scene " + name + " is not in the build list");
+        Log::Error("LoadScene: the scene " + Log::Printable(name) + " is not in the build list");
         return Scene();
     }
     return LoadScene(index, mode);

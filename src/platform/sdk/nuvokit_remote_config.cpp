@@ -1,15 +1,16 @@
 #include "platform/sdk/nuvokit_remote_config.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/reflection.hpp"
+#include "platform/util/regular_file.hpp"
 
 namespace NuvoKit {
 namespace {
@@ -21,9 +22,12 @@ using Json = nlohmann::ordered_json;
 template <class Field>
 std::string SetField(Field& field, const Json& value) {
     if constexpr (std::is_same_v<Field, std::string>) {
-        if (value.is_string()) field = value.get<std::string>();
-        else if (value.is_object() || value.is_array()) field = value.dump();
-        else return "expected a text (a JSON string, object or array)";
+        if (value.is_string())
+            field = value.get<std::string>();
+        else if (value.is_object() || value.is_array())
+            field = value.dump();
+        else
+            return "expected a text (a JSON string, object or array)";
         return {};
     } else if constexpr (std::is_same_v<Field, std::int32_t>) {
         constexpr auto min = std::numeric_limits<std::int32_t>::min();
@@ -46,15 +50,18 @@ std::string SetField(Field& field, const Json& value) {
     }
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file, bool& found) {
-    std::error_code ec;
-    found = std::filesystem::exists(file, ec);
-    if (!found) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A parse that refuses nesting deeper than the limit before it is built:
+// a value that deep would overflow the stack when it is written back out
+// as text.
+Json ParseLimited(const std::string& text) {
+    Json::parser_callback_t limit = [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= NuvoKitRemoteConfig::kMaxDepth)
+            throw std::runtime_error("it is nested deeper than " + std::to_string(NuvoKitRemoteConfig::kMaxDepth) +
+                                     " levels");
+        return true;
+    };
+    return Json::parse(text, limit);
 }
 
 }  // namespace
@@ -65,9 +72,10 @@ bool NuvoKitRemoteConfig::Apply(NuvoKitGameConfig& config, const std::string& te
                                 std::vector<std::string>& setKeys) {
     Json root;
     try {
-        root = Json::parse(text);
+        root = ParseLimited(text);
     } catch (const std::exception& e) {
-        Engine::Log::Error("NuvoKit: " + source + " is not valid JSON and is ignored: " + e.what());
+        Engine::Log::Error("NuvoKit: " + source +
+                           " is not valid JSON and is ignored: " + Engine::Log::Printable(e.what()));
         return false;
     }
     if (!root.is_object()) {
@@ -84,9 +92,11 @@ bool NuvoKitRemoteConfig::Apply(NuvoKitGameConfig& config, const std::string& te
             error = SetField(field, it.value());
         });
         if (!known) {
-            Engine::Log::Error("NuvoKit: " + source + ": unknown remote key \"" + key + "\" is ignored");
+            Engine::Log::Error("NuvoKit: " + source + ": unknown remote key \"" + Engine::Log::Printable(key) +
+                               "\" is ignored");
         } else if (!error.empty()) {
-            Engine::Log::Error("NuvoKit: " + source + ": remote key \"" + key + "\": " + error + "; the value is ignored");
+            Engine::Log::Error("NuvoKit: " + source + ": remote key \"" + Engine::Log::Printable(key) + "\": " + error +
+                               "; the value is ignored");
         } else {
             setKeys.push_back(key);
         }
@@ -101,22 +111,26 @@ NuvoKitRemoteConfigLoad NuvoKitRemoteConfig::Load(const std::string& defaultsPat
         try {
             std::optional<std::string> text = Engine::Resources::ReadText(defaultsPath);
             load.defaultsFound = text.has_value();
-            if (text) Apply(load.config, *text, defaultsPath, load.fromDefaults);
-            else Engine::Log::Warning("NuvoKit: no remote defaults at " + defaultsPath + "; the record's defaults serve");
+            if (text)
+                Apply(load.config, *text, defaultsPath, load.fromDefaults);
+            else
+                Engine::Log::Warning("NuvoKit: no remote defaults at " + defaultsPath +
+                                     "; the record's defaults serve");
         } catch (const std::exception& e) {
-            Engine::Log::Error("NuvoKit: remote defaults " + defaultsPath + " cannot be read: " + e.what());
+            Engine::Log::Error("NuvoKit: remote defaults " + defaultsPath +
+                               " cannot be read: " + Engine::Log::Printable(e.what()));
         }
     }
-    bool found = false;
-    std::optional<std::string> text = ReadFile(overrideFile, found);
-    load.overrideFound = found;
-    if (found && !text) {
-        Engine::Log::Error("NuvoKit: override file " + overrideFile.string() + " cannot be read and is ignored");
-    } else if (text) {
+    Engine::RegularFileRead file = Engine::ReadRegularFile(overrideFile, kMaxOverrideBytes);
+    load.overrideFound = file.status != Engine::RegularFileRead::Status::Missing;
+    if (load.overrideFound && !file.ok()) {
+        Engine::Log::Error("NuvoKit: override file " + overrideFile.string() + " cannot be read (" + file.reason +
+                           ") and is ignored");
+    } else if (file.ok()) {
         // A bad file is ignored as a whole: the record keeps the defaults.
         NuvoKitGameConfig overridden = load.config;
         std::vector<std::string> keys;
-        if (Apply(overridden, *text, "override file " + overrideFile.string(), keys)) {
+        if (Apply(overridden, file.text, "override file " + overrideFile.string(), keys)) {
             load.config = std::move(overridden);
             load.fromOverride = std::move(keys);
         }

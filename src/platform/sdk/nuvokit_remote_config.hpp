@@ -11,8 +11,12 @@
 // takes a whole number in the 32-bit range. A missing file is no error (the
 // values stay as they were). A key the record does not have, or a value of
 // the wrong kind, is logged as an error and skipped. A file that is not a
-// JSON object is logged once and ignored as a whole; it never stops the
-// start.
+// JSON object, or nests arrays and objects deeper than kMaxDepth levels, is
+// logged once and ignored as a whole; it never stops the start. The
+// override file is read only when it is a regular file (or a link to one)
+// of at most kMaxOverrideBytes: a FIFO, a device or a folder in its place is
+// logged once and ignored, and so is a larger file.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +36,10 @@ struct NuvoKitRemoteConfigLoad {
 
 class NuvoKitRemoteConfig {
 public:
+    // The deepest nesting read (the game's own JSON reader takes as much).
+    static constexpr int kMaxDepth = 200;
+    static constexpr std::size_t kMaxOverrideBytes = 4 * 1024 * 1024;
+
     // The number of values of the record.
     static int ValuesCount();
 

@@ -5,18 +5,6 @@
 #include "platform/log/log.hpp"
 
 namespace Engine {
-namespace {
-
-// A name from data, made safe for one log line.
-std::string Printable(std::string_view name) {
-    constexpr std::size_t kMax = 120;
-    std::string out;
-    for (char c : name.substr(0, kMax)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    if (name.size() > kMax) out += "...";
-    return out;
-}
-
-}  // namespace
 
 RecordHandle RecordHandle::Create(const TypeInfo& type) {
     if (type.kind != TypeKind::Record || type.createRecord == nullptr) return {};
@@ -40,7 +28,7 @@ const TypeInfo* RecordSlot::Resolve(std::string_view fullName) const {
         fault = "is not of the expected base";
     }
     if (fault == nullptr) return type;
-    Log::Error("Saved data names the type \"" + Printable(fullName) + "\", which " + fault + " for " + name_ +
+    Log::Error("Saved data names the type \"" + Log::Printable(fullName, 120) + "\", which " + fault + " for " + name_ +
                "; no object is made");
     return nullptr;
 }

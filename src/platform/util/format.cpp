@@ -40,7 +40,7 @@ void FormatError(std::string_view what, std::string_view format) {
     std::string message = "Format error: ";
     message += what;
     message += " in \"";
-    message += format;
+    message += Log::Printable(format);
     message += "\"";
     Log::Error(message);
 }

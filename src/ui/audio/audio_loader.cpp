@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/logging/custom_debug.hpp"
+#include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
 
 namespace FyrnCommon::Audio {
@@ -33,7 +34,7 @@ Engine::Object* AudioLoader::LoadAsset(std::string_view path) {
     for (const auto& part : p)
         if (part == "..") outside = true;
     if (outside) {
-        CustomDebug::LogError("AudioLoader: " + std::string(path) + " is no path inside the content folder");
+        CustomDebug::LogError("AudioLoader: " + Engine::Log::Printable(path) + " is no path inside the content folder");
         return nullptr;
     }
     try {

@@ -37,21 +37,27 @@ TEST_F(IntervalRandomTest, CountSequencesTable) {
     const Case cases[] = {
         {"no luck until the end of the run",
          {5, {{1, 4, 0.0f}}},
-         {{1, false, 0, 1, false}, {1, false, 0, 2, false}, {1, false, 0, 3, false}, {1, false, 0, 4, false},
-          {1, true, 1, 0, false}, {1, false, 0, 1, false}}},
+         {{1, false, 0, 1, false},
+          {1, false, 0, 2, false},
+          {1, false, 0, 3, false},
+          {1, false, 0, 4, false},
+          {1, true, 1, 0, false},
+          {1, false, 0, 1, false}}},
         {"a sure range fires once per run",
          {5, {{1, 2, 1.0f}}},
-         {{1, true, 1, 1, true}, {1, false, 0, 2, true}, {1, false, 0, 3, true}, {1, false, 0, 4, true},
-          {1, false, 0, 0, false}, {1, true, 1, 1, true}}},
+         {{1, true, 1, 1, true},
+          {1, false, 0, 2, true},
+          {1, false, 0, 3, true},
+          {1, false, 0, 4, true},
+          {1, false, 0, 0, false},
+          {1, true, 1, 1, true}}},
         {"every matching range draws; a zero factor never fires",
          {4, {{1, 3, 0.0f}, {2, 2, 1.0f}}},
          {{1, false, 0, 1, false}, {1, true, 1, 2, true}, {2, false, 0, 0, false}}},
         {"a wrap that lands on the run length stays there",
          {5, {{1, 4, 0.0f}}},
          {{10, true, 2, 5, true}, {1, false, 0, 1, false}}},
-        {"a run length below 1 counts as 1",
-         {0, {}},
-         {{1, true, 1, 0, false}, {3, true, 3, 1, true}}},
+        {"a run length below 1 counts as 1", {0, {}}, {{1, true, 1, 0, false}, {3, true, 3, 1, true}}},
     };
     for (const Case& c : cases) {
         IntervalRandom random(c.config);
@@ -124,9 +130,9 @@ TEST_F(IntervalRandomTest, SavedTextTable) {
         int errors;
     };
     const Case cases[] = {
-        {"", 0, false, 0},       {"False:0", 0, false, 0}, {"True:3", 3, true, 0}, {"true:12", 12, true, 0},
-        {"FALSE: 7", 7, false, 0}, {"True:3:9", 3, true, 0}, {"yes:3", 0, false, 1}, {"True", 0, false, 1},
-        {"True:x", 0, false, 1},
+        {"", 0, false, 0},        {"False:0", 0, false, 0},  {"True:3", 3, true, 0},
+        {"true:12", 12, true, 0}, {"FALSE: 7", 7, false, 0}, {"True:3:9", 3, true, 0},
+        {"yes:3", 0, false, 1},   {"True", 0, false, 1},     {"True:x", 0, false, 1},
     };
     for (const Case& c : cases) {
         ClearLogs();
@@ -137,6 +143,39 @@ TEST_F(IntervalRandomTest, SavedTextTable) {
     }
     EXPECT_EQ((IntervalRandomSaveData{3, true}).GetSaveStringData(), "True:3");
     EXPECT_EQ((IntervalRandomSaveData{0, false}).GetSaveStringData(), "False:0");
+}
+
+TEST_F(IntervalRandomTest, ASavedCountNoRunReachesIsUnreadable) {
+    struct Case {
+        const char* text;
+        int runLength;
+        int loadedCount;  // after the load
+        int errors;
+    };
+    const Case cases[] = {
+        {"False:1500000000", 3, 0, 1},  // would wrap for seconds
+        {"False:2147483647", 5, 0, 1},  // would overflow
+        {"False:-1", 5, 0, 1},         {"True:4", 3, 0, 1},
+        {"True:3", 3, 3, 0},  // a wrap may rest on the run length
+        {"False:0", 3, 0, 0},          {"False:2147483647", 2147483647, 2147483647, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ClearLogs();
+        IntervalRandomSaveData stored = IntervalRandomSaveData::FromSaveStringData(c.text);
+        Core::IntervalRandomSaving saving([&](const IntervalRandomSaveData& d) { stored = d; }, [&] { return stored; });
+        IntervalRandom random({c.runLength, {}}, &saving);
+        EXPECT_EQ(random.CurrentCount(), c.loadedCount);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.errors);
+        if (c.errors > 0) {
+            EXPECT_FALSE(random.WasExecuted());
+        }
+        // The next addition stays in range and ends at once.
+        int executions = 0;
+        random.AddCount(1, executions);
+        EXPECT_GE(random.CurrentCount(), 0);
+        EXPECT_LE(random.CurrentCount(), c.runLength);
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "persistence/saving/savings/storage_savings.hpp"
 #include "persistence/saving/savings/survivors_savings.hpp"
 #include "persistence/saving/savings/tutorial_savings.hpp"
+#include "platform/log/log.hpp"
 #include "platform/serialization/json_node.hpp"
 #include "platform/util/static_reset.hpp"
 #include "world_map/map_fog_savings.hpp"
@@ -513,7 +514,7 @@ void VersionChangeFixer::TryFix() {
         if (auto replacements = Services().SpellReplacements()) FixSpellAndBooks(*replacements);
     }
     CustomDebug::Log("Current version - " + s.buildVersion);
-    CustomDebug::Log("Saved version - " + saved);
+    CustomDebug::Log("Saved version - " + Engine::Log::Printable(saved));
     // The whole text first: it is believed only beside its own digits.
     SaveManager::GeneralSavings().SetBuildVersionText(s.buildVersionText);
     SetSavedBuildVersion(s.buildVersion);

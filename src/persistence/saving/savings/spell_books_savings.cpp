@@ -2,6 +2,7 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "platform/log/log.hpp"
 
 namespace Persistence {
 
@@ -35,7 +36,7 @@ std::map<std::string, Skills::SpellBookGeneratorSaveData> SpellBooksSavings::Get
     std::map<std::string, Skills::SpellBookGeneratorSaveData> byKey;
     for (const Skills::SpellBookGeneratorSaveData& entry : SpellBooksGeneratorsSaveData().spellBookGeneratorSaveData) {
         if (!byKey.emplace(entry.key, entry).second)
-            CustomDebug::LogError("Key " + entry.key + " is already in the dictionary");
+            CustomDebug::LogError("Key " + Engine::Log::Printable(entry.key) + " is already in the dictionary");
     }
     return byKey;
 }

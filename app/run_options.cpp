@@ -1,0 +1,98 @@
+#include "app/run_options.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace Game {
+namespace {
+
+bool ParseWhole(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < 0 || value > INT_MAX) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseFinite(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+double FramesOf(double seconds, double delta) { return std::floor(seconds / delta + 0.5); }
+
+}  // namespace
+
+int RunOptions::FramesToRun() const { return seconds > 0 ? static_cast<int>(FramesOf(seconds, delta)) : frames; }
+
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, const std::string& defaultContent,
+                                          std::string& error) {
+    RunOptions options;
+    options.content = defaultContent;
+    error.clear();
+    // The platform's flags read from an argument vector of their own.
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") return std::nullopt;
+        int at = static_cast<int>(i);
+        const App::OptionParse platform =
+            App::ParsePlatformOption(static_cast<int>(argv.size()), argv.data(), at, options.platform, error);
+        if (platform == App::OptionParse::Bad) return std::nullopt;
+        if (platform == App::OptionParse::Taken) {
+            i = static_cast<std::size_t>(at);
+            continue;
+        }
+        const bool takesValue =
+            arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" || arg == "--data-dir";
+        if (!takesValue || i + 1 >= args.size()) {
+            error = "unknown or incomplete argument " + arg;
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        double number = 0;
+        if (arg == "--frames") {
+            if (!ParseWhole(value, options.frames)) {
+                error = "--frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ", not " + value;
+                return std::nullopt;
+            }
+        } else if (arg == "--seconds") {
+            if (!ParseFinite(value, number) || number < 0) {
+                error = "--seconds takes a number of seconds from 0, not " + value;
+                return std::nullopt;
+            }
+            options.seconds = number;
+        } else if (arg == "--delta") {
+            if (!ParseFinite(value, number) || number <= 0 || number > RunOptions::kMaxDelta) {
+                error = "--delta takes a number of seconds above 0 and at most 1, not " + value;
+                return std::nullopt;
+            }
+            options.delta = static_cast<float>(number);
+            if (options.delta <= 0) {
+                error = "--delta " + value + " is too small";
+                return std::nullopt;
+            }
+        } else if (arg == "--content") {
+            options.content = value;
+        } else {
+            options.dataDir = value;
+        }
+    }
+    if (options.seconds > 0 && FramesOf(options.seconds, options.delta) > INT_MAX) {
+        error = "--seconds asks for more than " + std::to_string(INT_MAX) + " frames of the delta";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+// The headless runner's command line:
+//   hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]
+//             [the device, input and sound flags of app/platform_options.hpp]
+// Numbers must be written whole (no trailing text) and finite: --frames a
+// whole number from 0, --seconds from 0, --delta above 0 and at most
+// kMaxDelta, and the run --seconds asks for must fit in frames of that
+// delta (at most INT_MAX). Anything else is a usage error.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/platform_options.hpp"
+
+namespace Game {
+
+struct RunOptions {
+    static constexpr float kMaxDelta = 1.0f;
+
+    int frames = 600;
+    double seconds = 0;  // 0: run `frames` frames
+    float delta = 1.0f / 60.0f;
+    std::string content;
+    std::string dataDir;  // empty: the default data directory
+    App::PlatformOptions platform;
+
+    // The frames to step: `frames`, or `seconds` in frames of `delta`.
+    int FramesToRun() const;
+};
+
+// The options of the arguments (without the program name), or none with
+// the reason in `error` (empty for --help).
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, const std::string& defaultContent,
+                                          std::string& error);
+
+}  // namespace Game

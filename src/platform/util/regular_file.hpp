@@ -1,0 +1,24 @@
+#pragma once
+// ReadRegularFile: the bytes of a file that other hands may have placed (a
+// file of the data folder, a content file). Only a regular file is read (a
+// symbolic link to one is followed): a FIFO would block the reader for
+// ever, and a device such as /dev/zero never ends, so they, folders and
+// every other kind of file are refused without reading. A file longer than
+// maxBytes is refused too.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+struct RegularFileRead {
+    enum class Status { Read, Missing, NotRegular, TooLarge, Failed };
+    Status status = Status::Missing;
+    std::string text;    // the bytes, when read
+    std::string reason;  // why not, for the log
+    bool ok() const { return status == Status::Read; }
+};
+
+RegularFileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
+
+}  // namespace Engine
