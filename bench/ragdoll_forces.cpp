@@ -1,0 +1,177 @@
+// Death forces on ragdolls: 20 sample humanoids (13 bones and 12 joints
+// each) enabled on a floor, each running a preset that pushes and twists
+// every bone in four one-second steps, for 200 physics steps (4 s). The
+// force walk (every virtual character's FixedUpdate) and the physics step
+// (Physics::Simulate) are timed apart in the same run: the walk's share of
+// the step is the ratio, against its target. Heap allocations are counted
+// during the walk, whose sequences start their next steps inside the
+// window: there must be none.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "alloc_counter.hpp"
+#include "app/game.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/platform.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/time/time.hpp"
+#include "units/bodies/forcable_character_behaviour.hpp"
+#include "units/bodies/object_ragdoll.hpp"
+
+namespace {
+
+constexpr int kRagdolls = 20;
+constexpr int kSteps = 200;
+constexpr int kPresetSteps = 4;
+constexpr double kTargetRatio = 0.05;  // the walk stays under 5% of the physics step
+
+struct Body {
+    Units::ObjectRagdoll* ragdoll;
+    Units::ForcableCharacterBehaviour* forces;
+};
+
+// Every bone of the humanoid: four steps of one second, each a small push
+// and a small twist applied in every physics step.
+Units::ForcePresetInfo BenchPreset() {
+    using Units::RagdollBoneType;
+    Units::ForcePresetInfo preset;
+    preset.key = "bench";
+    for (int type = static_cast<int>(RagdollBoneType::Pelvis); type <= static_cast<int>(RagdollBoneType::RightKnee);
+         ++type) {
+        Units::BoneAppliedForceInfo bone;
+        bone.boneType = static_cast<RagdollBoneType>(type);
+        for (int step = 0; step < kPresetSteps; ++step) {
+            Units::ForceInfoList list;
+            Units::ForceInfo push;
+            push.forceType = Units::ForceType::Force;
+            push.force = {0.0f, 0.01f, 0.02f};
+            push.duration = 1.0f;
+            push.isZDependsOnMultiplier = true;
+            Units::ForceInfo twist;
+            twist.forceType = Units::ForceType::Torque;
+            twist.force = {0.0f, 0.03f, 0.0f};
+            twist.duration = 1.0f;
+            twist.isForceDependsOnHitSide = true;
+            list.forceInfos = {push, twist};
+            bone.forceSequence.push_back(list);
+        }
+        preset.bonesAppliedForceInfos.push_back(bone);
+    }
+    return preset;
+}
+
+struct Fixture {
+    Fixture() {
+        Engine::Platform::Reset();
+        Game::RegisterAllTypes();
+        Engine::SceneManager::CreateScene("Bench");
+        Engine::GameObject* floor = Engine::GameObject::Create("Floor");
+        floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+        floor->AddComponent<Engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
+        Engine::GameObject* source = Engine::Resources::LoadTemplate("units/HumanoidRagdoll");
+        for (int i = 0; i < kRagdolls; ++i) {
+            glm::vec3 at(static_cast<float>(i % 5) * 3.0f, 0.0f, static_cast<float>(i / 5) * 3.0f);
+            Engine::GameObject* copy = Engine::Instantiate(source, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            bodies.push_back(
+                {copy->GetComponent<Units::ObjectRagdoll>(), copy->GetComponent<Units::ForcableCharacterBehaviour>()});
+        }
+        preset = BenchPreset();
+        Engine::FrameDriver::Step(Engine::Time::fixedDeltaTime());  // Awake and Start
+    }
+    ~Fixture() {
+        bodies.clear();
+        Engine::Platform::Reset();
+    }
+
+    // Every ragdoll back at rest, then hit from a side of its own.
+    void Hit() {
+        for (Body& b : bodies) {
+            b.ragdoll->ResetBones();
+            b.ragdoll->DisableRagdoll();
+        }
+        Engine::Physics::Simulate(Engine::Time::fixedDeltaTime());
+        int i = 0;
+        for (Body& b : bodies) {
+            float angle = static_cast<float>(i++) * 0.7f;
+            glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
+            b.forces->ProcessForce(*b.ragdoll, preset, 1.5f, direction, glm::vec3(0.0f), Units::SideType::None);
+        }
+    }
+
+    std::vector<Body> bodies;
+    Units::ForcePresetInfo preset;
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+double g_walkNsPerStep = 0;
+double g_physicsNsPerStep = 0;
+double g_walkAllocationsPerStep = -1;
+double g_physicsAllocationsPerStep = -1;
+
+void BM_RagdollForces(benchmark::State& state) {
+    Fixture& f = Shared();
+    const float dt = Engine::Time::fixedDeltaTime();
+    double walkNs = 0, physicsNs = 0;
+    long walkAllocations = 0, physicsAllocations = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Hit();
+        state.ResumeTiming();
+        for (int step = 0; step < kSteps; ++step) {
+            long a0 = bench::AllocationCount();
+            auto t0 = std::chrono::steady_clock::now();
+            for (Body& b : f.bodies) b.forces->VirtualCharacter()->FixedUpdate(dt);
+            auto t1 = std::chrono::steady_clock::now();
+            long a1 = bench::AllocationCount();
+            Engine::Physics::Simulate(dt);
+            auto t2 = std::chrono::steady_clock::now();
+            long a2 = bench::AllocationCount();
+            walkNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+            physicsNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+            walkAllocations += a1 - a0;
+            physicsAllocations += a2 - a1;
+            ++steps;
+        }
+    }
+    g_walkNsPerStep = walkNs / static_cast<double>(steps);
+    g_physicsNsPerStep = physicsNs / static_cast<double>(steps);
+    g_walkAllocationsPerStep = static_cast<double>(walkAllocations) / static_cast<double>(steps);
+    g_physicsAllocationsPerStep = static_cast<double>(physicsAllocations) / static_cast<double>(steps);
+    state.counters["walk_ns_per_step"] = benchmark::Counter(g_walkNsPerStep);
+    state.counters["physics_ns_per_step"] = benchmark::Counter(g_physicsNsPerStep);
+    state.counters["walk_allocs_per_step"] = benchmark::Counter(g_walkAllocationsPerStep);
+}
+BENCHMARK(BM_RagdollForces)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bool ok = true;
+    if (g_physicsNsPerStep > 0) {
+        double ratio = g_walkNsPerStep / g_physicsNsPerStep;
+        std::printf(
+            "force walk %.0f ns per step, physics step %.0f ns (baseline, same run): ratio %.3f (target <= %.2f)\n",
+            g_walkNsPerStep, g_physicsNsPerStep, ratio, kTargetRatio);
+        std::printf("allocations per step: force walk %.2f (target 0), physics step %.2f\n", g_walkAllocationsPerStep,
+                    g_physicsAllocationsPerStep);
+        ok = ok && g_walkAllocationsPerStep == 0;
+    }
+    return ok ? 0 : 1;
+}
