@@ -2,15 +2,19 @@
 
 #include "base/base_types.hpp"
 #include "behaviour/behaviour_types.hpp"
+#include "behaviour/unit_object_ui.hpp"
 #include "combat/combat_types.hpp"
 #include "core/core_types.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
+#include "level/player_difficulty_info.hpp"
+#include "level/unit_overrides_controller.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -18,6 +22,7 @@
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
 #include "ui/ui_types.hpp"
+#include "units/damage/units_remote_config.hpp"
 #include "units/units_types.hpp"
 #include "world_map/world_map_types.hpp"
 
@@ -40,6 +45,18 @@ void RegisterAllTypes() {
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
+    ConnectServices();
+}
+
+void ConnectServices() {
+    // Units reach the subsystems above them through their own seams.
+    Units::UnitsRemoteConfig::SetSources([] { return Persistence::AbTestController::VignetteRemoteInfo(); },
+                                         [] {
+                                             auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
+                                             return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
+                                         });
+    Behaviour::UnitObjectUi::ConnectToUnits();
+    Level::UnitOverridesController::ConnectToUnits();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

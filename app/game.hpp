@@ -11,8 +11,14 @@ constexpr int kExitFailedStart = 1;  // bad content, or another failure before t
 constexpr int kExitUsage = 2;
 constexpr int kExitSavedDataLost = 3;  // changes to the saved data could not be written
 
-// Registers the content types of the platform and of every subsystem.
+// Registers the content types of the platform and of every subsystem, and
+// connects the services (ConnectServices).
 void RegisterAllTypes();
+
+// Connects the seams through which lower subsystems reach higher ones: the
+// remote configuration, the unit UI holders and the overrides controller
+// of units.
+void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the
 // build list of scenes. Throws Engine::ContentError when the pack is bad.

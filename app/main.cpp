@@ -14,6 +14,7 @@
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
+#include "app/units_scenario.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/api/nuvokit_app.hpp"
@@ -35,9 +36,11 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
+                 "       hordefall --scenario units [--seed N] [--content DIR]\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
-                 "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n",
+                 "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n"
+                 "  --scenario units prints the transcript of the scripted units scene instead\n",
                  HF_CONTENT_DIR);
     std::fputs(App::PlatformOptionsUsage(), stderr);
 }
@@ -78,6 +81,20 @@ int main(int argc, char** argv) {
         return Game::kExitUsage;
     }
     const Game::RunOptions& options = *parsed;
+    if (!options.scenario.empty()) {
+        int status = Game::kExitFailedStart;
+        try {
+            Game::Prepare(options.content);
+            status = Game::RunUnitsScenario(options.seed, stdout);
+        } catch (const Engine::ContentError& e) {
+            std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
+        }
+        std::fflush(stdout);
+        Engine::Platform::Reset();
+        return status;
+    }
     // A restart of the application runs this program again with the same
     // arguments.
     Engine::ProcessRestart::Install(argc, argv);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Game {
@@ -53,15 +54,30 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             i = static_cast<std::size_t>(at);
             continue;
         }
-        const bool takesValue =
-            arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" || arg == "--data-dir";
+        const bool takesValue = arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" ||
+                                arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
         if (!takesValue || i + 1 >= args.size()) {
             error = "unknown or incomplete argument " + arg;
             return std::nullopt;
         }
         const std::string& value = args[++i];
         double number = 0;
-        if (arg == "--frames") {
+        if (arg == "--scenario") {
+            if (value != "units") {
+                error = "--scenario takes units, not " + value;
+                return std::nullopt;
+            }
+            options.scenario = value;
+        } else if (arg == "--seed") {
+            errno = 0;
+            char* end = nullptr;
+            unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
+            if (value.empty() || value[0] == '-' || errno != 0 || *end != '\0' || seed > UINT32_MAX) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(UINT32_MAX) + ", not " + value;
+                return std::nullopt;
+            }
+            options.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--frames") {
             if (!ParseWhole(value, options.frames)) {
                 error = "--frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ", not " + value;
                 return std::nullopt;

@@ -2,10 +2,14 @@
 // The headless runner's command line:
 //   hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]
 //             [the device, input and sound flags of app/platform_options.hpp]
+//   hordefall --scenario units [--seed N] [--content DIR]
+// --scenario runs a scripted scene instead of the normal run (units is the
+// one there is); --seed is a whole number from 0 to 4294967295 (default 1).
 // Numbers must be written whole (no trailing text) and finite: --frames a
 // whole number from 0, --seconds from 0, --delta above 0 and at most
 // kMaxDelta, and the run --seconds asks for must fit in frames of that
 // delta (at most INT_MAX). Anything else is a usage error.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +27,8 @@ struct RunOptions {
     std::string content;
     std::string dataDir;  // empty: the default data directory
     App::PlatformOptions platform;
+    std::string scenario;  // empty: the normal run
+    std::uint32_t seed = 1;
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
     int FramesToRun() const;

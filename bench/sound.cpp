@@ -27,6 +27,7 @@
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "ratio_reporter.hpp"
 
 namespace {
 
@@ -158,19 +159,7 @@ void BM_PlainLoopOverTheClocksSources(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoopOverTheClocksSources);
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const RatioReporter& reporter, const char* what, const char* ours, const char* plain) {
+void PrintRatio(const bench::RatioReporter& reporter, const char* what, const char* ours, const char* plain) {
     auto o = reporter.times.find(ours);
     auto p = reporter.times.find(plain);
     if (o == reporter.times.end() || p == reporter.times.end() || p->second <= 0) return;
@@ -184,7 +173,7 @@ void PrintRatio(const RatioReporter& reporter, const char* what, const char* our
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "sound manager frame, 10 sounds", "BM_SoundManagerFrame", "BM_PlainLoopOverTheSoundsSources");
     PrintRatio(reporter, "audio clock, 64 sources", "BM_AudioClockAdvance64", "BM_PlainLoopOverTheClocksSources");

@@ -1,7 +1,9 @@
 #include "behaviour/behaviour_types.hpp"
 
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/progress_bar_view.hpp"
 #include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -13,6 +15,8 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<ModificatorsOnUnitGroupView>("Behaviour.ModificatorsOnUnitGroupView");
     Engine::RegisterComponent<AdsLootUiView>("Behaviour.AdsLootUiView");
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
+    Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
+    Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
 }
 
 }  // namespace Behaviour

@@ -11,9 +11,9 @@
 
 #include "combat/animation_settings.hpp"
 #include "combat/i_weapon_overriding_data.hpp"
-#include "combat/modificator_type.hpp"
 #include "combat/weapon_modificator.hpp"
 #include "core/settings/bool_enum.hpp"
+#include "units/damage/modificator_type.hpp"
 #include "units/i_death_type_config.hpp"
 #include "units/unit_type.hpp"
 
@@ -32,9 +32,9 @@ BOOST_DESCRIBE_STRUCT(WeaponModificatorList, (), (modificators))
 
 struct ModificatorsWeaponRemoteInfo {
     bool shouldRewriteModificatorTypes = false;
-    std::vector<ModificatorType> defaultModificatorTypes;
-    std::vector<ModificatorType> removeTypes;
-    std::vector<ModificatorType> addedTypes;
+    std::vector<Units::ModificatorType> defaultModificatorTypes;
+    std::vector<Units::ModificatorType> removeTypes;
+    std::vector<Units::ModificatorType> addedTypes;
 };
 BOOST_DESCRIBE_STRUCT(ModificatorsWeaponRemoteInfo, (),
                       (shouldRewriteModificatorTypes, defaultModificatorTypes, removeTypes, addedTypes))

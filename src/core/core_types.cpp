@@ -18,6 +18,7 @@
 #include "core/sound/sound_manager_config.hpp"
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
+#include "core/visual/material_mixer.hpp"
 #include "platform/resources/content_reader.hpp"
 
 namespace Core {
@@ -32,6 +33,7 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");
+    Engine::RegisterComponent<MaterialMixer>("Core.MaterialMixer");
     Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundConfig>(
         "FYRNCommon.SoundManager.Configs.SoundConfig");
     Engine::RegisterSettingsAsset<FYRNCommon::SoundManager::Configs::SoundManagerConfig>(

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "level/saved_object_data.hpp"
-#include "level/saved_object_type.hpp"
 #include "level/saved_objects_data_with_key.hpp"
 #include "persistence/saving/base_saving_generic_object.hpp"
+#include "units/core/saved_object_type.hpp"
 
 namespace Level {
 

@@ -12,14 +12,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "level/i_overriding_data.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "units/core/i_overriding_data.hpp"
 
 namespace Level {
 
 class IgnoreLevelOverridingsRemoteInfo : public NuvoKit::INuvoKitTextCustomParser {
 public:
-    std::vector<std::shared_ptr<IOverridingData>> ignoreOverridingDatas;
+    std::vector<std::shared_ptr<Units::IOverridingData>> ignoreOverridingDatas;
 
     // The engine JSON form of the record.
     std::string GetTextValue() override;

@@ -1,12 +1,17 @@
 #pragma once
 // Level: the root component of a level template. This is the part that the
-// common library and the analytics use (its key, its objects controller);
-// the level runtime completes it.
+// common library, the analytics and the units use (its key, its objects
+// controller, its player character); the level runtime completes it.
 #include <boost/describe/class.hpp>
 #include <string>
 
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
+
+namespace Units {
+class BaseObject;
+}
 
 namespace Level {
 
@@ -14,6 +19,8 @@ class Level : public Engine::Behaviour, public Persistence::IAnalyticLevel {
 public:
     // The level's catalogue key; levels are compared by exact equality of it.
     std::string levelKey;
+    // The player character of the level (set when the level creates it).
+    Engine::Ref<Units::BaseObject> currentCharacter;
 
     const std::string& LevelKey() const override { return levelKey; }
 

@@ -2,8 +2,10 @@
 
 #include "level/all_levels_settings.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/enemy_preset.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
+#include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -15,6 +17,8 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
+    Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
+    Engine::RegisterComponent<Level>("Level.Level");
     Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
 
     // The open rules of level entries.

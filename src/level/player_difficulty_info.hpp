@@ -8,8 +8,8 @@
 
 #include "combat/i_weapon_overriding_data.hpp"
 #include "core/settings/bool_enum.hpp"
-#include "level/i_overriding_data.hpp"
 #include "platform/tween/animation_curve.hpp"
+#include "units/core/i_overriding_data.hpp"
 
 namespace Level {
 
@@ -27,7 +27,7 @@ struct PlayerDifficultyInfo {
     bool shouldStopInteractOnNearEnemyAndMoving = false;
     // Movement magnitude as a function of the joystick's magnitude (0 to 1).
     Engine::AnimationCurve moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    std::vector<std::shared_ptr<IOverridingData>> overrideInfos;
+    std::vector<std::shared_ptr<Units::IOverridingData>> overrideInfos;
     std::vector<std::shared_ptr<Combat::IWeaponOverridingData>> weaponOverridingData;
 };
 BOOST_DESCRIBE_STRUCT(PlayerDifficultyInfo, (),

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level/saved_object_data.hpp"
-#include "level/saved_object_type.hpp"
+#include "units/core/saved_object_type.hpp"
 
 namespace Level {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "level/enemy_type_key.hpp"
-#include "level/i_overriding_data.hpp"
+#include "units/core/i_overriding_data.hpp"
 
 namespace Level {
 
 struct ZombieRemoteInfo {
     EnemyTypeKey enemyTypeKey;
-    std::vector<std::shared_ptr<IOverridingData>> overridingData;
+    std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
 };
 BOOST_DESCRIBE_STRUCT(ZombieRemoteInfo, (), (enemyTypeKey, overridingData))
 

@@ -16,6 +16,10 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
@@ -32,6 +36,10 @@ void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterAnimationTypes();
     RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
+    RegisterSettingsAsset<Material>("Engine.Material");
+    RegisterSettingsAsset<Mesh>("Engine.Mesh");
+    RegisterComponent<MeshRenderer>("Engine.MeshRenderer");
+    RegisterComponent<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
     RegisterComponent<Camera>("Engine.Camera");
     UI::RegisterUiTypes();
     RegisterAudioTypes();

@@ -11,8 +11,10 @@ float TweenAnimationInfo::Delay() const {
 }
 
 void TweenAnimationInfo::Apply(Engine::Tween& tween, float additionalDelay) const {
-    if (ease == Engine::Ease::Custom) tween.SetEase(curve);
-    else tween.SetEase(ease);
+    if (ease == Engine::Ease::Custom)
+        tween.SetEase(curve);
+    else
+        tween.SetEase(ease);
     tween.SetDelay(Delay() + additionalDelay);
     tween.SetUpdate(isNeedIgnoreTimeScale);
 }

@@ -58,7 +58,8 @@ public:
     }
     // The same, then links the tween to the scene object.
     template <class T>
-    std::shared_ptr<T> Setup(std::shared_ptr<T> tween, Engine::GameObject* linkObject, float additionalDelay = 0) const {
+    std::shared_ptr<T> Setup(std::shared_ptr<T> tween, Engine::GameObject* linkObject,
+                             float additionalDelay = 0) const {
         if (tween) {
             Apply(*tween, additionalDelay);
             tween->SetLink(linkObject);

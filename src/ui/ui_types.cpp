@@ -23,7 +23,9 @@
 #include "ui/animations/whitening_ui_animation.hpp"
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
+#include "ui/windows/universal_window.hpp"
 
 namespace UI {
 
@@ -51,6 +53,8 @@ void RegisterUiTypes() {
     RegisterComponent<PressedButtonAnimation>("UI.PressedButtonAnimation");
     RegisterComponent<ChangeImageButtonComponent>("UI.ChangeImageButtonComponent");
     RegisterComponent<TypewriterTextEffect>("UI.TypewriterTextEffect");
+    RegisterComponent<EffectHandler>("UI.EffectHandler");
+    RegisterComponent<UniversalWindow>("UI.UniversalWindow");
 }
 
 }  // namespace UI

@@ -6,8 +6,14 @@
 
 namespace Units {
 
+struct SkinInfo;
+
 struct EnemySkinIndex {
     int index = -1;
+
+    // The skin of the enemy skins settings at this index, or none.
+    const SkinInfo* GetSkin() const;
+    EnemySkinIndex Clone() const { return EnemySkinIndex{index}; }
 };
 BOOST_DESCRIBE_STRUCT(EnemySkinIndex, (), (index))
 

@@ -1,12 +1,33 @@
 #pragma once
-// MainCharacter: the player character's component on its collider object.
-// A collider belongs to the player when its own object carries one (the
-// player entrance checkers look for it there). This is the part the common
-// library uses; the units runtime completes it.
-#include "platform/object/behaviour.hpp"
+// MainCharacter: the player character. It takes every move request as it
+// comes (the level's player-movement controller sends the joystick input
+// while the character is alive and not jumping) and restores its health
+// from the saved player record. A collider belongs to the player when its
+// own object carries the MainCharacter (the player entrance checkers look
+// for it there).
+#include <boost/describe/class.hpp>
+
+#include "units/core/base_character.hpp"
+#include "units/core/player_object_saved_data.hpp"
+
+namespace Level {
+class LevelSaver;
+}
 
 namespace Units {
 
-class MainCharacter : public Engine::Behaviour {};
+class MainCharacter : public BaseCharacter {
+public:
+    // The save key of the player's record in old level saves.
+    static constexpr const char* MAIN_CHARACTER_SAVE_KEY = "main_character";
+
+    // Always moves: the request is stored as it is.
+    bool TrySetTargetMoveDirection(const glm::vec3& direction) override;
+    // Health = saved health + healed health (a record that was never set,
+    // -1, leaves full health: negative health is ignored).
+    void SetupSavedData(const Level::PlayerObjectSavedData* savedObjectData, Level::LevelSaver* levelSaver);
+
+    BOOST_DESCRIBE_CLASS(MainCharacter, (BaseCharacter), (), (), ())
+};
 
 }  // namespace Units

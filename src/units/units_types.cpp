@@ -7,6 +7,18 @@
 #include "units/bodies/force_on_death_presets_config.hpp"
 #include "units/bodies/object_bone.hpp"
 #include "units/bodies/object_ragdoll.hpp"
+#include "units/core/animation_unit_component.hpp"
+#include "units/core/camera_target_unit_component.hpp"
+#include "units/core/enemy.hpp"
+#include "units/core/enemy_skins.hpp"
+#include "units/core/level_object.hpp"
+#include "units/core/pushable_unit_component.hpp"
+#include "units/core/unit_model.hpp"
+#include "units/core/unit_overriding_data.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/damage/saving_health_unit_component.hpp"
+#include "units/equipment/unit_weapon_component.hpp"
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
@@ -14,9 +26,15 @@
 namespace Units {
 
 void RegisterUnitsTypes() {
-    Engine::RegisterComponent<MainCharacter>("Units.MainCharacter");
     Engine::RegisterComponent<TriggerPlayerEntranceChecker>("Units.TriggerPlayerEntranceChecker");
     Engine::RegisterComponent<CollisionPlayerEntranceChecker>("Units.CollisionPlayerEntranceChecker");
+
+    // Unit roots and the visual model.
+    Engine::RegisterComponent<MainCharacter>("Units.MainCharacter");
+    Engine::RegisterComponent<Enemy>("Units.Enemy");
+    Engine::RegisterComponent<LevelObject>("Units.LevelObject");
+    Engine::RegisterComponent<UnitModel>("Units.UnitModel");
+    Engine::RegisterSettingsAsset<EnemySkins>("Units.EnemySkins");
 
     // Ragdolls and death forces.
     Engine::RegisterComponent<ObjectBone>("Units.ObjectBone");
@@ -25,8 +43,19 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<ForcableCharacterBehaviour>("Units.ForcableCharacterBehaviour");
     Engine::RegisterSettingsAsset<ForceOnDeathPresetsConfig>("Units.ForceOnDeathPresetsConfig");
 
-    // Overriding data of the units' components.
-    Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, Level::IOverridingData>(
+    // Unit components.
+    Engine::RegisterComponent<PushableUnitComponent>("Units.PushableUnitComponent");
+    Engine::RegisterComponent<DamageableUnitComponent>("Units.DamageableUnitComponent");
+    Engine::RegisterComponent<HealthUnitComponent>("Units.HealthUnitComponent");
+    Engine::RegisterComponent<SavingHealthUnitComponent>("Units.SavingHealthUnitComponent");
+    Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
+    Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
+    Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
+
+    // Overriding data of the units and their components.
+    Engine::RegisterRecord<Character::Components::UnitOverridingData, IOverridingData>(
+        "Character.Components.UnitOverridingData");
+    Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
         "Character.Components.Health.HealthOverridingData");
 }
 

@@ -64,4 +64,17 @@ TEST(RunOptionsTest, HelpIsNoErrorAndTheFoldersAreTakenAsGiven) {
     EXPECT_EQ(Game::ParseRunOptions({}, "content", error)->content, "content");
 }
 
+TEST(RunOptionsTest, TheUnitsScenarioTakesAWholeSeed) {
+    std::string error;
+    auto options = Game::ParseRunOptions({"--scenario", "units", "--seed", "4294967295"}, "content", error);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->scenario, "units");
+    EXPECT_EQ(options->seed, 4294967295u);
+    EXPECT_EQ(Game::ParseRunOptions({}, "content", error)->seed, 1u);
+    for (const char* seed : {"-1", "4294967296", "1.5", "", "x"})
+        EXPECT_FALSE(Game::ParseRunOptions({"--seed", seed}, "content", error).has_value()) << seed;
+    EXPECT_FALSE(Game::ParseRunOptions({"--scenario", "zombies"}, "content", error).has_value());
+    EXPECT_NE(error.find("--scenario takes units"), std::string::npos);
+}
+
 }  // namespace

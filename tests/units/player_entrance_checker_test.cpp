@@ -1,5 +1,7 @@
 // The player entrance checkers in trigger and collision scenes, stepped in
 // fixed steps.
+#include "units/player_entrance_checker.hpp"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/time/time.hpp"
 #include "units/main_character.hpp"
-#include "units/player_entrance_checker.hpp"
 
 namespace {
 

@@ -5,7 +5,13 @@
 // order), initialises them in that order when its owner calls
 // InitializeComponents, and answers typed lookups with a cache per requested
 // type (a miss is not cached, so a later call searches again).
+//
+// Tests can make the disorder of equal priorities visible: while
+// EqualPriorityShuffle is enabled, every sort first shuffles the list with
+// its seeded generator and then sorts stably, so equal priorities come in a
+// shuffled order that changes with the seed.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <typeindex>
@@ -16,8 +22,35 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/serialization/reflection.hpp"
+#include "platform/util/random.hpp"
+#include "platform/util/static_reset.hpp"
 
 namespace ObjectModel {
+
+// The test hook that shuffles equal priorities (see above). Off by default
+// and after every static reset.
+class EqualPriorityShuffle {
+public:
+    static void Enable(std::uint32_t seed) {
+        State().enabled = true;
+        State().generator.Seed(seed);
+    }
+    static void Disable() { State().enabled = false; }
+    // The generator while enabled, else null.
+    static Engine::RandomGenerator* Generator() { return State().enabled ? &State().generator : nullptr; }
+
+private:
+    struct Data {
+        bool enabled = false;
+        Engine::RandomGenerator generator;
+    };
+    static Data& State() {
+        static Data data;
+        static const bool registered = Engine::StaticReset::Register([] { data = Data(); });
+        (void)registered;
+        return data;
+    }
+};
 
 class IModel {
 public:
@@ -96,8 +129,7 @@ public:
     template <class T>
     T* GetUnitComponent() {
         auto it = cachedUnitComponents.find(typeid(T));
-        if (it != cachedUnitComponents.end())
-            return it->second.component ? static_cast<T*>(it->second.typed) : nullptr;
+        if (it != cachedUnitComponents.end()) return it->second.component ? static_cast<T*>(it->second.typed) : nullptr;
         for (const auto& entry : unitComponents) {
             BaseComponent* c = entry.Get();
             if (c == nullptr) continue;
@@ -121,12 +153,19 @@ public:
 
 protected:
     void SortComponents() {
-        std::sort(unitComponents.begin(), unitComponents.end(),
-                  [](const Engine::Ref<BaseComponent>& a, const Engine::Ref<BaseComponent>& b) {
-                      int pa = a ? a->Priority() : 0;
-                      int pb = b ? b->Priority() : 0;
-                      return pa < pb;
-                  });
+        auto byPriority = [](const Engine::Ref<BaseComponent>& a, const Engine::Ref<BaseComponent>& b) {
+            int pa = a ? a->Priority() : 0;
+            int pb = b ? b->Priority() : 0;
+            return pa < pb;
+        };
+        if (Engine::RandomGenerator* generator = EqualPriorityShuffle::Generator()) {
+            for (std::size_t i = unitComponents.size(); i > 1; --i)
+                std::swap(unitComponents[i - 1],
+                          unitComponents[static_cast<std::size_t>(generator->Range(0, static_cast<int>(i)))]);
+            std::stable_sort(unitComponents.begin(), unitComponents.end(), byPriority);
+            return;
+        }
+        std::sort(unitComponents.begin(), unitComponents.end(), byPriority);
     }
 
 private:

@@ -13,7 +13,7 @@ float CombatData::LoseMeleeComboDelay() {
     return CombatData{}.loseMeleeComboDelay;
 }
 
-const AttackSequenceList& CombatData::GetAttackSequence(Combat::CombatType combatType) {
+const AttackSequenceList& CombatData::GetAttackSequence(Units::CombatType combatType) {
     static const AttackSequenceList empty;
     const CombatData* self = Instance();
     if (self == nullptr) {
@@ -21,7 +21,7 @@ const AttackSequenceList& CombatData::GetAttackSequence(Combat::CombatType comba
         return empty;
     }
     auto it = self->attackSequence.find(combatType);
-    if (it == self->attackSequence.end()) it = self->attackSequence.find(Combat::CombatType::TwoHandedWeapon);
+    if (it == self->attackSequence.end()) it = self->attackSequence.find(Units::CombatType::TwoHandedWeapon);
     if (it != self->attackSequence.end()) return it->second;
     Engine::Log::Error("CombatData: no attack sequences for " + std::string(Engine::EnumName(combatType)) +
                        " nor for TwoHandedWeapon");

@@ -6,9 +6,9 @@
 #include <boost/describe/class.hpp>
 #include <map>
 
-#include "combat/combat_type.hpp"
 #include "core/settings/attack_sequence_list.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
+#include "units/core/combat_type.hpp"
 
 namespace Core {
 
@@ -18,13 +18,13 @@ public:
     static constexpr int MAX_MELEE_COMBAT_TYPE_INDEX = 60;
 
     float loseMeleeComboDelay = 3;  // seconds
-    std::map<Combat::CombatType, AttackSequenceList> attackSequence;
+    std::map<Units::CombatType, AttackSequenceList> attackSequence;
 
     static float LoseMeleeComboDelay();
     // The sequences of the combat type, else those of TwoHandedWeapon. When
     // neither has an entry (or there are no combat settings) the result is
     // empty, with one error line.
-    static const AttackSequenceList& GetAttackSequence(Combat::CombatType combatType);
+    static const AttackSequenceList& GetAttackSequence(Units::CombatType combatType);
 
     BOOST_DESCRIBE_CLASS(CombatData, (), (loseMeleeComboDelay, attackSequence), (), ())
 };

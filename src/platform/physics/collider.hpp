@@ -48,6 +48,17 @@ public:
     // not in the world).
     Rigidbody* attachedRigidbody() const;
 
+    // The point of the collider's shape nearest to `position` (world
+    // space), or `position` itself when it lies inside. Spheres, boxes,
+    // capsules and convex mesh colliders (a mesh collider on a rigidbody is
+    // convex too) are answered from the fields and the transform's current
+    // pose and scale, whether or not the collider is in the world. A
+    // concave mesh collider has no answer: one error line and `position`
+    // itself, as the engine does. A mesh without vertices gives `position`.
+    // No allocation, except when a mesh's hull is first built (once per
+    // SetMesh).
+    glm::vec3 ClosestPoint(const glm::vec3& position) const;
+
     void OnEnable() final;
     void OnDisable() final;
 
@@ -115,7 +126,19 @@ public:
     std::uint32_t MeshVersion() const { return meshVersion_; }
 
 private:
+    friend class Collider;
+    // The convex hull of the vertices in local space, as triangles, kept
+    // for ClosestPoint until the mesh changes.
+    struct Hull {
+        bool built = false;
+        std::uint32_t version = 0;
+        std::size_t vertexCount = 0;
+        std::vector<glm::vec3> points;
+        std::vector<int> triangles;
+    };
     std::uint32_t meshVersion_ = 0;
+    mutable Hull hull_;
+    mutable bool concaveReported_ = false;
 
     BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (convex, vertices, triangles), (), ())
 };

@@ -3,19 +3,19 @@
 // it keeps what it would draw.
 #include <boost/describe/class.hpp>
 
-#include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/util/color.hpp"
 
 namespace Engine {
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Renderer {
 public:
     Ref<Sprite> sprite;
     Color color = Color::white();
 
-    BOOST_DESCRIBE_CLASS(SpriteRenderer, (), (sprite, color), (), ())
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (sprite, color), (), ())
 };
 
 }  // namespace Engine

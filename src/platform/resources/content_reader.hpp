@@ -7,6 +7,7 @@
 #include <concepts>
 #include <exception>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -226,6 +227,9 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
         detail::ReadFloats<3>(&out.x, value, reader);
     } else if constexpr (std::is_same_v<T, glm::vec4>) {
         detail::ReadFloats<4>(&out.x, value, reader);
+    } else if constexpr (std::is_same_v<T, glm::mat4>) {
+        // A matrix: its 16 numbers column by column.
+        detail::ReadFloats<16>(&out[0][0], value, reader);
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         if (value.is_array() && value.size() == 3) {
             glm::vec3 euler;

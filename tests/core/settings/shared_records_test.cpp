@@ -15,11 +15,11 @@
 
 namespace {
 
-using Combat::CombatType;
 using Core::BoolEnum;
 using Core::BoolEnumExtensions;
 using Core::CombatData;
 using Core::CommonObjectsData;
+using Units::CombatType;
 
 TEST(BoolEnumTest, NoneKeepsTheFlagAndTheOthersSetIt) {
     struct Case {

@@ -7,7 +7,7 @@
 // current flag.
 #include <memory>
 
-namespace Level {
+namespace Units {
 
 class IOverridingData : public std::enable_shared_from_this<IOverridingData> {
 public:
@@ -25,6 +25,9 @@ public:
     }
     // Turns level-authored values into their keep-current form: nothing.
     virtual void IgnoreLevelData() {}
+
+    // A member-wise copy, of the record's own class.
+    virtual std::shared_ptr<IOverridingData> Clone() const = 0;
 };
 
-}  // namespace Level
+}  // namespace Units

@@ -4,7 +4,7 @@
 // at or below 60.
 #include <boost/describe/enum.hpp>
 
-namespace Combat {
+namespace Units {
 
 enum class CombatType : int {
     None = 0,
@@ -30,4 +30,4 @@ BOOST_DESCRIBE_ENUM(CombatType, None, Melee, SuperHit, OneHandedWeapon, TwoHande
                     ThrowingWeapon, BoomerangThrowingWeapon, Projectile, Pistol, MachineGun, Shotgun, Rpg, Crossbow,
                     Bow, Chainsaw, Rifle)
 
-}  // namespace Combat
+}  // namespace Units

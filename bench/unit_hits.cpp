@@ -1,0 +1,201 @@
+// One frame of units: 100 living units each take one hit through
+// TryDealDamage, Hit, OnHit (health and two more listeners), and 100
+// moving enemies run their physics step through the update loop. Against a
+// plain loop doing the same arithmetic over 100 structs in the same run.
+// Heap allocations are counted over the frames: the target is none.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.hpp"
+#include "app/game.hpp"
+#include "core/update/update_manager.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/platform.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/util/quaternion.hpp"
+#include "ratio_reporter.hpp"
+#include "units/core/enemy.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+
+namespace {
+
+constexpr int kUnits = 100;
+constexpr int kFrames = 600;
+constexpr float kStep = 0.02f;
+
+Units::Enemy* MakeEnemy(int index) {
+    Engine::GameObject* go = Engine::GameObject::Create("Enemy" + std::to_string(index));
+    go->SetActive(false);
+    go->transform()->SetPosition(glm::vec3(static_cast<float>(index % 10) * 3, 0, static_cast<float>(index / 10) * 3));
+    auto* enemy = go->AddComponent<Units::Enemy>();
+    enemy->rigidbody = go->AddComponent<Engine::Rigidbody>();
+    enemy->rigidbody->useGravity = false;
+    auto* capsule = go->AddComponent<Engine::CapsuleCollider>();
+    enemy->collider = capsule;
+    auto* upper = Engine::GameObject::Create("Upper");
+    upper->transform()->SetParent(go->transform(), false);
+    enemy->rotationTransform = upper->transform();
+    auto* health = go->AddComponent<Units::HealthUnitComponent>();
+    health->defaultHealthCount = 1e7f;
+    auto* damageable = go->AddComponent<Units::DamageableUnitComponent>();
+    enemy->unitComponents = {health, damageable};
+    go->SetActive(true);
+    enemy->InitializeRuntimeComponents();
+    enemy->Initialize(nullptr);
+    enemy->UnitSpawned(false);
+    return enemy;
+}
+
+struct Fixture {
+    Fixture() {
+        Engine::Platform::Reset();
+        Game::RegisterAllTypes();
+        Engine::SceneManager::CreateScene("Bench");
+        loop = Core::UpdateManager::Instance();
+        for (int i = 0; i < kUnits; ++i) {
+            hitUnits.push_back(MakeEnemy(i));
+            auto* damageable = hitUnits.back()->GetUnitComponent<Units::DamageableUnitComponent>();
+            damageables.push_back(damageable);
+            subscriptions.push_back(
+                damageable->OnHit.Subscribe([this](const Units::DamageableInfo& info) { damageSeen += info.damage; }));
+            subscriptions.push_back(damageable->OnHit.Subscribe([this](const Units::DamageableInfo&) { ++hitsSeen; }));
+        }
+        for (int i = 0; i < kUnits; ++i) {
+            Units::Enemy* enemy = MakeEnemy(1000 + i);
+            enemy->transform()->SetPosition(glm::vec3(100 + static_cast<float>(i), 0, 0));
+            float angle = static_cast<float>(i) * 0.37f;
+            enemy->SetTargetMoveDirection(glm::vec3(std::cos(angle), 0, std::sin(angle)));
+            movers.push_back(enemy);
+        }
+        attacker = MakeEnemy(5000);
+        // One frame before measuring, so first-use storage is in place.
+        Frame();
+    }
+    ~Fixture() { Engine::Platform::Reset(); }
+
+    void Frame() {
+        for (Units::DamageableUnitComponent* d : damageables) {
+            Units::DamageableInfo info(1, false, attacker, glm::vec3(0), glm::vec3(0, 0, 1), 1.0f, nullptr);
+            benchmark::DoNotOptimize(d->TryDealDamage(info));
+        }
+        loop->FixedUpdate();
+    }
+
+    Core::UpdateManager* loop = nullptr;
+    std::vector<Units::Enemy*> hitUnits;
+    std::vector<Units::DamageableUnitComponent*> damageables;
+    std::vector<Units::Enemy*> movers;
+    Units::Enemy* attacker = nullptr;
+    std::vector<Engine::Subscription> subscriptions;
+    long damageSeen = 0;
+    long hitsSeen = 0;
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+// The same arithmetic, plain: a health struct with its listeners, and a
+// mover turning and pushing along its facing.
+struct PlainUnit {
+    float health = 1e7f;
+    float maxHealth = 1e7f;
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 forward{0, 0, 1};
+    glm::vec3 lagging{0, 0, 1};
+    glm::vec3 request{0};
+    glm::vec3 force{0};
+    float dot = 1;
+};
+
+struct PlainFixture {
+    PlainFixture() {
+        units.resize(kUnits);
+        movers.resize(kUnits);
+        for (int i = 0; i < kUnits; ++i) {
+            float angle = static_cast<float>(i) * 0.37f;
+            movers[static_cast<std::size_t>(i)].request = glm::vec3(std::cos(angle), 0, std::sin(angle));
+        }
+        onHit = [this](int damage) { damageSeen += damage; };
+        onHitCount = [this](int) { ++hitsSeen; };
+    }
+    void Frame() {
+        for (PlainUnit& u : units) {
+            int damage = 1;
+            u.health = std::clamp(u.health - static_cast<float>(damage), 0.0f, u.maxHealth);
+            onHit(damage);
+            onHitCount(damage);
+        }
+        for (PlainUnit& m : movers) {
+            glm::quat target = Engine::Quaternion::LookRotation(m.request);
+            m.rotation = Engine::Quaternion::Slerp(m.rotation, target, 10 * kStep);
+            m.forward = m.rotation * glm::vec3(0, 0, 1);
+            m.dot = glm::dot(m.forward, m.lagging);
+            m.lagging += (m.forward - m.lagging) * std::clamp(10 * kStep, 0.0f, 1.0f);
+            m.force += m.forward * (glm::length(m.request) * 300 * kStep);
+        }
+    }
+    std::vector<PlainUnit> units;
+    std::vector<PlainUnit> movers;
+    std::function<void(int)> onHit;
+    std::function<void(int)> onHitCount;
+    long damageSeen = 0;
+    long hitsSeen = 0;
+};
+
+void Report(benchmark::State& state, long allocations) {
+    double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+    state.SetItemsProcessed(state.iterations() * kFrames * kUnits * 2);
+}
+
+void BM_UnitHitsAndEnemySteps(benchmark::State& state) {
+    Fixture& f = Shared();
+    long before = bench::AllocationCount();
+    for (auto _ : state)
+        for (int i = 0; i < kFrames; ++i) f.Frame();
+    Report(state, bench::AllocationCount() - before);
+}
+BENCHMARK(BM_UnitHitsAndEnemySteps)->Unit(benchmark::kMillisecond);
+
+void BM_PlainStructs(benchmark::State& state) {
+    static PlainFixture f;
+    long before = bench::AllocationCount();
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) f.Frame();
+        benchmark::ClobberMemory();
+    }
+    Report(state, bench::AllocationCount() - before);
+}
+BENCHMARK(BM_PlainStructs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.times.find("BM_UnitHitsAndEnemySteps");
+    auto plain = reporter.times.find("BM_PlainStructs");
+    if (ours != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
+        std::printf(
+            "unit hits and enemy steps, 600 frames: ours %.3f ms, plain structs %.3f ms, ratio %.1f "
+            "(target: 0 allocations per frame)\n",
+            ours->second, plain->second, ours->second / plain->second);
+    benchmark::Shutdown();
+    return 0;
+}

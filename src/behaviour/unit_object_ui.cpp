@@ -1,0 +1,61 @@
+#include "behaviour/unit_object_ui.hpp"
+
+#include "core/settings/common_objects_data.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/pool/object_pool.hpp"
+
+namespace Behaviour {
+
+void UnitObjectUi::SetEnableUi(bool isEnabled) {
+    isUiEnabled = isEnabled;
+    calls.push_back(isEnabled ? "enable ui" : "disable ui");
+}
+
+void UnitObjectUi::DestroyAllElements(std::function<void()> onComplete) {
+    calls.push_back("destroy all elements");
+    while (!elements.empty()) RemoveUnitUiElement(static_cast<int>(elements.size()) - 1);
+    if (onComplete) onComplete();
+}
+
+Units::UnitUiElement* UnitObjectUi::CreateUnitUiElement(const Units::UnitUiElement* elementTemplate,
+                                                        Units::IUnitElementController* controller) {
+    if (elementTemplate == nullptr) return nullptr;
+    Engine::GameObject* copy = Engine::ObjectPool::Spawn(elementTemplate->gameObject(), transform());
+    auto* element = copy != nullptr ? copy->GetComponent<Units::UnitUiElement>() : nullptr;
+    if (element == nullptr) return nullptr;
+    elements.push_back({Engine::Ref<Units::UnitUiElement>(element), controller});
+    calls.push_back("create " + copy->name());
+    return element;
+}
+
+int UnitObjectUi::GetElementIndex(const Units::UnitUiElement* element) const {
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].element.Get() == element && element != nullptr) return static_cast<int>(i);
+    return -1;
+}
+
+void UnitObjectUi::RemoveUnitUiElement(Units::UnitUiElement* element) { RemoveUnitUiElement(GetElementIndex(element)); }
+
+void UnitObjectUi::RemoveUnitUiElement(int index) {
+    if (index < 0 || index >= static_cast<int>(elements.size())) return;
+    Element removed = elements[static_cast<std::size_t>(index)];
+    elements.erase(elements.begin() + index);
+    calls.push_back("remove element");
+    Units::UnitUiElement* element = removed.element.Get();
+    if (element != nullptr && removed.controller != nullptr) removed.controller->ElementRemoved(element);
+    if (removed.element) Engine::ObjectPool::Despawn(removed.element->gameObject());
+}
+
+void UnitObjectUi::ConnectToUnits() {
+    Units::UnitUiPool::SetSource(
+        [](Engine::Transform* parent) -> Units::IUnitUi* {
+            Engine::Ref<UnitObjectUi> holder = Core::CommonObjectsData::UnitObjectUiTemplate();
+            if (!holder) return nullptr;
+            return Engine::ObjectPool::Spawn(holder.Get(), parent);
+        },
+        [](Units::IUnitUi* unitUi) {
+            if (unitUi != nullptr) Engine::ObjectPool::Despawn(unitUi->gameObject());
+        });
+}
+
+}  // namespace Behaviour

@@ -1,0 +1,58 @@
+#pragma once
+// EnemyPreset: a placed preset that spawns one enemy of its template. This
+// is its first form, with what the units and the units scenario use:
+// CreateUnit, IsAlive and KillDebug.
+//
+// CreateUnit gives the preset's enemy when it has one; none when it may not
+// spawn, has spawned once already or is inactive; otherwise it takes the
+// enemy from the pool at the preset's pose, applies the skin (an index of 0
+// or more), the overrides, makes the runtime components, respawns a pooled
+// enemy that is already initialised or else initialises it, marks it as
+// this preset's, spawns it with the preset's UI flag and sets its damage
+// multiplier, save key and permanence.
+#include <boost/describe/class.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object/object.hpp"
+#include "units/core/enemy.hpp"
+#include "units/core/i_overriding_data.hpp"
+#include "units/core/preset.hpp"
+#include "units/enemy_skin_index.hpp"
+
+namespace Level {
+
+class EnemyPreset : public Units::Preset {
+public:
+    Engine::Ref<Units::Enemy> enemyTemplate;
+    Units::EnemySkinIndex skinIndex;
+    bool shouldShowUi = true;
+    float damageMultiplier = 1;
+    std::string saveKey;
+    bool isPermanent = false;
+    bool canSpawn = true;
+    // Overriding data of the spawned enemy; polymorphic records are not
+    // read from content yet, so they are set by code.
+    std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
+
+    Units::Enemy* CreateUnit();
+    // The preset's enemy exists and is alive.
+    bool IsAlive() const;
+    // Kills the preset's enemy with that killer name, no killer and an
+    // empty hit record; nothing without an enemy.
+    void KillDebug(const std::string& killerName);
+
+    Units::Enemy* SpawnedEnemy() const { return enemy.Get(); }
+    bool HasSpawned() const { return hasSpawned; }
+
+    BOOST_DESCRIBE_CLASS(EnemyPreset, (),
+                         (enemyTemplate, skinIndex, shouldShowUi, damageMultiplier, saveKey, isPermanent, canSpawn), (),
+                         ())
+
+private:
+    Engine::Ref<Units::Enemy> enemy;
+    bool hasSpawned = false;
+};
+
+}  // namespace Level

@@ -1,0 +1,51 @@
+#pragma once
+// UnitOverridesController: applies a list of overriding data to one unit
+// and undoes it later.
+//
+// ApplyOverrides records, for the unit itself and for each of its
+// components that is overridable, the component, the class of overriding
+// data it accepts and its current values (GetCurrentOverridingData with the
+// unit's type); then hands each overriding-data object to every record
+// whose accepted class is exactly the object's class. The objects that no
+// record accepted go to the unit's runtime component configurations.
+// RevertOverrides applies every recorded current value back, then disposes
+// the unit's runtime components. Components destroyed in between are
+// skipped.
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "units/core/i_overridable_component.hpp"
+#include "units/core/i_overriding_data.hpp"
+#include "units/core/interface_ref.hpp"
+#include "units/core/unit_overrides.hpp"
+
+namespace Units {
+class BaseUnit;
+}
+
+namespace Level {
+
+class UnitOverridesController : public Units::IUnitOverridesController {
+public:
+    UnitOverridesController(Units::BaseUnit* unit, std::vector<std::shared_ptr<Units::IOverridingData>> overridesData);
+
+    void ApplyOverrides() override;
+    void RevertOverrides() override;
+
+    // Lets units make their overrides controllers of this kind.
+    static void ConnectToUnits();
+
+private:
+    struct Record {
+        Units::InterfaceRef<Units::IOverridableComponent> component;
+        std::type_index acceptedType;
+        std::shared_ptr<Units::IOverridingData> currentData;
+    };
+
+    Engine::Ref<Units::BaseUnit> unit;
+    std::vector<std::shared_ptr<Units::IOverridingData>> overridesData;
+    std::vector<Record> records;
+};
+
+}  // namespace Level

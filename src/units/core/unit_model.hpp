@@ -1,0 +1,46 @@
+#pragma once
+// UnitModel: the visual model a unit points to: its animator, material
+// mixer, stun effect anchor, pelvis bone, ragdoll and main renderer.
+// SkinnedMeshRenderer is the main renderer when it is a skinned mesh
+// renderer (else none), looked up once and kept.
+//
+// The breaking skeleton mesh and the death-force behaviour of the model
+// come with the Parts that use them (bone breaking, death forces).
+#include <boost/describe/class.hpp>
+
+#include "core/visual/material_mixer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
+#include "units/bodies/object_ragdoll.hpp"
+
+namespace Units {
+
+class UnitModel : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Animator> mainAnimator;
+    Engine::Ref<Core::MaterialMixer> materialMixer;
+    Engine::Ref<Engine::Transform> stunEffectTransform;
+    Engine::Ref<Engine::Transform> pelvisTransform;
+    Engine::Ref<ObjectRagdoll> ragdoll;
+    Engine::Ref<Engine::Renderer> meshRenderer;
+
+    Engine::SkinnedMeshRenderer* SkinnedMeshRenderer() {
+        if (!skinnedMeshRenderer_)
+            skinnedMeshRenderer_ = Engine::Ref<Engine::SkinnedMeshRenderer>(
+                dynamic_cast<Engine::SkinnedMeshRenderer*>(meshRenderer.Get()));
+        return skinnedMeshRenderer_.Get();
+    }
+
+    BOOST_DESCRIBE_CLASS(UnitModel, (),
+                         (mainAnimator, materialMixer, stunEffectTransform, pelvisTransform, ragdoll, meshRenderer), (),
+                         ())
+
+private:
+    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer_;
+};
+
+}  // namespace Units

@@ -1,0 +1,35 @@
+#include "units/damage/units_remote_config.hpp"
+
+#include "platform/util/static_reset.hpp"
+
+namespace Units {
+namespace {
+
+struct Sources {
+    std::function<VignetteRemoteInfo()> vignetteRemoteInfo;
+    std::function<bool()> shouldAttackPlayerAfterZombieHit;
+};
+
+Sources& Current() {
+    static Sources sources;
+    static const bool registered = Engine::StaticReset::Register([] { sources = Sources(); });
+    (void)registered;
+    return sources;
+}
+
+}  // namespace
+
+void UnitsRemoteConfig::SetSources(std::function<VignetteRemoteInfo()> vignetteRemoteInfo,
+                                   std::function<bool()> shouldAttackPlayerAfterZombieHit) {
+    Current() = Sources{std::move(vignetteRemoteInfo), std::move(shouldAttackPlayerAfterZombieHit)};
+}
+
+VignetteRemoteInfo UnitsRemoteConfig::GetVignetteRemoteInfo() {
+    return Current().vignetteRemoteInfo ? Current().vignetteRemoteInfo() : VignetteRemoteInfo{};
+}
+
+bool UnitsRemoteConfig::ShouldAttackPlayerAfterZombieHit() {
+    return Current().shouldAttackPlayerAfterZombieHit ? Current().shouldAttackPlayerAfterZombieHit() : false;
+}
+
+}  // namespace Units

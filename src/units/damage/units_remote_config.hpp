@@ -1,0 +1,20 @@
+#pragma once
+// The remote configuration that units read, as they see it: the low-health
+// vignette record and the one flag of the player difficulty record that
+// damage reads. The start-up connects them to the remote configuration;
+// without a source they are the records' defaults.
+#include <functional>
+
+#include "units/vignette_remote_info.hpp"
+
+namespace Units {
+
+class UnitsRemoteConfig {
+public:
+    static void SetSources(std::function<VignetteRemoteInfo()> vignetteRemoteInfo,
+                           std::function<bool()> shouldAttackPlayerAfterZombieHit);
+    static VignetteRemoteInfo GetVignetteRemoteInfo();
+    static bool ShouldAttackPlayerAfterZombieHit();
+};
+
+}  // namespace Units

@@ -1,0 +1,19 @@
+#include "units/main_character.hpp"
+
+#include "units/damage/health_unit_component.hpp"
+
+namespace Units {
+
+bool MainCharacter::TrySetTargetMoveDirection(const glm::vec3& direction) {
+    targetMoveDirection = direction;
+    return true;
+}
+
+void MainCharacter::SetupSavedData(const Level::PlayerObjectSavedData* savedObjectData, Level::LevelSaver* levelSaver) {
+    (void)levelSaver;
+    if (savedObjectData == nullptr) return;
+    if (auto* health = GetUnitComponent<HealthUnitComponent>())
+        health->SetHealth(savedObjectData->healthCount + savedObjectData->healedHealthCount);
+}
+
+}  // namespace Units
