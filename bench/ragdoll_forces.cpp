@@ -77,7 +77,7 @@ struct Fixture {
         Engine::GameObject* floor = Engine::GameObject::Create("Floor");
         floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
         floor->AddComponent<Engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
-        Engine::GameObject* source = Engine::Resources::LoadTemplate("units/HumanoidRagdoll");
+        Engine::GameObject* source = Engine::Resources::LoadTemplate("units/ZombieModel");
         for (int i = 0; i < kRagdolls; ++i) {
             glm::vec3 at(static_cast<float>(i % 5) * 3.0f, 0.0f, static_cast<float>(i / 5) * 3.0f);
             Engine::GameObject* copy = Engine::Instantiate(source, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

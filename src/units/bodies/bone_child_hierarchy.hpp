@@ -18,6 +18,10 @@
 #include "platform/object/object.hpp"
 #include "units/bodies/object_bone.hpp"
 
+namespace Engine {
+class SkinnedMeshRenderer;
+}
+
 namespace Units {
 
 class BoneChildHierarchy : public Engine::Behaviour {
@@ -31,6 +35,12 @@ public:
     glm::vec3 startLocalPosition{0.0f};
     glm::vec3 startLocalEulerAngles{0.0f};
     glm::vec3 startLocalScale{1.0f};
+
+    // Authoring, on the tree root with index 0: fills this node and gives
+    // every child transform a node, depth first, except children whose name
+    // ends with "_end" (in any letter case) and the connected mesh's own
+    // object. The mesh may be none.
+    void FindChildsEditor(Engine::SkinnedMeshRenderer* connectedMesh, int& index);
 
     BOOST_DESCRIBE_CLASS(BoneChildHierarchy, (),
                          (objectBone, boneIndex, boneIndexInSkinnedMesh, isMeshParent, isMeshRootBone, childrens,

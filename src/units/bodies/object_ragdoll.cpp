@@ -13,9 +13,18 @@ namespace Units {
 
 namespace {
 
+// What a copy gathers for its mesh: the copies at the mesh's bone indices,
+// the copy of the mesh's parent node and of its root bone.
+struct MeshCopy {
+    std::vector<Engine::Ref<Engine::Transform>> bones;
+    Engine::Transform* parent = nullptr;
+    Engine::Transform* rootBone = nullptr;
+};
+
 // A new object for a node under `parent`, with the node's saved start pose
-// or its transform's current local pose.
-Engine::Transform* EmptyChild(const BoneChildHierarchy& node, Engine::Transform* parent, bool useStartPose) {
+// or its transform's current local pose; recorded for the mesh.
+Engine::Transform* EmptyChild(const BoneChildHierarchy& node, Engine::Transform* parent, MeshCopy& mesh,
+                              bool useStartPose) {
     const Engine::GameObject& source = *node.gameObject();
     Engine::GameObject* child = Engine::GameObject::Create(source.name());
     child->SetLayer(source.layer());
@@ -31,7 +40,39 @@ Engine::Transform* EmptyChild(const BoneChildHierarchy& node, Engine::Transform*
         t->SetLocalRotation(from.localRotation());
         t->SetLocalScale(from.localScale());
     }
+    if (node.boneIndexInSkinnedMesh >= 0 && static_cast<std::size_t>(node.boneIndexInSkinnedMesh) < mesh.bones.size())
+        mesh.bones[static_cast<std::size_t>(node.boneIndexInSkinnedMesh)] = t;
+    if (node.isMeshParent) mesh.parent = t;
+    if (node.isMeshRootBone) mesh.rootBone = t;
     return t;
+}
+
+// The copy's renderer, shaped like the source's on the copied bones.
+Engine::SkinnedMeshRenderer* CopyMesh(const Engine::SkinnedMeshRenderer& source, MeshCopy& mesh,
+                                      Engine::Transform* copyRoot, bool shouldCopyMesh) {
+    const Engine::GameObject& sourceObject = *source.gameObject();
+    Engine::GameObject* object = Engine::GameObject::Create(sourceObject.name());
+    object->SetLayer(sourceObject.layer());
+    Engine::Transform* t = object->transform();
+    t->SetParent(mesh.parent != nullptr ? mesh.parent : copyRoot, false);
+    t->SetLocalPosition(source.transform()->localPosition());
+    t->SetLocalRotation(source.transform()->localRotation());
+    t->SetLocalScale(source.transform()->localScale());
+    auto* renderer = object->AddComponent<Engine::SkinnedMeshRenderer>();
+    renderer->rootBone = mesh.rootBone;
+    renderer->bones = std::move(mesh.bones);
+    renderer->localBounds = source.localBounds;
+    if (shouldCopyMesh) {
+        renderer->sharedMaterials = source.sharedMaterials;
+        renderer->sharedMesh = source.sharedMesh;
+    }
+    return renderer;
+}
+
+MeshCopy PrepareMesh(const Engine::SkinnedMeshRenderer* source) {
+    MeshCopy mesh;
+    if (source != nullptr) mesh.bones.resize(source->bones.size());
+    return mesh;
 }
 
 // A root for a copy: at the ragdoll's world pose and on its layer.
@@ -143,19 +184,21 @@ const std::map<int, Engine::Ref<Engine::Transform>>& ObjectRagdoll::TransformsBy
 
 ObjectRagdoll* ObjectRagdoll::CreateRagdollCopy(const std::map<RagdollBoneType, EnabledBoneInfo>& appliedBones,
                                                 std::unordered_map<Engine::Transform*, int>& createTransformToIndex,
-                                                bool copyShouldDisableOnStart) {
+                                                bool copyShouldDisableOnStart, bool shouldCopyMesh) {
     Engine::GameObject* root = CopyRoot(*this, "_ragdoll");
     root->transform()->SetLocalScale(transform()->lossyScale());
     std::vector<Engine::Ref<ObjectBone>> newBones;
+    MeshCopy mesh = PrepareMesh(connectedMesh.Get());
     createTransformToIndex.clear();
 
     struct Walk {
         const std::map<RagdollBoneType, EnabledBoneInfo>& applied;
         std::vector<Engine::Ref<ObjectBone>>& bones;
         std::unordered_map<Engine::Transform*, int>& indices;
+        MeshCopy& mesh;
 
         void Node(const BoneChildHierarchy& node, Engine::Transform* parent, ObjectBone* connectedBone) {
-            Engine::Transform* child = EmptyChild(node, parent, false);
+            Engine::Transform* child = EmptyChild(node, parent, mesh, false);
             ObjectBone* created = nullptr;
             if (ObjectBone* source = node.objectBone.Get()) {
                 auto entry = applied.find(source->BoneType());
@@ -170,30 +213,38 @@ ObjectRagdoll* ObjectRagdoll::CreateRagdollCopy(const std::map<RagdollBoneType, 
                 if (const BoneChildHierarchy* n = next.Get())
                     Node(*n, child, created != nullptr ? created : connectedBone);
         }
-    } walk{appliedBones, newBones, createTransformToIndex};
+    } walk{appliedBones, newBones, createTransformToIndex, mesh};
     if (const BoneChildHierarchy* tree = boneChildHierarchy.Get()) walk.Node(*tree, root->transform(), nullptr);
 
     auto* copy = root->AddComponent<ObjectRagdoll>();
     copy->SetBones(std::move(newBones));
     copy->shouldDisableOnStart = copyShouldDisableOnStart;
+    if (const Engine::SkinnedMeshRenderer* source = connectedMesh.Get())
+        copy->connectedMesh = CopyMesh(*source, mesh, root->transform(), shouldCopyMesh);
     return copy;
 }
 
 Engine::Transform* ObjectRagdoll::CreateHierarchyCopy(
+    Engine::SkinnedMeshRenderer*& skinnedMeshRenderer, bool shouldCopyMesh,
     std::map<RagdollBoneType, Engine::Ref<Engine::Transform>>& bonesByTypes) {
     Engine::GameObject* root = CopyRoot(*this, "_hierarchy");
+    MeshCopy mesh = PrepareMesh(connectedMesh.Get());
     bonesByTypes.clear();
     struct Walk {
         std::map<RagdollBoneType, Engine::Ref<Engine::Transform>>& bones;
+        MeshCopy& mesh;
 
         void Node(const BoneChildHierarchy& node, Engine::Transform* parent) {
-            Engine::Transform* child = EmptyChild(node, parent, true);
+            Engine::Transform* child = EmptyChild(node, parent, mesh, true);
             if (const ObjectBone* bone = node.objectBone.Get()) bones[bone->BoneType()] = child;
             for (const Engine::Ref<BoneChildHierarchy>& next : node.childrens)
                 if (const BoneChildHierarchy* n = next.Get()) Node(*n, child);
         }
-    } walk{bonesByTypes};
+    } walk{bonesByTypes, mesh};
     if (const BoneChildHierarchy* tree = boneChildHierarchy.Get()) walk.Node(*tree, root->transform());
+    skinnedMeshRenderer = nullptr;
+    if (const Engine::SkinnedMeshRenderer* source = connectedMesh.Get())
+        skinnedMeshRenderer = CopyMesh(*source, mesh, root->transform(), shouldCopyMesh);
     return root->transform();
 }
 

@@ -13,7 +13,11 @@
 // bones of a given set are physical (a copied bone's joint goes to the
 // nearest copied ancestor bone), and a bare transform copy of the rest pose.
 // Both walk the bone tree (bone_child_hierarchy.hpp) and are new scene
-// objects owned by the caller.
+// objects owned by the caller. When the ragdoll has a connected mesh, each
+// copy gets a skinned mesh renderer of its own on the copies of the bones,
+// under the copy of the mesh's parent node (the copy's root when no node is
+// the mesh's parent); with shouldCopyMesh it also gets the mesh and its
+// materials.
 //
 // Content rules (checked when the content is read): a bone type occurs at
 // most once among the bones; every node of the bone tree has its own
@@ -30,6 +34,7 @@
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/physics/physics_types.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "units/bodies/bone_child_hierarchy.hpp"
 #include "units/bodies/object_bone.hpp"
 #include "units/bodies/ragdoll_bone_type.hpp"
@@ -49,6 +54,7 @@ public:
 
     bool IsRagdollEnabled() const { return isRagdollEnabled; }
     const std::vector<Engine::Ref<ObjectBone>>& Bones() const { return bones; }
+    Engine::SkinnedMeshRenderer* ConnectedMesh() const { return connectedMesh.Get(); }
     void SetBones(std::vector<Engine::Ref<ObjectBone>> newBones);
     BoneChildHierarchy* BoneChildHierarchyRoot() const { return boneChildHierarchy.Get(); }
 
@@ -75,12 +81,15 @@ public:
     // tree of its own.
     ObjectRagdoll* CreateRagdollCopy(const std::map<RagdollBoneType, EnabledBoneInfo>& appliedBones,
                                      std::unordered_map<Engine::Transform*, int>& createTransformToIndex,
-                                     bool shouldDisableOnStart);
+                                     bool shouldDisableOnStart, bool shouldCopyMesh);
     // A bare copy of the rest pose named "<name>_hierarchy" at this
     // ragdoll's world pose: transforms with the nodes' saved local poses, no
     // bones, bodies, colliders or joints. `bonesByTypes` is filled with the
-    // new transform of each node that has a bone. Returns the copy's root.
-    Engine::Transform* CreateHierarchyCopy(std::map<RagdollBoneType, Engine::Ref<Engine::Transform>>& bonesByTypes);
+    // new transform of each node that has a bone, and `skinnedMeshRenderer`
+    // with the copy's renderer (null without a connected mesh). Returns the
+    // copy's root.
+    Engine::Transform* CreateHierarchyCopy(Engine::SkinnedMeshRenderer*& skinnedMeshRenderer, bool shouldCopyMesh,
+                                           std::map<RagdollBoneType, Engine::Ref<Engine::Transform>>& bonesByTypes);
 
     void Start() override;
     void OnDestroy() override;
@@ -88,6 +97,7 @@ public:
     std::string CheckContent() const;
 
 protected:
+    Engine::Ref<Engine::SkinnedMeshRenderer> connectedMesh;
     std::vector<Engine::Ref<ObjectBone>> bones;
     Engine::Ref<BoneChildHierarchy> boneChildHierarchy;
     bool isEnableOnStart = false;
@@ -95,7 +105,9 @@ protected:
     bool isRagdollEnabled = false;
 
     BOOST_DESCRIBE_CLASS(ObjectRagdoll, (), (),
-                         (bones, boneChildHierarchy, isEnableOnStart, shouldDisableOnStart, isRagdollEnabled), ())
+                         (connectedMesh, bones, boneChildHierarchy, isEnableOnStart, shouldDisableOnStart,
+                          isRagdollEnabled),
+                         ())
 
 private:
     void RelayCollision() { OnCollision.Raise(); }

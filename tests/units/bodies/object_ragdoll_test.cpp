@@ -199,7 +199,7 @@ TEST_F(ObjectRagdollTest, ARagdollCopyGetsTheAppliedBonesWithJointsToTheNearestC
         ->SetLocalPosition({0.0f, 0.5f, 0.0f});  // a pose of the moment
     for (const CopyCase& c : cases) {
         std::unordered_map<Engine::Transform*, int> indices;
-        ObjectRagdoll* copy = ragdoll->CreateRagdollCopy(c.applied, indices, true);
+        ObjectRagdoll* copy = ragdoll->CreateRagdollCopy(c.applied, indices, true, true);
         ASSERT_NE(copy, nullptr) << c.name;
         EXPECT_EQ(copy->gameObject()->name(), "Body(Clone)_ragdoll") << c.name;
         EXPECT_EQ(copy->transform()->position(), glm::vec3(1.0f, 0.0f, 0.0f)) << c.name;
@@ -246,7 +246,7 @@ TEST_F(ObjectRagdollTest, AnUnaffectedCopiedBoneHangsOnItsJointInsteadOfPinningT
     std::unordered_map<Engine::Transform*, int> indices;
     using E = ObjectRagdoll::EnabledBoneInfo;
     ObjectRagdoll* copy = ragdoll->CreateRagdollCopy(
-        {{RagdollBoneType::SpineMid, E{true}}, {RagdollBoneType::Head, E{false}}}, indices, true);
+        {{RagdollBoneType::SpineMid, E{true}}, {RagdollBoneType::Head, E{false}}}, indices, true, false);
     Steps(1);
     EXPECT_FALSE(copy->IsRagdollEnabled());
     Engine::Rigidbody* head = copy->GetBone(RagdollBoneType::Head);
@@ -265,7 +265,8 @@ TEST_F(ObjectRagdollTest, AHierarchyCopyIsTheRestPoseAsBareTransforms) {
     Steps(1);
     Bone(*ragdoll, RagdollBoneType::Head)->transform()->SetLocalPosition({0.3f, 0.3f, 0.0f});
     std::map<RagdollBoneType, Engine::Ref<Engine::Transform>> bones;
-    Engine::Transform* root = ragdoll->CreateHierarchyCopy(bones);
+    Engine::SkinnedMeshRenderer* renderer = nullptr;
+    Engine::Transform* root = ragdoll->CreateHierarchyCopy(renderer, false, bones);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject()->name(), "Body(Clone)_hierarchy");
     EXPECT_EQ(root->position(), glm::vec3(0.0f, 2.0f, 0.0f));
@@ -275,7 +276,13 @@ TEST_F(ObjectRagdollTest, AHierarchyCopyIsTheRestPoseAsBareTransforms) {
     EXPECT_EQ(root->childCount(), 1);
     Engine::Transform* pelvis = root->GetChild(0);
     EXPECT_EQ(pelvis->gameObject()->name(), "Pelvis");
-    EXPECT_EQ(pelvis->childCount(), 2) << "spine and tail; the head's _end node is not in the tree";
+    EXPECT_EQ(pelvis->childCount(), 3) << "spine, tail and the mesh; the head's _end node is not in the tree";
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->transform()->parent(), pelvis) << "under the copy of the mesh's parent";
+    EXPECT_EQ(renderer->rootBone.Get(), pelvis);
+    ASSERT_EQ(renderer->bones.size(), 3u);
+    EXPECT_EQ(renderer->bones[2].Get(), bones.at(RagdollBoneType::Head).Get());
+    EXPECT_EQ(renderer->sharedMesh.Get(), nullptr) << "the mesh is not copied unless asked";
     for (const auto& [type, transform] : bones) {
         EXPECT_EQ(transform->gameObject()->GetComponent<Engine::Rigidbody>(), nullptr);
         EXPECT_EQ(transform->gameObject()->GetComponent<Engine::Collider>(), nullptr);
@@ -306,7 +313,7 @@ TEST_F(ObjectRagdollTest, RepeatedBoneTypesAndNodeIndicesAreContentErrorsOfTheTe
 TEST_F(ObjectRagdollTest, TheSampleHumanoidFallsInOnePiece) {
     Engine::Resources::SetContentRoot(Testing::ContentDir());
     Floor();
-    Engine::GameObject* source = Engine::Resources::LoadTemplate("units/HumanoidRagdoll");
+    Engine::GameObject* source = Engine::Resources::LoadTemplate("units/ZombieModel");
     ASSERT_NE(source, nullptr);
     auto* ragdoll = Engine::Instantiate(source)->GetComponent<ObjectRagdoll>();
     ASSERT_EQ(ragdoll->Bones().size(), 13u);
@@ -326,6 +333,100 @@ TEST_F(ObjectRagdollTest, TheSampleHumanoidFallsInOnePiece) {
     float pelvis = ragdoll->GetBone(RagdollBoneType::Pelvis)->transform()->position().y;
     EXPECT_LT(pelvis, 0.4f) << "it lies on the floor";
     EXPECT_GT(pelvis, 0.0f);
+}
+
+TEST_F(ObjectRagdollTest, ARagdollCopyHasItsOwnRendererOnTheCopiedBones) {
+    ObjectRagdoll* ragdoll = Body();
+    Steps(1);
+    Engine::SkinnedMeshRenderer* source = ragdoll->ConnectedMesh();
+    ASSERT_NE(source, nullptr);
+    for (bool copyMesh : {true, false}) {
+        std::unordered_map<Engine::Transform*, int> indices;
+        ObjectRagdoll* copy = ragdoll->CreateRagdollCopy({{RagdollBoneType::Head, {true}}}, indices, true, copyMesh);
+        Engine::SkinnedMeshRenderer* renderer = copy->ConnectedMesh();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_NE(renderer, source);
+        EXPECT_EQ(renderer->gameObject()->name(), "BodyMesh");
+        EXPECT_EQ(renderer->transform()->localPosition(), glm::vec3(0.0f, -1.0f, 0.0f));
+        ASSERT_EQ(renderer->bones.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            ASSERT_NE(renderer->bones[i].Get(), nullptr);
+            EXPECT_EQ(indices.at(renderer->bones[i].Get()), static_cast<int>(i)) << "bone " << i;
+            EXPECT_EQ(renderer->bones[i]->gameObject()->name(), source->bones[i]->gameObject()->name());
+        }
+        EXPECT_EQ(renderer->rootBone.Get(), renderer->transform()->parent());
+        EXPECT_EQ(renderer->localBounds.extents, source->localBounds.extents);
+        EXPECT_EQ(renderer->sharedMesh.Get(), copyMesh ? source->sharedMesh.Get() : nullptr);
+        EXPECT_EQ(renderer->sharedMaterials.size(), copyMesh ? 1u : 0u);
+        Engine::DestroyImmediate(copy->gameObject());
+    }
+}
+
+TEST_F(ObjectRagdollTest, TheAuthoringToolWritesTheAuthoredTree) {
+    ObjectRagdoll* ragdoll = Body();
+    struct Node {
+        std::string name;
+        int index, meshIndex;
+        bool parent, root;
+        std::vector<std::string> children;
+        glm::vec3 position;
+        bool operator==(const Node&) const = default;
+    };
+    auto snapshot = [&] {
+        std::vector<Node> nodes;
+        std::vector<Units::BoneChildHierarchy*> stack{ragdoll->BoneChildHierarchyRoot()};
+        while (!stack.empty()) {
+            Units::BoneChildHierarchy* n = stack.back();
+            stack.pop_back();
+            Node node{n->gameObject()->name(), n->boneIndex, n->boneIndexInSkinnedMesh, n->isMeshParent,
+                      n->isMeshRootBone,       {},           n->startLocalPosition};
+            for (const auto& c : n->childrens) {
+                node.children.push_back(c->gameObject()->name());
+                stack.push_back(c.Get());
+            }
+            EXPECT_EQ(n->objectBone.Get(), n->gameObject()->GetComponent<ObjectBone>()) << node.name;
+            nodes.push_back(node);
+        }
+        return nodes;
+    };
+    std::vector<Node> authored = snapshot();
+    // Something the tool must also leave out: an "_END" node in capitals.
+    Engine::GameObject* tip = Engine::GameObject::Create("Tail_END");
+    tip->transform()->SetParent(ragdoll->TransformsByBoneHierarchyIndex().at(3).Get(), false);
+    int index = 0;
+    ragdoll->BoneChildHierarchyRoot()->FindChildsEditor(ragdoll->ConnectedMesh(), index);
+    EXPECT_EQ(index, 3);
+    EXPECT_TRUE(snapshot() == authored);
+    EXPECT_EQ(tip->GetComponent<Units::BoneChildHierarchy>(), nullptr);
+
+    // Without a mesh nothing is a mesh bone.
+    index = 0;
+    ragdoll->BoneChildHierarchyRoot()->FindChildsEditor(nullptr, index);
+    for (const Node& node : snapshot()) {
+        EXPECT_EQ(node.meshIndex, -1) << node.name;
+        EXPECT_FALSE(node.parent || node.root) << node.name;
+    }
+}
+
+TEST_F(ObjectRagdollTest, LinksAreFoundAndTheBoneTypeTakenFromTheName) {
+    struct Case {
+        const char* name;
+        RagdollBoneType type;
+    };
+    const Case cases[] = {{"Pelvis", RagdollBoneType::Pelvis},         {"SPINEMID", RagdollBoneType::SpineMid},
+                          {"forearm.L", RagdollBoneType::LeftForearm}, {"Knee.r", RagdollBoneType::RightKnee},
+                          {"Knee_r", RagdollBoneType::None},           {"pelvis ", RagdollBoneType::None}};
+    for (const Case& c : cases) {
+        Engine::GameObject* go = Engine::GameObject::Create(c.name);
+        auto* collider = go->AddComponent<Engine::SphereCollider>();
+        auto* body = go->AddComponent<Engine::Rigidbody>();
+        auto* bone = go->AddComponent<ObjectBone>();
+        bone->FindLinks();
+        EXPECT_EQ(bone->BoneType(), c.type) << c.name;
+        EXPECT_EQ(bone->MainCollider(), collider);
+        EXPECT_EQ(bone->Body(), body);
+        EXPECT_EQ(bone->Joint(), nullptr);
+    }
 }
 
 }  // namespace
