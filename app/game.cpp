@@ -55,6 +55,8 @@ void ConnectServices() {
                                              auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
                                              return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
                                          });
+    Units::UnitsRemoteConfig::SetForceOnDeathSource(
+        [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
 }

@@ -3,6 +3,7 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/object_in_parts.hpp"
 #include "combat/trigger_events_tracker.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -15,6 +16,7 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
+    Engine::RegisterComponent<ObjectInParts>("Combat.ObjectInParts");
 }
 
 }  // namespace Combat

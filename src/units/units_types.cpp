@@ -3,6 +3,8 @@
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/bodies/bone_child_hierarchy.hpp"
+#include "units/bodies/break_body_parts_unit_component.hpp"
+#include "units/bodies/drop_parts_unit_component.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/force_on_death_presets_config.hpp"
 #include "units/bodies/object_bone.hpp"
@@ -16,6 +18,9 @@
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/death_overriding_data.hpp"
+#include "units/damage/death_type_configs.hpp"
+#include "units/damage/death_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
@@ -42,12 +47,15 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<ObjectRagdoll>("Units.ObjectRagdoll");
     Engine::RegisterComponent<ForcableCharacterBehaviour>("Units.ForcableCharacterBehaviour");
     Engine::RegisterSettingsAsset<ForceOnDeathPresetsConfig>("Units.ForceOnDeathPresetsConfig");
+    Engine::RegisterComponent<DropPartsUnitComponent>("Units.DropPartsUnitComponent");
+    Engine::RegisterComponent<BreakBodyPartsUnitComponent>("Units.BreakBodyPartsUnitComponent");
 
     // Unit components.
     Engine::RegisterComponent<PushableUnitComponent>("Units.PushableUnitComponent");
     Engine::RegisterComponent<DamageableUnitComponent>("Units.DamageableUnitComponent");
     Engine::RegisterComponent<HealthUnitComponent>("Units.HealthUnitComponent");
     Engine::RegisterComponent<SavingHealthUnitComponent>("Units.SavingHealthUnitComponent");
+    Engine::RegisterComponent<DeathUnitComponent>("Units.DeathUnitComponent");
     Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
@@ -57,6 +65,13 @@ void RegisterUnitsTypes() {
         "Character.Components.UnitOverridingData");
     Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
         "Character.Components.Health.HealthOverridingData");
+    Engine::RegisterRecord<Character::Components::Death::DeathOverridingData, IOverridingData>(
+        "Character.Components.Death.DeathOverridingData");
+
+    // The remote death tuning of weapons.
+    Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");
+    Engine::RegisterRecord<SlicePresetsRemoteConfig, IDeathTypeConfig>("Units.SlicePresetsRemoteConfig");
+    Engine::RegisterRecord<DeathPresetsRemoteConfig, IDeathTypeConfig>("Units.DeathPresetsRemoteConfig");
 }
 
 }  // namespace Units

@@ -104,7 +104,9 @@ ObjectRagdoll::~ObjectRagdoll() = default;
 void ObjectRagdoll::SetBones(std::vector<Engine::Ref<ObjectBone>> newBones) { bones = std::move(newBones); }
 
 void ObjectRagdoll::Start() {
-    if (isEnableOnStart) {
+    if (switchedBeforeStart_) {
+        // Switched by its unit in the frame it was made: that state stands.
+    } else if (isEnableOnStart) {
         EnableRagdoll();
     } else if (shouldDisableOnStart) {
         isRagdollEnabled = true;
@@ -125,6 +127,7 @@ void ObjectRagdoll::OnDestroy() { ForgetBoneEvents(); }
 void ObjectRagdoll::ForgetBoneEvents() { boneEvents_.clear(); }
 
 void ObjectRagdoll::EnableRagdoll() {
+    if (!WasStarted()) switchedBeforeStart_ = true;
     if (isRagdollEnabled) return;
     isRagdollEnabled = true;
     for (const Engine::Ref<ObjectBone>& bone : bones)
@@ -132,6 +135,7 @@ void ObjectRagdoll::EnableRagdoll() {
 }
 
 void ObjectRagdoll::DisableRagdoll() {
+    if (!WasStarted()) switchedBeforeStart_ = true;
     if (!isRagdollEnabled) return;
     isRagdollEnabled = false;
     for (const Engine::Ref<ObjectBone>& bone : bones)

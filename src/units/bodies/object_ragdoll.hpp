@@ -7,7 +7,9 @@
 // Switching is idempotent: enabling an enabled ragdoll (or disabling a
 // disabled one) changes nothing. At its start the ragdoll is enabled when
 // isEnableOnStart is set; else, when shouldDisableOnStart is set, every
-// bone is put into the disabled state. It relays every bone's OnCollision.
+// bone is put into the disabled state. A ragdoll switched before its start
+// (a unit made and killed in one frame) keeps that state instead: the start
+// would undo the death's fall. It relays every bone's OnCollision.
 //
 // Two copies serve the slicing of a body: a ragdoll copy, in which only the
 // bones of a given set are physical (a copied bone's joint goes to the
@@ -115,6 +117,7 @@ private:
 
     std::map<int, Engine::Ref<Engine::Transform>> transformsByBoneHierarchyIndex_;
     bool transformsBuilt_ = false;
+    bool switchedBeforeStart_ = false;
     std::vector<Engine::Subscription> boneEvents_;
 };
 

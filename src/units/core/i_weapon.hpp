@@ -20,6 +20,8 @@ public:
     virtual float WalkRadius() const = 0;
     // The weapon's attack component, or none.
     virtual IAttackComponent* AttackComponent() const = 0;
+    // The weapon's own physics on or off (a dead unit's weapon goes off).
+    virtual void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) = 0;
 };
 
 }  // namespace Units

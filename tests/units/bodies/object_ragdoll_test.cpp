@@ -95,6 +95,16 @@ TEST_F(ObjectRagdollTest, TheStartUpFlagsDecideTheFirstState) {
     }
 }
 
+TEST_F(ObjectRagdollTest, ARagdollSwitchedBeforeItsStartKeepsThatState) {
+    // Made and enabled in one frame (a unit killed as it spawns): its start
+    // does not undo the fall.
+    ObjectRagdoll* ragdoll = Body();
+    ragdoll->EnableRagdoll();
+    Steps(1);
+    EXPECT_TRUE(ragdoll->IsRagdollEnabled());
+    EXPECT_FALSE(ragdoll->GetBone(RagdollBoneType::Pelvis)->isKinematic);
+}
+
 TEST_F(ObjectRagdollTest, SwitchingIsIdempotent) {
     ObjectRagdoll* ragdoll = Body({0.0f, 3.0f, 0.0f});
     Steps(1);
