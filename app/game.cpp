@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/behaviour_types.hpp"
 #include "behaviour/unit_object_ui.hpp"
@@ -21,6 +22,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
+#include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/units_types.hpp"
@@ -45,6 +47,7 @@ void RegisterAllTypes() {
     Base::RegisterBaseTypes();
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
+    Skills::RegisterSkillsTypes();
     ConnectServices();
 }
 
@@ -59,6 +62,8 @@ void ConnectServices() {
         [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
+    // The items' remote records, healing and the spells' extra-damage kinds.
+    InstallItemServices();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -5,7 +5,7 @@
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/quality/quality_settings_manager.hpp"
-#include "inventory/item_additional_info.hpp"
+#include "inventory/items/item_additional_info.hpp"
 #include "inventory/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "missions/mission_chapter_list.hpp"

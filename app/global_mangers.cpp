@@ -1,6 +1,6 @@
 #include "app/global_mangers.hpp"
 
-#include "inventory/currency/currency_keys_table.hpp"
+#include "inventory/currency/currency_items.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/storage_savings.hpp"
 #include "platform/util/static_reset.hpp"
@@ -19,7 +19,7 @@ std::unique_ptr<GlobalMangers>& Stored() {
 
 GlobalMangers::GlobalMangers()
     : currencyManager_(std::make_unique<Core::Currency::CurrencyManager>(
-          Core::Currency::CurrencyKeysTable::Instance(), &Persistence::SaveManager::StorageSavings())) {}
+          Inventory::CurrencyItems::Instance(), &Persistence::SaveManager::StorageSavings())) {}
 
 GlobalMangers* GlobalMangers::Instance() { return Stored().get(); }
 

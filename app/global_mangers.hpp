@@ -1,9 +1,9 @@
 #pragma once
 // GlobalMangers (spelled so): the holder of the one application-wide
 // currency manager. Initialize makes a new holder, and with it a new
-// manager over the currency key table and the storage savings, replacing
-// any earlier one; Bind puts the manager into an application container,
-// as itself and as the ads controller's skip-ticket wallet.
+// manager over the currency store (its key table) and the storage savings,
+// replacing any earlier one; Bind puts the manager into an application
+// container, as itself and as the ads controller's skip-ticket wallet.
 //
 // The ads controller caches the wallet it resolves: start-up resets it
 // (AdsController::ResetManager) before it makes a new holder.

@@ -17,8 +17,8 @@
 #include "behaviour/interaction_type.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "inventory/item_data.hpp"
+#include "inventory/items/location_type.hpp"
 #include "missions/mission_number.hpp"
-#include "world_map/location_type.hpp"
 
 namespace Buildings {
 

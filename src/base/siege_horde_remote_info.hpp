@@ -18,11 +18,11 @@
 #include "core/custom_types/min_max_type.hpp"
 #include "core/json/json_object_custom_save_info.hpp"
 #include "inventory/item_data.hpp"
+#include "inventory/items/location_type.hpp"
 #include "level/enemy_type_key.hpp"
 #include "level/i_position_getter.hpp"
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "units/enemy_skin_index.hpp"
-#include "world_map/location_type.hpp"
 
 namespace Base {
 

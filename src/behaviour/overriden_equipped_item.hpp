@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "combat/equipment_type.hpp"
+#include "inventory/items/equipment_type.hpp"
 
 namespace Behaviour {
 

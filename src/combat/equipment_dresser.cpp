@@ -28,6 +28,18 @@ EquipmentDresser::Items EquipmentDresser::GetAllEquippedItems(EquipmentType equi
     return it == Equipped().items.end() ? Items{} : it->second;
 }
 
+EquipmentDresser::Items EquipmentDresser::GetAllEquippedItems() {
+    Items all;
+    for (const auto& [type, items] : Equipped().items) all.insert(all.end(), items.begin(), items.end());
+    all.insert(all.end(), Equipped().clothes.begin(), Equipped().clothes.end());
+    return all;
+}
+
+std::shared_ptr<Inventory::IBackpackItem> EquipmentDresser::GetEquippedItem(EquipmentType equipmentType) {
+    auto it = Equipped().items.find(equipmentType);
+    return it == Equipped().items.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
 void EquipmentDresser::SetEquippedClothes(Items items) { Equipped().clothes = std::move(items); }
 void EquipmentDresser::SetEquippedItems(EquipmentType equipmentType, Items items) {
     Equipped().items[equipmentType] = std::move(items);

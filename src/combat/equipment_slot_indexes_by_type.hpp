@@ -4,7 +4,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "combat/equipment_type.hpp"
+#include "inventory/items/equipment_type.hpp"
 
 namespace Combat {
 

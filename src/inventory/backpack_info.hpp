@@ -12,6 +12,8 @@ struct BackpackInfo {
     BackpackInfo() = default;
     BackpackInfo(int maxSlotsCount, bool isInfinityIncrementSlots)
         : maxSlotsCount(maxSlotsCount), isInfinityIncrementSlots(isInfinityIncrementSlots) {}
+
+    BackpackInfo Clone() const { return *this; }
 };
 BOOST_DESCRIBE_STRUCT(BackpackInfo, (), (maxSlotsCount, isInfinityIncrementSlots))
 

@@ -1,5 +1,7 @@
 #pragma once
-// The content types of the inventory.
+// The content and record types of the inventory: the item stores and the
+// item kinds, registered under their full class names (the saved slot
+// names).
 namespace Inventory {
 
 void RegisterInventoryTypes();

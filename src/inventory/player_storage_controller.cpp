@@ -11,6 +11,8 @@ namespace {
 struct Storages {
     std::map<StorageType, std::vector<std::shared_ptr<IBackpackItem>>> items;
     int slotsMaxCount = 0;
+    bool hasFreePlayerSlots = false;
+    bool hasFreeBaseStorageSlots = false;
 };
 
 Storages& PlayerStorages() {
@@ -52,5 +54,13 @@ void PlayerStorageController::SetStorageItems(StorageType storage, std::vector<s
 }
 
 void PlayerStorageController::SetBackpacksSlotsMaxCount(int count) { PlayerStorages().slotsMaxCount = count; }
+
+bool PlayerStorageController::HasFreeSlots(bool isPlayerStorage) {
+    return isPlayerStorage ? PlayerStorages().hasFreeBaseStorageSlots : PlayerStorages().hasFreePlayerSlots;
+}
+
+void PlayerStorageController::SetHasFreeSlots(bool isPlayerStorage, bool hasFreeSlots) {
+    (isPlayerStorage ? PlayerStorages().hasFreeBaseStorageSlots : PlayerStorages().hasFreePlayerSlots) = hasFreeSlots;
+}
 
 }  // namespace Inventory

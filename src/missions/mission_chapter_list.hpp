@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/radio_text_key.hpp"
+#include "inventory/items/location_type.hpp"
 #include "level/level_link.hpp"
 #include "level_objects/remote_story_packs_settings.hpp"
 #include "missions/i_mission.hpp"
@@ -18,7 +19,6 @@
 #include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
 #include "ui/bubble_text_key.hpp"
 #include "world_map/hint_info_key.hpp"
-#include "world_map/location_type.hpp"
 
 namespace Missions {
 

@@ -54,17 +54,15 @@ enum class SkillType {
     SpellsSpecialRevive = 76,
 };
 BOOST_DESCRIBE_ENUM(SkillType, None, ExtraBasicResource, MassDamage, ExtraDamage, AdditionalMedKit, Speed,
-                    AdditionalPickableWeaponSlot, ResourceConversionSpeed, AutoLootRewards, Dodge,
-                    HealthRegeneration, ExtraExchange, ExtraRareResource, SpellsWeaponsPickable,
-                    SpellsWeaponsRewarded, SpellsWeaponsFire, SpellsWeaponsElectric, SpellsWeaponsStun,
-                    SpellsWeaponsBat, SpellsWeaponsBow, SpellsWeaponsSlash, SpellsWeaponsDamageDealer,
-                    SpellsWeaponsPistol, SpellsWeaponsShotgun, SpellsWeaponsRifle, SpellsWeaponsMinigun,
-                    SpellsResourcesPineLog, SpellsResourcesOakLog, SpellsResourcesStone, SpellsResourcesIronOre,
-                    SpellsResourcesProteinBars, SpellsCharacterSpeed, SpellsCharacterHealMedKit,
+                    AdditionalPickableWeaponSlot, ResourceConversionSpeed, AutoLootRewards, Dodge, HealthRegeneration,
+                    ExtraExchange, ExtraRareResource, SpellsWeaponsPickable, SpellsWeaponsRewarded, SpellsWeaponsFire,
+                    SpellsWeaponsElectric, SpellsWeaponsStun, SpellsWeaponsBat, SpellsWeaponsBow, SpellsWeaponsSlash,
+                    SpellsWeaponsDamageDealer, SpellsWeaponsPistol, SpellsWeaponsShotgun, SpellsWeaponsRifle,
+                    SpellsWeaponsMinigun, SpellsResourcesPineLog, SpellsResourcesOakLog, SpellsResourcesStone,
+                    SpellsResourcesIronOre, SpellsResourcesProteinBars, SpellsCharacterSpeed, SpellsCharacterHealMedKit,
                     SpellsCharacterHealSyringe, SpellsCharacterHealProteinBar, SpellsDodgeUsual, SpellsDodgeMedium,
                     SpellsDodgeStrong, SpellsDodgeBoss, SpellsDodgeHuman, SpellsSpecialCrowdDefence,
                     SpellsSpecialModificatorExtraDamageFire, SpellsSpecialModificatorExtraDamageElectric,
-                    SpellsSpecialModificatorExtraDamageBleeding, SpellsSpecialUltraConcentration,
-                    SpellsSpecialRevive)
+                    SpellsSpecialModificatorExtraDamageBleeding, SpellsSpecialUltraConcentration, SpellsSpecialRevive)
 
 }  // namespace Skills

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace WorldMap {
 

@@ -8,7 +8,7 @@
 
 #include "core/timers/duration_settings.hpp"
 #include "inventory/currency_item.hpp"
-#include "world_map/location_type.hpp"
+#include "inventory/items/location_type.hpp"
 
 namespace WorldMap {
 

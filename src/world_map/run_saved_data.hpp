@@ -2,8 +2,8 @@
 // RunSavedData: the trip on the map in progress ("run_save_data_key").
 #include <boost/describe/class.hpp>
 
+#include "inventory/items/location_type.hpp"
 #include "platform/time/date_time.hpp"
-#include "world_map/location_type.hpp"
 
 namespace WorldMap {
 

@@ -127,7 +127,7 @@ TEST_F(GameGeneralInfoProviderTest, UnreadableItemDataGivesTheFreshValuesAndOneE
     Combat::EquipmentDresser::SetEquippedItems(
         Combat::EquipmentType::Weapon, {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, "{not json")});
     ASSERT_EQ(provider_.EquippedWeapons().size(), 1u);
-    EXPECT_EQ(provider_.EquippedWeapons()[0].durability, 0);
+    EXPECT_EQ(provider_.EquippedWeapons()[0].durability, 1);
     EXPECT_EQ(CountLogsContaining("have error json info"), 2);  // read once per call above
 }
 

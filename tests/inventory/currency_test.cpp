@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
-#include "inventory/currency/currency_keys_table.hpp"
 #include "inventory/currency/currency_manager.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/savings/storage_savings.hpp"
@@ -221,30 +220,6 @@ TEST_F(CurrencyTest, ASavedWalletThatDoesNotReadGivesAnEmptyWalletAndOneError) {
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
     // The unreadable value stays until the wallet changes.
     EXPECT_EQ(Persistence::CustomPrefs::GetString("currency", ""), "{\"currencies\":[{\"currencyKey\":");
-}
-
-TEST_F(CurrencyTest, TheKeyTableKeepsTheFirstRecordOfATypeOrKeyAndLogsTheRepeats) {
-    Core::Currency::CurrencyKeysTable table;
-    table.records = {{CurrencyType::SkipTickets, "currency_skip_tickets"},
-                     {CurrencyType::SkipTickets, "currency_tickets_again"},
-                     {CurrencyType::Bones, "currency_skip_tickets"},
-                     {CurrencyType::Bones, "currency_bones"}};
-    EXPECT_EQ(table.GetKey(CurrencyType::SkipTickets), "currency_skip_tickets");
-    EXPECT_EQ(table.GetKey(CurrencyType::Bones), "currency_bones");
-    EXPECT_EQ(table.GetCurrencyType("currency_tickets_again"), std::nullopt);
-    EXPECT_EQ(table.GetKey(CurrencyType::None), std::nullopt);
-    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
-}
-
-TEST_F(CurrencyTest, TheSampleContentHasOneRecordPerCurrency) {
-    const auto* table = Core::Currency::CurrencyKeysTable::Instance();
-    ASSERT_NE(table, nullptr);
-    for (CurrencyType type : {CurrencyType::SkipTickets, CurrencyType::Bones}) {
-        std::optional<std::string> key = table->GetKey(type);
-        ASSERT_TRUE(key.has_value());
-        EXPECT_EQ(table->GetCurrencyType(*key), type);
-    }
-    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 }
 
 }  // namespace

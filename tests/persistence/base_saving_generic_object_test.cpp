@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/backpack_items.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/backpack_saved_object.hpp"
@@ -9,7 +10,7 @@
 
 namespace TestItems {
 
-class Item : public Inventory::IBackpackItem {
+class Item : public Testing::BackpackItemStub {
 public:
     std::string key = "item";
     int amount = 1;
@@ -71,8 +72,8 @@ TEST_F(BaseSavingGenericObjectTest, ADerivedValueSurvivesASaveAndLoadWithItsOwnC
     Testing::ExpectGolden("json/records/backpack_saved_objects.json",
                           Persistence::CustomPrefs::GetString("pocketsbackpack_items"));
 
-    auto loaded = Persistence::CustomPrefs::GetObjectValue("pocketsbackpack_items", std::vector<BackpackSavedObject>{},
-                                                           false);
+    auto loaded =
+        Persistence::CustomPrefs::GetObjectValue("pocketsbackpack_items", std::vector<BackpackSavedObject>{}, false);
     ASSERT_EQ(loaded.size(), 2u);
     for (BackpackSavedObject& slot : loaded) slot.InitializeValueFromJson();
     auto* back = dynamic_cast<TestItems::Sword*>(loaded[0].BackpackItem().get());

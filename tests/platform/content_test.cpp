@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,20 @@ TEST(ContentValues, LayerMasksReadAsANumberOrLayerNames) {
     EXPECT_THROW(Engine::ReadContentValue(mask, nlohmann::json::parse(R"(["Enemy", "Nope"])"), reader),
                  Engine::ContentError);
     EXPECT_THROW(Engine::ReadContentValue(mask, nlohmann::json("Enemy"), reader), Engine::ContentError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentValues, EnumKeysReadByMemberNameOrNumber) {
+    Engine::ContentReader reader("test.json");
+    std::map<Tests::SampleKind, int> byKind;
+    Engine::ReadContentValue(byKind, nlohmann::json::parse(R"({"First": 1, "1": 2})"), reader);
+    EXPECT_EQ(byKind,
+              (std::map<Tests::SampleKind, int>{{Tests::SampleKind::First, 1}, {Tests::SampleKind::Second, 2}}));
+    EXPECT_THROW(Engine::ReadContentValue(byKind, nlohmann::json::parse(R"({"Third": 1})"), reader),
+                 Engine::ContentError);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Reading rules of the engine and package forms, beyond the golden files.
+#include "platform/serialization/json_serializer.hpp"
+
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 
 #include "fixtures/json_records.hpp"
 #include "fixtures/platform_test.hpp"
-#include "platform/serialization/json_serializer.hpp"
 
 namespace {
 
@@ -41,9 +42,14 @@ TEST(JsonNumbersTest, AnyNumberTokenFitsANumericFieldWhenItFits) {
 
 TEST(JsonNumbersTest, ANumberThatDoesNotFitItsFieldIsAnErrorInBothForms) {
     const char* texts[] = {
-        R"({"count":2.5})",                   R"({"count":2147483648})",     R"({"small":128})",
-        R"({"large":-1})",                    R"({"huge":18446744073709551616})", R"({"ratio":1e39})",
-        R"({"mood":3000000000})",             R"({"precise":1e400})",
+        R"({"count":2.5})",
+        R"({"count":2147483648})",
+        R"({"small":128})",
+        R"({"large":-1})",
+        R"({"huge":18446744073709551616})",
+        R"({"ratio":1e39})",
+        R"({"mood":3000000000})",
+        R"({"precise":1e400})",
     };
     for (JsonForm form : {JsonForm::Engine, JsonForm::Package})
         for (const char* text : texts) EXPECT_THROW(Read<Scalars>(text, form), JsonError) << text;
@@ -71,7 +77,10 @@ TEST(JsonKindsTest, TheEngineFormRejectsAValueOfAnotherKindWhereThePackageFormDr
         const char* text;
     };
     const KindCase cases[] = {
-        {R"({"count":"12"})"}, {R"({"flag":1})"}, {R"({"ratio":true})"}, {R"({"mood":"Calm"})"},
+        {R"({"count":"12"})"},
+        {R"({"flag":1})"},
+        {R"({"ratio":true})"},
+        {R"({"mood":"Calm"})"},
     };
     for (const KindCase& c : cases) {
         EXPECT_THROW(Read<Scalars>(c.text, JsonForm::Engine), JsonError) << c.text;
@@ -142,6 +151,18 @@ TEST(JsonCollectionsTest, AnEnumKeyedDictionaryRoundTripsThroughBareNumberKeys) 
     EXPECT_THROW(Read<Collections>(R"({"byNumber":{"five":"5"}})", JsonForm::Package), JsonError);
 }
 
+TEST(JsonCollectionsTest, AnEnumKeyReadsAsItsNumberOrItsMemberName) {
+    Collections c = Read<Collections>(R"({"byMood":{"Calm":{"id":1},"25":{"id":25},-3:{"id":-3}}})", JsonForm::Package);
+    ASSERT_EQ(c.byMood.size(), 3u);
+    EXPECT_EQ(c.byMood.at(Mood::Calm).id, 1);
+    EXPECT_EQ(c.byMood.at(Mood::Angry).id, 25);
+    EXPECT_EQ(c.byMood.at(Mood::Sulky).id, -3);
+    // A name that is no member, and a member name in a number-keyed
+    // dictionary, are errors.
+    EXPECT_THROW(Read<Collections>(R"({"byMood":{"Happy":{"id":1}}})", JsonForm::Package), JsonError);
+    EXPECT_THROW(Read<Collections>(R"({"byNumber":{"Calm":"x"}})", JsonForm::Package), JsonError);
+}
+
 TEST(JsonCollectionsTest, TheEngineFormNeitherWritesNorReadsDictionariesAndRejectsBareKeys) {
     Collections engine = Read<Collections>(R"({"byName":{"z":26}})", JsonForm::Engine);
     EXPECT_EQ(engine.byName, Collections{}.byName);
@@ -189,10 +210,27 @@ TEST(JsonTopLevelTest, OnlyARecordStandsAtTheTopOfTheEngineForm) {
 
 TEST(JsonParserTest, MalformedTextIsAnErrorNeverACrash) {
     const std::string cases[] = {
-        "",          "{",          "{\"a\":1,}",     "[1,]",           "{\"a\" 1}",   "// c\n{}",
-        "{} {}",     "\"\x01\"",   "\"\xff\"",        "\"\xed\xa0\x80\"", "01",          "1.",
-        "-",         "1e",         "tru",             "{'a':1}",        "\"\\x\"",     "\"\\u12\"",
-        "{25:1}",    "[1e400]",    std::string(1000, '[') + std::string(1000, ']'),
+        "",
+        "{",
+        "{\"a\":1,}",
+        "[1,]",
+        "{\"a\" 1}",
+        "// c\n{}",
+        "{} {}",
+        "\"\x01\"",
+        "\"\xff\"",
+        "\"\xed\xa0\x80\"",
+        "01",
+        "1.",
+        "-",
+        "1e",
+        "tru",
+        "{'a':1}",
+        "\"\\x\"",
+        "\"\\u12\"",
+        "{25:1}",
+        "[1e400]",
+        std::string(1000, '[') + std::string(1000, ']'),
     };
     for (const std::string& text : cases) EXPECT_THROW(Engine::ParseJson(text), JsonError) << text;
     Engine::JsonParseOptions bare;

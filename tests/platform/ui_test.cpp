@@ -77,7 +77,8 @@ TEST_F(UiTest, ContentBuildsRectTransformsAndUiComponents) {
     const std::filesystem::path& dir = temp.path();
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "settings/Sprites");
-    std::ofstream(dir / "settings/Sprites/Star.json") << R"({"type": "Engine.Sprite", "fields": {"width": 64, "height": 32}})";
+    std::ofstream(dir / "settings/Sprites/Star.json")
+        << R"({"type": "Engine.Sprite", "fields": {"width": 64, "height": 32}})";
     std::ofstream(dir / "scenes/Ui.json") << R"({"name": "Ui", "objects": [
       {"name": "Canvas", "transform": {"type": "Engine.UI.RectTransform", "fields": {"m_SizeDelta": [800, 600]}},
        "components": [{"type": "Engine.UI.Canvas"}, {"type": "Engine.UI.CanvasGroup", "fields": {"alpha": 0.5}}],

@@ -1,8 +1,7 @@
 #pragma once
 // IItems: the wallet's key table, currency type to currency key and back.
-// The currency item store serves it; until the item stores exist, the
-// settings asset CurrencyKeysTable does. A type or key without a record
-// answers none.
+// The currency item store (CurrencyItems) serves it. A type or key without a
+// record answers none.
 #include <optional>
 #include <string>
 

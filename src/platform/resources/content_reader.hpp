@@ -132,9 +132,13 @@ K ReadMapKey(const std::string& key, ContentReader& reader) {
     if constexpr (std::is_same_v<K, std::string>) {
         return key;
     } else if constexpr (std::is_enum_v<K> && IsDescribedEnum<K>) {
+        // By member name, or by number as the remote records may key it.
         K out{};
-        if (!EnumFromName(key, out)) reader.Fail("unknown enum member " + key);
-        return out;
+        if (EnumFromName(key, out)) return out;
+        std::underlying_type_t<K> number{};
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (ec == std::errc() && end == key.data() + key.size()) return static_cast<K>(number);
+        reader.Fail("unknown enum member " + key);
     } else if constexpr (std::is_integral_v<K>) {
         K out{};
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);

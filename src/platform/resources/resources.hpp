@@ -26,8 +26,9 @@
 //
 // Field values: numbers, booleans, texts; enums by member name (or number);
 // vectors as arrays; 4x4 matrices as 16 numbers, column by column; lists as
-// arrays; records as objects; layer masks as a number or a list of layer
-// names (["Enemy", "Player"]); references as
+// arrays; records as objects; dictionaries as objects (enum keys by member
+// name or number); layer masks as a number or a list of layer names
+// (["Enemy", "Player"]); references as
 //   {"$ref": "<id>"}            an object or component with that id in the same file
 //   {"$asset": "<Path>"}        the settings asset settings/<Path>.json
 //   {"$animation": "<Path>"}    the animation asset animation/<Path>.json

@@ -84,6 +84,9 @@ bool ToFloating(const JsonNode& node, F& out) {
     return true;
 }
 
+// A dictionary key: a text as it stands; a number key as its decimal text;
+// an enum key as its number or, for a described enum, its member name (so a
+// remote record may name its keys either way).
 template <class K>
 K ReadKey(const std::string& name) {
     if constexpr (std::is_same_v<K, std::string>) {
@@ -94,8 +97,13 @@ K ReadKey(const std::string& name) {
                       "dictionary keys must be texts, integers or enums");
         N value{};
         auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
-        if (ec != std::errc() || end != name.data() + name.size()) Fail("bad number key \"" + name + "\"");
-        return static_cast<K>(value);
+        if (ec == std::errc() && end == name.data() + name.size()) return static_cast<K>(value);
+        if constexpr (std::is_enum_v<K> && IsDescribedEnum<K>) {
+            K member{};
+            if (EnumFromName(name, member)) return member;
+            Fail("bad enum key \"" + name + "\"");
+        }
+        Fail("bad number key \"" + name + "\"");
     }
 }
 

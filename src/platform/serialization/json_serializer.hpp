@@ -53,7 +53,8 @@
 // - Enums as their integer value.
 // - Dictionaries as objects whose keys are written like values: text keys in
 //   quotes, number and enum keys as bare numbers ({25:{...}}), which the
-//   package reader accepts (quoted number keys too).
+//   package reader accepts (quoted number keys too, and an enum key by its
+//   member name).
 // - A date-time as {"__type":"DateTime","iso":"<decimal 64-bit binary form>"}.
 // - Reading: a record is made anew with its default construction and each
 //   member is matched to a public field of exactly that name; other members

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/settings/old_player_death_info.hpp"
+#include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/all_levels_settings.hpp"
 #include "platform/resources/resources.hpp"
@@ -10,7 +11,7 @@
 
 namespace DeathTestItems {
 
-class Item : public Inventory::IBackpackItem {
+class Item : public Testing::BackpackItemStub {
 public:
     std::string key;
     int amount = 1;

@@ -16,10 +16,11 @@
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/update/update_manager.hpp"
-#include "crafting/resource_converter_type.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/golden.hpp"
 #include "inventory/backpack_item_type.hpp"
+#include "inventory/items/location_type.hpp"
+#include "inventory/items/resource_converter_type.hpp"
 #include "inventory/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level_objects_controller.hpp"
@@ -39,7 +40,6 @@
 #include "skills/spells_manager.hpp"
 #include "units/main_character_saving.hpp"
 #include "units/unit_type.hpp"
-#include "world_map/location_type.hpp"
 
 namespace {
 

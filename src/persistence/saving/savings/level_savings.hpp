@@ -17,6 +17,7 @@
 
 #include "base/building_save_data.hpp"
 #include "core/settings/player_death_info.hpp"
+#include "inventory/items/location_type.hpp"
 #include "level/horde_spawn_save_info.hpp"
 #include "level/level_save_data.hpp"
 #include "level/level_to_load_save_data.hpp"
@@ -26,7 +27,6 @@
 #include "platform/time/date_time.hpp"
 #include "units/core/player_object_saved_data.hpp"
 #include "world_map/location_save_info.hpp"
-#include "world_map/location_type.hpp"
 #include "world_map/refreshing_location_saved_info.hpp"
 
 namespace Persistence {

@@ -8,7 +8,7 @@
 
 #include "crafting/fuel_saved_info.hpp"
 #include "crafting/resource_convert_saved_info.hpp"
-#include "crafting/resource_converter_type.hpp"
+#include "inventory/items/resource_converter_type.hpp"
 
 namespace Persistence {
 

@@ -1,0 +1,49 @@
+#include "app/item_services.hpp"
+
+#include "combat/items/clothes_items.hpp"
+#include "combat/items/weapon_data_factory.hpp"
+#include "combat/items/weapon_items.hpp"
+#include "combat/weapon_remote_config_controller.hpp"
+#include "inventory/currency/currency_items.hpp"
+#include "inventory/inventory_remote_config.hpp"
+#include "inventory/items/armor_items.hpp"
+#include "inventory/items/backpack_container_items.hpp"
+#include "inventory/items/collectable_items.hpp"
+#include "inventory/items/first_aid_kit_items.hpp"
+#include "inventory/items/gacha_chests_items.hpp"
+#include "inventory/items/items_factory.hpp"
+#include "inventory/items/non_removable_items_controller.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "skills/spell_books/spell_book_items.hpp"
+#include "skills/weapon_extra_damage_type_condition.hpp"
+#include "units/damage/healing_controller.hpp"
+
+namespace Game {
+
+std::vector<Inventory::IItemsStore*> AllItemsStores() {
+    return {Inventory::CollectableItems::Instance(), Inventory::FirstAidKitItems::Instance(),
+            Inventory::WeaponItems::Instance(),      Inventory::BackpackContainerItems::Instance(),
+            Inventory::ArmorItems::Instance(),       Combat::ClothesItems::Instance(),
+            Inventory::CurrencyItems::Instance(),    Inventory::GachaChestsItems::Instance(),
+            Skills::SpellBookItems::Instance()};
+}
+
+void InstallItemServices() {
+    using Persistence::AbTestController;
+    Inventory::InventoryRemoteConfig::SetSources(
+        {[] { return AbTestController::StacksRemoteInfo(); },
+         [] { return AbTestController::NonRemovableBackpackItemsRemoteInfo(); }});
+    Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
+    Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
+        return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
+    });
+}
+
+void InitializeItems() {
+    Inventory::WeaponDataFactory::ResetAll();
+    Inventory::ItemsFactory::InitializeStores(AllItemsStores());
+    Combat::WeaponRemoteConfigController::Initialize(Persistence::AbTestController::WeaponRemoteConfigs());
+    Inventory::NonRemovableItemsController::Initialize();
+}
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+// The item stores and what the inventory needs from above it.
+//
+// AllItemsStores: the nine item-store singletons in the order start-up
+// registers them: collectable, first-aid kit, weapon, backpack container,
+// armour, clothes, currency, gacha chest, spell book.
+//
+// InstallItemServices connects the inventory's seams to the services above
+// it: the remote records the items read (through AbTestController and its
+// caches, when they are asked for), the healing service of the first-aid
+// kits, and the spells' extra-damage condition of the weapon data factory.
+//
+// InitializeItems is the items' part of the start-up sequence, once the
+// remote configuration is there: the weapon data factory is reset, the nine
+// stores are registered with the item factory, the weapons' remote
+// configuration is handed over, and the non-removable items are read (before
+// the missions and the player storage). Start-up runs it once per run.
+#include <vector>
+
+#include "inventory/items/i_items_store.hpp"
+
+namespace Game {
+
+std::vector<Inventory::IItemsStore*> AllItemsStores();
+void InstallItemServices();
+void InitializeItems();
+
+}  // namespace Game

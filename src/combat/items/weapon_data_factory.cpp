@@ -1,0 +1,142 @@
+#include "combat/items/weapon_data_factory.hpp"
+
+#include <map>
+#include <stdexcept>
+
+#include "combat/items/backpack_weapon_item.hpp"
+#include "combat/items/weapon_items.hpp"
+#include "combat/weapon.hpp"
+#include "combat/weapon_durability.hpp"
+#include "combat/weapon_remote_config_controller.hpp"
+#include "platform/util/static_reset.hpp"
+
+namespace Inventory {
+namespace {
+
+struct State {
+    std::map<std::string, WeaponDataFactory::DurabilityMaker> customDurabilityHandlers;
+    std::map<std::string, WeaponDataFactory::MaxDurabilityProvider> customMaxDurabilityHandlers;
+    std::map<std::string, bool> overrideShouldKeepAfterDeath;
+    std::map<Skills::WeaponExtraDamageType, std::vector<const WeaponData*>> weaponExtraDamageTypeToCommonData;
+    WeaponDataFactory::ConditionMaker conditionMaker;
+};
+
+State& S() {
+    static State state;
+    static const bool registered = Engine::StaticReset::Register([] { state = State{}; });
+    (void)registered;
+    return state;
+}
+
+template <class V>
+void AddOnce(std::map<std::string, V>& map, const std::string& key, V value, const char* what) {
+    if (!map.emplace(key, std::move(value)).second)
+        throw std::invalid_argument(std::string("WeaponDataFactory: a ") + what + " for " + key + " is already added");
+}
+
+}  // namespace
+
+void WeaponDataFactory::ResetAll() {
+    State& state = S();
+    state.customDurabilityHandlers.clear();
+    state.customMaxDurabilityHandlers.clear();
+    state.overrideShouldKeepAfterDeath.clear();
+    state.weaponExtraDamageTypeToCommonData.clear();
+}
+
+void WeaponDataFactory::GetWeaponData(const Combat::Weapon& weapon, Units::UnitType unitType,
+                                      const Combat::WeaponRemoteConfig*& weaponRemoteConfig,
+                                      const Combat::WeaponCommonData*& weaponCommonData) {
+    const bool isPlayerFist = unitType == Units::UnitType::Player && dynamic_cast<const Combat::FistWeapon*>(&weapon);
+    weaponRemoteConfig = isPlayerFist ? Combat::WeaponRemoteConfigController::PlayerFistWeaponRemoteConfig()
+                                      : Combat::WeaponRemoteConfigController::GetWeaponRemoteConfig(weapon.weaponKey);
+    weaponCommonData = WeaponItems::GetCommonData(unitType, weapon.CombatType());
+}
+
+const std::vector<const WeaponData*>& WeaponDataFactory::GetWeaponDataFromExtraDamageType(
+    Skills::WeaponExtraDamageType weaponExtraDamageType) {
+    State& state = S();
+    auto cached = state.weaponExtraDamageTypeToCommonData.find(weaponExtraDamageType);
+    if (cached != state.weaponExtraDamageTypeToCommonData.end()) return cached->second;
+
+    std::vector<const WeaponData*> weapons;
+    if (state.conditionMaker) {
+        std::unique_ptr<Skills::IWeaponExtraDamageTypeCondition> condition =
+            state.conditionMaker(weaponExtraDamageType);
+        if (condition != nullptr) {
+            weapons = WeaponItems::GetCommonData([&](const WeaponData& data) {
+                const Combat::Weapon* weapon = data.weaponTemplate.Get();
+                return weapon != nullptr &&
+                       condition->GetWeaponExtraDamageTypeForCraftedWeapon(
+                           weapon->weaponType, Combat::Weapon::GetModificatorsFromTemplate(*weapon)) ==
+                           weaponExtraDamageType;
+            });
+            condition->Dispose();
+        }
+    }
+    return state.weaponExtraDamageTypeToCommonData.emplace(weaponExtraDamageType, std::move(weapons)).first->second;
+}
+
+bool WeaponDataFactory::ShouldKeepAfterDeath(const Weapons::Data::BackpackWeaponItem& weaponItem) {
+    auto it = S().overrideShouldKeepAfterDeath.find(weaponItem.key);
+    return it != S().overrideShouldKeepAfterDeath.end() && it->second;
+}
+
+std::unique_ptr<Combat::IDurability> WeaponDataFactory::TryCreateDurability(
+    const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& weaponItem) {
+    if (weaponItem == nullptr) return nullptr;
+    auto it = S().customDurabilityHandlers.find(weaponItem->key);
+    if (it != S().customDurabilityHandlers.end()) return it->second();
+    return std::make_unique<Combat::WeaponBackpackDurability>(weaponItem);
+}
+
+std::unique_ptr<Combat::IDurability> WeaponDataFactory::TryCreateDurability(Combat::Weapon* weapon) {
+    if (weapon == nullptr) return nullptr;
+    auto it = S().customDurabilityHandlers.find(weapon->weaponKey);
+    if (it != S().customDurabilityHandlers.end()) return it->second();
+    return std::make_unique<Combat::WeaponDurability>(*weapon);
+}
+
+float WeaponDataFactory::TryGetMaxDurability(const Combat::Weapon& weapon,
+                                             std::optional<std::string>& overridenPostfix) {
+    overridenPostfix.reset();
+    auto it = S().customMaxDurabilityHandlers.find(weapon.weaponKey);
+    if (it != S().customMaxDurabilityHandlers.end()) {
+        auto [maxDurability, postfix] = it->second();
+        overridenPostfix = std::move(postfix);
+        return maxDurability;
+    }
+    return static_cast<float>(Combat::Weapon::GetAttacksCountFromTemplate(
+        weapon, Combat::WeaponRemoteConfigController::GetWeaponRemoteConfig(weapon.weaponKey),
+        Units::UnitType::Player));
+}
+
+void WeaponDataFactory::AddCustomDurabilityHandler(const std::string& key, DurabilityMaker maker) {
+    AddOnce(S().customDurabilityHandlers, key, std::move(maker), "durability maker");
+}
+
+void WeaponDataFactory::AddCustomMaxDurabilityHandler(const std::string& key, MaxDurabilityProvider provider) {
+    AddOnce(S().customMaxDurabilityHandlers, key, std::move(provider), "maximum-durability provider");
+}
+
+void WeaponDataFactory::AddShouldKeepAfterDeathOverride(const std::string& key, bool shouldKeepAfterDeath) {
+    AddOnce(S().overrideShouldKeepAfterDeath, key, shouldKeepAfterDeath, "keep-after-death override");
+}
+
+void WeaponDataFactory::RemoveCustomDurabilityHandler(const std::string& key) {
+    S().customDurabilityHandlers.erase(key);
+}
+
+void WeaponDataFactory::RemoveCustomMaxDurabilityHandler(const std::string& key) {
+    S().customMaxDurabilityHandlers.erase(key);
+}
+
+void WeaponDataFactory::RemoveShouldKeepAfterDeathOverride(const std::string& key) {
+    S().overrideShouldKeepAfterDeath.erase(key);
+}
+
+void WeaponDataFactory::SetExtraDamageTypeConditionFactory(ConditionMaker maker) {
+    S().conditionMaker = std::move(maker);
+}
+
+}  // namespace Inventory

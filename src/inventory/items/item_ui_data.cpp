@@ -1,0 +1,11 @@
+#include "inventory/items/item_ui_data.hpp"
+
+#include "core/extensions/string_extensions.hpp"
+
+namespace Inventory {
+
+std::string IBackpackUiItemData::ToPascalCaseName(const std::string& name) {
+    return FyrnCommon::Extensions::StringExtensions::ToPascalCaseWithSpace(name);
+}
+
+}  // namespace Inventory

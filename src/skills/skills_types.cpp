@@ -1,0 +1,16 @@
+#include "skills/skills_types.hpp"
+
+#include "platform/resources/content_reader.hpp"
+#include "platform/serialization/record_registration.hpp"
+#include "skills/spell_books/spell_book_item.hpp"
+#include "skills/spell_books/spell_book_items.hpp"
+
+namespace Skills {
+
+void RegisterSkillsTypes() {
+    Engine::RegisterSettingsAsset<SpellBookItems>("Skills.SpellBookItems");
+    Engine::RegisterRecord<Game::Items::SpellBooks::SpellBookItem, Inventory::IBackpackItem, Inventory::BackpackItem>(
+        "Game.Items.SpellBooks.SpellBookItem");
+}
+
+}  // namespace Skills

@@ -1,0 +1,45 @@
+#pragma once
+// The spell-book store ("spell_book" keys, each with its level suffix). This
+// first form holds the books' names and icons; what a book teaches comes
+// with the spells.
+#include <boost/describe/class.hpp>
+#include <string>
+
+#include "inventory/items/item_ui_data.hpp"
+#include "inventory/items/items_store.hpp"
+#include "platform/ui/sprite.hpp"
+
+namespace Skills {
+
+class SpellBookItemData : public Inventory::IBackpackUiItemData, public Inventory::IIcon {
+public:
+    Engine::Ref<Engine::Sprite> icon;
+    std::string name;
+    std::string manyItemsName;
+    std::string description;
+
+    Inventory::BackpackItemType BackpackItemType() const override { return Inventory::BackpackItemType::SpellBook; }
+    Engine::Ref<Engine::Sprite> Icon() const override { return icon; }
+    std::string Name() const override { return name; }
+    std::string PascalCaseName() const override { return ToPascalCaseName(name); }
+    std::string ManyItemsName() const override { return manyItemsName; }
+    std::string GetDescription(const Inventory::IBackpackItem*) const override { return description; }
+
+    BOOST_DESCRIBE_CLASS(SpellBookItemData, (), (icon, name, manyItemsName, description), (), ())
+};
+
+class SpellBookItems : public Inventory::ItemsStore<SpellBookItemData, SpellBookItems> {
+public:
+    using Base = Inventory::ItemsStore<SpellBookItemData, SpellBookItems>;
+    static constexpr const char* ITEM_KEY_PREFIX = "spell_book";
+
+    Inventory::BackpackItemType ItemType() const override { return Inventory::BackpackItemType::SpellBook; }
+    std::string ItemPrefixKey() const override { return ITEM_KEY_PREFIX; }
+    std::shared_ptr<Inventory::IBackpackItem> TryCreateInstance(const std::string& key, int amount,
+                                                                const std::string& additionalSaveData,
+                                                                bool isToBackpack) const override;
+
+    BOOST_DESCRIBE_CLASS(SpellBookItems, (Base), (), (), ())
+};
+
+}  // namespace Skills

@@ -1,0 +1,54 @@
+#pragma once
+// ItemsTest: a fresh platform with the sample content, the nine sample
+// stores registered with the item factory as start-up registers them, and
+// helpers that stand in for the remote configuration.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/item_services.hpp"
+#include "fixtures/platform_test.hpp"
+#include "inventory/i_backpack_item.hpp"
+#include "inventory/inventory_remote_config.hpp"
+#include "inventory/items/items_factory.hpp"
+#include "persistence/json/fyrn_json.hpp"
+
+namespace Testing {
+
+class ItemsTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+    }
+
+    // The remote records as the remote configuration would send them (the
+    // package reader, as AbTestController reads them).
+    void SetStacksRemoteInfo(const std::string& json) {
+        stacks_ = std::make_shared<Inventory::StacksRemoteInfo>(
+            Persistence::FyrnJson::GetFromJson(json, Inventory::StacksRemoteInfo{}, false));
+        Install();
+    }
+    void SetNonRemovableItems(std::vector<Inventory::NonRemovableBackpackItemInfo> infos) {
+        nonRemovable_ = std::make_shared<Inventory::NonRemovableBackpackItemsRemoteInfo>();
+        nonRemovable_->itemInfos = std::move(infos);
+        Install();
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Create(const std::string& key, int amount = 1, const std::string& additionalData = "",
+                                     bool isToBackpack = false) {
+        return std::dynamic_pointer_cast<T>(
+            Inventory::ItemsFactory::CreateBackPackItem(key, amount, additionalData, isToBackpack));
+    }
+
+private:
+    void Install() {
+        Inventory::InventoryRemoteConfig::SetSources({[s = stacks_] { return s; }, [n = nonRemovable_] { return n; }});
+    }
+
+    std::shared_ptr<Inventory::StacksRemoteInfo> stacks_;
+    std::shared_ptr<Inventory::NonRemovableBackpackItemsRemoteInfo> nonRemovable_;
+};
+
+}  // namespace Testing

@@ -1,0 +1,52 @@
+// The healing controller's heal amounts and the use of a kit.
+#include "units/damage/healing_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtures/platform_test.hpp"
+
+namespace {
+
+using Units::HealingController;
+
+class HealingControllerTest : public Testing::PlatformTest {};
+
+TEST_F(HealingControllerTest, AKitHealsItsAddHealthAndTheAdditionalHealOfItsKey) {
+    HealingController& healing = HealingController::Instance();
+    EXPECT_FLOAT_EQ(healing.GetHealAmount("medicine_medkit"), 50);
+    healing.AddAdditionalHeal("medicine_medkit", "skill_a", 10);
+    healing.AddAdditionalHeal("medicine_medkit", "skill_b", 5);
+    healing.AddAdditionalHeal("medicine_bandage", "skill_a", 100);
+    EXPECT_FLOAT_EQ(healing.GetHealAmount("medicine_medkit"), 65);
+    // The same owner again replaces its amount.
+    healing.AddAdditionalHeal("medicine_medkit", "skill_a", 1);
+    EXPECT_FLOAT_EQ(healing.GetAdditionalHeal("medicine_medkit"), 6);
+    healing.RemoveAdditionalHeal("medicine_medkit", "skill_b");
+    healing.RemoveAdditionalHeal("medicine_medkit", "nobody");
+    EXPECT_FLOAT_EQ(healing.GetHealAmount("medicine_medkit"), 51);
+    // A key the store does not hold heals only its additional heal.
+    EXPECT_FLOAT_EQ(healing.GetHealAmount("medicine_gone"), 0);
+}
+
+TEST_F(HealingControllerTest, AUseReportsThroughItsCallbackWhenTheHandlerChooses) {
+    HealingController& healing = HealingController::Instance();
+    std::vector<bool> results;
+    healing.TryUseHealItemToPlayer("medicine_medkit", [&](bool isSucceeded) { results.push_back(isSucceeded); });
+    EXPECT_EQ(results, std::vector<bool>{true});
+    healing.TryUseHealItemToPlayer("medicine_medkit", nullptr);
+
+    std::function<void(bool)> pending;
+    healing.SetUseHandler(
+        [&](const std::string&, std::function<void(bool)> callback) { pending = std::move(callback); });
+    healing.TryUseHealItemToPlayer("medicine_medkit", [&](bool isSucceeded) { results.push_back(isSucceeded); });
+    EXPECT_EQ(results.size(), 1u);
+    StepFrames(3);
+    pending(false);
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
