@@ -3,14 +3,11 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
-<<<<<<< HEAD
-#include "combat/object_in_parts.hpp"
-=======
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_items.hpp"
->>>>>>> main
+#include "combat/object_in_parts.hpp"
 #include "combat/trigger_events_tracker.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -24,9 +21,7 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
-<<<<<<< HEAD
     Engine::RegisterComponent<ObjectInParts>("Combat.ObjectInParts");
-=======
     Engine::RegisterComponent<FistWeapon>("Combat.FistWeapon");
 
     Engine::RegisterSettingsAsset<Inventory::WeaponItems>("Inventory.WeaponItems");
@@ -37,7 +32,6 @@ void RegisterCombatTypes() {
         "Weapons.Data.BackpackWeaponItem");
     Engine::RegisterRecord<Character::Inventory::BackpackClothesItem, Inventory::IBackpackItem,
                            Inventory::BackpackItem>("Character.Inventory.BackpackClothesItem");
->>>>>>> main
 }
 
 }  // namespace Combat
