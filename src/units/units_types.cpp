@@ -18,11 +18,13 @@
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/death_explosion_unit_component.hpp"
 #include "units/damage/death_overriding_data.hpp"
 #include "units/damage/death_type_configs.hpp"
 #include "units/damage/death_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
+#include "units/damage/self_damage_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
@@ -56,6 +58,8 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<HealthUnitComponent>("Units.HealthUnitComponent");
     Engine::RegisterComponent<SavingHealthUnitComponent>("Units.SavingHealthUnitComponent");
     Engine::RegisterComponent<DeathUnitComponent>("Units.DeathUnitComponent");
+    Engine::RegisterComponent<DeathExplosionUnitComponent>("Units.DeathExplosionUnitComponent");
+    Engine::RegisterComponent<SelfDamageUnitComponent>("Units.SelfDamageUnitComponent");
     Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
