@@ -8,6 +8,8 @@
 #include "core/core_types.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
 #include "level/player_difficulty_info.hpp"
@@ -24,6 +26,7 @@
 #include "progression/progression_types.hpp"
 #include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
+#include "units/core/current_level_key.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/units_types.hpp"
 #include "world_map/world_map_types.hpp"
@@ -60,6 +63,11 @@ void ConnectServices() {
                                          });
     Units::UnitsRemoteConfig::SetForceOnDeathSource(
         [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
+    Units::CurrentLevelKey::SetSource([]() -> std::string {
+        if (!Level::BaseLevelManager::IsInstanceExist()) return {};
+        const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+        return level != nullptr ? level->LevelKey() : std::string();
+    });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
     // The items' remote records, healing and the spells' extra-damage kinds.

@@ -54,6 +54,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             i = static_cast<std::size_t>(at);
             continue;
         }
+        if (arg == "--new-death-forces") {
+            options.newDeathForces = true;
+            continue;
+        }
         const bool takesValue = arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" ||
                                 arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
         if (!takesValue || i + 1 >= args.size()) {
