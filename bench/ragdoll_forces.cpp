@@ -6,8 +6,14 @@
 // the step is the ratio, against its target. Heap allocations are counted
 // during the walk, whose sequences start their next steps inside the
 // window: there must be none.
+//
+// A blast over 50 colliders: a death explosion's area damage on 25 targets
+// of two colliders each (each target takes one hit and one push), against
+// the bare overlap query of the same sphere in the same run. Once warm a
+// blast allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +32,10 @@
 #include "platform/time/time.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/object_ragdoll.hpp"
+#include "units/core/base_object.hpp"
+#include "units/core/i_pushable.hpp"
+#include "units/damage/death_explosion_unit_component.hpp"
+#include "units/damage/i_damageable.hpp"
 
 namespace {
 
@@ -156,6 +166,80 @@ void BM_RagdollForces(benchmark::State& state) {
 }
 BENCHMARK(BM_RagdollForces)->Unit(benchmark::kMillisecond);
 
+constexpr int kBlastTargets = 25;          // two colliders each
+constexpr double kBlastTargetRatio = 4.0;  // a blast costs at most 4 bare queries
+
+// A blast target that takes hits and pushes and does nothing with them.
+class BlastTarget : public Engine::Behaviour, public Units::IDamageable, public Units::IPushable {
+public:
+    bool TryDealDamage(const Units::DamageableInfo& info) override {
+        damage += info.damage;
+        return true;
+    }
+    bool CanReceiveDamage() const override { return true; }
+    glm::vec3 Forward() const override { return glm::vec3(0.0f, 0.0f, 1.0f); }
+    glm::vec3 Position() const override { return transform()->position(); }
+    void Push(const glm::vec3&, Engine::ForceMode) override {}
+    void ExplosionPush(const glm::vec3&, float force, float, float, Engine::ForceMode) override { pushed += force; }
+
+    long damage = 0;
+    float pushed = 0;
+};
+
+double g_blastNs = 0;
+double g_queryNs = 0;
+double g_blastAllocations = -1;
+
+void BM_Blast(benchmark::State& state) {
+    Engine::Platform::Reset();
+    Game::RegisterAllTypes();
+    Engine::SceneManager::CreateScene("Blast");
+    Engine::GameObject* bomber = Engine::GameObject::Create("Bomber");
+    auto* blast = bomber->AddComponent<Units::DeathExplosionUnitComponent>();
+    blast->damage = 50;
+    blast->explosionDamageRadius = 6;
+    blast->explosionForce = 2;
+    for (int i = 0; i < kBlastTargets; ++i) {
+        float angle = static_cast<float>(i) * 0.25f;
+        Engine::GameObject* target = Engine::GameObject::Create("Target");
+        target->transform()->SetPosition({std::cos(angle) * 3.0f, 0.0f, std::sin(angle) * 3.0f});
+        target->AddComponent<Engine::SphereCollider>()->radius = 0.3f;
+        Engine::GameObject* limb = Engine::GameObject::Create("Limb");
+        limb->transform()->SetParent(target->transform(), false);
+        limb->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+        limb->AddComponent<Engine::SphereCollider>()->radius = 0.2f;
+        target->AddComponent<BlastTarget>();
+    }
+    Engine::Physics::SyncTransforms();
+    std::array<Engine::Collider*, Units::DeathExplosionUnitComponent::kMaxColliders> found{};
+    blast->DealAreaDamage(nullptr);  // warm
+    int foundCount = 0;
+    double blastNs = 0, queryNs = 0;
+    long allocations = 0, blasts = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        foundCount = Engine::Physics::OverlapSphereNonAlloc(glm::vec3(0.0f), 6.0f, found);
+        auto t1 = std::chrono::steady_clock::now();
+        long a0 = bench::AllocationCount();
+        blast->DealAreaDamage(nullptr);
+        long a1 = bench::AllocationCount();
+        auto t2 = std::chrono::steady_clock::now();
+        queryNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        blastNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        allocations += a1 - a0;
+        ++blasts;
+    }
+    g_blastNs = blastNs / static_cast<double>(blasts);
+    g_queryNs = queryNs / static_cast<double>(blasts);
+    g_blastAllocations = static_cast<double>(allocations) / static_cast<double>(blasts);
+    state.counters["colliders"] = benchmark::Counter(foundCount);
+    state.counters["blast_ns"] = benchmark::Counter(g_blastNs);
+    state.counters["query_ns"] = benchmark::Counter(g_queryNs);
+    state.counters["blast_allocs"] = benchmark::Counter(g_blastAllocations);
+    Engine::Platform::Reset();
+}
+BENCHMARK(BM_Blast)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +256,14 @@ int main(int argc, char** argv) {
         std::printf("allocations per step: force walk %.2f (target 0), physics step %.2f\n", g_walkAllocationsPerStep,
                     g_physicsAllocationsPerStep);
         ok = ok && g_walkAllocationsPerStep == 0;
+    }
+    if (g_queryNs > 0) {
+        double ratio = g_blastNs / g_queryNs;
+        std::printf(
+            "blast over 50 colliders %.0f ns, bare query %.0f ns (baseline, same run): ratio %.2f (target <= %.1f)\n",
+            g_blastNs, g_queryNs, ratio, kBlastTargetRatio);
+        std::printf("allocations per warm blast: %.2f (target 0)\n", g_blastAllocations);
+        ok = ok && g_blastAllocations == 0;
     }
     return ok ? 0 : 1;
 }
