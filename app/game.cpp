@@ -2,10 +2,17 @@
 
 #include "app/item_services.hpp"
 #include "base/base_types.hpp"
+#include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
+#include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
+#include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_types.hpp"
+#include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
+#include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
 #include "level/base_level_manager.hpp"
@@ -21,6 +28,7 @@
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
@@ -28,7 +36,9 @@
 #include "ui/ui_types.hpp"
 #include "units/core/current_level_key.hpp"
 #include "units/damage/units_remote_config.hpp"
+#include "units/main_character.hpp"
 #include "units/units_types.hpp"
+#include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -51,6 +61,9 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
+    // Core's common objects settings name components of later subsystems;
+    // their reader is made here, where those components are complete.
+    Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
     ConnectServices();
 }
 

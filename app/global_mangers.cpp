@@ -1,8 +1,8 @@
 #include "app/global_mangers.hpp"
 
 #include "inventory/currency/currency_items.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Game {

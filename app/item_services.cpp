@@ -13,7 +13,9 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/weapon_extra_damage_type_condition.hpp"
 #include "units/damage/healing_controller.hpp"
@@ -33,6 +35,8 @@ void InstallItemServices() {
     Inventory::InventoryRemoteConfig::SetSources(
         {[] { return AbTestController::StacksRemoteInfo(); },
          [] { return AbTestController::NonRemovableBackpackItemsRemoteInfo(); }});
+    Inventory::NonRemovableItemsController::SetReleasedItemsSource(
+        [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
         return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);

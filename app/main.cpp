@@ -17,14 +17,15 @@
 #include "app/units_scenario.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/api/nuvokit_app.hpp"
-#include "persistence/api/nuvokit_controller.hpp"
+#include "persistence/sdk/nuvokit_app.hpp"
+#include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -45,14 +46,8 @@ void Usage() {
     std::fputs(App::PlatformOptionsUsage(), stderr);
 }
 
-int CountObjects() {
-    int count = 0;
-    Engine::detail::VisitLoadedObjects([&](Engine::GameObject&) {
-        ++count;
-        return false;
-    });
-    return count;
-}
+// Every object of the loaded scenes, active or not, has its one transform.
+int CountObjects() { return static_cast<int>(Engine::FindObjectsByType<Engine::Transform>(true).size()); }
 
 void PrintSummary() {
     auto* loop = Core::UpdateManager::IsInstanceExist() ? Core::UpdateManager::Instance() : nullptr;

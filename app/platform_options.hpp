@@ -10,11 +10,19 @@
 //                         where sound goes (default headless); a device that
 //                         cannot be opened leaves sound headless with one
 //                         warning
+//   --screen WxH          the screen's size in pixels (1 or more each;
+//                         default 1080x1920)
+//   --safe-area X,Y,W,H   the screen's safe area in pixels (origin at the
+//                         lower left; default the whole screen); one that
+//                         reaches outside the screen is clamped to it with
+//                         one warning (platform/device/screen.hpp)
 //
 // A malformed value stops the run before it starts, with a message that
 // names the flag.
 #include <optional>
 #include <string>
+
+#include "platform/ui/rect.hpp"
 
 namespace App {
 
@@ -23,6 +31,8 @@ struct PlatformOptions {
     std::optional<std::string> deviceModel;
     std::string inputFile;
     bool audioDevice = false;
+    std::optional<std::pair<int, int>> screen;
+    std::optional<Engine::UI::Rect> safeArea;
 };
 
 enum class OptionParse { NotMine, Taken, Bad };

@@ -21,6 +21,8 @@ packages=(
   libutf8proc-dev                     # Unicode letter classes and case mapping of the text helpers
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the include and format checks of the test command
+  python3 clang-format
   # window front end
   libsdl2-dev libgl-dev libimgui-dev
   libsdl2-mixer-dev                   # audio device backend

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the sanitizer build and runs every test (each test program also
-# once shuffled and repeated), then runs each reader's fuzz target for 5
-# seconds (scripts/fuzz.sh; HF_FUZZ_SECONDS changes the time, 0 skips it).
+# Builds the sanitizer build (installing what it needs), checks the format
+# of the changed lines (scripts/check_format.sh) and runs every test (each
+# test program also once shuffled and repeated; the include directions are
+# a test), then runs each reader's fuzz target for 5 seconds
+# (scripts/fuzz.sh; HF_FUZZ_SECONDS changes the time, 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh dev
+./scripts/check_format.sh
 ctest --preset dev "$@"
 fuzz_seconds="${HF_FUZZ_SECONDS:-5}"
 if [ "$fuzz_seconds" != "0" ]; then

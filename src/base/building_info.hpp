@@ -14,11 +14,11 @@
 #include "base/building_type.hpp"
 #include "base/items_list.hpp"
 #include "base/object_upgraders_list.hpp"
-#include "behaviour/interaction_type.hpp"
 #include "core/settings/bool_enum.hpp"
+#include "core/settings/interaction_type.hpp"
+#include "core/story/mission_number.hpp"
 #include "inventory/item_data.hpp"
 #include "inventory/items/location_type.hpp"
-#include "missions/mission_number.hpp"
 
 namespace Buildings {
 

@@ -15,7 +15,7 @@
 #include "base/building_info.hpp"
 #include "base/building_type.hpp"
 #include "core/conditions/condition.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 
 namespace Base {
 

@@ -7,7 +7,7 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 
 namespace Base {
 

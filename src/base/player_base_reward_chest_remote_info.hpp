@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/base_transform_point_link.hpp"
 #include "inventory/item_data.hpp"
+#include "level/base_transform_point_link.hpp"
 
 namespace Base {
 

@@ -21,7 +21,7 @@
 #include "inventory/items/location_type.hpp"
 #include "level/enemy_type_key.hpp"
 #include "level/i_position_getter.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 #include "units/enemy_skin_index.hpp"
 
 namespace Base {

@@ -2,6 +2,7 @@
 
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/base_attack_component.hpp"
+#include "combat/combat_data.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/items/backpack_weapon_item.hpp"
@@ -16,6 +17,7 @@
 namespace Combat {
 
 void RegisterCombatTypes() {
+    Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData");
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
     Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");

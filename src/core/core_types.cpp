@@ -9,8 +9,6 @@
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_settings_database.hpp"
-#include "core/settings/combat_data.hpp"
-#include "core/settings/common_objects_data.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
 #include "core/sound/sound_config.hpp"
@@ -28,8 +26,6 @@ void RegisterCoreTypes() {
         "FyrnCommon.Singleton.SingletonDefaultObjects");
     Engine::RegisterSettingsAsset<FYRNCommon::CommonSettings::FyrnCommonProjectSettings>(
         "FYRNCommon.CommonSettings.FyrnCommonProjectSettings");
-    Engine::RegisterSettingsAsset<CommonObjectsData>("Core.CommonObjectsData");
-    Engine::RegisterSettingsAsset<CombatData>("Core.CombatData");
     Engine::RegisterComponent<UpdateManager>("Core.UpdateManager");
     Engine::RegisterComponent<AnimatorUpdateListener>("Core.AnimatorUpdateListener");
     Engine::RegisterComponent<KeepWorldRotation>("Core.KeepWorldRotation");

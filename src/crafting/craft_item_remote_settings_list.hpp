@@ -14,7 +14,7 @@
 #include "core/json/json_object_custom_save_info.hpp"
 #include "crafting/i_available_type.hpp"
 #include "inventory/item_data.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 
 namespace Crafting {
 

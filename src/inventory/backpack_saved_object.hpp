@@ -7,7 +7,7 @@
 #include <string>
 
 #include "inventory/i_backpack_item.hpp"
-#include "persistence/saving/base_saving_generic_object.hpp"
+#include "persistence/records/base_saving_generic_object.hpp"
 
 namespace Inventory {
 

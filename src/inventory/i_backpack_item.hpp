@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 
 namespace Inventory {
 

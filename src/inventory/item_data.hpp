@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 
 namespace Inventory {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_link.hpp"
+#include "core/links/level_link.hpp"
 
 namespace Inventory {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/backpack_item_type.hpp"
 #include "inventory/backpack_info.hpp"
-#include "inventory/backpack_item_type.hpp"
 
 namespace Inventory {
 

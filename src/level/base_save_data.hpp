@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "level/saved_object_data.hpp"
 #include "level/saved_objects_data_with_key.hpp"
-#include "persistence/saving/base_saving_generic_object.hpp"
+#include "persistence/records/base_saving_generic_object.hpp"
+#include "units/core/saved_object_data.hpp"
 #include "units/core/saved_object_type.hpp"
 
 namespace Level {

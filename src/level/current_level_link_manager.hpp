@@ -11,6 +11,7 @@
 // The level manager's OnLevelCreated and the scene loader's
 // OnNewSceneStartLoading call LevelCreated and NewSceneStartLoading; until
 // those services exist, whoever creates levels calls them.
+#include <cstddef>
 #include <vector>
 
 #include "platform/events/action.hpp"
@@ -40,6 +41,9 @@ public:
     // A new scene starts loading: with a current level, the destroyed-level
     // actions run with it and it is dropped.
     void NewSceneStartLoading();
+
+    // The created-level and destroyed-level actions it holds.
+    std::size_t ActionCount() const { return alwaysCreatedLevelActions.size() + alwaysDestroyedLevelActions.size(); }
 
 private:
     Engine::Ref<Level> currentLevel;

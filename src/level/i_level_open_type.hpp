@@ -6,7 +6,7 @@
 // opening rules.
 #include <boost/describe/class.hpp>
 
-#include "level/level_link.hpp"
+#include "core/links/level_link.hpp"
 
 namespace Level {
 

@@ -7,8 +7,8 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "base/base_transform_point_link.hpp"
 #include "core/custom_types/min_max_type.hpp"
+#include "level/base_transform_point_link.hpp"
 
 namespace LevelCore::Controllers::ObjectsSpawner::PositionGetters {
 

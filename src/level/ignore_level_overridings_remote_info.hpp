@@ -12,7 +12,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 #include "units/core/i_overriding_data.hpp"
 
 namespace Level {

@@ -5,7 +5,7 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "level/level_link.hpp"
+#include "core/links/level_link.hpp"
 
 namespace Level {
 

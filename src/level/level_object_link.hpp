@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "level/level_link.hpp"
+#include "core/links/level_link.hpp"
 
 namespace Level {
 

@@ -6,8 +6,8 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
+#include "core/links/level_link.hpp"
 #include "level/enemy_preset_remote_info.hpp"
-#include "level/level_link.hpp"
 
 namespace Level {
 

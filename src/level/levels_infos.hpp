@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/links/level_link.hpp"
 #include "level/i_level_open_type.hpp"
-#include "level/level_link.hpp"
 
 namespace Level {
 

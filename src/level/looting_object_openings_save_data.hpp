@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level_objects/loot_object_by_open_count.hpp"
+#include "level/loot_object_by_open_count.hpp"
 
 namespace Level {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "inventory/item_data.hpp"
-#include "level/saved_object_data.hpp"
-#include "level_objects/loot_object_by_open_count.hpp"
+#include "level/loot_object_by_open_count.hpp"
+#include "units/core/saved_object_data.hpp"
 
 namespace Level {
 

@@ -5,8 +5,8 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 
-#include "level/saved_object_data.hpp"
 #include "units/core/player_object_saved_data.hpp"
+#include "units/core/saved_object_data.hpp"
 
 namespace Level {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/saved_object_data.hpp"
+#include "units/core/saved_object_data.hpp"
 #include "units/core/saved_object_type.hpp"
 
 namespace Level {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/custom_types/min_max_type.hpp"
+#include "core/links/level_link.hpp"
 #include "inventory/item_data.hpp"
-#include "level/level_link.hpp"
 #include "level/level_loot_object_link.hpp"
 
 namespace LevelObjects {

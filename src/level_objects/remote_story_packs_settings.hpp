@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/conditions/condition.hpp"
-#include "level/level_link.hpp"
+#include "core/links/level_link.hpp"
 #include "level/looting_object_remote_info.hpp"
 
 namespace LevelObjects {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/radio_text_key.hpp"
+#include "core/links/level_link.hpp"
 #include "inventory/items/location_type.hpp"
-#include "level/level_link.hpp"
 #include "level_objects/remote_story_packs_settings.hpp"
 #include "missions/i_mission.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 #include "ui/bubble_text_key.hpp"
 #include "world_map/hint_info_key.hpp"
 

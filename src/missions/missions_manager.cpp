@@ -1,24 +1,23 @@
 #include "missions/missions_manager.hpp"
 
+#include "core/story/story_cursor.hpp"
 #include "missions/mission_chapter_list.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Missions {
 namespace {
 
-struct Cursor {
-    int chapterIndex = 0;
-    int missionIndex = 0;
-    int globalMissionIndex = 0;
+// What the missions runtime keeps besides the cursor (StoryCursor).
+struct Progress {
     int completedMissionsCount = 0;
     std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
 };
 
-Cursor& State() {
-    static Cursor cursor;
-    static const bool registered = Engine::StaticReset::Register([] { cursor = Cursor{}; });
+Progress& StoryProgress() {
+    static Progress progress;
+    static const bool registered = Engine::StaticReset::Register([] { progress = Progress{}; });
     (void)registered;
-    return cursor;
+    return progress;
 }
 
 }  // namespace
@@ -30,23 +29,20 @@ Engine::Event<IMission*, MissionChapterInfo*>& MissionsManager::OnMissionStarted
     return event;
 }
 
-int MissionsManager::GlobalMissionIndex() { return State().globalMissionIndex; }
-int MissionsManager::CurrentChapterIndex() { return State().chapterIndex; }
-int MissionsManager::CurrentMissionIndex() { return State().missionIndex; }
+int MissionsManager::GlobalMissionIndex() { return StoryCursor::GlobalMissionIndex(); }
+int MissionsManager::CurrentChapterIndex() { return StoryCursor::ChapterIndex(); }
+int MissionsManager::CurrentMissionIndex() { return StoryCursor::MissionIndex(); }
 
 void MissionsManager::SetCursor(int chapterIndex, int missionIndex, int globalMissionIndex) {
-    Cursor& cursor = State();
-    cursor.chapterIndex = chapterIndex;
-    cursor.missionIndex = missionIndex;
-    cursor.globalMissionIndex = globalMissionIndex;
+    StoryCursor::Set(chapterIndex, missionIndex, globalMissionIndex);
 }
 
-int MissionsManager::CompletedMissionsCount() { return State().completedMissionsCount; }
-void MissionsManager::SetCompletedMissionsCount(int count) { State().completedMissionsCount = count; }
+int MissionsManager::CompletedMissionsCount() { return StoryProgress().completedMissionsCount; }
+void MissionsManager::SetCompletedMissionsCount(int count) { StoryProgress().completedMissionsCount = count; }
 
-const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return State().currentChapterInfo.get(); }
+const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return StoryProgress().currentChapterInfo.get(); }
 void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {
-    State().currentChapterInfo = std::move(chapterInfo);
+    StoryProgress().currentChapterInfo = std::move(chapterInfo);
 }
 
 }  // namespace Missions

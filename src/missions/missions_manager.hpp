@@ -2,7 +2,9 @@
 // MissionsManager: the cursor of the story missions and the event of their
 // starts. This is the part that the common library's conditions and the
 // analytics use; the missions runtime (chapters, savings, Initialize and
-// Dispose) completes it.
+// Dispose) completes it. The cursor itself is core's StoryCursor, so that
+// code below the missions subsystem can read it; MissionsManager is the one
+// that moves it.
 #include <memory>
 
 #include "platform/events/event.hpp"

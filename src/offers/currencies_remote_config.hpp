@@ -5,7 +5,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "missions/mission_number.hpp"
+#include "core/story/mission_number.hpp"
 #include "offers/bundle_remote_config.hpp"
 #include "offers/iap_type.hpp"
 

@@ -4,8 +4,8 @@
 // the backpack and loot windows show the offer.
 #include <boost/describe/class.hpp>
 
+#include "core/story/mission_number.hpp"
 #include "core/timers/duration_settings.hpp"
-#include "missions/mission_number.hpp"
 #include "offers/bundle_remote_config.hpp"
 
 namespace Offers {

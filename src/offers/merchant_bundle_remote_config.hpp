@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/random/random_objects.hpp"
+#include "core/story/mission_number.hpp"
 #include "inventory/item_data.hpp"
-#include "missions/mission_number.hpp"
 #include "offers/bundle_remote_config.hpp"
 
 namespace Offers {

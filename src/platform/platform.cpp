@@ -26,6 +26,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_types.hpp"
 #include "platform/util/random.hpp"
 #include "platform/util/static_reset.hpp"
@@ -55,16 +56,22 @@ void Initialize() {
     detail::PhysicsSystem::Install();
     DevicePrefs::Install();
     Input::Install();
+    UI::Canvas::Install();
     Audio::Install();
 }
 
 void Reset() {
+    // Running routines and tweens end first, so that none of them is
+    // resumed or called while the objects they belong to are destroyed.
     Scheduler::Reset();
     Tweens::Reset();
     World::Reset();
     detail::PhysicsSystem::Destroy();
     Resources::Reset();
     StaticReset::RunAll();
+    // Destroying the objects ran their OnDisable and OnDestroy, and the
+    // static resets ran too; what those started (a routine, a tween) goes
+    // here, so the next run starts with none.
     Scheduler::Reset();
     Tweens::Reset();
     SceneManager::Reset();

@@ -12,7 +12,7 @@
 
 #include "base/items_list.hpp"
 #include "base/object_upgraders_list.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 
 namespace Progression {
 

@@ -2,6 +2,8 @@
 
 #include "platform/object/game_object.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "ui/adaptation/safe_area.hpp"
+#include "ui/adaptation/transition.hpp"
 #include "ui/animations/base_animation_sequence.hpp"
 #include "ui/animations/change_image_button_component.hpp"
 #include "ui/animations/change_value_animation.hpp"
@@ -23,9 +25,24 @@
 #include "ui/animations/whitening_ui_animation.hpp"
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
+#include "ui/buttons/custom_button.hpp"
+#include "ui/buttons/haptic_button.hpp"
+#include "ui/buttons/haptic_settings_buttons.hpp"
+#include "ui/buttons/service_buttons.hpp"
+#include "ui/buttons/social_network_button.hpp"
 #include "ui/effects/effect_handler.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
+#include "ui/game_windows/debug_windows.hpp"
+#include "ui/game_windows/hud_components.hpp"
+#include "ui/game_windows/settings_window.hpp"
+#include "ui/settings/change_fps_component.hpp"
+#include "ui/settings/use_high_quality_button.hpp"
+#include "ui/widgets/change_scene_objects_component.hpp"
+#include "ui/windows/all_windows_data.hpp"
+#include "ui/windows/plain_window.hpp"
+#include "ui/windows/rate_us_window.hpp"
 #include "ui/windows/universal_window.hpp"
+#include "ui/windows/window_manager.hpp"
 
 namespace UI {
 
@@ -53,6 +70,29 @@ void RegisterUiTypes() {
     RegisterComponent<PressedButtonAnimation>("UI.PressedButtonAnimation");
     RegisterComponent<ChangeImageButtonComponent>("UI.ChangeImageButtonComponent");
     RegisterComponent<TypewriterTextEffect>("UI.TypewriterTextEffect");
+    RegisterComponent<SafeArea>("UI.SafeArea");
+    RegisterComponent<Transition>("UI.Transition");
+    RegisterComponent<CustomButton>("UI.CustomButton");
+    RegisterComponent<HapticButton>("UI.HapticButton");
+    RegisterComponent<HapticSettingsButton>("UI.HapticSettingsButton");
+    RegisterComponent<HapticSettingButton>("UI.HapticSettingButton");
+    RegisterComponent<GdprSettingsButton>("UI.GdprSettingsButton");
+    RegisterComponent<SupportButton>("UI.SupportButton");
+    RegisterComponent<SocialNetworkButton>("UI.SocialNetworkButton");
+    RegisterComponent<ChangeSceneObjectsComponent>("UI.ChangeSceneObjectsComponent");
+    RegisterComponent<ChangeFpsComponent>("UI.ChangeFpsComponent");
+    RegisterComponent<UseHighQualityButton>("UI.UseHighQualityButton");
+    RegisterComponent<WindowManager>("UI.WindowManager");
+    RegisterComponent<PlainWindow>("UI.PlainWindow");
+    RegisterComponent<RateUsWindow>("UI.RateUsWindow");
+    RegisterComponent<Windows::DebugWindow>("Windows.DebugWindow");
+    RegisterComponent<Windows::TabsDebugWindow>("Windows.TabsDebugWindow");
+    RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    RegisterComponent<Windows::FloatingJoystick>("Windows.FloatingJoystick");
+    RegisterComponent<Windows::SuperHitButton>("Windows.SuperHitButton");
+    RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
+    RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
+    Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
     RegisterComponent<UniversalWindow>("UI.UniversalWindow");
 }

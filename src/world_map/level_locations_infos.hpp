@@ -12,7 +12,7 @@
 #include "inventory/item_data.hpp"
 #include "inventory/items/location_type.hpp"
 #include "level/levels_infos.hpp"
-#include "persistence/remote/i_nuvokit_text_custom_parser.hpp"
+#include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 #include "world_map/auto_loot_config.hpp"
 
 namespace WorldMap {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/custom_types/min_max_type.hpp"
+#include "core/story/mission_number.hpp"
 #include "inventory/items/location_type.hpp"
-#include "missions/mission_number.hpp"
 
 namespace WorldMap {
 

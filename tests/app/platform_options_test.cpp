@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "fixtures/platform_test.hpp"
+#include "platform/device/screen.hpp"
 
 namespace {
 
@@ -26,6 +30,10 @@ TEST(PlatformOptions, ReadsTheDeviceInputAndAudioFlags) {
     EXPECT_EQ(options.deviceModel, "iPhone 12");
     EXPECT_EQ(options.inputFile, "taps.txt");
     EXPECT_TRUE(options.audioDevice);
+    EXPECT_EQ(Parse({"--screen", "1536x2048"}, options, error), App::OptionParse::Taken);
+    EXPECT_EQ(Parse({"--safe-area", "0,80,1536,1900"}, options, error), App::OptionParse::Taken);
+    EXPECT_EQ(options.screen, std::make_pair(1536, 2048));
+    EXPECT_EQ(options.safeArea, (Engine::UI::Rect{0, 80, 1536, 1900}));
 }
 
 TEST(PlatformOptions, AMalformedValueNamesTheFlag) {
@@ -42,6 +50,12 @@ TEST(PlatformOptions, AMalformedValueNamesTheFlag) {
         {{"--device-model", ""}, "--device-model needs a model name"},
         {{"--input", ""}, "--input needs a file"},
         {{"--audio", "loud"}, "--audio is headless or device"},
+        {{"--screen", "1080"}, "--screen needs a size"},
+        {{"--screen", "0x1920"}, "--screen needs a size"},
+        {{"--screen", "1080x1920x3"}, "--screen needs a size"},
+        {{"--safe-area", "0,80,1080"}, "--safe-area needs x,y,width,height"},
+        {{"--safe-area", "0,80,-1,1760"}, "--safe-area needs x,y,width,height"},
+        {{"--safe-area", "a,b,c,d"}, "--safe-area needs x,y,width,height"},
     };
     for (const Case& c : cases) {
         App::PlatformOptions options;
@@ -49,6 +63,22 @@ TEST(PlatformOptions, AMalformedValueNamesTheFlag) {
         EXPECT_EQ(Parse(c.args, options, error), App::OptionParse::Bad) << c.args[0];
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class PlatformOptionsApplied : public Testing::PlatformTest {};
+
+TEST_F(PlatformOptionsApplied, TheScreenComesBeforeItsSafeArea) {
+    App::PlatformOptions options;
+    options.screen = std::make_pair(1536, 2048);
+    options.safeArea = Engine::UI::Rect{0, 80, 1536, 2000};  // past the top: clamped
+    App::ApplyPlatformOptions(options);
+    EXPECT_EQ(Engine::Screen::width(), 1536);
+    EXPECT_EQ(Engine::Screen::safeArea(), (Engine::UI::Rect{0, 80, 1536, 1968}));
+    EXPECT_EQ(CountLogs(Engine::LogType::Warning), 1);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // configuration.
 #include "app/remote_savings_sources.hpp"
 
+#include "base/horde_savings.hpp"
+#include "base/level_savings.hpp"
 #include "fixtures/platform_test.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/horde_savings.hpp"
-#include "persistence/saving/savings/level_savings.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/sdk/nuvokit_game_config.hpp"

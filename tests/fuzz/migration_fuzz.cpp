@@ -17,12 +17,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/base_savings.hpp"
 #include "fixtures/store_dump.hpp"
 #include "fuzz/fuzz_files.hpp"
 #include "fuzz/fuzz_platform.hpp"
 #include "persistence/saving/migration/version_change_fixer.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/base_savings.hpp"
 #include "platform/prefs/device_prefs.hpp"
 
 namespace {

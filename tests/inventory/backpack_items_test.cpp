@@ -23,7 +23,7 @@
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/player_storage_controller.hpp"
 #include "items_fixture.hpp"
-#include "persistence/saving/unique_keys_holder.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"

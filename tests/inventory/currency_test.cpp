@@ -8,8 +8,8 @@
 
 #include "fixtures/platform_test.hpp"
 #include "inventory/currency/currency_manager.hpp"
+#include "inventory/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
 #include "platform/events/action.hpp"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/items/backpack_weapon_item.hpp"
-#include "core/settings/player_death_info.hpp"
 #include "fixtures/golden.hpp"
 #include "inventory/backpack_saved_object.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
@@ -17,9 +16,10 @@
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/items/backpack_gacha_chest_item.hpp"
+#include "inventory/player_death_info.hpp"
+#include "inventory/storage_savings.hpp"
 #include "items_fixture.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/storage_savings.hpp"
 #include "items_fixture.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
 
 namespace {
 

@@ -83,7 +83,9 @@ TEST_F(LevelLinksTest, NeededLevelsCreatedOnAMatchingLevelPassesAtOnce) {
 TEST_F(LevelLinksTest, ADroppedConditionLeavesTheManager) {
     {
         NeededLevelsCondition condition(&manager, {"forest"});
+        EXPECT_EQ(manager.ActionCount(), 2u);
     }
+    EXPECT_EQ(manager.ActionCount(), 0u);
     manager.LevelCreated(MakeLevel("forest"));  // must not call into the dropped condition
     manager.NewSceneStartLoading();
 }

@@ -1,3 +1,5 @@
+#include "persistence/sdk/nuvokit_controller.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +11,7 @@
 #include "fixtures/nuvokit_events.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
-#include "persistence/api/nuvokit_app.hpp"
-#include "persistence/api/nuvokit_controller.hpp"
+#include "persistence/sdk/nuvokit_app.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"

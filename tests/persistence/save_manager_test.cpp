@@ -1,3 +1,5 @@
+#include "persistence/saving/save_manager.hpp"
+
 #include <functional>
 #include <memory>
 
@@ -7,9 +9,8 @@
 #include "fixtures/platform_test.hpp"
 #include "level_objects/story_packs_savings.hpp"
 #include "missions/daily_mission_savings.hpp"
-#include "persistence/saving/player_game_time_save_controller.hpp"
-#include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
+#include "persistence/saving/savings/player_game_time_save_controller.hpp"
 #include "platform/time/clock.hpp"
 #include "skills/spells_savings.hpp"
 #include "world_map/map_fog_savings.hpp"

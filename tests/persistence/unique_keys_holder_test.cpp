@@ -1,10 +1,11 @@
+#include "persistence/records/unique_keys_holder.hpp"
+
 #include <regex>
 
 #include "app/game.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/unique_keys_holder.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 

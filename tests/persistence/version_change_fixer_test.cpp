@@ -5,18 +5,18 @@
 
 #include <stdexcept>
 
+#include "base/base_savings.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/store_dump.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "missions/missions_manager.hpp"
+#include "missions/missions_savings.hpp"
 #include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
 #include "persistence/saving/migration/i_version_fix_inbox.hpp"
 #include "persistence/saving/migration/version_fix_services.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/base_savings.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
-#include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/tutorial_savings.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"

@@ -5,6 +5,7 @@
 #include "physics_fixture.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/serialization/reflection.hpp"
 
 namespace {
 

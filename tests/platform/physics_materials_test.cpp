@@ -4,6 +4,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physic_material.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/serialization/reflection.hpp"
 
 namespace {
 

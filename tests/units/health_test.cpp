@@ -11,6 +11,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "ui/windows/universal_window.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/core/current_level_character.hpp"
 #include "units/core/unit_overriding_data.hpp"
 #include "units/damage/damageable_unit_component.hpp"
@@ -229,7 +230,10 @@ public:
     void SetUp() override {
         PlatformTest::SetUp();
         barTemplate = Engine::Resources::LoadTemplate("units/HealthBar")->GetComponent<Behaviour::ProgressBarView>();
-        overlay = Engine::GameObject::Create("Overlay")->AddComponent<UI::UniversalWindow>();
+        // The HUD overlay, opened by the scene's window manager.
+        auto* ui = Engine::GameObject::Create("UI")->AddComponent<UI::WindowManager>();
+        overlay = ui->ShowWindow<UI::UniversalWindow>();
+        ASSERT_NE(overlay, nullptr);
     }
     Units::MainCharacter* MakePlayer(float distanceForShow = -1, float factorForShow = 0.2f) {
         UnitBuilder<Units::MainCharacter> builder("Player");

@@ -21,7 +21,7 @@ struct State {
     WeaponDataFactory::ConditionMaker conditionMaker;
 };
 
-State& S() {
+State& FactoryState() {
     static State state;
     static const bool registered = Engine::StaticReset::Register([] { state = State{}; });
     (void)registered;
@@ -37,7 +37,7 @@ void AddOnce(std::map<std::string, V>& map, const std::string& key, V value, con
 }  // namespace
 
 void WeaponDataFactory::ResetAll() {
-    State& state = S();
+    State& state = FactoryState();
     state.customDurabilityHandlers.clear();
     state.customMaxDurabilityHandlers.clear();
     state.overrideShouldKeepAfterDeath.clear();
@@ -55,7 +55,7 @@ void WeaponDataFactory::GetWeaponData(const Combat::Weapon& weapon, Units::UnitT
 
 const std::vector<const WeaponData*>& WeaponDataFactory::GetWeaponDataFromExtraDamageType(
     Skills::WeaponExtraDamageType weaponExtraDamageType) {
-    State& state = S();
+    State& state = FactoryState();
     auto cached = state.weaponExtraDamageTypeToCommonData.find(weaponExtraDamageType);
     if (cached != state.weaponExtraDamageTypeToCommonData.end()) return cached->second;
 
@@ -78,30 +78,30 @@ const std::vector<const WeaponData*>& WeaponDataFactory::GetWeaponDataFromExtraD
 }
 
 bool WeaponDataFactory::ShouldKeepAfterDeath(const Weapons::Data::BackpackWeaponItem& weaponItem) {
-    auto it = S().overrideShouldKeepAfterDeath.find(weaponItem.key);
-    return it != S().overrideShouldKeepAfterDeath.end() && it->second;
+    auto it = FactoryState().overrideShouldKeepAfterDeath.find(weaponItem.key);
+    return it != FactoryState().overrideShouldKeepAfterDeath.end() && it->second;
 }
 
 std::unique_ptr<Combat::IDurability> WeaponDataFactory::TryCreateDurability(
     const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& weaponItem) {
     if (weaponItem == nullptr) return nullptr;
-    auto it = S().customDurabilityHandlers.find(weaponItem->key);
-    if (it != S().customDurabilityHandlers.end()) return it->second();
+    auto it = FactoryState().customDurabilityHandlers.find(weaponItem->key);
+    if (it != FactoryState().customDurabilityHandlers.end()) return it->second();
     return std::make_unique<Combat::WeaponBackpackDurability>(weaponItem);
 }
 
 std::unique_ptr<Combat::IDurability> WeaponDataFactory::TryCreateDurability(Combat::Weapon* weapon) {
     if (weapon == nullptr) return nullptr;
-    auto it = S().customDurabilityHandlers.find(weapon->weaponKey);
-    if (it != S().customDurabilityHandlers.end()) return it->second();
+    auto it = FactoryState().customDurabilityHandlers.find(weapon->weaponKey);
+    if (it != FactoryState().customDurabilityHandlers.end()) return it->second();
     return std::make_unique<Combat::WeaponDurability>(*weapon);
 }
 
 float WeaponDataFactory::TryGetMaxDurability(const Combat::Weapon& weapon,
                                              std::optional<std::string>& overridenPostfix) {
     overridenPostfix.reset();
-    auto it = S().customMaxDurabilityHandlers.find(weapon.weaponKey);
-    if (it != S().customMaxDurabilityHandlers.end()) {
+    auto it = FactoryState().customMaxDurabilityHandlers.find(weapon.weaponKey);
+    if (it != FactoryState().customMaxDurabilityHandlers.end()) {
         auto [maxDurability, postfix] = it->second();
         overridenPostfix = std::move(postfix);
         return maxDurability;
@@ -112,31 +112,31 @@ float WeaponDataFactory::TryGetMaxDurability(const Combat::Weapon& weapon,
 }
 
 void WeaponDataFactory::AddCustomDurabilityHandler(const std::string& key, DurabilityMaker maker) {
-    AddOnce(S().customDurabilityHandlers, key, std::move(maker), "durability maker");
+    AddOnce(FactoryState().customDurabilityHandlers, key, std::move(maker), "durability maker");
 }
 
 void WeaponDataFactory::AddCustomMaxDurabilityHandler(const std::string& key, MaxDurabilityProvider provider) {
-    AddOnce(S().customMaxDurabilityHandlers, key, std::move(provider), "maximum-durability provider");
+    AddOnce(FactoryState().customMaxDurabilityHandlers, key, std::move(provider), "maximum-durability provider");
 }
 
 void WeaponDataFactory::AddShouldKeepAfterDeathOverride(const std::string& key, bool shouldKeepAfterDeath) {
-    AddOnce(S().overrideShouldKeepAfterDeath, key, shouldKeepAfterDeath, "keep-after-death override");
+    AddOnce(FactoryState().overrideShouldKeepAfterDeath, key, shouldKeepAfterDeath, "keep-after-death override");
 }
 
 void WeaponDataFactory::RemoveCustomDurabilityHandler(const std::string& key) {
-    S().customDurabilityHandlers.erase(key);
+    FactoryState().customDurabilityHandlers.erase(key);
 }
 
 void WeaponDataFactory::RemoveCustomMaxDurabilityHandler(const std::string& key) {
-    S().customMaxDurabilityHandlers.erase(key);
+    FactoryState().customMaxDurabilityHandlers.erase(key);
 }
 
 void WeaponDataFactory::RemoveShouldKeepAfterDeathOverride(const std::string& key) {
-    S().overrideShouldKeepAfterDeath.erase(key);
+    FactoryState().overrideShouldKeepAfterDeath.erase(key);
 }
 
 void WeaponDataFactory::SetExtraDamageTypeConditionFactory(ConditionMaker maker) {
-    S().conditionMaker = std::move(maker);
+    FactoryState().conditionMaker = std::move(maker);
 }
 
 }  // namespace Inventory

@@ -6,7 +6,6 @@
 #include <optional>
 #include <system_error>
 
-#include "persistence/api/api_service.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/object.hpp"
@@ -22,9 +21,10 @@ constexpr const char* ASSET_NAME = "FyrnCommonProjectSettings";
 struct State {
     Engine::Ref<FyrnCommonProjectSettings> instance;
     std::optional<EditorSettings> editorSettings;
+    FyrnCommonProjectSettings::SdkVersionSource sdkVersionSource = nullptr;
 };
 
-State& S() {
+State& ProjectSettingsState() {
     static State state;
     static const bool registered = Engine::StaticReset::Register([] { state = State{}; });
     (void)registered;
@@ -118,7 +118,7 @@ EditorSettings ReadEditorSettings() {
 }  // namespace
 
 FyrnCommonProjectSettings* FyrnCommonProjectSettings::Instance() {
-    State& state = S();
+    State& state = ProjectSettingsState();
     if (!state.instance) {
         FyrnCommonProjectSettings* loaded = LoadAsset();
         if (loaded == nullptr) loaded = LoadAsset();
@@ -129,8 +129,9 @@ FyrnCommonProjectSettings* FyrnCommonProjectSettings::Instance() {
 
 std::string FyrnCommonProjectSettings::BuildVersion() {
     std::string sdkVersion;
-    if (Persistence::ApiService* api = Persistence::ApiService::Instance()) {
-        sdkVersion = api->NuvoKitVersion();
+    SdkVersionSource source = ProjectSettingsState().sdkVersionSource;
+    if (std::optional<std::string> version = source != nullptr ? source() : std::nullopt) {
+        sdkVersion = std::move(*version);
     } else {
         Engine::Log::Error(std::string("FyrnCommonProjectSettings: no service facade is installed; the build version "
                                        "takes the SDK version ") +
@@ -138,6 +139,10 @@ std::string FyrnCommonProjectSettings::BuildVersion() {
         sdkVersion = MISSING_SDK_VERSION;
     }
     return sdkVersion + "." + std::to_string(BuildServerNumber());
+}
+
+void FyrnCommonProjectSettings::SetSdkVersionSource(SdkVersionSource source) {
+    ProjectSettingsState().sdkVersionSource = source;
 }
 
 int FyrnCommonProjectSettings::BuildServerNumber() {
@@ -155,12 +160,12 @@ std::filesystem::path FyrnCommonProjectSettings::EditorSettingsFile() {
 }
 
 const EditorSettings& FyrnCommonProjectSettings::GetEditorSettings() {
-    State& state = S();
+    State& state = ProjectSettingsState();
     if (!state.editorSettings) state.editorSettings = ReadEditorSettings();
     return *state.editorSettings;
 }
 
-void FyrnCommonProjectSettings::ForceResetLocalSettings() { S().editorSettings.reset(); }
+void FyrnCommonProjectSettings::ForceResetLocalSettings() { ProjectSettingsState().editorSettings.reset(); }
 
 bool FyrnCommonProjectSettings::HasSubFolder(const std::string& path) {
     for (const std::string& folder : GetEditorSettings().subFoldersToCheck)
@@ -171,7 +176,7 @@ bool FyrnCommonProjectSettings::HasSubFolder(const std::string& path) {
 void FyrnCommonProjectSettings::LoadSettingsFromJson() { testSettingsToView = GetEditorSettings(); }
 
 bool FyrnCommonProjectSettings::SaveSettingsToJson() {
-    S().editorSettings = testSettingsToView;
+    ProjectSettingsState().editorSettings = testSettingsToView;
     return WriteFile(EditorSettingsFile(), PrettyJson(testSettingsToView));
 }
 

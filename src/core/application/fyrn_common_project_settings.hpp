@@ -8,7 +8,9 @@
 // "1.2.3.45". It is shown to the player, written in the console's log file,
 // and its first three parts are the build digits the save migration
 // compares. It never fails: without a facade the SDK part is "0.0.0", and
-// without the asset the build number is 0 (each with one error line).
+// without the asset the build number is 0 (each with one error line). The
+// facade lies above core, so it hands its version in through
+// SetSdkVersionSource when it is installed (ApiService::Initialize).
 //
 // The tool settings (EditorSettings) live in
 // <data directory>/ProjectSettings/FyrnCommonProjectSettings.json. They are
@@ -17,6 +19,7 @@
 // error line) and is left as it is. The file is written pretty-printed.
 #include <boost/describe/class.hpp>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/application/editor_settings.hpp"
@@ -38,6 +41,10 @@ public:
     static FyrnCommonProjectSettings* Instance();
 
     static std::string BuildVersion();
+    // The SDK's version text of the installed service facade, or none
+    // without one. Until a source is set there is none.
+    using SdkVersionSource = std::optional<std::string> (*)();
+    static void SetSdkVersionSource(SdkVersionSource source);
     static int BuildServerNumber();
     static void SetBuildServerNumber(int value);
 

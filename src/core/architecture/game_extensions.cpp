@@ -8,7 +8,7 @@ struct Containers {
     Engine::DI::DiContainer* scene = nullptr;
     Engine::DI::DiContainer* application = nullptr;
 };
-Containers& C() {
+Containers& InstalledContainers() {
     static Containers c;
     static const bool registered = Engine::StaticReset::Register([] { c = Containers{}; });
     (void)registered;
@@ -16,17 +16,20 @@ Containers& C() {
 }
 }  // namespace
 
-Engine::DI::DiContainer* GameExtensions::Container() { return C().scene; }
-void GameExtensions::SetContainer(Engine::DI::DiContainer* container) { C().scene = container; }
-Engine::DI::DiContainer* GameExtensions::ApplicationContainer() { return C().application; }
-void GameExtensions::SetApplicationContainer(Engine::DI::DiContainer* container) { C().application = container; }
+Engine::DI::DiContainer* GameExtensions::Container() { return InstalledContainers().scene; }
+void GameExtensions::SetContainer(Engine::DI::DiContainer* container) { InstalledContainers().scene = container; }
+Engine::DI::DiContainer* GameExtensions::ApplicationContainer() { return InstalledContainers().application; }
+void GameExtensions::SetApplicationContainer(Engine::DI::DiContainer* container) {
+    InstalledContainers().application = container;
+}
 
 void GameExtensions::InjectSelf(Engine::DI::IInjectable* object) {
-    if (object != nullptr && C().scene != nullptr) C().scene->Inject(*object);
+    if (object != nullptr && InstalledContainers().scene != nullptr) InstalledContainers().scene->Inject(*object);
 }
 
 void GameExtensions::InjectSelfApplication(Engine::DI::IInjectable* object) {
-    if (object != nullptr && C().application != nullptr) C().application->Inject(*object);
+    if (object != nullptr && InstalledContainers().application != nullptr)
+        InstalledContainers().application->Inject(*object);
 }
 
 }  // namespace Core

@@ -1,11 +1,11 @@
 #pragma once
 // ColliderResizer: new dimensions for a box or sphere collider, authored in
 // building upgrade settings and applied to the collider it is given.
+#include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/object.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Core {
 

@@ -1,11 +1,11 @@
 #pragma once
 // KeepWorldRotation: holds its object at a fixed world rotation whatever its
 // parent does, set after every frame.
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/behaviour.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Core {
 

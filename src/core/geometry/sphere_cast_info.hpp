@@ -1,11 +1,11 @@
 #pragma once
 // SphereCastInfo: the authored settings of a sphere cast along a caster's
 // forward direction (AI states look for obstacles with it).
+#include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/layer_mask.hpp"
 #include "platform/physics/physics_types.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 class Transform;

@@ -1,6 +1,16 @@
 #include "core/json/json_object_custom_save_info.hpp"
 
+#include "persistence/json/fyrn_json.hpp"
+
 namespace Core {
+
+Engine::RecordHandle JsonObjectCustomSaveInfo::CreateRecord(const Engine::RecordSlot& slot,
+                                                            bool shouldUseEngineJson) const {
+    if (json.empty()) return {};
+    const Engine::TypeInfo* info = slot.Resolve(type);
+    if (info == nullptr) return {};
+    return Persistence::FyrnJson::GetFromJsonByType(json, info, {}, shouldUseEngineJson);
+}
 
 const std::vector<std::string>& JsonObjectCustomSaveInfo::AllowedTypeNames(JsonSaveSlot slot) {
     static const std::vector<std::string> craftOpenType = {

@@ -15,9 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/json/fyrn_json.hpp"
-#include "platform/serialization/record_registration.hpp"
 #include "platform/serialization/record_slot.hpp"
+#include "platform/serialization/runtime_type.hpp"
 
 namespace Core {
 
@@ -43,7 +42,8 @@ public:
     JsonObjectCustomSaveInfo(const T* object, bool shouldUseEngineJson) {
         if (object == nullptr) return;
         type = Engine::RuntimeTypeName(*object);
-        json = Engine::RuntimeTypeJson(*object, Persistence::FyrnJson::FormOf(shouldUseEngineJson));
+        json = Engine::RuntimeTypeJson(*object,
+                                       shouldUseEngineJson ? Engine::JsonForm::Engine : Engine::JsonForm::Package);
     }
 
     // The object the record holds, as a TBase; none for an empty json, a
@@ -51,12 +51,10 @@ public:
     // error line from FyrnJson).
     template <class TBase>
     std::unique_ptr<TBase> CreateObject(const Engine::RecordSlot& slot, bool shouldUseEngineJson) const {
-        if (json.empty()) return nullptr;
-        const Engine::TypeInfo* info = slot.Resolve(type);
-        if (info == nullptr) return nullptr;
-        Engine::RecordHandle record = Persistence::FyrnJson::GetFromJsonByType(json, info, {}, shouldUseEngineJson);
-        return record.Release<TBase>();
+        return CreateRecord(slot, shouldUseEngineJson).Release<TBase>();
     }
+    // The same as a record of its run-time class (none in the same cases).
+    Engine::RecordHandle CreateRecord(const Engine::RecordSlot& slot, bool shouldUseEngineJson) const;
 
     // The class names each slot may hold.
     static const std::vector<std::string>& AllowedTypeNames(JsonSaveSlot slot);

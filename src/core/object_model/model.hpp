@@ -11,6 +11,7 @@
 // its seeded generator and then sorts stably, so equal priorities come in a
 // shuffled order that changes with the seed.
 #include <algorithm>
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -21,7 +22,6 @@
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/serialization/reflection.hpp"
 #include "platform/util/random.hpp"
 #include "platform/util/static_reset.hpp"
 

@@ -1,12 +1,19 @@
 #pragma once
 // AdsViewsInfo: the world views that offer a weapon or loot for a rewarded
-// ad, each with the trigger that shows it.
+// ad, each with the trigger that shows it. The components are those of the
+// combat and behaviour subsystems, declared here only (see
+// common_objects_data.hpp).
 #include <boost/describe/class.hpp>
 
-#include "behaviour/ads_loot_ui_view.hpp"
-#include "combat/ads_weapon_ui.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "platform/object/object.hpp"
+
+namespace Behaviour {
+class AdsLootUiView;
+}
+namespace Combat {
+class AdsWeaponUi;
+class TriggerEventsTracker;
+}  // namespace Combat
 
 namespace Core {
 

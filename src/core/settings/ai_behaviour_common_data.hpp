@@ -1,11 +1,18 @@
 #pragma once
 // AiBehaviourCommonData: the templates that the AI of every unit shares: the
-// run-direction marker and the damage-over-time zone.
+// run-direction marker and the damage-over-time zone. The components are
+// those of the behaviour and combat subsystems, declared here only (see
+// common_objects_data.hpp).
 #include <boost/describe/class.hpp>
 
-#include "behaviour/run_direction.hpp"
-#include "combat/damage_over_time_zone_collider.hpp"
 #include "platform/object/object.hpp"
+
+namespace Behaviour {
+class RunDirection;
+}
+namespace Combat {
+class DamageOverTimeZoneCollider;
+}
 
 namespace Core {
 

@@ -10,22 +10,37 @@
 // content) they give empty references and records, with one error line per
 // call, so that no caller crashes; so does GetInteractableData for a kind
 // the settings do not list.
+//
+// Many subsystems read these settings, so they stay in core: they hold the
+// enums they are keyed by, and the templates of later subsystems as
+// references to forward-declared components. Reading them from content
+// needs those components complete, so the game (app/) registers the asset,
+// above every subsystem.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <vector>
 
-#include "behaviour/interaction_type.hpp"
-#include "behaviour/modificators_on_unit_group_view.hpp"
-#include "behaviour/unit_object_ui.hpp"
 #include "core/settings/ads_views_info.hpp"
 #include "core/settings/ai_behaviour_common_data.hpp"
 #include "core/settings/common_interaction_data.hpp"
+#include "core/settings/interaction_type.hpp"
 #include "core/settings/item_group_data.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
-#include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
-#include "units/main_character.hpp"
-#include "world_map/base_world_position_linked_ui_element.hpp"
+
+namespace Engine {
+class GameObject;
+}
+namespace Behaviour {
+class ModificatorsOnUnitGroupView;
+class UnitObjectUi;
+}  // namespace Behaviour
+namespace Units {
+class MainCharacter;
+}
+namespace WorldMap {
+class BaseWorldPositionLinkedUiElement;
+}
 
 namespace Core {
 

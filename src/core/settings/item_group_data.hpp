@@ -5,8 +5,8 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "crafting/craft_item_type.hpp"
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
+#include "core/settings/craft_item_type.hpp"
 
 namespace Core {
 

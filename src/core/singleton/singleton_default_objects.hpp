@@ -2,6 +2,7 @@
 // SingletonDefaultObjects: the settings asset that lists the templates and
 // settings assets the two singleton bases use before they fall back to
 // searching the scene or loading by class name.
+#include <boost/describe/class.hpp>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "core/singleton/settings_asset_singleton.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace FyrnCommon::Singleton {
 

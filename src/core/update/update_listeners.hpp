@@ -2,9 +2,10 @@
 // Update listeners: scene components that follow the update loop's lock
 // state. When enabled they subscribe to OnCanUpdateChange and take the
 // current state; when disabled they unsubscribe.
+#include <boost/describe/class.hpp>
+
 #include "platform/animation/animator.hpp"
 #include "platform/object/behaviour.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "inventory/items/backpack_container_items.hpp"
 #include "inventory/player_storage_controller.hpp"
-#include "persistence/saving/unique_keys_holder.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 
 namespace Character::Inventory {
 

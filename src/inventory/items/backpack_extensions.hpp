@@ -1,7 +1,7 @@
 #pragma once
 // BackpackExtensions: conversions of the item kinds.
-#include "crafting/craft_item_type.hpp"
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
+#include "core/settings/craft_item_type.hpp"
 
 namespace Inventory {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "crafting/craft_item_type.hpp"
+#include "core/settings/craft_item_type.hpp"
 
 namespace Inventory {
 

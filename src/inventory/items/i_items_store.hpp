@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 
 namespace Inventory {
 

@@ -7,8 +7,8 @@
 // capitalised; the sketch craft icon is the icon.
 #include <string>
 
-#include "crafting/craft_item_type.hpp"
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
+#include "core/settings/craft_item_type.hpp"
 #include "platform/object/object.hpp"
 
 namespace Engine {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 #include "inventory/items/i_items_store.hpp"
 
 namespace Engine {

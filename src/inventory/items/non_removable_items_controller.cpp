@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "inventory/inventory_remote_config.hpp"
-#include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {
@@ -27,12 +25,23 @@ std::vector<NonRemovableBackpackItemInfo>::iterator FindFirst(std::vector<NonRem
                         [&](const NonRemovableBackpackItemInfo& info) { return info.itemKey == itemKey; });
 }
 
+NonRemovableItemsController::ReleasedItemsSource& ReleasedItems() {
+    static NonRemovableItemsController::ReleasedItemsSource source;
+    static const bool registered = Engine::StaticReset::Register([] { source = {}; });
+    (void)registered;
+    return source;
+}
+
 }  // namespace
+
+void NonRemovableItemsController::SetReleasedItemsSource(ReleasedItemsSource source) {
+    ReleasedItems() = std::move(source);
+}
 
 void NonRemovableItemsController::Initialize() {
     std::vector<NonRemovableBackpackItemInfo> infos =
         InventoryRemoteConfig::NonRemovableBackpackItemsRemoteInfo()->itemInfos;
-    const std::set<std::string> released = Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems();
+    const std::set<std::string> released = ReleasedItems() ? ReleasedItems()() : std::set<std::string>{};
     std::erase_if(infos, [&](const NonRemovableBackpackItemInfo& info) { return released.contains(info.itemKey); });
     Infos() = std::move(infos);
 }

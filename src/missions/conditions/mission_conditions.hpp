@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/conditions/condition.hpp"
-#include "missions/mission_number.hpp"
+#include "core/story/mission_number.hpp"
 
 namespace Missions {
 class IMission;

@@ -1,5 +1,6 @@
 #include "persistence/api/api_service.hpp"
 
+#include "core/application/fyrn_common_project_settings.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Persistence {
@@ -14,6 +15,14 @@ std::unique_ptr<ApiService>& Stored() {
 
 ApiService* ApiService::Instance() { return Stored().get(); }
 
-void ApiService::Initialize(std::unique_ptr<ApiService> apiService) { Stored() = std::move(apiService); }
+void ApiService::Initialize(std::unique_ptr<ApiService> apiService) {
+    Stored() = std::move(apiService);
+    // The build version of the project settings (core) names the SDK's
+    // version through the facade.
+    FYRNCommon::CommonSettings::FyrnCommonProjectSettings::SetSdkVersionSource([]() -> std::optional<std::string> {
+        if (ApiService* api = Instance()) return api->NuvoKitVersion();
+        return std::nullopt;
+    });
+}
 
 }  // namespace Persistence

@@ -4,6 +4,8 @@
 // creates the one implementation and installs it with Initialize; the
 // virtual operations are listed in their slot order.
 #include <any>
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,7 +14,6 @@
 
 #include "core/application/fyrn_language.hpp"
 #include "platform/events/event.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Persistence {
 

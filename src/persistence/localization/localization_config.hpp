@@ -10,6 +10,7 @@
 // table. A line without a tab, a key seen twice, or texts while the header
 // named no known column stop the import with one error line (the lines read
 // before stay); "Import completed" is logged only when every line was read.
+#include <boost/describe/class.hpp>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,7 +19,6 @@
 
 #include "core/application/fyrn_language.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Persistence {
 

@@ -25,10 +25,9 @@
 // Records held by reference are answered as shared pointers, so a cached
 // record stays the same object across reads; value records are copies.
 //
-// The accessors of records that need code of their own subsystem (records
-// that parse their own text or implement that interface, and records that
-// hold objects with code there) are defined beside those records
-// (<folder>/<folder>_remote_config_access.cpp).
+// The accessors of each subsystem's records are defined together in
+// access/<folder>_remote_config_access.cpp, so that no one file compiles
+// the readers of every record.
 #include <map>
 #include <memory>
 #include <string>
@@ -180,7 +179,7 @@ public:
 
 private:
     struct State;
-    static State& S();
+    static State& Caches();
 };
 
 }  // namespace Persistence

@@ -1,7 +1,7 @@
 #pragma once
 // The cache slots of AbTestController and the readers its accessors share.
 // Included only by the .cpp files that define accessors (this one and the
-// <folder>_remote_config_access.cpp files of the owning subsystems).
+// access/<folder>_remote_config_access.cpp files).
 #include <exception>
 #include <memory>
 #include <optional>
@@ -42,6 +42,10 @@ struct AbTestController::State {
 };
 
 namespace remote_detail {
+
+// The serializer flag of FyrnJson: the engine's JSON utility, or the package.
+inline constexpr bool kEngine = true;
+inline constexpr bool kPackage = false;
 
 // The live record: the SDK's, or one at its defaults (as
 // NuvoKitDefaultConfig::Config, but by reference: an accessor reads one

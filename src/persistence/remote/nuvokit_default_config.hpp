@@ -8,11 +8,11 @@
 // DefaultConfig() is the asset's gameConfig; when the asset cannot be found
 // it is a record at its defaults kept in memory (logged once), so the
 // editor-side tools always have a record to read and write.
+#include <boost/describe/class.hpp>
 #include <string>
 
 #include "core/singleton/settings_asset_singleton.hpp"
 #include "platform/sdk/nuvokit_game_config.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace NuvoKit {
 

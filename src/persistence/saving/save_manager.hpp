@@ -3,9 +3,12 @@
 // first use with its default construction and kept for the whole process
 // (a test's platform reset stands for a new process and drops them).
 //
-// The accessors of savings classes that belong to other subsystems are
-// defined in that subsystem's folder (…_savings_access.cpp), beside the
-// class they create, so this header needs no more than the declarations.
+// A registry below every subsystem (it needs only the platform), so the
+// owner of the data reaches its savings class here. Each savings class
+// lives in the lowest folder where the records it stores are complete (the
+// subsystem owning them, or persistence/saving/savings/ for foundation and
+// core records; docs/architecture.md) and defines its accessor below in its
+// own .cpp, where it is complete. This header declares them only.
 #include <memory>
 
 #include "platform/util/static_reset.hpp"

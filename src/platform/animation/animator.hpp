@@ -60,6 +60,7 @@
 // 0 or false). Reads of a layer out of range give
 // empty infos, false and 0 without a log. Layer -1 in Play and the
 // cross-fades means the first layer that has the state.
+#include <boost/describe/class.hpp>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,6 @@
 #include "platform/animation/animator_hash.hpp"
 #include "platform/animation/animator_state_info.hpp"
 #include "platform/object/behaviour.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 

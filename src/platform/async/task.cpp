@@ -26,13 +26,13 @@ struct SchedulerState {
     int nextId = 1;
 };
 
-SchedulerState& S() {
+SchedulerState& Waits() {
     static SchedulerState s;
     return s;
 }
 
 void RemoveWait(int id) {
-    for (Wait& w : S().waits)
+    for (Wait& w : Waits().waits)
         if (w.id == id) {
             w.state.reset();
             w.predicate = nullptr;
@@ -102,7 +102,7 @@ std::coroutine_handle<> detail::PromiseBase::FinishTask(TaskState& state) noexce
 bool detail::BeginSuspend(const std::shared_ptr<TaskState>& state, std::coroutine_handle<>) {
     state->running = false;
     if (state->cancelRequested) {
-        S().toDestroy.push_back(state);
+        Waits().toDestroy.push_back(state);
         return false;
     }
     return true;
@@ -111,7 +111,7 @@ bool detail::BeginSuspend(const std::shared_ptr<TaskState>& state, std::coroutin
 int detail::RegisterWait(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle, WaitKind kind,
                          double seconds, bool unscaled, std::function<bool()> predicate) {
     Wait w;
-    w.id = S().nextId++;
+    w.id = Waits().nextId++;
     w.state = state;
     w.handle = handle;
     w.kind = kind;
@@ -120,12 +120,12 @@ int detail::RegisterWait(const std::shared_ptr<TaskState>& state, std::coroutine
     w.frame = Time::frameCount();
     w.predicate = std::move(predicate);
     state->waitId = w.id;
-    S().waits.push_back(std::move(w));
+    Waits().waits.push_back(std::move(w));
     return state->waitId;
 }
 
 void Scheduler::Process() {
-    SchedulerState& s = S();
+    SchedulerState& s = Waits();
     // Tasks that cancelled themselves while running end here.
     while (!s.toDestroy.empty()) {
         auto pending = std::move(s.toDestroy);
@@ -171,13 +171,13 @@ void Scheduler::Process() {
 
 std::size_t Scheduler::WaitingCount() {
     std::size_t n = 0;
-    for (const Wait& w : S().waits)
+    for (const Wait& w : Waits().waits)
         if (w.state) ++n;
     return n;
 }
 
 void Scheduler::Reset() {
-    SchedulerState& s = S();
+    SchedulerState& s = Waits();
     for (int guard = 0; guard < 16 && (!s.waits.empty() || !s.toDestroy.empty()); ++guard) {
         auto waits = std::move(s.waits);
         s.waits.clear();

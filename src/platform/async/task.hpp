@@ -18,10 +18,24 @@
 #include <optional>
 #include <utility>
 
-#include "platform/object/object.hpp"
-
 namespace Engine {
 
+class TaskState;
+template <class T>
+class Task;
+class Scheduler;
+
+namespace detail {
+struct PromiseBase;
+enum class WaitKind { Delay, NextFrame, Until };
+bool BeginSuspend(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle);
+int RegisterWait(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle, WaitKind kind, double seconds,
+                 bool unscaled, std::function<bool()> predicate);
+}  // namespace detail
+
+// The state of one task: its status and result for whoever holds the task,
+// and the coroutine plumbing, which only the promise, the awaiting task and
+// the scheduler touch.
 class TaskState : public std::enable_shared_from_this<TaskState> {
 public:
     enum class Status { Running, Completed, Faulted, Cancelled };
@@ -35,6 +49,19 @@ public:
     std::exception_ptr Exception() const { return exception_; }
     void Cancel();
 
+private:
+    friend struct detail::PromiseBase;
+    template <class T>
+    friend class Task;
+    friend class Scheduler;
+    friend bool detail::BeginSuspend(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle);
+    friend int detail::RegisterWait(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle,
+                                    detail::WaitKind kind, double seconds, bool unscaled,
+                                    std::function<bool()> predicate);
+
+    void SetStatus(Status s) { status_ = s; }
+    void SetException(std::exception_ptr e) { exception_ = std::move(e); }
+
     // Coroutine plumbing.
     std::coroutine_handle<> handle;        // the frame, while it lives
     std::coroutine_handle<> continuation;  // the task awaiting this one
@@ -44,10 +71,6 @@ public:
     bool running = false;
     bool cancelRequested = false;
 
-    void SetStatus(Status s) { status_ = s; }
-    void SetException(std::exception_ptr e) { exception_ = std::move(e); }
-
-private:
     Status status_ = Status::Running;
     std::exception_ptr exception_;
 };
@@ -92,10 +115,9 @@ struct PromiseBase {
     }
 };
 
-// Called by every awaitable when its task suspends. Returns false when the
-// task must not wait because it was cancelled while running; it is then
-// destroyed by the scheduler.
-bool BeginSuspend(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle);
+// BeginSuspend is called by every awaitable when its task suspends. It
+// returns false when the task must not wait because it was cancelled while
+// running; it is then destroyed by the scheduler.
 
 }  // namespace detail
 
@@ -185,12 +207,6 @@ inline void Task<void>::Result() const {
 }
 
 // ---------------------------------------------------------------- awaitables
-
-namespace detail {
-enum class WaitKind { Delay, NextFrame, Until };
-int RegisterWait(const std::shared_ptr<TaskState>& state, std::coroutine_handle<> handle, WaitKind kind,
-                 double seconds, bool unscaled, std::function<bool()> predicate);
-}  // namespace detail
 
 // Waits for a number of seconds of game time (or of real time when
 // ignoreTimeScale is set).

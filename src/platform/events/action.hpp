@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/object/object.hpp"
+#include "platform/object/null_reference_exception.hpp"
 
 namespace Engine {
 

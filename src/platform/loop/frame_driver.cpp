@@ -6,6 +6,7 @@
 
 #include "platform/async/task.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
 
@@ -24,7 +25,7 @@ struct DriverState {
     double accumulator = 0;
 };
 
-DriverState& D() {
+DriverState& Driver() {
     static DriverState d;
     return d;
 }
@@ -32,8 +33,8 @@ DriverState& D() {
 // Calls one frame callback on every registered behaviour. Behaviours added
 // during the walk wait for the next one; removed ones leave a hole.
 template <class Call>
-void Walk(int listIndex, const char* where, Call call) {
-    CallbackList& list = World::Get().callbacks[listIndex];
+void Walk(FrameCallbackList which, const char* where, Call call) {
+    CallbackList& list = World::Get().Callbacks(which);
     ++list.walking;
     std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -42,12 +43,12 @@ void Walk(int listIndex, const char* where, Call call) {
         Log::Guarded(where, [&] { call(*b); });
     }
     --list.walking;
-    Lifecycle::Compact(listIndex);
+    Lifecycle::Compact(which);
 }
 
 void RunHooks(FrameHook hook) {
     // Copy the ids so that hooks may add or remove hooks while running.
-    auto& hooks = D().hooks[static_cast<int>(hook)];
+    auto& hooks = Driver().hooks[static_cast<int>(hook)];
     std::size_t count = hooks.size();
     for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
         std::shared_ptr<std::function<void()>> callback = hooks[i].callback;
@@ -59,7 +60,7 @@ void RunHooks(FrameHook hook) {
 
 void FrameDriver::Step(float unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
-    DriverState& d = D();
+    DriverState& d = Driver();
 
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = unscaledDelta;
@@ -81,7 +82,7 @@ void FrameDriver::Step(float unscaledDelta) {
         Time::time_ = Time::fixedTime_;
         Time::deltaTime_ = fixedDelta;
         Time::inFixedTimeStep_ = true;
-        Walk(1, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        Walk(FrameCallbackList::FixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         RunHooks(FrameHook::FixedStep);
         Time::inFixedTimeStep_ = false;
     }
@@ -89,12 +90,12 @@ void FrameDriver::Step(float unscaledDelta) {
     Time::deltaTime_ = frameDelta;
 
     Lifecycle::RunPendingStarts();
-    Walk(0, "Update", [](Behaviour& b) { b.Update(); });
+    Walk(FrameCallbackList::Update, "Update", [](Behaviour& b) { b.Update(); });
     RunHooks(FrameHook::Update);
 
     Log::Guarded("async continuation", [] { Scheduler::Process(); });
 
-    Walk(2, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    Walk(FrameCallbackList::LateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     RunHooks(FrameHook::LateUpdate);
 
     Lifecycle::ProcessPendingDestroy(Time::time_);
@@ -112,7 +113,7 @@ void FrameDriver::StepSeconds(double seconds, float unscaledDelta) {
 }
 
 int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callback) {
-    DriverState& d = D();
+    DriverState& d = Driver();
     auto& hooks = d.hooks[static_cast<int>(hook)];
     int id = d.nextId++;
     auto at = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.order > order; });
@@ -121,11 +122,11 @@ int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callba
 }
 
 void FrameDriver::RemoveHook(int id) {
-    for (auto& hooks : D().hooks) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto& hooks : Driver().hooks) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
 }
 
 void FrameDriver::Reset() {
-    DriverState& d = D();
+    DriverState& d = Driver();
     for (auto& hooks : d.hooks) hooks.clear();
     d.accumulator = 0;
 }

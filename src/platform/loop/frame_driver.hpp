@@ -15,7 +15,8 @@
 //      next frame; platform/animation/animator.hpp);
 //   6. async continuations (Task waits that are due);
 //   7. after-frame callbacks: LateUpdate on behaviours, then the LateUpdate
-//      hooks (late tweens, camera rig);
+//      hooks (late tweens, camera rig, the canvas update last:
+//      platform/ui/canvas.hpp);
 //   8. end of frame: objects whose destruction was asked are destroyed, then
 //      the EndOfFrame hooks run.
 //

@@ -2,7 +2,7 @@
 
 #include "platform/async/task.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/object/world.hpp"
+#include "platform/object/lifecycle.hpp"
 
 namespace Engine {
 

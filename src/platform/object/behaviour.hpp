@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/object/component.hpp"
@@ -71,8 +72,17 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
-    int frameSlots_[3] = {-1, -1, -1};
+    // The behaviour's place in each frame-callback list (-1: not listed).
+    std::array<int, kFrameCallbackListCount> frameSlots_{-1, -1, -1};
+    int& FrameSlot(FrameCallbackList list) { return frameSlots_[IndexOf(list)]; }
     std::vector<std::shared_ptr<TaskState>> routines_;
 };
+
+// Whether a component takes part in what its object does now: a behaviour
+// when it is active and enabled, any other component always.
+inline bool IsActiveAndEnabled(const Component& component) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    return behaviour == nullptr || behaviour->isActiveAndEnabled();
+}
 
 }  // namespace Engine

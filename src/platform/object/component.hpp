@@ -2,6 +2,8 @@
 // Component: a part of a game object. Behaviour adds the enabled flag and the
 // lifecycle callbacks (Awake, OnEnable, Start, OnDisable, OnDestroy) and the
 // per-frame callbacks the frame driver calls.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <typeindex>
@@ -32,6 +34,20 @@ enum FrameCallback : std::uint8_t {
     kFixedUpdateCallback = 2,
     kLateUpdateCallback = 4,
 };
+
+// The lists the engine keeps behaviours in for their frame callbacks, one
+// per FrameCallback bit, in the bits' order.
+enum class FrameCallbackList : std::uint8_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
+inline constexpr std::size_t kFrameCallbackListCount = 3;
+inline constexpr std::array<FrameCallbackList, kFrameCallbackListCount> kFrameCallbackLists = {
+    FrameCallbackList::Update, FrameCallbackList::FixedUpdate, FrameCallbackList::LateUpdate};
+
+constexpr std::size_t IndexOf(FrameCallbackList list) { return static_cast<std::size_t>(list); }
+// The FrameCallback bit of the list's callback.
+constexpr std::uint8_t BitOf(FrameCallbackList list) { return static_cast<std::uint8_t>(1u << IndexOf(list)); }
+static_assert(BitOf(FrameCallbackList::Update) == kUpdateCallback &&
+              BitOf(FrameCallbackList::FixedUpdate) == kFixedUpdateCallback &&
+              BitOf(FrameCallbackList::LateUpdate) == kLateUpdateCallback);
 
 enum PhysicsCallback : std::uint8_t {
     kTriggerEnterCallback = 1,

@@ -5,15 +5,10 @@
 #include <type_traits>
 
 #include "platform/object/behaviour.hpp"
+#include "platform/object/component_access.hpp"
 #include "platform/serialization/field_copy.hpp"
 
 namespace Engine {
-
-struct ComponentAccess {
-    // Appends a new component to the object's list (no lifecycle yet).
-    static Component* Attach(GameObject& gameObject, std::unique_ptr<Component> component, const ComponentType& type);
-    static void CopyBehaviourState(const Component& from, Component& to);
-};
 
 namespace detail {
 

@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
+
+#include "platform/object/null_reference_exception.hpp"
 
 namespace Engine {
 
@@ -22,13 +23,6 @@ struct ObjectLife {
     Object* object = nullptr;
 };
 }  // namespace detail
-
-// Thrown when code reaches through an empty Ref; the frame driver logs it and
-// goes on with the next callback, as the engine does with its null reference.
-class NullReferenceException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class Object {
 public:

@@ -1,6 +1,8 @@
 #include "platform/object/object_api.hpp"
 
 #include "platform/log/log.hpp"
+#include "platform/object/hierarchy.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
 

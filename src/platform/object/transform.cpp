@@ -6,7 +6,8 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/log/log.hpp"
-#include "platform/object/world.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/hierarchy.hpp"
 #include "platform/util/mathf.hpp"
 
 namespace Engine {

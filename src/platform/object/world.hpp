@@ -1,8 +1,10 @@
 #pragma once
 // Engine-internal: the state behind objects and scenes (the loaded scenes and
 // their root objects, the frame-callback lists, the start queue and pending
-// destruction), and the hierarchy and lifecycle operations over it. Game code
-// uses the public headers (game_object.hpp, scene.hpp, object_api.hpp).
+// destruction). The operations over it are Hierarchy (hierarchy.hpp) and
+// Lifecycle (lifecycle.hpp). Game code uses the public headers
+// (game_object.hpp, scene.hpp, object_api.hpp).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,7 +43,8 @@ struct World {
     int nextSceneHandle = 1;
     int activeScene = 0;
     int dontDestroyScene = 0;
-    CallbackList callbacks[3];  // update, fixed update, late update
+    std::array<CallbackList, kFrameCallbackListCount> callbacks;
+    CallbackList& Callbacks(FrameCallbackList list) { return callbacks[IndexOf(list)]; }
     std::vector<Ref<Behaviour>> startQueue;
     struct PendingDestroy {
         Ref<Object> object;
@@ -58,46 +61,6 @@ struct World {
 
     SceneData* FindScene(int handle);
     SceneData& DontDestroyOnLoadScene();
-};
-
-struct Hierarchy {
-    // Places a detached object at the root of a scene; it gets the lifecycle
-    // when the scene is activated.
-    static GameObject* AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle);
-    // AttachRoot in the active scene; an empty "Scene" is made when none is.
-    static GameObject* AttachToActiveScene(std::unique_ptr<GameObject> object);
-    static GameObject* AttachChild(std::unique_ptr<GameObject> object, GameObject& parent, int index = -1);
-    // Takes the object out of its parent or scene; no lifecycle runs.
-    static std::unique_ptr<GameObject> Detach(GameObject& object);
-    // The list that owns the object: its parent's children or its scene's roots.
-    static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject& object);
-    static void SetSceneRecursive(GameObject& object, int sceneHandle);
-};
-
-struct Lifecycle {
-    // Recomputes active-in-hierarchy below the object and runs Awake,
-    // OnEnable and OnDisable for what changed.
-    static void Refresh(GameObject& object);
-    static void RefreshComponent(Behaviour& behaviour);
-    // Runs queued Starts of behaviours that are active and enabled.
-    static void RunPendingStarts();
-    // Destruction at once: OnDisable, OnDestroy, then the memory goes.
-    static void DestroyGameObjectNow(GameObject& object);
-    static void DestroyComponentNow(Component& component);
-    // The one of the two that fits; false when the object is neither a game
-    // object nor a component.
-    static bool DestroyNow(Object& object);
-    static void ProcessPendingDestroy(double now, bool all = false);
-    static bool InActivatedScene(const GameObject& object);
-    // Closes the holes of a callback list once no walk is running.
-    static void Compact(int listIndex);
-
-private:
-    static void RefreshTree(GameObject& object, bool parentActive);
-    static void MarkDestroying(GameObject& object);
-    static void CallOnDestroy(GameObject& object);
-    static void RegisterCallbacks(Behaviour& behaviour);
-    static void UnregisterCallbacks(Behaviour& behaviour);
 };
 
 }  // namespace Engine

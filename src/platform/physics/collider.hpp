@@ -16,6 +16,7 @@
 //
 // Scale: a box scales per axis; a sphere's radius by the largest axis; a
 // capsule's height by its axis and its radius by the larger of the other two.
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -23,7 +24,6 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/physic_material.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 

@@ -27,12 +27,12 @@
 // removed at any time; they take part from the next physics step (or
 // SyncTransforms). A body that leaves the world takes its joints out with
 // it (character_joint.hpp).
+#include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/behaviour.hpp"
 #include "platform/physics/physics_types.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace Engine {
 

@@ -67,7 +67,7 @@ struct Store {
     int quitHook = 0;
 };
 
-Store& S();
+Store& DeviceStore();
 
 void Discard(Store& s) {
     sqlite3_finalize(s.upsert);
@@ -86,7 +86,7 @@ void Discard(Store& s) {
     s.sinceFlush = 0;
 }
 
-Store& S() {
+Store& DeviceStore() {
     static Store store;
     static const bool registered = StaticReset::Register([] { DevicePrefs::Reset(); });
     (void)registered;
@@ -435,7 +435,7 @@ void KeepAsideAndStartEmpty(Store& s, const std::filesystem::path& file, const s
 }
 
 void OpenStore(const std::filesystem::path& file) {
-    Store& s = S();
+    Store& s = DeviceStore();
     int badRows = 0;
     Attempt writable = OpenWritable(s, file, badRows);
     if (writable.outcome == Outcome::Opened) {
@@ -469,7 +469,7 @@ void OpenStore(const std::filesystem::path& file) {
 }
 
 Store& Opened() {
-    Store& s = S();
+    Store& s = DeviceStore();
     if (!s.open) OpenStore(DevicePrefs::DefaultFile());
     return s;
 }
@@ -541,7 +541,7 @@ bool Commit(Store& s, std::string& error) {
 // The changes a flush could not write when the store is closed or the game
 // quits: they are lost, and the log says how many.
 void ReportLostChanges(const char* when) {
-    Store& s = S();
+    Store& s = DeviceStore();
     if (!DevicePrefs::HasUnsavedChanges()) return;
     std::string what;
     if (!s.dirty.empty()) what = std::to_string(s.dirty.size()) + (s.dirty.size() == 1 ? " key" : " keys");
@@ -620,12 +620,12 @@ void DevicePrefs::DeleteAll() {
 }
 
 bool DevicePrefs::HasUnsavedChanges() {
-    Store& s = S();
+    Store& s = DeviceStore();
     return s.open && (s.clearAll || !s.dirty.empty());
 }
 
 void DevicePrefs::Save() {
-    Store& s = S();
+    Store& s = DeviceStore();
     if (!HasUnsavedChanges() || s.unwritable) return;
     if (s.db != nullptr) {
         std::string error;
@@ -660,11 +660,11 @@ void DevicePrefs::Open(const std::filesystem::path& file) {
 
 void DevicePrefs::OpenInMemory() {
     Close();
-    S().open = true;
+    DeviceStore().open = true;
 }
 
 void DevicePrefs::Close() {
-    Store& s = S();
+    Store& s = DeviceStore();
     if (!s.open) return;
     Save();
     ReportLostChanges("the store closes");
@@ -673,7 +673,9 @@ void DevicePrefs::Close() {
     s.flushInterval = interval;
 }
 
-std::filesystem::path DevicePrefs::File() { return S().db != nullptr ? S().file : std::filesystem::path(); }
+std::filesystem::path DevicePrefs::File() {
+    return DeviceStore().db != nullptr ? DeviceStore().file : std::filesystem::path();
+}
 
 bool DevicePrefs::IsWritable() {
     const Store& s = Opened();
@@ -681,17 +683,17 @@ bool DevicePrefs::IsWritable() {
 }
 
 void DevicePrefs::SetBusyTimeout(double seconds) {
-    S().busyTimeoutMs = seconds > 0 ? static_cast<int>(std::min(seconds, 600.0) * 1000.0) : 0;
+    DeviceStore().busyTimeoutMs = seconds > 0 ? static_cast<int>(std::min(seconds, 600.0) * 1000.0) : 0;
 }
 
-void DevicePrefs::SetFlushInterval(double seconds) { S().flushInterval = seconds > 0 ? seconds : 0; }
-double DevicePrefs::FlushInterval() { return S().flushInterval; }
+void DevicePrefs::SetFlushInterval(double seconds) { DeviceStore().flushInterval = seconds > 0 ? seconds : 0; }
+double DevicePrefs::FlushInterval() { return DeviceStore().flushInterval; }
 
 void DevicePrefs::Install() {
-    Store& s = S();
+    Store& s = DeviceStore();
     if (s.frameHook != 0) return;
     s.frameHook = FrameDriver::AddHook(FrameHook::EndOfFrame, 1000, [] {
-        Store& st = S();
+        Store& st = DeviceStore();
         st.sinceFlush += Time::unscaledDeltaTime();
         if (st.flushInterval > 0 && st.sinceFlush >= st.flushInterval) {
             st.sinceFlush = 0;
@@ -706,7 +708,7 @@ void DevicePrefs::Install() {
 }
 
 void DevicePrefs::Reset() {
-    Store& s = S();
+    Store& s = DeviceStore();
     if (s.frameHook != 0) FrameDriver::RemoveHook(s.frameHook);
     if (s.pauseHook != 0) Application::RemoveHook(s.pauseHook);
     if (s.quitHook != 0) Application::RemoveHook(s.quitHook);

@@ -17,11 +17,13 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/log/log.hpp"
 #include "platform/object/component_type.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/resources/settings_asset.hpp"
+#include "platform/serialization/field_table.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/serialization/type_registry.hpp"
 
@@ -150,9 +152,10 @@ K ReadMapKey(const std::string& key, ContentReader& reader) {
     }
 }
 
-// The object that a reference names, as the field's type.
+// The object that a reference names, as the field's type; the error of an
+// object of another type names the reference.
 template <class U>
-U* AsReferenced(Object* object, ContentReader& reader) {
+U* AsReferenced(Object* object, ContentReader& reader, const nlohmann::json& reference) {
     if (object == nullptr) return nullptr;
     if (auto* direct = dynamic_cast<U*>(object)) return direct;
     if constexpr (std::is_base_of_v<Component, U>) {
@@ -163,9 +166,24 @@ U* AsReferenced(Object* object, ContentReader& reader) {
     } else if constexpr (std::is_same_v<U, GameObject>) {
         if (auto* comp = dynamic_cast<Component*>(object)) return comp->gameObject();
     }
-    reader.Fail("the referenced object is not a " + TypeRegistry::FullNameOf(typeid(U)));
+    reader.Fail("the referenced object is not a " + TypeRegistry::FullNameOf(typeid(U)) + ": " +
+                Log::Printable(reference.dump()));
 }
 
+}  // namespace detail
+
+namespace detail {
+// The per-field readers of the record tables (field_table.hpp), shared with
+// the JSON reader's walk.
+struct ContentFieldReader {
+    template <class T>
+    using ReadFn = void (*)(T& record, const nlohmann::json& value, ContentReader& reader);
+
+    template <class T, class D>
+    static void ReadField(T& record, const nlohmann::json& value, ContentReader& reader) {
+        ReadContentValue(record.*D::pointer, value, reader);
+    }
+};
 }  // namespace detail
 
 // Reads the members of a described record from a JSON object; unknown
@@ -173,19 +191,13 @@ U* AsReferenced(Object* object, ContentReader& reader) {
 template <class T>
 void ReadContentFields(T& out, const nlohmann::json& value, ContentReader& reader) {
     if (!value.is_object()) reader.Fail("expected an object of fields");
+    const auto& table = FieldTable<detail::ContentFieldReader, T>::Get();
     for (auto it = value.begin(); it != value.end(); ++it) {
-        bool found = false;
         const std::string& key = it.key();
-        ForEachField(out, [&](const char* name, auto& field, FieldAccess) {
-            if (found || key != name) return;
-            found = true;
-            ContentReader::Scope scope(reader, key);
-            ReadContentValue(field, it.value(), reader);
-        });
-        if (!found) {
-            ContentReader::Scope scope(reader, key);
-            reader.Fail("unknown field");
-        }
+        ContentReader::Scope scope(reader, key);
+        const auto* row = table.Find(key);
+        if (row == nullptr) reader.Fail("unknown field");
+        row->read(out, it.value(), reader);
     }
 }
 
@@ -246,7 +258,7 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
         }
     } else if constexpr (IsRef<T>::value) {
         using U = typename IsRef<T>::element;
-        out = Ref<U>(detail::AsReferenced<U>(reader.ResolveReference(value), reader));
+        out = Ref<U>(detail::AsReferenced<U>(reader.ResolveReference(value), reader, value));
     } else if constexpr (IsVector<T>::value) {
         if (!value.is_array()) reader.Fail("expected an array");
         out.clear();

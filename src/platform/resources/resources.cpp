@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "platform/log/log.hpp"
+#include "platform/object/hierarchy.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
-#include "platform/object/world.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/util/regular_file.hpp"
 
@@ -71,7 +71,7 @@ struct ResourceState {
     int objectDepth = 0;  // of the object being built
 };
 
-ResourceState& RS() {
+ResourceState& LoadedContent() {
     static ResourceState s;
     return s;
 }
@@ -80,7 +80,7 @@ ResourceState& RS() {
 class LoadingScope {
 public:
     LoadingScope(std::string file, std::string name, bool building) {
-        std::vector<ResourceState::Loading>& loading = RS().loading;
+        std::vector<ResourceState::Loading>& loading = LoadedContent().loading;
         if (loading.size() >= kMaxLoadNesting) {
             std::string chain;
             for (const ResourceState::Loading& l : loading) chain += l.file + " -> ";
@@ -91,9 +91,9 @@ public:
         loading.push_back({std::move(file), std::move(name), building});
         size_ = loading.size();
     }
-    ~LoadingScope() { RS().loading.resize(size_ - 1); }
+    ~LoadingScope() { LoadedContent().loading.resize(size_ - 1); }
     // The template's objects are built: references to it resolve from now.
-    void Built() { RS().loading[size_ - 1].building = false; }
+    void Built() { LoadedContent().loading[size_ - 1].building = false; }
     LoadingScope(const LoadingScope&) = delete;
     LoadingScope& operator=(const LoadingScope&) = delete;
 
@@ -104,7 +104,7 @@ private:
 // A template placed (directly or through others) inside its own objects
 // would be built for ever.
 void CheckNoCycle(const std::string& path) {
-    const std::vector<ResourceState::Loading>& loading = RS().loading;
+    const std::vector<ResourceState::Loading>& loading = LoadedContent().loading;
     for (std::size_t i = 0; i < loading.size(); ++i) {
         if (!loading[i].building || loading[i].name != path) continue;
         std::string loop;
@@ -241,14 +241,14 @@ private:
     class DepthScope {
     public:
         explicit DepthScope(Builder& builder) {
-            int& depth = RS().objectDepth;
+            int& depth = LoadedContent().objectDepth;
             if (depth >= kMaxObjectDepth)
                 builder.reader_.Fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth) +
                                      " levels (counting the templates they place)");
             ++depth;
             builder.deepest_ = std::max(builder.deepest_, depth);
         }
-        ~DepthScope() { --RS().objectDepth; }
+        ~DepthScope() { --LoadedContent().objectDepth; }
         DepthScope(const DepthScope&) = delete;
         DepthScope& operator=(const DepthScope&) = delete;
     };
@@ -394,7 +394,7 @@ private:
             source = Resources::LoadTemplate(path);
             if (source == nullptr) reader_.Fail("template not found: " + path);
             // The copy brings the template's levels below this object.
-            const int reached = RS().objectDepth + RS().templates[path].height - 1;
+            const int reached = LoadedContent().objectDepth + LoadedContent().templates[path].height - 1;
             if (reached > kMaxObjectDepth)
                 reader_.Fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth) +
                              " levels (counting the templates they place)");
@@ -422,59 +422,8 @@ private:
 
 }  // namespace
 
-// ---------------------------------------------------------------- ContentReader
-
-void ContentReader::Fail(const std::string& message) const { throw ContentError(file_, entry_, message); }
-
-void ContentReader::RegisterId(const std::string& id, Object* object) { ids_[id] = object; }
-
-Object* ContentReader::FindId(const std::string& id) const {
-    auto it = ids_.find(id);
-    return it == ids_.end() ? nullptr : it->second;
-}
-
-Object* ContentReader::ResolveReference(const json& value) {
-    if (value.is_null()) return nullptr;
-    const char* expected =
-        "expected a reference: null, {\"$ref\": id}, {\"$asset\": path}, {\"$animation\": path} or "
-        "{\"$template\": path}";
-    if (!value.is_object() || value.size() != 1 || !value.begin().value().is_string()) Fail(expected);
-    const std::string& kind = value.begin().key();
-    std::string target = value.begin().value().get<std::string>();
-    if (kind == "$ref") {
-        Object* o = FindId(target);
-        if (o == nullptr) Fail("no object or component with id " + target + " in this file");
-        return o;
-    }
-    if (kind == "$asset") {
-        Object* o = Resources::LoadAsset(target);
-        if (o == nullptr) Fail("settings asset not found: " + target);
-        return o;
-    }
-    if (kind == "$animation") {
-        Object* o = Resources::LoadAnimationAsset(target);
-        if (o == nullptr) Fail("animation asset not found: " + target);
-        return o;
-    }
-    if (kind != "$template") Fail(expected);
-    std::string path = target;
-    std::string id;
-    if (auto hash = target.find('#'); hash != std::string::npos) {
-        path = target.substr(0, hash);
-        id = target.substr(hash + 1);
-    }
-    GameObject* root = Resources::LoadTemplate(path);
-    if (root == nullptr) Fail("template not found: " + path);
-    if (id.empty()) return root;
-    Object* o = Resources::FindInTemplate(path, id);
-    if (o == nullptr) Fail("no object or component with id " + id + " in template " + path);
-    return o;
-}
-
-// ---------------------------------------------------------------- Resources
-
-void Resources::SetContentRoot(std::filesystem::path root) { RS().root = std::move(root); }
-const std::filesystem::path& Resources::ContentRoot() { return RS().root; }
+void Resources::SetContentRoot(std::filesystem::path root) { LoadedContent().root = std::move(root); }
+const std::filesystem::path& Resources::ContentRoot() { return LoadedContent().root; }
 
 namespace {
 
@@ -500,9 +449,9 @@ std::filesystem::path Resources::Resolve(const std::string& relativePath) {
     // A symbolic link inside the content folder must not lead out of it:
     // the real path (links resolved) must lie under the folder's.
     std::error_code ec;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(RS().root, ec);
+    const std::filesystem::path root = std::filesystem::weakly_canonical(LoadedContent().root, ec);
     std::filesystem::path real;
-    if (!ec) real = std::filesystem::weakly_canonical(RS().root / p, ec);
+    if (!ec) real = std::filesystem::weakly_canonical(LoadedContent().root / p, ec);
     if (ec) throw ContentError(relativePath, "", "the path cannot be resolved: " + ec.message());
     if (!IsInside(real, root))
         throw ContentError(relativePath, "", "the path leads out of the content folder (through a symbolic link)");
@@ -528,7 +477,7 @@ Object* Resources::LoadAnimationAsset(const std::string& path) {
 }
 
 Object* Resources::LoadAssetFile(const std::string& file, const std::string& path) {
-    ResourceState& s = RS();
+    ResourceState& s = LoadedContent();
     if (auto it = s.assets.find(file); it != s.assets.end()) return it->second.get();
     if (!Exists(file)) return nullptr;
     LoadingScope loading(file, file, false);
@@ -568,7 +517,7 @@ Object* Resources::LoadAssetFile(const std::string& file, const std::string& pat
 }
 
 GameObject* Resources::LoadTemplate(const std::string& path) {
-    ResourceState& s = RS();
+    ResourceState& s = LoadedContent();
     if (auto it = s.templates.find(path); it != s.templates.end()) return it->second.root.get();
     CheckNoCycle(path);
     std::string file = "templates/" + path + ".json";
@@ -596,7 +545,7 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
 
 Object* Resources::FindInTemplate(const std::string& path, const std::string& id) {
     if (LoadTemplate(path) == nullptr) return nullptr;
-    auto& ids = RS().templates[path].ids;
+    auto& ids = LoadedContent().templates[path].ids;
     auto it = ids.find(id);
     return it == ids.end() ? nullptr : it->second;
 }
@@ -645,7 +594,7 @@ std::vector<std::string> Resources::ReadBuildList() {
 }
 
 void Resources::Reset() {
-    ResourceState& s = RS();
+    ResourceState& s = LoadedContent();
     s.templates.clear();
     s.assets.clear();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/log/log.hpp"
+#include "platform/object/hierarchy.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/resources/resources.hpp"
 
@@ -16,7 +18,7 @@ struct SceneState {
     Event<Scene, Scene> activeChanged;
 };
 
-SceneState& SS() {
+SceneState& SceneEvents() {
     static SceneState s;
     return s;
 }
@@ -33,7 +35,7 @@ void SetActive(int handle) {
     if (world.activeScene == handle) return;
     Scene previous(world.activeScene);
     world.activeScene = handle;
-    SS().activeChanged.Raise(previous, Scene(handle));
+    SceneEvents().activeChanged.Raise(previous, Scene(handle));
 }
 
 }  // namespace
@@ -71,11 +73,11 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 // ---------------------------------------------------------------- SceneManager
 
-void SceneManager::SetBuildScenes(std::vector<std::string> names) { SS().buildScenes = std::move(names); }
-const std::vector<std::string>& SceneManager::BuildScenes() { return SS().buildScenes; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SS().buildScenes.size()); }
+void SceneManager::SetBuildScenes(std::vector<std::string> names) { SceneEvents().buildScenes = std::move(names); }
+const std::vector<std::string>& SceneManager::BuildScenes() { return SceneEvents().buildScenes; }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SceneEvents().buildScenes.size()); }
 int SceneManager::BuildIndexOf(const std::string& name) {
-    auto& list = SS().buildScenes;
+    auto& list = SceneEvents().buildScenes;
     auto it = std::find(list.begin(), list.end(), name);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
@@ -150,11 +152,11 @@ void SceneManager::Activate(int handle, LoadSceneMode mode) {
     for (auto& r : d->roots) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* go = r.Get()) Lifecycle::Refresh(*go);
-    SS().loaded.Raise(Scene(handle), mode);
+    SceneEvents().loaded.Raise(Scene(handle), mode);
 }
 
 Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    auto& list = SS().buildScenes;
+    auto& list = SceneEvents().buildScenes;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
         Log::Error("LoadScene: build index " + std::to_string(buildIndex) + " is not in the build list");
         return Scene();
@@ -197,7 +199,7 @@ void SceneManager::UnloadScene(Scene scene) {
         auto loaded = LoadedScenes();
         SetActive(loaded.empty() ? 0 : loaded.front()->handle);
     }
-    SS().unloaded.Raise(Scene(handle));
+    SceneEvents().unloaded.Raise(Scene(handle));
 }
 
 void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
@@ -230,12 +232,12 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
     MoveGameObjectToScene(go, Scene(World::Get().DontDestroyOnLoadScene().handle));
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return SS().loaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return SS().unloaded; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return SS().activeChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return SceneEvents().loaded; }
+Event<Scene>& SceneManager::sceneUnloaded() { return SceneEvents().unloaded; }
+Event<Scene, Scene>& SceneManager::activeSceneChanged() { return SceneEvents().activeChanged; }
 
 void SceneManager::Reset() {
-    SceneState& s = SS();
+    SceneState& s = SceneEvents();
     s.loaded.Clear();
     s.unloaded.Clear();
     s.activeChanged.Clear();

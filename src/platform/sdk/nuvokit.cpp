@@ -10,6 +10,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/sdk/nuvokit_events.hpp"
 #include "platform/sdk/nuvokit_remote_config.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -66,7 +67,7 @@ struct SdkState {
 
 void Update();
 
-SdkState& S() {
+SdkState& SdkSession() {
     static SdkState s;
     static const bool registered = Engine::StaticReset::Register([] { s.Reset(); });
     (void)registered;
@@ -76,7 +77,7 @@ SdkState& S() {
 // The SDK's own frame step: the initialisation countdown and the ads that
 // close. Installed at the first need; the driver's reset drops it.
 void EnsureHook() {
-    SdkState& s = S();
+    SdkState& s = SdkSession();
     if (s.hookId == 0) s.hookId = Engine::FrameDriver::AddHook(Engine::FrameHook::Update, 500, [] { Update(); });
 }
 
@@ -97,7 +98,7 @@ std::string LanguageName(NuvoKitLanguage language) {
 }
 
 void BecomeInitialized() {
-    SdkState& s = S();
+    SdkState& s = SdkSession();
     s.current = std::move(s.fetched);
     s.fetched.reset();
     if (!s.current) s.current.emplace();
@@ -110,7 +111,7 @@ void BecomeInitialized() {
 }
 
 void Update() {
-    SdkState& s = S();
+    SdkState& s = SdkSession();
     if (s.started && !s.initialized && --s.framesToInitialize <= 0) BecomeInitialized();
 
     if (s.openAds.empty()) return;
@@ -139,7 +140,7 @@ void Update() {
 
 // Opens a simulated ad; one that is not ready closes at the next frame.
 void Open(OpenAd ad, bool ready) {
-    SdkState& s = S();
+    SdkState& s = SdkSession();
     ad.shownFrame = Engine::Time::frameCount();
     ad.closeAt = Engine::Time::unscaledTimeAsDouble() + (ready ? s.settings.adCloseSeconds : 0.0);
     s.openAds.push_back(std::move(ad));
@@ -165,20 +166,20 @@ Args ItemArgs(const std::string& item, int ownedItems, int source, const NuvoKit
 
 }  // namespace
 
-const NuvoKitGameConfig* NuvoKitSdk::GameConfig() { return S().current ? &*S().current : nullptr; }
+const NuvoKitGameConfig* NuvoKitSdk::GameConfig() { return SdkSession().current ? &*SdkSession().current : nullptr; }
 
-void NuvoKitSdk::SetGameConfig(std::optional<NuvoKitGameConfig> config) { S().current = std::move(config); }
+void NuvoKitSdk::SetGameConfig(std::optional<NuvoKitGameConfig> config) { SdkSession().current = std::move(config); }
 
-NuvoKitSettings& NuvoKitSdk::Settings() { return S().settings; }
+NuvoKitSettings& NuvoKitSdk::Settings() { return SdkSession().settings; }
 
 std::filesystem::path NuvoKitSdk::EventsFile() {
-    return Engine::DataDirectory::Path() / S().settings.eventsFileName;
+    return Engine::DataDirectory::Path() / SdkSession().settings.eventsFileName;
 }
 
-void NuvoKitSdk::SetLocalizedTextSource(LocalizedTextSource source) { S().textSource = std::move(source); }
+void NuvoKitSdk::SetLocalizedTextSource(LocalizedTextSource source) { SdkSession().textSource = std::move(source); }
 
 void NuvoKitSdk::init(NuvoKitConfig config) {
-    SdkState& s = S();
+    SdkState& s = SdkSession();
     if (s.started) {
         Engine::Log::Warning("NuvoKit: init called again; ignored");
         return;
@@ -215,13 +216,13 @@ void NuvoKitSdk::init(NuvoKitConfig config) {
     }
 }
 
-bool NuvoKitSdk::isInitialized() { return S().initialized.load(); }
+bool NuvoKitSdk::isInitialized() { return SdkSession().initialized.load(); }
 
-std::string NuvoKitSdk::runtimeVersion() { return S().settings.runtimeVersion; }
+std::string NuvoKitSdk::runtimeVersion() { return SdkSession().settings.runtimeVersion; }
 
 std::optional<std::int32_t> NuvoKitSdk::remoteSegment() {
-    if (!S().initialized) return std::nullopt;
-    return S().settings.remoteSegment;
+    if (!SdkSession().initialized) return std::nullopt;
+    return SdkSession().settings.remoteSegment;
 }
 
 void NuvoKitSdk::showInterstitial(const std::string& place, std::function<void()> onClose, int countdown) {
@@ -234,7 +235,7 @@ void NuvoKitSdk::showInterstitial(const std::string& place, std::function<void()
 }
 
 bool NuvoKitSdk::isInterstitialAvailable(const std::string&, int) {
-    return S().initialized && S().settings.isInterstitialAvailable;
+    return SdkSession().initialized && SdkSession().settings.isInterstitialAvailable;
 }
 
 void NuvoKitSdk::showRewarded(const std::string& place, std::function<void(bool)> onClose) {
@@ -243,26 +244,26 @@ void NuvoKitSdk::showRewarded(const std::string& place, std::function<void(bool)
     OpenAd ad;
     ad.place = place;
     ad.isRewardedAd = true;
-    ad.rewarded = ready && S().settings.rewardedResult;
+    ad.rewarded = ready && SdkSession().settings.rewardedResult;
     ad.onRewardedClose = std::move(onClose);
     Open(std::move(ad), ready);
 }
 
 bool NuvoKitSdk::isRewardedAvailable(const std::string&) {
-    return S().initialized && S().settings.isRewardedAvailable;
+    return SdkSession().initialized && SdkSession().settings.isRewardedAvailable;
 }
 
 void NuvoKitSdk::showBanner() {
-    S().bannerShown = true;
+    SdkSession().bannerShown = true;
     Record("showBanner");
 }
 
 void NuvoKitSdk::hideBanner() {
-    S().bannerShown = false;
+    SdkSession().bannerShown = false;
     Record("hideBanner");
 }
 
-bool NuvoKitSdk::isBannerShown() { return S().bannerShown; }
+bool NuvoKitSdk::isBannerShown() { return SdkSession().bannerShown; }
 
 void NuvoKitSdk::trackRewardedOffer(const std::string& place, const std::string& extra) {
     Record("trackRewardedOffer", Args{{"place", place}, {"extra", extra}});
@@ -363,7 +364,7 @@ void NuvoKitSdk::startTimeFPSTag(const std::string& tagName, int seconds) {
 }
 
 bool NuvoKitSdk::showCustomRateAppPopup(int rate) {
-    const bool result = S().settings.rateAppPopupResult;
+    const bool result = SdkSession().settings.rateAppPopupResult;
     Record("showCustomRateAppPopup", Args{{"rate", rate}, {"result", result}});
     return result;
 }
@@ -372,7 +373,7 @@ void NuvoKitSdk::OpenSupportPage(const std::string& extra) { Record("OpenSupport
 
 std::optional<bool> NuvoKitSdk::isGdprApplicable() {
     std::optional<bool> answer;
-    if (S().initialized) answer = S().settings.gdprApplies;
+    if (SdkSession().initialized) answer = SdkSession().settings.gdprApplies;
     Record("isGdprApplicable", Args{{"answer", answer ? Args(*answer) : Args(nullptr)}});
     return answer;
 }
@@ -382,7 +383,7 @@ void NuvoKitSdk::revokeGdprConsent() { Record("revokeGdprConsent"); }
 std::string NuvoKitSdk::getLocalizedString(const std::string& key, const std::string& val1, const std::string& val2,
                                            const std::string& val3, const std::string& val4,
                                            const std::string& val5) {
-    SdkState& s = S();
+    SdkState& s = SdkSession();
     std::optional<std::string> found;
     if (s.textSource) found = s.textSource(key, s.language);
     const std::string& text = found ? *found : key;
@@ -401,11 +402,11 @@ std::string NuvoKitSdk::getLocalizedString(const std::string& key, const std::st
 }
 
 void NuvoKitSdk::changeLanguage(NuvoKitLanguage language) {
-    S().language = language;
+    SdkSession().language = language;
     Record("changeLanguage", Args{{"language", LanguageName(language)}, {"number", static_cast<int>(language)}});
 }
 
-NuvoKitLanguage NuvoKitSdk::getCurrentLanguage() { return S().language; }
+NuvoKitLanguage NuvoKitSdk::getCurrentLanguage() { return SdkSession().language; }
 
 void NuvoKitSdk::requestConfigMigration(const std::string& newConfigVersion) {
     Record("requestConfigMigration", Args{{"newConfigVersion", newConfigVersion}});

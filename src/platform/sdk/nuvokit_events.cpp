@@ -17,7 +17,7 @@ struct EventsState {
     bool reportedFailure = false;
 };
 
-EventsState& S() {
+EventsState& EventsFileState() {
     static EventsState s;
     static const bool registered = Engine::StaticReset::Register([] { s = EventsState{}; });
     (void)registered;
@@ -32,8 +32,8 @@ bool Open(std::ofstream& out, bool truncate) {
     std::filesystem::create_directories(file.parent_path(), ec);
     out.open(file, truncate ? std::ios::out | std::ios::trunc : std::ios::out | std::ios::app);
     if (out) return true;
-    if (!S().reportedFailure) {
-        S().reportedFailure = true;
+    if (!EventsFileState().reportedFailure) {
+        EventsFileState().reportedFailure = true;
         Engine::Log::Error("NuvoKit: cannot write the events file " + file.string() + "; calls are not recorded");
     }
     return false;
@@ -51,13 +51,13 @@ bool TryPut(const std::any& value, NuvoKitEvents::Args& out) {
 }  // namespace
 
 void NuvoKitEvents::Start() {
-    S() = EventsState{};
+    EventsFileState() = EventsState{};
     std::ofstream out;
     Open(out, true);
 }
 
 void NuvoKitEvents::Write(std::string_view call, Args args) {
-    EventsState& s = S();
+    EventsState& s = EventsFileState();
     Args line = Args::object();
     line["n"] = ++s.count;
     line["frame"] = Engine::Time::frameCount();
@@ -86,6 +86,6 @@ NuvoKitEvents::Args NuvoKitEvents::ToJson(const NuvoKitCustomData& data) {
     return object;
 }
 
-void NuvoKitEvents::Reset() { S() = EventsState{}; }
+void NuvoKitEvents::Reset() { EventsFileState() = EventsState{}; }
 
 }  // namespace NuvoKit::detail

@@ -3,10 +3,9 @@
 // values that tune the game, named exactly by their remote keys: 43 texts
 // (nearly all JSON) and 10 integers. A new record has every text empty and
 // every integer 0, except should_stack_fire_modificator, which is 1.
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
-
-#include "platform/serialization/reflection.hpp"
 
 namespace NuvoKit {
 

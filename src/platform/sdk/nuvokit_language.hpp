@@ -1,61 +1,11 @@
 #pragma once
 // NuvoKitLanguage: the SDK's languages. The numbers are the application's
-// (FyrnCommon::FyrnLanguage numbers its languages the same way), so the game
+// (FyrnCommon::FyrnLanguage is made from the same list), so the game
 // converts between the two by number.
-#include "platform/serialization/reflection.hpp"
+#include "platform/sdk/language_members.hpp"
 
 namespace NuvoKit {
 
-enum class NuvoKitLanguage {
-    Afrikaans = 0,
-    Arabic = 1,
-    Basque = 2,
-    Belarusian = 3,
-    Bulgarian = 4,
-    Catalan = 5,
-    Chinese = 6,
-    Czech = 7,
-    Danish = 8,
-    Dutch = 9,
-    English = 10,
-    Estonian = 11,
-    Faroese = 12,
-    Finnish = 13,
-    French = 14,
-    German = 15,
-    Greek = 16,
-    Hebrew = 17,
-    Hugarian = 18,
-    Icelandic = 19,
-    Indonesian = 20,
-    Italian = 21,
-    Japanese = 22,
-    Korean = 23,
-    Latvian = 24,
-    Lithuanian = 25,
-    Norwegian = 26,
-    Polish = 27,
-    Portuguese = 28,
-    Romanian = 29,
-    Russian = 30,
-    SerboCroatian = 31,
-    Slovak = 32,
-    Slovenian = 33,
-    Spanish = 34,
-    Swedish = 35,
-    Thai = 36,
-    Turkish = 37,
-    Ukrainian = 38,
-    Vietnamese = 39,
-    ChineseSimplified = 40,
-    ChineseTraditional = 41,
-    Unknown = 42,
-    Hindi = 43,
-};
-BOOST_DESCRIBE_ENUM(NuvoKitLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish,
-                    Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hugarian, Icelandic,
-                    Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese,
-                    Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian,
-                    Vietnamese, ChineseSimplified, ChineseTraditional, Unknown, Hindi)
+HF_LANGUAGE_ENUM(NuvoKitLanguage)
 
 }  // namespace NuvoKit

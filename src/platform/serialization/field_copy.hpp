@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "platform/object/object_remap.hpp"
-#include "platform/serialization/reflection.hpp"
+#include "platform/serialization/field_walk.hpp"
 
 namespace Engine {
 

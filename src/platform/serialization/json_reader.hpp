@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "platform/log/log.hpp"
+#include "platform/serialization/field_table.hpp"
 #include "platform/serialization/json_node.hpp"
 #include "platform/serialization/json_text.hpp"
 #include "platform/serialization/json_writer.hpp"
@@ -119,28 +120,40 @@ E ReadElement(const JsonNode& node, JsonForm form) {
     return element;
 }
 
+// The per-field readers of the record tables (field_table.hpp).
+struct JsonFieldReader {
+    template <class T>
+    using ReadFn = void (*)(T& record, const JsonNode& value, JsonForm form);
+
+    template <class T, class D>
+    static void ReadField(T& record, const JsonNode& value, JsonForm form) {
+        auto& field = record.*D::pointer;
+        using F = std::remove_cvref_t<decltype(field)>;
+        if constexpr (IsRef<F>::value) {
+            return;
+        } else {
+            if constexpr (IsMap<F>::value) {
+                if (form == JsonForm::Engine) return;
+            }
+            try {
+                Read(value, field, form);
+            } catch (const JsonError& e) {
+                Fail(std::string(D::name) + ": " + e.what());
+            }
+        }
+    }
+};
+
+// Members that name no field are skipped; the package form reads public
+// fields only.
 template <class T>
 void ReadFields(const JsonNode& node, T& record, JsonForm form) {
+    const auto& table = FieldTable<JsonFieldReader, T>::Get();
     for (const JsonMember& member : node.members) {
-        bool matched = false;
-        ForEachField(record, [&](const char* name, auto& field, FieldAccess access) {
-            if (matched || member.name != name) return;
-            matched = true;
-            using F = std::remove_cvref_t<decltype(field)>;
-            if (form == JsonForm::Package && access != FieldAccess::Public) return;
-            if constexpr (IsRef<F>::value) {
-                return;
-            } else {
-                if constexpr (IsMap<F>::value) {
-                    if (form == JsonForm::Engine) return;
-                }
-                try {
-                    Read(member.value, field, form);
-                } catch (const JsonError& e) {
-                    Fail(std::string(name) + ": " + e.what());
-                }
-            }
-        });
+        const auto* row = table.Find(member.name);
+        if (row == nullptr) continue;
+        if (form == JsonForm::Package && row->access != FieldAccess::Public) continue;
+        row->read(record, member.value, form);
     }
 }
 

@@ -9,16 +9,18 @@
 // described are not serialized. Fields are visited bases first, then public,
 // protected and private, each group in declaration order. Enums describe
 // their members with BOOST_DESCRIBE_ENUM.
-#include <array>
+//
+// A header that only describes its records includes Boost.Describe's macro
+// headers (<boost/describe/class.hpp>, <boost/describe/enum.hpp>), not this
+// one. The field walk has its own header (field_walk.hpp), which the
+// component copy on every game object's include path needs; this header adds
+// the enum names and the value kinds of the serializers.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string_view>
 #include <type_traits>
@@ -26,48 +28,19 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/object/object.hpp"
+#include "platform/serialization/field_walk.hpp"
 
 namespace Engine {
-
-enum class FieldAccess { Public, Protected, Private };
-
-template <class T>
-inline constexpr bool IsDescribed = boost::describe::has_describe_members<T>::value;
 
 template <class T>
 inline constexpr bool IsDescribedEnum = boost::describe::has_describe_enumerators<T>::value;
 
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {
-    using element = T;
-};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-    using element = T;
-};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {
-    using element = T;
-};
 // A record held by reference through its base (a polymorphic field or list
 // element): the JSON forms name its concrete class (json_serializer.hpp).
 template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
-    using element = T;
-};
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {
     using element = T;
 };
 
@@ -83,38 +56,6 @@ template <class K, class C, class A>
 struct IsSet<std::set<K, C, A>> : std::true_type {};
 template <class K, class H, class E, class A>
 struct IsSet<std::unordered_set<K, H, E, A>> : std::true_type {};
-
-namespace detail {
-template <class D>
-constexpr FieldAccess AccessOf() {
-    if constexpr ((D::modifiers & boost::describe::mod_private) != 0) return FieldAccess::Private;
-    else if constexpr ((D::modifiers & boost::describe::mod_protected) != 0) return FieldAccess::Protected;
-    else return FieldAccess::Public;
-}
-template <class T>
-using AllMembers =
-    boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
-}  // namespace detail
-
-// f(name, field&, FieldAccess) for every described field, bases first.
-template <class T, class F>
-void ForEachField(T& object, F&& f) {
-    using Plain = std::remove_const_t<T>;
-    boost::mp11::mp_for_each<detail::AllMembers<Plain>>(
-        [&](auto d) { f(d.name, object.*d.pointer, detail::AccessOf<decltype(d)>()); });
-}
-
-// f(name, from.field, to.field, FieldAccess) over two records of one type.
-template <class T, class F>
-void ForEachFieldPair(const T& from, T& to, F&& f) {
-    boost::mp11::mp_for_each<detail::AllMembers<T>>(
-        [&](auto d) { f(d.name, from.*d.pointer, to.*d.pointer, detail::AccessOf<decltype(d)>()); });
-}
-
-template <class T>
-constexpr std::size_t FieldCount() {
-    return boost::mp11::mp_size<detail::AllMembers<T>>::value;
-}
 
 // The member name of an enum value, or an empty view when it has none.
 template <class E>

@@ -17,7 +17,7 @@ struct Registry {
     std::unordered_map<std::type_index, const TypeInfo*> byType;
 };
 
-Registry& R() {
+Registry& Registered() {
     static Registry r;
     return r;
 }
@@ -47,7 +47,7 @@ std::string ShortOf(const std::string& full) {
 }  // namespace
 
 const TypeInfo& TypeRegistry::Add(TypeInfo info) {
-    Registry& r = R();
+    Registry& r = Registered();
     if (auto it = r.byType.find(info.type); it != r.byType.end()) return *it->second;
     if (r.byName.count(info.fullName) != 0) {
         Log::Error("TypeRegistry: the name " + info.fullName + " is registered twice; the second is ignored");
@@ -62,18 +62,18 @@ const TypeInfo& TypeRegistry::Add(TypeInfo info) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
-    auto it = R().byName.find(std::string(fullName));
-    return it == R().byName.end() ? nullptr : it->second;
+    auto it = Registered().byName.find(std::string(fullName));
+    return it == Registered().byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-    auto it = R().byType.find(type);
-    return it == R().byType.end() ? nullptr : it->second;
+    auto it = Registered().byType.find(type);
+    return it == Registered().byType.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::FindByShortName(std::string_view shortName) {
     std::vector<const TypeInfo*> out;
-    for (const TypeInfo& t : R().types)
+    for (const TypeInfo& t : Registered().types)
         if (t.shortName == shortName) out.push_back(&t);
     return out;
 }
@@ -85,6 +85,6 @@ std::string TypeRegistry::FullNameOf(std::type_index type) {
 
 std::string TypeRegistry::ShortNameOf(std::type_index type) { return ShortOf(FullNameOf(type)); }
 
-std::size_t TypeRegistry::Count() { return R().types.size(); }
+std::size_t TypeRegistry::Count() { return Registered().types.size(); }
 
 }  // namespace Engine

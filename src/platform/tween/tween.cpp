@@ -21,7 +21,7 @@ struct TweenState {
     bool updating = false;
 };
 
-TweenState& TS() {
+TweenState& TweenRegistry() {
     static TweenState s;
     return s;
 }
@@ -37,7 +37,7 @@ protected:
 // Top-level tweens, as a snapshot (control calls may change the list).
 template <class Pred, class Act>
 int ForEachMatching(Pred pred, Act act) {
-    std::vector<TweenPtr> snapshot = TS().running;
+    std::vector<TweenPtr> snapshot = TweenRegistry().running;
     int n = 0;
     for (auto& t : snapshot)
         if (t->IsActive() && !t->IsNested() && pred(*t)) {
@@ -363,11 +363,11 @@ TweenPtr Tweens::DelayedCall(float delay, Tween::Callback callback, bool ignoreT
 }
 
 void Tweens::Add(TweenPtr tween) {
-    if (tween) TS().running.push_back(std::move(tween));
+    if (tween) TweenRegistry().running.push_back(std::move(tween));
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
-    TweenState& s = TS();
+    TweenState& s = TweenRegistry();
     bool outer = !s.updating;
     s.updating = true;
     // Tweens made during the update start with the next one.
@@ -412,31 +412,32 @@ int Tweens::Play(const TweenId& id) {
 }
 
 bool Tweens::IsTweening(const TweenId& id) {
-    for (auto& t : TS().running)
+    for (auto& t : TweenRegistry().running)
         if (!t->IsNested() && t->IsPlaying() && t->Id() == id) return true;
     return false;
 }
 
 void Tweens::KillAll(bool complete) {
     ForEachMatching([](Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
-    if (!TS().updating) std::erase_if(TS().running, [](const TweenPtr& t) { return !t->IsActive(); });
+    if (!TweenRegistry().updating)
+        std::erase_if(TweenRegistry().running, [](const TweenPtr& t) { return !t->IsActive(); });
 }
 
 int Tweens::ActiveCount() {
     int n = 0;
-    for (auto& t : TS().running)
+    for (auto& t : TweenRegistry().running)
         if (!t->IsNested() && t->IsActive()) ++n;
     return n;
 }
 
 void Tweens::Install() {
-    if (TS().hookId != 0) return;
-    TS().hookId = FrameDriver::AddHook(FrameHook::Update, 0,
-                                       [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    if (TweenRegistry().hookId != 0) return;
+    TweenRegistry().hookId = FrameDriver::AddHook(FrameHook::Update, 0,
+                                                  [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void Tweens::Reset() {
-    TweenState& s = TS();
+    TweenState& s = TweenRegistry();
     std::vector<TweenPtr> running;
     running.swap(s.running);
     for (auto& t : running) t->Die(false);

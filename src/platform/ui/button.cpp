@@ -5,7 +5,7 @@ namespace Engine::UI {
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Press() {
-    if (!interactable || !isActiveAndEnabled()) return;
+    if (!IsInteractable()) return;
     onClick.Raise();
 }
 

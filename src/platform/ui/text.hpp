@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/layout_element.hpp"
 #include "platform/ui/rich_text.hpp"
 
 namespace Engine::UI {
@@ -31,7 +32,7 @@ struct TextInfo {
     float height = 0;
 };
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     bool enableAutoSizing = false;
     float fontSizeMin = 18;
@@ -56,8 +57,13 @@ public:
     void ForceMeshUpdate();
     const TextInfo& textInfo() const { return textInfo_; }
 
-    float preferredWidth() const;
-    float preferredHeight() const;
+    // As a layout element (layout_element.hpp): no min or flexible size.
+    float minWidth() const override { return 0; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return 0; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1; }
     int lineCount() const;
     // The visible characters without markup.
     std::string GetParsedText() const;
@@ -68,9 +74,8 @@ public:
     static constexpr float kSpriteAdvance = 1.0f;
     static constexpr float kLineHeight = 1.2f;
 
-    BOOST_DESCRIBE_CLASS(Text, (Graphic),
-                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping), (),
-                         (m_text, m_fontSize))
+    BOOST_DESCRIBE_CLASS(Text, (Graphic), (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping),
+                         (), (m_text, m_fontSize))
 
 private:
     TextInfo Layout(float size, float maxWidth) const;

@@ -18,10 +18,12 @@
 // that need it pass only members that can run. Random delays are drawn
 // anew by every time read. Members are pointers or Refs; empty ones are
 // skipped (and count as time 0).
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
-#include "platform/object/object.hpp"
 #include "ui/animations/base_animation.hpp"
 
 namespace UI {
@@ -29,8 +31,42 @@ namespace UI {
 namespace detail {
 template <class P>
 BaseAnimation* AnimationOf(const P& member) {
-    if constexpr (std::is_pointer_v<P>) return member;
-    else return member.Get();
+    if constexpr (std::is_pointer_v<P>)
+        return member;
+    else
+        return member.Get();
+}
+
+// The member that carries the callback: the first whose time (read once per
+// member, in order) is greater than the greatest before it. Without a floor,
+// member 0 starts the race with its own time; with one, the race starts
+// from the floor and member 0 carries when no time passes it. Returns the
+// carrier and the greatest time.
+template <class List, class TimeOf>
+std::pair<std::size_t, float> Carrier(const List& list, TimeOf timeOf, std::optional<float> floor) {
+    std::size_t carrier = 0;
+    float greatest = floor.value_or(0.0f);
+    std::size_t i = 0;
+    for (const auto& m : list) {
+        BaseAnimation* a = AnimationOf(m);
+        float t = a != nullptr ? timeOf(*a) : 0.0f;
+        if ((i == 0 && !floor) || t > greatest) {
+            carrier = i;
+            greatest = t;
+        }
+        ++i;
+    }
+    return {carrier, greatest};
+}
+
+// call(animation, carries) for every member that is there.
+template <class List, class Call>
+void ForEachMember(const List& list, std::size_t carrier, Call call) {
+    std::size_t i = 0;
+    for (const auto& m : list) {
+        if (BaseAnimation* a = AnimationOf(m)) call(*a, i == carrier);
+        ++i;
+    }
 }
 }  // namespace detail
 
@@ -40,24 +76,12 @@ void Show(const List& list, bool isImmediately, std::function<void()> callback, 
         if (callback) callback();
         return;
     }
-    std::size_t carrier = 0;
-    float best = 0;
-    std::size_t i = 0;
-    for (const auto& m : list) {
-        BaseAnimation* a = detail::AnimationOf(m);
-        float t = a != nullptr ? a->ShowTime() : 0.0f;
-        if (i == 0 || t > best) {
-            carrier = i;
-            best = t;
-        }
-        ++i;
-    }
-    i = 0;
-    for (const auto& m : list) {
-        if (BaseAnimation* a = detail::AnimationOf(m))
-            a->Show(isImmediately, i == carrier ? callback : nullptr, additionalDelay, true);
-        ++i;
-    }
+    auto [carrier, longest] = detail::Carrier(
+        list, [](BaseAnimation& a) { return a.ShowTime(); }, std::nullopt);
+    (void)longest;
+    detail::ForEachMember(list, carrier, [&](BaseAnimation& a, bool carries) {
+        a.Show(isImmediately, carries ? callback : nullptr, additionalDelay, true);
+    });
 }
 
 template <class List>
@@ -66,57 +90,31 @@ float Hide(const List& list, bool isImmediately, std::function<void()> callback,
         if (callback) callback();
         return 0;
     }
-    std::size_t carrier = 0;
-    float greatest = 0;
-    if (!isImmediately) {
-        std::size_t i = 0;
-        for (const auto& m : list) {
-            BaseAnimation* a = detail::AnimationOf(m);
-            float t = a != nullptr ? a->HideTime() : 0.0f;
-            if (t > greatest) {
-                greatest = t;
-                carrier = i;
-            }
-            ++i;
-        }
-    }
-    std::size_t i = 0;
-    for (const auto& m : list) {
-        if (BaseAnimation* a = detail::AnimationOf(m))
-            a->Hide(isImmediately, i == carrier ? callback : nullptr, additionalDelay, true);
-        ++i;
-    }
-    return greatest;
+    std::pair<std::size_t, float> carrier{0, 0.0f};
+    if (!isImmediately)
+        carrier = detail::Carrier(
+            list, [](BaseAnimation& a) { return a.HideTime(); }, 0.0f);
+    detail::ForEachMember(list, carrier.first, [&](BaseAnimation& a, bool carries) {
+        a.Hide(isImmediately, carries ? callback : nullptr, additionalDelay, true);
+    });
+    return carrier.second;
 }
 
 template <class List>
 void Play(const List& list, std::function<void()> callback) {
     if (!callback) {
-        for (const auto& m : list)
-            if (BaseAnimation* a = detail::AnimationOf(m)) a->Play(false, nullptr, nullptr);
+        detail::ForEachMember(list, 0, [](BaseAnimation& a, bool) { a.Play(false, nullptr, nullptr); });
         return;
     }
     if (std::size(list) == 0) {
         callback();
         return;
     }
-    std::size_t carrier = 0;
-    float best = 0;
-    std::size_t i = 0;
-    for (const auto& m : list) {
-        BaseAnimation* a = detail::AnimationOf(m);
-        float t = a != nullptr ? a->ShowTime() + a->HideTime() : 0.0f;
-        if (i == 0 || t > best) {
-            best = t;
-            carrier = i;
-        }
-        ++i;
-    }
-    i = 0;
-    for (const auto& m : list) {
-        if (BaseAnimation* a = detail::AnimationOf(m)) a->Play(false, i == carrier ? callback : nullptr, nullptr);
-        ++i;
-    }
+    auto [carrier, longest] = detail::Carrier(
+        list, [](BaseAnimation& a) { return a.ShowTime() + a.HideTime(); }, std::nullopt);
+    (void)longest;
+    detail::ForEachMember(
+        list, carrier, [&](BaseAnimation& a, bool carries) { a.Play(false, carries ? callback : nullptr, nullptr); });
 }
 
 template <class List>

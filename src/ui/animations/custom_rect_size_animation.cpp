@@ -14,14 +14,14 @@ void CustomRectSizeAnimation::Awake() {
 
 glm::vec2 CustomRectSizeAnimation::BeginSize() const {
     glm::vec2 current = rectTransform ? rectTransform->sizeDelta() : glm::vec2(0.0f);
-    return {isNeedChangeWidth ? widthSize.beginSize : current.x,
-            isNeedChangeHeight ? currentHeightSize.beginSize : current.y};
+    return {BeginSizeOnAxis(isNeedChangeWidth, widthSize, current.x),
+            BeginSizeOnAxis(isNeedChangeHeight, currentHeightSize, current.y)};
 }
 
 glm::vec2 CustomRectSizeAnimation::EndSize() const {
     glm::vec2 current = rectTransform ? rectTransform->sizeDelta() : glm::vec2(0.0f);
-    return {isNeedChangeWidth ? widthSize.endSize : current.x,
-            isNeedChangeHeight ? currentHeightSize.endSize : current.y};
+    return {EndSizeOnAxis(isNeedChangeWidth, widthSize, current.x),
+            EndSizeOnAxis(isNeedChangeHeight, currentHeightSize, current.y)};
 }
 
 void CustomRectSizeAnimation::SetInBegin() {

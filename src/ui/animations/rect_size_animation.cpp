@@ -23,16 +23,16 @@ float RectSizeAnimation::CurrentHeight() const {
 }
 
 float RectSizeAnimation::TargetWidthBeginSize() const {
-    return isNeedChangeWidth ? targetWidthSize.beginSize : CurrentWidth();
+    return BeginSizeOnAxis(isNeedChangeWidth, targetWidthSize, CurrentWidth());
 }
 float RectSizeAnimation::TargetWidthEndSize() const {
-    return isNeedChangeWidth ? targetWidthSize.endSize : CurrentWidth();
+    return EndSizeOnAxis(isNeedChangeWidth, targetWidthSize, CurrentWidth());
 }
 float RectSizeAnimation::TargetHeightBeginSize() const {
-    return isNeedChangeHeight ? targetHeightSize.beginSize : CurrentHeight();
+    return BeginSizeOnAxis(isNeedChangeHeight, targetHeightSize, CurrentHeight());
 }
 float RectSizeAnimation::TargetHeightEndSize() const {
-    return isNeedChangeHeight ? targetHeightSize.endSize : CurrentHeight();
+    return EndSizeOnAxis(isNeedChangeHeight, targetHeightSize, CurrentHeight());
 }
 
 void RectSizeAnimation::SetInBegin() {

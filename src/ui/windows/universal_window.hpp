@@ -1,7 +1,9 @@
 #pragma once
-// UniversalWindow: the HUD overlay window. This is its first form, with the
-// low-health vignette that health drives; its buttons, bars and the bar
-// rule come with the overlay's own work. Every call is recorded.
+// UniversalWindow: the HUD overlay window (an overlay window that stays
+// open through play and does not pause the game; the window manager opens
+// it). This is its first form, with the low-health vignette that health
+// drives; its buttons, bars and the bar rule come with the overlay's own
+// work. Every call is recorded.
 //
 // ShowLowHealthVignette switches the vignette image on or off.
 // SetVignetteAlpha runs a pending callback, then fades to the alpha (in
@@ -10,18 +12,21 @@
 // ResetVignetteAlpha is SetVignetteAlpha(0, false, fade, callback).
 // PulsateWithFade sets the alpha to the range's top and pulses down to its
 // bottom.
+#include <boost/describe/class.hpp>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/custom_types/min_max_type.hpp"
-#include "platform/object/behaviour.hpp"
+#include "ui/windows/base_window.hpp"
 #include "ui/windows/fade_info.hpp"
 
 namespace UI {
 
-class UniversalWindow : public Engine::Behaviour {
+class UniversalWindow : public BaseWindow {
 public:
+    bool ShouldDisableUpdate() const override { return false; }
+
     void ShowLowHealthVignette(bool isShown);
     void SetVignetteAlpha(float alpha, bool shouldPulsate, const Units::FadeInfo& fadeInfo,
                           std::function<void()> callback);
@@ -33,6 +38,8 @@ public:
     float VignetteAlpha() const { return vignetteAlpha; }
     bool IsVignettePulsating() const { return isPulsating; }
     const std::vector<std::string>& Calls() const { return calls; }
+
+    BOOST_DESCRIBE_CLASS(UniversalWindow, (BaseWindow), (), (), ())
 
 private:
     bool isVignetteShown = false;

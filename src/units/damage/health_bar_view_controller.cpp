@@ -87,8 +87,12 @@ void HealthBarViewController::OnHealthCountChanged(HealthUnitComponent* health) 
         shown->TryHide(false, false);
     }
     if (!healthUnitComponent || !healthUnitComponent->ShouldShowLowHealthVignette()) return;
-    UI::UniversalWindow* overlay = nullptr;
-    if (UI::WindowManager::TryGetActiveWindow(overlay)) UpdateVignette(*overlay, factor);
+    if (UI::UniversalWindow* overlay = Overlay()) UpdateVignette(*overlay, factor);
+}
+
+UI::UniversalWindow* HealthBarViewController::Overlay() {
+    if (!UI::WindowManager::IsInstanceExist()) return nullptr;
+    return UI::WindowManager::Instance()->GetActiveWindow<UI::UniversalWindow>();
 }
 
 float HealthBarViewController::VignetteAlpha(float factor, float factorMin, float factorMax, float alphaMin,
@@ -128,8 +132,8 @@ void HealthBarViewController::OnUnitKilled(BaseObject* killed, BaseObject* kille
     (void)killed;
     (void)killer;
     if (!healthUnitComponent || !healthUnitComponent->ShouldShowLowHealthVignette()) return;
-    UI::UniversalWindow* overlay = nullptr;
-    if (!UI::WindowManager::TryGetActiveWindow(overlay)) return;
+    UI::UniversalWindow* overlay = Overlay();
+    if (overlay == nullptr) return;
     Engine::Ref<UI::UniversalWindow> target(overlay);
     overlay->ResetVignetteAlpha(healthUnitComponent->FadeInfo(), [target] {
         if (target) target->ShowLowHealthVignette(false);

@@ -62,6 +62,8 @@ private:
     void OnUnitKilled(BaseObject* unit, BaseObject* killer);
     UnitProgressBar* GetOrCreateBar();
     void UpdateVignette(UI::UniversalWindow& overlay, float factor);
+    // The HUD overlay open in the scene's window manager, or null.
+    static UI::UniversalWindow* Overlay();
     float Factor() const;
 
     Engine::Ref<UnitProgressBar> barTemplate;

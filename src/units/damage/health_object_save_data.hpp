@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "level/saved_object_data.hpp"
+#include "units/core/saved_object_data.hpp"
 
 namespace Level {
 

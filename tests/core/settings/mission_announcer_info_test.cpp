@@ -1,4 +1,4 @@
-#include "core/settings/mission_announcer_info.hpp"
+#include "missions/mission_announcer_info.hpp"
 
 #include <optional>
 #include <string>

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/old_player_death_info.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/all_levels_settings.hpp"
+#include "level/old_player_death_info.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/record_registration.hpp"
 

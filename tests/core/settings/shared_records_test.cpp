@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/run_direction.hpp"
+#include "combat/ads_weapon_ui.hpp"
+#include "combat/combat_data.hpp"
+#include "combat/trigger_events_tracker.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "core/settings/cached_value.hpp"
-#include "core/settings/combat_data.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "inventory/backpack_item_type.hpp"
+#include "core/settings/backpack_item_type.hpp"
 #include "inventory/items/location_type.hpp"
 #include "inventory/items/resource_converter_type.hpp"
 #include "inventory/storage_type.hpp"

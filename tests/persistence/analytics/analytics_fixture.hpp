@@ -16,7 +16,7 @@
 #include "fixtures/temp_dir.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/api/nuvokit_controller.hpp"
+#include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/sdk/nuvokit.hpp"
 

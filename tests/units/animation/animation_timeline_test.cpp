@@ -12,6 +12,7 @@
 
 #include "fixtures/golden.hpp"
 #include "platform/object/behaviour.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
 #include "units/animation/attack_animation_state.hpp"
 #include "units/animation/change_weapon_state.hpp"

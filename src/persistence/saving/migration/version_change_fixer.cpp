@@ -5,30 +5,30 @@
 #include <iterator>
 #include <optional>
 
+#include "base/base_savings.hpp"
 #include "base/building_part.hpp"
+#include "base/level_savings.hpp"
+#include "base/survivors_savings.hpp"
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
-#include "core/settings/old_player_death_info.hpp"
+#include "inventory/storage_savings.hpp"
 #include "level/all_levels_settings.hpp"
 #include "level/base_save_data.hpp"
 #include "level/level_save_data.hpp"
 #include "level/looting_object_saved_data.hpp"
 #include "level/old_level_to_load_save_data.hpp"
+#include "level/old_player_death_info.hpp"
 #include "level/player_object_old_saved_data.hpp"
 #include "level_objects/story_packs_savings.hpp"
 #include "missions/missions_manager.hpp"
+#include "missions/missions_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
 #include "persistence/saving/migration/i_version_fix_inbox.hpp"
 #include "persistence/saving/migration/version_fix_services.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/base_savings.hpp"
 #include "persistence/saving/savings/general_savings.hpp"
-#include "persistence/saving/savings/level_savings.hpp"
-#include "persistence/saving/savings/missions_savings.hpp"
 #include "persistence/saving/savings/radio_savings.hpp"
-#include "persistence/saving/savings/storage_savings.hpp"
-#include "persistence/saving/savings/survivors_savings.hpp"
 #include "persistence/saving/savings/tutorial_savings.hpp"
 #include "platform/log/log.hpp"
 #include "platform/serialization/json_node.hpp"
@@ -64,7 +64,7 @@ struct State {
     std::function<void(std::string_view)> stepHook;
 };
 
-State& S() {
+State& FixerState() {
     static State state;
     static const bool registered = Engine::StaticReset::Register([] { state = State{}; });
     (void)registered;
@@ -73,7 +73,7 @@ State& S() {
 
 VersionFixServices& Services() {
     static VersionFixServices none;
-    return S().services ? *S().services : none;
+    return FixerState().services ? *FixerState().services : none;
 }
 
 // The stored text parsed as JSON, for telling a key's older form from its
@@ -346,7 +346,7 @@ void GiveReplacement(const std::map<std::string, std::string>& replacements, con
     auto target = replacements.find(accessoryKey);
     if (target == replacements.end()) return;
     if (!Services().TryAddItemToPlayerStorage(target->second))
-        S().spellAndBooksReplacementsInbox.push_back(target->second);
+        FixerState().spellAndBooksReplacementsInbox.push_back(target->second);
 }
 
 void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementList) {
@@ -416,8 +416,8 @@ AppVersion VersionChangeFixer::AppVersionOfDigits(std::string_view digits) {
     return version;
 }
 
-const std::string& VersionChangeFixer::CurrentBuildVersion() { return S().buildVersion; }
-const AppVersion& VersionChangeFixer::CurrentAppVersion() { return S().appVersion; }
+const std::string& VersionChangeFixer::CurrentBuildVersion() { return FixerState().buildVersion; }
+const AppVersion& VersionChangeFixer::CurrentAppVersion() { return FixerState().appVersion; }
 
 AppVersion VersionChangeFixer::SavedAppVersion() {
     GeneralSavings& general = SaveManager::GeneralSavings();
@@ -432,17 +432,20 @@ std::string VersionChangeFixer::SavedBuildVersion() { return SaveManager::Genera
 void VersionChangeFixer::SetSavedBuildVersion(std::string_view value) {
     SaveManager::GeneralSavings().SetBuildVersion(value);
 }
-bool VersionChangeFixer::IsUpdateOnNewVersion() { return S().isUpdateOnNewVersion; }
+bool VersionChangeFixer::IsUpdateOnNewVersion() { return FixerState().isUpdateOnNewVersion; }
 const std::vector<std::string>& VersionChangeFixer::SpellAndBooksReplacementsInbox() {
-    return S().spellAndBooksReplacementsInbox;
+    return FixerState().spellAndBooksReplacementsInbox;
 }
-void VersionChangeFixer::SetStepHook(std::function<void(std::string_view)> hook) { S().stepHook = std::move(hook); }
+void VersionChangeFixer::SetStepHook(std::function<void(std::string_view)> hook) {
+    FixerState().stepHook = std::move(hook);
+}
 void VersionChangeFixer::SetServices(std::shared_ptr<VersionFixServices> services) {
-    S().services = std::move(services);
+    FixerState().services = std::move(services);
 }
 
 void VersionChangeFixer::Initialize(std::string_view buildVersionText) {
-    State& s = S();
+    GeneralSavings::SetCurrentBuildVersionSource(&CurrentBuildVersion);
+    State& s = FixerState();
     if (s.buildVersion.empty()) {
         s.buildVersion = VersionDigits(buildVersionText);
         s.buildVersionText = std::string(buildVersionText);
@@ -491,7 +494,7 @@ void VersionChangeFixer::TryFixLevelPathToLevelKeySavings() {
         {"power_3_easy_backpack", [] { SaveManager::StorageSavings().FixPower3EasyBackpackObject(); }},
     };
     for (const auto& [name, step] : steps) {
-        if (S().stepHook) S().stepHook(name);
+        if (FixerState().stepHook) FixerState().stepHook(name);
         step();
     }
     SaveManager::GeneralSavings().SetShouldFixLevelPathToLevelKey(false);
@@ -500,7 +503,7 @@ void VersionChangeFixer::TryFixLevelPathToLevelKeySavings() {
 }
 
 void VersionChangeFixer::TryFix() {
-    State& s = S();
+    State& s = FixerState();
     const std::string saved = SavedBuildVersion();
     const AppVersion& savedApp = s.savedAppVersion;
     const bool isOldMissionsVersion = std::find(std::begin(OLD_MISSIONS_VERSIONS), std::end(OLD_MISSIONS_VERSIONS),
@@ -521,7 +524,7 @@ void VersionChangeFixer::TryFix() {
 }
 
 void VersionChangeFixer::FixNewHorde(IVersionFixHordeManager& hordeManager) {
-    State& s = S();
+    State& s = FixerState();
     if (!s.shouldFixNewHorde || SaveManager::TutorialSavings().IsTutorialHordePassed() ||
         hordeManager.HasHordeHandlers())
         return;
@@ -539,7 +542,7 @@ void VersionChangeFixer::FixNewHorde(IVersionFixHordeManager& hordeManager) {
 
 void VersionChangeFixer::TryFixBuildingParts(std::map<Base::BuildingType, Base::BuildingData>& baseBuildingsData) {
     CustomDebug::Log("Try version building parts fixed");
-    State& s = S();
+    State& s = FixerState();
     if (!s.shouldFixBuildings) return;
     CustomDebug::Log("Version building parts fixed");
     s.shouldFixBuildings = false;
@@ -554,8 +557,8 @@ void VersionChangeFixer::TryFixBuildingParts(std::map<Base::BuildingType, Base::
 }
 
 void VersionChangeFixer::AddSpellAndBooksToInbox(IVersionFixInbox& inboxManager) {
-    std::vector<std::string> keys = std::move(S().spellAndBooksReplacementsInbox);
-    S().spellAndBooksReplacementsInbox.clear();
+    std::vector<std::string> keys = std::move(FixerState().spellAndBooksReplacementsInbox);
+    FixerState().spellAndBooksReplacementsInbox.clear();
     for (const std::string& key : keys) inboxManager.AddItem(key, 1, SPELL_AND_BOOKS_REPLACEMENTS);
 }
 

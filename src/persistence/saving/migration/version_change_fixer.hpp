@@ -43,6 +43,7 @@
 
 #include "base/building_data.hpp"
 #include "base/building_type.hpp"
+#include "level/old_level_path.hpp"
 
 namespace Persistence {
 
@@ -63,7 +64,7 @@ struct AppVersion {
 
 class VersionChangeFixer {
 public:
-    static constexpr const char* LEVEL_START_PATH = "Assets/Resources";
+    static constexpr const char* LEVEL_START_PATH = Level::OLD_LEVEL_PATH_START;
     static constexpr const char* BUNKER_KEY = "bunker_1";
     static constexpr const char* GLOBAL_MISSIONS_INDEX_KEY = "global_missions_index_key";
     static constexpr const char* SPELL_AND_BOOKS_REPLACEMENTS = "spell_and_books_replacements";
@@ -110,7 +111,7 @@ public:
     static AppVersion AppVersionOfDigits(std::string_view digits);
     // The text is a level path of an older save (it starts with
     // LEVEL_START_PATH), not a level key.
-    static bool IsLevelPath(std::string_view text) { return text.starts_with(LEVEL_START_PATH); }
+    static bool IsLevelPath(std::string_view text) { return Level::IsOldLevelPath(text); }
 
     static const std::string& CurrentBuildVersion();
     static std::string SavedBuildVersion();

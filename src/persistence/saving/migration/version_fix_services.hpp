@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/building_type.hpp"
-#include "missions/mission_number.hpp"
+#include "core/story/mission_number.hpp"
 #include "skills/spells_config.hpp"
 #include "world_map/map_fog_remote_info.hpp"
 

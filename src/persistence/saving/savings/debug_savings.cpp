@@ -1,6 +1,7 @@
 #include "persistence/saving/savings/debug_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -19,5 +20,11 @@ bool DebugSavings::CanShowAddItemsOnItemsView() const { return CustomPrefs::GetB
 void DebugSavings::SetCanShowAddItemsOnItemsView(bool value) const {
     CustomPrefs::SetBool(CAN_SHOW_ADD_ITEMS_ON_ITEMS_VIEW, value);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::DebugSavings& SaveManager::DebugSavings() { return Instance<Persistence::DebugSavings>(); }
 
 }  // namespace Persistence

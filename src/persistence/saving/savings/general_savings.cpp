@@ -2,16 +2,33 @@
 
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/saved_time_spans.hpp"
+#include "platform/util/static_reset.hpp"
 
 namespace Persistence {
+namespace {
+
+const std::string& (*currentBuildVersionSource)() = nullptr;
+const bool currentBuildVersionSourceReset = Engine::StaticReset::Register([] { currentBuildVersionSource = nullptr; });
+
+std::string CurrentBuildVersion() {
+    (void)currentBuildVersionSourceReset;
+    return currentBuildVersionSource != nullptr ? currentBuildVersionSource() : std::string();
+}
+
+}  // namespace
+
+void GeneralSavings::SetCurrentBuildVersionSource(const std::string& (*source)()) {
+    currentBuildVersionSource = source;
+}
 
 std::map<std::string, std::set<std::string>> GeneralSavings::DynamicUniqueKeys() const {
-    return CustomPrefs::GetObjectValue(DYNAMIC_UNIQUE_KEYS, std::map<std::string, std::set<std::string>>{}, false);
+    return UniqueKeysHolder::ReadSaved();
 }
 void GeneralSavings::SetDynamicUniqueKeys(const std::map<std::string, std::set<std::string>>& value) const {
-    CustomPrefs::SetObjectValue(DYNAMIC_UNIQUE_KEYS, value, false, false);
+    UniqueKeysHolder::WriteSaved(value);
 }
 
 bool GeneralSavings::ShouldFixLevelPathToLevelKey() const {
@@ -51,8 +68,7 @@ bool GeneralSavings::WasOnRateUsUrl() const { return CustomPrefs::GetBool(WAS_ON
 void GeneralSavings::SetWasOnRateUsUrl(bool value) const { CustomPrefs::SetBool(WAS_ON_RATE_US_URL, value); }
 
 std::string GeneralSavings::BuildVersion() const {
-    return CustomPrefs::GetString(BUILD_VERSION,
-                                  IsNewUser() ? VersionChangeFixer::CurrentBuildVersion() : OLDEST_BUILD_VERSION);
+    return CustomPrefs::GetString(BUILD_VERSION, IsNewUser() ? CurrentBuildVersion() : OLDEST_BUILD_VERSION);
 }
 void GeneralSavings::SetBuildVersion(std::string_view value) const { CustomPrefs::SetString(BUILD_VERSION, value); }
 std::string GeneralSavings::BuildVersionText() const { return CustomPrefs::GetString(BUILD_VERSION_TEXT, ""); }
@@ -76,5 +92,11 @@ void GeneralSavings::SetExitGameTime(Engine::DateTime value) const { CustomPrefs
 Engine::TimeSpan GeneralSavings::InGameTime() const {
     return SavedTimeSpans::Elapsed(EnterGameTime(), FyrnCommon::CustomTypes::FyrnDateTime::Now());
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::GeneralSavings& SaveManager::GeneralSavings() { return Instance<Persistence::GeneralSavings>(); }
 
 }  // namespace Persistence

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "crafting/crafted_item_general_saving_info.hpp"
+#include "persistence/records/crafted_item_general_saving_info.hpp"
+#include "persistence/records/unique_keys_holder.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
 
@@ -20,7 +21,7 @@ namespace Persistence {
 
 class GeneralSavings {
 public:
-    static constexpr const char* DYNAMIC_UNIQUE_KEYS = "dynamic_unique_keys";
+    static constexpr const char* DYNAMIC_UNIQUE_KEYS = UniqueKeysHolder::DYNAMIC_UNIQUE_KEYS;
     static constexpr const char* SHOULD_FIX_LEVEL_PATH_TO_LEVEL_KEY = "should_fix_level_path_to_level_key";
     static constexpr const char* IS_LEVEL_UP_ON_NEW_LOGIC = "is_level_up_on_new_logic";
     static constexpr const char* CRAFTED_ITEMS_GENERAL_SAVING_INFOS = "crafted_items_general_saving_infos";
@@ -76,6 +77,10 @@ public:
     void SetBuildVersionText(std::string_view value) const;
     // A first run on this device: "build_version" is absent.
     bool IsNewUser() const;
+    // The running build's version digits, which BuildVersion reads for a new
+    // user: asked of the source the migration installs when it initializes
+    // (VersionChangeFixer::Initialize); empty before that.
+    static void SetCurrentBuildVersionSource(const std::string& (*source)());
 
     std::string GetPlayerName(std::string_view defaultPlayerName) const;
     void SetPlayerName(std::string_view name) const;

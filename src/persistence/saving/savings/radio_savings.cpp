@@ -1,6 +1,7 @@
 #include "persistence/saving/savings/radio_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -11,5 +12,11 @@ void RadioSavings::SetMissionRadioKeysWithoutNotifications(const std::vector<std
 void RadioSavings::DeleteMissionRadioKeysWithoutNotifications() const {
     CustomPrefs::DeleteKey(RADIO_KEYS_WITHOUT_NOTIFICATIONS);
 }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::RadioSavings& SaveManager::RadioSavings() { return Instance<Persistence::RadioSavings>(); }
 
 }  // namespace Persistence

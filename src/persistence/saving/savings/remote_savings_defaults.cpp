@@ -10,7 +10,7 @@ struct Sources {
     std::function<bool()> shouldSkipTutorialHorde;
 };
 
-Sources& S() {
+Sources& InstalledSources() {
     static Sources sources;
     static const bool registered = Engine::StaticReset::Register([] { sources = {}; });
     (void)registered;
@@ -19,16 +19,18 @@ Sources& S() {
 
 }  // namespace
 
-int RemoteSavingsDefaults::MaxReviveCount() { return S().maxReviveCount ? S().maxReviveCount() : 0; }
+int RemoteSavingsDefaults::MaxReviveCount() {
+    return InstalledSources().maxReviveCount ? InstalledSources().maxReviveCount() : 0;
+}
 
 bool RemoteSavingsDefaults::ShouldSkipTutorialHorde() {
-    return S().shouldSkipTutorialHorde ? S().shouldSkipTutorialHorde() : false;
+    return InstalledSources().shouldSkipTutorialHorde ? InstalledSources().shouldSkipTutorialHorde() : false;
 }
 
 void RemoteSavingsDefaults::SetSources(std::function<int()> maxReviveCount,
                                        std::function<bool()> shouldSkipTutorialHorde) {
-    S().maxReviveCount = std::move(maxReviveCount);
-    S().shouldSkipTutorialHorde = std::move(shouldSkipTutorialHorde);
+    InstalledSources().maxReviveCount = std::move(maxReviveCount);
+    InstalledSources().shouldSkipTutorialHorde = std::move(shouldSkipTutorialHorde);
 }
 
 }  // namespace Persistence

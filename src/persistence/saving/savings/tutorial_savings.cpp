@@ -1,6 +1,7 @@
 #include "persistence/saving/savings/tutorial_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -18,5 +19,11 @@ bool TutorialSavings::IsTutorialHordePassed() const { return CustomPrefs::GetBoo
 void TutorialSavings::SetIsTutorialHordePassed(bool value) const { CustomPrefs::SetBool(IS_TUTORIAL_HORDE_PASSED, value); }
 int TutorialSavings::BunkerTutorialStepIndex() const { return CustomPrefs::GetInt(BUNKER_TUTORIAL_STEP_INDEX, 0); }
 void TutorialSavings::SetBunkerTutorialStepIndex(int value) const { CustomPrefs::SetInt(BUNKER_TUTORIAL_STEP_INDEX, value); }
+
+}  // namespace Persistence
+
+namespace Persistence {
+
+Persistence::TutorialSavings& SaveManager::TutorialSavings() { return Instance<Persistence::TutorialSavings>(); }
 
 }  // namespace Persistence

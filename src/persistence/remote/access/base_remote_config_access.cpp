@@ -1,0 +1,48 @@
+// AbTestController's accessors of the remote records of the player base.
+#include "base/building_remote_info_list.hpp"
+#include "base/bunker_remote_settings.hpp"
+#include "base/idle_rewards_remote_info.hpp"
+#include "base/player_base_reward_chest_remote_info.hpp"
+#include "base/remote_change_level_objects.hpp"
+#include "base/siege_horde_remote_info.hpp"
+#include "base/trading_remote_info.hpp"
+#include "persistence/remote/ab_test_controller_state.hpp"
+
+namespace Persistence {
+
+using namespace remote_detail;
+
+auto AbTestController::BuildingRemoteInfoList() -> Shared<Base::BuildingRemoteInfoList> {
+    State& s = Caches();
+    if (!s.buildingRemoteInfoList)
+        s.buildingRemoteInfoList = std::make_shared<Base::BuildingRemoteInfoList>(Config().building_remote_info_list);
+    return s.buildingRemoteInfoList;
+}
+
+auto AbTestController::SiegeHordeRemoteInfo() -> Shared<Base::SiegeHordeRemoteInfo> {
+    return CachedOwn(Caches().siegeHordeRemoteInfo, Config().siege_horde_remoteInfo);
+}
+
+// Not cached: every read parses again into a record of its own.
+auto AbTestController::BunkerRemoteSettings() -> Shared<Base::BunkerRemoteSettings> {
+    return ParseOwn<Base::BunkerRemoteSettings>(Config().bunker_remote_settings);
+}
+
+// Not cached: a record parsed on each read.
+auto AbTestController::RemoteChangeLevelObjects() -> Shared<Level::RemoteChangeLevelObjects> {
+    return Parse<Level::RemoteChangeLevelObjects>(Config().remote_change_level_objects, true);
+}
+
+auto AbTestController::PlayerBaseRewardChestRemoteInfo() -> Shared<Base::PlayerBaseRewardChestRemoteInfo> {
+    return Parse<Base::PlayerBaseRewardChestRemoteInfo>(Config().player_base_reward_chest_remote_info, kEngine);
+}
+
+auto AbTestController::TradingRemoteInfo() -> Shared<Base::TradingRemoteInfo> {
+    return Cached(Caches().tradingRemoteInfo, Config().trading_remote_info, kEngine);
+}
+
+auto AbTestController::IdleRewardsRemoteInfo() -> Shared<Base::IdleRewardsRemoteInfo> {
+    return Cached(Caches().idleRewardsRemoteInfo, Config().idle_rewards_remote_info, kEngine);
+}
+
+}  // namespace Persistence

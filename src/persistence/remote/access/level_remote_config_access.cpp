@@ -1,0 +1,45 @@
+// AbTestController's accessors of the remote records of the level runtime.
+#include <map>
+
+#include "level/ignore_level_overridings_remote_info.hpp"
+#include "level/player_difficulty_info.hpp"
+#include "level/zombies_remote_config.hpp"
+#include "persistence/remote/ab_test_controller_state.hpp"
+#include "platform/log/log.hpp"
+
+namespace Persistence {
+
+using namespace remote_detail;
+
+auto AbTestController::IgnoreLevelOverridingsRemoteInfo() -> Shared<Level::IgnoreLevelOverridingsRemoteInfo> {
+    return CachedOwn(Caches().ignoreLevelOverridingsRemoteInfo, Config().ignore_level_overridings_remote_info);
+}
+
+std::string AbTestController::LevelsRemoteInfoJson() { return Config().levels_difficulty; }
+
+auto AbTestController::PlayerDifficultyInfo() -> Shared<Level::PlayerDifficultyInfo> {
+    return Cached(Caches().playerDifficultyInfo, Config().player_difficulty_info, kEngine);
+}
+
+auto AbTestController::ZombiesRemoteConfig() -> Shared<Level::ZombiesRemoteConfig> {
+    return Cached(Caches().zombiesRemoteConfig, Config().zombies_remote_config, kEngine);
+}
+
+auto AbTestController::ZombieRemoteConfigByUnitKey() -> Shared<std::map<std::string, Level::ZombieRemoteInfo>> {
+    State& s = Caches();
+    if (s.zombieRemoteConfigByUnitKey) return s.zombieRemoteConfigByUnitKey;
+    // Built completely before it is kept, so no partial map is ever cached.
+    auto byUnitKey = std::make_shared<std::map<std::string, Level::ZombieRemoteInfo>>();
+    for (const Level::ZombieRemoteInfo& info : ZombiesRemoteConfig()->zombiesRemoteInfos) {
+        const std::string& unitKey = info.enemyTypeKey.unitKey;
+        if (unitKey.empty()) continue;
+        // A unit key listed twice keeps its first entry.
+        if (!byUnitKey->emplace(unitKey, info).second)
+            Engine::Log::Error("AbTestController: the unit key " + Engine::Log::Printable(unitKey) +
+                               " is listed twice in \"zombies_remote_config\"; the first entry stays");
+    }
+    s.zombieRemoteConfigByUnitKey = byUnitKey;
+    return byUnitKey;
+}
+
+}  // namespace Persistence

@@ -1,0 +1,22 @@
+#include "platform/object/component_access.hpp"
+
+#include "platform/object/game_object.hpp"
+
+namespace Engine {
+
+Component* ComponentAccess::Attach(GameObject& gameObject, std::unique_ptr<Component> component,
+                                   const ComponentType& type) {
+    component->gameObject_ = &gameObject;
+    component->type_ = &type;
+    component->SetName(gameObject.name());
+    gameObject.components_.push_back(std::move(component));
+    return gameObject.components_.back().get();
+}
+
+void ComponentAccess::CopyBehaviourState(const Component& from, Component& to) {
+    auto* a = dynamic_cast<const Behaviour*>(&from);
+    auto* b = dynamic_cast<Behaviour*>(&to);
+    if (a != nullptr && b != nullptr) b->enabled_ = a->enabled_;
+}
+
+}  // namespace Engine

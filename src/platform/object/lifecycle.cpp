@@ -1,0 +1,207 @@
+#include "platform/object/lifecycle.hpp"
+
+#include <algorithm>
+
+#include "platform/log/log.hpp"
+#include "platform/object/hierarchy.hpp"
+#include "platform/object/world.hpp"
+
+namespace Engine {
+
+bool Lifecycle::InActivatedScene(const GameObject& object) {
+    SceneData* scene = World::Get().FindScene(object.sceneHandle_);
+    return scene != nullptr && scene->isActivated;
+}
+
+void Lifecycle::Compact(FrameCallbackList which) {
+    CallbackList& list = World::Get().Callbacks(which);
+    if (!list.hasHoles || list.walking > 0) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Behaviour* b = list.items[i];
+        if (b == nullptr) continue;
+        list.items[out] = b;
+        b->FrameSlot(which) = static_cast<int>(out);
+        ++out;
+    }
+    list.items.resize(out);
+    list.hasHoles = false;
+}
+
+void Lifecycle::RegisterCallbacks(Behaviour& b) {
+    World& world = World::Get();
+    std::uint8_t bits = b.GetComponentType().frameCallbacks;
+    for (FrameCallbackList which : kFrameCallbackLists)
+        if ((bits & BitOf(which)) != 0 && b.FrameSlot(which) < 0) b.FrameSlot(which) = world.Callbacks(which).Add(&b);
+}
+
+void Lifecycle::UnregisterCallbacks(Behaviour& b) {
+    World& world = World::Get();
+    for (FrameCallbackList which : kFrameCallbackLists) {
+        int& slot = b.FrameSlot(which);
+        if (slot < 0) continue;
+        CallbackList& list = world.Callbacks(which);
+        list.items[static_cast<std::size_t>(slot)] = nullptr;
+        list.hasHoles = true;
+        slot = -1;
+    }
+}
+
+namespace {
+
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& object) {
+    std::vector<Ref<Behaviour>> out;
+    for (const auto& c : object.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    return out;
+}
+
+std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object) {
+    std::vector<Ref<GameObject>> out;
+    out.reserve(object.Children().size());
+    for (const auto& c : object.Children()) out.emplace_back(c.get());
+    return out;
+}
+
+}  // namespace
+
+void Lifecycle::RefreshComponent(Behaviour& b) {
+    GameObject& go = *b.gameObject();
+    auto life = b.Life();
+    if (go.activeInHierarchy_ && !b.awoken_) {
+        b.awoken_ = true;
+        Log::Guarded("Awake", [&] { b.Awake(); });
+        if (life->object == nullptr) return;
+    }
+    Component& asComponent = b;
+    bool shouldBeEnabled = go.activeInHierarchy_ && b.enabled_ && !asComponent.destroying_;
+    if (shouldBeEnabled && !b.enabledCalled_) {
+        b.enabledCalled_ = true;
+        RegisterCallbacks(b);
+        if (!b.started_ && !b.startQueued_) {
+            b.startQueued_ = true;
+            World::Get().startQueue.emplace_back(&b);
+        }
+        Log::Guarded("OnEnable", [&] {
+            b.OnEnableFramework();
+            b.OnEnable();
+        });
+    } else if (!shouldBeEnabled && b.enabledCalled_) {
+        b.enabledCalled_ = false;
+        UnregisterCallbacks(b);
+        b.StopAllRoutines();
+        Log::Guarded("OnDisable", [&] { b.OnDisable(); });
+    }
+}
+
+void Lifecycle::Refresh(GameObject& object) {
+    // A root's scene is checked by RefreshTree itself.
+    RefreshTree(object, object.parent_ == nullptr || object.parent_->activeInHierarchy_);
+}
+
+void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
+    bool now = parentActive && go.activeSelf_ && !go.destroying_ && InActivatedScene(go);
+    if (now == go.activeInHierarchy_) return;
+    go.activeInHierarchy_ = now;
+    for (const Ref<Behaviour>& b : BehavioursOf(go)) {
+        if (Behaviour* p = b.Get(); p != nullptr && p->gameObject() == &go) RefreshComponent(*p);
+    }
+    for (const Ref<GameObject>& child : ChildrenOf(go)) {
+        if (GameObject* c = child.Get(); c != nullptr && c->parent_ == &go) RefreshTree(*c, go.activeInHierarchy_);
+    }
+}
+
+void Lifecycle::RunPendingStarts() {
+    World& world = World::Get();
+    for (int guard = 0; guard < 64 && !world.startQueue.empty(); ++guard) {
+        std::vector<Ref<Behaviour>> queue;
+        queue.swap(world.startQueue);
+        for (const Ref<Behaviour>& ref : queue) {
+            Behaviour* b = ref.Get();
+            if (b == nullptr) continue;
+            b->startQueued_ = false;
+            if (!b->enabledCalled_ || b->started_) continue;
+            b->started_ = true;
+            Log::Guarded("Start", [&] { b->Start(); });
+        }
+    }
+}
+
+void Lifecycle::MarkDestroying(GameObject& go) {
+    go.destroying_ = true;
+    for (const auto& child : go.children_) MarkDestroying(*child);
+}
+
+void Lifecycle::CallOnDestroy(GameObject& go) {
+    for (const Ref<Behaviour>& b : BehavioursOf(go)) {
+        Behaviour* p = b.Get();
+        if (p == nullptr || !p->awoken_) continue;
+        Log::Guarded("OnDestroy", [&] { p->OnDestroy(); });
+    }
+    for (const Ref<GameObject>& child : ChildrenOf(go))
+        if (GameObject* c = child.Get()) CallOnDestroy(*c);
+}
+
+void Lifecycle::DestroyGameObjectNow(GameObject& object) {
+    if (object.destroying_) return;
+    Ref<GameObject> self(&object);
+    MarkDestroying(object);
+    RefreshTree(object, false);  // OnDisable below the object
+    if (!self) return;
+    CallOnDestroy(object);
+    if (!self) return;
+    std::unique_ptr<GameObject> owned = Hierarchy::Detach(object);
+    owned.reset();
+}
+
+void Lifecycle::DestroyComponentNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        Log::Error("Destroying the Transform component is not allowed; destroy the game object instead");
+        return;
+    }
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    auto life = component.Life();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        RefreshComponent(*b);  // OnDisable when it was enabled
+        if (life->object == nullptr) return;
+        if (b->awoken_) Log::Guarded("OnDestroy", [&] { b->OnDestroy(); });
+        if (life->object == nullptr) return;
+    }
+    GameObject& go = *component.gameObject();
+    auto& list = go.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+        owned.reset();
+    }
+}
+
+bool Lifecycle::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object))
+        DestroyGameObjectNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(&object))
+        DestroyComponentNow(*c);
+    else
+        return false;
+    return true;
+}
+
+void Lifecycle::ProcessPendingDestroy(double now, bool all) {
+    World& world = World::Get();
+    for (int guard = 0; guard < 64; ++guard) {
+        std::vector<World::PendingDestroy> due;
+        std::vector<World::PendingDestroy> later;
+        for (auto& entry : world.pendingDestroy) {
+            if (!entry.object) continue;
+            (all || entry.atTime <= now ? due : later).push_back(std::move(entry));
+        }
+        world.pendingDestroy = std::move(later);
+        if (due.empty()) return;
+        for (auto& entry : due)
+            if (Object* object = entry.object.Get()) DestroyNow(*object);
+    }
+}
+
+}  // namespace Engine
