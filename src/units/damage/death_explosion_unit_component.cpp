@@ -59,8 +59,11 @@ void DeathExplosionUnitComponent::Construct(FyrnCommon::SoundManager::SoundManag
 }
 
 void DeathExplosionUnitComponent::Inject(const Engine::DI::DiContainer& container) {
-    Construct(container.TryResolve<FyrnCommon::SoundManager::SoundManager>(),
-              container.TryResolve<Core::PausedDelayedCallsManager>());
+    // A service the container does not have leaves the one given before.
+    auto* sounds = container.TryResolve<FyrnCommon::SoundManager::SoundManager>();
+    auto* delayedCalls = container.TryResolve<Core::PausedDelayedCallsManager>();
+    Construct(sounds != nullptr ? sounds : soundManager.Get(),
+              delayedCalls != nullptr ? delayedCalls : pausedDelayedCallsManager);
 }
 
 void DeathExplosionUnitComponent::Initialize(BaseObject* model) {

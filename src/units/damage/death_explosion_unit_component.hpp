@@ -94,7 +94,8 @@ public:
 
     ~DeathExplosionUnitComponent() override;
 
-    // Dependency injection, asked for by the component at its initialisation.
+    // Dependency injection, asked for by the component at its initialisation
+    // (a service the scene's container lacks keeps the one given before).
     void Construct(FyrnCommon::SoundManager::SoundManager* soundManager,
                    Core::PausedDelayedCallsManager* pausedDelayedCallsManager);
     void Inject(const Engine::DI::DiContainer& container) override;
