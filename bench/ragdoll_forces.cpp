@@ -9,8 +9,9 @@
 //
 // A blast over 50 colliders: a death explosion's area damage on 25 targets
 // of two colliders each (each target takes one hit and one push), against
-// the bare overlap query of the same sphere in the same run. Once warm a
-// blast allocates nothing.
+// a baseline in the same run that does what any blast must: the overlap
+// query of the same sphere and the look-up of the three target kinds on
+// each collider's object. Once warm a blast allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -36,6 +37,7 @@
 #include "units/core/i_pushable.hpp"
 #include "units/damage/death_explosion_unit_component.hpp"
 #include "units/damage/i_damageable.hpp"
+#include "units/damage/i_explosive.hpp"
 
 namespace {
 
@@ -167,7 +169,7 @@ void BM_RagdollForces(benchmark::State& state) {
 BENCHMARK(BM_RagdollForces)->Unit(benchmark::kMillisecond);
 
 constexpr int kBlastTargets = 25;          // two colliders each
-constexpr double kBlastTargetRatio = 4.0;  // a blast costs at most 4 bare queries
+constexpr double kBlastTargetRatio = 2.0;  // a blast costs at most twice the query and look-ups
 
 // A blast target that takes hits and pushes and does nothing with them.
 class BlastTarget : public Engine::Behaviour, public Units::IDamageable, public Units::IPushable {
@@ -187,7 +189,7 @@ public:
 };
 
 double g_blastNs = 0;
-double g_queryNs = 0;
+double g_baselineNs = 0;
 double g_blastAllocations = -1;
 
 void BM_Blast(benchmark::State& state) {
@@ -214,27 +216,33 @@ void BM_Blast(benchmark::State& state) {
     std::array<Engine::Collider*, Units::DeathExplosionUnitComponent::kMaxColliders> found{};
     blast->DealAreaDamage(nullptr);  // warm
     int foundCount = 0;
-    double blastNs = 0, queryNs = 0;
+    double blastNs = 0, baselineNs = 0;
     long allocations = 0, blasts = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         foundCount = Engine::Physics::OverlapSphereNonAlloc(glm::vec3(0.0f), 6.0f, found);
+        for (int i = 0; i < foundCount; ++i) {
+            Engine::GameObject* object = found[static_cast<std::size_t>(i)]->gameObject();
+            benchmark::DoNotOptimize(object->GetComponent<Units::IDamageable>());
+            benchmark::DoNotOptimize(object->GetComponent<Units::IExplosive>());
+            benchmark::DoNotOptimize(object->GetComponent<Units::IPushable>());
+        }
         auto t1 = std::chrono::steady_clock::now();
         long a0 = bench::AllocationCount();
         blast->DealAreaDamage(nullptr);
         long a1 = bench::AllocationCount();
         auto t2 = std::chrono::steady_clock::now();
-        queryNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        baselineNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
         blastNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
         allocations += a1 - a0;
         ++blasts;
     }
     g_blastNs = blastNs / static_cast<double>(blasts);
-    g_queryNs = queryNs / static_cast<double>(blasts);
+    g_baselineNs = baselineNs / static_cast<double>(blasts);
     g_blastAllocations = static_cast<double>(allocations) / static_cast<double>(blasts);
     state.counters["colliders"] = benchmark::Counter(foundCount);
     state.counters["blast_ns"] = benchmark::Counter(g_blastNs);
-    state.counters["query_ns"] = benchmark::Counter(g_queryNs);
+    state.counters["baseline_ns"] = benchmark::Counter(g_baselineNs);
     state.counters["blast_allocs"] = benchmark::Counter(g_blastAllocations);
     Engine::Platform::Reset();
 }
@@ -257,11 +265,12 @@ int main(int argc, char** argv) {
                     g_physicsAllocationsPerStep);
         ok = ok && g_walkAllocationsPerStep == 0;
     }
-    if (g_queryNs > 0) {
-        double ratio = g_blastNs / g_queryNs;
+    if (g_baselineNs > 0) {
+        double ratio = g_blastNs / g_baselineNs;
         std::printf(
-            "blast over 50 colliders %.0f ns, bare query %.0f ns (baseline, same run): ratio %.2f (target <= %.1f)\n",
-            g_blastNs, g_queryNs, ratio, kBlastTargetRatio);
+            "blast over 50 colliders %.0f ns, query and look-ups %.0f ns (baseline, same run): ratio %.2f (target <= "
+            "%.1f)\n",
+            g_blastNs, g_baselineNs, ratio, kBlastTargetRatio);
         std::printf("allocations per warm blast: %.2f (target 0)\n", g_blastAllocations);
         ok = ok && g_blastAllocations == 0;
     }

@@ -1,6 +1,7 @@
 #include "ui/buttons/service_buttons.hpp"
 
 #include "persistence/api/api_service.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/ui/button.hpp"
 
 namespace UI {

@@ -3,6 +3,7 @@
 #include "persistence/prefs/custom_prefs.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/external_links.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/ui/button.hpp"
 #include "ui/animations/base_animation.hpp"
 
