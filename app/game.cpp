@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
@@ -25,6 +26,7 @@
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -83,8 +85,11 @@ void ConnectServices() {
     });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
-    // The items' remote records, healing and the spells' extra-damage kinds.
+    // The items' remote records, healing, the spells' extra-damage kinds and
+    // the player storage's sources.
     InstallItemServices();
+    // What the start-up save fixes ask of the features.
+    Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

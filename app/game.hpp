@@ -17,7 +17,8 @@ void RegisterAllTypes();
 
 // Connects the seams through which lower subsystems reach higher ones: the
 // remote configuration, the unit UI holders and the overrides controller
-// of units, the items' services (InstallItemServices).
+// of units, the items' services (InstallItemServices), and the answers the
+// start-up save fixes ask of the features (GameVersionFixServices).
 void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the

@@ -6,7 +6,7 @@
 #include "combat/equipment_dresser.hpp"
 #include "core/quality/quality_settings_manager.hpp"
 #include "inventory/items/item_additional_info.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "missions/mission_chapter_list.hpp"
 #include "missions/missions_manager.hpp"

@@ -1,9 +1,11 @@
 #include "app/item_services.hpp"
 
+#include "combat/equipment_dresser.hpp"
 #include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_data_factory.hpp"
 #include "combat/items/weapon_items.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
+#include "crafting/craft_settings.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/inventory_remote_config.hpp"
 #include "inventory/items/armor_items.hpp"
@@ -13,7 +15,10 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/storage/player_storage_services.hpp"
 #include "inventory/storage_savings.hpp"
+#include "missions/missions_manager.hpp"
+#include "offers/vip_remote_config.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
@@ -34,9 +39,19 @@ void InstallItemServices() {
     using Persistence::AbTestController;
     Inventory::InventoryRemoteConfig::SetSources(
         {[] { return AbTestController::StacksRemoteInfo(); },
-         [] { return AbTestController::NonRemovableBackpackItemsRemoteInfo(); }});
+         [] { return AbTestController::NonRemovableBackpackItemsRemoteInfo(); },
+         [] { return AbTestController::PlayerBaseStorageInfo(); },
+         []() -> std::optional<Inventory::BackpackInfo> {
+             const auto vip = AbTestController::VipRemoteInfo();
+             return vip ? vip->vipStorage : std::nullopt;
+         }});
     Inventory::NonRemovableItemsController::SetReleasedItemsSource(
         [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
+    // The player base scene comes with the scene loader.
+    Inventory::PlayerStorageServices::SetSources(
+        {nullptr, [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
+         [](const Crafting::ICraftedItem& item) { return Crafting::CraftSettings::GetIngredients(item); },
+         [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
         return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);

@@ -1,15 +1,32 @@
 #include "combat/equipment_dresser.hpp"
 
+#include <algorithm>
 #include <map>
 
+#include "inventory/containers/backpack_list_extension.hpp"
+#include "inventory/items/backpack_container_item.hpp"
+#include "inventory/items/i_equippable_item.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "inventory/storage_savings.hpp"
+#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Combat {
 namespace {
 
+using ItemPtr = EquipmentDresser::ItemPtr;
+using Items = EquipmentDresser::Items;
+using Character::Inventory::BackpackContainerItem;
+using Inventory::PlayerStorageController;
+
 struct Equipment {
-    EquipmentDresser::Items clothes;
-    std::map<EquipmentType, EquipmentDresser::Items> items;
+    Items clothes;
+    std::map<EquipmentType, Items> items;
+    DressCharacter::BackpackInfo backpack;
+    // Saved entries that rebuilt to no item, written back by every save.
+    std::vector<Inventory::BackpackSavedObject> unreadable;
 };
 
 Equipment& Equipped() {
@@ -19,9 +36,178 @@ Equipment& Equipped() {
     return equipment;
 }
 
+template <int Id>
+Engine::Event<const ItemPtr&>& DresserEvent() {
+    static Engine::Event<const ItemPtr&> event;
+    static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}
+
+Inventory::IEquippableItem* Equippable(const ItemPtr& item) {
+    return dynamic_cast<Inventory::IEquippableItem*>(item.get());
+}
+
+std::shared_ptr<BackpackContainerItem> AsBag(const ItemPtr& item) {
+    return std::dynamic_pointer_cast<BackpackContainerItem>(item);
+}
+
+// The player's containers other than bags.
+Inventory::IBackpackListExtension::Backpacks NonBagContainers() {
+    return Inventory::IBackpackListExtension::Of(
+        PlayerStorageController::GetBackpacksInstead(Inventory::BackpackType::BackpackContainer));
+}
+
+class AnalyticItem : public Persistence::IAnalyticItem {
+public:
+    explicit AnalyticItem(const Inventory::IBackpackItem& item) : item_(item) {}
+    std::string Key() const override { return item_.Key(); }
+    int Amount() const override { return item_.Amount(); }
+    Persistence::SnakeCaseEnum AnalyticItemType() const override { return item_.BackpackItemType(); }
+
+private:
+    const Inventory::IBackpackItem& item_;
+};
+
+// Puts the item into its type's slot list (a bag's container is connected).
+void Dress(const ItemPtr& item, EquipmentType type) {
+    Equipped().items[type].push_back(item);
+    if (type == EquipmentType::Backpack) Equipped().backpack.Equip(item);
+}
+
 }  // namespace
 
-EquipmentDresser::Items EquipmentDresser::GetAllEquippedClothes() { return Equipped().clothes; }
+// ---- The worn bag ----
+
+void DressCharacter::BackpackInfo::Equip(const ItemPtr& item) {
+    const auto bag = AsBag(item);
+    if (!bag) return;
+    item_ = item;
+    PlayerStorageController::ConnectContainer(bag->SimpleBackpack(), true);
+}
+
+void DressCharacter::BackpackInfo::UnEquip(const ItemPtr& item) {
+    const auto bag = AsBag(item);
+    if (!bag) return;
+    const auto& container = bag->SimpleBackpack();
+    container->TransferItems(NonBagContainers());
+    PlayerStorageController::DisconnectContainer(container, true);
+    if (item_ == item) item_.reset();
+}
+
+void DressCharacter::BackpackInfo::PrepareToEquip(const ItemPtr& item) {
+    const auto bag = AsBag(item);
+    if (!bag) return;
+    const auto& container = bag->SimpleBackpack();
+    container->ClearItems();
+    const auto worn = AsBag(item_);
+    if (!worn || worn == bag) return;
+    Inventory::IBackpackListExtension::Backpacks targets = NonBagContainers();
+    targets.push_back(container.get());
+    worn->SimpleBackpack()->TransferItems(targets);
+}
+
+// ---- Equipping ----
+
+Engine::Event<const ItemPtr&>& EquipmentDresser::OnEquipped() { return DresserEvent<0>(); }
+Engine::Event<const ItemPtr&>& EquipmentDresser::OnUnEquipped() { return DresserEvent<1>(); }
+
+void EquipmentDresser::Initialize() {
+    Equipment& equipment = Equipped();
+    equipment.items.clear();
+    equipment.backpack = DressCharacter::BackpackInfo{};
+    equipment.unreadable.clear();
+    for (Inventory::BackpackSavedObject& entry : Persistence::SaveManager::StorageSavings().EquippedItemsData()) {
+        if (entry.itemTypeName.empty()) continue;
+        entry.InitializeValueFromJson();
+        const ItemPtr& item = entry.BackpackItem();
+        if (Inventory::IEquippableItem* equippable = item ? Equippable(item) : nullptr) {
+            Dress(item, equippable->EquipmentType());
+        } else {
+            entry.SetValue(nullptr);
+            equipment.unreadable.push_back(std::move(entry));
+        }
+    }
+    if (!equipment.unreadable.empty())
+        Engine::Log::Error("The equipment keeps " + std::to_string(equipment.unreadable.size()) +
+                           " saved item(s) that name no equippable item or do not read, as they were saved");
+}
+
+bool EquipmentDresser::TryEquipItem(const ItemPtr& item, ItemPtr& previousEquippedItemCopy,
+                                    EquipmentType& equipmentType, Persistence::ItemSourceType itemSourceType,
+                                    bool shouldRemoveEquippedItemFromBackpack, bool shouldAddEquippedItemToBackpack) {
+    previousEquippedItemCopy = nullptr;
+    equipmentType = EquipmentType::None;
+    Inventory::IEquippableItem* equippable = item ? Equippable(item) : nullptr;
+    if (equippable == nullptr) return false;
+    equipmentType = equippable->EquipmentType();
+    if (!equippable->CanBeEquippable()) return false;
+    Items& slot = Equipped().items[equipmentType];
+    if (std::find(slot.begin(), slot.end(), item) != slot.end()) return false;
+
+    if (shouldRemoveEquippedItemFromBackpack) PlayerStorageController::TryRemoveItem(item);
+    if (equipmentType == EquipmentType::Backpack) Equipped().backpack.PrepareToEquip(item);
+    if (equipmentType != EquipmentType::Weapon && !slot.empty()) {
+        const ItemPtr previous = slot.front();
+        UnEquipItem(previous);
+        previousEquippedItemCopy = previous;
+        if (shouldAddEquippedItemToBackpack) PlayerStorageController::TryAddItem(previous);
+    }
+    Dress(item, equipmentType);
+    OnEquipped().Raise(item);
+    Persistence::AnalyticManager::ItemApplied(AnalyticItem(*item), itemSourceType);
+    return true;
+}
+
+bool EquipmentDresser::UnEquipItem(const ItemPtr& item) {
+    EquipmentType equipmentType = EquipmentType::None;
+    return UnEquipItem(item, equipmentType);
+}
+
+bool EquipmentDresser::UnEquipItem(const ItemPtr& item, EquipmentType& equipmentType) {
+    equipmentType = EquipmentType::None;
+    Inventory::IEquippableItem* equippable = item ? Equippable(item) : nullptr;
+    if (equippable == nullptr) return false;
+    equipmentType = equippable->EquipmentType();
+    auto it = Equipped().items.find(equipmentType);
+    if (it == Equipped().items.end()) return false;
+    Items& slot = it->second;
+    auto at = std::find(slot.begin(), slot.end(), item);
+    if (at == slot.end()) return false;
+    slot.erase(at);
+    if (equipmentType == EquipmentType::Backpack) Equipped().backpack.UnEquip(item);
+    OnUnEquipped().Raise(item);
+    return true;
+}
+
+void EquipmentDresser::UndressOnLose() {
+    for (const ItemPtr& item : GetAllEquippedItems())
+        if (item && item->ShouldUnEquipAfterDeath()) UnEquipItem(item);
+}
+
+std::vector<Inventory::BackpackSavedObject> EquipmentDresser::GetSaveData() {
+    std::vector<Inventory::BackpackSavedObject> saved;
+    for (const auto& [type, items] : Equipped().items)
+        for (const ItemPtr& item : items)
+            if (item) saved.emplace_back(item);
+    return saved;
+}
+
+void EquipmentDresser::Save() {
+    std::vector<Inventory::BackpackSavedObject> saved = GetSaveData();
+    saved.insert(saved.end(), Equipped().unreadable.begin(), Equipped().unreadable.end());
+    Persistence::SaveManager::StorageSavings().SetEquippedItemsData(saved);
+}
+
+// ---- Queries ----
+
+EquipmentDresser::Items EquipmentDresser::GetAllEquippedClothes() {
+    Items clothes = Equipped().clothes;
+    for (const auto& [type, items] : Equipped().items)
+        for (const ItemPtr& item : items)
+            if (item && item->BackpackItemType() == Inventory::BackpackItemType::Clothes) clothes.push_back(item);
+    return clothes;
+}
 
 EquipmentDresser::Items EquipmentDresser::GetAllEquippedItems(EquipmentType equipmentType) {
     auto it = Equipped().items.find(equipmentType);
@@ -35,7 +221,7 @@ EquipmentDresser::Items EquipmentDresser::GetAllEquippedItems() {
     return all;
 }
 
-std::shared_ptr<Inventory::IBackpackItem> EquipmentDresser::GetEquippedItem(EquipmentType equipmentType) {
+ItemPtr EquipmentDresser::GetEquippedItem(EquipmentType equipmentType) {
     auto it = Equipped().items.find(equipmentType);
     return it == Equipped().items.end() || it->second.empty() ? nullptr : it->second.front();
 }

@@ -1,31 +1,110 @@
 #pragma once
-// EquipmentDresser: the player's equipment slots. This is the part that the
-// analytics and the items read (the equipped items, over an in-memory map of
-// slot kind to items); the equipment completes it with the slots, equipping,
-// saving and its events. Until then the equipped items are set by whoever
-// needs them (tests), and start empty: nothing is equipped.
+// EquipmentDresser: the player's equipment slots, an in-memory slot map per
+// EquipmentType: one slot per type, except weapons, which take as many
+// slots as are equipped. This is the part that the inventory, the analytics
+// and the items use (equipping and taking off with their events, the saved
+// form, undressing at death, the worn bag); the equipment completes it with
+// its slot rules, the holster indexes and the character's visuals.
+//
+// An item is equipped as the object itself, never as a copy, so the worn
+// bag keeps its container and an equipped accessory is found by identity.
+//
+// The worn bag (DressCharacter::BackpackInfo): equipping a bag first empties
+// the new bag's container and, when a bag is worn, moves the worn bag's
+// items into the player's containers other than bags together with the new
+// bag's container (PrepareToEquip); the old bag then comes off, its
+// container is re-packed into the player's containers other than bags and
+// disconnected (UnEquip); the new bag's container is connected (Equip).
+// Callers ask the bags' CanBeEquippable / CanBeUnEquippable first; what no
+// container takes stays in the bag's container.
+//
+// Saved under "current_equpped_items" as the saved slot form of every
+// equipped item (Save, GetSaveData); Initialize loads them again and
+// connects the worn bag's container. A saved entry that rebuilds to no item
+// is kept as it was saved and written back by every Save.
 #include <memory>
 #include <vector>
 
+#include "inventory/backpack_saved_object.hpp"
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/items/equipment_type.hpp"
+#include "persistence/analytics/booster_info.hpp"
+#include "platform/events/event.hpp"
 
 namespace Combat {
 
+class DressCharacter {
+public:
+    // The worn-bag slot.
+    class BackpackInfo {
+    public:
+        using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
+
+        // Remembers the bag and connects its container (with the count
+        // event).
+        void Equip(const ItemPtr& item);
+        // Re-packs the bag's container into the player's containers other
+        // than bags and disconnects it (with the count event).
+        void UnEquip(const ItemPtr& item);
+        // Empties the new bag's container; with a bag worn, moves the worn
+        // bag's items into the player's containers other than bags and the
+        // new bag's container.
+        void PrepareToEquip(const ItemPtr& item);
+        const ItemPtr& Item() const { return item_; }
+
+    private:
+        ItemPtr item_;
+    };
+};
+
 class EquipmentDresser {
 public:
-    using Items = std::vector<std::shared_ptr<Inventory::IBackpackItem>>;
+    using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
+    using Items = std::vector<ItemPtr>;
+
+    // Raised with the item the player equipped or took off.
+    static Engine::Event<const ItemPtr&>& OnEquipped();
+    static Engine::Event<const ItemPtr&>& OnUnEquipped();
+
+    // Empties the slots and loads the saved equipment; the worn bag's
+    // container is connected. Runs in the start-up sequence after the
+    // player storage.
+    static void Initialize();
+
+    // Equips an equippable item into the slot of its type. A full slot
+    // first takes its item off (the unequipped event) and hands it back in
+    // previousEquippedItemCopy, put into the player's containers when asked;
+    // with
+    // shouldRemoveEquippedItemFromBackpack the item leaves the player's
+    // containers first. Raises the equipped event and sends the
+    // item-applied analytics with the source. False for an item that is not
+    // equippable or that the slot refuses (CanBeEquippable).
+    static bool TryEquipItem(const ItemPtr& item, ItemPtr& previousEquippedItemCopy, EquipmentType& equipmentType,
+                             Persistence::ItemSourceType itemSourceType, bool shouldRemoveEquippedItemFromBackpack,
+                             bool shouldAddEquippedItemToBackpack);
+    // Takes the item off its slot (the unequipped event); false when it is
+    // not equippable or not equipped.
+    static bool UnEquipItem(const ItemPtr& item);
+    static bool UnEquipItem(const ItemPtr& item, EquipmentType& equipmentType);
+    // Takes off every item whose ShouldUnEquipAfterDeath is true.
+    static void UndressOnLose();
+
+    // The saved slot form of every equipped item.
+    static std::vector<Inventory::BackpackSavedObject> GetSaveData();
+    // Writes the equipment (without a flush).
+    static void Save();
 
     // Every equipped clothes item.
     static Items GetAllEquippedClothes();
     // Every equipped item of the type, in equipment order.
     static Items GetAllEquippedItems(EquipmentType equipmentType);
-    // Every equipped item: the slot kinds in their order, then the clothes.
+    // Every equipped item: the slot kinds in their order, then the clothes
+    // set directly.
     static Items GetAllEquippedItems();
     // The first item equipped under the type, or none.
-    static std::shared_ptr<Inventory::IBackpackItem> GetEquippedItem(EquipmentType equipmentType);
+    static ItemPtr GetEquippedItem(EquipmentType equipmentType);
 
-    // Stand-ins for equipping.
+    // Stand-ins for the equipment's own state.
     static void SetEquippedClothes(Items items);
     static void SetEquippedItems(EquipmentType equipmentType, Items items);
 };

@@ -33,4 +33,12 @@ InventoryRemoteConfig::NonRemovableBackpackItemsRemoteInfo() {
         Installed().nonRemovableBackpackItemsRemoteInfo);
 }
 
+BackpackInfo InventoryRemoteConfig::PlayerBaseStorageInfo() {
+    return *ReadOrDefault<BackpackInfo>(Installed().playerBaseStorageInfo);
+}
+
+std::optional<BackpackInfo> InventoryRemoteConfig::VipStorageInfo() {
+    return Installed().vipStorageInfo ? Installed().vipStorageInfo() : std::nullopt;
+}
+
 }  // namespace Inventory

@@ -1,14 +1,18 @@
 #pragma once
 // InventoryRemoteConfig: the remote records the inventory reads
-// ("stacks_remote_info", "non_removable_backpack_items_remote_info"). The
+// ("stacks_remote_info", "non_removable_backpack_items_remote_info",
+// "player_base_storage_info" and the VIP record's vipStorage). The
 // remote configuration lives above the subsystems, so start-up installs its
 // readers here (app/); until then, and for a reader that gives none, each
-// record answers its defaults (empty tables and lists, no pockets record).
+// record answers its defaults (empty tables and lists, no pockets record,
+// a base storage of 0 slots, no VIP storage).
 // Each call asks the reader again; the callers keep what they need for the
 // run.
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "inventory/backpack_info.hpp"
 #include "inventory/non_removable_backpack_items_remote_info.hpp"
 #include "inventory/stacks_remote_info.hpp"
 
@@ -20,6 +24,8 @@ public:
         std::function<std::shared_ptr<Inventory::StacksRemoteInfo>()> stacksRemoteInfo;
         std::function<std::shared_ptr<Inventory::NonRemovableBackpackItemsRemoteInfo>()>
             nonRemovableBackpackItemsRemoteInfo;
+        std::function<std::shared_ptr<BackpackInfo>()> playerBaseStorageInfo;
+        std::function<std::optional<BackpackInfo>()> vipStorageInfo;
     };
 
     // Empty functions restore the defaults.
@@ -27,6 +33,9 @@ public:
 
     static std::shared_ptr<const Inventory::StacksRemoteInfo> StacksRemoteInfo();
     static std::shared_ptr<const Inventory::NonRemovableBackpackItemsRemoteInfo> NonRemovableBackpackItemsRemoteInfo();
+    static BackpackInfo PlayerBaseStorageInfo();
+    // The VIP record's storage capacity; none when the record has none.
+    static std::optional<BackpackInfo> VipStorageInfo();
 };
 
 }  // namespace Inventory

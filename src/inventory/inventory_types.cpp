@@ -1,5 +1,6 @@
 #include "inventory/inventory_types.hpp"
 
+#include "inventory/containers/backpack_settings.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/items/armor_items.hpp"
@@ -35,6 +36,7 @@ void RegisterInventoryTypes() {
     Engine::RegisterSettingsAsset<CurrencyItems>("Inventory.CurrencyItems");
     Engine::RegisterSettingsAsset<GachaChestsItems>("Inventory.GachaChestsItems");
     Engine::RegisterSettingsAsset<GeneralBackpackItemsUiData>("Inventory.GeneralBackpackItemsUiData");
+    Engine::RegisterSettingsAsset<BackpackSettings>("Inventory.BackpackSettings");
 
     RegisterItemKind<TypesAndSettings::Item::BackpackCollectableItem>("TypesAndSettings.Item.BackpackCollectableItem");
     RegisterItemKind<::Currency::BackpackCurrencyItem>("Currency.BackpackCurrencyItem");

@@ -10,6 +10,7 @@ namespace {
 // What the missions runtime keeps besides the cursor (StoryCursor).
 struct Progress {
     int completedMissionsCount = 0;
+    bool isCurrentMissionLocal = true;
     std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
 };
 
@@ -39,6 +40,9 @@ void MissionsManager::SetCursor(int chapterIndex, int missionIndex, int globalMi
 
 int MissionsManager::CompletedMissionsCount() { return StoryProgress().completedMissionsCount; }
 void MissionsManager::SetCompletedMissionsCount(int count) { StoryProgress().completedMissionsCount = count; }
+
+bool MissionsManager::IsCurrentMissionLocal() { return StoryProgress().isCurrentMissionLocal; }
+void MissionsManager::SetIsCurrentMissionLocal(bool isLocal) { StoryProgress().isCurrentMissionLocal = isLocal; }
 
 const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return StoryProgress().currentChapterInfo.get(); }
 void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {

@@ -35,6 +35,10 @@ public:
     // runtime; 0 until it exists).
     static int CompletedMissionsCount();
     static void SetCompletedMissionsCount(int count);
+    // Whether the current story mission is bound to a level (true until
+    // the missions runtime says otherwise).
+    static bool IsCurrentMissionLocal();
+    static void SetIsCurrentMissionLocal(bool isLocal);
     // The slot of the chain at the cursor; none until the chain is read.
     static const MissionChapterInfo* CurrentChapterInfo();
     // Until the missions runtime reads the chain, whoever needs a current

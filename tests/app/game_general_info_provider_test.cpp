@@ -10,7 +10,8 @@
 #include "core/quality/quality_settings_manager.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "fixtures/player_storage.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level_objects_controller.hpp"
 #include "missions/i_mission.hpp"
@@ -93,13 +94,12 @@ TEST_F(GameGeneralInfoProviderTest, ThePlayersStateEquipmentAndStorages) {
     Combat::EquipmentDresser::SetEquippedItems(
         Combat::EquipmentType::Weapon,
         {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, R"({"durability":12.5})")});
-    Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::Player,
-                                                        {std::make_shared<Testing::TestBackpackItem>("wood", 3)});
-    Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::BaseStorage,
-                                                        {std::make_shared<Testing::TestBackpackItem>("wood", 10)});
-    Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::VipStorage,
-                                                        {std::make_shared<Testing::TestBackpackItem>("wood", 100)});
-    Inventory::PlayerStorageController::SetBackpacksSlotsMaxCount(18);
+    Testing::SetUpPlayerStorage({.pocketSlots = 18,
+                                 .baseStorageSlots = 5,
+                                 .vipStorageSlots = 5,
+                                 .pockets = {std::make_shared<Testing::TestBackpackItem>("wood", 3)},
+                                 .baseStorage = {std::make_shared<Testing::TestBackpackItem>("wood", 10)},
+                                 .vipStorage = {std::make_shared<Testing::TestBackpackItem>("wood", 100)}});
     Behaviour::BotsManager::SetBotsCount(1);
     Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 3}});
 

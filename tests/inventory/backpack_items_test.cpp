@@ -12,6 +12,8 @@
 #include "combat/items/weapon_data_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "fixtures/player_storage.hpp"
+#include "inventory/containers/simple_backpack.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/items/backpack_collectable_item.hpp"
@@ -21,7 +23,7 @@
 #include "inventory/items/i_healing_service.hpp"
 #include "inventory/items/item_ui_data.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "items_fixture.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "platform/di/container.hpp"
@@ -97,12 +99,19 @@ TEST_F(BackpackItemsTest, AStackIsDividableFromTwoPiecesWhenAStorageHasAFreeSlot
     auto wood = Create<BackpackCollectableItem>("collectable_wood", 1);
     auto kits = Create<BackpackFirstAidItem>("medicine_bandage", 2);
     EXPECT_FALSE(kits->CanBeDivided(false));  // no free slot yet
-    Inventory::PlayerStorageController::SetHasFreeSlots(false, true);
+    Testing::SetUpPlayerStorage({.pocketSlots = 1});
     EXPECT_FALSE(wood->CanBeDivided(false));
     EXPECT_TRUE(kits->CanBeDivided(false));
     EXPECT_FALSE(kits->CanBeDivided(true));  // the base storage has none
-    Inventory::PlayerStorageController::SetHasFreeSlots(true, true);
+    Testing::SetUpPlayerStorage({.pocketSlots = 1, .baseStorageSlots = 1});
     EXPECT_TRUE(kits->CanBeDivided(true));
+    // In a given container: a free slot there.
+    Inventory::SimpleBackpack full(Inventory::BackpackInfo(1, false));
+    full.TryAddItemWithoutStackableCheck(kits);
+    EXPECT_FALSE(kits->CanBeDivided(full));
+    full.Resize(2);
+    EXPECT_TRUE(kits->CanBeDivided(full));
+    EXPECT_FALSE(wood->CanBeDivided(full));
 }
 
 TEST_F(BackpackItemsTest, ArmourStartsAtItsMaximumOnTheFirstReadAndKeepsItsPoints) {
@@ -123,7 +132,7 @@ TEST_F(BackpackItemsTest, ArmourStartsAtItsMaximumOnTheFirstReadAndKeepsItsPoint
     bool canBeSavedInBackpack = true;
     EXPECT_TRUE(vest->CanBeUnEquippable(canBeSavedInBackpack));
     EXPECT_FALSE(canBeSavedInBackpack);
-    Inventory::PlayerStorageController::SetHasFreeSlots(false, true);
+    Testing::SetUpPlayerStorage({.pocketSlots = 1});
     EXPECT_TRUE(vest->CanBeUnEquippable(canBeSavedInBackpack));
     EXPECT_TRUE(canBeSavedInBackpack);
 }

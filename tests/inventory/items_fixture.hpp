@@ -3,6 +3,7 @@
 // stores registered with the item factory as start-up registers them, and
 // helpers that stand in for the remote configuration.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ protected:
             Persistence::FyrnJson::GetFromJson(json, Inventory::StacksRemoteInfo{}, false));
         Install();
     }
+    // The capacities of the base storage ("player_base_storage_info") and
+    // of the VIP storage (the VIP record's vipStorage; none: no record).
+    void SetStorageSizes(int baseStorageSlots, std::optional<int> vipStorageSlots) {
+        baseStorage_ = std::make_shared<Inventory::BackpackInfo>(baseStorageSlots, false);
+        vipStorage_ = vipStorageSlots
+                          ? std::optional<Inventory::BackpackInfo>(Inventory::BackpackInfo(*vipStorageSlots, false))
+                          : std::nullopt;
+        Install();
+    }
     void SetNonRemovableItems(std::vector<Inventory::NonRemovableBackpackItemInfo> infos) {
         nonRemovable_ = std::make_shared<Inventory::NonRemovableBackpackItemsRemoteInfo>();
         nonRemovable_->itemInfos = std::move(infos);
@@ -44,11 +54,15 @@ protected:
 
 private:
     void Install() {
-        Inventory::InventoryRemoteConfig::SetSources({[s = stacks_] { return s; }, [n = nonRemovable_] { return n; }});
+        Inventory::InventoryRemoteConfig::SetSources({[s = stacks_] { return s; }, [n = nonRemovable_] { return n; },
+                                                      [b = baseStorage_] { return b; },
+                                                      [v = vipStorage_] { return v; }});
     }
 
     std::shared_ptr<Inventory::StacksRemoteInfo> stacks_;
     std::shared_ptr<Inventory::NonRemovableBackpackItemsRemoteInfo> nonRemovable_;
+    std::shared_ptr<Inventory::BackpackInfo> baseStorage_;
+    std::optional<Inventory::BackpackInfo> vipStorage_;
 };
 
 }  // namespace Testing

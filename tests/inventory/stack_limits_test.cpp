@@ -1,7 +1,9 @@
-// The stack-limit lookup of the remote record "stacks_remote_info".
+// The backpack settings: the stack-limit lookup of the remote record
+// "stacks_remote_info", the storage capacities and the asset's records.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "inventory/containers/backpack_settings.hpp"
@@ -85,6 +87,25 @@ TEST_F(StackLimitsTest, TheSampleRemoteDefaultsCarryKindLimitsAPerKeyLimitAndABa
     EXPECT_EQ(BackpackSettings::GetStacks("medicine_medkit", StorageType::Player), 5);
     EXPECT_EQ(Inventory::BackpackContainerItems::GetBackpackInfo("backpack_big")->maxSlotsCount, 10);
     EXPECT_EQ(BackpackSettings::PocketsBackpackInfo()->maxSlotsCount, 6);
+    EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(StackLimitsTest, TheStorageCapacitiesAreReadOnEveryRequestAndTheAssetHandsOutCopies) {
+    SetStorageSizes(30, 20);
+    EXPECT_EQ(BackpackSettings::PlayerHomeStorageInfo().maxSlotsCount, 30);
+    EXPECT_EQ(BackpackSettings::PlayerVipStorageInfo().maxSlotsCount, 20);
+    SetStorageSizes(40, std::nullopt);  // a VIP record without vipStorage
+    EXPECT_EQ(BackpackSettings::PlayerHomeStorageInfo().maxSlotsCount, 40);
+    EXPECT_EQ(BackpackSettings::PlayerVipStorageInfo().maxSlotsCount, 0);
+    EXPECT_FALSE(BackpackSettings::PlayerVipStorageInfo().isInfinityIncrementSlots);
+
+    // The sample asset; changing a copy leaves the asset as it is.
+    UI::SlideSlotSettings slide = BackpackSettings::SlideSlotSettings();
+    EXPECT_EQ(slide.startSlideSoundKey, "pickup");
+    EXPECT_EQ(slide.stopSlideHapticType, Engine::HapticPresetType::SoftImpact);
+    slide.startSlideSoundKey = "changed";
+    EXPECT_EQ(BackpackSettings::SlideSlotSettings().startSlideSoundKey, "pickup");
+    EXPECT_TRUE(BackpackSettings::BackpackUiSettings().overridenSlotTemplates.empty());
     EXPECT_TRUE(Logs().empty());
 }
 

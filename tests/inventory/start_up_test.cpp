@@ -1,14 +1,19 @@
 // The items as start-up brings them up on the sample content: one item of
-// every kind is made, written as a saved slot and read back, and a currency
-// item is paid into the wallet, which finds it again when it is reopened.
+// every kind is made, written as a saved slot and read back; a currency
+// item is paid into the wallet, which finds it again when it is reopened;
+// and the player's pockets, worn bag, base storage and VIP storage, filled
+// with every kind, are found again slot by slot after a restart.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/game.hpp"
 #include "app/global_mangers.hpp"
 #include "app/item_services.hpp"
+#include "combat/equipment_dresser.hpp"
 #include "combat/items/weapon_data_factory.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "core/architecture/game_extensions.hpp"
@@ -22,12 +27,16 @@
 #include "inventory/items/i_healing_service.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/di/container.hpp"
+#include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "units/damage/healing_controller.hpp"
 
@@ -123,6 +132,93 @@ TEST_F(ItemsStartUpTest, ACurrencyItemPaysTheWalletWhichFindsItAgainWhenTheStore
     EXPECT_EQ(saved.currencies[0].currencyKey, "currency_bones");
     EXPECT_EQ(saved.currencies[0].amount, 12);
     EXPECT_TRUE(Logs().empty());
+    Engine::DevicePrefs::Close();
+}
+
+// Every slot of the player's places in its saved form, then the totals of
+// each key per place.
+std::string PlayerPlaces() {
+    using Inventory::PlayerStorageController;
+    using Inventory::StorageType;
+    std::string text;
+    std::set<std::string> keys;
+    for (const auto& backpack : PlayerStorageController::AllStorages()) {
+        text += backpack->Key() + " (" + std::to_string(backpack->MaxSlotsCount()) + "):\n";
+        for (const std::shared_ptr<IBackpackItem>& item : backpack->StackedBackpackItemsNonCached()) {
+            if (!item) {
+                text += "  empty\n";
+                continue;
+            }
+            const Inventory::BackpackSavedObject slot(item);
+            text += "  " + slot.itemTypeName + " " + slot.itemJson + "\n";
+            keys.insert(item->Key());
+        }
+    }
+    for (const std::string& key : keys)
+        text += key + ": " + std::to_string(PlayerStorageController::GetAmount(key, StorageType::Player)) + " " +
+                std::to_string(PlayerStorageController::GetAmount(key, StorageType::BaseStorage)) + " " +
+                std::to_string(PlayerStorageController::GetAmount(key, StorageType::VipStorage)) + "\n";
+    for (const Inventory::BackpackSavedObject& slot : Combat::EquipmentDresser::GetSaveData())
+        text += "equipped " + slot.itemTypeName + " " + slot.itemJson + "\n";
+    return text;
+}
+
+TEST_F(ItemsStartUpTest, EverySlotAndEveryTotalOfThePlayersPlacesIsFoundAgainAfterARestart) {
+    using Inventory::PlayerStorageController;
+    using Inventory::StorageType;
+    Testing::TempDir dir;
+    auto startUp = [&] {
+        Engine::DevicePrefs::Open(dir / "prefs.sqlite");
+        PlayerStorageController::Initialize();
+        Combat::EquipmentDresser::Initialize();
+    };
+    startUp();
+    auto make = [](const char* key, int amount) { return ItemsFactory::CreateBackPackItem(key, amount, "", false); };
+
+    // A worn bag, then every kind into the pockets and the bag.
+    std::shared_ptr<IBackpackItem> previous;
+    Combat::EquipmentType type = Combat::EquipmentType::None;
+    ASSERT_TRUE(Combat::EquipmentDresser::TryEquipItem(make("backpack_small", 1), previous, type,
+                                                       Persistence::ItemSourceType::Backpack, false, false));
+    ASSERT_EQ(PlayerStorageController::GetBackpacks().size(), 2u);
+    const char* kinds[] = {"collectable_wood", "medicine_bandage",   "weapon_pistol",         "backpack_small",
+                           "armor_vest",       "clothes_sunglasses", "gacha_chest_equipment", "spell_book_fire_1"};
+    for (const char* key : kinds)
+        ASSERT_TRUE(PlayerStorageController::TryAddItem(make(key, 1), StorageType::Player)) << key;
+    int notAdded = 0;
+    ASSERT_TRUE(PlayerStorageController::TryAddItem(make("collectable_wood", 200), notAdded, StorageType::Player));
+    ASSERT_GT(notAdded, 0);
+    ASSERT_EQ(PlayerStorageController::FreeSlotsCount(), 0) << "the pockets and the bag are full";
+    for (const char* key : kinds) {
+        ASSERT_TRUE(PlayerStorageController::TryAddItem(make(key, 3), StorageType::BaseStorage)) << key;
+        ASSERT_TRUE(PlayerStorageController::TryAddItem(make(key, 1), StorageType::VipStorage)) << key;
+    }
+    ASSERT_TRUE(PlayerStorageController::TryAddItem(make("collectable_wood", 70), StorageType::VipStorage));
+    // An empty slot inside the base storage closes up on load.
+    PlayerStorageController::TryRemoveItem(PlayerStorageController::StorageBackpack()->AllSaveItems()[0].BackpackItem(),
+                                           -1, false, StorageType::BaseStorage, true);
+    const std::string before = PlayerPlaces();
+    EXPECT_EQ(before.find("  empty\n"), before.rfind("  empty\n")) << "one empty slot";
+
+    // The general player save, then the process ends and starts again.
+    PlayerStorageController::Save();
+    Combat::EquipmentDresser::Save();
+    Persistence::CustomPrefs::Save();
+    Engine::DevicePrefs::Close();
+    Engine::Platform::Reset();
+    Game::RegisterAllTypes();
+    Engine::Resources::SetContentRoot(Testing::ContentDir());
+    Engine::SceneManager::CreateScene("Test");
+    NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
+    Game::InstallItemServices();
+    Game::InitializeItems();
+    startUp();
+
+    std::string expected = before;
+    expected.erase(expected.find("  empty\n"), std::string("  empty\n").size());
+    EXPECT_EQ(PlayerPlaces(), expected);
+    EXPECT_EQ(PlayerStorageController::GetBackpacks().size(), 2u) << "the worn bag's container is connected again";
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
     Engine::DevicePrefs::Close();
 }
 

@@ -18,6 +18,7 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/store_dump.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/storage_savings.hpp"
 #include "level/looting_object_saved_data.hpp"
 #include "level_objects/story_packs_savings.hpp"
@@ -131,7 +132,12 @@ void SetEverySavingsMember() {
 
     // Storage, base and survivor savings.
     auto& storage = SaveManager::StorageSavings();
-    storage.SetBackpackItems("backpack_pockets", {Inventory::BackpackSavedObject()});
+    // The rows of the player's containers: the pockets, the base and VIP
+    // storages, the extra bag and a worn bag (its generated key).
+    for (const char* container :
+         {Inventory::PlayerStorageController::POCKETS_KEY, Inventory::PlayerStorageController::STORAGE_BACKPACK,
+          Inventory::PlayerStorageController::VIP_STORAGE_BACKPACK, "extra_bag", "DynamicKey_backpack_1"})
+        storage.SetBackpackItems(container, {Inventory::BackpackSavedObject()});
     storage.SetEquippedItemsData({Inventory::BackpackSavedObject()});
     storage.SetEquipmentSlotIndexesSavedData({{{Combat::EquipmentType::Weapon, {0, 1}}}});
     storage.SetEquippedWeaponsData({{"weapon_bat", "{}", true}});

@@ -4,7 +4,7 @@
 #include "combat/i_spells_feature.hpp"
 #include "combat/items/clothes_items.hpp"
 #include "core/architecture/game_extensions.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 
 namespace Character::Inventory {
 

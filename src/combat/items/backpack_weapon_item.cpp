@@ -3,7 +3,7 @@
 #include "combat/items/weapon_data_factory.hpp"
 #include "combat/items/weapon_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 
 namespace Weapons::Data {
 

@@ -60,6 +60,27 @@ int KindLimit(const Inventory::StacksRemoteInfo& info, BackpackItemType itemType
 
 }  // namespace
 
+Inventory::LostBackpackLootingInfo BackpackSettings::LostBackpackLootingInfo() {
+    const BackpackSettings* settings = Instance();
+    return settings ? settings->lostBackpackLootingInfo : Inventory::LostBackpackLootingInfo{};
+}
+
+Inventory::BackpackUiSettings BackpackSettings::BackpackUiSettings() {
+    const BackpackSettings* settings = Instance();
+    return settings ? settings->backpackUiSettings : Inventory::BackpackUiSettings{};
+}
+
+UI::SlideSlotSettings BackpackSettings::SlideSlotSettings() {
+    const BackpackSettings* settings = Instance();
+    return settings ? settings->slideSlotSettings : UI::SlideSlotSettings{};
+}
+
+BackpackInfo BackpackSettings::PlayerHomeStorageInfo() { return InventoryRemoteConfig::PlayerBaseStorageInfo(); }
+
+BackpackInfo BackpackSettings::PlayerVipStorageInfo() {
+    return InventoryRemoteConfig::VipStorageInfo().value_or(BackpackInfo{});
+}
+
 std::shared_ptr<const StacksRemoteInfo> BackpackSettings::StacksRemoteInfo() {
     State& state = S();
     if (state.stacksRemoteInfo == nullptr) state.stacksRemoteInfo = InventoryRemoteConfig::StacksRemoteInfo();

@@ -1,7 +1,10 @@
 #pragma once
-// BackpackSettings: the stack rules of the containers. (The settings asset
-// that also holds the slot templates and the lost backpack comes with the
-// containers; these members are static and need no asset.)
+// BackpackSettings: the settings asset of the inventory (a settings-asset
+// singleton, settings/BackpackSettings.json): the lost backpack, the slot
+// views of the backpack windows and the slide feedback of slots, each handed
+// out as a copy (the defaults when there is no asset); and, through static
+// members, the capacities of the pockets, the base storage and the VIP
+// storage and the stack rules.
 //
 // StacksRemoteInfo is the remote record "stacks_remote_info", read once per
 // run on the first request and kept; a change of the remote value takes
@@ -14,20 +17,41 @@
 //    the VipStorage bit) or in the kind table; a kind without an entry has
 //    limit 1. A kind-table limit below 1 reads as 1, with one error line per
 //    kind and storage type: the stack-aware add would never finish with it.
+//
+// The base storage's capacity is the remote record
+// "player_base_storage_info", read again on every request (0 slots, not
+// growing, without one); the VIP storage's is the VIP record's vipStorage
+// (0 slots without it).
+#include <boost/describe/class.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/singleton/settings_asset_singleton.hpp"
 #include "inventory/backpack_info.hpp"
+#include "inventory/containers/backpack_ui_settings.hpp"
+#include "inventory/containers/lost_backpack_looting_info.hpp"
 #include "inventory/stacks_remote_info.hpp"
 #include "inventory/storage_type.hpp"
+#include "ui/slide_slot_settings.hpp"
 
 namespace Inventory {
 
 class IBackpackItem;
 
-class BackpackSettings {
+class BackpackSettings : public FyrnCommon::Singleton::SettingsAssetSingleton<BackpackSettings> {
 public:
+    Inventory::LostBackpackLootingInfo lostBackpackLootingInfo;
+    Inventory::BackpackUiSettings backpackUiSettings;
+    UI::SlideSlotSettings slideSlotSettings;
+
+    static Inventory::LostBackpackLootingInfo LostBackpackLootingInfo();
+    static Inventory::BackpackUiSettings BackpackUiSettings();
+    static UI::SlideSlotSettings SlideSlotSettings();
+
+    static BackpackInfo PlayerHomeStorageInfo();
+    static BackpackInfo PlayerVipStorageInfo();
+
     static std::shared_ptr<const Inventory::StacksRemoteInfo> StacksRemoteInfo();
     // The pockets' capacity; none when the record carries none.
     static std::optional<BackpackInfo> PocketsBackpackInfo();
@@ -36,6 +60,8 @@ public:
     // The limit of a new item of the key (amount 1, no additional data, not
     // crafted); a key no store knows has only its per-key entry, else 1.
     static int GetStacks(const std::string& itemKey, StorageType storageType);
+
+    BOOST_DESCRIBE_CLASS(BackpackSettings, (), (lostBackpackLootingInfo, backpackUiSettings, slideSlotSettings), (), ())
 };
 
 }  // namespace Inventory

@@ -1,7 +1,7 @@
 #include "inventory/items/backpack_armor_item.hpp"
 
 #include "inventory/items/armor_items.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 
 namespace Character::Inventory {
 

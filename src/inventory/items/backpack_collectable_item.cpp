@@ -1,7 +1,8 @@
 #include "inventory/items/backpack_collectable_item.hpp"
 
+#include "inventory/containers/i_backpack.hpp"
 #include "inventory/items/collectable_items.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 
 namespace TypesAndSettings::Item {
 
@@ -15,6 +16,10 @@ std::string BackpackCollectableItem::KeyWithoutPrefix() const {
 
 bool BackpackCollectableItem::CanBeDivided(bool isPlayerStorage) const {
     return amount >= 2 && ::Inventory::PlayerStorageController::HasFreeSlots(isPlayerStorage);
+}
+
+bool BackpackCollectableItem::CanBeDivided(const ::Inventory::IBackpack& backpack) const {
+    return amount >= 2 && backpack.FreeSlotsCount() >= 1;
 }
 
 }  // namespace TypesAndSettings::Item

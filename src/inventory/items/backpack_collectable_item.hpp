@@ -34,6 +34,7 @@ public:
     int GetStackByStorage(::Inventory::StorageType storageType) override { return stacks_.Get(*this, storageType); }
     ::Inventory::IBackpackItem& Item() override { return *this; }
     bool CanBeDivided(bool isPlayerStorage) const override;
+    bool CanBeDivided(const ::Inventory::IBackpack& backpack) const override;
 
     BOOST_DESCRIBE_CLASS(BackpackCollectableItem, (::Inventory::BackpackItem), (), (), ())
 

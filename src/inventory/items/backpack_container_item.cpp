@@ -1,7 +1,9 @@
 #include "inventory/items/backpack_container_item.hpp"
 
+#include "inventory/containers/backpack_list_extension.hpp"
 #include "inventory/items/backpack_container_items.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_services.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 
 namespace Character::Inventory {
@@ -9,6 +11,17 @@ namespace Character::Inventory {
 const std::string& BackpackContainerItem::BackpackSaveKey() {
     if (backpackSaveKey.empty()) backpackSaveKey = Persistence::UniqueKeysHolder::GenerateKey(BACKPACK_KEY_PREFIX);
     return backpackSaveKey;
+}
+
+const std::shared_ptr<::Inventory::PlayerSaveBackpack>& BackpackContainerItem::SimpleBackpack() const {
+    if (!container_) {
+        // The save key is made on first need, here as on every other use.
+        const std::string saveKey = const_cast<BackpackContainerItem*>(this)->BackpackSaveKey();
+        container_ = std::make_shared<::Inventory::PlayerSaveBackpack>(
+            saveKey, ::Inventory::BackpackContainerItems::GetBackpackInfo(key).value_or(::Inventory::BackpackInfo{}),
+            ::Inventory::BackpackType::BackpackContainer, ::Inventory::StorageType::Player);
+    }
+    return container_;
 }
 
 const ::Inventory::BackpackContainerItemData* BackpackContainerItem::Data() const {
@@ -28,7 +41,21 @@ void BackpackContainerItem::OnDestroy() {
 std::shared_ptr<::Inventory::IBackpackItem> BackpackContainerItem::FreshCopy() const {
     auto copy = std::make_shared<BackpackContainerItem>(*this);
     copy->backpackSaveKey.clear();
+    copy->container_.reset();
     return copy;
+}
+
+bool BackpackContainerItem::CanBeEquippable() const {
+    using ::Inventory::IBackpackListExtension;
+    const auto worn =
+        std::dynamic_pointer_cast<BackpackContainerItem>(::Inventory::PlayerStorageServices::EquippedBackpack());
+    const std::shared_ptr<::Inventory::PlayerSaveBackpack>& own = SimpleBackpack();
+    if (!worn) return true;
+    IBackpackListExtension::Backpacks targets = IBackpackListExtension::Of(
+        ::Inventory::PlayerStorageController::GetBackpacksInstead(::Inventory::BackpackType::BackpackContainer));
+    targets.push_back(own.get());
+    int freeSpaceAfterTransfer = 0;
+    return IBackpackListExtension::CanTransferItemsTo(*worn->SimpleBackpack(), targets, freeSpaceAfterTransfer);
 }
 
 const Combat::VisualEquipmentInfo* BackpackContainerItem::VisualEquipInfo() const {
@@ -37,8 +64,13 @@ const Combat::VisualEquipmentInfo* BackpackContainerItem::VisualEquipInfo() cons
 }
 
 bool BackpackContainerItem::CanBeUnEquippable(bool& canBeSavedInBackpack) const {
-    canBeSavedInBackpack = ::Inventory::PlayerStorageController::HasFreeSlots();
-    return true;
+    using ::Inventory::IBackpackListExtension;
+    const IBackpackListExtension::Backpacks targets = IBackpackListExtension::Of(
+        ::Inventory::PlayerStorageController::GetBackpacksInstead(::Inventory::BackpackType::BackpackContainer));
+    int freeSpaceAfterTransfer = 0;
+    const bool fits = IBackpackListExtension::CanTransferItemsTo(*SimpleBackpack(), targets, freeSpaceAfterTransfer);
+    canBeSavedInBackpack = freeSpaceAfterTransfer >= 1;
+    return fits;
 }
 
 }  // namespace Character::Inventory

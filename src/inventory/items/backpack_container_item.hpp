@@ -6,15 +6,23 @@
 // unique-key service) and never changes, so a bag finds its content again
 // after a reload. The bag forgets its key when it is destroyed for good.
 //
-// A fresh copy is an empty bag of the same key: it gets a save key of its
-// own. (The bag's container and the equip and take-off checks, which need
-// the player's containers, come with the containers: until then a bag may
-// always be equipped, and taken off with room when the player's containers
-// have a free slot.)
+// The bag's container (SimpleBackpack) is made on first use: a player
+// container of the bag's save key (it loads the slots saved there), of the
+// bag key's size (the remote entry or the store's default), type
+// BackpackContainer and storage type Player; it lives as long as the item.
+// A member-wise copy (Clone) shares it; a fresh copy is an empty bag of the
+// same key that gets a save key and a container of its own.
+//
+// A bag may be equipped when no bag is worn, or when everything in the worn
+// bag fits into the player's containers other than bags together with this
+// bag's container. It may be taken off when everything in it fits into the
+// player's containers other than bags; canBeSavedInBackpack tells whether a
+// slot stays free there for the bag itself.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
 
+#include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/items/backpack_item.hpp"
 #include "inventory/items/i_equippable_item.hpp"
 
@@ -36,6 +44,8 @@ public:
 
     // The save key of the bag's container, made on first need.
     const std::string& BackpackSaveKey();
+    // The bag's container, made on first use.
+    const std::shared_ptr<::Inventory::PlayerSaveBackpack>& SimpleBackpack() const;
 
     ::Inventory::BackpackItemType BackpackItemType() const override {
         return ::Inventory::BackpackItemType::BackpackContainer;
@@ -50,13 +60,16 @@ public:
     std::shared_ptr<::Inventory::IBackpackItem> FreshCopy() const override;
 
     Combat::EquipmentType EquipmentType() const override { return Combat::EquipmentType::Backpack; }
-    bool CanBeEquippable() const override { return true; }
+    bool CanBeEquippable() const override;
     const Combat::VisualEquipmentInfo* VisualEquipInfo() const override;
     bool CanBeUnEquippable(bool& canBeSavedInBackpack) const override;
 
     const ::Inventory::BackpackContainerItemData* Data() const;
 
     BOOST_DESCRIBE_CLASS(BackpackContainerItem, (::Inventory::BackpackItem), (backpackSaveKey), (), ())
+
+private:
+    mutable std::shared_ptr<::Inventory::PlayerSaveBackpack> container_;
 };
 
 }  // namespace Character::Inventory

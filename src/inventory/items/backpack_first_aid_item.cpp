@@ -3,9 +3,10 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "inventory/containers/i_backpack.hpp"
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/i_healing_service.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "platform/log/log.hpp"
 
 namespace Character::Inventory {
@@ -43,6 +44,10 @@ void BackpackFirstAidItem::Use(UseCallback callback) {
 
 bool BackpackFirstAidItem::CanBeDivided(bool isPlayerStorage) const {
     return amount >= 2 && ::Inventory::PlayerStorageController::HasFreeSlots(isPlayerStorage);
+}
+
+bool BackpackFirstAidItem::CanBeDivided(const ::Inventory::IBackpack& backpack) const {
+    return amount >= 2 && backpack.FreeSlotsCount() >= 1;
 }
 
 }  // namespace Character::Inventory

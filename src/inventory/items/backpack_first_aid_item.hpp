@@ -54,6 +54,7 @@ public:
     void Use(UseCallback callback) override;
     void Inject(const Engine::DI::DiContainer& container) override;
     bool CanBeDivided(bool isPlayerStorage) const override;
+    bool CanBeDivided(const ::Inventory::IBackpack& backpack) const override;
     int GetStackByStorage(::Inventory::StorageType storageType) override { return stacks_.Get(*this, storageType); }
     ::Inventory::IBackpackItem& Item() override { return *this; }
 

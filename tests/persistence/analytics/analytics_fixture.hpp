@@ -11,14 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/nuvokit_events.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "fixtures/test_sdk.hpp"
 #include "persistence/analytics/analytic_manager.hpp"
-#include "persistence/api/api_service.hpp"
-#include "persistence/sdk/nuvokit_controller.hpp"
-#include "platform/device/data_directory.hpp"
-#include "platform/sdk/nuvokit.hpp"
 
 namespace Testing::Analytics {
 
@@ -153,28 +149,17 @@ class AnalyticsTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Engine::DataDirectory::Set(data_.path());
-        NuvoKit::NuvoKitSdk::Settings().initializeDelayFrames = 0;
-        NuvoKit::NuvoKitSdk::Settings().adCloseSeconds = 0;
-        NuvoKit::NuvoKitConfig config;
-        config.appKey = "testkey";
-        config.disableAutoBanner = true;
-        NuvoKit::NuvoKitSdk::init(config);
-        Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
+        Testing::StartTestSdk(data_.path());
         provider_ = std::make_shared<TestProvider>();
         Persistence::AnalyticManager::SetGeneralInfoProvider(provider_);
     }
     void TearDown() override {
-        Persistence::ApiService::Initialize(nullptr);
+        Testing::StopTestSdk();
         PlatformTest::TearDown();
     }
 
     // The arguments of the events sent with trackEvent, in order.
-    static std::vector<nlohmann::json> Events() {
-        std::vector<nlohmann::json> args;
-        for (const nlohmann::json& line : Testing::ReadSdkEvents("trackEvent")) args.push_back(line["args"]);
-        return args;
-    }
+    static std::vector<nlohmann::json> Events() { return Testing::TrackedEvents(); }
     // The one event sent (fails the test when there is not exactly one).
     static nlohmann::json OnlyEvent() {
         std::vector<nlohmann::json> events = Events();

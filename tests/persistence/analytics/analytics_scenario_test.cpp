@@ -19,9 +19,10 @@
 #include "core/update/update_manager.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/golden.hpp"
+#include "fixtures/player_storage.hpp"
 #include "inventory/items/location_type.hpp"
 #include "inventory/items/resource_converter_type.hpp"
-#include "inventory/player_storage_controller.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level_objects_controller.hpp"
 #include "missions/i_mission.hpp"
@@ -75,12 +76,11 @@ protected:
         Progression::ExperienceManager::SetCurrentLevel(2);
         Progression::PlayerUpgradesHandler::SetSkillsLevels({{"damage", 1}, {"health", 2}});
         Units::MainCharacterSaving::Instance().HealthCountChanged(80);
-        Inventory::PlayerStorageController::SetBackpacksSlotsMaxCount(12);
-        Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::Player,
-                                                            {std::make_shared<Testing::TestBackpackItem>("wood", 4),
-                                                             std::make_shared<Testing::TestBackpackItem>("stone", 2)});
-        Inventory::PlayerStorageController::SetStorageItems(Inventory::StorageType::BaseStorage,
-                                                            {std::make_shared<Testing::TestBackpackItem>("wood", 20)});
+        Testing::SetUpPlayerStorage({.pocketSlots = 12,
+                                     .baseStorageSlots = 10,
+                                     .pockets = {std::make_shared<Testing::TestBackpackItem>("wood", 4),
+                                                 std::make_shared<Testing::TestBackpackItem>("stone", 2)},
+                                     .baseStorage = {std::make_shared<Testing::TestBackpackItem>("wood", 20)}});
         Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 1}});
         auto vest = std::make_shared<Combat::DamageBlockClothModification>();
         vest->maxDurability = 50;
