@@ -11,7 +11,6 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_types.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
@@ -39,7 +38,10 @@
 #include "units/core/current_level_key.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
+#include "units/trigger_events_tracker.hpp"
 #include "units/units_types.hpp"
+#include "windows/floating_joystick.hpp"
+#include "windows/windows_types.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
 
@@ -63,6 +65,7 @@ void RegisterAllTypes() {
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
     Skills::RegisterSkillsTypes();
+    Windows::RegisterWindowsTypes();
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
@@ -85,6 +88,7 @@ void ConnectServices() {
     });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
+    Windows::FloatingJoystick::ConnectToUnits();
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.
     InstallItemServices();

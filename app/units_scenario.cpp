@@ -13,13 +13,22 @@
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/serialization/type_registry.hpp"
+#include "platform/time/time.hpp"
 #include "platform/util/random.hpp"
+#include "units/animation/animation_unit_component.hpp"
+#include "units/animation/animations_randomizer_unit_component.hpp"
+#include "units/animation/animator_mixer.hpp"
+#include "units/animation/animator_state_names.hpp"
+#include "units/animation/legs_animation_layer.hpp"
+#include "units/animation/total_animation_layer.hpp"
 #include "units/bodies/apply_force_sequence_handler.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/forcable_virtual_character.hpp"
@@ -35,6 +44,7 @@
 #include "units/damage/death_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/units_remote_config.hpp"
+#include "units/equipment/unit_weapon_component.hpp"
 #include "units/main_character.hpp"
 
 namespace Game {
@@ -103,6 +113,118 @@ std::string Health(Units::BaseObject& unit) {
 
 const char* NameOf(const Units::BaseObject* unit) {
     return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
+}
+
+// ---------------------------------------------------------------- animation
+
+std::string StateName(int hash) {
+    for (std::string_view name : Units::AnimatorStateNames::AllStates)
+        if (Units::AnimatorStateNames::Hash(name) == hash) return std::string(name);
+    return hash == 0 ? "-" : "?";
+}
+
+// The animator state that counts on a layer (the next one in a transition).
+std::string PlayingState(const Engine::Animator& animator, int layer) {
+    Engine::AnimatorStateInfo info = animator.IsInTransition(layer) ? animator.GetNextAnimatorStateInfo(layer)
+                                                                    : animator.GetCurrentAnimatorStateInfo(layer);
+    return StateName(info.shortNameHash);
+}
+
+std::string ClipName(const Engine::AnimationClip* clip) { return clip != nullptr ? clip->name() : "none"; }
+
+// The clip the unit's animator plays in place of a clip of its controller.
+std::string PlayedClip(Units::AnimationUnitComponent& animation, const std::string& clipPath) {
+    auto* clip = Engine::Resources::LoadAnimation<Engine::AnimationClip>(clipPath);
+    Units::AnimatorMixer* mixer = animation.Mixer();
+    if (clip == nullptr || mixer == nullptr) return "none";
+    return ClipName((*mixer->CurrentOverrideController())[clip]);
+}
+
+Units::AnimationUnitComponent& AnimationOf(Units::BaseObject& unit) { return *unit.GetAnimationUnitComponent(); }
+
+void PrintMovement(Transcript& transcript, Units::BaseObject& unit) {
+    Units::AnimationUnitComponent& animation = AnimationOf(unit);
+    Engine::Animator& animator = *animation.Animator();
+    transcript.Line(
+        "%s: moving %s, MovementSpeedMultiplier %.2f, PrepareFightMovementSpeedMultiplier %.2f, "
+        "WalkFactor %.2f, playing %s, legs %s at weight %.2f",
+        NameOf(&unit), animation.IsMoving() ? "yes" : "no", Fixed(animator.GetFloat("MovementSpeedMultiplier")),
+        Fixed(animator.GetFloat("PrepareFightMovementSpeedMultiplier")), Fixed(animator.GetFloat("WalkFactor")),
+        PlayingState(animator, 0).c_str(), PlayingState(animator, 1).c_str(), Fixed(animator.GetLayerWeight(1)));
+}
+
+void PrintWeapon(Transcript& transcript, Units::BaseObject& unit) {
+    Units::AnimationUnitComponent& animation = AnimationOf(unit);
+    Engine::Animator& animator = *animation.Animator();
+    float start = 0;
+    float end = 0;
+    animation.GetNormalizedTypeForAttack(Units::AnimationAttackType::FirstHit, start, end);
+    transcript.Line(
+        "%s: combat type %s, AttackAnimationSpeed %.2f, TakeWeaponAnimationSpeed %.2f, playing %s, "
+        "FirstAttack plays %s (hits %.2f to %.2f), Walking plays %s",
+        NameOf(&unit), std::string(Engine::EnumName(animation.CurrentCombatType())).c_str(),
+        Fixed(animator.GetFloat("AttackAnimationSpeed")), Fixed(animator.GetFloat("TakeWeaponAnimationSpeed")),
+        PlayingState(animator, 0).c_str(), PlayedClip(animation, "clips/humanoid/FirstAttack").c_str(), Fixed(start),
+        Fixed(end), PlayedClip(animation, "clips/humanoid/Walking").c_str());
+}
+
+void PrintLooks(Transcript& transcript, Units::BaseObject& unit) {
+    auto* randomizer = unit.GetUnitComponent<Units::AnimationsRandomizerUnitComponent>();
+    std::string looks;
+    if (randomizer != nullptr)
+        for (const Core::AnimationClipOverrideInfo& record : randomizer->LastOverrides()) {
+            if (!looks.empty()) looks += ", ";
+            std::string base = record.clipsType != Units::ClipsType::None
+                                   ? std::string(Engine::EnumName(record.clipsType))
+                                   : ClipName(record.originalClip.Get());
+            looks += base + " -> " + ClipName(record.overrideClipInfo.animationClip.Get());
+        }
+    Units::AnimationUnitComponent& animation = AnimationOf(unit);
+    transcript.Line("%s: random looks [%s]; Idle plays %s, Walking plays %s (clip speeds walk %.2f, run %.2f)",
+                    NameOf(&unit), looks.c_str(), PlayedClip(animation, "clips/humanoid/Idle").c_str(),
+                    PlayedClip(animation, "clips/humanoid/Walking").c_str(),
+                    Fixed(animation.ClipSpeeds().walkClipSpeed), Fixed(animation.ClipSpeeds().movementClipSpeed));
+}
+
+// Follows the attack events of the player's animation.
+void FollowAttacks(Transcript& transcript, Units::BaseObject& unit, std::vector<Engine::Subscription>& subscriptions) {
+    Units::AnimationUnitComponent& animation = AnimationOf(unit);
+    subscriptions.push_back(animation.OnAttackStarted.Subscribe([&transcript, &unit](Units::AnimationAttackType type) {
+        auto* body = dynamic_cast<Units::BaseUnit*>(&unit);
+        transcript.Line("%s: attack %s started, body rotation %s", NameOf(&unit),
+                        std::string(Engine::EnumName(type)).c_str(),
+                        body != nullptr && body->IsBodyRotationEnabled ? "free" : "locked");
+    }));
+    subscriptions.push_back(
+        animation.OnAttackStateExited.Subscribe([&transcript, &unit](Units::AnimationAttackType type) {
+            auto* body = dynamic_cast<Units::BaseUnit*>(&unit);
+            transcript.Line("%s: attack %s exited, body rotation %s", NameOf(&unit),
+                            std::string(Engine::EnumName(type)).c_str(),
+                            body != nullptr && body->IsBodyRotationEnabled ? "free" : "locked");
+        }));
+}
+
+void Attack(Transcript& transcript, Units::BaseUnit& unit, Units::AnimationAttackType type, float attackSpeed) {
+    std::string name = std::string(Engine::EnumName(type));
+    transcript.Line("%s: PlayAttackAnimation %s at speed %.2f", NameOf(&unit), name.c_str(), Fixed(attackSpeed));
+    unit.PlayAttackAnimation(
+        type, attackSpeed, nullptr,
+        [&transcript, &unit, name, type] {
+            transcript.Line("%s: %s ended", NameOf(&unit), name.c_str());
+            unit.SendAttackEndEvent(type);
+        },
+        [&transcript, &unit, name] {
+            transcript.Line("%s: %s replaced the running attack", NameOf(&unit), name.c_str());
+        });
+}
+
+void ChangeWeapon(Transcript& transcript, Units::BaseUnit& unit, Combat::Weapon* weapon) {
+    Units::UnitWeaponComponent* weapons = unit.GetUnitWeaponComponent();
+    Units::IWeapon* old = weapons->CurrentWeapon();
+    weapons->SetCurrentWeapon(weapon);
+    transcript.Line("%s: ChangeWeapon to %s", NameOf(&unit), weapon->gameObject()->name().c_str());
+    unit.ChangeWeapon(old, weapon, Units::AnimationType::ChangingWeapon, true);
+    PrintWeapon(transcript, unit);
 }
 
 struct Scene {
@@ -190,11 +312,28 @@ void WalkFrames(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int 
     }
 }
 
+// Walks for whole seconds, printing the positions every half second and the
+// movement parameters of every unit once a second.
+void WalkSeconds(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        WalkFrames(transcript, scene, hunted, 30);
+        PrintPositions(transcript, scene);
+        WalkFrames(transcript, scene, hunted, 30);
+        PrintPositions(transcript, scene);
+        PrintMovement(transcript, *scene.player);
+        for (const auto& zombie : scene.zombies)
+            if (zombie) PrintMovement(transcript, *zombie);
+    }
+}
+
 }  // namespace
 
 int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Transcript transcript(out);
     Engine::Random::InitState(seed);
+    // One physics step per frame, so the bodies move in every frame and the
+    // animation sees a move (or a stop) each frame.
+    Engine::Time::SetFixedDeltaTime(kFrame);
     std::fprintf(out, "units scenario, seed %u, %s death forces\n", seed, newDeathForces ? "new" : "plain");
     Units::UnitsRemoteConfig::SetForceOnDeathSource([newDeathForces] { return newDeathForces; });
     DelayedCalls().Initialize();
@@ -272,6 +411,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                         zombie->KeyForAnalytic().c_str(), Health(*zombie).c_str(), zombie->DamageMultiplier,
                         zombie->UnitObjectUi() != nullptr ? "yes" : "no");
         follow(*zombie);
+        PrintLooks(transcript, *zombie);
     }
     transcript.Line("a second CreateUnit of %s gives %s", scene.presets[0]->gameObject()->name().c_str(),
                     NameOf(scene.presets[0]->CreateUnit()));
@@ -280,26 +420,51 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     for (const auto& zombie : scene.zombies) zombie->SetNearestUnit(scene.player.Get(), false);
     Units::Enemy* hunted =
         scene.zombies[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(scene.zombies.size())))].Get();
+    Level::EnemyPreset* huntedPreset = static_cast<Level::EnemyPreset*>(hunted->EnemyPreset());
     scene.player->SetNearestUnit(hunted, false);
     transcript.Line("player aims at %s; zombies aim at %s", NameOf(scene.player->TargetUnit()),
                     NameOf(scene.zombies[0]->TargetUnit()));
     PrintPositions(transcript, scene);
-    WalkFrames(transcript, scene, hunted, 30);
-    PrintPositions(transcript, scene);
-    WalkFrames(transcript, scene, hunted, 30);
-    PrintPositions(transcript, scene);
 
-    // The player hits the hunted zombie with its fists until it dies.
+    // The player walks with the on-screen stick pushed (the pointer, as an
+    // input script would push it); the zombies walk up to the player.
+    Engine::InputInjection::PointerDown(glm::vec2(500.0f, 500.0f));
+    WalkFrames(transcript, scene, hunted, 1);
+    Engine::InputInjection::PointerMove(glm::vec2(560.0f, 540.0f));
+    WalkSeconds(transcript, scene, hunted, 2);
+    Engine::InputInjection::PointerUp(glm::vec2(560.0f, 540.0f));
+    transcript.Line("player: stick released; prepare fight %s with %d units in the aim trigger",
+                    AnimationOf(*scene.player).IsPrepareFight() ? "on" : "off",
+                    AnimationOf(*scene.player).EnemiesInAimRangeCount());
+
+    // The player takes the bat.
+    FollowAttacks(transcript, *scene.player, subscriptions);
+    Engine::GameObject* batObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/bat"));
+    Engine::GameObject* pistolObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/pistol"));
+    auto* bat = batObject->GetComponent<Combat::Weapon>();
+    auto* pistol = pistolObject->GetComponent<Combat::Weapon>();
+    ChangeWeapon(transcript, *scene.player, bat);
+    StepFrames(transcript, 1);
+    transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
+    WalkFrames(transcript, scene, hunted, 40);
+    transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
+
+    // The player hits the hunted zombie until it dies: the same swing twice,
+    // then critical smashes that wait their delay.
+    const Units::AnimationAttackType swings[] = {Units::AnimationAttackType::FirstHit,
+                                                 Units::AnimationAttackType::FirstHit,
+                                                 Units::AnimationAttackType::CriticalHit};
     auto* damageable = hunted->GetUnitComponent<Units::DamageableUnitComponent>();
     for (int hit = 0; hit < kMaxHits && hunted->IsAlive; ++hit) {
+        Attack(transcript, *scene.player, swings[std::min(hit, 2)], 1.0f);
         int damage = Engine::Random::Range(15, 25);
         Units::DamageableInfo info(
-            damage, hit == 2, scene.player.Get(), hunted->GetCenterPosition(),
+            damage, hit >= 2, scene.player.Get(), hunted->GetCenterPosition(),
             glm::normalize(hunted->Position() - scene.player->Position() + glm::vec3(0, 0.01f, 0)), 1.0f,
             scene.fists.Get());
         bool taken = damageable->TryDealDamage(info);
         transcript.Line("hit %s (%s): returned %s, damage %d, health %s, last attacker %s, forced target %s",
-                        NameOf(hunted), hit == 2 ? "critical" : "plain", taken ? "true" : "false", damage,
+                        NameOf(hunted), hit >= 2 ? "critical" : "plain", taken ? "true" : "false", damage,
                         Health(*hunted).c_str(), NameOf(damageable->LastAttackObject()),
                         NameOf(hunted->ForceUnitToAttack()));
         if (hunted->IsAlive) WalkFrames(transcript, scene, hunted, 10);
@@ -349,34 +514,89 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     death->IsHiding() ? "yes" : "no");
     WalkFrames(transcript, scene, nullptr, 300);
     PrintPositions(transcript, scene);
-
-    // The respawn.
-    transcript.Line("Respawn %s", NameOf(hunted));
+    transcript.Line("Respawn %s after its hide", NameOf(hunted));
     hunted->Respawn();
+    hunted->UnitSpawned(true);
     transcript.Line(
-        "%s: targets cleared (%s), can move %s, look direction %s, model shown %s", NameOf(hunted),
-        NameOf(hunted->TargetUnit()), hunted->CanMove ? "yes" : "no", Vector(hunted->LookDirection()).c_str(),
-        hunted->GetUnitModel() != nullptr && hunted->GetUnitModel()->gameObject()->activeSelf() ? "yes" : "no");
-    WalkFrames(transcript, scene, nullptr, 30);
-    PrintPositions(transcript, scene);
+        "%s: model shown %s, ragdoll %s", NameOf(hunted),
+        hunted->GetUnitModel() != nullptr && hunted->GetUnitModel()->gameObject()->activeSelf() ? "yes" : "no",
+        ragdoll != nullptr && ragdoll->IsRagdollEnabled() ? "on" : "off");
 
-    // The debug kill of another zombie: every component, then OnUnitKilled.
-    Units::Enemy* other = nullptr;
-    for (const auto& zombie : scene.zombies)
-        if (zombie && zombie.Get() != hunted && other == nullptr) other = zombie.Get();
-    auto* otherPreset = static_cast<Level::EnemyPreset*>(other->EnemyPreset());
-    transcript.Line("KillDebug %s", NameOf(other));
-    otherPreset->KillDebug("debug");
+    WalkFrames(transcript, scene, hunted, 50);
+    transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
+
+    // The gun and back: the pistol's clips, a shot that locks the body's
+    // rotation, then the bat's clips again.
+    ChangeWeapon(transcript, *scene.player, pistol);
+    WalkFrames(transcript, scene, hunted, 40);
+    Attack(transcript, *scene.player, Units::AnimationAttackType::FirstHit, 1.0f);
+    WalkFrames(transcript, scene, hunted, 40);
+    ChangeWeapon(transcript, *scene.player, bat);
+    WalkFrames(transcript, scene, hunted, 40);
+    transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
+
+    // A zombie digs itself out (a one-clip state) and returns to its default.
+    Units::Enemy* digger = scene.zombies[0].Get() != hunted ? scene.zombies[0].Get() : scene.zombies[1].Get();
+    bool dug = false;
+    transcript.Line("%s: PlayAnimation DiggingOut", NameOf(digger));
+    AnimationOf(*digger).PlayAnimation(
+        Units::AnimationType::DiggingOut,
+        [&transcript, &dug, digger] {
+            dug = true;
+            transcript.Line("%s: DiggingOut completed", NameOf(digger));
+        },
+        false);
+    StepFrames(transcript, 1);
+    auto effects = AnimationOf(*digger).EffectHandlerInstances();
+    auto dust = effects.find(Units::AnimationType::DiggingOut);
+    transcript.Line("%s: playing %s, effect %s %s", NameOf(digger),
+                    PlayingState(*AnimationOf(*digger).Animator(), 0).c_str(),
+                    dust != effects.end() && dust->second ? dust->second->gameObject()->name().c_str() : "none",
+                    dust != effects.end() && dust->second && dust->second->IsPlaying() ? "playing" : "not playing");
+    for (int i = 0; i < 240 && !dug; ++i) WalkFrames(transcript, scene, hunted, 1);
+    StepFrames(transcript, 1);
+    transcript.Line("%s: back to %s", NameOf(digger), PlayingState(*AnimationOf(*digger).Animator(), 0).c_str());
+
+    // The debug kill: every component, then OnUnitKilled.
+    transcript.Line("KillDebug %s", NameOf(hunted));
+    huntedPreset->KillDebug("debug");
     std::string dead;
-    for (const auto& component : other->UnitComponents()) {
+    for (const auto& component : hunted->UnitComponents()) {
         if (!component || component->IsAlive()) continue;
         if (!dead.empty()) dead += ' ';
         dead += ShortTypeName(*component);
     }
-    transcript.Line("killed components of %s: %s; preset alive: %s", NameOf(other), dead.c_str(),
-                    otherPreset->IsAlive() ? "yes" : "no");
+    transcript.Line("killed components of %s: %s; preset alive: %s", NameOf(hunted), dead.c_str(),
+                    huntedPreset->IsAlive() ? "yes" : "no");
+    Units::AnimationUnitComponent& huntedAnimation = AnimationOf(*hunted);
+    transcript.Line("%s: animator %s, default states blocked: total %s, legs %s", NameOf(hunted),
+                    huntedAnimation.Animator()->enabled() ? "on" : "off",
+                    huntedAnimation.TotalLayer()->IsDefaultStatesBlocked() ? "yes" : "no",
+                    huntedAnimation.LegsLayer()->IsDefaultStatesBlocked() ? "yes" : "no");
+    bool answered = false;
+    huntedAnimation.PlayAnimation(
+        Units::AnimationType::Default, [&answered] { answered = true; }, false);
+    transcript.Line("%s: a Default request is answered %s and leaves it in %s", NameOf(hunted),
+                    answered ? "at once" : "later", PlayingState(*huntedAnimation.Animator(), 0).c_str());
     WalkFrames(transcript, scene, nullptr, 30);
     PrintPositions(transcript, scene);
+
+    // The respawn.
+    const Units::AnimatorMixer* mixerBefore = huntedAnimation.Mixer();
+    transcript.Line("Respawn %s", NameOf(hunted));
+    hunted->Respawn();
+    hunted->UnitSpawned(true);
+    transcript.Line("%s: targets cleared (%s), can move %s, look direction %s", NameOf(hunted),
+                    NameOf(hunted->TargetUnit()), hunted->CanMove ? "yes" : "no",
+                    Vector(hunted->LookDirection()).c_str());
+    transcript.Line("%s: new mixer %s, animator %s, default states blocked: total %s", NameOf(hunted),
+                    huntedAnimation.Mixer() != mixerBefore ? "yes" : "no",
+                    huntedAnimation.Animator()->enabled() ? "on" : "off",
+                    huntedAnimation.TotalLayer()->IsDefaultStatesBlocked() ? "yes" : "no");
+    PrintLooks(transcript, *hunted);
+    WalkFrames(transcript, scene, nullptr, 30);
+    PrintPositions(transcript, scene);
+    PrintMovement(transcript, *hunted);
 
     // The bombers: the first one's blast kills the next, whose blast kills the last.
     if (!scene.bombers.empty()) {

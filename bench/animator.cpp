@@ -9,13 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "alloc_counter.hpp"
 #include "app/game.hpp"
+#include "frame_measure.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
@@ -97,37 +96,19 @@ double g_allocationsPerFrame = -1;
 
 void BM_AnimatedFrames(benchmark::State& state) {
     Fixture& f = Shared();
-    long before = bench::AllocationCount();
-    long frames = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) f.Frame();
-        frames += kFrames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    long allocations = bench::AllocationCount() - before;
-    g_animatedNsPerFrame = ns / static_cast<double>(frames);
-    g_allocationsPerFrame = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocs_per_frame"] = benchmark::Counter(g_allocationsPerFrame);
-    state.counters["ns_per_frame"] = benchmark::Counter(g_animatedNsPerFrame);
+    bench::FrameCost cost = bench::MeasureFrames(state, kFrames, [&f] { f.Frame(); });
+    g_animatedNsPerFrame = cost.nsPerFrame;
+    g_allocationsPerFrame = cost.allocationsPerFrame;
     benchmark::DoNotOptimize(f.steps);
 }
 BENCHMARK(BM_AnimatedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFrames(benchmark::State& state) {
     Fixture& f = Shared();
-    long frames = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i) {
-            for (Fixture::PlainState& s : f.plain) s.normalizedTime += kDelta * s.ratePerSecond;
-            benchmark::ClobberMemory();
-        }
-        frames += kFrames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    g_plainNsPerFrame = ns / static_cast<double>(frames);
-    state.counters["ns_per_frame"] = benchmark::Counter(g_plainNsPerFrame);
+    g_plainNsPerFrame = bench::MeasureFrames(state, kFrames, [&f] {
+                            for (Fixture::PlainState& s : f.plain) s.normalizedTime += kDelta * s.ratePerSecond;
+                            benchmark::ClobberMemory();
+                        }).nsPerFrame;
 }
 BENCHMARK(BM_PlainFrames)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,6 @@
 #include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_items.hpp"
 #include "combat/object_in_parts.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -19,7 +18,6 @@ namespace Combat {
 void RegisterCombatTypes() {
     Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData");
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
-    Engine::RegisterComponent<TriggerEventsTracker>("Combat.TriggerEventsTracker");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");

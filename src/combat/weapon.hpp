@@ -1,10 +1,10 @@
 #pragma once
 // Weapon: the weapon scene component, as a template and as the instance in a
-// unit's hand. This first form holds what the units read (the walk radius
-// and the attack component) and what the weapon store reads of a template:
-// the weapon key (the item key), the combat kind, the weapon kind, the
-// modificator kinds, the stat lines and the attack count. Equipping and
-// attacking come with the weapons.
+// unit's hand. This first form holds what the units read (the walk radius,
+// the attack component, the combat kind and the attack and aim radii) and
+// what the weapon store reads of a template: the weapon key (the item key),
+// the combat kind, the weapon kind, the modificator kinds, the stat lines and
+// the attack count. Equipping and attacking come with the weapons.
 //
 // GetStat gives the lines authored for a stat kind (none for a kind without
 // lines). GetAttacksCountFromTemplate is the template's attack count and
@@ -65,10 +65,16 @@ public:
     std::vector<WeaponStatLines> stats;
     int attacksCount = 0;
     Units::AppliedDeathOnUnitInfo appliedDeathOnUnitInfo;
+    // Within attackRadius the weapon hits; within aimRadius a unit holding it
+    // aims.
+    float attackRadius = 0;
+    float aimRadius = 0;
 
     float WalkRadius() const override { return walkRadius; }
     Units::IAttackComponent* AttackComponent() const override { return attackComponent.Get(); }
-    Units::CombatType CombatType() const { return combatType; }
+    Units::CombatType CombatType() const override { return combatType; }
+    float AttackRadius() const override { return attackRadius; }
+    float AimRadius() const override { return aimRadius; }
     const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
     const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& BackpackItem();
     void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override {
@@ -91,7 +97,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (walkRadius, attackComponent, weaponKey, combatType, weaponType, modificatorTypes, stats,
-                          attacksCount, appliedDeathOnUnitInfo),
+                          attacksCount, appliedDeathOnUnitInfo, attackRadius, aimRadius),
                          (), ())
 
 private:

@@ -2,6 +2,10 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "units/animation/animation_overriding_data.hpp"
+#include "units/animation/animation_unit_component.hpp"
+#include "units/animation/animations_randomizer_unit_component.hpp"
+#include "units/animation/animators_info.hpp"
 #include "units/bodies/bone_child_hierarchy.hpp"
 #include "units/bodies/break_body_parts_unit_component.hpp"
 #include "units/bodies/drop_parts_unit_component.hpp"
@@ -9,7 +13,6 @@
 #include "units/bodies/force_on_death_presets_config.hpp"
 #include "units/bodies/object_bone.hpp"
 #include "units/bodies/object_ragdoll.hpp"
-#include "units/core/animation_unit_component.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/enemy_skins.hpp"
@@ -29,12 +32,14 @@
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
+#include "units/trigger_events_tracker.hpp"
 
 namespace Units {
 
 void RegisterUnitsTypes() {
     Engine::RegisterComponent<TriggerPlayerEntranceChecker>("Units.TriggerPlayerEntranceChecker");
     Engine::RegisterComponent<CollisionPlayerEntranceChecker>("Units.CollisionPlayerEntranceChecker");
+    Engine::RegisterComponent<Combat::TriggerEventsTracker>("Combat.TriggerEventsTracker");
 
     // Unit roots and the visual model.
     Engine::RegisterComponent<MainCharacter>("Units.MainCharacter");
@@ -61,6 +66,8 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<DeathExplosionUnitComponent>("Units.DeathExplosionUnitComponent");
     Engine::RegisterComponent<SelfDamageUnitComponent>("Units.SelfDamageUnitComponent");
     Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
+    Engine::RegisterComponent<AnimationsRandomizerUnitComponent>("Units.AnimationsRandomizerUnitComponent");
+    Engine::RegisterSettingsAsset<AnimatorsInfo>("Units.AnimatorsInfo");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
 
@@ -71,6 +78,8 @@ void RegisterUnitsTypes() {
         "Character.Components.Health.HealthOverridingData");
     Engine::RegisterRecord<Character::Components::Death::DeathOverridingData, IOverridingData>(
         "Character.Components.Death.DeathOverridingData");
+    Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
+        "Character.Components.AnimationOverridingData");
 
     // The remote death tuning of weapons.
     Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");

@@ -11,7 +11,7 @@
 #include "combat/weapon.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "units/core/animation_unit_component.hpp"
+#include "units/animation/animation_unit_component.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/unit_test_support.hpp"

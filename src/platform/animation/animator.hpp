@@ -60,11 +60,17 @@
 // 0 or false). Reads of a layer out of range give
 // empty infos, false and 0 without a log. Layer -1 in Play and the
 // cross-fades means the first layer that has the state.
+//
+// Graph: every animator has an animation graph of its own (graph(),
+// animation_graph.hpp) where code can play another controller beside the
+// assigned one and blend the two; headless the graph evaluates nothing and
+// the states above step as they would without it.
 #include <boost/describe/class.hpp>
 #include <limits>
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/animation_graph.hpp"
 #include "platform/animation/animator_controller.hpp"
 #include "platform/animation/animator_hash.hpp"
 #include "platform/animation/animator_state_info.hpp"
@@ -119,6 +125,9 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
+
+    AnimationGraph& graph() { return graph_; }
+    const AnimationGraph& graph() const { return graph_; }
 
     // Advances this animator by `deltaTime` seconds of game time (before
     // `speed`); the frame does it for every enabled animator.
@@ -189,6 +198,7 @@ private:
     Ref<AnimatorController> bound_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;
+    AnimationGraph graph_;
     int registryIndex_ = -1;
 
     BOOST_DESCRIBE_CLASS(Animator, (), (speed), (), (controller))

@@ -8,7 +8,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/mathf.hpp"
-#include "units/core/animation_unit_component.hpp"
+#include "units/animation/animation_unit_component.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/core/i_nearest_unit_finder.hpp"
 #include "units/core/i_weapon.hpp"

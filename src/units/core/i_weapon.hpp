@@ -2,6 +2,8 @@
 // What units see of the weapons of the combat subsystem: the weapon in a
 // unit's hand and its attack component. Combat's Weapon and
 // BaseAttackComponent implement these; units never include combat.
+#include "units/core/combat_type.hpp"
+
 namespace Units {
 
 class IAttackComponent {
@@ -22,6 +24,13 @@ public:
     virtual IAttackComponent* AttackComponent() const = 0;
     // The weapon's own physics on or off (a dead unit's weapon goes off).
     virtual void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) = 0;
+    // The weapon's combat kind; the unit's animation chooses its clips and
+    // attack speed by it.
+    virtual Units::CombatType CombatType() const = 0;
+    // The distance at which the weapon hits, and the larger one at which a
+    // unit holding it starts aiming.
+    virtual float AttackRadius() const = 0;
+    virtual float AimRadius() const = 0;
 };
 
 }  // namespace Units

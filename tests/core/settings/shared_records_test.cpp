@@ -8,7 +8,6 @@
 #include "behaviour/run_direction.hpp"
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_data.hpp"
-#include "combat/trigger_events_tracker.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "core/settings/cached_value.hpp"
 #include "core/settings/common_objects_data.hpp"
@@ -17,6 +16,7 @@
 #include "platform/animation/animation_clip.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/resources/resources.hpp"
+#include "units/trigger_events_tracker.hpp"
 
 namespace {
 

@@ -1,0 +1,61 @@
+#include "windows/floating_joystick.hpp"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "platform/input/input.hpp"
+#include "platform/object/object.hpp"
+#include "platform/util/static_reset.hpp"
+#include "units/core/movement_joystick.hpp"
+
+namespace Windows {
+namespace {
+
+Engine::Ref<FloatingJoystick>& Current() {
+    static Engine::Ref<FloatingJoystick> current;
+    static const bool registered = Engine::StaticReset::Register([] { current.Reset(); });
+    (void)registered;
+    return current;
+}
+
+}  // namespace
+
+FloatingJoystick* FloatingJoystick::Instance() { return Current().Get(); }
+
+void FloatingJoystick::ConnectToUnits() {
+    Units::MovementJoystick::SetSource([] {
+        FloatingJoystick* stick = Instance();
+        return stick != nullptr ? stick->Direction() : glm::vec2(0.0f);
+    });
+}
+
+void FloatingJoystick::OnEnable() { Current() = this; }
+
+void FloatingJoystick::OnDisable() {
+    isInputActive_ = false;
+    input_ = glm::vec2(0.0f);
+    if (Current().Get() == this) Current().Reset();
+}
+
+void FloatingJoystick::Update() {
+    glm::vec3 pointer = Engine::Input::mousePosition();
+    glm::vec2 position(pointer.x, pointer.y);
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        centre_ = position;
+        isInputActive_ = true;
+    }
+    if (!Engine::Input::GetMouseButton(0)) {
+        isInputActive_ = false;
+        input_ = glm::vec2(0.0f);
+        return;
+    }
+    glm::vec2 input = radius > 0.0f ? (position - centre_) / radius : glm::vec2(0.0f);
+    float magnitude = glm::length(input);
+    if (!std::isfinite(magnitude) || magnitude <= std::fabs(deadZone))
+        input = glm::vec2(0.0f);
+    else if (magnitude > 1.0f)
+        input /= magnitude;
+    input_ = input;
+}
+
+}  // namespace Windows
