@@ -4,6 +4,7 @@
 #include "combat/base_attack_component.hpp"
 #include "combat/combat_data.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/equipment/equipment_panel.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/clothes_items.hpp"
@@ -18,6 +19,7 @@ namespace Combat {
 void RegisterCombatTypes() {
     Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData");
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
+    Engine::RegisterComponent<EquipmentPanel>("Combat.EquipmentPanel");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");

@@ -1,7 +1,13 @@
 #include "crafting/crafting_types.hpp"
 
+#include "crafting/craft/open_craft_button.hpp"
 #include "crafting/i_available_type.hpp"
+#include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "ui/animations/pressed_button_animation.hpp"
+#include "ui/buttons/custom_button.hpp"
 
 namespace Crafting {
 
@@ -9,6 +15,7 @@ void RegisterCraftingTypes() {
     using namespace Craft::OpenType;
     Engine::RegisterRecord<AlwaysAvailableType, IAvailableType>("Craft.OpenType.AlwaysAvailableType");
     Engine::RegisterRecord<AvailableByExperienceType, IAvailableType>("Craft.OpenType.AvailableByExperienceType");
+    Engine::RegisterComponent<OpenCraftButton>("Crafting.OpenCraftButton");
 }
 
 }  // namespace Crafting

@@ -3,6 +3,11 @@
 #include "inventory/containers/backpack_settings.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/currency/currency_items.hpp"
+#include "inventory/currency/views/ads_image_with_skip_tickets.hpp"
+#include "inventory/currency/views/currency_announcer_container.hpp"
+#include "inventory/currency/views/currency_bar.hpp"
+#include "inventory/currency/views/currency_buttons.hpp"
+#include "inventory/currency/views/get_currency_announcer.hpp"
 #include "inventory/items/armor_items.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/items/backpack_collectable_item.hpp"
@@ -14,8 +19,17 @@
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/general_backpack_items_ui_data.hpp"
+#include "inventory/open_backpack_button.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/animations/base_animation.hpp"
+#include "ui/animations/pressed_button_animation.hpp"
+#include "ui/buttons/custom_button.hpp"
 
 namespace Inventory {
 namespace {
@@ -37,6 +51,15 @@ void RegisterInventoryTypes() {
     Engine::RegisterSettingsAsset<GachaChestsItems>("Inventory.GachaChestsItems");
     Engine::RegisterSettingsAsset<GeneralBackpackItemsUiData>("Inventory.GeneralBackpackItemsUiData");
     Engine::RegisterSettingsAsset<BackpackSettings>("Inventory.BackpackSettings");
+
+    Engine::RegisterComponent<FyrnCommon::UI::Images::AdsImageWithSkipTickets>(
+        "FyrnCommon.UI.Images.AdsImageWithSkipTickets");
+    Engine::RegisterComponent<UI::CurrencyButton>("UI.CurrencyButton");
+    Engine::RegisterComponent<UI::AddCurrencyButton>("UI.AddCurrencyButton");
+    Engine::RegisterComponent<UI::CurrencyBar>("UI.CurrencyBar");
+    Engine::RegisterComponent<UI::CurrencyAnnouncerContainer>("UI.CurrencyAnnouncerContainer");
+    Engine::RegisterComponent<UI::GetCurrencyAnnouncer>("UI.GetCurrencyAnnouncer");
+    Engine::RegisterComponent<OpenBackpackButton>("Inventory.OpenBackpackButton");
 
     RegisterItemKind<TypesAndSettings::Item::BackpackCollectableItem>("TypesAndSettings.Item.BackpackCollectableItem");
     RegisterItemKind<::Currency::BackpackCurrencyItem>("Currency.BackpackCurrencyItem");

@@ -1,7 +1,16 @@
 #include "missions/missions_types.hpp"
 
 #include "missions/conditions/mission_conditions.hpp"
+#include "missions/rewards/item_reward_view.hpp"
+#include "missions/rewards/sample_rewards_window.hpp"
+#include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/animations/base_animation.hpp"
+#include "ui/widgets/ui_animated_element.hpp"
 
 namespace Missions {
 
@@ -9,6 +18,8 @@ void RegisterMissionsTypes() {
     Engine::RegisterRecord<Conditions::MissionNumberConditionCreator,
                            FYRNCommon::Conditions::Creators::IConditionCreator>(
         "Missions.Conditions.MissionNumberConditionCreator");
+    Engine::RegisterComponent<ItemRewardView>("Missions.ItemRewardView");
+    Engine::RegisterComponent<UI::SampleRewardsWindow>("UI.SampleRewardsWindow");
 }
 
 }  // namespace Missions

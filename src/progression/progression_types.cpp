@@ -1,10 +1,18 @@
 #include "progression/progression_types.hpp"
 
 #include "platform/resources/content_reader.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "progression/mission_announcer.hpp"
+#include "progression/ui/experience_bar.hpp"
+#include "progression/ui/missions_announcers_panel.hpp"
+#include "ui/animations/base_animation.hpp"
 
 namespace Progression {
 
-void RegisterProgressionTypes() { Engine::RegisterComponent<MissionAnnouncer>("Progression.MissionAnnouncer"); }
+void RegisterProgressionTypes() {
+    Engine::RegisterComponent<MissionAnnouncer>("Progression.MissionAnnouncer");
+    Engine::RegisterComponent<ExperienceBar>("Progression.ExperienceBar");
+    Engine::RegisterComponent<MissionsAnnouncersPanel>("Progression.MissionsAnnouncersPanel");
+}
 
 }  // namespace Progression

@@ -2,6 +2,10 @@
 
 #include "platform/object/game_object.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 #include "ui/adaptation/safe_area.hpp"
 #include "ui/adaptation/transition.hpp"
 #include "ui/animations/base_animation_sequence.hpp"
@@ -37,11 +41,23 @@
 #include "ui/game_windows/settings_window.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
+#include "ui/widgets/ads_image.hpp"
+#include "ui/widgets/announcer.hpp"
+#include "ui/widgets/base_progress_bar.hpp"
 #include "ui/widgets/change_scene_objects_component.hpp"
+#include "ui/widgets/change_time.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
+#include "ui/widgets/localization_item_text.hpp"
+#include "ui/widgets/lockables.hpp"
+#include "ui/widgets/price_buttons.hpp"
+#include "ui/widgets/text_outline.hpp"
+#include "ui/widgets/text_with_underlay.hpp"
+#include "ui/widgets/ui_animated_element.hpp"
+#include "ui/widgets/ui_timer.hpp"
+#include "ui/widgets/ui_timer_viewer.hpp"
 #include "ui/windows/all_windows_data.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
-#include "ui/windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace UI {
@@ -49,6 +65,26 @@ namespace UI {
 void RegisterUiTypes() {
     using Engine::RegisterComponent;
     RegisterComponent<ColorAnimation>("UI.ColorAnimation");
+    RegisterComponent<FyrnCommon::UI::LocalizationItems::LocalizationItemText>(
+        "FyrnCommon.UI.LocalizationItems.LocalizationItemText");
+    RegisterComponent<FyrnCommon::UI::LocalizationItems::UiLocalizationItemText>(
+        "FyrnCommon.UI.LocalizationItems.UiLocalizationItemText");
+    RegisterComponent<FyrnCommon::UI::Lockable::LocakbleImage>("FyrnCommon.UI.Lockable.LocakbleImage");
+    RegisterComponent<FyrnCommon::UI::Lockable::LockableText>("FyrnCommon.UI.Lockable.LockableText");
+    RegisterComponent<FyrnCommon::UI::Images::AdsImage>("FyrnCommon.UI.Images.AdsImage");
+    RegisterComponent<FyrnCommon::UI::ChangeTime::ChangeTimeButton>("FyrnCommon.UI.ChangeTime.ChangeTimeButton");
+    RegisterComponent<FyrnCommon::UI::ChangeTime::ChangeTimeScreen>("FyrnCommon.UI.ChangeTime.ChangeTimeScreen");
+    RegisterComponent<FyrnCommon::UI::Texts::TextOutline>("FyrnCommon.UI.Texts.TextOutline");
+    RegisterComponent<UiAnimatedElement>("UI.UiAnimatedElement");
+    RegisterComponent<UiTextAnimatedElement>("UI.UiTextAnimatedElement");
+    RegisterComponent<UiTimerViewer>("UI.UiTimerViewer");
+    RegisterComponent<UiTimer>("UI.UiTimer");
+    RegisterComponent<AvailableInButton>("UI.AvailableInButton");
+    RegisterComponent<SaleButton>("UI.SaleButton");
+    RegisterComponent<TextWithUnderlay>("UI.TextWithUnderlay");
+    RegisterComponent<Announcer>("UI.Announcer");
+    RegisterComponent<Map::Ui::LocalDragController>("Map.Ui.LocalDragController");
+    RegisterComponent<BaseProgressBar>("UI.BaseProgressBar");
     RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
     RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
     RegisterComponent<FadeAnimation>("UI.FadeAnimation");
@@ -88,13 +124,12 @@ void RegisterUiTypes() {
     RegisterComponent<Windows::DebugWindow>("Windows.DebugWindow");
     RegisterComponent<Windows::TabsDebugWindow>("Windows.TabsDebugWindow");
     RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
-    RegisterComponent<Windows::FloatingJoystick>("Windows.FloatingJoystick");
+    RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");
     RegisterComponent<Windows::SuperHitButton>("Windows.SuperHitButton");
     RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
     RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
-    RegisterComponent<UniversalWindow>("UI.UniversalWindow");
 }
 
 }  // namespace UI

@@ -26,8 +26,8 @@
 #include "ui/game_windows/settings_window.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
-#include "ui/windows/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
+#include "windows/universal_window.hpp"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // vignette, and the saved forms.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -10,7 +11,7 @@
 #include "core/update/update_manager.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
-#include "ui/windows/universal_window.hpp"
+#include "ui/windows/low_health_vignette_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/core/current_level_character.hpp"
 #include "units/core/unit_overriding_data.hpp"
@@ -232,7 +233,7 @@ public:
         barTemplate = Engine::Resources::LoadTemplate("units/HealthBar")->GetComponent<Behaviour::ProgressBarView>();
         // The HUD overlay, opened by the scene's window manager.
         auto* ui = Engine::GameObject::Create("UI")->AddComponent<UI::WindowManager>();
-        overlay = ui->ShowWindow<UI::UniversalWindow>();
+        overlay = ui->ShowWindow<UI::LowHealthVignetteWindow>();
         ASSERT_NE(overlay, nullptr);
     }
     Units::MainCharacter* MakePlayer(float distanceForShow = -1, float factorForShow = 0.2f) {
@@ -253,7 +254,7 @@ public:
     }
 
     Behaviour::ProgressBarView* barTemplate = nullptr;
-    UI::UniversalWindow* overlay = nullptr;
+    UI::LowHealthVignetteWindow* overlay = nullptr;
     HealthUnitComponent* health = nullptr;
 };
 
@@ -272,21 +273,32 @@ TEST_F(HealthBarTest, TheBarIsMadeOnFirstNeedAndShownByTheFactor) {
     EXPECT_FALSE(Bar()->IsShown()) << "a factor of 0 hides it";
 }
 
+// Whether the vignette's running tween is the endless pulse.
+bool IsPulsing(const UI::LowHealthVignetteWindow& overlay) {
+    return overlay.FadeTween() && overlay.FadeTween()->IsActive() && overlay.FadeTween()->Loops() == INT_MAX;
+}
+
 TEST_F(HealthBarTest, TheVignetteFollowsTheFactorAndResetsOnDeath) {
     Units::MainCharacter* player = MakePlayer();
+    const float fade = health->FadeInfo().duration;
     health->SetHealth(50);
     EXPECT_FALSE(overlay->IsVignetteShown());
     health->SetHealth(7.5f);
     EXPECT_TRUE(overlay->IsVignetteShown());
-    EXPECT_EQ(overlay->Calls().back(), "alpha 0.75 pulsing") << "pulsing at or below 0.1";
+    StepSeconds(fade + 0.05f);
+    EXPECT_TRUE(IsPulsing(*overlay)) << "pulsing at or below 0.1, after the fade to the pulse alpha";
     health->SetHealth(15);
-    EXPECT_EQ(overlay->Calls().back(), "alpha 1");
+    StepSeconds(fade + 0.05f);
+    EXPECT_FALSE(IsPulsing(*overlay));
+    EXPECT_NEAR(overlay->VignetteAlpha(), 1, 1e-4);
     health->SetHealth(60);
+    StepFrames(2);
     EXPECT_FALSE(overlay->IsVignetteShown()) << "switched off again once the reset completed";
-    EXPECT_EQ(overlay->Calls().back(), "hide vignette");
+    EXPECT_FLOAT_EQ(overlay->VignetteAlpha(), 0);
     health->SetHealth(5);
     overlay->ShowLowHealthVignette(true);
     player->Kill("zombie", nullptr, Units::DamageableInfo());
+    StepSeconds(health->FadeInfo().duration + 0.05f);
     EXPECT_FALSE(overlay->IsVignetteShown()) << "the death resets and hides the vignette";
     EXPECT_FLOAT_EQ(overlay->VignetteAlpha(), 0);
 }
@@ -296,11 +308,13 @@ TEST_F(HealthBarTest, ThePulseOnHitLogicPulsesOnEveryChangeBelowTheRemoteFactor)
     MakePlayer();
     health->SetHealth(25);
     EXPECT_TRUE(overlay->IsVignetteShown());
-    EXPECT_EQ(overlay->Calls().back().rfind("pulse", 0), 0u);
-    std::size_t calls = overlay->Calls().size();
+    EXPECT_FLOAT_EQ(overlay->VignetteAlpha(), health->VignettePulsationOnHitAlphaRange().maxValue)
+        << "each hit starts the pulse from the top of the range";
+    const Engine::TweenPtr first = overlay->FadeTween();
+    ASSERT_TRUE(first);
     health->SetHealth(20);
-    EXPECT_EQ(overlay->Calls().size(), calls + 1);
-    EXPECT_EQ(overlay->Calls().back().rfind("pulse", 0), 0u);
+    EXPECT_NE(overlay->FadeTween(), first) << "a new pulse replaces the running one";
+    EXPECT_FALSE(first->IsActive());
 }
 
 TEST_F(HealthBarTest, WithoutTheOverlayOrAUiHolderNothingIsShown) {

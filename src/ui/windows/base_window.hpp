@@ -105,12 +105,14 @@ public:
     void Destroy();
 
     BOOST_DESCRIBE_CLASS(BaseWindow, (), (), (),
-                         (mainCanvas, mainRectTransform, animations, isNeedDisableTouchOnShow,
-                          isNeedDisableTouchOnHide, isOverlay, currencyBarStatus, delayForHide, showSoundKey,
-                          shouldUseTabletCanvasScaler))
+                         (mainCanvas, mainRectTransform, animations, isNeedDisableTouchOnShow, isNeedDisableTouchOnHide,
+                          isOverlay, currencyBarStatus, delayForHide, showSoundKey, shouldUseTabletCanvasScaler))
 
 protected:
     BaseWindow() = default;
+
+    // The injected sound manager; none without one (or once it is gone).
+    SoundManager* WindowSoundManager() const { return soundManager.Get(); }
 
     Engine::Ref<Engine::UI::Canvas> mainCanvas;
     Engine::Ref<Engine::UI::RectTransform> mainRectTransform;

@@ -4,7 +4,7 @@
 
 #include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
-#include "ui/windows/universal_window.hpp"
+#include "ui/windows/low_health_vignette_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/core/base_object.hpp"
 #include "units/core/current_level_character.hpp"
@@ -87,12 +87,12 @@ void HealthBarViewController::OnHealthCountChanged(HealthUnitComponent* health) 
         shown->TryHide(false, false);
     }
     if (!healthUnitComponent || !healthUnitComponent->ShouldShowLowHealthVignette()) return;
-    if (UI::UniversalWindow* overlay = Overlay()) UpdateVignette(*overlay, factor);
+    if (UI::LowHealthVignetteWindow* overlay = Overlay()) UpdateVignette(*overlay, factor);
 }
 
-UI::UniversalWindow* HealthBarViewController::Overlay() {
+UI::LowHealthVignetteWindow* HealthBarViewController::Overlay() {
     if (!UI::WindowManager::IsInstanceExist()) return nullptr;
-    return UI::WindowManager::Instance()->GetActiveWindow<UI::UniversalWindow>();
+    return UI::WindowManager::Instance()->GetActiveWindow<UI::LowHealthVignetteWindow>();
 }
 
 float HealthBarViewController::VignetteAlpha(float factor, float factorMin, float factorMax, float alphaMin,
@@ -101,7 +101,7 @@ float HealthBarViewController::VignetteAlpha(float factor, float factorMin, floa
     return alphaMin + (factor - factorMin) / (factorMax - factorMin) * (alphaMax - alphaMin);
 }
 
-void HealthBarViewController::UpdateVignette(UI::UniversalWindow& overlay, float factor) {
+void HealthBarViewController::UpdateVignette(UI::LowHealthVignetteWindow& overlay, float factor) {
     const HealthUnitComponent& health = *healthUnitComponent;
     const VignetteRemoteInfo& remote = health.VignetteRemoteInfo();
     bool shouldShow = remote.isPulsateOnHitLogic ? factor <= remote.healthFactorToShowVignette
@@ -110,7 +110,7 @@ void HealthBarViewController::UpdateVignette(UI::UniversalWindow& overlay, float
         isVignetteEnabled = shouldShow;
         overlay.ShowLowHealthVignette(shouldShow);
         if (!shouldShow) {
-            Engine::Ref<UI::UniversalWindow> target(&overlay);
+            Engine::Ref<UI::LowHealthVignetteWindow> target(&overlay);
             overlay.ResetVignetteAlpha(Units::FadeInfo{0, 0, 0}, [target] {
                 if (target) target->ShowLowHealthVignette(false);
             });
@@ -132,9 +132,9 @@ void HealthBarViewController::OnUnitKilled(BaseObject* killed, BaseObject* kille
     (void)killed;
     (void)killer;
     if (!healthUnitComponent || !healthUnitComponent->ShouldShowLowHealthVignette()) return;
-    UI::UniversalWindow* overlay = Overlay();
+    UI::LowHealthVignetteWindow* overlay = Overlay();
     if (overlay == nullptr) return;
-    Engine::Ref<UI::UniversalWindow> target(overlay);
+    Engine::Ref<UI::LowHealthVignetteWindow> target(overlay);
     overlay->ResetVignetteAlpha(healthUnitComponent->FadeInfo(), [target] {
         if (target) target->ShowLowHealthVignette(false);
     });

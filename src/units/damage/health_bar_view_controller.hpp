@@ -26,7 +26,7 @@
 #include "units/core/unit_ui.hpp"
 
 namespace UI {
-class UniversalWindow;
+class LowHealthVignetteWindow;
 }
 
 namespace Units {
@@ -61,9 +61,9 @@ private:
     void OnHealthCountChanged(HealthUnitComponent* health);
     void OnUnitKilled(BaseObject* unit, BaseObject* killer);
     UnitProgressBar* GetOrCreateBar();
-    void UpdateVignette(UI::UniversalWindow& overlay, float factor);
+    void UpdateVignette(UI::LowHealthVignetteWindow& overlay, float factor);
     // The HUD overlay open in the scene's window manager, or null.
-    static UI::UniversalWindow* Overlay();
+    static UI::LowHealthVignetteWindow* Overlay();
     float Factor() const;
 
     Engine::Ref<UnitProgressBar> barTemplate;

@@ -2,8 +2,10 @@
 // UnitWeaponComponent: the weapon in a unit's hand (priority 1, before
 // health and the default components). This is its first form, with only
 // what the unit root reads: the current and the start weapon and the
-// current weapon's attack component. Picking, changing and dropping
+// current weapon's attack component, and OnWeaponPicked, raised when the
+// unit picks up a weapon (the argument may be none). Picking, changing and dropping
 // weapons come with the weapon component's own work.
+#include "platform/events/event.hpp"
 #include "units/core/i_weapon.hpp"
 #include "units/core/interface_ref.hpp"
 #include "units/core/unit_component.hpp"
@@ -14,6 +16,8 @@ class BaseObject;
 
 class UnitWeaponComponent : public UnitComponent<BaseObject> {
 public:
+    Engine::Event<IWeapon*> OnWeaponPicked;
+
     int Priority() const override { return 1; }
 
     IWeapon* CurrentWeapon() const { return currentWeapon.Get(); }

@@ -1,0 +1,16 @@
+#pragma once
+// EquipmentPanel: the HUD panel of the equipped items, held by the game
+// window, which activates and deactivates its object. This is its first
+// form; the equipment issue adds its slots.
+#include <boost/describe/class.hpp>
+
+#include "platform/object/behaviour.hpp"
+
+namespace Combat {
+
+class EquipmentPanel : public Engine::Behaviour {
+public:
+    BOOST_DESCRIBE_CLASS(EquipmentPanel, (), (), (), ())
+};
+
+}  // namespace Combat

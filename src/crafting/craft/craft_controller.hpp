@@ -1,0 +1,33 @@
+#pragma once
+// CraftController: the static craft service. This is its first form, with
+// what the HUD follows: the craft window's events (OnCraftWindowShow at the
+// end of opening it, OnCraftWindowHided when it has hidden), whether any
+// item can be crafted now, and the event of the items craftable now. The
+// crafting issue completes it (it raises these from the player storage's
+// changes and the craft window); until then SetAvailableToCraftItems sets
+// the list and raises the event when it changes.
+#include <string>
+#include <vector>
+
+#include "platform/events/event.hpp"
+
+namespace UI {
+class BaseWindow;
+}
+
+namespace Crafting {
+
+class CraftController {
+public:
+    static Engine::Event<UI::BaseWindow*>& OnCraftWindowShow();
+    static Engine::Event<>& OnCraftWindowHided();
+    static Engine::Event<const std::vector<std::string>&>& OnAvailableToCraftedItemsChanged();
+
+    // True when the list of items craftable now is not empty.
+    static bool CanCraftAnyItem();
+    // The keys of the items craftable now.
+    static const std::vector<std::string>& AvailableToCraftItems();
+    static void SetAvailableToCraftItems(std::vector<std::string> itemKeys);
+};
+
+}  // namespace Crafting
