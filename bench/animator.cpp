@@ -19,6 +19,7 @@
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "report.hpp"
 #include "units/animation/animator_state_names.hpp"
 #include "units/animation/one_clip_animation_states.hpp"
 #include "units/animation/walking_animation_state.hpp"
@@ -29,6 +30,9 @@ constexpr int kUnits = 100;
 constexpr int kFrames = 600;
 constexpr float kDelta = 1.0f / 60.0f;
 constexpr double kTargetRatio = 300.0;  // the baseline is one vectorised add per state
+
+const bool kRow = bench::ReportRow("100 animators, 600 frames", "BM_AnimatedFrames", "BM_PlainFrames", "300",
+                                   "allocs_per_frame", "0");
 
 struct Unit {
     std::shared_ptr<Units::SpeakingAnimationState> upper;

@@ -3,8 +3,12 @@
 // (btCollisionWorld::contactTest with a sphere object) on the same shapes,
 // in one run. Heap allocations are counted during the queries, both through
 // operator new and through Bullet's own allocator: our query must make none.
-// The run ends with the ratio of our time to Bullet's. Rays and sphere casts
-// through the same grid follow, for their allocation count.
+// Rays and sphere casts through the same grid follow, each beside raw Bullet
+// doing the same query (rayTest with the closest-hit callback;
+// convexSweepTest of a sphere collecting every object it meets, up to 16,
+// once each; ours also reports the colliders the sphere starts in). The run
+// ends with the ratio of our time to Bullet's for each.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
@@ -25,6 +29,8 @@
 #include "platform/physics/physics.hpp"
 #include "platform/platform.hpp"
 #include "platform/scene/scene.hpp"
+#include "ratio_reporter.hpp"
+#include "report.hpp"
 
 namespace {
 
@@ -42,6 +48,13 @@ constexpr float kSpacing = 3.0f;
 constexpr float kQueryRadius = 2.5f;
 constexpr int kQueries = 256;
 
+const bool kOverlapRow = bench::ReportRow("overlap sphere, 1,000 colliders", "BM_OverlapSphere_Ours",
+                                          "BM_OverlapSphere_RawBullet", "1.5", "allocs_per_query", "0");
+const bool kRayRow = bench::ReportRow("raycast, 1,000 colliders", "BM_Raycast_Ours", "BM_Raycast_RawBullet", "1.5",
+                                      "allocs_per_query", "0");
+const bool kSweepRow = bench::ReportRow("sphere cast, 1,000 colliders", "BM_SphereCastNonAlloc_Ours",
+                                        "BM_SphereCast_RawBullet", "1.5", "allocs_per_query", "0");
+
 struct Spec {
     int kind;  // 0 box, 1 sphere, 2 capsule
     glm::vec3 position;
@@ -52,7 +65,8 @@ struct RawContacts final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > 0) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
         if (count > 0 && found[count - 1] == other) return 0;
         for (int i = 0; i < count; ++i)
             if (found[i] == other) return 0;
@@ -78,7 +92,8 @@ struct Fixture {
                     Spec s;
                     s.kind = static_cast<int>(specs.size() % 3);
                     s.position = glm::vec3(x, y, z) * kSpacing;
-                    s.rotation = glm::angleAxis(unit(random) * 3.14159f, glm::normalize(glm::vec3(unit(random), 1.0f, unit(random))));
+                    s.rotation = glm::angleAxis(unit(random) * 3.14159f,
+                                                glm::normalize(glm::vec3(unit(random), 1.0f, unit(random))));
                     specs.push_back(s);
                 }
         for (int i = 0; i < kQueries; ++i)
@@ -89,8 +104,10 @@ struct Fixture {
         for (const Spec& s : specs) {
             Engine::GameObject* go = Engine::GameObject::Create("Static");
             go->transform()->SetPositionAndRotation(s.position, s.rotation);
-            if (s.kind == 0) go->AddComponent<Engine::BoxCollider>()->size = {1.5f, 1.0f, 2.0f};
-            else if (s.kind == 1) go->AddComponent<Engine::SphereCollider>()->radius = 0.8f;
+            if (s.kind == 0)
+                go->AddComponent<Engine::BoxCollider>()->size = {1.5f, 1.0f, 2.0f};
+            else if (s.kind == 1)
+                go->AddComponent<Engine::SphereCollider>()->radius = 0.8f;
             else {
                 auto* capsule = go->AddComponent<Engine::CapsuleCollider>();
                 capsule->radius = 0.5f;
@@ -109,9 +126,10 @@ struct Fixture {
                 auto box = std::make_unique<btBoxShape>(btVector3(0.75f, 0.5f, 1.0f));
                 box->setMargin(0);
                 shape = std::move(box);
-            }
-            else if (s.kind == 1) shape = std::make_unique<btSphereShape>(0.8f);
-            else shape = std::make_unique<btCapsuleShape>(0.5f, 1.0f);
+            } else if (s.kind == 1)
+                shape = std::make_unique<btSphereShape>(0.8f);
+            else
+                shape = std::make_unique<btCapsuleShape>(0.5f, 1.0f);
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(shape.get());
             object->setWorldTransform(btTransform(btQuaternion(s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w),
@@ -192,34 +210,66 @@ void BM_OverlapSphere_RawBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere_RawBullet);
 
-// Rays and sphere casts through the same grid, for their allocation count.
+// Rays and sphere casts through the same grid.
+const glm::vec3 kCastDirection = glm::normalize(glm::vec3(1.0f, 0.2f, 0.1f));
+constexpr float kRayLength = 20.0f;
+constexpr float kCastRadius = 0.5f;
+constexpr float kCastLength = 10.0f;
+
+btVector3 Bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+
 void BM_Raycast_Ours(benchmark::State& state) {
     Run(state, [](Fixture&, const glm::vec3& at) {
         Engine::RaycastHit hit;
-        return Engine::Physics::Raycast(at, glm::vec3(1.0f, 0.2f, 0.1f), hit, 20.0f) ? 1 : 0;
+        return Engine::Physics::Raycast(at, kCastDirection, hit, kRayLength) ? 1 : 0;
     });
 }
 BENCHMARK(BM_Raycast_Ours);
 
+void BM_Raycast_RawBullet(benchmark::State& state) {
+    Run(state, [](Fixture& f, const glm::vec3& at) {
+        btVector3 from = Bt(at);
+        btVector3 to = Bt(at + kCastDirection * kRayLength);
+        btCollisionWorld::ClosestRayResultCallback closest(from, to);
+        closest.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        f.raw.world->rayTest(from, to, closest);
+        return closest.hasHit() ? 1 : 0;
+    });
+}
+BENCHMARK(BM_Raycast_RawBullet);
+
+// Every object the swept sphere meets, once, up to 16.
+struct RawSweepHits final : btCollisionWorld::ConvexResultCallback {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        for (int i = 0; i < count; ++i)
+            if (found[i] == object) return m_closestHitFraction;
+        if (count < 16) found[count++] = object;
+        return m_closestHitFraction;
+    }
+    const btCollisionObject* found[16] = {};
+    int count = 0;
+};
+
 void BM_SphereCastNonAlloc_Ours(benchmark::State& state) {
     Run(state, [](Fixture&, const glm::vec3& at) {
         Engine::RaycastHit hits[16];
-        return Engine::Physics::SphereCastNonAlloc(at, 0.5f, glm::vec3(1.0f, 0.2f, 0.1f), hits, 10.0f);
+        return Engine::Physics::SphereCastNonAlloc(at, kCastRadius, kCastDirection, hits, kCastLength);
     });
 }
 BENCHMARK(BM_SphereCastNonAlloc_Ours);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+void BM_SphereCast_RawBullet(benchmark::State& state) {
+    Run(state, [](Fixture& f, const glm::vec3& at) {
+        btSphereShape sphere(kCastRadius);
+        btTransform from(btQuaternion::getIdentity(), Bt(at));
+        btTransform to(btQuaternion::getIdentity(), Bt(at + kCastDirection * kCastLength));
+        RawSweepHits hits;
+        f.raw.world->convexSweepTest(&sphere, from, to, hits);
+        return hits.count;
+    });
+}
+BENCHMARK(BM_SphereCast_RawBullet);
 
 }  // namespace
 
@@ -227,12 +277,17 @@ int main(int argc, char** argv) {
     btAlignedAllocSetCustom(&CountedAlloc, &CountedFree);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.times.find("BM_OverlapSphere_Ours");
-    auto raw = reporter.times.find("BM_OverlapSphere_RawBullet");
-    if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
-        std::printf("overlap sphere, ours / raw Bullet: %.2f\n", ours->second / raw->second);
+    const char* pairs[][3] = {{"overlap sphere", "BM_OverlapSphere_Ours", "BM_OverlapSphere_RawBullet"},
+                              {"raycast", "BM_Raycast_Ours", "BM_Raycast_RawBullet"},
+                              {"sphere cast", "BM_SphereCastNonAlloc_Ours", "BM_SphereCast_RawBullet"}};
+    for (const auto& pair : pairs) {
+        auto ours = reporter.times.find(pair[1]);
+        auto raw = reporter.times.find(pair[2]);
+        if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
+            std::printf("%s, ours / raw Bullet: %.2f (target at most 1.5)\n", pair[0], ours->second / raw->second);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -15,10 +15,14 @@
 
 #include "persistence/prefs/custom_prefs.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "report.hpp"
 
 namespace {
 
 constexpr int kKeys = 1000;
+
+const bool kRow =
+    bench::ReportRow("CustomPrefs, 1,000 keys written and flushed", "CustomPrefsWrite", "RawSqliteWrite", "2");
 
 std::filesystem::path BenchDir() {
     static const std::filesystem::path dir = [] {
@@ -61,8 +65,7 @@ void RawSqliteWrite(benchmark::State& state) {
                  "WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &insert,
-                       nullptr);
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &insert, nullptr);
     const auto& keys = Keys();
     int round = 0;
     for (auto _ : state) {

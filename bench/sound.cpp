@@ -28,6 +28,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 
 namespace {
 
@@ -39,6 +40,11 @@ using FYRNCommon::SoundManager::Configs::SoundManagerConfig;
 constexpr int kSources = 64;
 constexpr float kDelta = 1.0f / 60.0f;
 constexpr double kTarget = 3.0;
+
+const bool kSoundsRow = bench::ReportRow("sound manager frame, 10 sounds", "BM_SoundManagerFrame",
+                                         "BM_PlainLoopOverTheSoundsSources", "3", "allocs_per_frame", "0");
+const bool kClockRow = bench::ReportRow("audio clock, 64 sources", "BM_AudioClockAdvance64",
+                                        "BM_PlainLoopOverTheClocksSources", "3", "allocs_per_frame", "0");
 
 struct Fixture {
     Fixture() {

@@ -15,10 +15,14 @@
 #include "core/update/update_manager.hpp"
 #include "platform/platform.hpp"
 #include "platform/scene/scene.hpp"
+#include "report.hpp"
 
 namespace {
 
 constexpr int kTimers = 10000;
+
+const bool kRow = bench::ReportRow("10,000 running timers, one frame", "BM_TimersStep", "BM_PlainCountdowns", "3",
+                                   "allocs_per_frame", "0");
 
 struct PlainCountdown {
     float value = 1e9f;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
-
 #include "app/game.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
@@ -19,12 +18,17 @@
 #include "platform/tween/shortcuts.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "report.hpp"
 
 namespace {
 
 using namespace Engine;
 
 constexpr int kTweens = 5000;
+
+// Both run 60 frames an iteration, so their times compare as they stand.
+const bool kUpdateRow = bench::ReportRow("5,000 running tweens, 60 frames", "BM_TweenUpdateOnly",
+                                         "BM_PlainLerpBaseline", "15", "allocs_per_frame", "0");
 // 600 frames: ten iterations of 60 in an optimised build. An unoptimised
 // build (where the program only runs as a smoke test) steps one iteration.
 constexpr int kFrames = 60;
@@ -101,8 +105,7 @@ void BM_TweenFrames(benchmark::State& state) {
         frames += kFrames;
     }
     state.counters["tweens"] = Tweens::ActiveCount();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames) / 1e6,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -119,8 +122,7 @@ void BM_TweenUpdateOnly(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         frames += kFrames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames) / 1e6,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -25,6 +25,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/util/quaternion.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 #include "units/core/enemy.hpp"
 #include "units/damage/damageable_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
@@ -34,6 +35,10 @@ namespace {
 constexpr int kUnits = 100;
 constexpr int kFrames = 600;
 constexpr float kStep = 0.02f;
+
+// No ratio target: only allocations.
+const bool kRow = bench::ReportRow("unit hits and enemy steps, 600 frames", "BM_UnitHitsAndEnemySteps",
+                                   "BM_PlainStructs", "-", "allocs_per_frame", "0");
 
 Units::Enemy* MakeEnemy(int index) {
     Engine::GameObject* go = Engine::GameObject::Create("Enemy" + std::to_string(index));

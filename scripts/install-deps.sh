@@ -21,7 +21,7 @@ packages=(
   libutf8proc-dev                     # Unicode letter classes and case mapping of the text helpers
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the include and format checks of the test command
+  # the include and format checks of the test command, the benchmark report
   python3 clang-format
   # window front end
   libsdl2-dev libgl-dev libimgui-dev

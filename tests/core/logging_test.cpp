@@ -5,6 +5,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "core/logging/fyrn_logger.hpp"
 #include "fixtures/platform_test.hpp"
+#include "platform/object/object.hpp"
 
 namespace {
 
@@ -29,7 +30,8 @@ TEST_F(LoggingTest, DecoratorsPutTheirPrefixStraightInFront) {
     spells.Log("learned");
     spells.LogWarning("low");
     nested.LogError("lost");
-    EXPECT_EQ(inner.lines, (std::vector<std::string>{"L:[SPELLS:]learned", "W:[SPELLS:]low", "E:[SPELLS:][OUTER]lost"}));
+    EXPECT_EQ(inner.lines,
+              (std::vector<std::string>{"L:[SPELLS:]learned", "W:[SPELLS:]low", "E:[SPELLS:][OUTER]lost"}));
 }
 
 TEST_F(LoggingTest, WithoutALoggerTheSharedDefaultLoggerWritesToTheLog) {
@@ -65,6 +67,14 @@ TEST_F(LoggingTest, CustomDebugWritesAnyMessage) {
     ASSERT_EQ(Logs().size(), 2u);
     EXPECT_EQ(Logs()[0].message, "42");
     EXPECT_EQ(Logs()[1].type, Engine::LogType::Log);
+}
+
+TEST_F(LoggingTest, ThrowExceptionWithNoExceptionRaisesTheNullReference) {
+    FYRNCommon::Logger::CustomDebugLogger logger;
+    PrefixLoggerDecorator decorator(nullptr, "[X]");
+    EXPECT_THROW(logger.ThrowException(nullptr), Engine::NullReferenceException);
+    EXPECT_THROW(decorator.ThrowException(nullptr), Engine::NullReferenceException);
+    EXPECT_THROW(Extensions::ThrowException(nullptr, std::exception_ptr()), Engine::NullReferenceException);
 }
 
 }  // namespace

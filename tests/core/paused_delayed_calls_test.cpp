@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
@@ -12,8 +14,10 @@ TEST_F(PausedDelayedCallsTest, GameTimeCallsPauseWithTheUpdateLockAndRealTimeCal
     Core::PausedDelayedCallsManager manager;
     manager.Initialize();
     int paused = 0, free = 0;
-    manager.DelayedCall(0.3f, [&] { ++paused; }, false);
-    manager.DelayedCall(0.3f, [&] { ++free; }, true);
+    manager.DelayedCall(
+        0.3f, [&] { ++paused; }, false);
+    manager.DelayedCall(
+        0.3f, [&] { ++free; }, true);
     int lock = 0;
     Core::UpdateManager::Instance()->LockUpdate(&lock);
     StepFrames(5, 0.1f);
@@ -23,6 +27,25 @@ TEST_F(PausedDelayedCallsTest, GameTimeCallsPauseWithTheUpdateLockAndRealTimeCal
     StepFrames(3, 0.1f);
     EXPECT_EQ(paused, 1);
     manager.Dispose();
+}
+
+TEST_F(PausedDelayedCallsTest, ADestroyedManagerLeavesNoCompletionOrHandlerTouchingIt) {
+    for (bool disposed : {true, false}) {
+        SCOPED_TRACE(disposed ? "disposed first" : "destroyed without Dispose");
+        auto manager = std::make_unique<Core::PausedDelayedCallsManager>();
+        manager->Initialize();
+        int calls = 0;
+        manager->DelayedCall(
+            0.3f, [&] { ++calls; }, false);
+        if (disposed) manager->Dispose();
+        manager.reset();
+        int lock = 0;
+        Core::UpdateManager::Instance()->LockUpdate(&lock);
+        Core::UpdateManager::Instance()->UnlockUpdate(&lock);
+        StepFrames(5, 0.1f);
+        EXPECT_EQ(calls, 1) << "the call itself still comes";
+        EXPECT_TRUE(Core::UpdateManager::OnCanUpdateChange().Empty());
+    }
 }
 
 }  // namespace

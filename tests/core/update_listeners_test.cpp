@@ -1,9 +1,11 @@
-#include "core/update/paused_delayed_calls_manager.hpp"
 #include "core/update/update_listeners.hpp"
+
+#include "core/update/paused_delayed_calls_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 
 namespace {
 
@@ -47,12 +49,28 @@ TEST_F(UpdateListenersTest, ADisabledListenerRestoresTheSpeedAndNoLongerFollows)
     EXPECT_EQ(animator->speed, 2.0f);
 }
 
+TEST_F(UpdateListenersTest, AListenerDestroyedByAnEarlierHandlerOfTheSameChangeIsNotCalled) {
+    Engine::GameObject* go = Engine::GameObject::Create("Zombie");
+    go->AddComponent<Engine::Animator>()->speed = 1.0f;
+    int heard = 0;
+    Engine::Subscription first = UpdateManager::OnCanUpdateChange().Subscribe([&](bool) {
+        if (++heard == 1) Engine::DestroyImmediate(go);
+    });
+    go->AddComponent<Core::AnimatorUpdateListener>();
+    Lock();
+    Unlock();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(UpdateManager::OnCanUpdateChange().Count(), 1u) << "the listener left when it was disabled";
+}
+
 TEST_F(UpdateListenersTest, PausedDelayedCallsWaitWhileLocked) {
     Core::PausedDelayedCallsManager manager;
     manager.Initialize();
     int paused = 0, untracked = 0;
-    manager.DelayedCall(0.5f, [&] { ++paused; }, false);
-    manager.DelayedCall(0.5f, [&] { ++untracked; }, true);
+    manager.DelayedCall(
+        0.5f, [&] { ++paused; }, false);
+    manager.DelayedCall(
+        0.5f, [&] { ++untracked; }, true);
     StepFrames(10, 0.02f);  // 0.2 s
     Lock();
     StepFrames(30, 0.02f);  // 0.6 s locked

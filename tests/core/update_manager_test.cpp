@@ -1,9 +1,14 @@
+#include "core/update/update_manager.hpp"
+
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 
 namespace {
 
@@ -19,7 +24,8 @@ struct Probe : IUpdate, IFixedUpdate, ILateUpdate {
     bool independent = false;
     std::function<void()> onUpdate;
 
-    Probe(std::string n, std::vector<std::string>* l, bool ind = false) : name(std::move(n)), log(l), independent(ind) {}
+    Probe(std::string n, std::vector<std::string>* l, bool ind = false)
+        : name(std::move(n)), log(l), independent(ind) {}
     void CustomUpdate(float) override {
         log->push_back(name);
         if (onUpdate) onUpdate();
@@ -89,9 +95,9 @@ TEST_F(UpdateManagerTest, LocksAreAnnouncedOnlyOnTheFirstLockAndTheLastUnlock) {
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
     loop->UnlockUpdate(&second);  // not held: nothing
     loop->LockUpdate(nullptr);    // stands for the loop itself
-    loop->UnlockUpdate(nullptr);  // a null id is not mapped
-    EXPECT_FALSE(loop->CanUpdate());
-    loop->ForceUnlockUpdate();
+    loop->UnlockUpdate(nullptr);  // and releases it
+    EXPECT_TRUE(loop->CanUpdate());
+    loop->ForceUnlockUpdate();  // nothing held: nothing
     EXPECT_EQ(changes, (std::vector<bool>{false, true, false, true}));
 }
 
@@ -149,6 +155,167 @@ TEST_F(UpdateManagerTest, AnErrorEndsThatWalkForTheFrameOnly) {
     fail = false;
     StepFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"a", "b"}));
+}
+
+// Objects that leave the loop when they die, as timers do; each case lets
+// one of them change the others during its call in the first frame. A
+// removed object must never be called again in the walk, whoever removed it.
+TEST_F(UpdateManagerTest, ARemovedObjectIsNeverCalledAgainInTheWalk) {
+    struct Leaving : Probe {
+        using Probe::Probe;
+        ~Leaving() override { UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(this)); }
+    };
+    using Objects = std::map<std::string, std::unique_ptr<Leaving>>;
+    auto remove = [](Objects& o, const char* name) {
+        UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(o[name].get()));
+    };
+    struct Case {
+        const char* name;
+        const char* actor;
+        std::function<void(Objects&)> change;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"removes itself, then removes and deletes its successor",
+         "a",
+         [&](Objects& o) {
+             remove(o, "a");
+             remove(o, "b");
+             o.erase("b");
+         },
+         {"a", "c", "d"},
+         {"c", "d"}},
+        {"removes and deletes its successor",
+         "a",
+         [&](Objects& o) {
+             remove(o, "b");
+             o.erase("b");
+         },
+         {"a", "c", "d"},
+         {"a", "c", "d"}},
+        {"deletes its successor, which leaves on its way out",
+         "a",
+         [](Objects& o) { o.erase("b"); },
+         {"a", "c", "d"},
+         {"a", "c", "d"}},
+        {"deletes itself", "a", [](Objects& o) { o.erase("a"); }, {"a", "b", "c", "d"}, {"b", "c", "d"}},
+        {"deletes an earlier one and a later one",
+         "c",
+         [](Objects& o) {
+             o.erase("a");
+             o.erase("d");
+         },
+         {"a", "b", "c"},
+         {"b", "c"}},
+        {"removes two and adds one of them back",
+         "b",
+         [&](Objects& o) {
+             remove(o, "c");
+             remove(o, "d");
+             UpdateManager::AddToUpdate(static_cast<IUpdate*>(o["c"].get()));
+         },
+         {"a", "b", "c"},
+         {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects objects;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            objects[name] = std::make_unique<Leaving>(name, &log);
+            UpdateManager::AddToUpdate(static_cast<IUpdate*>(objects[name].get()));
+        }
+        bool changed = false;
+        objects[c.actor]->onUpdate = [&] {
+            if (changed) return;
+            changed = true;
+            c.change(objects);  // may delete the actor itself: nothing of it is used after
+        };
+        StepFrames(1);
+        EXPECT_EQ(Take(), c.first);
+        StepFrames(1);
+        EXPECT_EQ(Take(), c.second);
+        objects.clear();
+        EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 0);
+    }
+}
+
+TEST_F(UpdateManagerTest, ManyRemovalsInAndOutOfTheWalkKeepTheOrder) {
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int i = 0; i < 200; ++i) {
+        probes.push_back(std::make_unique<Probe>(std::to_string(i), &log));
+        UpdateManager::AddToUpdate(static_cast<IUpdate*>(probes.back().get()));
+    }
+    auto expectRegistered = [&](const std::vector<int>& order) {
+        std::vector<std::string> names;
+        for (int i : order) names.push_back(std::to_string(i));
+        StepFrames(1);
+        EXPECT_EQ(Take(), names);
+        EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), static_cast<int>(order.size()));
+    };
+    // Out of a walk: every odd one leaves; 1 and 3 come back, at the end.
+    std::vector<int> order;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 2 == 1)
+            UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(probes[i].get()));
+        else
+            order.push_back(i);
+    }
+    for (int i : {1, 3}) {
+        UpdateManager::AddToUpdate(static_cast<IUpdate*>(probes[i].get()));
+        order.push_back(i);
+    }
+    expectRegistered(order);
+    // In a walk: 0 takes out every even one above 100 and 3, then adds 5.
+    probes[0]->onUpdate = [&] {
+        for (int i = 102; i < 200; i += 2) UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(probes[i].get()));
+        UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(probes[3].get()));
+        UpdateManager::AddToUpdate(static_cast<IUpdate*>(probes[5].get()));
+    };
+    std::vector<int> walked, after;
+    for (int i : order)
+        if (!(i == 3 || (i > 100 && i % 2 == 0))) walked.push_back(i);
+    walked.push_back(5);
+    StepFrames(1);
+    std::vector<std::string> names;
+    for (int i : walked) names.push_back(std::to_string(i));
+    EXPECT_EQ(Take(), names) << "the removed are skipped and the newcomer runs in the same walk";
+    probes[0]->onUpdate = nullptr;
+    expectRegistered(walked);
+}
+
+// Each object keeps its own place in the list: a copy of a registered
+// object is not registered, and a place in a loop that is gone means
+// nothing to the next one.
+TEST_F(UpdateManagerTest, ARegistrationBelongsToTheObjectAndItsLoop) {
+    Probe a("a", &log);
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&a));
+    Probe copy = a;
+    copy.name = "copy";
+    UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&copy));  // not registered: nothing
+    StepFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a"}));
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&copy));
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 2);
+
+    Engine::DestroyImmediate(UpdateManager::Instance()->gameObject());
+    Probe b("b", &log);
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&b));
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&a));  // registered in the loop that is gone only
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 2);
+    StepFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b", "a"}));
+    UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&copy));  // its place was in the old loop
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 2);
+}
+
+TEST_F(UpdateManagerTest, TheLoopDestroyedDuringItsWalkStopsIt) {
+    Probe a("a", &log), b("b", &log);
+    a.onUpdate = [] { Engine::DestroyImmediate(UpdateManager::Instance()->gameObject()); };
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&a));
+    UpdateManager::AddToUpdate(static_cast<IUpdate*>(&b));
+    StepFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(UpdateManager::IsInstanceExist());
 }
 
 }  // namespace

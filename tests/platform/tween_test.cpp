@@ -1,3 +1,5 @@
+#include "platform/tween/tween.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "platform/time/time.hpp"
 #include "platform/tween/sequence.hpp"
 #include "platform/tween/shortcuts.hpp"
-#include "platform/tween/tween.hpp"
 #include "platform/tween/value_tween.hpp"
 
 namespace {
@@ -50,6 +51,17 @@ TEST_F(TweenTest, WaitsTheDelayThenPlaysTheDurationAndCompletesOnce) {
     EXPECT_FALSE(t->IsActive());
     StepFrames(5, 0.1f);
     EXPECT_EQ(Count("complete"), 1);
+}
+
+TEST_F(TweenTest, ADelayChangedDuringThePlayCountsFromTheNextStep) {
+    auto t = FloatTween(10, 1.0f);
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 3, 1e-4);
+    t->SetDelay(1.0f);  // the tween is now back inside its delay
+    StepFrames(6, 0.1f);
+    EXPECT_NEAR(value, 3, 1e-4) << "nothing is applied while waiting";
+    StepFrames(6, 0.1f);  // 0.5 s past the new delay
+    EXPECT_NEAR(value, 5, 1e-4);
 }
 
 TEST_F(TweenTest, AKilledTweenNeverCompletesUnlessTheKillCompletes) {
@@ -311,11 +323,11 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbackTiming) {
     float a = 0, b = 0, c = 0;
     std::vector<std::string> events;
     auto s = NewSequence();
-    s->Append(Track(a, 1, 1.0f));        // 0..1
-    s->Join(Track(b, 1, 0.5f));          // 0..0.5
-    s->AppendInterval(0.5f);             // 1..1.5
+    s->Append(Track(a, 1, 1.0f));  // 0..1
+    s->Join(Track(b, 1, 0.5f));    // 0..0.5
+    s->AppendInterval(0.5f);       // 1..1.5
     s->AppendCallback([&] { events.push_back("cb@" + std::to_string(Time::time())); });
-    s->Insert(0.25f, Track(c, 1, 0.5f)); // 0.25..0.75
+    s->Insert(0.25f, Track(c, 1, 0.5f));  // 0.25..0.75
     s->OnComplete([&] { events.push_back("done"); });
     EXPECT_FLOAT_EQ(s->Duration(), 1.5f);
     StepFrames(5, 0.1f);

@@ -13,7 +13,9 @@ bool ConditionsHandler::AllPassed() const {
 
 void ConditionsHandler::Start() {
     if (AllPassed()) {
+        Engine::DestructionWatch::Scope scope(watch);
         Passed();
+        if (scope.Destroyed()) return;
         if (shouldClearAfterPass) {
             for (const auto& condition : std::vector<std::shared_ptr<ICondition>>(conditions))
                 if (condition != nullptr) condition->Dispose();
@@ -34,7 +36,9 @@ void ConditionsHandler::OnConditionPassed(ICondition* /*condition*/) {
     if (!AllPassed()) return;
     // Keep the set alive through Passed, which may dispose the handler.
     const std::vector<std::shared_ptr<ICondition>> set = conditions;
+    Engine::DestructionWatch::Scope scope(watch);
     Passed();
+    if (scope.Destroyed()) return;
     if (conditions.empty() && !set.empty()) return;  // disposed during Passed
     for (std::size_t i = 0; i < set.size(); ++i) {
         if (i < subscriptions.size()) subscriptions[i].Reset();

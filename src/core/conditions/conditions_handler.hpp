@@ -10,11 +10,13 @@
 // condition and, with shouldClearAfterPass, disposes each one and forgets
 // the set. Without shouldClearAfterPass the owner disposes the handler.
 //
-// Passed may call Dispose on the handler; it must not destroy it.
+// Passed may call Dispose on the handler, or destroy it: nothing of a
+// destroyed handler is touched after Passed returns.
 #include <memory>
 #include <vector>
 
 #include "core/conditions/condition.hpp"
+#include "platform/util/destruction_watch.hpp"
 
 namespace FYRNCommon::Conditions {
 
@@ -41,6 +43,7 @@ private:
     void Forget();
 
     std::vector<Engine::Subscription> subscriptions;
+    Engine::DestructionWatch watch;
 };
 
 }  // namespace FYRNCommon::Conditions

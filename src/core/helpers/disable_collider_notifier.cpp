@@ -8,11 +8,19 @@ namespace Core {
 
 DisableColliderNotifier::~DisableColliderNotifier() { Dispose(); }
 
+DisableColliderNotifier::ColliderEntry* DisableColliderNotifier::Find(const Engine::Collider* collider) {
+    for (const auto& e : colliders)
+        if (e->collider.Get() == collider) return e.get();
+    return nullptr;
+}
+
 void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Callback callback) {
     if (collider == nullptr) return;
-    auto entry = std::find_if(colliders.begin(), colliders.end(),
-                              [&](const ColliderEntry& e) { return e.collider.Get() == collider; });
-    if (entry == colliders.end()) entry = colliders.insert(colliders.end(), ColliderEntry{collider, {}});
+    ColliderEntry* entry = Find(collider);
+    if (entry == nullptr) {
+        colliders.push_back(std::make_unique<ColliderEntry>(ColliderEntry{collider, {}}));
+        entry = colliders.back().get();
+    }
     entry->callbacks.Add(callback);
     auto owner = std::find_if(owners.begin(), owners.end(), [&](const OwnerEntry& o) { return o.id == id; });
     if (owner == owners.end()) owner = owners.insert(owners.end(), OwnerEntry{id, {}});
@@ -21,11 +29,12 @@ void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Ca
 
 void DisableColliderNotifier::Remove(Engine::Collider* collider, const Callback& callback) {
     if (collider == nullptr) return;
-    auto entry = std::find_if(colliders.begin(), colliders.end(),
-                              [&](const ColliderEntry& e) { return e.collider.Get() == collider; });
+    auto entry =
+        std::find_if(colliders.begin(), colliders.end(), [&](const auto& e) { return e->collider.Get() == collider; });
     if (entry == colliders.end()) return;
-    entry->callbacks.Remove(callback);
-    if (entry->callbacks.IsNone()) colliders.erase(entry);
+    (*entry)->callbacks.Remove(callback);
+    // An entry whose callbacks are running may go: they finish on their own.
+    if ((*entry)->callbacks.IsNone()) colliders.erase(entry);
 }
 
 void DisableColliderNotifier::Remove(const void* id) {
@@ -50,13 +59,19 @@ void DisableColliderNotifier::Dispose() {
 
 void DisableColliderNotifier::CustomUpdate(float /*deltaTime*/) {
     notices.clear();
-    std::erase_if(colliders, [](const ColliderEntry& e) { return !e.collider; });
-    for (const ColliderEntry& e : colliders)
-        if (!e.collider->enabled()) notices.push_back({e.collider, e.callbacks});
+    std::erase_if(colliders, [](const auto& e) { return !e->collider; });
+    for (const auto& e : colliders)
+        if (!e->collider->enabled()) notices.push_back(e->collider);
+    Engine::DestructionWatch::Scope scope(watch);
     for (std::size_t i = 0; i < notices.size(); ++i) {
-        Engine::Collider* collider = notices[i].collider.Get();
+        Engine::Collider* collider = notices[i].Get();
         if (collider == nullptr) continue;  // destroyed by an earlier callback
-        notices[i].callbacks.Invoke(collider);
+        // Its callbacks as they are now: one removed by an earlier callback
+        // is not called.
+        ColliderEntry* entry = Find(collider);
+        if (entry == nullptr) continue;
+        entry->callbacks.Invoke(collider);
+        if (scope.Destroyed()) return;
     }
     notices.clear();
 }

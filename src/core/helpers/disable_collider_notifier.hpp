@@ -12,10 +12,14 @@
 // nothing). Each frame, independent of update locks, every registered
 // collider that is not enabled is collected in registration order and its
 // callbacks are called with it, on every frame until they are removed
-// (callers remove them inside the callback). A destroyed collider is
-// forgotten with its callbacks: nothing is left to notice, and its owner
-// holds it through a Ref that now reads empty. A collected frame allocates
-// nothing once its lists have grown.
+// (callers remove them inside the callback). A callback removed during the
+// frame's notices, by its owner or by anyone (an owner that dies takes its
+// callbacks out), is not called any more, and a callback may destroy the
+// notifier itself. A destroyed collider is forgotten with its callbacks:
+// nothing is left to notice, and its owner holds it through a Ref that now
+// reads empty. A collected frame allocates nothing once its lists have
+// grown.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,7 @@
 #include "platform/events/multicast_action.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/util/destruction_watch.hpp"
 
 namespace Core {
 
@@ -57,15 +62,15 @@ private:
         const void* id;
         std::vector<std::pair<Engine::Ref<Engine::Collider>, Callback>> pairs;
     };
-    struct Notice {
-        Engine::Ref<Engine::Collider> collider;
-        Engine::MulticastAction<Engine::Collider*> callbacks;
-    };
+    ColliderEntry* Find(const Engine::Collider* collider);
 
-    std::vector<ColliderEntry> colliders;  // in registration order
+    // In registration order; each entry stays where it is while its
+    // callbacks run, whatever they add or remove.
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<OwnerEntry> owners;
-    std::vector<Notice> notices;  // the current frame's
+    std::vector<Engine::Ref<Engine::Collider>> notices;  // the current frame's disabled colliders
     bool registered = false;
+    Engine::DestructionWatch watch;
 };
 
 }  // namespace Core

@@ -1,6 +1,7 @@
 #include "core/logging/fyrn_logger.hpp"
 
 #include "core/logging/custom_debug.hpp"
+#include "platform/object/object.hpp"
 
 namespace FYRNCommon::Logger {
 
@@ -9,7 +10,12 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 void CustomDebugLogger::Log(std::string_view text) { CustomDebug::Log(text); }
 void CustomDebugLogger::LogWarning(std::string_view text) { CustomDebug::LogWarning(text); }
 void CustomDebugLogger::LogError(std::string_view text) { CustomDebug::LogError(text); }
-void CustomDebugLogger::ThrowException(std::exception_ptr exception) { std::rethrow_exception(exception); }
+void CustomDebugLogger::ThrowException(std::exception_ptr exception) {
+    // An empty pointer is a null reference: raise what the engine raises for
+    // one, which the caller can catch (rethrowing nothing is undefined).
+    if (!exception) throw Engine::NullReferenceException("ThrowException was given no exception");
+    std::rethrow_exception(exception);
+}
 
 void PrefixLoggerDecorator::Log(std::string_view text) { Extensions::Log(logger, prefix + std::string(text)); }
 void PrefixLoggerDecorator::LogWarning(std::string_view text) {

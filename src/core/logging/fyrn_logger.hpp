@@ -3,7 +3,8 @@
 // CustomDebug) and PrefixLoggerDecorator (puts a prefix such as "[SPELLS:]"
 // straight in front of each text). The Extensions operations take a logger
 // that may be none and then use one shared default CustomDebugLogger.
-// ThrowException raises the very exception it is given, in every build.
+// ThrowException raises the very exception it is given, in every build; given
+// an empty exception pointer it raises Engine::NullReferenceException.
 #include <exception>
 #include <string>
 #include <string_view>

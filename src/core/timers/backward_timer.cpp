@@ -9,7 +9,7 @@ void BackwardTimer::Start(float time, Engine::Action<> endCallback, Engine::Acti
 
 void BackwardTimer::CustomUpdate(float deltaTime) {
     if (!isTimerActive) return;
-    SetCurrentTime(currentTime - deltaTime);
+    if (!SetCurrentTime(currentTime - deltaTime)) return;  // deleted by one of its callbacks
     if (currentTime <= 0) {
         isTimerActive = false;
         CallFinish();

@@ -1,6 +1,8 @@
 #include "core/timers/timer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/application/application_events.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
@@ -11,7 +13,7 @@ namespace Core {
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
 Timer::Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate)
-    : shouldCheckTimeChanging(shouldCheckTimeChanging), isIndependenceUpdate(isIndependenceUpdate) {
+    : isIndependenceUpdate(isIndependenceUpdate), shouldCheckTimeChanging(shouldCheckTimeChanging) {
     if (shouldCheckTimeChanging) SubscribeToClock();
 }
 
@@ -27,7 +29,7 @@ Engine::TimeSpan Timer::CurrentTimeSpan() const {
 void Timer::Dispose() {
     finishCallback = nullptr;
     onTimeChanged.Clear();
-    eventInfos.clear();
+    DropPeriodCallbacks();
     UnsubscribeFromClock();
     LeaveUpdateLoop();
 }
@@ -51,32 +53,108 @@ void Timer::Stop() {
 
 void Timer::AddPeriodCallback(float period, Engine::Action<float> callback) {
     eventInfos.push_back(EventInfo{currentTime, period, std::move(callback)});
+    quietKnown = false;
 }
 
 void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
     for (auto it = eventInfos.begin(); it != eventInfos.end(); ++it) {
-        if (it->callback == callback) {
+        if (it->removed || it->callback != callback) continue;
+        quietKnown = false;
+        if (periodWalks == 0) {
             eventInfos.erase(it);
-            return;
+        } else {
+            it->removed = true;
+            hasRemovedPeriods = true;
         }
+        return;
     }
 }
 
-void Timer::SetCurrentTime(float value) {
-    currentTime = value;
-    onTimeChanged.Invoke(value);
-    // The due callbacks are taken first and then called, so that a callback
-    // may add or remove period callbacks, or dispose the timer: the ones due
-    // in this change are all called, as an event calls its handlers.
-    std::vector<Engine::Action<float>> due;
-    for (EventInfo& info : eventInfos) {
-        if (std::fabs(value - info.previousValue) >= info.period) {
+void Timer::DropPeriodCallbacks() {
+    quietKnown = false;
+    if (periodWalks == 0) {
+        eventInfos.clear();
+        return;
+    }
+    for (EventInfo& info : eventInfos) info.removed = true;
+    hasRemovedPeriods = true;
+}
+
+bool Timer::CallDuePeriodCallbacks(float value) {
+    if (!quietKnown) {
+        FindQuietRange();
+        if (IsQuiet(value)) return true;
+    }
+    quietKnown = false;  // the previous values may move now
+    Engine::DestructionWatch::Scope scope(watch);
+    // The due callbacks are marked first and then called by index, so that
+    // a callback may add or remove period callbacks, dispose the timer or
+    // delete it.
+    const std::size_t count = eventInfos.size();
+    bool anyDue = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        EventInfo& info = eventInfos[i];
+        if (!info.removed && std::fabs(value - info.previousValue) >= info.period) {
             info.previousValue = value;
-            due.push_back(info.callback);
+            info.due = true;
+            anyDue = true;
         }
     }
-    for (const Engine::Action<float>& callback : due)
-        if (callback) callback(value);
+    if (!anyDue) return true;
+    // Counts the walk while it runs, also when a callback throws; a removal
+    // meanwhile only marks its entry, dropped here at the end.
+    struct PeriodWalk {
+        Timer& timer;
+        const Engine::DestructionWatch::Scope& scope;
+        explicit PeriodWalk(Timer& t, const Engine::DestructionWatch::Scope& s) : timer(t), scope(s) {
+            ++timer.periodWalks;
+        }
+        ~PeriodWalk() {
+            if (scope.Destroyed() || --timer.periodWalks != 0) return;
+            // Nothing stays due past the outermost change (a callback threw).
+            for (EventInfo& info : timer.eventInfos) info.due = false;
+            if (!timer.hasRemovedPeriods) return;
+            std::erase_if(timer.eventInfos, [](const EventInfo& info) { return info.removed; });
+            timer.hasRemovedPeriods = false;
+        }
+    } walk(*this, scope);
+    for (std::size_t i = 0; i < count && i < eventInfos.size(); ++i) {
+        EventInfo& info = eventInfos[i];
+        if (!info.due) continue;
+        info.due = false;
+        if (info.removed || !info.callback) continue;
+        // A copy: the callback may delete the timer and its list with it.
+        Engine::Action<float> callback = info.callback;
+        callback(value);
+        if (scope.Destroyed()) return false;
+    }
+    return true;
+}
+
+void Timer::FindQuietRange() {
+    // No callback is due while |value - previousValue| < period for each.
+    // The bounds are taken in double, where a float sum is exact, and drawn
+    // in by a millionth of the period, far more than the float rounding of
+    // the difference the exact test computes; a value outside them goes to
+    // the exact test. A callback that is always or never due in odd ways
+    // (a period not above zero, or not finite) leaves no quiet range.
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    for (const EventInfo& info : eventInfos) {
+        if (info.removed) continue;
+        const double previous = info.previousValue;
+        const double period = info.period;
+        if (!(period > 0) || !std::isfinite(period) || !std::isfinite(previous)) {
+            low = high = 0;
+            break;
+        }
+        const double margin = period * 1e-6;
+        low = std::max(low, previous - period + margin);
+        high = std::min(high, previous + period - margin);
+    }
+    quietLow = low;
+    quietHigh = high;
+    quietKnown = true;
 }
 
 void Timer::CallFinish() {

@@ -4,9 +4,11 @@
 // Every change of the value goes through one setter, which tells the
 // time-changed callbacks and then each period callback whose value has moved
 // by at least its period since its last call (a jump over several periods
-// calls it once). Like an event's handlers, the callbacks due in one change
-// are all called, even when one of them removes another or disposes the
-// timer.
+// calls it once). The period callbacks due in one change are found first and
+// then called in order; like an event's handlers, one removed meanwhile (or
+// dropped by Dispose) is not called any more, and one added meanwhile waits
+// for the next change. A callback may delete the timer: nothing of it is
+// touched after that.
 //
 // A timer made with clock-change checking keeps pace with real time:
 // - time spent in the background (the application paused) is added when the
@@ -31,6 +33,7 @@
 #include "platform/events/multicast_action.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
+#include "platform/util/destruction_watch.hpp"
 
 namespace Core {
 
@@ -42,6 +45,10 @@ public:
         float previousValue = 0;
         float period = 0;
         Engine::Action<float> callback;
+        // Change bookkeeping: due in the change being announced; taken out
+        // during it (dropped when it ends).
+        bool due = false;
+        bool removed = false;
     };
 
     Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate);
@@ -81,29 +88,67 @@ public:
     void RemovePeriodCallback(const Engine::Action<float>& callback);
 
 protected:
-    // The value setter through which every change goes.
-    void SetCurrentTime(float value);
+    // The value setter through which every change goes. False when one of
+    // the callbacks deleted the timer: touch nothing of it then. Inline: it
+    // runs for every running timer in every frame.
+    bool SetCurrentTime(float value) {
+        currentTime = value;
+        // The change callbacks are a member: the list is gone only with the
+        // timer.
+        if (!onTimeChanged.Invoke(value)) return false;
+        if (eventInfos.empty() || IsQuiet(value)) return true;
+        return CallDuePeriodCallbacks(value);
+    }
     void CallFinish();
     void JoinUpdateLoop();
     void LeaveUpdateLoop();
 
+    // The members the frame step reads come first, so that a running timer
+    // touches as little memory as a frame allows.
     float currentTime = 0;
     bool isTimerActive = false;
-    float targetTime = 0;
-    Engine::Action<> finishCallback;
+    bool isIndependenceUpdate = false;
+
+private:
+    bool quietKnown = false;
+    bool hasRemovedPeriods = false;
+    // The values strictly between which no period callback is due: a change
+    // to such a value skips the period callbacks without reading them. Known
+    // again after every change that reads them and after each edit of the
+    // list.
+    double quietLow = 0;
+    double quietHigh = 0;
+
+protected:
+    std::vector<EventInfo> eventInfos;
     Engine::MulticastAction<float> onTimeChanged;
+    float targetTime = 0;
+    // Lets the period callbacks' walk learn that a callback deleted the timer.
+    Engine::DestructionWatch watch;
+
+private:
+    int periodWalks = 0;  // changes announcing their period callbacks
+
+protected:
+    Engine::Action<> finishCallback;
     // The universal time at which the application went to the background.
     std::optional<Engine::DateTime> lastPausedTime;
     bool shouldCheckTimeChanging = false;
     bool isSubscribed = false;
-    std::vector<EventInfo> eventInfos;
-    bool isIndependenceUpdate = false;
 
 private:
     void SubscribeToClock();
     void UnsubscribeFromClock();
     void OnApplicationPause(bool pauseStatus);
     void OnDateTimeChanged(Engine::TimeSpan change);
+    void DropPeriodCallbacks();
+    bool IsQuiet(float value) const {
+        const double at = value;
+        return quietKnown && at > quietLow && at < quietHigh;
+    }
+    void FindQuietRange();
+    // The period callbacks' part of SetCurrentTime.
+    bool CallDuePeriodCallbacks(float value);
 
     Engine::Subscription pauseSubscription;
     Engine::Subscription dateTimeSubscription;

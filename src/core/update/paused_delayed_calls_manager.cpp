@@ -8,8 +8,10 @@ namespace Core {
 
 void PausedDelayedCallsManager::Initialize() {
     UpdateManager::OnCanUpdateChange().Add(this, &PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange);
-    activeTweens.clear();
+    activeTweens->clear();
 }
+
+PausedDelayedCallsManager::~PausedDelayedCallsManager() { Dispose(); }
 
 void PausedDelayedCallsManager::Dispose() {
     UpdateManager::OnCanUpdateChange().Remove(this, &PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange);
@@ -20,23 +22,28 @@ Engine::TweenPtr PausedDelayedCallsManager::DelayedCall(float delay, std::functi
     Engine::TweenPtr tween = Engine::Tweens::DelayedCall(delay, std::move(callback), ignoreTimeScale);
     if (ignoreTimeScale) return tween;
     std::weak_ptr<Engine::Tween> weak = tween;
-    tween->OnComplete([this, weak] {
+    std::weak_ptr<std::vector<Engine::TweenPtr>> tracked = activeTweens;
+    tween->OnComplete([tracked, weak] {
+        auto list = tracked.lock();
         Engine::TweenPtr self = weak.lock();
-        if (self && !self->IsActive()) std::erase(activeTweens, self);
+        if (list && self && !self->IsActive()) std::erase(*list, self);
     });
-    activeTweens.push_back(tween);
+    activeTweens->push_back(tween);
     return tween;
 }
 
 void PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange(bool canUpdate) {
-    for (std::size_t i = activeTweens.size(); i-- > 0;) {
-        Engine::TweenPtr& tween = activeTweens[i];
+    std::vector<Engine::TweenPtr>& tweens = *activeTweens;
+    for (std::size_t i = tweens.size(); i-- > 0;) {
+        Engine::TweenPtr& tween = tweens[i];
         if (!tween || !tween->IsActive()) {
-            activeTweens.erase(activeTweens.begin() + static_cast<std::ptrdiff_t>(i));
+            tweens.erase(tweens.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (canUpdate) tween->Play();
-        else tween->Pause();
+        if (canUpdate)
+            tween->Play();
+        else
+            tween->Pause();
     }
 }
 

@@ -2,7 +2,13 @@
 // PausedDelayedCallsManager: delayed calls that pause while the update loop
 // is locked and resume with it. One per application, made by the
 // application container, which calls Initialize and Dispose.
+//
+// The tracked list is shared with the completion steps of its tweens, which
+// hold it weakly: a manager destroyed before its calls complete leaves
+// completions that find nothing and do nothing, and its destruction also
+// stops following the loop's lock, as Dispose does.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/tween/tween.hpp"
@@ -11,6 +17,11 @@ namespace Core {
 
 class PausedDelayedCallsManager {
 public:
+    PausedDelayedCallsManager() = default;
+    ~PausedDelayedCallsManager();
+    PausedDelayedCallsManager(const PausedDelayedCallsManager&) = delete;
+    PausedDelayedCallsManager& operator=(const PausedDelayedCallsManager&) = delete;
+
     void Initialize();
     void Dispose();
 
@@ -18,12 +29,12 @@ public:
     // tracked and does not pause with the loop.
     Engine::TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale);
 
-    const std::vector<Engine::TweenPtr>& ActiveTweens() const { return activeTweens; }
+    const std::vector<Engine::TweenPtr>& ActiveTweens() const { return *activeTweens; }
 
 private:
     void UpdateManager_OnCanUpdateChange(bool canUpdate);
 
-    std::vector<Engine::TweenPtr> activeTweens;
+    std::shared_ptr<std::vector<Engine::TweenPtr>> activeTweens = std::make_shared<std::vector<Engine::TweenPtr>>();
 };
 
 }  // namespace Core

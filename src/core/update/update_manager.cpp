@@ -14,46 +14,15 @@ Engine::Event<bool>& UpdateManager::OnCanUpdateChange() {
     return event;
 }
 
-template <class T>
-void UpdateManager::Add(CustomLinkedList<T*>& list, std::unordered_map<T*, NodePtr<T*>>& map, T* object) {
-    if (map.count(object) != 0) return;
-    NodePtr<T*> node = CustomLinkedListNode<T*>::Make(object);
-    map.emplace(object, node);
-    list.AddLast(std::move(node));
+UpdateManager::~UpdateManager() {
+    if (current == this) current = nullptr;
 }
 
-template <class T>
-void UpdateManager::Remove(CustomLinkedList<T*>& list, std::unordered_map<T*, NodePtr<T*>>& map, T* object) {
-    auto it = map.find(object);
-    if (it == map.end()) return;
-    NodePtr<T*> node = std::move(it->second);
-    map.erase(it);
-    list.Remove(node);
-}
-
-void UpdateManager::AddToUpdate(IUpdate* object) {
-    UpdateManager* self = Instance();
-    Add(self->updates, self->updateCachedNodes, object);
-}
-void UpdateManager::AddToUpdate(IFixedUpdate* object) {
-    UpdateManager* self = Instance();
-    Add(self->fixedUpdates, self->fixedUpdateCachedNodes, object);
-}
-void UpdateManager::AddToUpdate(ILateUpdate* object) {
-    UpdateManager* self = Instance();
-    Add(self->lateUpdates, self->lateUpdateCachedNodes, object);
-}
-void UpdateManager::RemoveFromUpdate(IUpdate* object) {
-    UpdateManager* self = Instance();
-    Remove(self->updates, self->updateCachedNodes, object);
-}
-void UpdateManager::RemoveFromUpdate(IFixedUpdate* object) {
-    UpdateManager* self = Instance();
-    Remove(self->fixedUpdates, self->fixedUpdateCachedNodes, object);
-}
-void UpdateManager::RemoveFromUpdate(ILateUpdate* object) {
-    UpdateManager* self = Instance();
-    Remove(self->lateUpdates, self->lateUpdateCachedNodes, object);
+UpdateManager* UpdateManager::FindCurrent() {
+    static const bool registered = Engine::StaticReset::Register([] { current = nullptr; });
+    (void)registered;
+    current = Instance();
+    return current;
 }
 
 void UpdateManager::CallInNextUpdate(std::function<void(float)> action) {
@@ -71,6 +40,7 @@ void UpdateManager::LockUpdate(const void* id) {
 }
 
 void UpdateManager::UnlockUpdate(const void* id) {
+    if (id == nullptr) id = this;
     bool wasLocked = !lockIds.empty();
     lockIds.erase(id);
     if (wasLocked && lockIds.empty()) OnCanUpdateChange().Raise(true);
@@ -88,36 +58,28 @@ void UpdateManager::Update() {
         // Taken out of the queue first: an action may queue another.
         std::vector<std::function<void(float)>> actions = std::move(callInNextUpdateActions);
         callInNextUpdateActions.clear();
-        for (auto& action : actions)
+        Engine::DestructionWatch::Scope scope(watch);
+        for (auto& action : actions) {
             if (action) action(deltaTime);
+            if (scope.Destroyed()) return;
+        }
         callInNextUpdateFrameCount = -1;
     }
-    NodePtr<IUpdate*> node = updates.First;
-    while (node) {
-        IUpdate* value = node->Value;
-        if (value != nullptr && (CanUpdate() || value->IsIndependenceUpdate())) value->CustomUpdate(deltaTime);
-        node = NodePtr<IUpdate*>(node->Next);
-    }
+    updates.Walk([this, deltaTime](IUpdate* value) {
+        if (CanUpdate() || value->IsIndependenceUpdate()) value->CustomUpdate(deltaTime);
+    });
 }
 
 void UpdateManager::FixedUpdate() {
     if (!CanUpdate()) return;
     float fixedDeltaTime = Engine::Time::fixedDeltaTime();
-    NodePtr<IFixedUpdate*> node = fixedUpdates.First;
-    while (node) {
-        if (IFixedUpdate* value = node->Value) value->CustomFixedUpdate(fixedDeltaTime);
-        node = NodePtr<IFixedUpdate*>(node->Next);
-    }
+    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value) { value->CustomFixedUpdate(fixedDeltaTime); });
 }
 
 void UpdateManager::LateUpdate() {
     if (!CanUpdate()) return;
     float deltaTime = Engine::Time::deltaTime();
-    NodePtr<ILateUpdate*> node = lateUpdates.First;
-    while (node) {
-        if (ILateUpdate* value = node->Value) value->CustomLateUpdate(deltaTime);
-        node = NodePtr<ILateUpdate*>(node->Next);
-    }
+    lateUpdates.Walk([deltaTime](ILateUpdate* value) { value->CustomLateUpdate(deltaTime); });
 }
 
 }  // namespace Core

@@ -7,20 +7,22 @@
 // unlock raise OnCanUpdateChange. CallInNextUpdate queues an action for the
 // start of the next frame.
 //
-// Registration appends by walking the list; the registration test and the
-// removal go through a map to the object's node in constant time. A walk
-// holds the node it stands on, so an object may remove itself (or be
-// removed) during its call; objects added during a walk are called in it.
-// The per-frame walk allocates nothing.
+// Each list is an UpdateList (update_list.hpp, which describes its storage):
+// registration, the registration test and removal take constant time. An
+// object added during a walk is called in it; an object removed during a
+// walk, by itself or by anyone, is not called again in it, so an object may
+// remove and destroy any other (or itself) during its call. The loop itself
+// may be destroyed during a walk; the walk then stops. The per-frame walk
+// allocates nothing.
 #include <functional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "core/singleton/singleton.hpp"
-#include "core/update/custom_linked_list.hpp"
 #include "core/update/update_interfaces.hpp"
+#include "core/update/update_list.hpp"
 #include "platform/events/event.hpp"
+#include "platform/util/destruction_watch.hpp"
 
 namespace Core {
 
@@ -28,19 +30,22 @@ class UpdateManager : public FyrnCommon::Singleton::Singleton<UpdateManager> {
 public:
     static Engine::Event<bool>& OnCanUpdateChange();
 
-    static void AddToUpdate(IUpdate* object);
-    static void AddToUpdate(IFixedUpdate* object);
-    static void AddToUpdate(ILateUpdate* object);
-    static void RemoveFromUpdate(IUpdate* object);
-    static void RemoveFromUpdate(IFixedUpdate* object);
-    static void RemoveFromUpdate(ILateUpdate* object);
+    // Inline: timers and other short-lived objects register and leave often.
+    static void AddToUpdate(IUpdate* object) { Current()->updates.Add(object); }
+    static void AddToUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Add(object); }
+    static void AddToUpdate(ILateUpdate* object) { Current()->lateUpdates.Add(object); }
+    static void RemoveFromUpdate(IUpdate* object) { Current()->updates.Remove(object); }
+    static void RemoveFromUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Remove(object); }
+    static void RemoveFromUpdate(ILateUpdate* object) { Current()->lateUpdates.Remove(object); }
     static void CallInNextUpdate(std::function<void(float)> action);
 
-    // A null id stands for the loop itself.
+    // A null id stands for the loop itself, in both.
     void LockUpdate(const void* id);
     void UnlockUpdate(const void* id);
     void ForceUnlockUpdate();
     bool CanUpdate() const { return lockIds.empty(); }
+
+    ~UpdateManager() override;
 
     // Engine callbacks.
     void Update() override;
@@ -48,26 +53,26 @@ public:
     void LateUpdate() override;
 
     // Read access for tests and tools.
-    int UpdatesCount() const { return updates.Count; }
-    int FixedUpdatesCount() const { return fixedUpdates.Count; }
-    int LateUpdatesCount() const { return lateUpdates.Count; }
+    int UpdatesCount() const { return updates.Count(); }
+    int FixedUpdatesCount() const { return fixedUpdates.Count(); }
+    int LateUpdatesCount() const { return lateUpdates.Count(); }
     int CallInNextUpdateFrameCount() const { return callInNextUpdateFrameCount; }
 
 private:
-    template <class T>
-    static void Add(CustomLinkedList<T*>& list, std::unordered_map<T*, NodePtr<T*>>& map, T* object);
-    template <class T>
-    static void Remove(CustomLinkedList<T*>& list, std::unordered_map<T*, NodePtr<T*>>& map, T* object);
+    // The instance, as Instance() gives it, remembered until it is
+    // destroyed (or the platform reset), so that registration skips the
+    // singleton look-up.
+    static UpdateManager* Current() { return current != nullptr ? current : FindCurrent(); }
+    static UpdateManager* FindCurrent();
+    static inline UpdateManager* current = nullptr;
 
-    CustomLinkedList<IUpdate*> updates;
-    CustomLinkedList<IFixedUpdate*> fixedUpdates;
-    CustomLinkedList<ILateUpdate*> lateUpdates;
-    std::unordered_map<IUpdate*, NodePtr<IUpdate*>> updateCachedNodes;
-    std::unordered_map<IFixedUpdate*, NodePtr<IFixedUpdate*>> fixedUpdateCachedNodes;
-    std::unordered_map<ILateUpdate*, NodePtr<ILateUpdate*>> lateUpdateCachedNodes;
+    UpdateList<IUpdate> updates;
+    UpdateList<IFixedUpdate> fixedUpdates;
+    UpdateList<ILateUpdate> lateUpdates;
     std::vector<std::function<void(float)>> callInNextUpdateActions;
     int callInNextUpdateFrameCount = 0;
     std::unordered_set<const void*> lockIds;
+    Engine::DestructionWatch watch;
 };
 
 }  // namespace Core

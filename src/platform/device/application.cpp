@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/util/ordered_hooks.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Engine {
 namespace {
-
-struct HookEntry {
-    int id;
-    Application::Hook hook;
-    int order;
-    std::function<void()> callback;
-};
 
 struct ApplicationState {
     Event<bool> pauseChanged;
@@ -22,7 +16,7 @@ struct ApplicationState {
     bool paused = false;
     bool focused = true;
     bool quit = false;
-    std::vector<HookEntry> hooks;
+    OrderedHooks hooks[2];  // by Application::Hook
     int nextHookId = 1;
     int restartRequests = 0;
     std::function<void()> restartHandler;
@@ -37,7 +31,7 @@ ApplicationState& State() {
         state.paused = false;
         state.focused = true;
         state.quit = false;
-        state.hooks.clear();
+        for (OrderedHooks& hooks : state.hooks) hooks.Clear();
         state.restartRequests = 0;
         state.restartHandler = nullptr;
     });
@@ -45,10 +39,10 @@ ApplicationState& State() {
     return state;
 }
 
+OrderedHooks& HooksOf(Application::Hook hook) { return State().hooks[static_cast<int>(hook)]; }
+
 void RunHooks(Application::Hook hook) {
-    std::vector<HookEntry> snapshot = State().hooks;
-    for (const HookEntry& entry : snapshot)
-        if (entry.hook == hook) entry.callback();
+    HooksOf(hook).Run([](const std::function<void()>& callback) { callback(); });
 }
 
 }  // namespace
@@ -96,15 +90,13 @@ int Application::restartRequestCount() { return State().restartRequests; }
 void Application::SetRestartHandler(std::function<void()> handler) { State().restartHandler = std::move(handler); }
 
 int Application::AddHook(Hook hook, int order, std::function<void()> callback) {
-    ApplicationState& state = State();
-    int id = state.nextHookId++;
-    auto at = std::find_if(state.hooks.begin(), state.hooks.end(), [&](const HookEntry& e) { return e.order > order; });
-    state.hooks.insert(at, HookEntry{id, hook, order, std::move(callback)});
+    int id = State().nextHookId++;
+    HooksOf(hook).Add(id, order, std::move(callback));
     return id;
 }
 
 void Application::RemoveHook(int id) {
-    std::erase_if(State().hooks, [id](const HookEntry& e) { return e.id == id; });
+    for (OrderedHooks& hooks : State().hooks) hooks.Remove(id);
 }
 
 }  // namespace Engine

@@ -47,7 +47,8 @@ public:
 
     enum class Hook { AfterPause, AfterQuit };
     // Lower order runs first; returns an id for RemoveHook. A reset drops
-    // every hook.
+    // every hook. Hooks added or removed while the hooks run follow
+    // OrderedHooks (util/ordered_hooks.hpp).
     static int AddHook(Hook hook, int order, std::function<void()> callback);
     static void RemoveHook(int id);
 };

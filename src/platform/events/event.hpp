@@ -6,16 +6,20 @@
 // Subscription token (removing itself when the token dies); each handler is
 // an Action (action.hpp) and matches as Actions compare. Adding the same
 // handler twice calls it twice; Remove takes the most recently added match.
-// Raise calls the snapshot of handlers taken when the raise starts, so
-// handlers added or removed during a raise take effect from the next raise.
-// A raise allocates nothing.
+// A raise calls the handlers present when it starts, in the order added,
+// except those removed meanwhile: a handler added during a raise is called
+// from the next raise on, one removed during it is not called any more, and
+// the event may be destroyed by one of its handlers (handler_list.hpp, the
+// list shared with MulticastAction). A raise allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/events/action.hpp"
+#include "platform/events/handler_list.hpp"
 
 namespace Engine {
 
@@ -68,24 +72,11 @@ private:
 
 template <class... Args>
 class Event {
-    struct Handler {
-        Action<Args...> action;
-        std::uint64_t token = 0;  // a lambda's: the token of its Subscription
-    };
-    using List = std::vector<Handler>;
-
     struct Core final : detail::EventCoreBase {
-        std::shared_ptr<const List> handlers = std::make_shared<const List>();
-        std::uint64_t nextToken = 1;
+        detail::HandlerList<Args...> handlers;
 
-        void Replace(List&& list) { handlers = std::make_shared<const List>(std::move(list)); }
-        void RemoveToken(std::uint64_t token) override {
-            List next;
-            next.reserve(handlers->size());
-            for (const Handler& h : *handlers)
-                if (h.token != token) next.push_back(h);
-            Replace(std::move(next));
-        }
+        // A lambda's token is the identity of its Action.
+        void RemoveToken(std::uint64_t token) override { handlers.RemoveIdentity(token); }
     };
 
 public:
@@ -97,61 +88,46 @@ public:
 
     template <class C, class R>
     void Add(C* object, R (C::*method)(Args...)) {
-        Append({Action<Args...>(object, method)});
+        core_->handlers.Add(Action<Args...>(object, method));
     }
     template <class C, class R>
     void Add(C* object, R (C::*method)(Args...) const) {
-        Append({Action<Args...>(object, method)});
+        core_->handlers.Add(Action<Args...>(object, method));
     }
-    void Add(void (*function)(Args...)) { Append({Action<Args...>(function)}); }
+    void Add(void (*function)(Args...)) { core_->handlers.Add(Action<Args...>(function)); }
 
+    // Lambda handlers never match: their Actions are equal to their copies only.
     template <class C, class R>
     void Remove(C* object, R (C::*method)(Args...)) {
-        RemoveLast(Action<Args...>(object, method));
+        core_->handlers.RemoveLast(Action<Args...>(object, method));
     }
     template <class C, class R>
     void Remove(C* object, R (C::*method)(Args...) const) {
-        RemoveLast(Action<Args...>(object, method));
+        core_->handlers.RemoveLast(Action<Args...>(object, method));
     }
-    void Remove(void (*function)(Args...)) { RemoveLast(Action<Args...>(function)); }
+    void Remove(void (*function)(Args...)) { core_->handlers.RemoveLast(Action<Args...>(function)); }
 
-    // Adds a lambda; the handler lives as long as the returned token.
-    [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> function) {
-        std::uint64_t token = core_->nextToken++;
-        Append({Action<Args...>(std::move(function)), token});
+    // Adds a lambda (or another callable); the handler lives as long as the
+    // returned token.
+    template <class F>
+    requires(std::is_invocable_v<std::decay_t<F>&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+             !std::is_same_v<std::decay_t<F>, Action<Args...>>) [[nodiscard]] Subscription Subscribe(F&& function) {
+        Action<Args...> action(std::forward<F>(function));
+        std::uint64_t token = action.Identity();
+        core_->handlers.Add(std::move(action));
         return Subscription(std::weak_ptr<detail::EventCoreBase>(core_), token);
     }
 
-    // Calls the handlers present when the raise starts, in the order added.
-    void Raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = core_->handlers;
-        for (const Handler& h : *snapshot) h.action(args...);
-    }
+    // Calls the handlers present when the raise starts and not removed
+    // since, in the order added (handler_list.hpp).
+    void Raise(Args... args) const { core_->handlers.Raise(args...); }
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t Count() const { return core_->handlers->size(); }
-    bool Empty() const { return core_->handlers->empty(); }
-    void Clear() { core_->Replace(List{}); }
+    std::size_t Count() const { return core_->handlers.Count(); }
+    bool Empty() const { return core_->handlers.Empty(); }
+    void Clear() { core_->handlers.Clear(); }
 
 private:
-    void Append(Handler h) {
-        List next(*core_->handlers);
-        next.push_back(std::move(h));
-        core_->Replace(std::move(next));
-    }
-    // Lambda handlers never match: their Actions are equal to their copies only.
-    void RemoveLast(const Action<Args...>& match) {
-        const List& current = *core_->handlers;
-        for (std::size_t i = current.size(); i-- > 0;) {
-            if (current[i].action == match) {
-                List next(current);
-                next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
-                core_->Replace(std::move(next));
-                return;
-            }
-        }
-    }
-
     std::shared_ptr<Core> core_;
 };
 

@@ -3,66 +3,47 @@
 // Actions, as a combined delegate does: Add appends, Remove takes out the
 // most recently added equal Action, Set replaces them all (with one Action,
 // or none). Invoke calls the Actions present when it starts, in the order
-// added, so Actions added or removed meanwhile take effect from the next
-// call. Invoking allocates nothing; Add, Remove and Set make a new list.
-#include <memory>
+// added, except those removed meanwhile: one added during the call is called
+// from the next one on, one removed (or replaced by Set) is not called any
+// more, and the field's owner may be destroyed by one of them. It is the
+// list of Event without the Subscription tokens (handler_list.hpp holds the
+// rule). Invoking allocates nothing. A copy holds the same Actions and
+// changes apart from the original, as a delegate value does.
+#include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "platform/events/action.hpp"
+#include "platform/events/handler_list.hpp"
 
 namespace Engine {
 
 template <class... Args>
 class MulticastAction {
-    using List = std::vector<Action<Args...>>;
-
 public:
     MulticastAction() = default;
     MulticastAction(Action<Args...> action) { Set(std::move(action)); }  // NOLINT: like a delegate
 
     void Set(Action<Args...> action) {
-        if (action)
-            list_ = std::make_shared<const List>(List{std::move(action)});
-        else
-            list_.reset();
+        list_.Clear();
+        Add(std::move(action));
     }
     void Add(Action<Args...> action) {
-        if (!action) return;
-        List next = list_ ? *list_ : List{};
-        next.push_back(std::move(action));
-        list_ = std::make_shared<const List>(std::move(next));
+        if (action) list_.Add(std::move(action));
     }
-    void Remove(const Action<Args...>& action) {
-        if (!list_) return;
-        for (std::size_t i = list_->size(); i-- > 0;) {
-            if ((*list_)[i] == action) {
-                List next = *list_;
-                next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
-                if (next.empty())
-                    list_.reset();
-                else
-                    list_ = std::make_shared<const List>(std::move(next));
-                return;
-            }
-        }
-    }
-    void Clear() { list_.reset(); }
+    void Remove(const Action<Args...>& action) { list_.RemoveLast(action); }
+    void Clear() { list_.Clear(); }
 
-    // Calls every Action; nothing when there is none.
-    void Invoke(Args... args) const {
-        std::shared_ptr<const List> snapshot = list_;
-        if (!snapshot) return;
-        for (const Action<Args...>& action : *snapshot) action(args...);
-    }
+    // Calls every Action; nothing when there is none. False when one of them
+    // destroyed this MulticastAction (its owner died).
+    bool Invoke(Args... args) const { return list_.Raise(args...); }
     void operator()(Args... args) const { Invoke(args...); }
 
-    bool IsNone() const { return !list_; }
-    explicit operator bool() const { return static_cast<bool>(list_); }
-    std::size_t Count() const { return list_ ? list_->size() : 0; }
+    bool IsNone() const { return list_.Empty(); }
+    explicit operator bool() const { return !list_.Empty(); }
+    std::size_t Count() const { return list_.Count(); }
 
 private:
-    std::shared_ptr<const List> list_;
+    detail::HandlerList<Args...> list_;
 };
 
 }  // namespace Engine

@@ -17,11 +17,15 @@ namespace {
 struct Entry {
     int id;
     Log::Listener listener;
+    // Set by RemoveListener: a write that took its list before the removal
+    // calls the listener no more.
+    std::atomic<bool> removed{false};
 };
+using Entries = std::vector<std::shared_ptr<Entry>>;
 
 struct State {
     std::mutex mutex;
-    std::shared_ptr<const std::vector<Entry>> listeners = std::make_shared<std::vector<Entry>>();
+    std::shared_ptr<const Entries> listeners = std::make_shared<Entries>();
     int nextId = 1;
     std::atomic<bool> echo{true};
 };
@@ -51,7 +55,7 @@ const char* LogTypeName(LogType type) {
 
 void Log::Write(LogType type, std::string_view message) {
     State& state = GetState();
-    std::shared_ptr<const std::vector<Entry>> snapshot;
+    std::shared_ptr<const Entries> snapshot;
     {
         std::lock_guard lock(state.mutex);
         snapshot = state.listeners;
@@ -59,7 +63,8 @@ void Log::Write(LogType type, std::string_view message) {
     if (state.echo.load(std::memory_order_relaxed)) {
         std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
     }
-    for (const Entry& entry : *snapshot) entry.listener(type, message);
+    for (const std::shared_ptr<Entry>& entry : *snapshot)
+        if (!entry->removed.load(std::memory_order_acquire)) entry->listener(type, message);
 }
 
 std::string Log::Printable(std::string_view text, std::size_t maxBytes) {
@@ -114,9 +119,12 @@ void Log::CurrentException(std::string_view what) {
 int Log::AddListener(Listener listener) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    auto next = std::make_shared<std::vector<Entry>>(*state.listeners);
+    auto next = std::make_shared<Entries>(*state.listeners);
     int id = state.nextId++;
-    next->push_back({id, std::move(listener)});
+    auto entry = std::make_shared<Entry>();
+    entry->id = id;
+    entry->listener = std::move(listener);
+    next->push_back(std::move(entry));
     state.listeners = std::move(next);
     return id;
 }
@@ -124,9 +132,13 @@ int Log::AddListener(Listener listener) {
 void Log::RemoveListener(int id) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    auto next = std::make_shared<std::vector<Entry>>();
-    for (const Entry& entry : *state.listeners)
-        if (entry.id != id) next->push_back(entry);
+    auto next = std::make_shared<Entries>();
+    for (const std::shared_ptr<Entry>& entry : *state.listeners) {
+        if (entry->id == id)
+            entry->removed.store(true, std::memory_order_release);
+        else
+            next->push_back(entry);
+    }
     state.listeners = std::move(next);
 }
 
@@ -136,7 +148,8 @@ bool Log::Echo() { return GetState().echo; }
 void Log::Reset() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    state.listeners = std::make_shared<std::vector<Entry>>();
+    for (const std::shared_ptr<Entry>& entry : *state.listeners) entry->removed.store(true, std::memory_order_release);
+    state.listeners = std::make_shared<Entries>();
     state.echo = true;
 }
 

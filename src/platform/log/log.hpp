@@ -1,7 +1,10 @@
 #pragma once
 // The engine log. Every message of the engine and of the game ends here.
 // Listeners may be added from any thread and are called on the thread that
-// writes the message; Write itself is thread-safe.
+// writes the message; Write itself is thread-safe. A listener removed while
+// a message is being written (by an earlier listener of that message, say)
+// is not called for it any more; one removed from another thread may still
+// be inside a call that had begun.
 #include <cstddef>
 #include <functional>
 #include <string>

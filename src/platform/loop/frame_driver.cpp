@@ -9,18 +9,13 @@
 #include "platform/object/lifecycle.hpp"
 #include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
+#include "platform/util/ordered_hooks.hpp"
 
 namespace Engine {
 namespace {
 
-struct Hook {
-    int id;
-    int order;
-    std::shared_ptr<std::function<void()>> callback;  // shared, so a running hook survives removal
-};
-
 struct DriverState {
-    std::vector<Hook> hooks[5];
+    OrderedHooks hooks[5];
     int nextId = 1;
     double accumulator = 0;
 };
@@ -47,13 +42,8 @@ void Walk(FrameCallbackList which, const char* where, Call call) {
 }
 
 void RunHooks(FrameHook hook) {
-    // Copy the ids so that hooks may add or remove hooks while running.
-    auto& hooks = Driver().hooks[static_cast<int>(hook)];
-    std::size_t count = hooks.size();
-    for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
-        std::shared_ptr<std::function<void()>> callback = hooks[i].callback;
-        Log::Guarded("frame hook", *callback);
-    }
+    Driver().hooks[static_cast<int>(hook)].Run(
+        [](const std::function<void()>& callback) { Log::Guarded("frame hook", callback); });
 }
 
 }  // namespace
@@ -114,20 +104,18 @@ void FrameDriver::StepSeconds(double seconds, float unscaledDelta) {
 
 int FrameDriver::AddHook(FrameHook hook, int order, std::function<void()> callback) {
     DriverState& d = Driver();
-    auto& hooks = d.hooks[static_cast<int>(hook)];
     int id = d.nextId++;
-    auto at = std::find_if(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.order > order; });
-    hooks.insert(at, Hook{id, order, std::make_shared<std::function<void()>>(std::move(callback))});
+    d.hooks[static_cast<int>(hook)].Add(id, order, std::move(callback));
     return id;
 }
 
 void FrameDriver::RemoveHook(int id) {
-    for (auto& hooks : Driver().hooks) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (auto& hooks : Driver().hooks) hooks.Remove(id);
 }
 
 void FrameDriver::Reset() {
     DriverState& d = Driver();
-    for (auto& hooks : d.hooks) hooks.clear();
+    for (auto& hooks : d.hooks) hooks.Clear();
     d.accumulator = 0;
 }
 

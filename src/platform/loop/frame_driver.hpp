@@ -38,7 +38,8 @@ public:
     static void StepSeconds(double seconds, float unscaledDelta);
 
     // Platform systems hook into the frame; lower order runs first. Returns
-    // an id for RemoveHook.
+    // an id for RemoveHook. Hooks added or removed while the hooks of their
+    // moment run follow OrderedHooks (util/ordered_hooks.hpp).
     static int AddHook(FrameHook hook, int order, std::function<void()> callback);
     static void RemoveHook(int id);
 

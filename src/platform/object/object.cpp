@@ -12,7 +12,10 @@ Object::Object(std::string name)
     life_->object = this;
 }
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+    ++destructionCount_;
+}
 
 void Object::ResetInstanceIds() { g_nextInstanceId = 1; }
 

@@ -7,6 +7,7 @@
 // as the engine's "destroyed object compares to null". A Ref that was never
 // set is distinct from one whose object was destroyed (IsSet).
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
 
     // Instance ids restart at 1 after a platform reset.
     static void ResetInstanceIds();
+    // How many objects have been destroyed so far. While it stays the same,
+    // every object found alive earlier is still alive, so code that polls a
+    // Ref every frame (the tween engine) may skip the look-up.
+    static std::uint64_t DestructionCount() noexcept { return destructionCount_; }
 
 protected:
     Object();
@@ -47,6 +52,7 @@ private:
     std::string name_;
     int instanceId_;
     std::shared_ptr<detail::ObjectLife> life_;
+    static inline std::uint64_t destructionCount_ = 0;
 };
 
 template <class T>

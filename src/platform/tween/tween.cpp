@@ -15,10 +15,16 @@ namespace {
 // (50 frames of 0.02f are 0.99999998 s); this much counts as arrived.
 constexpr double kTimeEpsilon = 1e-6;
 
+// How many tweens ahead the update asks for a tween's memory.
+constexpr std::size_t kPrefetchAhead = 4;
+
 struct TweenState {
     std::vector<TweenPtr> running;
     int hookId = 0;
     bool updating = false;
+    // A tween of `running` died or went into a sequence since the list was
+    // last compacted.
+    bool stale = false;
 };
 
 TweenState& TweenRegistry() {
@@ -55,6 +61,7 @@ Tween::Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
 
 Tween& Tween::SetDelay(float seconds) {
     delay_ = seconds < 0 ? 0 : seconds;
+    ForgetSteadyRange();
     return *this;
 }
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
@@ -72,6 +79,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 Tween& Tween::SetLoops(int loops, LoopType type) {
     loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     loopType_ = type;
+    ForgetSteadyRange();
     return *this;
 }
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
@@ -93,6 +101,7 @@ Tween& Tween::SetTarget(const void* target) {
 Tween& Tween::SetLink(GameObject* owner) {
     link_ = Ref<GameObject>(owner);
     hasLink_ = owner != nullptr;
+    aliveAtDestructionCount_ = kNotLookedAt;
     return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
@@ -135,12 +144,19 @@ Tween& Tween::AppendOnComplete(Callback c) {
 void TweenAccess::SetGuard(Tween& tween, Object* target) {
     tween.guard_ = Ref<Object>(target);
     tween.hasGuard_ = target != nullptr;
+    tween.aliveAtDestructionCount_ = Tween::kNotLookedAt;
 }
 
 // ---------------------------------------------------------------- state
 
 bool Tween::LinkAlive() const {
-    return (!hasLink_ || link_.Get() != nullptr) && (!hasGuard_ || guard_.Get() != nullptr);
+    if (!hasLink_ && !hasGuard_) return true;
+    // Alive at the last look and no object destroyed since: still alive.
+    const std::uint64_t destroyed = Object::DestructionCount();
+    if (aliveAtDestructionCount_ == destroyed) return true;
+    if ((hasLink_ && link_.Get() == nullptr) || (hasGuard_ && guard_.Get() == nullptr)) return false;
+    aliveAtDestructionCount_ = destroyed;
+    return true;
 }
 
 bool Tween::IsActive() const { return active_ && LinkAlive(); }
@@ -214,7 +230,13 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
 
 // ---------------------------------------------------------------- the timeline
 
+void Tween::SetParent(Sequence* parent) {
+    parent_ = parent;
+    if (parent != nullptr) TweenRegistry().stale = true;  // it leaves the running list
+}
+
 void Tween::RewindNested() {
+    ForgetSteadyRange();
     position_ = 0;
     completedLoops_ = 0;
     completed_ = false;
@@ -251,6 +273,11 @@ void Tween::ClearCallbacks() {
 }
 
 void Tween::Goto(double target, bool callbacks) {
+    if (callbacks && target >= position_ && target >= steadyFrom_ && target < steadyTo_ &&
+        completedLoops_ == steadyLoop_ && started_ && !completed_) {
+        SteadyStep(target);
+        return;
+    }
     const std::uint32_t gen = ++generation_;
     auto stale = [&] { return !active_ || generation_ != gen; };
     const bool endless = Endless();
@@ -262,13 +289,7 @@ void Tween::Goto(double target, bool callbacks) {
     const bool forward = target >= position_;
     position_ = target;
     if (forward && completed_) return;
-    const bool savedCallbacks = applyCallbacks_;
-    applyCallbacks_ = callbacks;
-    struct Restore {
-        Tween* t;
-        bool value;
-        ~Restore() { t->applyCallbacks_ = value; }
-    } restore{this, savedCallbacks};
+    CallbacksScope scope(*this, callbacks);
 
     if (position_ + kTimeEpsilon < delay_) {
         if (!forward && startupDone_) ApplyLoop(0, 0.0f);
@@ -320,6 +341,7 @@ void Tween::Goto(double target, bool callbacks) {
 
     if (!reachedEnd) {
         completed_ = false;
+        if (duration_ > 0) FindSteadyRange(newCompleted, end);
         ApplyLoop(newCompleted, fraction);
         if (stale()) return;
         if (callbacks) Invoke(onUpdate_);
@@ -338,16 +360,51 @@ void Tween::Goto(double target, bool callbacks) {
     if (autoKill_ && !IsNested()) Die(true);
 }
 
+void Tween::FindSteadyRange(int loop, double end) {
+    // The positions at which Goto finds the tween past its delay, in loop
+    // `loop` (floor((local + epsilon) / duration) == loop) and short of its
+    // end, drawn in by far more than the rounding of those sums and of the
+    // division, so that a step inside them takes the same turns.
+    const double d = duration_;
+    const double delay = delay_;
+    const double from = std::max(delay, delay + loop * d) - kTimeEpsilon;
+    const double to = std::min(delay + (loop + 1) * d, end) - kTimeEpsilon;
+    const double margin = 1e-9 * (1.0 + std::fabs(to));
+    steadyFrom_ = from + margin;
+    steadyTo_ = to - margin;
+    steadyLoop_ = loop;
+}
+
+void Tween::SteadyStep(double target) {
+    // The branch of Goto that a forward step inside the current loop takes
+    // (started, not complete, short of the end), without finding again what
+    // the steady range already tells.
+    const std::uint32_t gen = ++generation_;
+    position_ = target;
+    CallbacksScope scope(*this, true);
+    const double local = std::max(0.0, position_ - delay_);
+    float fraction = static_cast<float>((local - static_cast<double>(steadyLoop_) * duration_) / duration_);
+    if (fraction < 0) fraction = 0;
+    ApplyLoop(steadyLoop_, fraction);
+    if (!active_ || generation_ != gen) return;
+    Invoke(onUpdate_);
+}
+
+void Tween::ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
+
 void Tween::Die(bool runOnKill) {
     if (!active_) return;
     auto self = weak_from_this().lock();  // null only while constructing
     active_ = false;
+    TweenRegistry().stale = true;
     playing_ = false;
     ++generation_;
     Callback onKill = std::move(onKill_);
     onKill_ = nullptr;
-    if (callbackDepth_ == 0) ClearCallbacks();
-    else clearPending_ = true;
+    if (callbackDepth_ == 0)
+        ClearCallbacks();
+    else
+        clearPending_ = true;
     OnDeath(runOnKill);
     if (runOnKill && onKill) onKill();
 }
@@ -373,13 +430,18 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     // Tweens made during the update start with the next one.
     std::size_t count = s.running.size();
     for (std::size_t i = 0; i < count && i < s.running.size(); ++i) {
+        // The tweens lie apart in memory: ask for a later one ahead of time.
+        if (i + kPrefetchAhead < s.running.size()) __builtin_prefetch(s.running[i + kPrefetchAhead].get());
         Tween* tween = s.running[i].get();
         if (tween->IsNested()) continue;
         tween->Advance(scaledDelta, unscaledDelta);
     }
     if (outer) {
         s.updating = false;
-        std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
+        if (s.stale) {
+            s.stale = false;
+            std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
+        }
     }
 }
 
@@ -444,6 +506,7 @@ void Tweens::Reset() {
     running.clear();
     s.hookId = 0;  // the driver's hooks are dropped by its own reset
     s.updating = false;
+    s.stale = false;
 }
 
 }  // namespace Engine

@@ -43,6 +43,7 @@
 #include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -136,7 +137,10 @@ protected:
     // Called when the tween dies (a sequence kills its children).
     virtual void OnDeath(bool runOnKill) { (void)runOnKill; }
 
-    void SetDurationInternal(float duration) { duration_ = duration < 0 ? 0 : duration; }
+    void SetDurationInternal(float duration) {
+        duration_ = duration < 0 ? 0 : duration;
+        ForgetSteadyRange();
+    }
     bool ApplyingCallbacks() const { return applyCallbacks_; }
     bool WasStartupDone() const { return startupDone_; }
     std::uint32_t Generation() const { return generation_; }
@@ -147,12 +151,25 @@ protected:
     void GotoNested(double position, bool callbacks) { Goto(position, callbacks); }
     void RewindNested();
     double Position() const { return position_; }
-    void SetParent(Sequence* parent) { parent_ = parent; }
+    void SetParent(Sequence* parent);
     bool LinkAlive() const;
     void Die(bool runOnKill);
 
 private:
+    // Whether the callbacks run, for one step (ApplyingCallbacks).
+    struct CallbacksScope {
+        CallbacksScope(Tween& t, bool callbacks) : tween(t), saved(t.applyCallbacks_) { t.applyCallbacks_ = callbacks; }
+        CallbacksScope(const CallbacksScope&) = delete;
+        CallbacksScope& operator=(const CallbacksScope&) = delete;
+        ~CallbacksScope() { tween.applyCallbacks_ = saved; }
+        Tween& tween;
+        bool saved;
+    };
+
     void Goto(double position, bool callbacks);
+    void FindSteadyRange(int loop, double end);
+    void SteadyStep(double target);
+    void ForgetSteadyRange();
     void ApplyLoop(int loop, float fraction);
     void Invoke(Callback& callback);
     void ClearCallbacks();
@@ -164,6 +181,14 @@ private:
     float overshoot_ = kDefaultEaseOvershoot;
     float period_ = 0;
     double position_ = 0;  // seconds into the timeline, delay included
+    // The steady range: positions in [steadyFrom_, steadyTo_) lie past the
+    // delay, inside loop steadyLoop_ and short of the end, so a forward
+    // step there only applies the new progress (SteadyStep). Found by each
+    // step that lands inside a loop; forgotten when the timing changes or
+    // the tween rewinds.
+    double steadyFrom_ = 0;
+    double steadyTo_ = -std::numeric_limits<double>::infinity();
+    int steadyLoop_ = -1;
     int loops_ = 1;
     int completedLoops_ = 0;
     LoopType loopType_ = LoopType::Restart;
@@ -187,6 +212,10 @@ private:
     const void* target_ = nullptr;
     Ref<GameObject> link_;
     Ref<Object> guard_;
+    // Object::DestructionCount when the link and the guard were last found
+    // alive: until it moves, LinkAlive needs no look at them.
+    static constexpr std::uint64_t kNotLookedAt = ~std::uint64_t{0};
+    mutable std::uint64_t aliveAtDestructionCount_ = kNotLookedAt;
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 
     friend class Sequence;
@@ -207,6 +236,15 @@ struct TweenAccess {
 // restarted keeps its place, and a tween made during the update starts with
 // the next one. A sequence advances its children in the order of their
 // start times (the order they were added, for equal times).
+//
+// Storage and frame cost: the running tweens are one vector in creation
+// order, walked by index; dead tweens and tweens that joined a sequence are
+// dropped from it after an update, and only when some tween died or joined
+// one since the last time. A tween's link and guard are looked at only when
+// an object was destroyed since they were last found alive
+// (Object::DestructionCount), and a step that stays inside the current
+// loop takes the steady path (see the steady range below), so a plain
+// frame of a running tween is its progress, its ease and its setter.
 class Tweens {
 public:
     // Calls `callback` after `delay` seconds (real time when

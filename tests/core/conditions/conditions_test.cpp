@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/conditions/basic_conditions.hpp"
@@ -145,6 +146,43 @@ TEST(ConditionsHandlerTest, ReleasingTheLastReferenceDuringTheRaiseIsSafe) {
     raw->SetPassed(true);
     EXPECT_EQ(handler.passedCalls, 1);
     EXPECT_TRUE(handler.Set().empty());
+}
+
+// A handler whose owner drops it when it passes.
+class SelfDroppingHandler : public ConditionsHandler {
+public:
+    SelfDroppingHandler(bool clear, std::vector<std::shared_ptr<ICondition>> set,
+                        std::unique_ptr<SelfDroppingHandler>& owner, int& passed)
+        : ConditionsHandler(clear, std::move(set)), owner(owner), passedCalls(passed) {}
+
+protected:
+    void Passed() override {
+        ++passedCalls;
+        owner.reset();
+    }
+
+private:
+    std::unique_ptr<SelfDroppingHandler>& owner;
+    int& passedCalls;
+};
+
+TEST(ConditionsHandlerTest, PassedMayDestroyTheHandler) {
+    for (bool clear : {false, true}) {
+        for (bool passedAtStart : {true, false}) {
+            SCOPED_TRACE(std::string(clear ? "clearing" : "keeping") + (passedAtStart ? ", at start" : ", later"));
+            auto condition = Scripted(passedAtStart);
+            std::unique_ptr<SelfDroppingHandler> handler;
+            int passed = 0;
+            handler = std::make_unique<SelfDroppingHandler>(clear, std::vector<std::shared_ptr<ICondition>>{condition},
+                                                            handler, passed);
+            handler->Start();
+            if (!passedAtStart) condition->Pass();
+            EXPECT_EQ(passed, 1);
+            EXPECT_EQ(handler, nullptr);
+            EXPECT_EQ(condition->disposed, 0) << "a destroyed handler disposes nothing after Passed";
+            EXPECT_TRUE(condition->onPassed.Empty()) << "its subscription went with it";
+        }
+    }
 }
 
 TEST(BasicConditionsTest, ConstantsAndInvoked) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/camera/single_camera_controller.hpp"
@@ -151,6 +152,50 @@ TEST_F(ColliderNotifierTest, NoticesComeWhileUpdatesAreLockedAndCallersMayRemove
     Core::UpdateManager::Instance()->LockUpdate(&lock);
     StepFrames(3);
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Second"}));
+}
+
+// An owner that takes its callbacks out when it dies; one owner's callback
+// deletes the other, whose callback comes later in the same frame.
+TEST_F(ColliderNotifierTest, ACallbackTakenOutDuringTheFramesNoticesIsNotCalled) {
+    struct Leaving : Owner {
+        Core::DisableColliderNotifier* from = nullptr;
+        ~Leaving() { from->Remove(this); }
+    };
+    Engine::Collider* first = MakeCollider("First");
+    Engine::Collider* second = MakeCollider("Second");
+    auto victim = std::make_unique<Leaving>();
+    victim->from = notifier;
+    int killerCalls = 0;
+    int killer = 0;
+    notifier->Add(&killer, first, [&](Engine::Collider*) {
+        ++killerCalls;
+        victim.reset();
+    });
+    notifier->Add(victim.get(), second, {static_cast<Owner*>(victim.get()), &Owner::OnDisabled});
+    first->SetEnabled(false);
+    second->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_EQ(killerCalls, 2);
+    EXPECT_EQ(notifier->ColliderCount(), 1) << "the victim's collider went with its last callback";
+    notifier->Remove(&killer);
+}
+
+TEST_F(ColliderNotifierTest, ACallbackMayDestroyTheNotifier) {
+    auto own = std::make_unique<Core::DisableColliderNotifier>();
+    own->Initialize();
+    Engine::Collider* first = MakeCollider("First");
+    Engine::Collider* second = MakeCollider("Second");
+    int owner = 0, calls = 0;
+    own->Add(&owner, first, [&](Engine::Collider*) {
+        ++calls;
+        own.reset();
+    });
+    own->Add(&owner, second, [&](Engine::Collider*) { ++calls; });
+    first->SetEnabled(false);
+    second->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(own, nullptr);
 }
 
 TEST_F(ColliderNotifierTest, ADestroyedColliderIsForgotten) {

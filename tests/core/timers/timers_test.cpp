@@ -183,6 +183,88 @@ TEST_F(TimerTest, ACallbackMayRemoveItselfOrDisposeTheTimer) {
     EXPECT_EQ(after, 3) << "disposing dropped every callback";
 }
 
+TEST_F(TimerTest, ACallbackRemovedByAnEarlierOneInTheSameChangeIsNotCalled) {
+    BackwardTimer timer;
+    timer.Start(10);
+    int removed = 0, kept = 0;
+    Engine::Action<float> victim = [&](float) { ++removed; };
+    Engine::Action<float> changedVictim = [&](float) { ++removed; };
+    timer.AddOnTimeChangedCallback([&](float) { timer.RemoveOnTimeChangedCallback(changedVictim); });
+    timer.AddOnTimeChangedCallback(changedVictim);
+    timer.AddPeriodCallback(1, [&](float) {
+        ++kept;
+        timer.RemovePeriodCallback(victim);
+    });
+    timer.AddPeriodCallback(1, victim);
+    timer.AddTime(1);
+    timer.AddTime(1);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(removed, 0);
+}
+
+// A timer owned through a pointer that one of its callbacks resets, with a
+// second timer behind it in the loop that must go on counting.
+TEST_F(TimerTest, ATimerMayBeDeletedFromAnyOfItsCallbacks) {
+    struct Case {
+        const char* name;
+        bool forward;
+        // Makes the callback that deletes the timer (through `drop`) and
+        // hands it to the timer.
+        std::function<void(Timer& timer, std::function<void()> drop)> arm;
+        std::function<void(Timer& timer)> trigger;  // none: frames only
+    };
+    auto frames = std::function<void(Timer&)>();
+    const std::vector<Case> cases = {
+        {"time changed, in a frame", false,
+         [](Timer& t, auto drop) {
+             t.AddOnTimeChangedCallback([drop](float v) {
+                 if (v < 9.5f) drop();
+             });
+         },
+         frames},
+        {"time changed, by added time", true,
+         [](Timer& t, auto drop) {
+             t.AddOnTimeChangedCallback([drop](float v) {
+                 if (v > 4) drop();
+             });
+         },
+         [](Timer& t) { t.AddTime(5); }},
+        {"period, in a frame", false, [](Timer& t, auto drop) { t.AddPeriodCallback(1, [drop](float) { drop(); }); },
+         frames},
+        {"period, by added time", false, [](Timer& t, auto drop) { t.AddPeriodCallback(1, [drop](float) { drop(); }); },
+         [](Timer& t) { t.AddTime(2); }},
+        {"finish of a backward timer", false, nullptr, frames},
+        {"finish of a forward timer", true, nullptr, frames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Timer> timer;
+        if (c.forward)
+            timer = std::make_unique<ForwardTimer>();
+        else
+            timer = std::make_unique<BackwardTimer>();
+        int drops = 0;
+        auto drop = [&] {
+            ++drops;
+            timer.reset();
+        };
+        if (c.arm) {
+            timer->Start(10, nullptr, nullptr);
+            c.arm(*timer, drop);
+        } else {
+            timer->Start(1, drop, nullptr);
+        }
+        BackwardTimer behind;
+        behind.Start(100);
+        if (c.trigger) c.trigger(*timer);
+        Frames(3, 1.0f);
+        EXPECT_EQ(drops, 1);
+        EXPECT_EQ(timer, nullptr);
+        EXPECT_EQ(behind.Current(), 97.0f) << "the timer behind it counted every frame";
+        EXPECT_EQ(RegisteredUpdates(), 1);
+    }
+}
+
 TEST_F(TimerTest, StartReplacesTheChangeCallbacksAddedBefore) {
     ForwardTimer timer;
     int old = 0, fresh = 0;

@@ -1,0 +1,117 @@
+#pragma once
+// UpdateList<T>: one registration list of the update loop (the objects that
+// get one of its calls), in registration order.
+//
+// Storage, chosen for the walk: the registered objects sit in one contiguous
+// vector in registration order, and the walk reads nothing else. Each
+// object holds its own place in that vector (T's UpdatePlace,
+// update_interfaces.hpp): an object is registered exactly when the vector
+// holds it at its place (T's place names this list, by a number no other
+// list of the run has), so the registration test needs no look-up.
+// Registration appends; removal clears the object's place, leaving a hole;
+// both take constant time. Outside any walk, holes at the end are dropped at
+// once and the others closed once they make up half of the vector, by one
+// pass that moves the objects down and tells each its new place, so the
+// cost of closing them is spread over the removals that made them.
+//
+// A walk goes by index up to the current end, so:
+// - an object added during the walk is appended and called in it;
+// - an object removed during the walk, itself or any other, whoever removes
+//   it, is not called again in it (its place is a hole until the walk ends);
+// - the list may be destroyed by one of the calls (its owner dies): the walk
+//   stops there and touches nothing of the list again.
+// An error thrown by a call ends the walk and leaves the list consistent.
+// The walk allocates nothing. Main thread only.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/update/update_interfaces.hpp"
+#include "platform/util/destruction_watch.hpp"
+
+namespace Core {
+
+template <class T>
+class UpdateList {
+public:
+    UpdateList() : number_(NextNumber()) {}
+    UpdateList(const UpdateList&) = delete;
+    UpdateList& operator=(const UpdateList&) = delete;
+
+    // Appends the object; false (and nothing) when it is registered already.
+    bool Add(T* object) {
+        if (Contains(object)) return false;
+        object->updatePlace.list = number_;
+        object->updatePlace.index = static_cast<std::uint32_t>(objects_.size());
+        objects_.push_back(object);
+        return true;
+    }
+
+    // Takes the object out; false (and nothing) when it is not registered.
+    bool Remove(T* object) {
+        if (!Contains(object)) return false;
+        objects_[object->updatePlace.index] = nullptr;
+        object->updatePlace.list = 0;
+        ++holes_;
+        if (walks_ == 0) CloseHoles();
+        return true;
+    }
+
+    bool Contains(const T* object) const { return object->updatePlace.list == number_; }
+    int Count() const { return static_cast<int>(objects_.size() - holes_); }
+
+    // Calls `call(object)` on every registered object, in order (see above).
+    template <class Call>
+    void Walk(Call&& call) {
+        WalkScope scope(*this);
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            T* object = objects_[i];
+            if (object == nullptr) continue;
+            call(object);
+            if (scope.watch.Destroyed()) return;
+        }
+    }
+
+private:
+    struct WalkScope {
+        explicit WalkScope(UpdateList& l) : list(l), watch(l.watch_) { ++list.walks_; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+        ~WalkScope() {
+            if (watch.Destroyed()) return;
+            if (--list.walks_ == 0) list.CloseHoles();
+        }
+        UpdateList& list;
+        Engine::DestructionWatch::Scope watch;
+    };
+
+    static std::uint32_t NextNumber() {
+        static std::uint32_t next = 0;
+        return ++next;
+    }
+
+    void CloseHoles() {
+        while (holes_ > 0 && objects_.back() == nullptr) {
+            objects_.pop_back();
+            --holes_;
+        }
+        if (holes_ == 0 || holes_ * 2 < objects_.size()) return;
+        std::size_t to = 0;
+        for (std::size_t from = 0; from < objects_.size(); ++from) {
+            T* object = objects_[from];
+            if (object == nullptr) continue;
+            object->updatePlace.index = static_cast<std::uint32_t>(to);
+            objects_[to++] = object;
+        }
+        objects_.resize(to);
+        holes_ = 0;
+    }
+
+    const std::uint32_t number_;
+    std::vector<T*> objects_;  // registration order; null where one was removed
+    std::size_t holes_ = 0;
+    int walks_ = 0;
+    Engine::DestructionWatch watch_;
+};
+
+}  // namespace Core
