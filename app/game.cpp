@@ -12,6 +12,7 @@
 #include "combat/combat_types.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "core/core_types.hpp"
+#include "core/player/player_name_handler.hpp"
 #include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
@@ -26,6 +27,8 @@
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/migration/version_change_fixer.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "persistence/saving/savings/general_savings.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -88,6 +91,12 @@ void ConnectServices() {
     });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
+    // The player's name is kept in the general savings.
+    Level::PlayerNameHandler::SetStore(
+        [](std::string_view defaultName) {
+            return Persistence::SaveManager::GeneralSavings().GetPlayerName(defaultName);
+        },
+        [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
     Windows::FloatingJoystick::ConnectToUnits();
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.

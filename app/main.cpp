@@ -1,6 +1,7 @@
-// hordefall: runs the game headless on a content pack. It steps the frame
-// driver at a fixed delta for a number of frames or seconds and prints one
-// summary line per simulated second.
+// hordefall: runs the game on a content pack, headless or in a window. It
+// steps the frame driver (headless at a fixed delta for a number of frames
+// or seconds; in a window with the measured time until the window closes)
+// and prints one summary line per second of game time.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,10 +16,12 @@
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
 #include "app/units_scenario.hpp"
+#include "app/window_front_end.hpp"
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
 #include "persistence/sdk/nuvokit_controller.hpp"
+#include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
 #include "platform/input/input_script.hpp"
@@ -37,11 +40,14 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
+                 "                 [--headless | --window] [--screenshot FILE.png]\n"
                  "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
                  "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n"
-                 "  --scenario units prints the transcript of the scripted units scene instead\n",
+                 "  --scenario units prints the transcript of the scripted units scene instead\n"
+                 "  --window shows the game in a window (540x960, or --screen) until it closes or --frames\n"
+                 "  or --seconds run out; --screenshot writes its last frame to a PNG file (implies --window)\n",
                  HF_CONTENT_DIR);
     std::fputs(App::PlatformOptionsUsage(), stderr);
 }
@@ -93,10 +99,12 @@ int main(int argc, char** argv) {
     // A restart of the application runs this program again with the same
     // arguments.
     Engine::ProcessRestart::Install(argc, argv);
+    std::unique_ptr<Frontend::Window> window;
     try {
         if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
         App::ApplyPlatformOptions(options.platform);
+        if (options.window) window = Game::OpenGameWindow(options);
         // The service facade and the SDK's start, before the first scene
         // loads; the SDK reports itself initialised a few frames later.
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
@@ -117,22 +125,48 @@ int main(int argc, char** argv) {
     }
 
     const int frames = options.FramesToRun();
+    // A window runs until it closes unless the run's length was given.
+    const bool bounded = !window || options.lengthGiven;
     double nextSummary = 1.0;
     // The application-wide services, once the SDK has its remote
     // configuration.
     std::unique_ptr<Game::ApplicationServices> services;
-    for (int i = 0; i < frames; ++i) {
-        Engine::FrameDriver::Step(options.delta);
+    Game::FramePacer pacer(options.delta);
+    bool closed = false;
+    for (int i = 0; !bounded || i < frames; ++i) {
+        float delta = options.delta;
+        if (window) {
+            if (!window->PumpEvents()) {
+                closed = true;
+                break;
+            }
+            delta = pacer.Next();
+        }
+        Engine::FrameDriver::Step(delta);
         if (!services && Persistence::ApiService::Instance()->IsInitialized())
             services = std::make_unique<Game::ApplicationServices>();
         if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
             PrintSummary();
             nextSummary += 1.0;
         }
+        if (window) window->Present();
     }
     if (Engine::Time::unscaledTimeAsDouble() + 1e-6 < nextSummary - 1.0 || frames == 0) PrintSummary();
-    // Quitting flushes the saved data before the platform is torn down.
-    const int status = Game::Quit();
+    bool screenshotFailed = false;
+    if (!options.screenshot.empty()) {
+        std::string error = "there is no window";
+        if (!window || !window->SaveScreenshot(options.screenshot, error)) {
+            std::fprintf(stderr, "hordefall: no screenshot: %s\n", error.c_str());
+            screenshotFailed = true;
+        }
+    }
+    // Closing the window is the application going away: it pauses, then
+    // quits. Quitting flushes the saved data before the platform is torn
+    // down.
+    if (closed) Engine::Application::SetPaused(true);
+    int status = Game::Quit();
+    if (screenshotFailed && status == Game::kExitOk) status = Game::kExitFailedStart;
+    window.reset();
     services.reset();
     Engine::Platform::Reset();
     return status;

@@ -83,6 +83,7 @@ OptionParse ParsePlatformOption(int argc, char** argv, int& i, PlatformOptions& 
             return OptionParse::Bad;
         }
         options.audioDevice = value == "device";
+        options.audioChosen = true;
     }
     return OptionParse::Taken;
 }

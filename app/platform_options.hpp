@@ -7,11 +7,11 @@
 //   --input FILE          play the timed pointer events of FILE
 //                         (platform/input/input_script.hpp)
 //   --audio headless|device
-//                         where sound goes (default headless); a device that
-//                         cannot be opened leaves sound headless with one
-//                         warning
+//                         where sound goes (default headless, the device
+//                         in a window); a device that cannot be opened
+//                         leaves sound headless with one warning
 //   --screen WxH          the screen's size in pixels (1 or more each;
-//                         default 1080x1920)
+//                         default 1080x1920; in a window, the window's size)
 //   --safe-area X,Y,W,H   the screen's safe area in pixels (origin at the
 //                         lower left; default the whole screen); one that
 //                         reaches outside the screen is clamped to it with
@@ -31,6 +31,7 @@ struct PlatformOptions {
     std::optional<std::string> deviceModel;
     std::string inputFile;
     bool audioDevice = false;
+    bool audioChosen = false;  // --audio was given
     std::optional<std::pair<int, int>> screen;
     std::optional<Engine::UI::Rect> safeArea;
 };

@@ -43,6 +43,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     // The platform's flags read from an argument vector of their own.
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    bool headlessAsked = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return std::nullopt;
@@ -58,15 +59,29 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.newDeathForces = true;
             continue;
         }
-        const bool takesValue = arg == "--frames" || arg == "--seconds" || arg == "--delta" || arg == "--content" ||
-                                arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
+        if (arg == "--window" || arg == "--headless") {
+            if (headlessAsked || options.window) {
+                error = "--headless and --window exclude each other, and each is given once";
+                return std::nullopt;
+            }
+            (arg == "--window" ? options.window : headlessAsked) = true;
+            continue;
+        }
+        const bool takesValue = arg == "--screenshot" || arg == "--frames" || arg == "--seconds" || arg == "--delta" ||
+                                arg == "--content" || arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
         if (!takesValue || i + 1 >= args.size()) {
             error = "unknown or incomplete argument " + arg;
             return std::nullopt;
         }
         const std::string& value = args[++i];
         double number = 0;
-        if (arg == "--scenario") {
+        if (arg == "--screenshot") {
+            if (value.empty()) {
+                error = "--screenshot needs a file";
+                return std::nullopt;
+            }
+            options.screenshot = value;
+        } else if (arg == "--scenario") {
             if (value != "units") {
                 error = "--scenario takes units, not " + value;
                 return std::nullopt;
@@ -82,11 +97,13 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             }
             options.seed = static_cast<std::uint32_t>(seed);
         } else if (arg == "--frames") {
+            options.lengthGiven = true;
             if (!ParseWhole(value, options.frames)) {
                 error = "--frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ", not " + value;
                 return std::nullopt;
             }
         } else if (arg == "--seconds") {
+            options.lengthGiven = true;
             if (!ParseFinite(value, number) || number < 0) {
                 error = "--seconds takes a number of seconds from 0, not " + value;
                 return std::nullopt;
@@ -107,6 +124,13 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         } else {
             options.dataDir = value;
         }
+    }
+    if (!options.screenshot.empty()) {
+        if (headlessAsked) {
+            error = "--screenshot needs the window, not --headless";
+            return std::nullopt;
+        }
+        options.window = true;
     }
     if (options.seconds > 0 && FramesOf(options.seconds, options.delta) > INT_MAX) {
         error = "--seconds asks for more than " + std::to_string(INT_MAX) + " frames of the delta";

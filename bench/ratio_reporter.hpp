@@ -4,6 +4,8 @@
 // it measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,5 +22,26 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+// The main of a benchmark program that compares one benchmark with its
+// baseline: runs them, then prints the two real times per iteration (in the
+// benchmarks' unit) and their ratio through `print`, with "  OVER TARGET"
+// appended when the ratio is above `target`.
+inline int RunAgainstBaseline(int argc, char** argv, const char* measured, const char* baseline, double target,
+                              const std::function<void(double measured, double baseline, double ratio)>& print) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.times.find(measured);
+    auto base = reporter.times.find(baseline);
+    if (ours != reporter.times.end() && base != reporter.times.end() && base->second > 0) {
+        double ratio = ours->second / base->second;
+        print(ours->second, base->second, ratio);
+        std::printf("%s\n", ratio <= target ? "" : "  OVER TARGET");
+    }
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace bench

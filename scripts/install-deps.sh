@@ -24,8 +24,12 @@ packages=(
   # the include and format checks of the test command, the benchmark report
   python3 clang-format
   # window front end
-  libsdl2-dev libgl-dev libimgui-dev
+  libsdl2-dev libgl-dev libimgui-dev libstb-dev
   libsdl2-mixer-dev                   # audio device backend
+  libsdl2-image-dev                   # sprite textures and screenshots (PNG)
+  libsdl2-ttf-dev fonts-dejavu-core   # drawn texts (FreeType) and their font
+  libgl1-mesa-dri                     # software OpenGL where there is no GPU
+  xvfb xauth                          # the window test runs on a virtual display (xvfb-run)
 )
 
 missing=()

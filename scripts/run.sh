@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Builds the optimised game and runs it headless on the sample content.
-# Arguments go to the game (for example --frames 600, --seconds 30).
+# Builds the optimised game and runs it on the sample content: in a window
+# when a display is available, headless otherwise. --headless and --window
+# force either. Other arguments go to the game (for example --frames 600,
+# --seconds 30, --screenshot shot.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh release
-exec ./build/release/app/hordefall "$@"
+mode=()
+case " $* " in
+  *" --headless "* | *" --window "* | *" --screenshot "*) ;;
+  *) if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then mode=(--window); fi ;;
+esac
+exec ./build/release/app/hordefall "${mode[@]}" "$@"

@@ -16,7 +16,13 @@
 #include "core/sound/sound_manager_config.hpp"
 #include "core/update/update_listeners.hpp"
 #include "core/update/update_manager.hpp"
+#include "core/visual/animator_trigger_setter.hpp"
+#include "core/visual/create_line_renderer_copy.hpp"
+#include "core/visual/global_light_controller.hpp"
 #include "core/visual/material_mixer.hpp"
+#include "core/visual/mesh_swapper.hpp"
+#include "core/visual/sprite_animation_sequence.hpp"
+#include "core/visual/swap_uv.hpp"
 #include "platform/resources/content_reader.hpp"
 
 namespace Core {
@@ -46,6 +52,12 @@ void RegisterCoreTypes() {
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
+    Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
+    Engine::RegisterComponent<SwapUv>("Core.SwapUv");
+    Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");
+    Engine::RegisterComponent<CreateLineRendererCopy>("Core.CreateLineRendererCopy");
+    Engine::RegisterComponent<GlobalLightController>("Core.GlobalLightController");
+    Engine::RegisterSettingsAsset<AnimatorTriggerSetter>("Core.AnimatorTriggerSetter");
 }
 
 }  // namespace Core

@@ -2,6 +2,7 @@
 
 #include "level/all_levels_settings.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/enemies_catalogue.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
@@ -11,11 +12,13 @@
 #include "level/level_objects_controller.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "units/core/enemy.hpp"
 
 namespace Level {
 
 void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
+    Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");

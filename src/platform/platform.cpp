@@ -15,12 +15,7 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/render/material.hpp"
-#include "platform/render/mesh.hpp"
-#include "platform/render/mesh_renderer.hpp"
-#include "platform/render/skinned_mesh_renderer.hpp"
-#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/render_types.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -36,12 +31,7 @@ namespace Engine::Platform {
 void Initialize() {
     RegisterComponent<Transform>("Engine.Transform");
     RegisterAnimationTypes();
-    RegisterComponent<SpriteRenderer>("Engine.SpriteRenderer");
-    RegisterSettingsAsset<Material>("Engine.Material");
-    RegisterSettingsAsset<Mesh>("Engine.Mesh");
-    RegisterComponent<MeshRenderer>("Engine.MeshRenderer");
-    RegisterComponent<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
-    RegisterComponent<Camera>("Engine.Camera");
+    RegisterRenderTypes();
     UI::RegisterUiTypes();
     RegisterAudioTypes();
     RegisterComponent<BoxCollider>("Engine.BoxCollider");

@@ -26,6 +26,9 @@
 #include "ui/animations/rect_size_animation.hpp"
 #include "ui/animations/scale_animation.hpp"
 #include "ui/animations/timer_arrow_rotate_animation.hpp"
+#include "ui/animations/value_fly/fly_value_ui_controller.hpp"
+#include "ui/animations/value_fly/flying_reward_item.hpp"
+#include "ui/animations/value_fly/value_item.hpp"
 #include "ui/animations/whitening_ui_animation.hpp"
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
@@ -35,26 +38,40 @@
 #include "ui/buttons/service_buttons.hpp"
 #include "ui/buttons/social_network_button.hpp"
 #include "ui/effects/effect_handler.hpp"
+#include "ui/effects/effect_handler_quality_optimiser.hpp"
+#include "ui/effects/effect_update_listener.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/game_windows/debug_windows.hpp"
 #include "ui/game_windows/hud_components.hpp"
 #include "ui/game_windows/settings_window.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
+#include "ui/visual/blood_object.hpp"
+#include "ui/visual/line_drawer.hpp"
+#include "ui/widgets/ads_custom_button.hpp"
 #include "ui/widgets/ads_image.hpp"
 #include "ui/widgets/announcer.hpp"
 #include "ui/widgets/base_progress_bar.hpp"
 #include "ui/widgets/change_scene_objects_component.hpp"
 #include "ui/widgets/change_time.hpp"
+#include "ui/widgets/count_text.hpp"
+#include "ui/widgets/custom_group_container.hpp"
+#include "ui/widgets/drag_events_tracker.hpp"
 #include "ui/widgets/local_drag_controller.hpp"
 #include "ui/widgets/localization_item_text.hpp"
 #include "ui/widgets/lockables.hpp"
+#include "ui/widgets/open_progress_bar_view.hpp"
+#include "ui/widgets/player_name_text.hpp"
+#include "ui/widgets/preferred_size_center_element.hpp"
+#include "ui/widgets/preferred_text_size_fitter.hpp"
 #include "ui/widgets/price_buttons.hpp"
 #include "ui/widgets/text_outline.hpp"
 #include "ui/widgets/text_with_underlay.hpp"
 #include "ui/widgets/ui_animated_element.hpp"
 #include "ui/widgets/ui_timer.hpp"
 #include "ui/widgets/ui_timer_viewer.hpp"
+#include "ui/widgets/value_slider.hpp"
+#include "ui/widgets/version_text.hpp"
 #include "ui/windows/all_windows_data.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
@@ -130,6 +147,23 @@ void RegisterUiTypes() {
     RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
+    RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
+    RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");
+    RegisterComponent<Core::BloodObject>("Core.BloodObject");
+    RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
+    RegisterComponent<ValueItem>("UI.ValueItem");
+    RegisterComponent<FlyValueUiController>("UI.FlyValueUiController");
+    RegisterComponent<FlyingRewardItem>("UI.FlyingRewardItem");
+    RegisterComponent<AdsCustomButton>("UI.AdsCustomButton");
+    RegisterComponent<CountText>("UI.CountText");
+    RegisterComponent<CustomGroupContainer>("UI.CustomGroupContainer");
+    RegisterComponent<DragEventsTracker>("UI.DragEventsTracker");
+    RegisterComponent<OpenProgressBarView>("UI.OpenProgressBarView");
+    RegisterComponent<PlayerNameText>("UI.PlayerNameText");
+    RegisterComponent<PreferredSizeCenterElement>("UI.PreferredSizeCenterElement");
+    RegisterComponent<PreferredTextSizeFitter>("UI.PreferredTextSizeFitter");
+    RegisterComponent<ValueSlider>("UI.ValueSlider");
+    RegisterComponent<VersionText>("UI.VersionText");
 }
 
 }  // namespace UI

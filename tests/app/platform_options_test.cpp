@@ -21,6 +21,7 @@ App::OptionParse Parse(std::vector<std::string> args, App::PlatformOptions& opti
 TEST(PlatformOptions, ReadsTheDeviceInputAndAudioFlags) {
     App::PlatformOptions options;
     std::string error;
+    EXPECT_FALSE(options.audioChosen);
     EXPECT_EQ(Parse({"--memory-mb", "3073"}, options, error), App::OptionParse::Taken);
     EXPECT_EQ(Parse({"--device-model", "iPhone 12"}, options, error), App::OptionParse::Taken);
     EXPECT_EQ(Parse({"--input", "taps.txt"}, options, error), App::OptionParse::Taken);
@@ -30,6 +31,7 @@ TEST(PlatformOptions, ReadsTheDeviceInputAndAudioFlags) {
     EXPECT_EQ(options.deviceModel, "iPhone 12");
     EXPECT_EQ(options.inputFile, "taps.txt");
     EXPECT_TRUE(options.audioDevice);
+    EXPECT_TRUE(options.audioChosen);  // a window then keeps the choice
     EXPECT_EQ(Parse({"--screen", "1536x2048"}, options, error), App::OptionParse::Taken);
     EXPECT_EQ(Parse({"--safe-area", "0,80,1536,1900"}, options, error), App::OptionParse::Taken);
     EXPECT_EQ(options.screen, std::make_pair(1536, 2048));

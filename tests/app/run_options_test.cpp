@@ -80,3 +80,46 @@ TEST(RunOptionsTest, TheUnitsScenarioTakesAWholeSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headless unless asked; a screenshot needs the window; a window runs
+// until it closes unless its length is given.
+TEST(RunOptionsTest, TheWindowFlagsAndTheScreenshot) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        bool window;
+        bool lengthGiven;
+    };
+    const Case cases[] = {
+        {{}, true, false, false},
+        {{"--headless"}, true, false, false},
+        {{"--window"}, true, true, false},
+        {{"--window", "--frames", "30"}, true, true, true},
+        {{"--window", "--seconds", "2"}, true, true, true},
+        {{"--screenshot", "shot.png", "--frames", "5"}, true, true, true},
+        {{"--window", "--screenshot", "shot.png"}, true, true, false},
+        {{"--headless", "--screenshot", "shot.png"}, false, false, false},
+        {{"--headless", "--window"}, false, false, false},
+        {{"--window", "--window"}, false, false, false},
+        {{"--screenshot"}, false, false, false},
+        {{"--screenshot", ""}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        std::string error;
+        std::optional<Game::RunOptions> options = Game::ParseRunOptions(c.args, "content", error);
+        ASSERT_EQ(options.has_value(), c.accepted) << error;
+        if (!c.accepted) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(options->window, c.window);
+        EXPECT_EQ(options->lengthGiven, c.lengthGiven);
+    }
+}
+
+}  // namespace

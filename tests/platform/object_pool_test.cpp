@@ -1,4 +1,7 @@
-// The first form of the object pool: spawn, park, reuse, drop out.
+// The object pool: one pool per template, spawning at a pose or under a
+// parent, parking under the pool, capacity with recycling, preloading, the
+// spawn and despawn notices, the screen-bounds flag, and copies that die
+// with their scene or while being despawned.
 #include "platform/pool/object_pool.hpp"
 
 #include <gtest/gtest.h>
@@ -6,46 +9,201 @@
 #include "fixtures/platform_test.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/scene/scene.hpp"
 
 namespace Testing {
+
+class PoolRecorder : public Engine::Behaviour, public Engine::IPoolable {
+public:
+    int awakes = 0;
+    int spawns = 0;
+    int despawns = 0;
+    bool despawnSelfOnDestroy = false;
+
+    void Awake() override { ++awakes; }
+    void OnSpawn() override { ++spawns; }
+    void OnDespawn() override { ++despawns; }
+    void OnDestroy() override {
+        if (despawnSelfOnDestroy) Engine::ObjectPool::Despawn(gameObject());
+    }
+};
+
 namespace {
 
-class ObjectPoolTest : public PlatformTest {};
+using Engine::GameObject;
+using Engine::ObjectPool;
 
-TEST_F(ObjectPoolTest, DespawnedCopiesAreParkedAndReused) {
-    Engine::GameObject* original = Engine::Resources::LoadTemplate("units/HealthBar");
-    Engine::GameObject* parent = Engine::GameObject::Create("Parent");
-    Engine::GameObject* first = Engine::ObjectPool::Spawn(original, parent->transform());
+class ObjectPoolTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Engine::RegisterComponent<PoolRecorder>("Testing.PoolRecorder");
+        Engine::Resources::SetContentRoot(FixturesDir() / "content_render");
+        original = Engine::Resources::LoadTemplate("Pooled");
+        ASSERT_NE(original, nullptr);
+    }
+
+    static PoolRecorder* RootRecorder(GameObject* copy) { return copy->GetComponent<PoolRecorder>(); }
+    static PoolRecorder* ChildRecorder(GameObject* copy) {
+        return copy->transform()->GetChild(0)->gameObject()->GetComponent<PoolRecorder>();
+    }
+
+    GameObject* original = nullptr;
+};
+
+TEST_F(ObjectPoolTest, DespawnedCopiesAreParkedUnderThePoolAndReused) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* first = ObjectPool::Spawn(original, parent->transform());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform()->parent(), parent->transform());
-    EXPECT_TRUE(Engine::ObjectPool::IsSpawned(first));
-    Engine::ObjectPool::Despawn(first);
+    EXPECT_EQ(first->transform()->localPosition(), glm::vec3(1, 2, 3)) << "the template's local placement";
+    EXPECT_TRUE(ObjectPool::IsSpawned(first));
+    EXPECT_TRUE(first->activeInHierarchy());
+    first->transform()->SetLocalScale(glm::vec3(5));
+
+    ObjectPool::Despawn(first);
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_EQ(first->transform()->parent(), parent->transform()) << "parked where it is";
-    EXPECT_EQ(Engine::ObjectPool::ParkedCount(original), 1);
-    Engine::GameObject* second = Engine::ObjectPool::Spawn(original, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    EXPECT_FALSE(ObjectPool::IsSpawned(first));
+    Engine::Transform* root = ObjectPool::FindPool(original)->Root();
+    EXPECT_EQ(first->transform()->parent(), root) << "parked under its pool";
+    EXPECT_FALSE(root->gameObject()->activeSelf());
+    EXPECT_EQ(root->gameObject()->scene().name(), "DontDestroyOnLoad");
+    EXPECT_EQ(ObjectPool::ParkedCount(original), 1);
+    ObjectPool::Despawn(first);
+    EXPECT_EQ(ObjectPool::ParkedCount(original), 1) << "despawning a parked copy does nothing";
+
+    GameObject* second = ObjectPool::Spawn(original, glm::vec3(4, 5, 6), glm::quat(1, 0, 0, 0));
     EXPECT_EQ(second, first);
-    EXPECT_TRUE(second->activeSelf());
-    EXPECT_EQ(second->transform()->position(), glm::vec3(1, 2, 3));
+    EXPECT_TRUE(second->activeInHierarchy());
+    EXPECT_EQ(second->transform()->position(), glm::vec3(4, 5, 6));
     EXPECT_EQ(second->transform()->parent(), nullptr);
-    Engine::GameObject* third = Engine::ObjectPool::Spawn(original, nullptr);
-    EXPECT_NE(third, first) << "none parked: a new copy";
+    EXPECT_EQ(second->scene(), Engine::SceneManager::GetActiveScene()) << "back in the active scene";
+    EXPECT_EQ(second->transform()->localScale(), glm::vec3(2)) << "the template's scale again";
+    EXPECT_EQ(RootRecorder(second)->awakes, 1) << "reused, not made anew";
+    EXPECT_NE(ObjectPool::Spawn(original, nullptr), first) << "none parked: a new copy";
 }
 
-TEST_F(ObjectPoolTest, DestroyedCopiesDropOutAndOthersAreDestroyed) {
-    Engine::GameObject* original = Engine::Resources::LoadTemplate("units/HealthBar");
-    Engine::GameObject* copy = Engine::ObjectPool::Spawn(original, nullptr);
-    Engine::ObjectPool::Despawn(copy);
+TEST_F(ObjectPoolTest, AFullPoolRecyclesItsOldestOrGivesNone) {
+    Engine::GameObjectPool* pool = ObjectPool::GetPool(original);
+    pool->capacity = 2;
+    GameObject* a = ObjectPool::Spawn(original, nullptr);
+    GameObject* b = ObjectPool::Spawn(original, nullptr);
+    EXPECT_EQ(ObjectPool::Spawn(original, nullptr), nullptr) << "full, no recycling";
+    pool->recycle = true;
+    GameObject* c = ObjectPool::Spawn(original, nullptr);
+    EXPECT_EQ(c, a) << "the oldest is reused";
+    EXPECT_EQ(RootRecorder(a)->despawns, 1);
+    EXPECT_EQ(RootRecorder(a)->spawns, 2);
+    EXPECT_EQ(ObjectPool::Spawn(original, nullptr), b);
+    EXPECT_EQ(pool->Count(), 2);
+    Engine::DestroyImmediate(b);
+    EXPECT_NE(ObjectPool::Spawn(original, nullptr), nullptr) << "a destroyed copy frees its place";
+    EXPECT_EQ(pool->Count(), 2);
+}
+
+TEST_F(ObjectPoolTest, PreloadedCopiesWaitWithoutTheirLifecycle) {
+    Engine::GameObjectPool* pool = ObjectPool::GetPool(original);
+    pool->capacity = 3;
+    pool->Preload(5);
+    EXPECT_EQ(pool->ParkedCount(), 3) << "up to the capacity";
+    pool->Preload(2);
+    EXPECT_EQ(pool->ParkedCount(), 3) << "a preload tops up, it does not add";
+    GameObject* copy = ObjectPool::Spawn(original, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(RootRecorder(copy)->awakes, 1) << "woken at its first spawn";
+    EXPECT_EQ(pool->ParkedCount(), 2);
+    EXPECT_EQ(pool->SpawnedCount(), 1);
+}
+
+TEST_F(ObjectPoolTest, NoticesReachWhomTheNotificationSays) {
+    GameObject* plain = ObjectPool::Spawn(original, nullptr);
+    ObjectPool::Despawn(plain);
+    EXPECT_EQ(RootRecorder(plain)->spawns, 1);
+    EXPECT_EQ(RootRecorder(plain)->despawns, 1);
+    EXPECT_EQ(ChildRecorder(plain)->spawns, 0) << "the object's own components by default";
+
+    ObjectPool::GetPool(original)->notification = Engine::PoolNotification::BroadcastPoolable;
+    ObjectPool::Spawn(original, nullptr);
+    ObjectPool::Despawn(plain);
+    EXPECT_EQ(ChildRecorder(plain)->spawns, 1);
+    EXPECT_EQ(ChildRecorder(plain)->despawns, 1);
+
+    ObjectPool::SetDefaultNotification(Engine::PoolNotification::None);
+    EXPECT_EQ(ObjectPool::GetPool(original)->notification, Engine::PoolNotification::BroadcastPoolable)
+        << "an existing pool keeps its own";
+    GameObject* other = Engine::Resources::LoadTemplate("Effect");
+    EXPECT_EQ(ObjectPool::GetPool(other)->notification, Engine::PoolNotification::None) << "new pools take the default";
+}
+
+TEST_F(ObjectPoolTest, AnOffScreenSpawnGivesNone) {
+    EXPECT_NE(ObjectPool::Spawn(original, glm::vec3(0, 0, -50), glm::quat(1, 0, 0, 0), nullptr, true), nullptr)
+        << "no main camera, nothing is off screen";
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    cameraObject->AddComponent<Engine::Camera>();
+    struct Case {
+        glm::vec3 position;
+        bool onlyInScreen;
+        bool spawns;
+    };
+    for (const Case& c : {Case{{0, 0, 10}, true, true}, Case{{0, 0, -10}, true, false}, Case{{100, 0, 10}, true, false},
+                          Case{{100, 0, 10}, false, true}}) {
+        GameObject* copy = ObjectPool::Spawn(original, c.position, glm::quat(1, 0, 0, 0), nullptr, c.onlyInScreen);
+        EXPECT_EQ(copy != nullptr, c.spawns) << c.position.x << " " << c.position.z << " " << c.onlyInScreen;
+        if (copy != nullptr) ObjectPool::Despawn(copy);
+    }
+    GameObject* behind = GameObject::Create("Behind");
+    behind->transform()->SetPosition({0, 0, -20});
+    EXPECT_EQ(ObjectPool::Spawn(original, behind->transform(), true), nullptr)
+        << "under a parent, judged at the template's place below it";
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+}
+
+TEST_F(ObjectPoolTest, CopiesThatDieWithTheirSceneLeaveThePool) {
+    Engine::Scene level = Engine::SceneManager::CreateScene("Level");
+    Engine::SceneManager::SetActiveScene(level);
+    GameObject* parked = ObjectPool::Spawn(original, nullptr);
+    GameObject* living = ObjectPool::Spawn(original, nullptr);
+    ObjectPool::Despawn(parked);
+    Engine::Ref<GameObject> gone(living);
+    Engine::SceneManager::UnloadScene(level);
+    EXPECT_FALSE(gone);
+    Engine::GameObjectPool* pool = ObjectPool::FindPool(original);
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    EXPECT_EQ(pool->ParkedCount(), 1) << "the parked copy waits across scenes";
+    EXPECT_EQ(ObjectPool::Spawn(original, nullptr), parked);
+}
+
+TEST_F(ObjectPoolTest, ACopyDespawnedWhileItIsDestroyedLeavesThePool) {
+    GameObject* copy = ObjectPool::Spawn(original, nullptr);
+    RootRecorder(copy)->despawnSelfOnDestroy = true;
     Engine::DestroyImmediate(copy);
-    EXPECT_EQ(Engine::ObjectPool::ParkedCount(original), 0);
-    EXPECT_NE(Engine::ObjectPool::Spawn(original, nullptr), nullptr);
-    Engine::Ref<Engine::GameObject> stranger(Engine::GameObject::Create("Stranger"));
-    Engine::ObjectPool::Despawn(stranger.Get());
+    Engine::GameObjectPool* pool = ObjectPool::FindPool(original);
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_NE(ObjectPool::Spawn(original, nullptr), nullptr);
+
+    Engine::Ref<GameObject> stranger(GameObject::Create("Stranger"));
+    ObjectPool::Despawn(stranger.Get());
     StepFrames(1);
     EXPECT_FALSE(stranger) << "an object no pool made is destroyed";
-    EXPECT_EQ(Engine::ObjectPool::Spawn(static_cast<Engine::GameObject*>(nullptr), nullptr), nullptr);
-    EXPECT_EQ(CountLogsContaining("a spawn of no template"), 1);
+}
+
+TEST_F(ObjectPoolTest, ASpawnOfAnEmptyTemplateLogsOneErrorAndGivesNone) {
+    EXPECT_EQ(ObjectPool::Spawn(static_cast<const GameObject*>(nullptr), nullptr), nullptr);
+    EXPECT_EQ(ObjectPool::Spawn(static_cast<const PoolRecorder*>(nullptr), glm::vec3(0), glm::quat(1, 0, 0, 0)),
+              nullptr);
+    EXPECT_EQ(CountLogsContaining("a spawn of no template"), 2) << "one per spawn";
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
+
+    auto* recorder = original->GetComponent<PoolRecorder>();
+    PoolRecorder* copy = ObjectPool::Spawn(recorder, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, recorder);
+    EXPECT_EQ(copy->gameObject()->name(), "Pooled(Clone)");
 }
 
 }  // namespace

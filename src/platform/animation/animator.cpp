@@ -12,15 +12,29 @@
 namespace Engine {
 namespace {
 
+// A state instance whose behaviours are to be told that it started.
+struct PendingEnter {
+    Ref<Animator> animator;
+    Ref<AnimatorController> controller;
+    int layer = 0;
+    int state = 0;
+    AnimatorStateInfo info;
+};
+
 struct AnimatorSystem {
     std::vector<Animator*> enabled;
     int hookId = 0;
+    // Kept between frames, so queuing allocates nothing once it held its most.
+    std::vector<PendingEnter> enters;
+    bool steppingAll = false;
 };
 
 AnimatorSystem& System() {
     static AnimatorSystem system;
     static const bool registered = StaticReset::Register([] {
         system.enabled.clear();
+        system.enters.clear();
+        system.steppingAll = false;
         system.hookId = 0;  // the driver's hooks are dropped by its own reset
     });
     (void)registered;
@@ -53,9 +67,51 @@ void Animator::Install() {
 }
 
 void Animator::StepAll(float deltaTime) {
-    // Steps call nothing outside the animators, so the list cannot change
-    // during the walk.
-    for (Animator* animator : System().enabled) animator->Step(deltaTime);
+    // Steps call nothing outside the animators (state behaviours are called
+    // after the walk), so the list cannot change during the walk.
+    AnimatorSystem& s = System();
+    s.steppingAll = true;
+    for (Animator* animator : s.enabled) animator->StepLayers(deltaTime);
+    s.steppingAll = false;
+    CallQueuedEnters();
+}
+
+void Animator::CallQueuedEnters() {
+    AnimatorSystem& s = System();
+    // A behaviour may step or destroy animators, so the queue is walked by
+    // index and may grow meanwhile.
+    for (std::size_t i = 0; i < s.enters.size(); ++i) {
+        PendingEnter enter = s.enters[i];
+        Animator* animator = enter.animator.Get();
+        AnimatorController* base = enter.controller.Get();
+        if (animator == nullptr || base == nullptr) continue;
+        const auto& layers = base->layers;
+        if (enter.layer < 0 || enter.layer >= static_cast<int>(layers.size())) continue;
+        const auto& states = layers[static_cast<std::size_t>(enter.layer)].states;
+        if (enter.state < 0 || enter.state >= static_cast<int>(states.size())) continue;
+        const auto& behaviours = states[static_cast<std::size_t>(enter.state)].behaviours;
+        for (std::size_t b = 0; b < behaviours.size(); ++b) {
+            if (!enter.animator || animator->bound_.Get() != base) break;
+            StateMachineBehaviour* behaviour = behaviours[b].Get();
+            if (behaviour == nullptr) continue;
+            Log::Guarded("OnStateEnter", [&] { behaviour->OnStateEnter(*animator, enter.info, enter.layer); });
+        }
+    }
+    s.enters.clear();
+}
+
+void Animator::QueueEnters(const Bound& b) {
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        Layer& l = layers_[static_cast<std::size_t>(layer)];
+        for (Instance* instance : {&l.current, &l.next}) {
+            if (instance->state < 0 || instance->entered) continue;
+            if (instance == &l.next && !l.inTransition) continue;
+            instance->entered = true;
+            if (StateOf(b, layer, instance->state).behaviours.empty()) continue;
+            System().enters.push_back({Ref<Animator>(this), Ref<AnimatorController>(b.base), layer, instance->state,
+                                       InfoOf(b, layer, *instance)});
+        }
+    }
 }
 
 void Animator::Awake() { Bind(); }
@@ -406,6 +462,11 @@ void Animator::EvaluateTransitions(const Bound& b, int layer, float previousTime
 }
 
 void Animator::Step(float deltaTime) {
+    StepLayers(deltaTime);
+    if (!System().steppingAll) CallQueuedEnters();
+}
+
+void Animator::StepLayers(float deltaTime) {
     Bound b = Playing();
     if (!b) return;
     float delta = deltaTime * speed;
@@ -431,6 +492,7 @@ void Animator::Step(float deltaTime) {
         }
         if (!l.inTransition) EvaluateTransitions(b, layer, previousTime);
     }
+    QueueEnters(b);
 }
 
 }  // namespace Engine

@@ -51,6 +51,12 @@
 // within the loop is at or past it (also when a step crosses into the next
 // loop).
 //
+// State behaviours (state_machine_behaviour.hpp): every start of a state
+// instance on a layer (Play switching, a cross-fade or transition starting,
+// a layer's default state at the first step) calls the OnStateEnter of the
+// state's behaviours once the frame's animators have all stepped (or at
+// the end of a Step called directly).
+//
 // Parameters: a trigger is a bool that the transition taking it resets
 // (SetBool and GetBool also reach triggers).
 //
@@ -153,6 +159,7 @@ private:
     struct Instance {
         int state = -1;
         float normalizedTime = 0;
+        bool entered = false;  // its state's behaviours were told
     };
     struct Layer {
         Instance current;
@@ -193,6 +200,10 @@ private:
     bool Passes(const Bound& b, int layer, const AnimatorStateTransition& transition, float previousTime) const;
     bool Holds(const Bound& b, const AnimatorCondition& condition) const;
     void Take(const Bound& b, int layer, const AnimatorStateTransition& transition);
+    void StepLayers(float deltaTime);
+    // Queues the state behaviours of instances started since the last call.
+    void QueueEnters(const Bound& b);
+    static void CallQueuedEnters();
 
     Ref<RuntimeAnimatorController> controller;
     Ref<AnimatorController> bound_;

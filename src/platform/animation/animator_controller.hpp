@@ -10,7 +10,8 @@
 //               "states": [<state>], "anyStateTransitions": [<transition>]}]
 //   <state>: {"name": "Idle", "clip": {"$animation": "clips/humanoid/Idle"},
 //             "speed": 1, "speedParameter": "" (a float parameter, or none),
-//             "transitions": [<transition>]}
+//             "transitions": [<transition>],
+//             "behaviours": [{"$animation": "<path>"}] (state_machine_behaviour.hpp)}
 //   <transition>: {"destinationState": "Walk", "hasExitTime": false, "exitTime": 0.75,
 //                  "hasFixedDuration": true, "duration": 0.25, "offset": 0,
 //                  "conditions": [{"mode": "If" | "IfNot" | "Greater" | "Less" |
@@ -36,6 +37,7 @@
 
 #include "platform/animation/animation_clip.hpp"
 #include "platform/animation/runtime_animator_controller.hpp"
+#include "platform/animation/state_machine_behaviour.hpp"
 #include "platform/object/object.hpp"
 
 namespace Engine {
@@ -85,13 +87,14 @@ struct AnimatorState {
     float speed = 1;
     std::string speedParameter;
     std::vector<AnimatorStateTransition> transitions;
+    std::vector<Ref<StateMachineBehaviour>> behaviours;
     // Filled when the controller loads.
     int nameHash = 0;
     int fullPathHash = 0;
     int clipIndex = -1;  // into AnimatorController::animationClips; -1 without a clip
     int speedParameterIndex = -1;
 };
-BOOST_DESCRIBE_STRUCT(AnimatorState, (), (name, clip, speed, speedParameter, transitions))
+BOOST_DESCRIBE_STRUCT(AnimatorState, (), (name, clip, speed, speedParameter, transitions, behaviours))
 
 struct AnimatorControllerLayer {
     std::string name;

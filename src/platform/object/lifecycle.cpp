@@ -1,12 +1,16 @@
 #include "platform/object/lifecycle.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/log/log.hpp"
 #include "platform/object/hierarchy.hpp"
 #include "platform/object/world.hpp"
 
 namespace Engine {
+
+bool Lifecycle::IsDestroying(const GameObject& object) { return object.destroying_; }
 
 bool Lifecycle::InActivatedScene(const GameObject& object) {
     SceneData* scene = World::Get().FindScene(object.sceneHandle_);
@@ -41,26 +45,73 @@ void Lifecycle::UnregisterCallbacks(Behaviour& b) {
         int& slot = b.FrameSlot(which);
         if (slot < 0) continue;
         CallbackList& list = world.Callbacks(which);
-        list.items[static_cast<std::size_t>(slot)] = nullptr;
-        list.hasHoles = true;
+        auto index = static_cast<std::size_t>(slot);
         slot = -1;
+        // The last one goes at once when no walk runs (an object switched
+        // off and on again takes its place back without growing the list);
+        // others leave a hole until the walk is over.
+        if (list.walking == 0 && index + 1 == list.items.size()) {
+            list.items.pop_back();
+            continue;
+        }
+        list.items[index] = nullptr;
+        list.hasHoles = true;
     }
 }
 
 namespace {
 
-std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& object) {
-    std::vector<Ref<Behaviour>> out;
-    for (const auto& c : object.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
-    return out;
+// Scratch lists of the walks below. A walk holds Refs to what it visits,
+// because callbacks may destroy or move any of it; a callback may also start
+// a walk of its own (an OnEnable that activates another object), so each
+// nesting level has its own list. The lists keep their capacity, so steady
+// activations and deactivations allocate nothing.
+template <class T>
+class ScratchLists {
+public:
+    class Lease {
+    public:
+        explicit Lease(ScratchLists& owner) : owner_(owner), list_(owner.Take()) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { owner_.Give(); }
+        std::vector<T>& list() { return list_; }
+
+    private:
+        ScratchLists& owner_;
+        std::vector<T>& list_;
+    };
+
+private:
+    std::vector<T>& Take() {
+        if (depth_ == lists_.size()) lists_.push_back(std::make_unique<std::vector<T>>());
+        std::vector<T>& list = *lists_[depth_++];
+        list.clear();
+        return list;
+    }
+    void Give() { lists_[--depth_]->clear(); }
+
+    std::vector<std::unique_ptr<std::vector<T>>> lists_;
+    std::size_t depth_ = 0;
+};
+
+ScratchLists<Ref<Behaviour>>& BehaviourLists() {
+    static ScratchLists<Ref<Behaviour>> lists;
+    return lists;
 }
 
-std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object) {
-    std::vector<Ref<GameObject>> out;
-    out.reserve(object.Children().size());
+ScratchLists<Ref<GameObject>>& ChildLists() {
+    static ScratchLists<Ref<GameObject>> lists;
+    return lists;
+}
+
+void BehavioursOf(const GameObject& object, std::vector<Ref<Behaviour>>& out) {
+    for (const auto& c : object.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+}
+
+void ChildrenOf(const GameObject& object, std::vector<Ref<GameObject>>& out) {
     for (const auto& c : object.Children()) out.emplace_back(c.get());
-    return out;
 }
 
 }  // namespace
@@ -103,10 +154,16 @@ void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
     bool now = parentActive && go.activeSelf_ && !go.destroying_ && InActivatedScene(go);
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
-    for (const Ref<Behaviour>& b : BehavioursOf(go)) {
-        if (Behaviour* p = b.Get(); p != nullptr && p->gameObject() == &go) RefreshComponent(*p);
+    {
+        ScratchLists<Ref<Behaviour>>::Lease behaviours(BehaviourLists());
+        BehavioursOf(go, behaviours.list());
+        for (const Ref<Behaviour>& b : behaviours.list()) {
+            if (Behaviour* p = b.Get(); p != nullptr && p->gameObject() == &go) RefreshComponent(*p);
+        }
     }
-    for (const Ref<GameObject>& child : ChildrenOf(go)) {
+    ScratchLists<Ref<GameObject>>::Lease children(ChildLists());
+    ChildrenOf(go, children.list());
+    for (const Ref<GameObject>& child : children.list()) {
         if (GameObject* c = child.Get(); c != nullptr && c->parent_ == &go) RefreshTree(*c, go.activeInHierarchy_);
     }
 }
@@ -133,12 +190,18 @@ void Lifecycle::MarkDestroying(GameObject& go) {
 }
 
 void Lifecycle::CallOnDestroy(GameObject& go) {
-    for (const Ref<Behaviour>& b : BehavioursOf(go)) {
-        Behaviour* p = b.Get();
-        if (p == nullptr || !p->awoken_) continue;
-        Log::Guarded("OnDestroy", [&] { p->OnDestroy(); });
+    {
+        ScratchLists<Ref<Behaviour>>::Lease behaviours(BehaviourLists());
+        BehavioursOf(go, behaviours.list());
+        for (const Ref<Behaviour>& b : behaviours.list()) {
+            Behaviour* p = b.Get();
+            if (p == nullptr || !p->awoken_) continue;
+            Log::Guarded("OnDestroy", [&] { p->OnDestroy(); });
+        }
     }
-    for (const Ref<GameObject>& child : ChildrenOf(go))
+    ScratchLists<Ref<GameObject>>::Lease children(ChildLists());
+    ChildrenOf(go, children.list());
+    for (const Ref<GameObject>& child : children.list())
         if (GameObject* c = child.Get()) CallOnDestroy(*c);
 }
 

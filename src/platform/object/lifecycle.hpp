@@ -26,6 +26,10 @@ struct Lifecycle {
     static bool DestroyNow(Object& object);
     static void ProcessPendingDestroy(double now, bool all = false);
     static bool InActivatedScene(const GameObject& object);
+    // Whether the object is being destroyed (alone or with an ancestor):
+    // its OnDisable and OnDestroy may be running, and it goes at the end of
+    // the destruction.
+    static bool IsDestroying(const GameObject& object);
     // Closes the holes of a callback list once no walk is running.
     static void Compact(FrameCallbackList list);
 

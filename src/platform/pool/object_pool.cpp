@@ -1,25 +1,35 @@
 #include "platform/pool/object_pool.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/log/log.hpp"
+#include "platform/object/lifecycle.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Engine {
-namespace {
 
-struct Instance {
-    Ref<GameObject> object;
-    bool spawned = false;
+struct GameObjectPool::Placement {
+    bool atPose = false;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Transform* parent = nullptr;
 };
 
+namespace {
+
 struct Pools {
-    // By template: the copies made for it.
-    std::unordered_map<const GameObject*, std::vector<Instance>> byTemplate;
-    // By copy: its template.
-    std::unordered_map<const GameObject*, const GameObject*> templateOf;
+    // By the life record of the template, and of each copy (records stay
+    // unique while a Ref holds them, as the pools' lists do).
+    std::unordered_map<const void*, std::unique_ptr<GameObjectPool>> byTemplate;
+    std::unordered_map<const void*, GameObjectPool*> byCopy;
+    PoolNotification defaultNotification = PoolNotification::Poolable;
 };
 
 Pools& State() {
@@ -29,105 +39,281 @@ Pools& State() {
     return pools;
 }
 
-// Drops copies that were destroyed (with their scene, or by code).
-void Prune(std::vector<Instance>& list) {
-    Pools& pools = State();
-    for (std::size_t i = list.size(); i-- > 0;) {
-        if (list[i].object) continue;
-        for (auto it = pools.templateOf.begin(); it != pools.templateOf.end();)
-            it = it->first == list[i].object.RawPointer() ? pools.templateOf.erase(it) : std::next(it);
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+const void* LifeOf(const Object* object) { return object->Life().get(); }
+
+bool InScreenBounds(const glm::vec3& position) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return true;
+    glm::vec3 viewport = camera->WorldToViewportPoint(position);
+    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
 }
 
-Instance* TakeParked(const GameObject* original) {
-    auto it = State().byTemplate.find(original);
-    if (it == State().byTemplate.end()) return nullptr;
-    Prune(it->second);
-    for (Instance& instance : it->second)
-        if (!instance.spawned) return &instance;
-    return nullptr;
-}
-
-GameObject* Remember(const GameObject* original, GameObject* copy) {
-    if (copy == nullptr) return nullptr;
-    State().byTemplate[original].push_back({Ref<GameObject>(copy), true});
-    State().templateOf[copy] = original;
-    return copy;
+// f(component) for the object's components and, when deep, those of its
+// whole tree; by index, so a callback that changes the lists stops
+// nothing; allocates nothing.
+template <class F>
+void VisitComponents(GameObject& object, bool deep, F& f) {
+    Ref<GameObject> self(&object);
+    for (std::size_t i = 0; self && i < object.Components().size(); ++i) f(*object.Components()[i]);
+    if (!deep) return;
+    for (std::size_t i = 0; self && i < object.Children().size(); ++i) VisitComponents(*object.Children()[i], deep, f);
 }
 
 }  // namespace
 
-// A parked copy placed by `place`, else a new copy made by `make`.
-template <class Place, class Make>
-GameObject* SpawnCopy(const GameObject* original, Transform* parent, Place place, Make make) {
-    if (original == nullptr) {
+// ---------------------------------------------------------------- GameObjectPool
+
+GameObjectPool::GameObjectPool(const GameObject* original)
+    : notification(State().defaultNotification), template_(const_cast<GameObject*>(original)) {}
+
+GameObjectPool::~GameObjectPool() = default;
+
+Transform* GameObjectPool::Root() {
+    if (root_ && !Lifecycle::IsDestroying(*root_)) return root_->transform();
+    std::string name = "Pool (" + (template_ ? template_->name() : std::string("?")) + ")";
+    GameObject* root = GameObject::Create(std::move(name));
+    root->SetActive(false);
+    SceneManager::DontDestroyOnLoad(root);
+    root_ = Ref<GameObject>(root);
+    return root->transform();
+}
+
+void GameObjectPool::Forget(const GameObject* instance) { State().byCopy.erase(LifeOf(instance)); }
+
+void GameObjectPool::Prune() {
+    auto dead = [&](const Ref<GameObject>& r) {
+        if (r) return false;
+        State().byCopy.erase(r.RawLife().get());
+        return true;
+    };
+    std::erase_if(spawned_, dead);
+    std::erase_if(parked_, dead);
+}
+
+int GameObjectPool::SpawnedCount() {
+    Prune();
+    return static_cast<int>(spawned_.size());
+}
+
+int GameObjectPool::ParkedCount() {
+    Prune();
+    return static_cast<int>(parked_.size());
+}
+
+GameObject* GameObjectPool::TakeParked() {
+    while (!parked_.empty()) {
+        Ref<GameObject> last = std::move(parked_.back());
+        parked_.pop_back();
+        if (GameObject* instance = last.Get(); instance != nullptr && !Lifecycle::IsDestroying(*instance)) {
+            spawned_.push_back(std::move(last));
+            return instance;
+        }
+        State().byCopy.erase(last.RawLife().get());
+    }
+    return nullptr;
+}
+
+GameObject* GameObjectPool::Recycle() {
+    Prune();
+    for (const Ref<GameObject>& oldest : spawned_) {
+        GameObject* instance = oldest.Get();
+        if (instance == nullptr || Lifecycle::IsDestroying(*instance)) continue;
+        Despawn(*instance);
+        return TakeParked();
+    }
+    return nullptr;
+}
+
+GameObject* GameObjectPool::MakeCopy(const Placement* placement) {
+    GameObject* copy = nullptr;
+    if (placement == nullptr)
+        copy = Instantiate(template_.Get(), Root());
+    else if (placement->atPose)
+        copy = Instantiate(template_.Get(), placement->position, placement->rotation, placement->parent);
+    else
+        copy = Instantiate(template_.Get(), placement->parent);
+    if (copy == nullptr) return nullptr;
+    State().byCopy[LifeOf(copy)] = this;
+    return copy;
+}
+
+void GameObjectPool::Place(GameObject& instance, const Placement& placement) {
+    Transform& t = *instance.transform();
+    const Transform& original = *template_->transform();
+    if (placement.parent != nullptr) {
+        t.SetParent(placement.parent, false);
+    } else {
+        if (t.parent() != nullptr) t.SetParent(nullptr, false);
+        Scene active = SceneManager::GetActiveScene();
+        if (active.IsValid()) SceneManager::MoveGameObjectToScene(&instance, active);
+    }
+    t.SetLocalScale(original.localScale());
+    if (placement.atPose) {
+        t.SetPositionAndRotation(placement.position, placement.rotation);
+    } else {
+        t.SetLocalPosition(original.localPosition());
+        t.SetLocalRotation(original.localRotation());
+    }
+}
+
+void GameObjectPool::Notify(GameObject& instance, bool spawned) {
+    if (notification == PoolNotification::None) return;
+    auto tell = [spawned](Component& component) {
+        auto* poolable = dynamic_cast<IPoolable*>(&component);
+        if (poolable == nullptr) return;
+        Ref<Component> alive(&component);
+        Log::Guarded(spawned ? "OnSpawn" : "OnDespawn", [&] {
+            if (!alive) return;
+            if (spawned)
+                poolable->OnSpawn();
+            else
+                poolable->OnDespawn();
+        });
+    };
+    VisitComponents(instance, notification == PoolNotification::BroadcastPoolable, tell);
+}
+
+GameObject* GameObjectPool::Spawn(const Placement& placement) {
+    GameObject* instance = TakeParked();
+    if (instance == nullptr && capacity > 0 && Count() >= capacity) {
+        if (!recycle) return nullptr;
+        instance = Recycle();
+        if (instance == nullptr) return nullptr;
+    }
+    Ref<GameObject> alive;
+    if (instance != nullptr) {
+        alive = Ref<GameObject>(instance);
+        Place(*instance, placement);
+        instance->SetActive(true);
+    } else {
+        Prune();
+        instance = MakeCopy(&placement);
+        if (instance == nullptr) return nullptr;
+        alive = Ref<GameObject>(instance);
+        spawned_.push_back(alive);
+        if (!instance->activeSelf()) instance->SetActive(true);
+    }
+    if (alive) Notify(*instance, true);
+    return alive.Get();
+}
+
+void GameObjectPool::Despawn(GameObject& instance) {
+    auto it =
+        std::find_if(spawned_.begin(), spawned_.end(), [&](const Ref<GameObject>& r) { return r.Get() == &instance; });
+    if (it == spawned_.end()) return;  // parked already
+    Ref<GameObject> alive = std::move(*it);
+    spawned_.erase(it);
+    if (Lifecycle::IsDestroying(instance)) {
+        Forget(&instance);
+        return;
+    }
+    Notify(instance, false);
+    if (!alive || Lifecycle::IsDestroying(instance)) {
+        Forget(&instance);
+        return;
+    }
+    instance.SetActive(false);
+    if (!alive) {
+        Forget(&instance);
+        return;
+    }
+    instance.transform()->SetParent(Root(), false);
+    parked_.push_back(std::move(alive));
+}
+
+void GameObjectPool::Preload(int count) {
+    Prune();
+    if (!template_) return;
+    while (Count() < count && (capacity <= 0 || Count() < capacity)) {
+        GameObject* copy = MakeCopy(nullptr);
+        if (copy == nullptr) return;
+        copy->SetActive(false);
+        parked_.emplace_back(copy);
+    }
+}
+
+// ---------------------------------------------------------------- ObjectPool
+
+GameObject* ObjectPool::Spawn(const GameObject* original, const glm::vec3& position, const glm::quat& rotation,
+                              Transform* parent, bool onlyInScreenBounds) {
+    GameObjectPool* pool = GetPool(original);
+    if (pool == nullptr) {
         Log::Error("ObjectPool: a spawn of no template");
         return nullptr;
     }
-    if (Instance* parked = TakeParked(original)) {
-        GameObject* copy = parked->object.Get();
-        copy->transform()->SetParent(parent, false);
-        place(*copy->transform());
-        parked->spawned = true;
-        copy->SetActive(true);
-        return copy;
+    if (onlyInScreenBounds && !InScreenBounds(position)) return nullptr;
+    GameObjectPool::Placement placement;
+    placement.atPose = true;
+    placement.position = position;
+    placement.rotation = rotation;
+    placement.parent = parent;
+    return pool->Spawn(placement);
+}
+
+GameObject* ObjectPool::Spawn(const GameObject* original, Transform* parent, bool onlyInScreenBounds) {
+    GameObjectPool* pool = GetPool(original);
+    if (pool == nullptr) {
+        Log::Error("ObjectPool: a spawn of no template");
+        return nullptr;
     }
-    return Remember(original, make());
-}
-
-GameObject* ObjectPool::Spawn(const GameObject* original, Transform* parent) {
-    return SpawnCopy(
-        original, parent,
-        [&](Transform& t) {
-            t.SetLocalPosition(original->transform()->localPosition());
-            t.SetLocalRotation(original->transform()->localRotation());
-            t.SetLocalScale(original->transform()->localScale());
-        },
-        [&] { return Instantiate(original, parent); });
-}
-
-GameObject* ObjectPool::Spawn(const GameObject* original, const glm::vec3& position, const glm::quat& rotation,
-                              Transform* parent) {
-    return SpawnCopy(
-        original, parent, [&](Transform& t) { t.SetPositionAndRotation(position, rotation); },
-        [&] { return Instantiate(original, position, rotation, parent); });
+    if (onlyInScreenBounds) {
+        glm::vec3 local = original->transform()->localPosition();
+        if (!InScreenBounds(parent != nullptr ? parent->TransformPoint(local) : local)) return nullptr;
+    }
+    GameObjectPool::Placement placement;
+    placement.parent = parent;
+    return pool->Spawn(placement);
 }
 
 void ObjectPool::Despawn(GameObject* instance) {
     if (instance == nullptr) return;
-    auto found = State().templateOf.find(instance);
-    if (found == State().templateOf.end()) {
+    auto found = State().byCopy.find(LifeOf(instance));
+    if (found == State().byCopy.end()) {
         Destroy(instance);
         return;
     }
-    for (Instance& entry : State().byTemplate[found->second]) {
-        if (entry.object.Get() != instance) continue;
-        if (!entry.spawned) return;
-        entry.spawned = false;
-        instance->SetActive(false);
-        return;
-    }
-    // A stale entry (its copy was destroyed and the address reused).
-    State().templateOf.erase(found);
-    Destroy(instance);
+    found->second->Despawn(*instance);
+}
+
+GameObjectPool* ObjectPool::FindPool(const GameObject* original) {
+    if (original == nullptr) return nullptr;
+    auto it = State().byTemplate.find(LifeOf(original));
+    return it == State().byTemplate.end() ? nullptr : it->second.get();
+}
+
+GameObjectPool* ObjectPool::GetPool(const GameObject* original) {
+    if (original == nullptr) return nullptr;
+    auto& slot = State().byTemplate[LifeOf(original)];
+    if (!slot) slot = std::make_unique<GameObjectPool>(original);
+    return slot.get();
 }
 
 bool ObjectPool::IsSpawned(const GameObject* instance) {
-    auto found = State().templateOf.find(instance);
-    if (found == State().templateOf.end()) return false;
-    for (const Instance& entry : State().byTemplate[found->second])
-        if (entry.object.Get() == instance) return entry.spawned;
-    return false;
+    if (instance == nullptr) return false;
+    auto found = State().byCopy.find(LifeOf(instance));
+    if (found == State().byCopy.end()) return false;
+    const auto& spawned = found->second->spawned_;
+    return std::any_of(spawned.begin(), spawned.end(), [&](const Ref<GameObject>& r) { return r.Get() == instance; });
 }
 
 int ObjectPool::ParkedCount(const GameObject* original) {
-    auto it = State().byTemplate.find(original);
-    if (it == State().byTemplate.end()) return 0;
-    Prune(it->second);
-    int count = 0;
-    for (const Instance& instance : it->second) count += instance.spawned ? 0 : 1;
-    return count;
+    GameObjectPool* pool = FindPool(original);
+    return pool != nullptr ? pool->ParkedCount() : 0;
+}
+
+PoolNotification ObjectPool::DefaultNotification() { return State().defaultNotification; }
+void ObjectPool::SetDefaultNotification(PoolNotification value) { State().defaultNotification = value; }
+
+int ObjectPool::IndexOf(const Component& component) {
+    const auto& list = component.gameObject()->Components();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &component) return static_cast<int>(i);
+    return -1;
+}
+
+Component* ObjectPool::ComponentAt(const GameObject& object, int index) {
+    if (index < 0 || index >= static_cast<int>(object.Components().size())) return nullptr;
+    return object.Components()[static_cast<std::size_t>(index)].get();
 }
 
 void ObjectPool::Reset() { State() = Pools(); }

@@ -36,6 +36,8 @@ public:
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // The drawing order among cameras (lower first); headless only kept.
+    float depth = -1.0f;
 
     ~Camera() override;
 
@@ -53,7 +55,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane), (), ())
+    BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane, depth),
+                         (), ())
 };
 
 }  // namespace Engine

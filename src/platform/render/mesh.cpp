@@ -1,5 +1,8 @@
 #include "platform/render/mesh.hpp"
 
+#include "platform/object/object_remap.hpp"
+#include "platform/serialization/field_copy.hpp"
+
 namespace Engine {
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
@@ -20,6 +23,39 @@ std::vector<int> Mesh::triangles() const {
     return all;
 }
 
+std::vector<glm::vec2>* Mesh::UvSet(int channel) {
+    switch (channel) {
+        case 0:
+            return &uv;
+        case 1:
+            return &uv2;
+        case 2:
+            return &uv3;
+        case 3:
+            return &uv4;
+        case 4:
+            return &uv5;
+        case 5:
+            return &uv6;
+        case 6:
+            return &uv7;
+        case 7:
+            return &uv8;
+        default:
+            return nullptr;
+    }
+}
+
+const std::vector<glm::vec2>& Mesh::GetUVs(int channel) const {
+    static const std::vector<glm::vec2> kNone;
+    const std::vector<glm::vec2>* set = const_cast<Mesh*>(this)->UvSet(channel);
+    return set != nullptr ? *set : kNone;
+}
+
+void Mesh::SetUVs(int channel, std::vector<glm::vec2> values) {
+    if (std::vector<glm::vec2>* set = UvSet(channel)) *set = std::move(values);
+}
+
 void Mesh::RecalculateBounds() {
     bounds = Bounds();
     if (vertices.empty()) return;
@@ -30,11 +66,18 @@ void Mesh::RecalculateBounds() {
 void Mesh::Clear() {
     vertices.clear();
     normals.clear();
-    uv.clear();
+    for (int channel = 0; channel < kUvSetCount; ++channel) UvSet(channel)->clear();
     subMeshes.clear();
     boneWeights.clear();
     bindposes.clear();
     bounds = Bounds();
+}
+
+std::unique_ptr<Mesh> Mesh::Copy() const {
+    auto copy = std::make_unique<Mesh>();
+    copy->SetName(name() + " Instance");
+    CopySerializedFields(*this, *copy, ObjectRemap());
+    return copy;
 }
 
 }  // namespace Engine

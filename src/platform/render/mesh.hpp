@@ -1,12 +1,18 @@
 #pragma once
-// Mesh: the geometry a mesh or skinned mesh renderer shows. Meshes are
-// authored assets (settings/<path>.json of type Engine.Mesh) or made at run
-// time (std::make_unique<Mesh>(), owned by whoever made it; Refs to it read
-// as empty once it is destroyed). A mesh's identity is its object: two
-// meshes with the same data are different meshes.
+// Mesh: the geometry a mesh or skinned mesh renderer shows, as plain data.
+// Meshes are authored assets (settings/<path>.json of type Engine.Mesh) or
+// made at run time (std::make_unique<Mesh>() or Copy(), owned by whoever
+// made them; Refs to a mesh read as empty once it is destroyed). A mesh's
+// identity is its object: two meshes with the same data are different
+// meshes.
 //
-// Data, all in the mesh's local space:
-//   vertices, normals, uv       per vertex (normals and uv may be empty)
+// Data, all in the mesh's local space; every per-vertex list is either
+// empty or exactly as long as `vertices`:
+//   vertices                    positions
+//   normals                     per vertex (may be empty)
+//   uv, uv2 ... uv8             the eight texture coordinate sets, numbered
+//                               0 to 7 by GetUVs/SetUVs (uv is set 0); each
+//                               may be empty
 //   subMeshes                   the triangles of each sub-mesh, three vertex
 //                               indices per triangle; sub-mesh i is drawn
 //                               with the renderer's material i
@@ -15,11 +21,14 @@
 //   bindposes                   per bone, the inverse of the bone's
 //                               local-to-mesh matrix at bind time
 //   bounds                      the box around the vertices (RecalculateBounds)
-// Nothing is drawn headless; no skinning is computed.
+// Nothing checks the lists against each other while they are edited; a
+// front end that draws a mesh skips one whose lists disagree. Nothing is
+// drawn headless; no skinning is computed.
 #include <boost/describe/class.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/render/bounds.hpp"
@@ -52,11 +61,20 @@ struct SubMesh {
 
 class Mesh : public SettingsAsset {
 public:
+    static constexpr int kUvSetCount = 8;
+
     Mesh() = default;
 
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uv;
+    std::vector<glm::vec2> uv2;
+    std::vector<glm::vec2> uv3;
+    std::vector<glm::vec2> uv4;
+    std::vector<glm::vec2> uv5;
+    std::vector<glm::vec2> uv6;
+    std::vector<glm::vec2> uv7;
+    std::vector<glm::vec2> uv8;
     std::vector<SubMesh> subMeshes;
     std::vector<BoneWeight> boneWeights;
     std::vector<glm::mat4> bindposes;
@@ -71,12 +89,26 @@ public:
     void SetTriangles(std::vector<int> triangles, int subMesh);
     // Every sub-mesh's triangles, one after the other.
     std::vector<int> triangles() const;
+    // Texture coordinate set `channel` (0 to 7); an empty list for a channel
+    // out of range.
+    const std::vector<glm::vec2>& GetUVs(int channel) const;
+    // Replaces set `channel`; a channel out of range changes nothing.
+    void SetUVs(int channel, std::vector<glm::vec2> values);
     // The bounds become the box around the vertices (zero without vertices).
     void RecalculateBounds();
     // Empties every list and the bounds.
     void Clear();
+    // A new mesh with the same data, named "<name> Instance"; the caller
+    // owns it.
+    std::unique_ptr<Mesh> Copy() const;
 
-    BOOST_DESCRIBE_CLASS(Mesh, (), (vertices, normals, uv, subMeshes, boneWeights, bindposes, bounds), (), ())
+    BOOST_DESCRIBE_CLASS(Mesh, (),
+                         (vertices, normals, uv, uv2, uv3, uv4, uv5, uv6, uv7, uv8, subMeshes, boneWeights, bindposes,
+                          bounds),
+                         (), ())
+
+private:
+    std::vector<glm::vec2>* UvSet(int channel);
 };
 
 }  // namespace Engine

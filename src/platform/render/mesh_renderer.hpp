@@ -1,20 +1,20 @@
 #pragma once
-// MeshRenderer: shows a mesh at its object's pose with its materials. The
-// mesh comes from the object's MeshFilter in the engine; here the renderer
-// holds it.
+// MeshRenderer: shows the mesh of its object's MeshFilter at the object's
+// pose with its materials (sub-mesh i with material i).
 #include <boost/describe/class.hpp>
 
-#include "platform/object/object.hpp"
-#include "platform/render/mesh.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace Engine {
 
+class MeshFilter;
+
 class MeshRenderer : public Renderer {
 public:
-    Ref<Mesh> sharedMesh;
+    // The mesh filter on the same object, or null.
+    MeshFilter* meshFilter() const;
 
-    BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (sharedMesh), (), ())
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (), (), ())
 };
 
 }  // namespace Engine

@@ -1,9 +1,17 @@
 #pragma once
 // Renderer: the base of every component that shows something in the world
-// (mesh, skinned mesh and sprite renderers). It holds the materials its
-// surface is drawn with, one per sub-mesh; enabled switches it. Nothing is
-// drawn headless: the renderers keep what they would draw.
+// (mesh, skinned mesh, line, trail and sprite renderers). It holds the
+// materials its surface is drawn with, one per sub-mesh; enabled switches
+// it. Nothing is drawn headless: the renderers keep what they would draw.
+//
+// sharedMaterials are the materials as assigned (often authored assets
+// that many renderers share). materials() gives the renderer's own copies:
+// the first call (and any later one while a slot holds a material that is
+// not one of its own copies) replaces each shared material by a copy that
+// the renderer owns, so changing them changes this renderer only. The
+// copies are freed with the renderer; Refs to them read as empty then.
 #include <boost/describe/class.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
@@ -18,11 +26,23 @@ public:
 
     // The first material, or null.
     Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0].Get(); }
+    // Replaces the first material (adds it to an empty list).
+    void SetSharedMaterial(Material* material);
+
+    // The renderer's own copies, one per slot (null for an empty slot).
+    std::vector<Material*> materials();
+    // The first of them, or null without materials.
+    Material* material();
+    // Whether the material is one of the copies this renderer owns.
+    bool OwnsMaterial(const Material* material) const;
 
     BOOST_DESCRIBE_CLASS(Renderer, (), (sharedMaterials), (), ())
 
 protected:
     Renderer() = default;
+
+private:
+    std::vector<std::unique_ptr<Material>> instances_;
 };
 
 }  // namespace Engine

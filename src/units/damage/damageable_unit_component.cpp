@@ -134,10 +134,12 @@ void DamageableUnitComponent::SetInvulnerable() {
     Engine::Ref<UI::EffectHandler> effect;
     if (invulnerableEffectGenerationInfo.HasEffect()) {
         effect = invulnerableEffectGenerationInfo.CreateEffect();
+        // A one-shot play: the effect removes itself its destroy delay later.
+        bool isStoreInPool = invulnerableEffectGenerationInfo.isStoreInPool;
         Engine::Tweens::DelayedCall(
             invulnerableEffectDelay,
-            [effect] {
-                if (effect) effect->PlayEffect();
+            [effect, isStoreInPool] {
+                if (effect) effect->PlayEffect(true, isStoreInPool);
             },
             false)
             ->SetLink(gameObject());

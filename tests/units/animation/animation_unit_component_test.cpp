@@ -533,8 +533,10 @@ TEST_F(AnimationComponentTest, StateEffectsFollowTheStatesAndThePoses) {
     auto* dust = Engine::Resources::LoadTemplate("effects/DigDust")->GetComponent<UI::EffectHandler>();
     std::vector<AnimationType> entered;
     Make([&](AnimationUnitComponent& a) {
-        a.stateEffects[AnimationType::Speaking].effectTemplate = stars;
-        a.stateEffects[AnimationType::DiggingOut].effectTemplate = dust;
+        a.stateEffects[AnimationType::Speaking].effect = stars;
+        a.stateEffects[AnimationType::Speaking].isLoop = true;
+        a.stateEffects[AnimationType::Speaking].loopAll = true;
+        a.stateEffects[AnimationType::DiggingOut].effect = dust;
     });
     auto subscription =
         animation->OnAnimationStateChanged.Subscribe([&entered](AnimationType t) { entered.push_back(t); });
@@ -543,7 +545,7 @@ TEST_F(AnimationComponentTest, StateEffectsFollowTheStatesAndThePoses) {
     ASSERT_NE(loop, nullptr);
     EXPECT_TRUE(loop->IsPlaying());
     animation->PlayAnimation(AnimationType::DiggingOut, nullptr, false);
-    EXPECT_FALSE(loop->IsPlaying()) << "a looping effect stops with the next state";
+    EXPECT_FALSE(loop->ParticleSystems()[0]->isEmitting()) << "a looping effect stops with the next state";
     UI::EffectHandler* once = animation->EffectHandlerInstances().at(AnimationType::DiggingOut).Get();
     ASSERT_NE(once, nullptr);
     animation->PlayAnimation(AnimationType::Speaking, nullptr, false);
@@ -551,7 +553,7 @@ TEST_F(AnimationComponentTest, StateEffectsFollowTheStatesAndThePoses) {
     EXPECT_TRUE(once->IsPlaying()) << "a one-shot effect plays on";
     auto* target = UnitBuilder<PlainUnit>("Target").Spawn();
     unit->SetNearestUnit(target, false);
-    EXPECT_FALSE(again->IsPlaying()) << "the fight poses stop the looping effects";
+    EXPECT_FALSE(again->ParticleSystems()[0]->isEmitting()) << "the fight poses stop the looping effects";
     EXPECT_EQ(entered, (std::vector<AnimationType>{AnimationType::Speaking, AnimationType::DiggingOut,
                                                    AnimationType::Speaking}));
 }

@@ -1,0 +1,213 @@
+#include "frontend/scene_drawing.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "frontend/primitive_meshes.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/mesh_filter.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+namespace Frontend {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vNormal = aNormal;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 fragColor;
+const vec3 kTowardsLight = normalize(vec3(0.4, 1.0, -0.3));
+const vec3 kAmbient = vec3(0.35, 0.37, 0.42);
+const vec3 kLight = vec3(0.75, 0.72, 0.68);
+void main() {
+    float lit = abs(dot(normalize(vNormal), kTowardsLight));
+    fragColor = vec4(vColor.rgb * (kAmbient + kLight * lit), vColor.a);
+}
+)";
+
+constexpr Engine::Color kNoMaterial{0.8f, 0.8f, 0.8f, 1.0f};
+
+Engine::Color MaterialColor(const Engine::Renderer& renderer, int subMesh) {
+    const auto& materials = renderer.sharedMaterials;
+    if (materials.empty()) return kNoMaterial;
+    const Engine::Material* material =
+        materials[std::min<std::size_t>(static_cast<std::size_t>(subMesh), materials.size() - 1)].Get();
+    if (material == nullptr) return kNoMaterial;
+    // A material without the colour property shades white, as an untinted surface would.
+    return material->HasColor(Engine::Material::kColorProperty) ? material->color() : Engine::Color::white();
+}
+
+// One triangle in world space with its face normal.
+void PushTriangle(std::vector<float>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, const Engine::Color& color) {
+    glm::vec3 normal = glm::cross(b - a, c - a);
+    const float length = glm::length(normal);
+    normal = length > 0 ? normal / length : glm::vec3(0, 1, 0);
+    for (const glm::vec3& p : {a, b, c}) {
+        out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, color.r, color.g, color.b, color.a});
+    }
+}
+
+glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+
+// The vertices of a skinned mesh in world space, or false when its bones do
+// not match it.
+bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh, std::vector<glm::vec3>& out) {
+    if (mesh.boneWeights.size() != mesh.vertices.size() || renderer.bones.empty() ||
+        mesh.bindposes.size() < renderer.bones.size())
+        return false;
+    std::vector<glm::mat4> skin(renderer.bones.size());
+    for (std::size_t i = 0; i < renderer.bones.size(); ++i) {
+        const Engine::Transform* bone = renderer.bones[i].Get();
+        if (bone == nullptr) return false;
+        skin[i] = bone->localToWorldMatrix() * mesh.bindposes[i];
+    }
+    const int bones = static_cast<int>(skin.size());
+    out.resize(mesh.vertices.size());
+    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+        const Engine::BoneWeight& w = mesh.boneWeights[v];
+        glm::vec4 p(0.0f);
+        float total = 0;
+        const int index[4] = {w.boneIndex0, w.boneIndex1, w.boneIndex2, w.boneIndex3};
+        const float weight[4] = {w.weight0, w.weight1, w.weight2, w.weight3};
+        for (int k = 0; k < 4; ++k) {
+            if (weight[k] <= 0 || index[k] < 0 || index[k] >= bones) continue;
+            p += weight[k] * (skin[static_cast<std::size_t>(index[k])] * glm::vec4(mesh.vertices[v], 1.0f));
+            total += weight[k];
+        }
+        if (total <= 0) return false;
+        out[v] = glm::vec3(p) / total;
+    }
+    return true;
+}
+
+void PushMesh(std::vector<float>& out, const Engine::Renderer& renderer, const Engine::Mesh& mesh,
+              const std::vector<glm::vec3>& world) {
+    const int count = static_cast<int>(world.size());
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const Engine::Color color = MaterialColor(renderer, s);
+        const std::vector<int>& triangles = mesh.GetTriangles(s);
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            PushTriangle(out, world[static_cast<std::size_t>(a)], world[static_cast<std::size_t>(b)],
+                         world[static_cast<std::size_t>(c)], color);
+        }
+    }
+}
+
+}  // namespace
+
+glm::mat4 CameraViewProjection(const Engine::Camera& camera, float aspect) {
+    const Engine::Transform* t = camera.transform();
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t->position()) * glm::toMat4(t->rotation());
+    // The camera looks along +z; OpenGL's eye looks along -z.
+    const glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
+    const float nearPlane = std::max(camera.nearClipPlane, 1e-3f);
+    const float farPlane = std::max(camera.farClipPlane, nearPlane + 1e-3f);
+    glm::mat4 projection;
+    if (camera.orthographic) {
+        const float h = camera.orthographicSize;
+        projection = glm::ortho(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
+    } else {
+        projection =
+            glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+    }
+    return projection * view;
+}
+
+bool SceneDrawing::Create(std::string& error) {
+    program_ = Gl::MakeProgram(kVertexShader, kFragmentShader, error);
+    if (program_ == 0) return false;
+    viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
+    const int layout[] = {3, 3, 4, 0};
+    stream_.Create(layout);
+    return true;
+}
+
+void SceneDrawing::Destroy() {
+    stream_.Destroy();
+    if (program_ != 0) glDeleteProgram(program_);
+    program_ = 0;
+}
+
+void SceneDrawing::Draw(int width, int height) {
+    vertices_.clear();
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (camera == nullptr || width <= 0 || height <= 0) return;
+    std::vector<glm::vec3> world;
+    for (Engine::Renderer* renderer : Engine::FindObjectsByType<Engine::Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const glm::mat4 pose = renderer->transform()->localToWorldMatrix();
+        world.clear();
+        if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer)) {
+            const Engine::Mesh* mesh = skinned->sharedMesh.Get();
+            if (mesh == nullptr) continue;
+            if (!Skin(*skinned, *mesh, world)) {
+                world.clear();
+                for (const glm::vec3& v : mesh->vertices) world.push_back(Apply(pose, v));
+            }
+            PushMesh(vertices_, *renderer, *mesh, world);
+        } else if (auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(renderer)) {
+            const Engine::MeshFilter* filter = meshRenderer->meshFilter();
+            if (const Engine::Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr) {
+                for (const glm::vec3& v : mesh->vertices) world.push_back(Apply(pose, v));
+                PushMesh(vertices_, *renderer, *mesh, world);
+                continue;
+            }
+            std::vector<Engine::Collider*> colliders;
+            renderer->gameObject()->GetComponents(colliders);
+            for (const Engine::Collider* collider : colliders) AppendColliderShape(collider, world);
+            const Engine::Color color = MaterialColor(*renderer, 0);
+            for (std::size_t i = 0; i + 2 < world.size(); i += 3)
+                PushTriangle(vertices_, Apply(pose, world[i]), Apply(pose, world[i + 1]), Apply(pose, world[i + 2]),
+                             color);
+        } else if (auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(renderer)) {
+            const Engine::Sprite* image = sprite->sprite.Get();
+            if (image == nullptr || image->pixelsPerUnit <= 0) continue;
+            const float w = image->width / image->pixelsPerUnit * 0.5f;
+            const float h = image->height / image->pixelsPerUnit * 0.5f;
+            const glm::vec3 a = Apply(pose, {-w, -h, 0}), b = Apply(pose, {-w, h, 0}), c = Apply(pose, {w, h, 0}),
+                            d = Apply(pose, {w, -h, 0});
+            PushTriangle(vertices_, a, b, c, sprite->color);
+            PushTriangle(vertices_, a, c, d, sprite->color);
+        }
+    }
+    if (vertices_.empty()) return;
+    const glm::mat4 viewProjection =
+        CameraViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const int count = static_cast<int>(vertices_.size()) / kFloatsPerVertex;
+    stream_.Upload(vertices_.data(), count);
+    glBindVertexArray(stream_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace Frontend

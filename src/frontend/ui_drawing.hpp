@@ -1,0 +1,65 @@
+#pragma once
+// UiDrawing: the UI tree over the world. Root canvases are drawn in their
+// sorting order (scene order among equals), each tree depth first in
+// hierarchy order, so later siblings cover earlier ones. An inactive object,
+// a disabled nested canvas or a canvas group at alpha 0 hides everything
+// below it; a canvas group multiplies the opacity of everything below it
+// (unless it ignores the groups above it).
+//   - An image shows its sprite's texture (textures.hpp) tinted by its
+//     colour, or a flat quad of its colour without one; a filled image
+//     shows the share fillAmount of its rect from the left; preserveAspect
+//     shrinks the quad to the sprite's proportions.
+//   - A text shows its drawn image (text_drawing.hpp), centred in its rect
+//     and scaled down to fit it when larger; without a font, a faint quad
+//     of its colour stands in for it.
+// An overlay canvas's corners are screen pixels; a world-space canvas is
+// drawn through the main camera (not at all without one).
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "frontend/gl.hpp"
+#include "frontend/text_drawing.hpp"
+#include "frontend/textures.hpp"
+#include "platform/util/color.hpp"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Frontend {
+
+class UiDrawing {
+public:
+    bool Create(std::string fontFile, std::string& error);
+    void Destroy();
+    void Draw(int width, int height);
+    // Quads drawn by the last Draw.
+    int quadCount() const { return quads_; }
+
+private:
+    struct Batch {
+        GLuint texture = 0;
+        int first = 0;
+        int count = 0;
+    };
+    void Walk(Engine::Transform* transform, float alpha);
+    void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color& color, GLuint texture);
+
+    GLuint program_ = 0;
+    Gl::Stream stream_;
+    Textures textures_;
+    TextDrawing texts_;
+    std::vector<float> vertices_;
+    std::vector<Batch> batches_;
+    int quads_ = 0;
+    // The frame being drawn.
+    int width_ = 0, height_ = 0;
+    bool worldSpace_ = false;
+    glm::mat4 viewProjection_{1.0f};
+};
+
+}  // namespace Frontend

@@ -1,0 +1,233 @@
+#include "frontend/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "frontend/developer_overlay.hpp"
+#include "frontend/gl.hpp"
+#include "frontend/scene_drawing.hpp"
+#include "frontend/ui_drawing.hpp"
+#include "platform/device/application.hpp"
+#include "platform/device/screen.hpp"
+#include "platform/input/input.hpp"
+#include "platform/resources/resources.hpp"
+
+namespace Frontend {
+namespace {
+
+constexpr float kBackground[3] = {0.09f, 0.10f, 0.13f};
+constexpr const char* kContentFont = "fonts/default.ttf";
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+std::string ChooseFont(const std::string& asked) {
+    if (!asked.empty()) return asked;
+    try {
+        if (Engine::Resources::Exists(kContentFont)) return Engine::Resources::Resolve(kContentFont).string();
+    } catch (const std::exception&) {
+    }
+    return HF_SYSTEM_FONT;
+}
+
+}  // namespace
+
+struct Window::Passes {
+    SceneDrawing scene;
+    UiDrawing ui;
+    std::vector<OverlaySection> sections;
+#if HF_DEVELOPER_TOOLS
+    DeveloperOverlay overlay;
+#endif
+};
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SdlError("no display");
+        return nullptr;
+    }
+    // Without a display SDL falls back on its invisible offscreen driver:
+    // that counts as no display unless SDL_VIDEODRIVER asked for it.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display (SDL found only its " + driver + " video driver)";
+        return nullptr;
+    }
+    std::unique_ptr<Window> made(new Window());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    made->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(1, options.width), std::max(1, options.height),
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (made->window_ == nullptr) {
+        error = SdlError("the window cannot open");
+        return nullptr;
+    }
+    made->context_ = SDL_GL_CreateContext(made->window_);
+    if (made->context_ == nullptr) {
+        error = SdlError("no OpenGL 3.3 core context");
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    made->fontFile_ = ChooseFont(options.fontFile);
+    made->passes_ = std::make_unique<Passes>();
+    if (!made->passes_->scene.Create(error) || !made->passes_->ui.Create(made->fontFile_, error)) {
+        error = "the drawing shaders do not compile: " + error;
+        return nullptr;
+    }
+#if HF_DEVELOPER_TOOLS
+    made->passes_->overlay.Create(made->window_, made->context_);
+#endif
+    made->UpdateScreenSize();
+    return made;
+}
+
+Window::~Window() {
+    if (passes_) {
+#if HF_DEVELOPER_TOOLS
+        passes_->overlay.Destroy();
+#endif
+        passes_->ui.Destroy();
+        passes_->scene.Destroy();
+        passes_.reset();
+    }
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::drawableSize() const { return drawable_; }
+
+unsigned Window::id() const { return SDL_GetWindowID(window_); }
+
+void Window::AddOverlaySection(std::string title, std::function<std::vector<std::string>()> lines) {
+    passes_->sections.push_back({std::move(title), std::move(lines)});
+}
+
+void Window::UpdateScreenSize() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    pointToPixel_ = {w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f,
+                     h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f};
+    if (pw == drawable_.x && ph == drawable_.y) return;
+    drawable_ = {pw, ph};
+    // A new size makes the safe area the whole screen, as a device reports.
+    Engine::Screen::SetResolution(pw, ph);
+}
+
+bool Window::PumpEvents() {
+    bool open = true;
+    SDL_Event e;
+    auto pixel = [&](int x, int y) {
+        return glm::vec2((static_cast<float>(x) + 0.5f) * pointToPixel_.x,
+                         static_cast<float>(drawable_.y) - (static_cast<float>(y) + 0.5f) * pointToPixel_.y);
+    };
+    while (SDL_PollEvent(&e) != 0) {
+#if HF_DEVELOPER_TOOLS
+        if (passes_->overlay.ProcessEvent(e)) continue;
+#endif
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        open = false;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreenSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Engine::Application::SetFocused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Engine::Application::SetFocused(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Engine::Application::SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Engine::Application::SetPaused(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !pointerHeld_) {
+                    pointerHeld_ = true;
+                    Engine::InputInjection::PointerDown(pixel(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (pointerHeld_) Engine::InputInjection::PointerMove(pixel(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && pointerHeld_) {
+                    pointerHeld_ = false;
+                    Engine::InputInjection::PointerUp(pixel(e.button.x, e.button.y));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    UpdateScreenSize();
+    return open;
+}
+
+void Window::Draw() {
+    glViewport(0, 0, drawable_.x, drawable_.y);
+    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    passes_->scene.Draw(drawable_.x, drawable_.y);
+    passes_->ui.Draw(drawable_.x, drawable_.y);
+#if HF_DEVELOPER_TOOLS
+    passes_->overlay.Draw(passes_->sections);
+#endif
+}
+
+void Window::Present() {
+    Draw();
+    SDL_GL_SwapWindow(window_);
+}
+
+bool Window::SaveScreenshot(const std::string& file, std::string& error) {
+    Draw();
+    const int w = drawable_.x, h = drawable_.y;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (image == nullptr) {
+        error = SdlError("no memory for the screenshot");
+        return false;
+    }
+    std::vector<unsigned char> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // OpenGL's rows run bottom up, an image's top down; the frame is opaque.
+    auto* pixels = static_cast<unsigned char*>(image->pixels);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* from = rows.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+        unsigned char* to = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image->pitch);
+        for (int x = 0; x < w; ++x) {
+            to[x * 4 + 0] = from[x * 4 + 0];
+            to[x * 4 + 1] = from[x * 4 + 1];
+            to[x * 4 + 2] = from[x * 4 + 2];
+            to[x * 4 + 3] = 255;
+        }
+    }
+    const bool saved = IMG_SavePNG(image, file.c_str()) == 0;
+    if (!saved) error = "the screenshot cannot be written to " + file + ": " + IMG_GetError();
+    SDL_FreeSurface(image);
+    return saved;
+}
+
+}  // namespace Frontend

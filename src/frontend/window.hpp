@@ -1,0 +1,88 @@
+#pragma once
+// Window: the game in a desktop window, one more backend of the platform.
+// An SDL2 window with an OpenGL 3.3 core context shows each frame the
+// world through the main camera (scene_drawing.hpp) and the UI tree over
+// it (ui_drawing.hpp); the developer overlay sits on top in builds with
+// the developer tools (developer_overlay.hpp). The frame driver keeps its
+// order: the runner steps it with the measured time, and the window only
+// brings the screen size, the input and the presentation.
+//
+// The screen is the window's drawable size in pixels (Engine::Screen),
+// set when the window opens and again whenever it changes size. The mouse
+// is the touch: the left button's press, drags and release reach the game
+// as the primary pointer through Engine::InputInjection, at the pointer's
+// drawable pixel with the origin at the lower left, exactly as tests and
+// input scripts inject them. Focus and minimising report to
+// Engine::Application (focus; a minimised window is paused). Closing the
+// window ends PumpEvents with false: the runner then quits the application.
+//
+// Open answers null with one clear reason when there is no display (SDL's
+// invisible offscreen driver counts as none unless SDL_VIDEODRIVER names
+// it) or no OpenGL 3.3: the runner goes on headless.
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace Frontend {
+
+struct WindowOptions {
+    int width = 540;  // the phone's portrait shape
+    int height = 960;
+    std::string title = "Hordefall";
+    // The font of every text; empty: the content's fonts/default.ttf when
+    // there is one, else the system's DejaVu Sans.
+    std::string fontFile;
+    bool vsync = true;
+};
+
+class DeveloperOverlay;
+
+class Window {
+public:
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles the window's queued events. False once the window was asked
+    // to close.
+    bool PumpEvents();
+    // Draws the frame as the scene and the UI tree are now and shows it.
+    void Present();
+    // Draws the frame as Present does and writes it to a PNG file; false
+    // with the reason in `error`.
+    bool SaveScreenshot(const std::string& file, std::string& error);
+
+    // The drawable size in pixels.
+    glm::ivec2 drawableSize() const;
+    // The SDL window id, which SDL events carry.
+    unsigned id() const;
+
+    // A section of the developer overlay: a title and the lines it shows,
+    // asked each frame while the overlay is open. Kept (and never called)
+    // in builds without the developer tools.
+    void AddOverlaySection(std::string title, std::function<std::vector<std::string>()> lines);
+
+    // The font texts are drawn with, as chosen at Open.
+    const std::string& fontFile() const { return fontFile_; }
+
+private:
+    Window() = default;
+    void Draw();
+    void UpdateScreenSize();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::string fontFile_;
+    struct Passes;
+    std::unique_ptr<Passes> passes_;
+    glm::ivec2 drawable_{0, 0};
+    glm::vec2 pointToPixel_{1, 1};
+    bool pointerHeld_ = false;
+};
+
+}  // namespace Frontend

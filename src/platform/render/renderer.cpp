@@ -1,0 +1,43 @@
+#include "platform/render/renderer.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+void Renderer::SetSharedMaterial(Material* value) {
+    if (sharedMaterials.empty())
+        sharedMaterials.emplace_back(value);
+    else
+        sharedMaterials[0] = Ref<Material>(value);
+}
+
+bool Renderer::OwnsMaterial(const Material* value) const {
+    return value != nullptr && std::any_of(instances_.begin(), instances_.end(),
+                                           [&](const std::unique_ptr<Material>& m) { return m.get() == value; });
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> result;
+    result.reserve(sharedMaterials.size());
+    for (Ref<Material>& slot : sharedMaterials) {
+        Material* shared = slot.Get();
+        if (shared != nullptr && !OwnsMaterial(shared)) {
+            instances_.push_back(shared->Copy());
+            shared = instances_.back().get();
+            slot = Ref<Material>(shared);
+        }
+        result.push_back(shared);
+    }
+    return result;
+}
+
+Material* Renderer::material() {
+    if (sharedMaterials.empty()) return nullptr;
+    Material* shared = sharedMaterials[0].Get();
+    if (shared == nullptr || OwnsMaterial(shared)) return shared;
+    instances_.push_back(shared->Copy());
+    sharedMaterials[0] = Ref<Material>(instances_.back().get());
+    return instances_.back().get();
+}
+
+}  // namespace Engine

@@ -1,0 +1,308 @@
+// The window front end in a real window: these tests run on a display (CI
+// starts them under xvfb-run) and skip where there is none.
+#include "frontend/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "fixtures/ui_objects.hpp"
+#include "platform/device/screen.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::UI;
+
+// What the game's first screen shows in its 540 x 960 window, in pixels
+// from the top left: a point inside the logo and one of the background
+// around it. Point these at the splash when the boot screen changes.
+struct BootScreen {
+    int width = 540;
+    int height = 960;
+    SDL_Point logo{270, 480};
+    SDL_Point background{20, 20};
+};
+constexpr BootScreen kBootScreen;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// A loaded PNG, as RGBA bytes.
+struct Png {
+    SDL_Surface* surface = nullptr;
+    explicit Png(const std::string& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Png() { SDL_FreeSurface(surface); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+    // From the top left.
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    bool OneColour() const {
+        const Rgb first = At(0, 0);
+        for (int y = 0; y < height(); y += 3)
+            for (int x = 0; x < width(); x += 3)
+                if (!(At(x, y) == first)) return false;
+        return true;
+    }
+};
+
+bool IsPng(const std::string& file) {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (in == nullptr) return false;
+    const bool png = IMG_isPNG(in) != 0;
+    SDL_RWclose(in);
+    return png;
+}
+
+int clickCount = 0;
+
+class WindowTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        std::string error;
+        window = Frontend::Window::Open({}, error);
+        ASSERT_TRUE(window) << error;
+        clickCount = 0;
+    }
+    void TearDown() override {
+        window.reset();
+        PlatformTest::TearDown();
+    }
+
+    // One frame as the runner makes it.
+    void Frame() {
+        window->PumpEvents();
+        StepFrames(1);
+        window->Present();
+    }
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = window->id();
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = window->id();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    // An overlay canvas over the window.
+    GameObject* Canvas() {
+        GameObject* canvas = Testing::CreateUiObject("Canvas");
+        canvas->AddComponent<UI::Canvas>();
+        return canvas;
+    }
+    // A coloured image of the given size, its centre at `at` pixels from the
+    // window's centre (y up).
+    GameObject* ImageAt(GameObject* parent, glm::vec2 at, glm::vec2 size, Color color) {
+        GameObject* go = Testing::CreateUiObject("Image", parent->transform());
+        Testing::RectOf(go)->SetSizeDelta(size);
+        Testing::RectOf(go)->SetAnchoredPosition(at);
+        go->AddComponent<Image>()->SetColor(color);
+        return go;
+    }
+    Png Shot(const Testing::TempDir& dir) {
+        std::string error;
+        const std::string file = (dir / "shot.png").string();
+        EXPECT_TRUE(window->SaveScreenshot(file, error)) << error;
+        EXPECT_TRUE(IsPng(file));
+        return Png(file);
+    }
+
+    std::unique_ptr<Frontend::Window> window;
+};
+
+TEST_F(WindowTest, TheScreenIsTheWindowsDrawableSizeAPortraitPhone) {
+    EXPECT_EQ(window->drawableSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+}
+
+TEST_F(WindowTest, AScreenshotShowsTheWorldThroughTheCameraAndTheUiTreeOverIt) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    Material red;
+    red.SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    box->AddComponent<MeshRenderer>()->sharedMaterials.push_back(Ref<Material>(&red));
+    GameObject* canvas = Canvas();
+    ImageAt(canvas, {0, 300}, {120, 120}, Color(0.1f, 0.9f, 0.1f, 1));
+    // A group at alpha 0 hides what is below it.
+    GameObject* hidden = ImageAt(canvas, {0, -300}, {120, 120}, Color(0.1f, 0.1f, 0.9f, 1));
+    hidden->AddComponent<CanvasGroup>()->alpha = 0;
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    ASSERT_NE(shot.surface, nullptr);
+    ASSERT_EQ(shot.width(), 540);
+    ASSERT_EQ(shot.height(), 960);
+    const Rgb background = shot.At(10, 10);
+    const Rgb boxCentre = shot.At(270, 480);
+    EXPECT_GT(boxCentre.r, boxCentre.g + 60) << boxCentre;
+    EXPECT_GT(boxCentre.r, boxCentre.b + 60) << boxCentre;
+    EXPECT_EQ(shot.At(270, 480 - 300), (Rgb{26, 230, 26})) << "the image above the box";
+    EXPECT_EQ(shot.At(270, 480 + 300), background) << "the hidden image";
+}
+
+TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
+    GameObject* canvas = Canvas();
+    GameObject* label = Testing::CreateUiObject("Label", canvas->transform());
+    Testing::RectOf(label)->SetSizeDelta({400, 100});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("HORDE <color=#FF0000>fall</color>");
+    text->SetFontSize(60);
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    int white = 0, red = 0, outside = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const Rgb c = shot.At(x, y);
+            const bool inRect = x >= 70 && x < 470 && y >= 430 && y < 530;
+            if (!inRect && !(c == background)) ++outside;
+            if (inRect && c.r > 200 && c.g > 200) ++white;
+            if (inRect && c.r > 200 && c.g < 80) ++red;
+        }
+    }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+// A sprite's texture file is drawn; a missing one is reported once by name
+// and drawn as a flat quad of the image's colour.
+TEST_F(WindowTest, SpriteTexturesAndTheirMissingFiles) {
+    Testing::TempDir content;
+    std::filesystem::create_directories(content / "textures");
+    SDL_Surface* yellow = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(yellow, nullptr, SDL_MapRGBA(yellow->format, 250, 200, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(yellow, (content / "textures" / "yellow.png").c_str()), 0);
+    SDL_FreeSurface(yellow);
+    Resources::SetContentRoot(content.path());
+
+    struct Case {
+        const char* texture;
+        glm::vec2 at;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"textures/yellow.png", {-100, 0}, {250, 200, 0}},
+        {"textures/missing.png", {100, 0}, {0, 0, 255}},
+    };
+    GameObject* canvas = Canvas();
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    for (const Case& c : cases) {
+        sprites.push_back(std::make_unique<Sprite>());
+        sprites.back()->texture = c.texture;
+        GameObject* go =
+            ImageAt(canvas, c.at, {80, 80}, c.expected == Rgb{0, 0, 255} ? Color(0, 0, 1, 1) : Color::white());
+        go->GetComponent<Image>()->sprite = Ref<Sprite>(sprites.back().get());
+    }
+    Frame();
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    for (const Case& c : cases) EXPECT_EQ(shot.At(270 + static_cast<int>(c.at.x), 480), c.expected) << c.texture;
+    EXPECT_EQ(CountLogsContaining("textures/missing.png"), 1);
+    EXPECT_EQ(CountLogsContaining("textures/yellow.png"), 0);
+}
+
+// A press and release pushed on SDL's own event queue reach the button as
+// a click, as the mouse's would; a press elsewhere does not.
+TEST_F(WindowTest, APointerPressThroughTheSdlQueueClicksAButton) {
+    GameObject* canvas = Canvas();
+    GameObject* go = ImageAt(canvas, {0, 0}, {200, 100}, Color::white());
+    auto token = go->AddComponent<Button>()->onClick.Subscribe([] { ++clickCount; });
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Frame();
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    Frame();
+    PushMouse(SDL_MOUSEMOTION, 275, 485);
+    PushMouse(SDL_MOUSEBUTTONUP, 275, 485);
+    Frame();
+    EXPECT_EQ(clickCount, 1);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 30, 30);
+    PushMouse(SDL_MOUSEBUTTONUP, 30, 30);
+    Frame();
+    EXPECT_EQ(clickCount, 1);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsItsEvents) {
+    EXPECT_TRUE(window->PumpEvents());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->PumpEvents());
+}
+
+// The game itself, in a window on the sample content: its first screen.
+TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::string shot = (dir / "boot.png").string();
+    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot +
+                                " --frames 20 --audio headless --data-dir " + (dir / "data").string() + " > " +
+                                (dir / "log.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(IsPng(shot));
+    Png png(shot);
+    ASSERT_NE(png.surface, nullptr);
+    EXPECT_EQ(png.width(), kBootScreen.width);
+    EXPECT_EQ(png.height(), kBootScreen.height);
+    EXPECT_FALSE(png.OneColour());
+    EXPECT_NE(png.At(kBootScreen.logo.x, kBootScreen.logo.y),
+              png.At(kBootScreen.background.x, kBootScreen.background.y));
+}
+
+}  // namespace
