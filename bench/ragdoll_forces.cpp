@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
-#include "app/game.hpp"
+#include "game_scene.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -29,7 +29,6 @@
 #include "platform/physics/physics.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/object_ragdoll.hpp"
@@ -83,9 +82,7 @@ Units::ForcePresetInfo BenchPreset() {
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene();
         Engine::GameObject* floor = Engine::GameObject::Create("Floor");
         floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
         floor->AddComponent<Engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
@@ -193,9 +190,7 @@ double g_baselineNs = 0;
 double g_blastAllocations = -1;
 
 void BM_Blast(benchmark::State& state) {
-    Engine::Platform::Reset();
-    Game::RegisterAllTypes();
-    Engine::SceneManager::CreateScene("Blast");
+    bench::StartGameScene();
     Engine::GameObject* bomber = Engine::GameObject::Create("Bomber");
     auto* blast = bomber->AddComponent<Units::DeathExplosionUnitComponent>();
     blast->damage = 50;
