@@ -23,6 +23,7 @@
 #include "level/level_types.hpp"
 #include "level/player_difficulty_info.hpp"
 #include "level/unit_overrides_controller.hpp"
+#include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
@@ -57,6 +58,7 @@ void RegisterAllTypes() {
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
