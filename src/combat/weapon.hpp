@@ -13,6 +13,11 @@
 //
 // BackpackItem is the weapon's item, made from its key on first use; a key
 // that no store holds gives a "fist" item.
+//
+// As the killing object of the units it kills, the weapon gives its death
+// tuning (no slicing and no part-sticking object yet); TryApplyRemoteConfig
+// applies the remote configuration's death tuning to it. Its physics switch
+// is stored (the weapon's body comes with the weapons).
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
@@ -26,6 +31,8 @@
 #include "ui/stat_info.hpp"
 #include "units/core/combat_type.hpp"
 #include "units/core/i_weapon.hpp"
+#include "units/damage/applied_death_on_unit_info.hpp"
+#include "units/damage/i_killing_object.hpp"
 #include "units/damage/modificator_type.hpp"
 #include "units/unit_type.hpp"
 
@@ -43,7 +50,7 @@ struct WeaponStatLines {
 };
 BOOST_DESCRIBE_STRUCT(WeaponStatLines, (), (statType, lines))
 
-class Weapon : public Engine::Behaviour, public Units::IWeapon {
+class Weapon : public Engine::Behaviour, public Units::IWeapon, public Units::IKillingObject {
 public:
     static constexpr const char* FIST_KEY = "fist";
 
@@ -57,6 +64,7 @@ public:
     std::vector<Units::ModificatorType> modificatorTypes;
     std::vector<WeaponStatLines> stats;
     int attacksCount = 0;
+    Units::AppliedDeathOnUnitInfo appliedDeathOnUnitInfo;
     // Within attackRadius the weapon hits; within aimRadius a unit holding it
     // aims.
     float attackRadius = 0;
@@ -69,6 +77,19 @@ public:
     float AimRadius() const override { return aimRadius; }
     const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
     const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& BackpackItem();
+    void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override {
+        isPhysicsEnabled_ = isOn;
+        isCollisionEnabled_ = shouldEnableCollision;
+    }
+    bool IsPhysicsEnabled() const { return isPhysicsEnabled_; }
+    bool IsCollisionEnabled() const { return isCollisionEnabled_; }
+
+    Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &appliedDeathOnUnitInfo; }
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override { return nullptr; }
+    Units::ICanSlice* SlicingObject() const override { return nullptr; }
+    // Applies the remote configuration's death tuning (each entry of its
+    // death type overrides, in order) to this weapon.
+    void TryApplyRemoteConfig(const WeaponRemoteConfig& config);
 
     static int GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemoteConfig* remoteConfig,
                                            Units::UnitType unitType);
@@ -76,11 +97,13 @@ public:
 
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (walkRadius, attackComponent, weaponKey, combatType, weaponType, modificatorTypes, stats,
-                          attacksCount, attackRadius, aimRadius),
+                          attacksCount, appliedDeathOnUnitInfo, attackRadius, aimRadius),
                          (), ())
 
 private:
     std::shared_ptr<Weapons::Data::BackpackWeaponItem> backpackItem_;
+    bool isPhysicsEnabled_ = false;
+    bool isCollisionEnabled_ = false;
 };
 
 // The bare hands.

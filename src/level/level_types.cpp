@@ -6,6 +6,7 @@
 #include "level/enemy_preset.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
+#include "level/layer_changer.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
@@ -23,6 +24,7 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<Level>("Level.Level");
     Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
+    Engine::RegisterComponent<LayerChanger>("Level.LayerChanger");
 
     // The open rules of level entries.
     Engine::RegisterRecord<AlwaysOpenLevelType, ILevelOpenType>("Level.AlwaysOpenLevelType");

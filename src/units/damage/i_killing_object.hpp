@@ -1,16 +1,23 @@
 #pragma once
 // IKillingObject: what dealt a hit (a weapon, a modificator, a damage zone,
-// a death explosion, self damage), with the death tuning it applies and the
-// slicing and part-sticking objects it offers (each may be none). The death
-// of units reads them; their records and interfaces are completed there.
+// a death explosion, self damage), with the death tuning it applies
+// (applied_death_on_unit_info.hpp; every killing object has one) and the
+// slicing and part-sticking objects it offers (each may be none).
+#include <vector>
+
+#include "units/bodies/slice_preset_key.hpp"
+
 namespace Units {
 
 class AppliedDeathOnUnitInfo;
 
-// A weapon that may slice a body.
+// A weapon that may slice a body, with the slice presets it allows (the
+// remote weapon configuration may replace them).
 class ICanSlice {
 public:
     virtual ~ICanSlice() = default;
+    virtual const std::vector<SlicePresetKey>& AvailableSlicePresetKeys() const = 0;
+    virtual void SetAvailableSlicePresetKeys(std::vector<SlicePresetKey> keys) = 0;
 };
 
 // A weapon that sticks a broken body part to itself.
@@ -22,7 +29,9 @@ public:
 class IKillingObject {
 public:
     virtual ~IKillingObject() = default;
-    virtual const ::Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() const = 0;
+    // The object's own tuning record (never null), which remote death
+    // tuning may override.
+    virtual ::Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() = 0;
     virtual IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const = 0;
     virtual ICanSlice* SlicingObject() const = 0;
 };
