@@ -15,6 +15,7 @@
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "units/bodies/slicable_manager.hpp"
 #include "units/bodies/sliceable_unit_component.hpp"
+#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
 
 namespace Testing {
 namespace {
@@ -264,6 +265,23 @@ TEST_F(SliceSidesTest, TheCacheKeyAddsTheUnitsValuesToThePresets) {
     EXPECT_FALSE(ka == kc);
     EXPECT_FLOAT_EQ(kc.borderRange->second, 0.3f);
     EXPECT_TRUE(ka == Units::SliceableUnitComponent::PlaneKey(info, Units::AvailablePreset{}));
+}
+
+TEST_F(SliceSidesTest, TheGamesSlicePresetsAndStickSettingsLoad) {
+    const Units::SlicePresetsConfig* presets = Units::SlicePresetsConfig::Instance();
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(presets->GetKeys(), (std::vector<std::string>{"slice_waist", "slice_diagonal"}));
+    const Units::SlicePresetInfo* diagonal = Units::SlicePresetKey{"slice_diagonal"}.GetSlicePresetInfo();
+    ASSERT_NE(diagonal, nullptr);
+    EXPECT_EQ(diagonal->borderSliceDirectionType, Units::SliceDirectionType::ByDirection);
+    ASSERT_TRUE(diagonal->xBorders.has_value());
+    EXPECT_FLOAT_EQ(diagonal->xBorders->maxValue, 0.4f);
+    EXPECT_EQ(diagonal->byDirectionPartBones.size(), 4u);
+    EXPECT_EQ(Units::SlicePresetKey{"nope"}.GetSlicePresetInfo(), nullptr);
+    const auto* stick = Units::StickBreakingPartsToWeaponConfig::Instance();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->bonesToBreakOnStick.size(), 3u);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 }
 
 }  // namespace
