@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../damage/death_fixture.hpp"
+#include "behaviour/material_animation_sequence.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "units/bodies/body_part_bone.hpp"
 #include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
@@ -180,6 +181,9 @@ TEST_F(BodyPartBreakingTest, BreakingAWholeBodyDividesItFirstAndKeepsTheRenderer
     EXPECT_EQ(main->sharedMesh.Get(), nullptr);
     EXPECT_TRUE(main->sharedMaterials.empty());
     EXPECT_EQ(piece->Mesh(), mesh->GetConnection(SkeletonBoneType::Head)->mesh.Get()) << "shared, not copied";
+    auto* fade = piece->GetComponent<Behaviour::MaterialAnimationSequence>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->Calls(), (std::vector<std::string>{"Initialize", "Forward"}));
     // Six part renderers joined, the head's left, the piece's renderer joined.
     EXPECT_EQ(unit->AllCharacterRenderers().size(), renderersBefore + partRenderers - 1 + 1);
     EXPECT_EQ(mesh->GetConnection(SkeletonBoneType::Head)->CreatedSkinnedMesh.Get(), nullptr);
