@@ -3,6 +3,7 @@
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/material_animation_sequence.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "behaviour/progress_bar_view.hpp"
@@ -21,6 +22,7 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
     Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
+    Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");
     Engine::RegisterComponent<OutlineUnitComponent>("Behaviour.OutlineUnitComponent");
 }
 

@@ -18,6 +18,14 @@ void LootBodyUnitComponent::OnDestroy() {
 void LootBodyUnitComponent::UnitSpawned() {
     Units::UnitComponent<Units::BaseObject>::UnitSpawned();
     carriesLoot_ = hasLoot;
+    shouldCreateMainBodyLoot = true;
+    additionalParts_.clear();
+}
+
+void LootBodyUnitComponent::AddAdditionalLootingBodyPart(Engine::Mesh* mesh, Engine::Transform* parent,
+                                                         const glm::vec3& localPosition) {
+    additionalParts_.push_back(
+        {Engine::Ref<Engine::Mesh>(mesh), Engine::Ref<Engine::Transform>(parent), localPosition});
 }
 
 void LootBodyUnitComponent::SetBlocked(bool blocked) {

@@ -8,7 +8,12 @@
 // none. The looting object and its window come with the looting's own work.
 #include <boost/describe/class.hpp>
 #include <functional>
+#include <glm/vec3.hpp>
+#include <vector>
 
+#include "platform/object/object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/tween/tween.hpp"
 #include "units/core/unit_component.hpp"
 #include "units/damage/death_services.hpp"
@@ -28,6 +33,19 @@ public:
 
     void UnitSpawned() override;
     void TryStartLooting(std::function<void(bool hasLootObjects)> callback) override;
+    // Stand-in: the extra looting points and the main-body switch are kept
+    // as they were asked for (the looting objects come with the looting).
+    struct AdditionalLootingBodyPart {
+        Engine::Ref<Engine::Mesh> mesh;
+        Engine::Ref<Engine::Transform> parent;
+        glm::vec3 localPosition{0.0f};
+    };
+    void AddAdditionalLootingBodyPart(Engine::Mesh* mesh, Engine::Transform* parent,
+                                      const glm::vec3& localPosition) override;
+    void SetShouldCreateMainBodyLoot(bool value) override { shouldCreateMainBodyLoot = value; }
+    bool ShouldCreateMainBodyLoot() const { return shouldCreateMainBodyLoot; }
+    const std::vector<AdditionalLootingBodyPart>& AdditionalLootingBodyParts() const { return additionalParts_; }
+
     // The body is looted out: its hiding is no longer held.
     void TakeAllLoot();
     bool CarriesLoot() const { return carriesLoot_; }
@@ -39,6 +57,8 @@ private:
     void SetBlocked(bool blocked);
 
     bool carriesLoot_ = false;
+    bool shouldCreateMainBodyLoot = true;
+    std::vector<AdditionalLootingBodyPart> additionalParts_;
     Engine::TweenPtr prepareCall_;
 };
 

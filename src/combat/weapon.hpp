@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "combat/base_attack_component.hpp"
+#include "combat/slicing_object.hpp"
 #include "combat/weapon_stat_type.hpp"
 #include "combat/weapon_type.hpp"
 #include "platform/object/behaviour.hpp"
@@ -85,8 +86,14 @@ public:
     bool IsCollisionEnabled() const { return isCollisionEnabled_; }
 
     Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &appliedDeathOnUnitInfo; }
-    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override { return nullptr; }
-    Units::ICanSlice* SlicingObject() const override { return nullptr; }
+    // The weapon's slicing and part-sticking objects (components on it or
+    // its children), none by default.
+    Engine::Ref<Combat::SlicingObject> slicingObject;
+    Engine::Ref<Combat::StickBodyBreakingPartObject> stickBodyBreakingPartObject;
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override {
+        return stickBodyBreakingPartObject.Get();
+    }
+    Units::ICanSlice* SlicingObject() const override { return slicingObject.Get(); }
     // Applies the remote configuration's death tuning (each entry of its
     // death type overrides, in order) to this weapon.
     void TryApplyRemoteConfig(const WeaponRemoteConfig& config);
@@ -97,7 +104,8 @@ public:
 
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (walkRadius, attackComponent, weaponKey, combatType, weaponType, modificatorTypes, stats,
-                          attacksCount, appliedDeathOnUnitInfo, attackRadius, aimRadius),
+                          attacksCount, appliedDeathOnUnitInfo, attackRadius, aimRadius, slicingObject,
+                          stickBodyBreakingPartObject),
                          (), ())
 
 private:

@@ -7,7 +7,14 @@
 #include "units/animation/animations_randomizer_unit_component.hpp"
 #include "units/animation/animators_info.hpp"
 #include "units/bodies/bone_child_hierarchy.hpp"
+#include "units/bodies/body_part_bone.hpp"
 #include "units/bodies/break_body_parts_unit_component.hpp"
+#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
+#include "units/bodies/slicable_manager.hpp"
+#include "units/bodies/slice_presets_config.hpp"
+#include "units/bodies/sliceable_ragdoll_pools.hpp"
+#include "units/bodies/sliceable_unit_component.hpp"
+#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
 #include "units/bodies/drop_parts_unit_component.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/force_on_death_presets_config.hpp"
@@ -56,6 +63,13 @@ void RegisterUnitsTypes() {
     Engine::RegisterSettingsAsset<ForceOnDeathPresetsConfig>("Units.ForceOnDeathPresetsConfig");
     Engine::RegisterComponent<DropPartsUnitComponent>("Units.DropPartsUnitComponent");
     Engine::RegisterComponent<BreakBodyPartsUnitComponent>("Units.BreakBodyPartsUnitComponent");
+    Engine::RegisterComponent<BodyPartBone>("Units.BodyPartBone");
+    Engine::RegisterComponent<BreakingSkeletonSkinnedMesh>("Units.BreakingSkeletonSkinnedMesh");
+    Engine::RegisterSettingsAsset<StickBreakingPartsToWeaponConfig>("Units.StickBreakingPartsToWeaponConfig");
+    Engine::RegisterSettingsAsset<SlicePresetsConfig>("Units.SlicePresetsConfig");
+    Engine::RegisterComponent<SliceableUnitComponent>("Units.SliceableUnitComponent");
+    Engine::RegisterComponent<SliceableRagdollPools>("Units.SliceableRagdollPools");
+    Engine::RegisterComponent<SlicableManager>("Units.SlicableManager");
 
     // Unit components.
     Engine::RegisterComponent<PushableUnitComponent>("Units.PushableUnitComponent");

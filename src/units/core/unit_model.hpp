@@ -1,11 +1,10 @@
 #pragma once
 // UnitModel: the visual model a unit points to: its animator, material
 // mixer, stun effect anchor, pelvis bone, ragdoll, death-force driver and
-// main renderer.
+// main renderer, and the breaking skeleton mesh when its body can lose
+// parts.
 // SkinnedMeshRenderer is the main renderer when it is a skinned mesh
 // renderer (else none), looked up once and kept.
-//
-// The breaking skeleton mesh of the model comes with bone breaking.
 #include <boost/describe/class.hpp>
 
 #include "core/visual/material_mixer.hpp"
@@ -15,6 +14,7 @@
 #include "platform/object/transform.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
+#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/object_ragdoll.hpp"
 
@@ -29,6 +29,7 @@ public:
     Engine::Ref<ObjectRagdoll> ragdoll;
     Engine::Ref<ForcableCharacterBehaviour> forcableCharacterBehaviour;
     Engine::Ref<Engine::Renderer> meshRenderer;
+    Engine::Ref<BreakingSkeletonSkinnedMesh> breakingSkeletonSkinnedMesh;
 
     Engine::SkinnedMeshRenderer* SkinnedMeshRenderer() {
         if (!skinnedMeshRenderer_)
@@ -39,7 +40,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(UnitModel, (),
                          (mainAnimator, materialMixer, stunEffectTransform, pelvisTransform, ragdoll,
-                          forcableCharacterBehaviour, meshRenderer),
+                          forcableCharacterBehaviour, meshRenderer, breakingSkeletonSkinnedMesh),
                          (), ())
 
 private:

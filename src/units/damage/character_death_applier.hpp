@@ -14,13 +14,27 @@
 // - Otherwise, when the unit has a ragdoll, the ragdoll drops with the
 //   force: the hit direction without its vertical part, normalised (zero
 //   when shorter than 0.00001), times the fallback force / 5000.
-// Slicing the body and sticking or breaking a body part come with the
-// slicing of units; until then the new logic goes straight to the preset.
+//   Before the preset: a killing object with a slicing object slices a
+//   unit that has a slicing component (sliceable_unit_component.hpp) with
+//   the object's preset keys; a started slice ends the reaction. When the
+//   cut then fails, the reaction goes on from the preset as if no slice had
+//   been tried (unless the applier was stopped in between).
+//   With a body-part breaking component and ShouldDisableBreakBone off, the
+//   preset's broken bone is torn off: a killing object with a sticking
+//   object that holds no piece yet gets the part (the preset's bone, or the
+//   one of its bones nearest to the contact point) broken off with no force,
+//   not attached to the unit and freed from the skeleton; otherwise the
+//   bone breaks, attached to the unit, after the preset's delayToBroke
+//   seconds of real time with the hit direction x forceMagnitude + up x
+//   additionalUpForce (times the multiplier when isForceDependsOnMultiplier).
 //
-// Stop stops the death forces (and, once parts break, a pending part break).
+// Stop stops the death forces and cancels a pending part break or a
+// pending slice's fallback.
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "platform/object/object.hpp"
+#include "platform/tween/tween.hpp"
 #include "units/bodies/death_preset_info.hpp"
 #include "units/bodies/force_type.hpp"
 #include "units/damage/applied_death_on_unit_info.hpp"
@@ -32,15 +46,20 @@ class BaseObject;
 class BreakBodyPartsUnitComponent;
 class ForcableCharacterBehaviour;
 class ObjectRagdoll;
+class SliceableUnitComponent;
 
 class CharacterDeathApplier {
 public:
     explicit CharacterDeathApplier(BaseObject& unit);
+    ~CharacterDeathApplier();
+    CharacterDeathApplier(const CharacterDeathApplier&) = delete;
+    CharacterDeathApplier& operator=(const CharacterDeathApplier&) = delete;
 
     void TryProcessDeath(const DamageableInfo& damageableInfo, float fallbackForce);
     void Stop();
 
     bool IsNewDeathValid() const { return isNewDeathValid_; }
+    bool IsBoneBreakPending() const { return static_cast<bool>(pendingBreak_); }
 
     // The death preset for a weighted list and the hit's contact point: the
     // preset of a picked entry's one key; of several keys, the first
@@ -56,11 +75,19 @@ public:
     static SideType SideOfBrokenBone(SkeletonBoneType bone);
 
 private:
+    // The reaction after a slice that did not happen: the preset, the part
+    // break or stick, and the preset's forces.
+    void ProcessPreset(const DamageableInfo& damageableInfo, float multiplier);
+    void CancelPendingBreak();
+
     Engine::Ref<BaseObject> unit_;
     Engine::Ref<ForcableCharacterBehaviour> forcableCharacterBehaviour_;
     Engine::Ref<ObjectRagdoll> ragdoll_;
     Engine::Ref<BreakBodyPartsUnitComponent> breakBodyPartsUnitComponent_;
     bool isNewDeathValid_ = false;
+    Engine::TweenPtr pendingBreak_;
+    // Moves at every Stop: a slice fallback of an earlier reaction is dropped.
+    std::shared_ptr<int> reaction_ = std::make_shared<int>(0);
 };
 
 }  // namespace Units

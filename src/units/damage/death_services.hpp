@@ -4,6 +4,12 @@
 // the layer changer (level runtime) implement these interfaces; units never
 // include those subsystems.
 #include <functional>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class Mesh;
+class Transform;
+}  // namespace Engine
 
 namespace Units {
 
@@ -16,6 +22,13 @@ public:
     // carries loot (DeathUnitComponent::BlockBodyHiding) and unblocks when
     // the body is looted out or cannot be looted.
     virtual void TryStartLooting(std::function<void(bool hasLootObjects)> callback) = 0;
+    // One more looting point on the body: a broken part or a sliced half
+    // (its mesh, the transform it follows, its local position there).
+    virtual void AddAdditionalLootingBodyPart(Engine::Mesh* mesh, Engine::Transform* parent,
+                                              const glm::vec3& localPosition) = 0;
+    // Whether the whole body gets its own looting point (off once the body
+    // was sliced into halves that carry their own).
+    virtual void SetShouldCreateMainBodyLoot(bool shouldCreateMainBodyLoot) = 0;
 };
 
 // The outline unit component.

@@ -5,11 +5,13 @@
 // slicing and part-sticking objects it offers (each may be none).
 #include <vector>
 
+#include "units/bodies/skeleton_bone_type.hpp"
 #include "units/bodies/slice_preset_key.hpp"
 
 namespace Units {
 
 class AppliedDeathOnUnitInfo;
+class BodyPartBone;
 
 // A weapon that may slice a body, with the slice presets it allows (the
 // remote weapon configuration may replace them).
@@ -20,10 +22,16 @@ public:
     virtual void SetAvailableSlicePresetKeys(std::vector<SlicePresetKey> keys) = 0;
 };
 
-// A weapon that sticks a broken body part to itself.
+// A weapon that sticks a broken body part to itself: the death applier
+// breaks one of its parts off a body it kills and hands the piece over
+// (the weapon owns it then).
 class IStickBodyBreakingPartObject {
 public:
     virtual ~IStickBodyBreakingPartObject() = default;
+    // It already holds a piece.
+    virtual bool IsPartSticked() const = 0;
+    virtual const std::vector<SkeletonBoneType>& BonesToBreakOnStick() const = 0;
+    virtual void StickPart(BodyPartBone* part) = 0;
 };
 
 class IKillingObject {
