@@ -1,6 +1,7 @@
 #include "core/core_types.hpp"
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/camera/game_camera_controller.hpp"
 #include "core/camera/single_camera_controller.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
 #include "core/haptics/haptic_settings.hpp"
@@ -52,6 +53,7 @@ void RegisterCoreTypes() {
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
+    Engine::RegisterComponent<Level::GameCameraController>("Level.GameCameraController");
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");

@@ -73,6 +73,7 @@
 #include "ui/widgets/value_slider.hpp"
 #include "ui/widgets/version_text.hpp"
 #include "ui/windows/all_windows_data.hpp"
+#include "ui/bubble_texts_keys.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
 #include "ui/windows/window_manager.hpp"
@@ -146,6 +147,7 @@ void RegisterUiTypes() {
     RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
     RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
+    Engine::RegisterSettingsAsset<BubbleTextsKeys>("UI.BubbleTextsKeys");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
     RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
     RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");
