@@ -7,6 +7,7 @@
 #include "core/haptics/haptic_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/input/touch_manager.hpp"
+#include "core/optimisation/scene_object_optimiser.hpp"
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_settings_database.hpp"
@@ -54,6 +55,10 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
     Engine::RegisterComponent<Level::GameCameraController>("Level.GameCameraController");
+    Engine::RegisterComponent<Optimisation::SceneObjectOptimiser>(
+        "Optimisation.SceneObjectOptimiser.SceneObjectOptimiser");
+    Engine::RegisterComponent<Optimisation::SceneObjectOptimiserTarget>(
+        "Optimisation.SceneObjectOptimiser.SceneObjectOptimiserTarget");
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");
