@@ -2,6 +2,7 @@
 
 #include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
+#include "app/lost_backpack_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
@@ -91,6 +92,7 @@ void ConnectServices() {
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.
     InstallItemServices();
+    InstallLostBackpackServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }
