@@ -39,6 +39,15 @@ protected:
         EXPECT_NE(item, nullptr);
         return item;
     }
+    // A spawned item in motion that counts its returns in `despawns`.
+    DamageNotificationItem* Moving(int& despawns) {
+        DamageNotificationItem* item = Spawn();
+        Level::DamagedUnitInfo info;
+        info.onDespawn = [&despawns](DamageNotificationItem*) { ++despawns; };
+        item->Initialize(info);
+        item->SetupMotion();
+        return item;
+    }
     static UI::TextColor Plain(Color color) {
         UI::TextColor record;
         record.color = color;
@@ -150,12 +159,8 @@ TEST_F(NotificationsTest, AGradientRecordSwitchesTheVertexGradientOn) {
 }
 
 TEST_F(NotificationsTest, DisabledMidMotionItReturnsAfterAShortPauseAndTellsOnce) {
-    DamageNotificationItem* item = Spawn();
     int despawns = 0;
-    Level::DamagedUnitInfo info;
-    info.onDespawn = [&despawns](DamageNotificationItem*) { ++despawns; };
-    item->Initialize(info);
-    item->SetupMotion();
+    DamageNotificationItem* item = Moving(despawns);
     StepFrames(5, 0.1f);
     parent->SetActive(false);
     StepSeconds(0.25, 0.05f);
@@ -169,12 +174,8 @@ TEST_F(NotificationsTest, DisabledMidMotionItReturnsAfterAShortPauseAndTellsOnce
 }
 
 TEST_F(NotificationsTest, AnItemDestroyedBeforeItsDelayedReturnIsLeftAlone) {
-    DamageNotificationItem* item = Spawn();
     int despawns = 0;
-    Level::DamagedUnitInfo info;
-    info.onDespawn = [&despawns](DamageNotificationItem*) { ++despawns; };
-    item->Initialize(info);
-    item->SetupMotion();
+    Moving(despawns);
     StepFrames(2, 0.1f);
     parent->SetActive(false);
     Engine::Destroy(parent);

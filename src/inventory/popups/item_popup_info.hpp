@@ -1,5 +1,6 @@
 #pragma once
-// ItemPopupInfo: the info popup content of one backpack item, built anew
+// ItemPopupInfo: the info popup content of one backpack item (a PopupInfo
+// with the item's key; it names no stats template), built anew
 // each time a view asks for it: the item's name and description from its UI
 // data, and what its kind adds (stats, a modifier icon, where it is found,
 // its own popup template).
@@ -26,7 +27,7 @@ class ItemData;
 
 namespace UI {
 
-class ItemPopupInfo : public IPopupInfo {
+class ItemPopupInfo : public PopupInfo {
 public:
     static constexpr const char* SPELL_BOOK_NAME_PATTERN = "{0}: {1} ({2})";
     using ContentFiller = std::function<void(const Inventory::IBackpackItem& item, ItemPopupInfo& info)>;
@@ -39,21 +40,6 @@ public:
     // The filler of a kind's additions; an empty one removes it.
     static void SetContentFiller(Inventory::BackpackItemType type, ContentFiller filler);
 
-    const StatInfos* Stats() const override { return stats.get(); }
-    std::string OverDescriptionInfo() const override { return ""; }
-    std::string Description() const override { return description; }
-    std::string Name() const override { return name; }
-    Engine::Ref<Engine::Sprite> ModificatorIcon() const override { return modificatorIcon; }
-    const std::vector<WhereToGetInfo>* WhereToGetInfos() const override { return whereToGetInfos.get(); }
-    Engine::Ref<BaseInfoPopup> OverridenPopupTemplate() const override { return overridenPopupTemplate; }
-    Engine::Ref<StatsGroup> OverridenStatsTemplate() const override { return {}; }
-
-    std::shared_ptr<StatInfos> stats;
-    std::string description;
-    std::string name;
-    Engine::Ref<Engine::Sprite> modificatorIcon;
-    std::shared_ptr<std::vector<WhereToGetInfo>> whereToGetInfos;
-    Engine::Ref<BaseInfoPopup> overridenPopupTemplate;
     std::string key;
 };
 
