@@ -4,6 +4,7 @@
 // elements fill their views from it.
 #include <optional>
 
+#include "ui/animations/base_animation.hpp"
 #include "ui/widgets/ui_animated_element.hpp"
 
 namespace UI {
