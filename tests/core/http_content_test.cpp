@@ -104,7 +104,8 @@ TEST(HttpContent, ABodyOfSeveralChunksReportsEachBeforeItIsWritten) {
     request.url = server.Url();
     request.content = &content;
     const auto response = HttpClient::Send(request);
-    ASSERT_TRUE(response.IsSuccess()) << response.error << " status " << response.status << (response.contentError ? " body failed" : "");
+    ASSERT_TRUE(response.IsSuccess()) << response.error << " status " << response.status
+                                      << (response.contentError ? " body failed" : "");
     EXPECT_EQ(response.body, "stored 50000");
     EXPECT_EQ(server.received, Pattern(50000));
     EXPECT_FALSE(server.chunked);
@@ -123,7 +124,8 @@ TEST(HttpContent, ABodyWithoutALengthGoesInChunksWithTotalZero) {
     request.url = server.Url();
     request.content = &content;
     const auto response = HttpClient::Send(request);
-    ASSERT_TRUE(response.IsSuccess()) << response.error << " status " << response.status << (response.contentError ? " body failed" : "");
+    ASSERT_TRUE(response.IsSuccess()) << response.error << " status " << response.status
+                                      << (response.contentError ? " body failed" : "");
     EXPECT_TRUE(server.chunked);
     EXPECT_EQ(server.received, Pattern(30000));
     EXPECT_EQ(progress.reports,
@@ -138,7 +140,8 @@ TEST(HttpContent, AnEmptyBodyReportsNothing) {
     request.url = server.Url();
     request.content = &content;
     const auto response = HttpClient::Send(request);
-    ASSERT_TRUE(response.IsSuccess()) << response.error << " status " << response.status << (response.contentError ? " body failed" : "");
+    ASSERT_TRUE(response.IsSuccess()) << response.error << " status " << response.status
+                                      << (response.contentError ? " body failed" : "");
     EXPECT_EQ(response.body, "stored 0");
     EXPECT_TRUE(progress.reports.empty());
 }
