@@ -10,6 +10,7 @@
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
+#include "level/notifications/damage_notification_item.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/core/enemy.hpp"
@@ -22,6 +23,9 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
+    Engine::RegisterComponent<UI::BaseNotificationItem>("UI.BaseNotificationItem");
+    Engine::RegisterComponent<UI::DamageNotificationItem>("UI.DamageNotificationItem");
+    Engine::RegisterComponent<UI::TextNotificationItem>("UI.TextNotificationItem");
     Engine::RegisterComponent<Level>("Level.Level");
     Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
     Engine::RegisterComponent<LayerChanger>("Level.LayerChanger");
