@@ -27,6 +27,8 @@
 #include "core/sound/sound_ab_test_controller.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
 #include "level/player_difficulty_info.hpp"
@@ -49,6 +51,7 @@
 #include "progression/progression_types.hpp"
 #include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
+#include "units/core/current_level_key.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
 #include "units/trigger_events_tracker.hpp"
@@ -102,6 +105,13 @@ void ConnectServices() {
                                              auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
                                              return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
                                          });
+    Units::UnitsRemoteConfig::SetForceOnDeathSource(
+        [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
+    Units::CurrentLevelKey::SetSource([]() -> std::string {
+        if (!Level::BaseLevelManager::IsInstanceExist()) return {};
+        const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+        return level != nullptr ? level->LevelKey() : std::string();
+    });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
     // The player's name is kept in the general savings.

@@ -39,7 +39,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
                  "                 [--headless | --window] [--screenshot FILE.png]\n"
-                 "       hordefall --scenario units [--seed N] [--content DIR]\n"
+                 "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
                  "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         int status = Game::kExitFailedStart;
         try {
             Game::Prepare(options.content);
-            status = Game::RunUnitsScenario(options.seed, stdout);
+            status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);
         } catch (const Engine::ContentError& e) {
             std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
         } catch (const std::exception& e) {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/static_objects_initializer.hpp"
+#include "inventory/popups/items_info_popup_manager.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
 #include "platform/log/log.hpp"
 #include "ui/console/fyrn_console.hpp"
 #include "ui/fonts/font_manager.hpp"
-#include "ui/popups/items_info_popup_manager.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
 
 namespace Game {

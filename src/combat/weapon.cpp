@@ -1,6 +1,7 @@
 #include "combat/weapon.hpp"
 
 #include "combat/items/backpack_weapon_item.hpp"
+#include "combat/weapon_remote_config_list.hpp"
 #include "inventory/items/items_factory.hpp"
 
 namespace Combat {
@@ -28,6 +29,11 @@ int Weapon::GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemote
 
 std::vector<Units::ModificatorType> Weapon::GetModificatorsFromTemplate(const Weapon& weapon) {
     return weapon.modificatorTypes;
+}
+
+void Weapon::TryApplyRemoteConfig(const WeaponRemoteConfig& config) {
+    for (const auto& deathType : config.deathTypeConfigOverrides)
+        if (deathType) deathType->ApplyConfig(*this);
 }
 
 }  // namespace Combat

@@ -13,12 +13,18 @@
 //
 // BackpackItem is the weapon's item, made from its key on first use; a key
 // that no store holds gives a "fist" item.
+//
+// As the killing object of the units it kills, the weapon gives its death
+// tuning (no slicing and no part-sticking object yet); TryApplyRemoteConfig
+// applies the remote configuration's death tuning to it. Its physics switch
+// is stored (the weapon's body comes with the weapons).
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/base_attack_component.hpp"
+#include "combat/slicing_object.hpp"
 #include "combat/weapon_stat_type.hpp"
 #include "combat/weapon_type.hpp"
 #include "platform/object/behaviour.hpp"
@@ -26,6 +32,8 @@
 #include "ui/stat_info.hpp"
 #include "units/core/combat_type.hpp"
 #include "units/core/i_weapon.hpp"
+#include "units/damage/applied_death_on_unit_info.hpp"
+#include "units/damage/i_killing_object.hpp"
 #include "units/damage/modificator_type.hpp"
 #include "units/unit_type.hpp"
 
@@ -43,7 +51,7 @@ struct WeaponStatLines {
 };
 BOOST_DESCRIBE_STRUCT(WeaponStatLines, (), (statType, lines))
 
-class Weapon : public Engine::Behaviour, public Units::IWeapon {
+class Weapon : public Engine::Behaviour, public Units::IWeapon, public Units::IKillingObject {
 public:
     static constexpr const char* FIST_KEY = "fist";
 
@@ -57,6 +65,7 @@ public:
     std::vector<Units::ModificatorType> modificatorTypes;
     std::vector<WeaponStatLines> stats;
     int attacksCount = 0;
+    Units::AppliedDeathOnUnitInfo appliedDeathOnUnitInfo;
     // Within attackRadius the weapon hits; within aimRadius a unit holding it
     // aims.
     float attackRadius = 0;
@@ -69,6 +78,25 @@ public:
     float AimRadius() const override { return aimRadius; }
     const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
     const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& BackpackItem();
+    void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override {
+        isPhysicsEnabled_ = isOn;
+        isCollisionEnabled_ = shouldEnableCollision;
+    }
+    bool IsPhysicsEnabled() const { return isPhysicsEnabled_; }
+    bool IsCollisionEnabled() const { return isCollisionEnabled_; }
+
+    Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &appliedDeathOnUnitInfo; }
+    // The weapon's slicing and part-sticking objects (components on it or
+    // its children), none by default.
+    Engine::Ref<Combat::SlicingObject> slicingObject;
+    Engine::Ref<Combat::StickBodyBreakingPartObject> stickBodyBreakingPartObject;
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override {
+        return stickBodyBreakingPartObject.Get();
+    }
+    Units::ICanSlice* SlicingObject() const override { return slicingObject.Get(); }
+    // Applies the remote configuration's death tuning (each entry of its
+    // death type overrides, in order) to this weapon.
+    void TryApplyRemoteConfig(const WeaponRemoteConfig& config);
 
     static int GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemoteConfig* remoteConfig,
                                            Units::UnitType unitType);
@@ -76,11 +104,14 @@ public:
 
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (walkRadius, attackComponent, weaponKey, combatType, weaponType, modificatorTypes, stats,
-                          attacksCount, attackRadius, aimRadius),
+                          attacksCount, appliedDeathOnUnitInfo, attackRadius, aimRadius, slicingObject,
+                          stickBodyBreakingPartObject),
                          (), ())
 
 private:
     std::shared_ptr<Weapons::Data::BackpackWeaponItem> backpackItem_;
+    bool isPhysicsEnabled_ = false;
+    bool isCollisionEnabled_ = false;
 };
 
 // The bare hands.

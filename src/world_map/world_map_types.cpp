@@ -4,7 +4,10 @@
 #include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/level_locations_data.hpp"
+#include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 #include "world_map/loading_hints_data.hpp"
+#include "world_map/speech_bubbles/text_bubble.hpp"
+#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
 #include "world_map/temporary_locations_common_data.hpp"
 
 namespace WorldMap {
@@ -16,6 +19,9 @@ void RegisterWorldMapTypes() {
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
     Engine::RegisterSettingsAsset<LevelLocationsData>("WorldMap.LevelLocationsData");
     Engine::RegisterSettingsAsset<TemporaryLocationsCommonData>("WorldMap.TemporaryLocationsCommonData");
+    Engine::RegisterComponent<WorldPositionLinkedUiElements>("WorldMap.WorldPositionLinkedUiElements");
+    Engine::RegisterComponent<UI::TextBubble>("UI.TextBubble");
+    Engine::RegisterComponent<UI::TextBubblesManager>("UI.TextBubblesManager");
 }
 
 }  // namespace WorldMap

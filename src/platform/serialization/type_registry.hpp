@@ -32,6 +32,10 @@ struct TypeInfo {
     std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
     // Reads the "fields" object of a content entry into an object of this type.
     void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    // Components with a `std::string CheckContent() const`: run once every
+    // field of the file is read; a text other than "" is a content error of
+    // the component's entry.
+    std::string (*checkContent)(const Object* object) = nullptr;
     // Records (filled by RegisterRecord, record_registration.hpp): whether
     // the type is the given base (or is registered as deriving from it), the
     // object seen as that base (null when it is not one), a factory, and the

@@ -19,6 +19,10 @@
 //
 // `font` names the label's font asset (font_asset.hpp); none is the
 // renderer's default. The headless metrics are the same for every font.
+//
+// With enableVertexGradient the glyphs are tinted by colorGradient, a
+// four-corner gradient (top left, top right, bottom left, bottom right)
+// multiplied with the text's colour; without it the colour alone is used.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -29,6 +33,16 @@
 #include "platform/ui/rich_text.hpp"
 
 namespace Engine::UI {
+
+struct VertexGradient {
+    Color topLeft = Color::white();
+    Color topRight = Color::white();
+    Color bottomLeft = Color::white();
+    Color bottomRight = Color::white();
+
+    bool operator==(const VertexGradient&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(VertexGradient, (), (topLeft, topRight, bottomLeft, bottomRight))
 
 struct TextInfo {
     int characterCount = 0;  // visible glyphs, sprites included
@@ -45,6 +59,8 @@ public:
     bool richText = true;
     bool enableWordWrapping = true;
     Ref<FontAsset> font;
+    bool enableVertexGradient = false;
+    VertexGradient colorGradient;
 
     const std::string& text() const { return m_text; }
     void SetText(std::string text) {
@@ -81,8 +97,9 @@ public:
     static constexpr float kLineHeight = 1.2f;
 
     BOOST_DESCRIBE_CLASS(Text, (Graphic),
-                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping, font), (),
-                         (m_text, m_fontSize))
+                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping, font,
+                          enableVertexGradient, colorGradient),
+                         (), (m_text, m_fontSize))
 
 private:
     TextInfo Layout(float size, float maxWidth) const;

@@ -22,6 +22,8 @@ public:
     virtual float WalkRadius() const = 0;
     // The weapon's attack component, or none.
     virtual IAttackComponent* AttackComponent() const = 0;
+    // The weapon's own physics on or off (a dead unit's weapon goes off).
+    virtual void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) = 0;
     // The weapon's combat kind; the unit's animation chooses its clips and
     // attack speed by it.
     virtual Units::CombatType CombatType() const = 0;

@@ -26,6 +26,10 @@ public:
         IWeapon* weapon = CurrentWeapon();
         return weapon != nullptr ? weapon->AttackComponent() : nullptr;
     }
+    // The physics of the weapon in the hand on or off.
+    void SetWeaponPhysicsEnabled(bool isOn) {
+        if (IWeapon* weapon = CurrentWeapon()) weapon->SetPhysicsEnabled(isOn, isOn);
+    }
     // The weapon now in the hand (a scene component implementing IWeapon).
     void SetCurrentWeapon(IWeapon* weapon) { currentWeapon = weapon; }
     void SetStartWeapon(IWeapon* weapon) { startWeapon = weapon; }
