@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "app/game_version_fix_services.hpp"
+#include "app/equipment_services.hpp"
 #include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
@@ -91,6 +92,8 @@ void ConnectServices() {
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.
     InstallItemServices();
+    // The weapons, holsters and clothes on a unit's body.
+    InstallEquipmentServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }

@@ -33,6 +33,7 @@
 #include "units/damage/health_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/main_character.hpp"
+#include "app/units_scenario_equipment.hpp"
 
 namespace Game {
 namespace {
@@ -463,6 +464,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
     WalkFrames(transcript, scene, nullptr, 30);
     PrintPositions(transcript, scene);
     PrintMovement(transcript, *hunted);
+
+    // The weapons, holsters, armour, clothes and the combat reactions.
+    RunEquipmentScenario(out, transcript.frame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     transcript.Line("end");
     return 0;
 }

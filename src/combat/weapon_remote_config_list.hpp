@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "combat/animation_settings.hpp"
-#include "combat/i_weapon_overriding_data.hpp"
+#include "units/equipment/i_weapon_overriding_data.hpp"
 #include "combat/weapon_modificator.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "units/damage/modificator_type.hpp"

@@ -16,7 +16,7 @@
 #include "base/trading_remote_info.hpp"
 #include "combat/clothes_remote_config_list.hpp"
 #include "combat/weapon_remote_config_list.hpp"
-#include "combat/weapons_slots_remote_info.hpp"
+#include "units/equipment/weapons_slots_remote_info.hpp"
 #include "crafting/craft_item_remote_settings_list.hpp"
 #include "crafting/resource_convert_settings.hpp"
 #include "inventory/backpack_info.hpp"

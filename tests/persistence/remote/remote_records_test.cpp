@@ -8,7 +8,7 @@
 #include "base/building_remote_info_list.hpp"
 #include "base/bunker_remote_settings.hpp"
 #include "base/siege_horde_remote_info.hpp"
-#include "combat/weapons_slots_remote_info.hpp"
+#include "units/equipment/weapons_slots_remote_info.hpp"
 #include "crafting/craft_item_remote_settings_list.hpp"
 #include "crafting/resource_convert_settings.hpp"
 #include "fixtures/temp_dir.hpp"
