@@ -1,7 +1,7 @@
 #include "app/game.hpp"
 
-#include "app/game_version_fix_services.hpp"
 #include "app/equipment_services.hpp"
+#include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/units_scenario_equipment.hpp"
 #include "combat/weapon.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
@@ -33,7 +34,6 @@
 #include "units/damage/health_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/main_character.hpp"
-#include "app/units_scenario_equipment.hpp"
 
 namespace Game {
 namespace {

@@ -196,7 +196,8 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     lines.Line("the axe taken out: %s", axeRef && axeRef->IsPickable() ? "lies in the world, pickable" : "gone");
 
     // A slot added at run time; a second axe fills it; the crafted bow.
-    Units::CurrentLevelCharacter::SetSource([unit = Engine::Ref<Units::BaseObject>(holder.unit)]() -> Units::BaseObject* { return unit.Get(); });
+    Units::CurrentLevelCharacter::SetSource(
+        [unit = Engine::Ref<Units::BaseObject>(holder.unit)]() -> Units::BaseObject* { return unit.Get(); });
     manager.AddRegularSlot(1);
     lines.Line("regular slots now %d", manager.RegularSlotsCount);
     lines.Line("pick up weapon_axe");
@@ -226,8 +227,8 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     Engine::DI::DiContainer container;
     container.BindInstance<Units::ISuperHitController>(controller);
     container.Inject(*holder.superHit);
-    subscriptions.push_back(holder.superHit->OnSuperHit.Subscribe(
-        [&lines](bool on) { lines.Line("super hit %s", on ? "on" : "off"); }));
+    subscriptions.push_back(
+        holder.superHit->OnSuperHit.Subscribe([&lines](bool on) { lines.Line("super hit %s", on ? "on" : "off"); }));
     holder.superHit->SetComboEnabled(true);
     auto* attack = dynamic_cast<Combat::BaseAttackComponent*>(holder.weapons->AttackComponent());
     const float damages[] = {12, 0, 12, 12};
@@ -237,9 +238,8 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
         lines.Line("axe attack dealing %.0f: super hit attacks %d", damage, holder.superHit->CurrentAttacksCount());
     }
     lines.Line("super-hit controller asked to reselect %s",
-               controller->disabledWith.empty()
-                   ? "nothing"
-                   : SlotName(*holder.holster, controller->disabledWith.back()).c_str());
+               controller->disabledWith.empty() ? "nothing"
+                                                : SlotName(*holder.holster, controller->disabledWith.back()).c_str());
 
     // The player leaves; a new one reloads the saved slots.
     Engine::DestroyImmediate(holder.unit->gameObject());
@@ -252,7 +252,8 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
 }
 
 template <class Blocker>
-Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker, Level::InGameNotificationManager* numbers) {
+Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
+                          Level::InGameNotificationManager* numbers) {
     auto* unit = NewUnit<Units::Enemy>(name, Units::UnitType::Zombie, glm::vec3(x, 0.0f, 10.0f));
     auto* upper = Engine::GameObject::Create("Upper");
     upper->transform()->SetParent(unit->transform(), false);
@@ -304,13 +305,15 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     lines.Line("Clothed wears clothes_jacket: visual %s, armour %.0f, block share %.2f (coefficient %.0f)",
                visual != nullptr ? visual->gameObject()->name().c_str() : "none",
                clothes->GetArmorAmount(Units::ArmorType::Default),
-               clothes->GetBlockDamagePercent(Units::ArmorType::Default), clothes->Coefficient(Units::ArmorType::Default));
+               clothes->GetBlockDamagePercent(Units::ArmorType::Default),
+               clothes->Coefficient(Units::ArmorType::Default));
     if (visual != nullptr)
         subscriptions.push_back(visual->OnCrashed.Subscribe([&lines] { lines.Line("clothes_jacket crashed"); }));
     subscriptions.push_back(clothes->OnDurabilityChanged.Subscribe([&lines, clothes] {
         const auto& models = clothes->Clothers();
-        lines.Line("clothes durability %s",
-                   models.empty() ? "none" : std::to_string(static_cast<int>(models.front()->CurrentDurability())).c_str());
+        lines.Line(
+            "clothes durability %s",
+            models.empty() ? "none" : std::to_string(static_cast<int>(models.front()->CurrentDurability())).c_str());
     }));
     subscriptions.push_back(clothes->OnItemUnequipped.Subscribe([&lines, clothes] {
         lines.Line("clothes taken off: %zu worn, armour %.0f", clothes->Clothers().size(),
@@ -320,8 +323,7 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
 
     for (const auto& number : numbers->damageNumbers)
         lines.Line("damage number %d on %s at scale %.2f", number.damage,
-                   number.component != nullptr ? number.component->gameObject()->name().c_str() : "none",
-                   number.scale);
+                   number.component != nullptr ? number.component->gameObject()->name().c_str() : "none", number.scale);
     Engine::DestroyImmediate(armoured->gameObject());
     Engine::DestroyImmediate(clothed->gameObject());
 }

@@ -20,26 +20,26 @@
 
 #include "alloc_counter.hpp"
 #include "app/game.hpp"
+#include "combat/clothes_helper.hpp"
+#include "combat/items/backpack_clothes_item.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/platform.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/util/quaternion.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
-#include "combat/clothes_helper.hpp"
-#include "combat/items/backpack_clothes_item.hpp"
-#include "platform/render/skinned_mesh_renderer.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/unit_model.hpp"
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
 #include "units/equipment/clothes_unit_component.hpp"
 #include "units/equipment/damage_block_cloth_modification.hpp"
-#include "units/damage/health_unit_component.hpp"
 
 namespace {
 
@@ -96,8 +96,8 @@ Units::Enemy* MakeEnemy(int index, Blocker blocker = Blocker::None) {
     enemy->Initialize(nullptr);
     enemy->UnitSpawned(false);
     if (clothes != nullptr)
-        clothes->TryEquipItem(std::make_shared<Character::Inventory::BackpackClothesItem>(
-            "clothes_jacket", 1, "", Combat::EquipmentType::Body));
+        clothes->TryEquipItem(std::make_shared<Character::Inventory::BackpackClothesItem>("clothes_jacket", 1, "",
+                                                                                          Combat::EquipmentType::Body));
     return enemy;
 }
 

@@ -38,8 +38,7 @@ void BaseAttackComponent::TryApplyOverridingData(const Units::IOverridingData* d
     if (record->attacksCount >= 0) maxAttacksCount_ = record->attacksCount;
 }
 
-bool BaseAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data,
-                                             Units::UnitType unitType) const {
+bool BaseAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const {
     const AttackSettings* s = GetAttackSettingsByUnitType(unitType);
     if (s == nullptr) return false;
     data.damage = s->damage;
@@ -81,8 +80,7 @@ void MeleeAttackComponent::TryApplyOverridingData(const Units::IOverridingData* 
     }
 }
 
-bool MeleeAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data,
-                                              Units::UnitType unitType) const {
+bool MeleeAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const {
     if (!BaseAttackComponent::FillOverridingData(data, unitType)) return false;
     data.damageRadius = GetAttackSettingsByUnitType(unitType)->damageArea.damageRadius;
     return true;

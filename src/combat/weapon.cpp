@@ -4,10 +4,10 @@
 
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/weapon_data_factory.hpp"
+#include "inventory/items/items_factory.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/core/base_unit.hpp"
-#include "inventory/items/items_factory.hpp"
 
 namespace Combat {
 

@@ -14,12 +14,12 @@
 #include "units/core/pushable_unit_component.hpp"
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/damage/saving_health_unit_component.hpp"
 #include "units/damage/armor_overriding_data.hpp"
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damage_notification_unit_component.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/damage/saving_health_unit_component.hpp"
 #include "units/damage/stun_unit_component.hpp"
 #include "units/damage/super_hit_component.hpp"
 #include "units/equipment/attack_weapon_overriding_data.hpp"
@@ -78,7 +78,8 @@ void RegisterUnitsTypes() {
         "Character.Components.Health.HealthOverridingData");
     Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
-    Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>("Character.Components.WeaponHolsterOverridingData");
+    Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
+        "Character.Components.WeaponHolsterOverridingData");
     Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");
     // The attack records travel in the unit overrides and in the remote
     // weapon configuration.

@@ -35,7 +35,9 @@ namespace Engine {
 // returning the key for that field (the field's own name for the others).
 template <class T>
 const char* SerializedFieldName(const char* fieldName) {
-    if constexpr (requires { { T::SerializedFieldName(fieldName) } -> std::convertible_to<const char*>; })
+    if constexpr (requires {
+                      { T::SerializedFieldName(fieldName) } -> std::convertible_to<const char*>;
+                  })
         return T::SerializedFieldName(fieldName);
     else
         return fieldName;

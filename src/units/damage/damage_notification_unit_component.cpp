@@ -11,7 +11,8 @@ void DamageNotificationUnitComponent::Initialize(BaseObject* model) {
     UnitComponent<BaseObject>::Initialize(model);
     hitSubscription_.Reset();
     if (auto* damageable = model != nullptr ? model->GetUnitComponent<DamageableUnitComponent>() : nullptr)
-        hitSubscription_ = damageable->OnHit.Subscribe([this](const DamageableInfo& info) { RegisterNotification(info); });
+        hitSubscription_ =
+            damageable->OnHit.Subscribe([this](const DamageableInfo& info) { RegisterNotification(info); });
 }
 
 void DamageNotificationUnitComponent::Inject(const Engine::DI::DiContainer& container) {
@@ -34,9 +35,8 @@ void DamageNotificationUnitComponent::RegisterNotification(const DamageableInfo&
                                        ScaleFor(info.damageMultiplyFactor), info.damageType);
 }
 
-void DamageNotificationUnitComponent::RegisterNotification(int damage, bool isCritical,
-                                                           ModificatorType modificatorType, float scaleFactor,
-                                                           DamageType damageType) {
+void DamageNotificationUnitComponent::RegisterNotification(int damage, bool isCritical, ModificatorType modificatorType,
+                                                           float scaleFactor, DamageType damageType) {
     if (IDamageNotificationManager* manager = notificationManager.Get())
         manager->RegisterDamageForUnit(this, damage, isCritical, modificatorType, scaleFactor, damageType);
 }

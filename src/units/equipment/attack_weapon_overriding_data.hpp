@@ -27,8 +27,9 @@ class AttackWeaponOverridingData : public IOverridingData, public Combat::IWeapo
 public:
     // The remote key of canUseCriticalAttack: "сanUseCriticalAttack" with a
     // Cyrillic es.
-    static constexpr const char* CAN_USE_CRITICAL_ATTACK_KEY = "\xd1\x81"
-                                                               "anUseCriticalAttack";
+    static constexpr const char* CAN_USE_CRITICAL_ATTACK_KEY =
+        "\xd1\x81"
+        "anUseCriticalAttack";
 
     float damageDelay = -1;
     float criticalDamageDelay = -1;

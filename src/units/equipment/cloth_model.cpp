@@ -15,7 +15,8 @@ ClothModel::ClothModel(ItemPtr item, Cloth* visual) : backpackItem(std::move(ite
 void ClothModel::Equip(Units::BaseObject* unit) {
     unit_ = unit;
     if (backpackItem != nullptr)
-        if (auto source = Units::EquipmentServices::ClothModification(backpackItem->Key())) modification = source->Clone();
+        if (auto source = Units::EquipmentServices::ClothModification(backpackItem->Key()))
+            modification = source->Clone();
     if (modification != nullptr) modification->Apply(*this, unit);
     if (Cloth* cloth = visual.Get()) cloth->Equip(unit, backpackItem);
 }
@@ -34,12 +35,11 @@ void ClothModel::SetCurrentDurability(float value) {
 void DamageBlockClothModification::Apply(ClothModel& model, Units::BaseObject* unit) {
     if (Units::IDamageBlocker* blocker = unit != nullptr ? unit->DamageBlocker() : nullptr)
         for (const ArmorInfo& info : armorInfos) blocker->AddArmor(info.armorType, info.damageBlock);
-    const float percent =
-        model.backpackItem != nullptr
-            ? Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
-                  model.backpackItem->AdditionalSaveData())
-                  .durabilityPercent
-            : 1.0f;
+    const float percent = model.backpackItem != nullptr
+                              ? Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
+                                    model.backpackItem->AdditionalSaveData())
+                                    .durabilityPercent
+                              : 1.0f;
     model.maxDurability = maxDurability;
     model.currentDurability = maxDurability * std::clamp(percent, 0.0f, 1.0f);
 }

@@ -96,8 +96,8 @@ void ClothesUnitComponent::SetCoefficients() {
     float clothes = remote.has_value() ? remote->clothesDamageCoefficient : 0.0f;
     if (!(clothes > 0)) {
         Engine::Log::Error(std::string("Clothes damage coefficient ") +
-                           (remote.has_value() ? std::to_string(clothes) : std::string("missing")) +
-                           ": using " + std::to_string(fallbackClothesDamageCoefficient));
+                           (remote.has_value() ? std::to_string(clothes) : std::string("missing")) + ": using " +
+                           std::to_string(fallbackClothesDamageCoefficient));
         clothes = fallbackClothesDamageCoefficient;
     }
     armorCoefficients[ArmorType::Default] = clothes;

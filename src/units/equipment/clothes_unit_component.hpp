@@ -40,10 +40,10 @@
 #include <string>
 #include <vector>
 
+#include "inventory/items/equipment_type.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
-#include "inventory/items/equipment_type.hpp"
 #include "units/damage/i_damage_blocker.hpp"
 #include "units/equipment/cloth_model.hpp"
 #include "units/equipment/equipment_unit_component.hpp"

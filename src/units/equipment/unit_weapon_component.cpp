@@ -106,9 +106,7 @@ void UnitWeaponComponent::OnDestroy() {
     UnitComponent<BaseObject>::OnDestroy();
 }
 
-std::type_index UnitWeaponComponent::OverridingDataType() const {
-    return typeid(DefaultAttackWeaponOverridingData);
-}
+std::type_index UnitWeaponComponent::OverridingDataType() const { return typeid(DefaultAttackWeaponOverridingData); }
 
 void UnitWeaponComponent::TryApplyOverridingData(const IOverridingData* data) {
     if (const auto* record = dynamic_cast<const DefaultAttackWeaponOverridingData*>(data))

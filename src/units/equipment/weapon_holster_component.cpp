@@ -66,8 +66,7 @@ void WeaponHolsterComponent::UnitSpawned() {
         removedSubscription_ = weapons->OnWeaponRemoved.Subscribe(
             [this](IWeapon* weapon, WeaponSwitchType type) { OnWeaponRemoved(weapon, type); });
     }
-    if (currentWeaponHolster != nullptr && !currentWeaponHolster->IsEmpty())
-        HideWeapon(currentWeaponHolster->Weapon());
+    if (currentWeaponHolster != nullptr && !currentWeaponHolster->IsEmpty()) HideWeapon(currentWeaponHolster->Weapon());
     currentWeaponHolster = nullptr;
     fistWeaponHolster = std::make_unique<WeaponHolster>();
     fistWeaponHolster->IsDefault = true;
@@ -301,8 +300,7 @@ int WeaponHolsterComponent::SavedIndexOf(const BaseWeaponHolster* holster) const
 void WeaponHolsterComponent::TrySaveSelectedWeaponSlot() {
     if (!shouldSave) return;
     int index = Persistence::StorageSavings::NO_SELECTED_WEAPON_SLOT;
-    if (currentWeaponHolster != nullptr && !currentWeaponHolster->IsEmpty())
-        index = SavedIndexOf(currentWeaponHolster);
+    if (currentWeaponHolster != nullptr && !currentWeaponHolster->IsEmpty()) index = SavedIndexOf(currentWeaponHolster);
     Savings().SetSelectedWeaponSlotIndex(index);
 }
 

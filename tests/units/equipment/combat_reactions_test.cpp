@@ -126,7 +126,8 @@ TEST_F(CombatReactionsTest, DamageNumbersAreScaledByTheMultiplyFactor) {
     struct ScaleCase {
         float factor, scale;
     };
-    for (ScaleCase c : {ScaleCase{0.5f, 0.6f}, ScaleCase{0, 0.2f}, ScaleCase{1, 1}, ScaleCase{3, 1}, ScaleCase{-1, 0.2f}})
+    for (ScaleCase c :
+         {ScaleCase{0.5f, 0.6f}, ScaleCase{0, 0.2f}, ScaleCase{1, 1}, ScaleCase{3, 1}, ScaleCase{-1, 0.2f}})
         EXPECT_FLOAT_EQ(numbers->ScaleFor(c.factor), c.scale) << c.factor;
     Units::DamageableInfo info(12, true, nullptr, glm::vec3(0), glm::vec3(0, 0, 1), 0.5f, nullptr, true,
                                Units::ModificatorType::Fire, Units::DamageType::Extra);

@@ -5,11 +5,12 @@
 // three storages).
 #include <gtest/gtest.h>
 
+#include "app/item_services.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
+#include "inventory/items/item_additional_info.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "app/item_services.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/clothes_savings.hpp"
@@ -21,7 +22,6 @@
 #include "units/equipment/clothes_unit_component.hpp"
 #include "units/equipment/damage_block_cloth_modification.hpp"
 #include "units/equipment/equipment_services.hpp"
-#include "inventory/items/item_additional_info.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {
@@ -200,7 +200,6 @@ public:
     Units::ClothesUnitComponent* clothes = nullptr;
 };
 
-
 struct BlockCase {
     const char* name;
     float coefficient;
@@ -226,7 +225,8 @@ TEST_F(ClothesTest, ClothesBlockBySharesOfTheirArmourWhileAVisualIsWorn) {
         coefficients = Units::ClothesCoefficients{c.coefficient, 10};
         BuildWearer();
         Wear(c.clothKey, 100, c.defaultArmor);
-        if (c.additionalArmor > 0) clothes->AddAdditionalArmor(Units::ClothesUnitComponent::CROWD_DEFENCE_OWNER, c.additionalArmor);
+        if (c.additionalArmor > 0)
+            clothes->AddAdditionalArmor(Units::ClothesUnitComponent::CROWD_DEFENCE_OWNER, c.additionalArmor);
         std::vector<ArmorDamageInfo> infos{{1, ArmorType::Default}};
         if (c.withGasInfo) infos.push_back({1, ArmorType::Gas});
         EXPECT_EQ(clothes->TryBlockDamage(c.damage, infos), c.expected);
@@ -242,7 +242,8 @@ TEST_F(ClothesTest, AWornOutClothCrashesAndComesOffAfterTheDurabilityEvent) {
     auto cap = Wear("clothes_cap", 40, 10, 1, Combat::EquipmentType::Hat);
     ASSERT_NE(clothes->EquippedVisual(Combat::EquipmentType::Body), nullptr);
     auto durability = clothes->OnDurabilityChanged.Subscribe([&] { order.push_back("durability"); });
-    auto crash = clothes->EquippedVisual(Combat::EquipmentType::Body)->OnCrashed.Subscribe([&] { order.push_back("crash"); });
+    auto crash =
+        clothes->EquippedVisual(Combat::EquipmentType::Body)->OnCrashed.Subscribe([&] { order.push_back("crash"); });
     auto off = clothes->OnItemUnequipped.Subscribe([&] { order.push_back("unequipped"); });
     const std::vector<ArmorDamageInfo> infos{{10, ArmorType::Default}};
     clothes->TryBlockDamage(20, infos);

@@ -106,8 +106,9 @@ TEST_F(UnitWeaponComponentTest, CriticalAttacksFollowTheThreeStateSwitch) {
 }
 
 TEST_F(UnitWeaponComponentTest, TheCriticalSwitchIsReadAndWrittenUnderItsCyrillicKey) {
-    const std::string key = "\xd1\x81"
-                            "anUseCriticalAttack";
+    const std::string key =
+        "\xd1\x81"
+        "anUseCriticalAttack";
     Units::AttackWeaponOverridingData record;
     record.canUseCriticalAttack = Core::BoolEnum::False;
     const std::string json = Engine::ToJson(record, Engine::JsonForm::Engine);

@@ -74,11 +74,19 @@ TEST_F(WeaponHolsterTest, ANewWeaponGoesToAnEmptySuitableSlotElseReplacesAndIsTa
     const PlaceCase cases[] = {
         {"first empty regular", {"-", "-", "-"}, -1, "axe", {"axe", "-", "-"}, "0"},
         {"full regular bar swaps the current regular", {"axe", "gun", "-"}, 1, "club", {"axe", "club", "-"}, "1"},
-        {"full regular bar with the fist current swaps the first", {"axe", "gun", "-"}, -1, "club",
-         {"club", "gun", "-"}, "0"},
+        {"full regular bar with the fist current swaps the first",
+         {"axe", "gun", "-"},
+         -1,
+         "club",
+         {"club", "gun", "-"},
+         "0"},
         {"crafted goes to the crafted slot", {"-", "-", "-"}, -1, "bow", {"-", "-", "bow"}, "2"},
-        {"full crafted, current regular: the first crafted is replaced", {"axe", "-", "bow"}, 0, "bow2",
-         {"axe", "-", "bow2"}, "2"},
+        {"full crafted, current regular: the first crafted is replaced",
+         {"axe", "-", "bow"},
+         0,
+         "bow2",
+         {"axe", "-", "bow2"},
+         "2"},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,8 +168,8 @@ TEST_F(WeaponHolsterTest, LoadingOnlyCraftedWeaponsMovesTheIndexToTheFirstCrafte
         bool craftedFilled;
         std::string expected;
     };
-    for (OnlyCraftedCase c : {OnlyCraftedCase{0, true, "2"}, OnlyCraftedCase{2, true, "2"},
-                              OnlyCraftedCase{0, false, "fist"}}) {
+    for (OnlyCraftedCase c :
+         {OnlyCraftedCase{0, true, "2"}, OnlyCraftedCase{2, true, "2"}, OnlyCraftedCase{0, false, "fist"}}) {
         SCOPED_TRACE(c.savedIndex);
         Savings().SetEquippedWeaponsData({{"axe", "", false}});
         Savings().SetSelectedWeaponSlotIndex(c.savedIndex);
@@ -203,7 +211,8 @@ TEST_F(WeaponHolsterTest, TheManagerClampsTheRemoteCountsAndAddsSlotsToThePlayer
     struct CountCase {
         int regular, crafted, expectedRegular, expectedCrafted, errors;
     };
-    for (CountCase c : {CountCase{3, 2, 3, 2, 0}, CountCase{1000000, -4, Units::WeaponHolsterComponent::MAX_SLOTS_COUNT, 0, 2}}) {
+    for (CountCase c :
+         {CountCase{3, 2, 3, 2, 0}, CountCase{1000000, -4, Units::WeaponHolsterComponent::MAX_SLOTS_COUNT, 0, 2}}) {
         ClearLogs();
         Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{c.regular, c.crafted});
         EXPECT_EQ(manager.RegularSlotsCount, c.expectedRegular);
