@@ -3,6 +3,7 @@
 #include "app/equipment_services.hpp"
 #include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
+#include "app/lost_backpack_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
@@ -92,6 +93,7 @@ void ConnectServices() {
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.
     InstallItemServices();
+    InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();
     // What the start-up save fixes ask of the features.

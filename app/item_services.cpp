@@ -15,15 +15,20 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
 #include "inventory/storage_savings.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "missions/missions_manager.hpp"
 #include "offers/vip_remote_config.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/weapon_extra_damage_type_condition.hpp"
+#include "units/core/base_object.hpp"
 #include "units/damage/healing_controller.hpp"
+#include "units/damage/health_unit_component.hpp"
 
 namespace Game {
 
@@ -53,6 +58,16 @@ void InstallItemServices() {
          [](const Crafting::ICraftedItem& item) { return Crafting::CraftSettings::GetIngredients(item); },
          [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
+    Inventory::FirstAidKitUseController::SetPlayerHealthSource(
+        []() -> std::optional<Inventory::FirstAidKitUseController::PlayerHealth> {
+            if (!Level::BaseLevelManager::IsInstanceExist()) return std::nullopt;
+            const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+            Units::BaseObject* character = level ? level->currentCharacter.Get() : nullptr;
+            if (!character) return std::nullopt;
+            const auto* health = character->GetUnitComponent<Units::HealthUnitComponent>();
+            if (!health) return std::nullopt;
+            return Inventory::FirstAidKitUseController::PlayerHealth{character->IsAlive, health->CurrentHealthFactor()};
+        });
     Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
         return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
     });

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game.hpp"
 #include "frame_measure.hpp"
+#include "game_scene.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
+#include "report.hpp"
 #include "units/animation/animation_unit_component.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/unit_model.hpp"
@@ -32,6 +32,9 @@ constexpr int kFrames = 600;
 constexpr float kDelta = 1.0f / 60.0f;
 constexpr int kPattern = 120;         // frames after which the moves repeat
 constexpr double kTargetRatio = 6.0;  // two layers' states and five parameters on top of the animator
+
+const bool kRow = bench::ReportRow("100 animated units, 600 frames", "BM_UnitsAnimated", "BM_AnimatorsAlone", "6",
+                                   "allocs_per_frame", "0");
 
 Units::AnimationUnitComponent* MakeUnit(int index, Engine::RuntimeAnimatorController* controller) {
     Engine::GameObject* go = Engine::GameObject::Create("Unit" + std::to_string(index));
@@ -55,9 +58,7 @@ Units::AnimationUnitComponent* MakeUnit(int index, Engine::RuntimeAnimatorContro
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene();
         auto* controller = Engine::Resources::LoadAnimation<Engine::RuntimeAnimatorController>("Humanoid");
         for (int i = 0; i < kUnits; ++i) units.push_back(MakeUnit(i, controller));
         // The moves, made beforehand: each unit walks a circle at a speed

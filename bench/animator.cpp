@@ -13,12 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.hpp"
 #include "frame_measure.hpp"
+#include "game_scene.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
 #include "report.hpp"
 #include "units/animation/animator_state_names.hpp"
 #include "units/animation/one_clip_animation_states.hpp"
@@ -41,9 +40,7 @@ struct Unit {
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene();
         auto* controller = Engine::Resources::LoadAnimation<Engine::AnimatorController>("Humanoid");
         Units::AnimationsStatesInfo info;
         info.defaultTransitions[Units::AnimationType::Speaking] = {false, false, 0.25f};

@@ -12,16 +12,14 @@
 #include <glm/vec3.hpp>
 
 #include "alloc_counter.hpp"
-#include "app/game.hpp"
 #include "core/update/update_manager.hpp"
+#include "game_scene.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/platform.hpp"
 #include "platform/pool/object_pool.hpp"
-#include "platform/prefs/device_prefs.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
 #include "ratio_reporter.hpp"
 #include "ui/effects/effect_generation_info.hpp"
 #include "ui/effects/effect_handler.hpp"
@@ -35,11 +33,7 @@ constexpr double kTarget = 0.5;
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::Resources::SetContentRoot(HF_CONTENT_DIR);
-        Engine::DevicePrefs::OpenInMemory();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene(bench::SampleContent::Yes);
         Core::UpdateManager::Instance();
         // The effects spawn only within the screen: a camera sees them all.
         Engine::GameObject* camera = Engine::GameObject::Create("Camera");

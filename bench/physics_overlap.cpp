@@ -23,12 +23,11 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
-#include "app/game.hpp"
+#include "game_scene.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/platform.hpp"
-#include "platform/scene/scene.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
 
@@ -80,9 +79,7 @@ struct RawContacts final : btCollisionWorld::ContactResultCallback {
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene();
 
         std::mt19937 random(7);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);

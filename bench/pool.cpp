@@ -10,14 +10,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "alloc_counter.hpp"
-#include "app/game.hpp"
+#include "game_scene.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/platform.hpp"
 #include "platform/pool/object_pool.hpp"
-#include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
 #include "ratio_reporter.hpp"
 
 namespace {
@@ -27,11 +25,7 @@ constexpr double kTarget = 0.5;
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::Resources::SetContentRoot(HF_CONTENT_DIR);
-        Engine::DevicePrefs::OpenInMemory();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene(bench::SampleContent::Yes);
         original = Engine::Resources::LoadTemplate("effects/DelayedSparks");
         // One cycle first, so the pool, its object and its copy exist.
         Engine::ObjectPool::Despawn(Engine::ObjectPool::Spawn(original, glm::vec3(0), glm::quat(1, 0, 0, 0)));

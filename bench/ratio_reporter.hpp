@@ -20,6 +20,17 @@ public:
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
+    // The real times per iteration of `measured` and `baseline` in this run;
+    // false when either did not run or the baseline took no time.
+    bool Times(const std::string& measured, const std::string& baseline, double& measuredTime,
+               double& baselineTime) const {
+        auto ours = times.find(measured);
+        auto base = times.find(baseline);
+        if (ours == times.end() || base == times.end() || base->second <= 0) return false;
+        measuredTime = ours->second;
+        baselineTime = base->second;
+        return true;
+    }
     std::map<std::string, double> times;
 };
 
@@ -33,11 +44,11 @@ inline int RunAgainstBaseline(int argc, char** argv, const char* measured, const
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.times.find(measured);
-    auto base = reporter.times.find(baseline);
-    if (ours != reporter.times.end() && base != reporter.times.end() && base->second > 0) {
-        double ratio = ours->second / base->second;
-        print(ours->second, base->second, ratio);
+    double ours = 0;
+    double base = 0;
+    if (reporter.Times(measured, baseline, ours, base)) {
+        double ratio = ours / base;
+        print(ours, base, ratio);
         std::printf("%s\n", ratio <= target ? "" : "  OVER TARGET");
     }
     benchmark::Shutdown();

@@ -16,17 +16,15 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
-#include "app/game.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "game_scene.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/platform.hpp"
-#include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
 
@@ -48,11 +46,7 @@ const bool kClockRow = bench::ReportRow("audio clock, 64 sources", "BM_AudioCloc
 
 struct Fixture {
     Fixture() {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::Resources::SetContentRoot(HF_CONTENT_DIR);
-        Engine::DevicePrefs::OpenInMemory();
-        Engine::SceneManager::CreateScene("Bench");
+        bench::StartGameScene(bench::SampleContent::Yes);
         clip = Engine::AudioClip::Create("loop", 44100, 1, 44100);
 
         // Ten looping sounds: the manager's full cap.
@@ -166,12 +160,12 @@ void BM_PlainLoopOverTheClocksSources(benchmark::State& state) {
 BENCHMARK(BM_PlainLoopOverTheClocksSources);
 
 void PrintRatio(const bench::RatioReporter& reporter, const char* what, const char* ours, const char* plain) {
-    auto o = reporter.times.find(ours);
-    auto p = reporter.times.find(plain);
-    if (o == reporter.times.end() || p == reporter.times.end() || p->second <= 0) return;
-    double ratio = o->second / p->second;
-    std::printf("%s: %.1f ns vs plain loop %.1f ns: %.2fx (target at most %.0fx)%s\n", what, o->second, p->second,
-                ratio, kTarget, ratio <= kTarget ? "" : "  OVER TARGET");
+    double oursTime = 0;
+    double plainTime = 0;
+    if (!reporter.Times(ours, plain, oursTime, plainTime)) return;
+    double ratio = oursTime / plainTime;
+    std::printf("%s: %.1f ns vs plain loop %.1f ns: %.2fx (target at most %.0fx)%s\n", what, oursTime, plainTime, ratio,
+                kTarget, ratio <= kTarget ? "" : "  OVER TARGET");
 }
 
 }  // namespace

@@ -19,17 +19,15 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
-#include "app/game.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "core/update/update_manager.hpp"
+#include "game_scene.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/platform.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
-#include "platform/resources/resources.hpp"
-#include "platform/scene/scene.hpp"
 #include "platform/util/quaternion.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
@@ -103,9 +101,8 @@ Units::Enemy* MakeEnemy(int index, Blocker blocker = Blocker::None) {
 
 struct Fixture {
     explicit Fixture(Blocker blocker = Blocker::None) {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::SceneManager::CreateScene("Bench");
+        // The clothes read their item record and visual from the sample pack.
+        bench::StartGameScene(blocker == Blocker::Clothes ? bench::SampleContent::Yes : bench::SampleContent::No);
         auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
         jacket->maxDurability = 1e9f;
         jacket->armorInfos.push_back({30, Units::ArmorType::Default});
@@ -254,13 +251,13 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.times.find("BM_UnitHitsAndEnemySteps");
-    auto plain = reporter.times.find("BM_PlainStructs");
-    if (ours != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
+    double ours = 0;
+    double plain = 0;
+    if (reporter.Times("BM_UnitHitsAndEnemySteps", "BM_PlainStructs", ours, plain))
         std::printf(
             "unit hits and enemy steps, 600 frames: ours %.3f ms, plain structs %.3f ms, ratio %.1f "
             "(target: 0 allocations per frame)\n",
-            ours->second, plain->second, ours->second / plain->second);
+            ours, plain, ours / plain);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "base/level_savings.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "base/building_save_forms.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -73,6 +75,22 @@ bool LevelSavings::IsCartoonEnded() const { return CustomPrefs::GetBool(IS_CARTO
 void LevelSavings::SetIsCartoonEnded(bool value) const { CustomPrefs::SetBool(IS_CARTOON_ENDED, value); }
 
 Core::PlayerDeathInfo LevelSavings::PlayerDeathInfo() const {
+    // An item of a class this build does not know (or cannot read) costs
+    // only that item, with its error line: the rest of the lost backpack
+    // stays.
+    const std::string text = CustomPrefs::GetString(PLAYER_DEATH_INFO);
+    nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    if (record.is_object() && record.contains("backpackItems") && record["backpackItems"].is_array()) {
+        nlohmann::json readable = nlohmann::json::array();
+        for (const nlohmann::json& item : record["backpackItems"]) {
+            nlohmann::json single = record;
+            single["backpackItems"] = nlohmann::json::array({item});
+            Core::PlayerDeathInfo probe;
+            if (FyrnJson::TryGetFromJson(single.dump(), probe, kEngine)) readable.push_back(item);
+        }
+        record["backpackItems"] = std::move(readable);
+        return FyrnJson::GetFromJson(record.dump(), Core::PlayerDeathInfo{}, kEngine);
+    }
     return CustomPrefs::GetObjectValue(PLAYER_DEATH_INFO, Core::PlayerDeathInfo{}, kEngine);
 }
 void LevelSavings::SetPlayerDeathInfo(const Core::PlayerDeathInfo& value) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "inventory/analytic_backpack_item.hpp"
 #include "inventory/containers/backpack_list_extension.hpp"
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/i_equippable_item.hpp"
@@ -57,17 +58,6 @@ Inventory::IBackpackListExtension::Backpacks NonBagContainers() {
     return Inventory::IBackpackListExtension::Of(
         PlayerStorageController::GetBackpacksInstead(Inventory::BackpackType::BackpackContainer));
 }
-
-class AnalyticItem : public Persistence::IAnalyticItem {
-public:
-    explicit AnalyticItem(const Inventory::IBackpackItem& item) : item_(item) {}
-    std::string Key() const override { return item_.Key(); }
-    int Amount() const override { return item_.Amount(); }
-    Persistence::SnakeCaseEnum AnalyticItemType() const override { return item_.BackpackItemType(); }
-
-private:
-    const Inventory::IBackpackItem& item_;
-};
 
 // Puts the item into its type's slot list (a bag's container is connected).
 void Dress(const ItemPtr& item, EquipmentType type) {
@@ -155,7 +145,7 @@ bool EquipmentDresser::TryEquipItem(const ItemPtr& item, ItemPtr& previousEquipp
     }
     Dress(item, equipmentType);
     OnEquipped().Raise(item);
-    Persistence::AnalyticManager::ItemApplied(AnalyticItem(*item), itemSourceType);
+    Persistence::AnalyticManager::ItemApplied(Inventory::AnalyticBackpackItem(*item), itemSourceType);
     return true;
 }
 

@@ -19,6 +19,13 @@ BOOST_DESCRIBE_STRUCT(ItemValue, (), (itemKey, value))
 
 struct ItemsValuesList {
     std::vector<ItemValue> itemsValues;
+
+    // The value of the first entry with the key; 0 without one.
+    float GetItemValue(const std::string& itemKey) const;
+    // Replaces the list by the pairs in order whose key the item factory can
+    // make (defined in inventory/loot/); a key it cannot make goes into
+    // wrongKeys, an empty key is skipped. True when wrongKeys stays empty.
+    bool TrySetup(const std::vector<std::pair<std::string, float>>& valuesTuples, std::vector<std::string>& wrongKeys);
 };
 BOOST_DESCRIBE_STRUCT(ItemsValuesList, (), (itemsValues))
 

@@ -24,6 +24,11 @@ public:
 
     const std::string& LevelKey() const override { return levelKey; }
 
+    // Initialises the level once it is in the scene: after its controllers
+    // are initialised and before their after-initialisation step, the lost
+    // backpack is placed when the player died here last.
+    void Initialize();
+
     // The level's objects controller: the first one on the level's object
     // or below it (the level runtime keeps its controllers in a list).
     const Persistence::IAnalyticLevelObjects* AnalyticLevelObjects() const override;

@@ -248,6 +248,11 @@ void SimpleBackpack::ClearEmptySlots() {
     std::erase_if(data_->slots, [](const BackpackSavedObject& slot) { return !slot.BackpackItem(); });
 }
 
+void SimpleBackpack::CloseEmptySlot(int index) {
+    if (index < 0 || index >= static_cast<int>(data_->slots.size()) || data_->slots[index].BackpackItem()) return;
+    data_->slots.erase(data_->slots.begin() + index);
+}
+
 bool SimpleBackpack::TryReplaceItem(const ItemPtr& item, int replacedItemIndex, ItemPtr& replacedItem) {
     replacedItem = nullptr;
     if (replacedItemIndex < 0 || replacedItemIndex >= MaxSlotsCount()) return false;

@@ -96,6 +96,8 @@ public:
     bool TryAddItemOnlyInStackable(const ItemPtr& item, int& amount, Items& addedItems, StackCuts& cuts) override;
     bool TryAddItemWithoutStackableCheck(const ItemPtr& item) override;
     void ClearEmptySlots() override;
+    // Closes up the one slot at the index when it is empty.
+    void CloseEmptySlot(int index);
     bool TryReplaceItem(const ItemPtr& item, int replacedItemIndex, ItemPtr& replacedItem) override;
     // Creates an item of the key with `amount` pieces (no additional data,
     // not crafted) and adds it with the stack-aware add; false for a key no

@@ -43,6 +43,7 @@
 // The sources above the inventory (the scene, the missions, the crafting
 // recipes, the worn bag) come through PlayerStorageServices.
 #include <functional>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -59,6 +60,9 @@
 
 namespace Crafting {
 class ICraftedItem;
+}
+namespace Engine {
+class GameObject;
 }
 namespace LevelObjects {
 class LootingObject;
@@ -272,7 +276,50 @@ public:
     static void CombineItems();
     static void Save();
 
+    // ---- A piece held out during a use (taken_piece.cpp) ----
+    // One piece of a key taken out of its slot without events or analytics,
+    // for a use that finishes later (a heal): while it runs, no second use
+    // and no removal can take the same piece.
+    struct TakenPiece {
+        std::string itemKey;
+        Backpack container;
+        ItemPtr slotItem;
+        int slotIndex = -1;
+        // The piece was the slot's last: the slot stays empty meanwhile.
+        bool emptiedSlot = false;
+    };
+    // The last piece of the key in the player's containers (the last
+    // container holding it, its last slot of the key); false when there is
+    // none.
+    static bool TryTakeOutPiece(const std::string& itemKey, TakenPiece& piece);
+    // The use succeeded: an emptied slot closes up, and the removal is
+    // reported as the removal by key reports it.
+    static void CommitTakenPiece(const TakenPiece& piece, const std::string& analyticEventPlacement,
+                                 RemoveType removeType = RemoveType::Delete);
+    // The use failed: the piece goes back into its slot (or, when that slot
+    // has changed meanwhile, into the player's containers), without events.
+    static void PutBackTakenPiece(const TakenPiece& piece);
+
+    // ---- The lost backpack (lost_backpack.cpp) ----
+    // At the player's death in the level: the old lost backpack is
+    // destroyed (its items' OnDestroy), what the player carries and wears is
+    // taken (copies made before anything changes), the keep-after-death
+    // items go back into the pockets, and the items allowed into a lost
+    // backpack become the new death record, together with the keep-after-
+    // death pieces the pockets could not take; the rest leaves the game.
+    // Every key's total is reported as lost ("lose_backpack"). The
+    // containers, the equipment and the record are written without a flush,
+    // so they reach the store together. No event is raised.
+    static void LoseBackpack(const std::string& levelKey, const glm::vec3& position);
+    // While the level initialises: when the death record names the level,
+    // its lost backpack is placed under the level's root object with every
+    // item of the record (the worn ones worn by it), its markers are shown
+    // and OnLoseLootSpawned is raised. Returns the looting object, or none.
+    static LevelObjects::LootingObject* TryCreateLostBackpack(const std::string& levelKey,
+                                                              Engine::GameObject& levelRoot);
+
 private:
+    static void DestroyOldLostBackpack();
     static void ReportIncome(const std::string& key, int amount, const std::string& placement, StorageType mask);
     static void ReportOutgoing(const std::string& key, int amount, const std::string& placement, StorageType mask);
     static void ReportRemovalByKey(const std::string& key, const std::map<StorageType, int>& counts,

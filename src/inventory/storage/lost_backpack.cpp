@@ -1,0 +1,122 @@
+// The lost backpack at death: the part of PlayerStorageController that
+// leaves the carried and worn items at the place of death and brings them
+// back when that level is created again.
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "inventory/storage/lost_backpack_services.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "platform/object/game_object.hpp"
+
+namespace Inventory {
+namespace {
+
+constexpr const char* kLoseBackpackPlacement = "lose_backpack";
+
+int SaturatingSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void PlayerStorageController::DestroyOldLostBackpack() {
+    const Core::PlayerDeathInfo old = LostBackpackServices::ReadDeathInfo();
+    for (const ItemPtr& item : old.backpackItems)
+        if (item) item->OnDestroy();
+    LostBackpackServices::WriteDeathInfo(Core::PlayerDeathInfo{});
+}
+
+void PlayerStorageController::LoseBackpack(const std::string& levelKey, const glm::vec3& position) {
+    DestroyOldLostBackpack();
+
+    // Member-wise copies, taken before anything changes: undressing re-packs
+    // the worn bag's stacks into the pockets and may change their amounts.
+    std::vector<BackpackSavedObject> entries = AllSaveItemsNoCached();
+    const std::vector<BackpackSavedObject> worn = LostBackpackServices::EquippedSaveData();
+    entries.insert(entries.end(), worn.begin(), worn.end());
+    Items candidates;
+    Items kept;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const ItemPtr item = it->BackpackItem();
+        if (!item) continue;
+        const bool keep = item->ShouldKeepAfterDeath();
+        if (keep) {
+            if (ItemPtr copy = item->Clone()) kept.push_back(copy);
+        } else if (item->CanBeSavedInLoseBackpack()) {
+            if (ItemPtr copy = item->Clone()) candidates.push_back(copy);
+        }
+    }
+    std::reverse(candidates.begin(), candidates.end());
+
+    // The containers are emptied before undressing: a worn bag taken off
+    // moves its items into the other containers, and what they could not
+    // take would stay in the bag's own container, which goes into the lost
+    // backpack too. Undressing moves no item into a container, so the sums
+    // are the same.
+    std::map<std::string, int> lostAmounts;
+    for (const Backpack& backpack : Backpacks(GetBackpacks())) {
+        for (const ItemPtr& item : backpack->StackedBackpackItemsNonCached())
+            if (item) lostAmounts[item->Key()] = SaturatingSum(lostAmounts[item->Key()], item->Amount());
+        backpack->ClearItems();
+    }
+
+    const std::vector<std::string> equippedKeys = LostBackpackServices::EquippedItemKeys();
+    LostBackpackServices::UndressOnLose();
+
+    // The kept pieces the pockets cannot take stay with the lost backpack.
+    Items keptOverflow;
+    if (const Backpack pockets = PocketBackpack()) {
+        for (const ItemPtr& item : kept) {
+            const ItemPtr rest = item->Clone();
+            int amount = item->Amount();
+            Items added;
+            pockets->TryAddItemWithStackableCheck(item, amount, added);
+            if (amount > 0 && rest) {
+                rest->SetAmount(amount);
+                keptOverflow.push_back(rest);
+            }
+        }
+    } else {
+        keptOverflow = kept;
+    }
+
+    for (const auto& [key, amount] : lostAmounts)
+        if (amount > 0) ReportOutgoing(key, amount, kLoseBackpackPlacement, StorageType::Player);
+
+    candidates.insert(candidates.end(), keptOverflow.begin(), keptOverflow.end());
+    if (!candidates.empty()) {
+        Core::PlayerDeathInfo record;
+        record.deathLevelKey = levelKey;
+        record.position = position;
+        record.backpackItems = std::move(candidates);
+        record.equippedItemKeys = equippedKeys;
+        LostBackpackServices::WriteDeathInfo(record);
+    }
+
+    Save();
+    LostBackpackServices::SaveEquipment();
+}
+
+LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(const std::string& levelKey,
+                                                                            Engine::GameObject& levelRoot) {
+    const Core::PlayerDeathInfo record = LostBackpackServices::ReadDeathInfo();
+    if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
+    ILostBackpack* lostBackpack = LostBackpackServices::CreateLostBackpack(levelRoot, record.position);
+    if (!lostBackpack) return nullptr;
+    for (const ItemPtr& item : record.backpackItems) {
+        if (!item) continue;
+        const std::string key = item->Key();
+        lostBackpack->TryAddItem(item);
+        if (std::find(record.equippedItemKeys.begin(), record.equippedItemKeys.end(), key) !=
+            record.equippedItemKeys.end())
+            lostBackpack->TryEquipItem(item);
+    }
+    LevelObjects::LootingObject* lootingObject = lostBackpack->AsLootingObject();
+    if (lootingObject) LostBackpackServices::ShowMarkers(*lootingObject);
+    OnLoseLootSpawned().Raise(lootingObject);
+    return lootingObject;
+}
+
+}  // namespace Inventory

@@ -1,0 +1,47 @@
+#include "level_objects/lost_back_pack_looting_object.hpp"
+
+#include "core/settings/backpack_item_type.hpp"
+#include "inventory/backpack_info.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+
+namespace LevelObjects {
+
+LostBackPackLootingObject::LostBackPackLootingObject() {
+    SetContainer(std::make_unique<Inventory::SimpleBackpack>(Inventory::BackpackInfo(0, true)));
+}
+
+void LostBackPackLootingObject::Initialize(const void* /*remoteInfo*/) {}
+
+bool LostBackPackLootingObject::TryAddItem(const ItemPtr& item) {
+    if (!item || item->Amount() < 1) return false;
+    int amount = item->Amount();
+    Items added;
+    Container().TryAddItemWithStackableCheck(item, amount, added);
+    return amount < item->Amount() || !added.empty();
+}
+
+bool LostBackPackLootingObject::TryEquipItem(const ItemPtr& item) {
+    if (!item) return false;
+    const Inventory::BackpackItemType type = item->BackpackItemType();
+    if (type != Inventory::BackpackItemType::BackpackContainer && type != Inventory::BackpackItemType::Clothes)
+        return false;
+    worn_.push_back(item);
+    return true;
+}
+
+void LostBackPackLootingObject::OnItemsChanged() {
+    if (IsEmpty()) {
+        Inventory::LostBackpackServices::WriteDeathInfo(Core::PlayerDeathInfo{});
+        Inventory::LostBackpackServices::HideMarkers();
+        worn_.clear();
+    } else {
+        Core::PlayerDeathInfo record = Inventory::LostBackpackServices::ReadDeathInfo();
+        record.backpackItems.clear();
+        for (const ItemPtr& item : GetItems())
+            if (item) record.backpackItems.push_back(item);
+        Inventory::LostBackpackServices::WriteDeathInfo(record);
+    }
+    Inventory::PlayerStorageController::Save();
+}
+
+}  // namespace LevelObjects

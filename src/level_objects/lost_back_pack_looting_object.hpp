@@ -1,0 +1,50 @@
+#pragma once
+// LostBackPackLootingObject: the player's lost backpack at the place of
+// death. Its container grows, so every item of the death record fits. The
+// player storage fills it when the level is created (the restore adds,
+// which leave the record as it is); every later change of its contents is
+// copied into the stored death record's items and saves the player storage,
+// and once it is empty the record is cleared and its markers go.
+#include <boost/describe/class.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inventory/storage/lost_backpack_services.hpp"
+#include "level_objects/looting_object.hpp"
+
+namespace LevelObjects {
+
+class LostBackPackLootingObject : public LootingObject, public Inventory::ILostBackpack {
+public:
+    static constexpr const char* LOSE_BACKPACK_PLACEMENT = "lose_backpack";
+
+    LostBackPackLootingObject();
+
+    // Remote settings are not used by the lost backpack (none allowed).
+    void Initialize(const void* remoteInfo = nullptr);
+
+    std::string ChestMoveEventPlacement() const override { return LOSE_BACKPACK_PLACEMENT; }
+    bool WasTakeAllClicked() const { return wasTakeAllClicked_; }
+    void SetTakeAllClicked() { wasTakeAllClicked_ = true; }
+
+    // The items shown worn (a bag or clothes).
+    const Items& WornItems() const { return worn_; }
+
+    // ILostBackpack: the restore of the death record's items.
+    bool TryAddItem(const ItemPtr& item) override;
+    bool TryEquipItem(const ItemPtr& item) override;
+    LevelObjects::LootingObject* AsLootingObject() override { return this; }
+    using LevelObjects::LootingObject::TryAddItem;
+
+    BOOST_DESCRIBE_CLASS(LostBackPackLootingObject, (LevelObjects::LootingObject), (), (), ())
+
+protected:
+    void OnItemsChanged() override;
+
+private:
+    Items worn_;
+    bool wasTakeAllClicked_ = false;
+};
+
+}  // namespace LevelObjects
