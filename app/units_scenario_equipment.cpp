@@ -195,18 +195,18 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     holder.weapons->PickWeapon(WeaponFromTemplate("weapons/pistol"), true);
     lines.Line("the axe taken out: %s", axeRef && axeRef->IsPickable() ? "lies in the world, pickable" : "gone");
 
-    // A slot added at run time; a second axe fills it; the crafted bow.
+    // A slot added at run time; a second axe fills it; a crafted pistol.
     Units::CurrentLevelCharacter::SetSource(
         [unit = Engine::Ref<Units::BaseObject>(holder.unit)]() -> Units::BaseObject* { return unit.Get(); });
     manager.AddRegularSlot(1);
     lines.Line("regular slots now %d", manager.RegularSlotsCount);
     lines.Line("pick up weapon_axe");
     holder.weapons->PickWeapon(WeaponFromTemplate("weapons/axe"), false);
-    auto bow = Units::EquipmentServices::CreateWeaponItem("weapon_bow", "");
-    if (bow != nullptr) {
-        bow->SetCrafted();
-        lines.Line("equip the crafted weapon_bow");
-        holder.holster->AddNewWeapon(bow);
+    auto crafted = Units::EquipmentServices::CreateWeaponItem("weapon_pistol", "");
+    if (crafted != nullptr) {
+        crafted->SetCrafted();
+        lines.Line("equip a crafted weapon_pistol");
+        holder.holster->AddNewWeapon(crafted);
     }
     // The pistol breaks: a gap before the axe, which is taken in hand.
     lines.Line("the pistol is destroyed");

@@ -56,9 +56,9 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
     for (const char* line : {
              "holster: current slot 0, in hand weapon_pistol",
              "the axe taken out: lies in the world, pickable",
-             "holster: slot 2 <- weapon_bow",
+             "holster: slot 2 <- weapon_pistol",
              R"(saved "equippped_weapons" = [{"key":"weapon_axe","savedData":"","isCrafted":false},)"
-             R"({"key":"weapon_bow","savedData":"","isCrafted":true}])",
+             R"({"key":"weapon_pistol","savedData":"","isCrafted":true}])",
              R"(saved "selected_weapon_slot_index" = 0)",
              "reloaded: [weapon_axe - -(crafted) -(crafted)], current slot 0, in hand weapon_axe",
              "a hostile record is clamped to 16 regular, 0 crafted",
