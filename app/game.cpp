@@ -18,10 +18,13 @@
 #include "core/settings/common_objects_data.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "level/level_records.hpp"
 #include "level/level_types.hpp"
 #include "level/player_difficulty_info.hpp"
 #include "level/unit_overrides_controller.hpp"
+#include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
 #include "persistence/persistence_types.hpp"
@@ -38,6 +41,7 @@
 #include "progression/progression_types.hpp"
 #include "skills/skills_types.hpp"
 #include "ui/ui_types.hpp"
+#include "units/core/current_level_key.hpp"
 #include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
 #include "units/trigger_events_tracker.hpp"
@@ -55,6 +59,7 @@ void RegisterAllTypes() {
     UI::RegisterUiTypes();
     Units::RegisterUnitsTypes();
     Level::RegisterLevelTypes();
+    LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
@@ -81,6 +86,13 @@ void ConnectServices() {
                                              auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
                                              return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
                                          });
+    Units::UnitsRemoteConfig::SetForceOnDeathSource(
+        [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
+    Units::CurrentLevelKey::SetSource([]() -> std::string {
+        if (!Level::BaseLevelManager::IsInstanceExist()) return {};
+        const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+        return level != nullptr ? level->LevelKey() : std::string();
+    });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
     // The player's name is kept in the general savings.

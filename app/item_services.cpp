@@ -4,6 +4,7 @@
 #include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_data_factory.hpp"
 #include "combat/items/weapon_items.hpp"
+#include "combat/items/weapon_popup_content.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "crafting/craft_settings.hpp"
 #include "inventory/currency/currency_items.hpp"
@@ -58,6 +59,7 @@ void InstallItemServices() {
          [](const Crafting::ICraftedItem& item) { return Crafting::CraftSettings::GetIngredients(item); },
          [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
+    Combat::InstallWeaponPopupContent();
     Inventory::FirstAidKitUseController::SetPlayerHealthSource(
         []() -> std::optional<Inventory::FirstAidKitUseController::PlayerHealth> {
             if (!Level::BaseLevelManager::IsInstanceExist()) return std::nullopt;

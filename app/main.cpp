@@ -18,6 +18,7 @@
 #include "app/units_scenario.hpp"
 #include "app/window_front_end.hpp"
 #include "core/update/update_manager.hpp"
+#include "inventory/popups/items_info_popup_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
 #include "persistence/sdk/nuvokit_controller.hpp"
@@ -41,7 +42,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
                  "                 [--headless | --window] [--screenshot FILE.png]\n"
-                 "       hordefall --scenario units [--seed N] [--content DIR]\n"
+                 "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
                  "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
         int status = Game::kExitFailedStart;
         try {
             Game::Prepare(options.content);
-            status = Game::RunUnitsScenario(options.seed, stdout);
+            status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);
         } catch (const Engine::ContentError& e) {
             std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
         } catch (const std::exception& e) {
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
         Game::InstallRemoteSavingsDefaults();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
+        // Item info popups follow the pointer for the whole run.
+        UI::ItemsInfoPopupManager::Initialize();
     } catch (const Engine::ContentError& e) {
         std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
         return Game::kExitFailedStart;

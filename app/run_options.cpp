@@ -55,6 +55,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             i = static_cast<std::size_t>(at);
             continue;
         }
+        if (arg == "--new-death-forces") {
+            options.newDeathForces = true;
+            continue;
+        }
         if (arg == "--window" || arg == "--headless") {
             if (headlessAsked || options.window) {
                 error = "--headless and --window exclude each other, and each is given once";

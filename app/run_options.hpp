@@ -3,14 +3,15 @@
 //   hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]
 //             [the device, input and sound flags of app/platform_options.hpp]
 //             [--headless | --window] [--screenshot FILE.png]
-//   hordefall --scenario units [--seed N] [--content DIR]
+//   hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]
 // The run is headless unless --window asks for the game in a desktop window
 // (frontend/window.hpp); --screenshot writes the window's last frame to a
 // PNG file and implies --window (with --headless it is a usage error). In a
 // window the run lasts until the window closes, or for --frames / --seconds
 // when one is given; the frames then take the time they really take.
 // --scenario runs a scripted scene instead of the normal run (units is the
-// one there is); --seed is a whole number from 0 to 4294967295 (default 1).
+// one there is); --seed is a whole number from 0 to 4294967295 (default 1);
+// --new-death-forces runs the scenario with the new death-force logic.
 // Numbers must be written whole (no trailing text) and finite: --frames a
 // whole number from 0, --seconds from 0, --delta above 0 and at most
 // kMaxDelta, and the run --seconds asks for must fit in frames of that
@@ -38,6 +39,7 @@ struct RunOptions {
     bool lengthGiven = false;  // --frames or --seconds was given
     std::string scenario;      // empty: the normal run
     std::uint32_t seed = 1;
+    bool newDeathForces = false;
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
     int FramesToRun() const;

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/units_scenario_equipment.hpp"
+#include "behaviour/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
+#include "core/update/paused_delayed_calls_manager.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "platform/animation/animator.hpp"
@@ -26,12 +30,21 @@
 #include "units/animation/animator_state_names.hpp"
 #include "units/animation/legs_animation_layer.hpp"
 #include "units/animation/total_animation_layer.hpp"
+#include "units/bodies/apply_force_sequence_handler.hpp"
+#include "units/bodies/forcable_character_behaviour.hpp"
+#include "units/bodies/forcable_virtual_character.hpp"
+#include "units/bodies/object_ragdoll.hpp"
 #include "units/core/base_object.hpp"
 #include "units/core/current_level_character.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/enemy_skins.hpp"
+#include "units/core/unit_model.hpp"
+#include "units/damage/character_death_applier.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/death_explosion_unit_component.hpp"
+#include "units/damage/death_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
+#include "units/damage/units_remote_config.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/main_character.hpp"
 
@@ -39,6 +52,14 @@ namespace Game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMaxHits = 12;
+
+// The paused delayed calls of the bombers' waits. It outlives the run, so
+// that no wait left in the tweening engine refers to a manager gone.
+Core::PausedDelayedCallsManager& DelayedCalls() {
+    static Core::PausedDelayedCallsManager manager;
+    return manager;
+}
 
 class Transcript {
 public:
@@ -212,6 +233,42 @@ struct Scene {
     Engine::Ref<Units::MainCharacter> player;
     std::vector<Engine::Ref<Level::EnemyPreset>> presets;
     std::vector<Engine::Ref<Units::Enemy>> zombies;
+    std::vector<Engine::Ref<Units::Enemy>> bombers;  // standing where they were made
+    Engine::Ref<Combat::Weapon> fists;               // the player's killing object
+};
+
+// Prints each bone force of the running death-force sequences once, when
+// its step starts.
+class ForcePrinter {
+public:
+    explicit ForcePrinter(Units::UnitModel* model) {
+        if (model == nullptr) return;
+        if (Units::ForcableCharacterBehaviour* behaviour = model->forcableCharacterBehaviour.Get())
+            character_ = behaviour->VirtualCharacter();
+    }
+
+    void Print(Transcript& transcript) {
+        if (character_ == nullptr) return;
+        for (const Units::ApplyForceSequenceHandler& sequence : character_->Sequences()) {
+            Engine::Rigidbody* body = sequence.Body();
+            if (body == nullptr) continue;
+            auto [entry, isNew] = printedSteps_.try_emplace(body, -1);
+            int& printed = entry->second;
+            if (sequence.CurrentForceIndex() <= printed) continue;
+            printed = sequence.CurrentForceIndex();
+            for (const Units::AnyForceHandler& any : sequence.CurrentForceHandlers()) {
+                const Units::ForceHandler& handler = Units::AsHandler(any);
+                transcript.Line("force on %s, step %d: %s %s for %.2f s after %.2f s",
+                                body->gameObject()->name().c_str(), printed,
+                                std::holds_alternative<Units::TorqueForceHandler>(any) ? "torque" : "push",
+                                Vector(handler.Force()).c_str(), Fixed(handler.Duration()), Fixed(handler.Delay()));
+            }
+        }
+    }
+
+private:
+    Units::ForcableVirtualCharacter* character_ = nullptr;
+    std::map<const Engine::Rigidbody*, int> printedSteps_;
 };
 
 void StepFrames(Transcript& transcript, int frames) {
@@ -225,6 +282,8 @@ void PrintPositions(Transcript& transcript, Scene& scene) {
     std::string text = "player " + Vector(scene.player->Position());
     for (const auto& zombie : scene.zombies)
         if (zombie) text += ", " + zombie->gameObject()->name() + " " + Vector(zombie->Position());
+    for (const auto& bomber : scene.bombers)
+        if (bomber) text += ", " + bomber->gameObject()->name() + " " + Vector(bomber->Position());
     transcript.Line("positions: %s", text.c_str());
 }
 
@@ -238,7 +297,10 @@ void SteerUnits(Scene& scene, Units::Enemy* hunted) {
         way.y = 0;
         zombie->SetTargetMoveDirection(glm::length(way) > 1.2f ? glm::normalize(way) : glm::vec3(0.0f));
     }
-    if (hunted == nullptr) return;
+    if (hunted == nullptr) {
+        scene.player->TrySetTargetMoveDirection(glm::vec3(0.0f));
+        return;
+    }
     glm::vec3 way = hunted->Position() - playerPosition;
     way.y = 0;
     scene.player->TrySetTargetMoveDirection(glm::length(way) > 1.5f ? glm::normalize(way) * 0.8f : glm::vec3(0.0f));
@@ -267,13 +329,18 @@ void WalkSeconds(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int
 
 }  // namespace
 
-int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
+int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Transcript transcript(out);
     Engine::Random::InitState(seed);
     // One physics step per frame, so the bodies move in every frame and the
     // animation sees a move (or a stop) each frame.
     Engine::Time::SetFixedDeltaTime(kFrame);
-    std::fprintf(out, "units scenario, seed %u\n", seed);
+    std::fprintf(out, "units scenario, seed %u, %s death forces\n", seed, newDeathForces ? "new" : "plain");
+    Units::UnitsRemoteConfig::SetForceOnDeathSource([newDeathForces] { return newDeathForces; });
+    DelayedCalls().Initialize();
+    struct DisposeDelayedCalls {
+        ~DisposeDelayedCalls() { DelayedCalls().Dispose(); }
+    } disposeDelayedCalls;
 
     Engine::SceneManager::CreateScene("Units");
     Engine::GameObject* sceneTemplate = Engine::Resources::LoadTemplate("units/UnitsScene");
@@ -285,6 +352,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
     Scene scene;
     scene.level = root->GetComponent<Level::Level>();
     scene.player = root->GetComponentInChildren<Units::MainCharacter>();
+    scene.fists = root->GetComponentInChildren<Combat::Weapon>();
     for (Level::EnemyPreset* preset : root->GetComponentsInChildren<Level::EnemyPreset>())
         scene.presets.emplace_back(preset);
 
@@ -298,6 +366,14 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
             unit.OnUnitKilled.Subscribe([&transcript](Units::BaseObject* u, Units::BaseObject* killer) {
                 transcript.Line("OnUnitKilled %s, killer %s, kill record damage %d", NameOf(u), NameOf(killer),
                                 u->KillDamageableInfo.damage);
+            }));
+        if (auto* damageable = unit.GetUnitComponent<Units::DamageableUnitComponent>())
+            subscriptions.push_back(damageable->OnHit.Subscribe([&transcript, &unit](const Units::DamageableInfo& hit) {
+                auto* bomb = dynamic_cast<Units::DeathExplosionUnitComponent*>(hit.killingObject.Get());
+                if (bomb == nullptr) return;
+                transcript.Line("blast of %s hits %s: damage %d, factor %.2f, owner %s, health %s",
+                                NameOf(bomb->AttachedObject()), NameOf(&unit), hit.damage,
+                                Fixed(hit.damageMultiplyFactor), NameOf(hit.owner.Get()), Health(unit).c_str());
             }));
         subscriptions.push_back(unit.OnRespawn.Subscribe([&transcript, &unit] {
             transcript.Line("OnRespawn %s: health %s, at %s", NameOf(&unit), Health(unit).c_str(),
@@ -315,7 +391,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
     Units::CurrentLevelCharacter::SetSource(
         [level]() -> Units::BaseObject* { return level ? level->currentCharacter.Get() : nullptr; });
 
-    // Three zombies, made by their presets.
+    // Three zombies and three bombers, made by their presets.
     for (const auto& preset : scene.presets) {
         Units::Enemy* zombie = preset->CreateUnit();
         if (zombie == nullptr) {
@@ -323,7 +399,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
             continue;
         }
         zombie->gameObject()->SetName(preset->saveKey);
-        scene.zombies.emplace_back(zombie);
+        if (auto* bomb = zombie->GetUnitComponent<Units::DeathExplosionUnitComponent>()) {
+            bomb->Construct(nullptr, &DelayedCalls());
+            scene.bombers.emplace_back(zombie);
+        } else {
+            scene.zombies.emplace_back(zombie);
+        }
         transcript.Line("preset %s spawned %s: %s", preset->gameObject()->name().c_str(), NameOf(zombie),
                         ComponentOrder(*zombie).c_str());
         transcript.Line("%s: skin %s, analytics key %s, health %s, damage x%.2f, ui %s", NameOf(zombie),
@@ -369,25 +450,78 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
     WalkFrames(transcript, scene, hunted, 40);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
 
-    // The player hits the hunted zombie three times: the same swing twice,
-    // then a critical smash that waits its delay.
+    // The player hits the hunted zombie until it dies: the same swing twice,
+    // then critical smashes that wait their delay.
     const Units::AnimationAttackType swings[] = {Units::AnimationAttackType::FirstHit,
                                                  Units::AnimationAttackType::FirstHit,
                                                  Units::AnimationAttackType::CriticalHit};
     auto* damageable = hunted->GetUnitComponent<Units::DamageableUnitComponent>();
-    for (int hit = 0; hit < 3; ++hit) {
-        Attack(transcript, *scene.player, swings[hit], 1.0f);
+    for (int hit = 0; hit < kMaxHits && hunted->IsAlive; ++hit) {
+        Attack(transcript, *scene.player, swings[std::min(hit, 2)], 1.0f);
         int damage = Engine::Random::Range(15, 25);
         Units::DamageableInfo info(
-            damage, hit == 2, scene.player.Get(), hunted->GetCenterPosition(),
-            glm::normalize(hunted->Position() - scene.player->Position() + glm::vec3(0, 0.01f, 0)), 1.0f, nullptr);
+            damage, hit >= 2, scene.player.Get(), hunted->GetCenterPosition(),
+            glm::normalize(hunted->Position() - scene.player->Position() + glm::vec3(0, 0.01f, 0)), 1.0f,
+            scene.fists.Get());
         bool taken = damageable->TryDealDamage(info);
         transcript.Line("hit %s (%s): returned %s, damage %d, health %s, last attacker %s, forced target %s",
-                        NameOf(hunted), hit == 2 ? "critical" : "plain", taken ? "true" : "false", damage,
+                        NameOf(hunted), hit >= 2 ? "critical" : "plain", taken ? "true" : "false", damage,
                         Health(*hunted).c_str(), NameOf(damageable->LastAttackObject()),
                         NameOf(hunted->ForceUnitToAttack()));
-        WalkFrames(transcript, scene, hunted, 10);
+        if (hunted->IsAlive) WalkFrames(transcript, scene, hunted, 10);
     }
+
+    // Its death: the ragdoll falls, pushed by a preset or by the plain force.
+    auto* death = hunted->GetUnitComponent<Units::DeathUnitComponent>();
+    subscriptions.push_back(
+        death->OnStartHide.Subscribe([&transcript, hunted] { transcript.Line("OnStartHide %s", NameOf(hunted)); }));
+    subscriptions.push_back(death->OnEndHide.Subscribe([&transcript, hunted](Units::DeathUnitComponent*) {
+        Units::UnitModel* shown = hunted->GetUnitModel();
+        transcript.Line("OnEndHide %s: model shown %s", NameOf(hunted),
+                        shown != nullptr && shown->gameObject()->activeSelf() ? "yes" : "no");
+    }));
+    const Units::CharacterDeathApplier* applier = death->DeathApplier();
+    if (applier != nullptr && applier->IsNewDeathValid()) {
+        transcript.Line("death of %s: a death preset of its killer's", NameOf(hunted));
+    } else {
+        transcript.Line(
+            "death of %s: the plain ragdoll, force %s", NameOf(hunted),
+            Vector(Units::CharacterDeathApplier::FallbackForce(hunted->KillDamageableInfo.direction, death->deathForce))
+                .c_str());
+    }
+    Units::UnitModel* model = hunted->GetUnitModel();
+    Units::ObjectRagdoll* ragdoll = model != nullptr ? model->ragdoll.Get() : nullptr;
+    ForcePrinter forces(model);
+    for (int frame = 0; frame <= 120; ++frame) {
+        forces.Print(transcript);
+        if (frame % 15 == 0 && ragdoll != nullptr) {
+            Engine::Rigidbody* pelvis = ragdoll->GetBone(Units::RagdollBoneType::Pelvis);
+            transcript.Line("pelvis of %s at height %.2f (ragdoll %s)", NameOf(hunted),
+                            pelvis != nullptr ? Fixed(pelvis->transform()->position().y) : 0.0,
+                            ragdoll->IsRagdollEnabled() ? "on" : "off");
+        }
+        if (frame < 120) WalkFrames(transcript, scene, nullptr, 1);
+    }
+
+    // Its body holds loot: the hide waits for the loot blocker.
+    WalkFrames(transcript, scene, nullptr, 120);
+    transcript.Line("%s: dead %s, hiding blocked %s, hiding %s", NameOf(hunted), death->IsDead() ? "yes" : "no",
+                    death->IsBodyHidingBlocked() ? "yes" : "no", death->IsHiding() ? "yes" : "no");
+    if (auto* loot = hunted->GetUnitComponent<Behaviour::LootBodyUnitComponent>()) {
+        transcript.Line("the player loots %s", NameOf(hunted));
+        loot->TakeAllLoot();
+    }
+    transcript.Line("%s: hiding blocked %s, hiding %s", NameOf(hunted), death->IsBodyHidingBlocked() ? "yes" : "no",
+                    death->IsHiding() ? "yes" : "no");
+    WalkFrames(transcript, scene, nullptr, 300);
+    PrintPositions(transcript, scene);
+    transcript.Line("Respawn %s after its hide", NameOf(hunted));
+    hunted->Respawn();
+    hunted->UnitSpawned(true);
+    transcript.Line(
+        "%s: model shown %s, ragdoll %s", NameOf(hunted),
+        hunted->GetUnitModel() != nullptr && hunted->GetUnitModel()->gameObject()->activeSelf() ? "yes" : "no",
+        ragdoll != nullptr && ragdoll->IsRagdollEnabled() ? "on" : "off");
 
     WalkFrames(transcript, scene, hunted, 50);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
@@ -464,6 +598,26 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out) {
     WalkFrames(transcript, scene, nullptr, 30);
     PrintPositions(transcript, scene);
     PrintMovement(transcript, *hunted);
+
+    // The bombers: the first one's blast kills the next, whose blast kills the last.
+    if (!scene.bombers.empty()) {
+        Units::Enemy* first = scene.bombers[0].Get();
+        auto* bomberDamageable = first->GetUnitComponent<Units::DamageableUnitComponent>();
+        for (int hit = 0; hit < kMaxHits && first->IsAlive; ++hit) {
+            Units::DamageableInfo info(35, false, scene.player.Get(), first->GetCenterPosition(),
+                                       glm::normalize(first->Position() - scene.player->Position()), 1.0f,
+                                       scene.fists.Get());
+            bomberDamageable->TryDealDamage(info);
+            transcript.Line("hit %s: health %s", NameOf(first), Health(*first).c_str());
+        }
+        WalkFrames(transcript, scene, nullptr, 180);
+        for (const auto& bomber : scene.bombers)
+            if (bomber)
+                transcript.Line("%s: alive %s, health %s, at %s", NameOf(bomber.Get()), bomber->IsAlive ? "yes" : "no",
+                                Health(*bomber).c_str(), Vector(bomber->Position()).c_str());
+    }
+    WalkFrames(transcript, scene, nullptr, 60);
+    PrintPositions(transcript, scene);
 
     // The weapons, holsters, armour, clothes and the combat reactions.
     RunEquipmentScenario(out, transcript.frame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());

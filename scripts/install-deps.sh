@@ -21,6 +21,7 @@ packages=(
   libutf8proc-dev                     # Unicode letter classes and case mapping of the text helpers
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev                  # the local HTTP server of the HTTP client tests (tests only)
   # the include and format checks of the test command, the benchmark report
   python3 clang-format
   # window front end

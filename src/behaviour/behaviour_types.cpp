@@ -2,11 +2,15 @@
 
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
+#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/material_animation_sequence.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/outline_unit_component.hpp"
 #include "behaviour/progress_bar_view.hpp"
 #include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "units/core/base_object.hpp"
 
 namespace Behaviour {
 
@@ -17,6 +21,9 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
     Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
     Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
+    Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
+    Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");
+    Engine::RegisterComponent<OutlineUnitComponent>("Behaviour.OutlineUnitComponent");
 }
 
 }  // namespace Behaviour

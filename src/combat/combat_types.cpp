@@ -9,6 +9,8 @@
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/clothes_items.hpp"
 #include "combat/items/weapon_items.hpp"
+#include "combat/object_in_parts.hpp"
+#include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -23,6 +25,9 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<MeleeAttackComponent>("Combat.MeleeAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
+    Engine::RegisterComponent<SlicingObject>("Combat.SlicingObject");
+    Engine::RegisterComponent<StickBodyBreakingPartObject>("Combat.StickBodyBreakingPartObject");
+    Engine::RegisterComponent<ObjectInParts>("Combat.ObjectInParts");
     Engine::RegisterComponent<FistWeapon>("Combat.FistWeapon");
 
     Engine::RegisterSettingsAsset<Inventory::WeaponItems>("Inventory.WeaponItems");

@@ -4,6 +4,7 @@
 
 #include "combat/items/backpack_weapon_item.hpp"
 #include "combat/items/weapon_data_factory.hpp"
+#include "combat/weapon_remote_config_list.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -34,6 +35,11 @@ int Weapon::GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemote
 
 std::vector<Units::ModificatorType> Weapon::GetModificatorsFromTemplate(const Weapon& weapon) {
     return weapon.modificatorTypes;
+}
+
+void Weapon::TryApplyRemoteConfig(const WeaponRemoteConfig& config) {
+    for (const auto& deathType : config.deathTypeConfigOverrides)
+        if (deathType) deathType->ApplyConfig(*this);
 }
 
 }  // namespace Combat
@@ -81,7 +87,10 @@ void Weapon::TryApplyOverridingData(const Units::IOverridingData* data) {
     if (BaseAttackComponent* attack = attackComponent.Get()) attack->TryApplyOverridingData(data);
 }
 
-void Weapon::SetPhysicsEnabled(bool isOn, bool /*shouldEnableCollision*/) { isPhysicsEnabled_ = isOn; }
+void Weapon::SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) {
+    isPhysicsEnabled_ = isOn;
+    isCollisionEnabled_ = shouldEnableCollision;
+}
 
 std::shared_ptr<Inventory::IBackpackItem> Weapon::WeaponBackpackItem() { return BackpackItem(); }
 

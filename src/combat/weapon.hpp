@@ -24,12 +24,17 @@
 // (recorded: the weapon bodies come with the weapons), the pickable and
 // dropped flags, OnDeathAttackStarted and GetIntDamage (the attack's damage
 // for the shooter's unit type, else the Player's, at least 1).
+//
+// As the killing object of the units it kills, the weapon gives its death
+// tuning (its slicing and part-sticking objects); TryApplyRemoteConfig
+// applies the remote configuration's death tuning to it.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/base_attack_component.hpp"
+#include "combat/slicing_object.hpp"
 #include "combat/weapon_stat_type.hpp"
 #include "combat/weapon_type.hpp"
 #include "platform/object/behaviour.hpp"
@@ -37,6 +42,8 @@
 #include "ui/stat_info.hpp"
 #include "units/core/combat_type.hpp"
 #include "units/core/i_weapon.hpp"
+#include "units/damage/applied_death_on_unit_info.hpp"
+#include "units/damage/i_killing_object.hpp"
 #include "units/damage/modificator_type.hpp"
 #include "units/unit_type.hpp"
 
@@ -60,7 +67,7 @@ struct WeaponStatLines {
 };
 BOOST_DESCRIBE_STRUCT(WeaponStatLines, (), (statType, lines))
 
-class Weapon : public Engine::Behaviour, public Units::IWeapon {
+class Weapon : public Engine::Behaviour, public Units::IWeapon, public Units::IKillingObject {
 public:
     static constexpr const char* FIST_KEY = "fist";
 
@@ -74,6 +81,7 @@ public:
     std::vector<Units::ModificatorType> modificatorTypes;
     std::vector<WeaponStatLines> stats;
     int attacksCount = 0;
+    Units::AppliedDeathOnUnitInfo appliedDeathOnUnitInfo;
     // Within attackRadius the weapon hits; within aimRadius a unit holding it
     // aims.
     float attackRadius = 0;
@@ -98,6 +106,7 @@ public:
     void TryApplyOverridingData(const Units::IOverridingData* data) override;
     void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override;
     bool IsPhysicsEnabled() const { return isPhysicsEnabled_; }
+    bool IsCollisionEnabled() const { return isCollisionEnabled_; }
     std::shared_ptr<Inventory::IBackpackItem> WeaponBackpackItem() override;
     void SetBackpackItem(std::shared_ptr<Inventory::IBackpackItem> item) override;
     bool IsPickable() const override { return isPickable_; }
@@ -116,13 +125,27 @@ public:
     const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
     const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& BackpackItem();
 
+    Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &appliedDeathOnUnitInfo; }
+    // The weapon's slicing and part-sticking objects (components on it or
+    // its children), none by default.
+    Engine::Ref<Combat::SlicingObject> slicingObject;
+    Engine::Ref<Combat::StickBodyBreakingPartObject> stickBodyBreakingPartObject;
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override {
+        return stickBodyBreakingPartObject.Get();
+    }
+    Units::ICanSlice* SlicingObject() const override { return slicingObject.Get(); }
+    // Applies the remote configuration's death tuning (each entry of its
+    // death type overrides, in order) to this weapon.
+    void TryApplyRemoteConfig(const WeaponRemoteConfig& config);
+
     static int GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemoteConfig* remoteConfig,
                                            Units::UnitType unitType);
     static std::vector<Units::ModificatorType> GetModificatorsFromTemplate(const Weapon& weapon);
 
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (walkRadius, attackComponent, weaponKey, combatType, weaponType, modificatorTypes, stats,
-                          attacksCount, attackRadius, aimRadius),
+                          attacksCount, appliedDeathOnUnitInfo, attackRadius, aimRadius, slicingObject,
+                          stickBodyBreakingPartObject),
                          (), ())
 
 private:
@@ -137,6 +160,7 @@ private:
     bool isPickable_ = false;
     bool isDropped_ = false;
     bool isPhysicsEnabled_ = true;
+    bool isCollisionEnabled_ = true;
 };
 
 // The bare hands.

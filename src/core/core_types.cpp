@@ -1,11 +1,13 @@
 #include "core/core_types.hpp"
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/camera/game_camera_controller.hpp"
 #include "core/camera/single_camera_controller.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
 #include "core/haptics/haptic_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/input/touch_manager.hpp"
+#include "core/optimisation/scene_object_optimiser.hpp"
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_settings_database.hpp"
@@ -52,6 +54,11 @@ void RegisterCoreTypes() {
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
+    Engine::RegisterComponent<Level::GameCameraController>("Level.GameCameraController");
+    Engine::RegisterComponent<Optimisation::SceneObjectOptimiser>(
+        "Optimisation.SceneObjectOptimiser.SceneObjectOptimiser");
+    Engine::RegisterComponent<Optimisation::SceneObjectOptimiserTarget>(
+        "Optimisation.SceneObjectOptimiser.SceneObjectOptimiserTarget");
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");

@@ -20,6 +20,8 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/general_backpack_items_ui_data.hpp"
 #include "inventory/open_backpack_button.hpp"
+#include "inventory/popups/item_ui_elements.hpp"
+#include "inventory/popups/showing_item_info_popup_ui_item.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
@@ -55,6 +57,11 @@ void RegisterInventoryTypes() {
     Engine::RegisterComponent<FyrnCommon::UI::Images::AdsImageWithSkipTickets>(
         "FyrnCommon.UI.Images.AdsImageWithSkipTickets");
     Engine::RegisterComponent<UI::CurrencyButton>("UI.CurrencyButton");
+    Engine::RegisterComponent<UI::ShowingItemInfoPopupUiItem>("UI.ShowingItemInfoPopupUiItem");
+    Engine::RegisterComponent<UI::ItemWithTextUiElement>("UI.ItemWithTextUiElement");
+    Engine::RegisterComponent<UI::UiCountedItem>("UI.UiCountedItem");
+    Engine::RegisterComponent<UI::CompareWithAnimationBuildingPopUpElement>(
+        "UI.CompareWithAnimationBuildingPopUpElement");
     Engine::RegisterComponent<UI::AddCurrencyButton>("UI.AddCurrencyButton");
     Engine::RegisterComponent<UI::CurrencyBar>("UI.CurrencyBar");
     Engine::RegisterComponent<UI::CurrencyAnnouncerContainer>("UI.CurrencyAnnouncerContainer");

@@ -1,12 +1,21 @@
 #pragma once
 // LevelObjectsController: the level controller that lists the level's
 // placed objects. This is the part the level-object links use (the link
-// holders, in authoring order) and the counts that the analytics read; the
-// level runtime completes it, and with it the helpers over its object lists.
+// holders, in authoring order), the looting objects found by save key, and
+// the counts that the analytics read; the level runtime completes it, and
+// with it the helpers over its object lists.
+//
+// Looting objects are found among the components of the level (the object
+// of the Level above the controller, or the controller's own object when
+// there is none) that implement ILevelLootObject: the pre-placed ones, and
+// the ones spawned under the level at run time, such as the lost backpack
+// that PlayerStorageController::OnLoseLootSpawned announces. Asking again
+// after an object is destroyed finds nothing, so no list can go stale.
 #include <boost/describe/class.hpp>
 #include <string>
 #include <vector>
 
+#include "level/i_level_loot_object.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
@@ -17,10 +26,25 @@ namespace Level {
 // The helpers over the controller's object lists, with the values they
 // answer. Until the level objects exist the values are set by whoever needs
 // them (tests), and start at nothing there.
-struct LootingObjectsHelper {
+class LootingObjectsHelper {
+public:
+    explicit LootingObjectsHelper(const Engine::Component& owner) : owner_(&owner) {}
+    LootingObjectsHelper(const LootingObjectsHelper&) = delete;
+    LootingObjectsHelper& operator=(const LootingObjectsHelper&) = delete;
+
     int openedLootsCount = 0;
     // Loot containers opened at least once, counted afresh.
     int OpenedLootsCountNonCached() const { return openedLootsCount; }
+
+    // The looting object with the save key, pre-placed or spawned; none for
+    // an empty key or when the level has none with it.
+    LevelObjects::LootingObject* GetLootingObject(const std::string& key) const;
+    // The same among the pre-placed looting objects only.
+    LevelObjects::LootingObject* GetPlacedLootingObject(const std::string& key) const;
+
+private:
+    LevelObjects::LootingObject* Find(const std::string& key, bool includeSpawned) const;
+    const Engine::Component* owner_;
 };
 
 struct EnemyObjectsHelper {
@@ -40,9 +64,16 @@ class LevelObjectsController : public Engine::Behaviour, public Persistence::IAn
 public:
     std::vector<Engine::Ref<LevelObjectLinkHolder>> levelObjectLinkHolders;
 
+    LevelObjectsController() : lootingObjectsHelper(*this) {}
+
     LootingObjectsHelper lootingObjectsHelper;
     EnemyObjectsHelper enemyObjectsHelper;
     FixableObjectsHelper fixableObjectsHelper;
+
+    // The pre-placed looting object with the save key, or none.
+    LevelObjects::LootingObject* GetLootObject(const std::string& key) const {
+        return lootingObjectsHelper.GetPlacedLootingObject(key);
+    }
 
     int OpenedLootsCount() const override { return lootingObjectsHelper.OpenedLootsCountNonCached(); }
     float KilledEnemiesPercent() const override { return enemyObjectsHelper.KilledEnemiesPercent(); }

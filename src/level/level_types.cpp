@@ -6,9 +6,11 @@
 #include "level/enemy_preset.hpp"
 #include "level/i_level_open_type.hpp"
 #include "level/i_position_getter.hpp"
+#include "level/layer_changer.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
+#include "level/notifications/damage_notification_item.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/core/enemy.hpp"
@@ -21,8 +23,12 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
+    Engine::RegisterComponent<UI::BaseNotificationItem>("UI.BaseNotificationItem");
+    Engine::RegisterComponent<UI::DamageNotificationItem>("UI.DamageNotificationItem");
+    Engine::RegisterComponent<UI::TextNotificationItem>("UI.TextNotificationItem");
     Engine::RegisterComponent<Level>("Level.Level");
     Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
+    Engine::RegisterComponent<LayerChanger>("Level.LayerChanger");
 
     // The open rules of level entries.
     Engine::RegisterRecord<AlwaysOpenLevelType, ILevelOpenType>("Level.AlwaysOpenLevelType");

@@ -68,6 +68,61 @@ void LootingObject::RemoveItem(const ItemPtr& item, int amount, const std::strin
     if (Container().TryRemoveItem(*item, taken, canLeftEmptySlot)) OnItemsChanged();
 }
 
+bool LootingObject::TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount,
+                                            const std::string& /*placement*/) {
+    leftAmount = amount;
+    if (!existedItem || amount < 1) return false;
+    const bool added = Container().TryAddItemInExistedItem(existedItem, amount, leftAmount);
+    if (added) OnItemsChanged();
+    return added;
+}
+
+bool LootingObject::TryReplaceItem(const ItemPtr& item, int index, const std::string& /*placement*/,
+                                   ItemPtr& replacedItem) {
+    replacedItem = nullptr;
+    if (!item) return false;
+    if (!Container().TryReplaceItem(item, index, replacedItem)) return false;
+    OnItemsChanged();
+    return true;
+}
+
+bool LootingObject::TrySwapItems(const Inventory::IBackpackItem& item, int newIndex) {
+    if (!Container().TrySwapItems(item, newIndex)) return false;
+    OnItemsChanged();
+    return true;
+}
+
+bool LootingObject::CanDivideItem(const Inventory::IBackpackItem& item) const {
+    int index = -1;
+    return item.Amount() > 1 && Container().Contain(item, index) && Container().FreeSlotsCount() > 0;
+}
+
+void LootingObject::DivideItem(const Inventory::IBackpackItem& item) {
+    if (!CanDivideItem(item)) return;
+    ItemPtr outOfSpace;
+    if (!Container().DivideItemStack(item, outOfSpace)) return;
+    // Not expected with a free slot; the pieces go back rather than vanish.
+    if (outOfSpace) {
+        int index = -1;
+        const Items items = Container().StackedBackpackItemsNonCached();
+        if (Container().Contain(item, index) && index >= 0 && index < static_cast<int>(items.size())) {
+            int left = 0;
+            Container().TryAddItemInExistedItem(items[index], outOfSpace->Amount(), left);
+        }
+    }
+    OnItemsChanged();
+}
+
+void LootingObject::CombineSameItems() {
+    Container().CombineSameItems();
+    OnItemsChanged();
+}
+
+void LootingObject::ClearAllEmptySpaces() {
+    Container().ClearEmptySlots();
+    OnItemsChanged();
+}
+
 void LootingObject::SetContainer(std::unique_ptr<Inventory::SimpleBackpack> container) {
     container_ = std::move(container);
 }

@@ -17,12 +17,13 @@
 
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/loot/i_looting_object.hpp"
+#include "level/i_level_loot_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 
 namespace LevelObjects {
 
-class LootingObject : public Engine::Behaviour, public ILootingObject {
+class LootingObject : public Engine::Behaviour, public ILootingObject, public Level::ILevelLootObject {
 public:
     static constexpr const char* CHEST_MOVE_EVENT_PLACEMENT = "chest";
 
@@ -30,6 +31,8 @@ public:
     std::string saveKey;
     std::string uiName;
     int maxChestSlots = 6;
+    // The slots the window shows, fake ones included; below 1: none.
+    int maxSlotsCountWithFakes = 0;
 
     LootingObject();
     ~LootingObject() override;
@@ -38,6 +41,12 @@ public:
     Engine::Event<LootingObject&> OnLootPreOpened;
 
     const std::string& Key() const { return saveKey; }
+
+    // Level::ILevelLootObject: found by the level's objects controller.
+    const std::string& LootKey() const override { return saveKey; }
+    // Placed with the level; the ones spawned at run time say so.
+    bool IsSpawnedLoot() const override { return false; }
+    LootingObject* AsLevelLootingObject() override { return this; }
     bool IsOpened() const { return isOpened_; }
     bool IsOpeningOnThisFrame() const;
     bool WasOpenedOnce() const { return wasOpenedOnce_; }
@@ -61,13 +70,32 @@ public:
     // slot closes up.
     void RemoveItem(const ItemPtr& item, int amount, const std::string& placement, bool canLeftEmptySlot);
 
-    BOOST_DESCRIBE_CLASS(LootingObject, (), (saveKey, uiName, maxChestSlots), (), ())
+    // Tops up the existing slot item by up to `amount` pieces; leftAmount is
+    // what did not fit. True when something was added.
+    bool TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount, const std::string& placement);
+    // Puts the item into the slot at the index; the item that was there
+    // comes back in replacedItem for the caller to place. False when the
+    // container refuses.
+    bool TryReplaceItem(const ItemPtr& item, int index, const std::string& placement, ItemPtr& replacedItem);
+    bool TrySwapItems(const Inventory::IBackpackItem& item, int newIndex);
+    // A stack of 2 or more pieces in a container with room for one more
+    // slot can be split in two.
+    bool CanDivideItem(const Inventory::IBackpackItem& item) const;
+    // Splits the stack inside the container (nothing when it cannot).
+    void DivideItem(const Inventory::IBackpackItem& item);
+    // Merges like stacks; the contents change.
+    void CombineSameItems();
+    void ClearAllEmptySpaces();
+    int MaxSlotsCountWithFakes() const { return maxSlotsCountWithFakes; }
+
+    BOOST_DESCRIBE_CLASS(LootingObject, (), (saveKey, uiName, maxChestSlots, maxSlotsCountWithFakes), (), ())
 
 protected:
     // Replaces the container (before any item is added).
     void SetContainer(std::unique_ptr<Inventory::SimpleBackpack> container);
-    // Made at first use with MaxChestSlots = maxChestSlots, not growing.
-    Inventory::SimpleBackpack& Container() const;
+    // Made at first use with MaxChestSlots = maxChestSlots, not growing; a
+    // chest over another container overrides it.
+    virtual Inventory::SimpleBackpack& Container() const;
     virtual void OnItemsChanged() {}
 
 private:

@@ -24,6 +24,9 @@ public:
     // Remote settings are not used by the lost backpack (none allowed).
     void Initialize(const void* remoteInfo = nullptr);
 
+    // Spawned by the player storage when its level is created.
+    bool IsSpawnedLoot() const override { return true; }
+
     std::string ChestMoveEventPlacement() const override { return LOSE_BACKPACK_PLACEMENT; }
     bool WasTakeAllClicked() const { return wasTakeAllClicked_; }
     void SetTakeAllClicked() { wasTakeAllClicked_ = true; }

@@ -9,7 +9,9 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
+#include "platform/physics/character_joint.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/physic_material.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -37,6 +39,8 @@ void Initialize() {
     RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
+    RegisterComponent<CharacterJoint>("Engine.CharacterJoint");
+    RegisterSettingsAsset<PhysicMaterial>("Engine.PhysicMaterial");
     Tweens::Install();
     Animator::Install();
     detail::PhysicsSystem::Install();

@@ -10,6 +10,7 @@ struct BubbleTextKey {
     std::string key;
 
     bool IsKeyEmpty() const { return key.empty(); }
+    BubbleTextKey Clone() const { return *this; }
 };
 BOOST_DESCRIBE_STRUCT(BubbleTextKey, (), (key))
 

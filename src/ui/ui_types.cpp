@@ -32,6 +32,7 @@
 #include "ui/animations/whitening_ui_animation.hpp"
 #include "ui/audio/audio_player.hpp"
 #include "ui/audio/audio_source_controller.hpp"
+#include "ui/bubble_texts_keys.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/buttons/haptic_button.hpp"
 #include "ui/buttons/haptic_settings_buttons.hpp"
@@ -41,11 +42,15 @@
 #include "ui/effects/effect_handler_quality_optimiser.hpp"
 #include "ui/effects/effect_update_listener.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
+#include "ui/elements/image_with_compare_values_ui_element.hpp"
+#include "ui/elements/image_with_text_ui_elements.hpp"
 #include "ui/game_windows/debug_windows.hpp"
 #include "ui/game_windows/hud_components.hpp"
 #include "ui/game_windows/settings_window.hpp"
+#include "ui/popups/items_info_popup.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
+#include "ui/stats/stats_group.hpp"
 #include "ui/visual/blood_object.hpp"
 #include "ui/visual/line_drawer.hpp"
 #include "ui/widgets/ads_custom_button.hpp"
@@ -56,7 +61,10 @@
 #include "ui/widgets/change_time.hpp"
 #include "ui/widgets/count_text.hpp"
 #include "ui/widgets/custom_group_container.hpp"
+#include "ui/widgets/custom_vertical_layout.hpp"
 #include "ui/widgets/drag_events_tracker.hpp"
+#include "ui/widgets/dropdown_button.hpp"
+#include "ui/widgets/filter_view.hpp"
 #include "ui/widgets/local_drag_controller.hpp"
 #include "ui/widgets/localization_item_text.hpp"
 #include "ui/widgets/lockables.hpp"
@@ -65,6 +73,7 @@
 #include "ui/widgets/preferred_size_center_element.hpp"
 #include "ui/widgets/preferred_text_size_fitter.hpp"
 #include "ui/widgets/price_buttons.hpp"
+#include "ui/widgets/rect_filled_progress_bar.hpp"
 #include "ui/widgets/text_outline.hpp"
 #include "ui/widgets/text_with_underlay.hpp"
 #include "ui/widgets/ui_animated_element.hpp"
@@ -146,6 +155,20 @@ void RegisterUiTypes() {
     RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
     RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
+    Engine::RegisterSettingsAsset<BubbleTextsKeys>("UI.BubbleTextsKeys");
+    RegisterComponent<StatsUiItem>("UI.StatsUiItem");
+    RegisterComponent<StatsGroup>("UI.StatsGroup");
+    RegisterComponent<BaseInfoPopup>("UI.BaseInfoPopup");
+    RegisterComponent<DefaultItemInfoPopup>("UI.DefaultItemInfoPopup");
+    RegisterComponent<WhereToGetGroup>("UI.WhereToGetGroup");
+    Engine::RegisterSettingsAsset<InfoPopupSettings>("UI.InfoPopupSettings");
+    RegisterComponent<RectFilledProgressBar>("UI.RectFilledProgressBar");
+    RegisterComponent<CustomVerticalLayout>("UI.CustomVerticalLayout");
+    RegisterComponent<DropdownButton>("UI.DropdownButton");
+    RegisterComponent<BackpackItemTypeFilterView>("UI.BackpackItemTypeFilterView");
+    RegisterComponent<ImageWithTextUiElement>("UI.ImageWithTextUiElement");
+    RegisterComponent<ImagesWithTextsUiElement>("UI.ImagesWithTextsUiElement");
+    RegisterComponent<ImageWithCompareValuesUiElement>("UI.ImageWithCompareValuesUiElement");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
     RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
     RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");

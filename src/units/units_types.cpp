@@ -6,6 +6,19 @@
 #include "units/animation/animation_unit_component.hpp"
 #include "units/animation/animations_randomizer_unit_component.hpp"
 #include "units/animation/animators_info.hpp"
+#include "units/bodies/bone_child_hierarchy.hpp"
+#include "units/bodies/body_part_bone.hpp"
+#include "units/bodies/break_body_parts_unit_component.hpp"
+#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
+#include "units/bodies/slicable_manager.hpp"
+#include "units/bodies/slice_presets_config.hpp"
+#include "units/bodies/sliceable_ragdoll_pools.hpp"
+#include "units/bodies/sliceable_unit_component.hpp"
+#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
+#include "units/bodies/drop_parts_unit_component.hpp"
+#include "units/bodies/forcable_character_behaviour.hpp"
+#include "units/bodies/force_on_death_presets_config.hpp"
+#include "units/bodies/object_bone.hpp"
 #include "units/bodies/object_ragdoll.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/core/enemy.hpp"
@@ -18,8 +31,13 @@
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damage_notification_unit_component.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/death_explosion_unit_component.hpp"
+#include "units/damage/death_overriding_data.hpp"
+#include "units/damage/death_type_configs.hpp"
+#include "units/damage/death_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
+#include "units/damage/self_damage_unit_component.hpp"
 #include "units/damage/stun_unit_component.hpp"
 #include "units/damage/super_hit_component.hpp"
 #include "units/equipment/attack_weapon_overriding_data.hpp"
@@ -47,14 +65,32 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<Enemy>("Units.Enemy");
     Engine::RegisterComponent<LevelObject>("Units.LevelObject");
     Engine::RegisterComponent<UnitModel>("Units.UnitModel");
-    Engine::RegisterComponent<ObjectRagdoll>("Units.ObjectRagdoll");
     Engine::RegisterSettingsAsset<EnemySkins>("Units.EnemySkins");
+
+    // Ragdolls and death forces.
+    Engine::RegisterComponent<ObjectBone>("Units.ObjectBone");
+    Engine::RegisterComponent<BoneChildHierarchy>("Units.BoneChildHierarchy");
+    Engine::RegisterComponent<ObjectRagdoll>("Units.ObjectRagdoll");
+    Engine::RegisterComponent<ForcableCharacterBehaviour>("Units.ForcableCharacterBehaviour");
+    Engine::RegisterSettingsAsset<ForceOnDeathPresetsConfig>("Units.ForceOnDeathPresetsConfig");
+    Engine::RegisterComponent<DropPartsUnitComponent>("Units.DropPartsUnitComponent");
+    Engine::RegisterComponent<BreakBodyPartsUnitComponent>("Units.BreakBodyPartsUnitComponent");
+    Engine::RegisterComponent<BodyPartBone>("Units.BodyPartBone");
+    Engine::RegisterComponent<BreakingSkeletonSkinnedMesh>("Units.BreakingSkeletonSkinnedMesh");
+    Engine::RegisterSettingsAsset<StickBreakingPartsToWeaponConfig>("Units.StickBreakingPartsToWeaponConfig");
+    Engine::RegisterSettingsAsset<SlicePresetsConfig>("Units.SlicePresetsConfig");
+    Engine::RegisterComponent<SliceableUnitComponent>("Units.SliceableUnitComponent");
+    Engine::RegisterComponent<SliceableRagdollPools>("Units.SliceableRagdollPools");
+    Engine::RegisterComponent<SlicableManager>("Units.SlicableManager");
 
     // Unit components.
     Engine::RegisterComponent<PushableUnitComponent>("Units.PushableUnitComponent");
     Engine::RegisterComponent<DamageableUnitComponent>("Units.DamageableUnitComponent");
     Engine::RegisterComponent<HealthUnitComponent>("Units.HealthUnitComponent");
     Engine::RegisterComponent<SavingHealthUnitComponent>("Units.SavingHealthUnitComponent");
+    Engine::RegisterComponent<DeathUnitComponent>("Units.DeathUnitComponent");
+    Engine::RegisterComponent<DeathExplosionUnitComponent>("Units.DeathExplosionUnitComponent");
+    Engine::RegisterComponent<SelfDamageUnitComponent>("Units.SelfDamageUnitComponent");
     Engine::RegisterComponent<AnimationUnitComponent>("Units.AnimationUnitComponent");
     Engine::RegisterComponent<AnimationsRandomizerUnitComponent>("Units.AnimationsRandomizerUnitComponent");
     Engine::RegisterSettingsAsset<AnimatorsInfo>("Units.AnimatorsInfo");
@@ -76,6 +112,8 @@ void RegisterUnitsTypes() {
         "Character.Components.UnitOverridingData");
     Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
         "Character.Components.Health.HealthOverridingData");
+    Engine::RegisterRecord<Character::Components::Death::DeathOverridingData, IOverridingData>(
+        "Character.Components.Death.DeathOverridingData");
     Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
     Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
@@ -97,6 +135,11 @@ void RegisterUnitsTypes() {
         "Character.Components.OrderSwitchAttackWeaponOverridingData");
     Engine::RegisterRecord<Combat::DamageBlockClothModification, Combat::IClothModification>(
         "Combat.DamageBlockClothModification");
+
+    // The remote death tuning of weapons.
+    Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");
+    Engine::RegisterRecord<SlicePresetsRemoteConfig, IDeathTypeConfig>("Units.SlicePresetsRemoteConfig");
+    Engine::RegisterRecord<DeathPresetsRemoteConfig, IDeathTypeConfig>("Units.DeathPresetsRemoteConfig");
 }
 
 }  // namespace Units

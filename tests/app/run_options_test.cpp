@@ -71,6 +71,8 @@ TEST(RunOptionsTest, TheUnitsScenarioTakesAWholeSeed) {
     EXPECT_EQ(options->scenario, "units");
     EXPECT_EQ(options->seed, 4294967295u);
     EXPECT_EQ(Game::ParseRunOptions({}, "content", error)->seed, 1u);
+    EXPECT_FALSE(options->newDeathForces);
+    EXPECT_TRUE(Game::ParseRunOptions({"--scenario", "units", "--new-death-forces"}, "content", error)->newDeathForces);
     for (const char* seed : {"-1", "4294967296", "1.5", "", "x"})
         EXPECT_FALSE(Game::ParseRunOptions({"--seed", seed}, "content", error).has_value()) << seed;
     EXPECT_FALSE(Game::ParseRunOptions({"--scenario", "zombies"}, "content", error).has_value());

@@ -14,11 +14,11 @@ namespace {
 
 class UnitsScenarioTest : public PlatformTest {
 public:
-    std::string Run(std::uint32_t seed) {
+    std::string Run(std::uint32_t seed, bool newDeathForces = false) {
         char* buffer = nullptr;
         std::size_t size = 0;
         std::FILE* out = open_memstream(&buffer, &size);
-        int code = Game::RunUnitsScenario(seed, out);
+        int code = Game::RunUnitsScenario(seed, out, newDeathForces);
         std::fclose(out);
         std::string text(buffer, size);
         std::free(buffer);
@@ -39,16 +39,52 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     std::string second = Run(1);
     EXPECT_EQ(first, second);
     EXPECT_EQ(Count(first, "spawned zombie_"), 3);
-    EXPECT_EQ(Count(first, "returned true"), 3);
-    std::size_t kill = first.find("KillDebug");
-    std::size_t killed = first.find("OnUnitKilled");
-    std::size_t components = first.find("killed components");
-    ASSERT_NE(killed, std::string::npos);
-    EXPECT_LT(kill, killed);
-    EXPECT_LT(killed, components) << "OnUnitKilled comes after every component was told";
-    EXPECT_NE(first.find("OnRespawn"), std::string::npos);
+    EXPECT_EQ(Count(first, "spawned bomber_"), 3);
     EXPECT_NE(first.find("initialised Player: UnitWeaponComponent(1) HealthUnitComponent(45)"), std::string::npos);
     EXPECT_EQ(first.substr(first.size() - 4), "end\n");
+
+    // The hunted zombie dies of its hits and falls as a plain ragdoll.
+    std::size_t killed = first.find("OnUnitKilled zombie_");
+    ASSERT_NE(killed, std::string::npos);
+    EXPECT_LT(killed, first.find("death of zombie_"));
+    EXPECT_NE(first.find("the plain ragdoll"), std::string::npos);
+    EXPECT_EQ(Count(first, "force on "), 0);
+    EXPECT_EQ(Count(first, "pelvis of zombie_"), 9);
+    // Its loot holds the hide until it is looted.
+    std::size_t blocked = first.find("hiding blocked yes, hiding no");
+    std::size_t looted = first.find("the player loots");
+    std::size_t started = first.find("OnStartHide");
+    std::size_t ended = first.find("OnEndHide");
+    ASSERT_NE(ended, std::string::npos);
+    EXPECT_LT(blocked, looted);
+    EXPECT_LT(looted, started);
+    EXPECT_LT(started, ended);
+    EXPECT_LT(ended, first.find("OnRespawn"));
+
+    // The debug kill tells every component before OnUnitKilled.
+    std::size_t kill = first.find("KillDebug");
+    std::size_t debugKilled = first.find("OnUnitKilled", kill);
+    EXPECT_LT(debugKilled, first.find("killed components"));
+
+    // The chain: the player kills the first bomber, its blast the second,
+    // the second's blast the third, each kill the player's.
+    for (const char* line :
+         {"OnUnitKilled bomber_d, killer Player", "OnUnitKilled bomber_e, killer Player",
+          "OnUnitKilled bomber_f, killer Player", "blast of bomber_d hits bomber_e", "blast of bomber_e hits bomber_f"})
+        EXPECT_NE(first.find(line), std::string::npos) << line;
+    EXPECT_LT(first.find("OnUnitKilled bomber_e"), first.find("OnUnitKilled bomber_f"));
+}
+
+TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
+    std::string first = Run(1, true);
+    TearDown();
+    SetUp();
+    std::string second = Run(1, true);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find("a death preset of its killer's"), std::string::npos);
+    EXPECT_GE(Count(first, "force on "), 2);
+    EXPECT_EQ(first.find("the plain ragdoll"), std::string::npos);
+    EXPECT_NE(first, Run(1, false));
 }
 
 TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedHitsAndTheReactions) {

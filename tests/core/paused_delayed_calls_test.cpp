@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "core/update/paused_delayed_calls_manager.hpp"
@@ -49,3 +50,22 @@ TEST_F(PausedDelayedCallsTest, ADestroyedManagerLeavesNoCompletionOrHandlerTouch
 }
 
 }  // namespace
+
+// A manager in static storage that subscribed to the loop's lock first is
+// destroyed after the loop's static event at exit; its destruction must not
+// reach into the freed event. The child process starts fresh, so the event
+// is made only when the manager subscribes.
+TEST(PausedDelayedCallsExitTest, AManagerInStaticStorageOutlivingTheLoopsEventExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (bool disposed : {true, false}) {
+        SCOPED_TRACE(disposed ? "disposed before exit" : "still subscribed at exit");
+        EXPECT_EXIT(
+            {
+                static Core::PausedDelayedCallsManager manager;
+                manager.Initialize();
+                if (disposed) manager.Dispose();
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}

@@ -4,7 +4,11 @@
 // again, and taking everything back gives the first totals. A second death
 // destroys the first lost backpack's items.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,11 +21,14 @@
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/storage/lost_backpack_services.hpp"
 #include "level/level.hpp"
+#include "level/level_objects_controller.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/resources/resources.hpp"
 #include "player_storage_fixture.hpp"
 #include "progression/markers_manager.hpp"
 
@@ -89,6 +96,16 @@ protected:
         return a;
     }
 
+    static constexpr const char* kSampleLevel = "sample_loot_level";
+
+    // The sample level of the content, in the scene and initialised.
+    Level::Level& CreateSampleLevel() {
+        Engine::GameObject* root = Engine::Instantiate(Engine::Resources::LoadTemplate("levels/SampleLootLevel"));
+        auto* level = root->GetComponent<Level::Level>();
+        level->Initialize();
+        return *level;
+    }
+
     // A level object of that key in the scene, initialised.
     Level::Level& CreateLevel(const std::string& key) {
         Engine::GameObject* root = Engine::GameObject::Create("level " + key);
@@ -112,13 +129,13 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     ASSERT_EQ(before, (Totals{{"wood", 15}, {"kit", 1}, {"vest", 1}, {"book", 1}, {"scrap", 2}, {"bag", 1}}));
 
     TakeEvents();
-    Storage::LoseBackpack("level_a", {1.0f, 2.0f, 3.0f});
+    Storage::LoseBackpack(kSampleLevel, {1.0f, 2.0f, 3.0f});
 
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "vest:1") << "the kept item is back in the pockets";
     EXPECT_TRUE(EquipmentDresser::GetAllEquippedItems().empty());
     EXPECT_EQ(Sum(Carried(), Recorded()), before);
     const Core::PlayerDeathInfo record = LostBackpackServices::ReadDeathInfo();
-    EXPECT_EQ(record.deathLevelKey, "level_a");
+    EXPECT_EQ(record.deathLevelKey, kSampleLevel);
     EXPECT_EQ(record.position, glm::vec3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(record.equippedItemKeys, std::vector<std::string>{"backpack_small"});
     for (const std::string& event : TakeEvents())
@@ -137,8 +154,8 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     EquipmentDresser::Initialize();
     CreateLevel("level_b");
     EXPECT_TRUE(spawned_.empty()) << "another level places nothing";
-    EXPECT_EQ(LostBackpackServices::ReadDeathInfo().deathLevelKey, "level_a") << "and the record stays";
-    CreateLevel("level_a");
+    EXPECT_EQ(LostBackpackServices::ReadDeathInfo().deathLevelKey, kSampleLevel) << "and the record stays";
+    Level::Level& sample = CreateSampleLevel();
     ASSERT_EQ(spawned_.size(), 1u);
     auto* lostBackpack = dynamic_cast<LevelObjects::LostBackPackLootingObject*>(spawned_[0]);
     ASSERT_NE(lostBackpack, nullptr);
@@ -146,6 +163,11 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     ASSERT_EQ(lostBackpack->WornItems().size(), 1u);
     EXPECT_EQ(NameOf(lostBackpack->WornItems()[0]->Key()), "bag") << "the worn bag is worn by the lost backpack";
     EXPECT_TRUE(Progression::MarkersManager::IsRegistered("lost_backpack"));
+    EXPECT_EQ(lostBackpack->transform()->parent(), sample.transform());
+    const auto* controller = sample.GetComponentInChildren<Level::LevelObjectsController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->lootingObjectsHelper.GetLootingObject("lost_backpack"), lostBackpack);
+    EXPECT_NE(controller->GetLootObject("sample_supply_chest"), nullptr);
 
     // Taking everything back: into the base storage, then the totals again.
     SetStorageSizes(8, 5);
@@ -223,6 +245,65 @@ TEST_F(LostBackpackTest, AnItemOfAnUnknownClassCostsOnlyThatItemWithOneErrorLine
     EXPECT_EQ(Describe(read.backpackItems), "wood:2 scrap:1");
     EXPECT_EQ(read.deathLevelKey, "level_a");
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
+// A death run in a child process that is killed at points through it: the
+// store it leaves holds what the player had before the death, or the
+// pockets and the record after it, never a mix. The bag taken off is the
+// middle of the death: the containers are empty and the record not written.
+TEST_F(LostBackpackTest, AKillThroughADeathLeavesTheStoreAsBeforeTheDeathOrAsAfterIt) {
+    enum class KillAt { BagTakenOff, DeathDone, AfterFlush };
+    struct Case {
+        const char* name;
+        KillAt at;
+        bool died;
+    };
+    for (const Case& c : {Case{"while the bag is taken off", KillAt::BagTakenOff, false},
+                          Case{"after the death, before a flush", KillAt::DeathDone, false},
+                          Case{"after the flush", KillAt::AfterFlush, true}}) {
+        SCOPED_TRACE(c.name);
+        Testing::TempDir dir;
+        const std::filesystem::path file = dir / "prefs.sqlite";
+        Engine::DevicePrefs::Open(file);
+        Storage::Initialize();
+        EquipmentDresser::Initialize();
+        Carry();
+        const Totals before = Carried();
+        Storage::Save();
+        EquipmentDresser::Save();
+        Engine::DevicePrefs::Close();
+
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            Engine::DevicePrefs::Open(file);
+            Engine::Subscription kill;
+            if (c.at == KillAt::BagTakenOff)
+                kill = Storage::OnBackpacksCountChanged().Subscribe([] { std::raise(SIGKILL); });
+            Storage::LoseBackpack("level_a", {});
+            if (c.at == KillAt::DeathDone) std::raise(SIGKILL);
+            Engine::DevicePrefs::Save();
+            std::raise(SIGKILL);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+        Engine::DevicePrefs::Open(file);
+        Storage::Initialize();
+        EquipmentDresser::Initialize();
+        if (c.died) {
+            EXPECT_EQ(Describe(*Storage::PocketBackpack()), "vest:1");
+            EXPECT_TRUE(EquipmentDresser::GetAllEquippedItems().empty());
+            EXPECT_EQ(LostBackpackServices::ReadDeathInfo().deathLevelKey, "level_a");
+            EXPECT_EQ(Sum(Carried(), Recorded()), before);
+        } else {
+            EXPECT_EQ(Carried(), before);
+            EXPECT_TRUE(LostBackpackServices::ReadDeathInfo().deathLevelKey.empty());
+        }
+        Engine::DevicePrefs::Close();
+    }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(PhysicsBodiesTest, ForceModesChangeVelocityAsTheEngineDefinesThem) {
     };
     for (const Case& c : cases) {
         Rigidbody* rb = FreeBall(2.0f);
+        rb->maxAngularVelocity = 50.0f;  // above the spin asked for
         Steps(1);
         rb->AddForce({10.0f, 0.0f, 0.0f}, c.mode);
         EXPECT_EQ(rb->velocity(), glm::vec3(0.0f)) << "applied at the next step";
@@ -237,6 +238,158 @@ TEST_F(PhysicsBodiesTest, TemplatesCarryCollidersAndBodies) {
     Steps(150);
     EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.03f);
     EXPECT_EQ(ContactLog::Count("Floor:CollisionEnter:Crate(Clone)"), 1);
+}
+
+TEST_F(PhysicsBodiesTest, SpinIsCappedAtTheMaximumAngularVelocity) {
+    struct Case {
+        float maximum;
+        float push;
+        float expected;
+    };
+    const Case cases[] = {
+        {7.0f, 20.0f, 7.0f},      // the default cap
+        {1000.0f, 20.0f, 20.0f},  // raised, as torque presets do
+        {7.0f, 3.0f, 3.0f},       // below the cap
+        {0.0f, 3.0f, 0.0f},       // no spin at all
+        {-1.0f, 3.0f, 0.0f},      // read as 0
+    };
+    for (const Case& c : cases) {
+        Rigidbody* rb = FreeBall();
+        if (c.maximum != 7.0f) rb->maxAngularVelocity = c.maximum;
+        EXPECT_EQ(Rigidbody().maxAngularVelocity, 7.0f);
+        Steps(1);
+        rb->AddTorque({0.0f, c.push, 0.0f}, ForceMode::VelocityChange);
+        Steps(1);
+        EXPECT_NEAR(glm::length(rb->angularVelocity()), c.expected, 1e-3f) << "cap " << c.maximum;
+        Steps(5);
+        EXPECT_LE(glm::length(rb->angularVelocity()), c.expected + 1e-3f) << "cap " << c.maximum;
+        Engine::DestroyImmediate(rb->gameObject());
+    }
+}
+
+TEST_F(PhysicsBodiesTest, AForceAtAPositionPushesAndTurns) {
+    struct Case {
+        ForceMode mode;
+        float linear;   // dv.x of a push of 10 along x on a mass of 2
+        float angular;  // dw.z sign: a push below the centre turns about +z
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 10.0f / 2.0f * 0.02f, 1.0f},
+        {ForceMode::Acceleration, 10.0f * 0.02f, 1.0f},
+        {ForceMode::Impulse, 10.0f / 2.0f, 1.0f},
+        {ForceMode::VelocityChange, 10.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Rigidbody* rb = FreeBall(2.0f);
+        rb->maxAngularVelocity = 1000.0f;
+        Steps(1);
+        rb->AddForceAtPosition({10.0f, 0.0f, 0.0f}, rb->worldCenterOfMass() + glm::vec3(0.0f, -0.5f, 0.0f), c.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->velocity().x, c.linear, 1e-4f) << Engine::EnumName(c.mode);
+        EXPECT_GT(rb->angularVelocity().z * c.angular, 0.0f) << Engine::EnumName(c.mode);
+        Engine::DestroyImmediate(rb->gameObject());
+    }
+    // At the centre of mass it only pushes.
+    Rigidbody* rb = FreeBall();
+    Steps(1);
+    rb->AddForceAtPosition({0.0f, 0.0f, 4.0f}, rb->worldCenterOfMass(), ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().z, 4.0f, 1e-4f);
+    EXPECT_EQ(rb->angularVelocity(), glm::vec3(0.0f));
+}
+
+TEST_F(PhysicsBodiesTest, ASetCentreOfMassStaysUntilReset) {
+    GameObject* go = Make("Hammer", {0.0f, 5.0f, 0.0f});
+    AddBox(go, {1.0f, 1.0f, 1.0f});
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    EXPECT_EQ(rb->centerOfMass(), glm::vec3(0.0f));
+    rb->SetCenterOfMass({0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(rb->centerOfMass(), glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_NEAR(rb->worldCenterOfMass().y, 6.0f, 1e-5f);
+    EXPECT_EQ(rb->position(), glm::vec3(0.0f, 5.0f, 0.0f)) << "the body does not move";
+
+    // Colliders added later do not move a set centre; disabling keeps it.
+    GameObject* head = Make("Head", {0.0f, 5.0f, 3.0f});
+    head->transform()->SetParent(go->transform());
+    AddBox(head, {1.0f, 1.0f, 1.0f});
+    rb->SetEnabled(false);
+    rb->SetEnabled(true);
+    EXPECT_EQ(rb->centerOfMass(), glm::vec3(0.0f, 1.0f, 0.0f));
+
+    // A push at the set centre does not turn the body.
+    rb->AddForceAtPosition({5.0f, 0.0f, 0.0f}, rb->worldCenterOfMass(), ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_EQ(rb->angularVelocity(), glm::vec3(0.0f));
+
+    rb->ResetCenterOfMass();
+    EXPECT_NEAR(rb->centerOfMass().z, 1.5f, 1e-4f) << "back to the colliders' centre";
+}
+
+TEST_F(PhysicsBodiesTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+    struct Case {
+        Engine::CollisionDetectionMode mode;
+        bool passes;
+    };
+    const Case cases[] = {
+        {Engine::CollisionDetectionMode::Discrete, true},
+        {Engine::CollisionDetectionMode::Continuous, false},
+        {Engine::CollisionDetectionMode::ContinuousDynamic, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* wall = Make("Wall", {0.0f, 10.0f, 5.0f});
+        AddBox(wall, {4.0f, 4.0f, 0.05f});
+        GameObject* go = Make("Bullet", {0.0f, 10.0f, 0.0f});
+        AddSphere(go, 0.1f);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->useGravity = false;
+        rb->collisionDetectionMode = c.mode;
+        rb->SetVelocity({0.0f, 0.0f, 200.0f});  // 4 m per step
+        Steps(3);
+        EXPECT_EQ(go->transform()->position().z > 5.0f, c.passes) << Engine::EnumName(c.mode);
+        Engine::DestroyImmediate(go);
+        Engine::DestroyImmediate(wall);
+    }
+}
+
+TEST_F(PhysicsBodiesTest, KinematicBodiesFollowTheirMovedParentsEveryStep) {
+    // Bones of an animated model: kinematic bodies under transforms that
+    // code moves between steps.
+    GameObject* model = Make("Model", {0.0f, 0.0f, 0.0f});
+    GameObject* bone = Make("Bone", {0.0f, 1.0f, 0.0f});
+    bone->transform()->SetParent(model->transform());
+    AddBox(bone, glm::vec3(0.2f));
+    auto* rb = bone->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    for (int i = 1; i <= 5; ++i) {
+        model->transform()->SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+        Steps(1);
+        EXPECT_NEAR(rb->position().x, static_cast<float>(i), 1e-5f);
+        EXPECT_TRUE(Engine::Physics::CheckSphere({static_cast<float>(i), 1.0f, 0.0f}, 0.05f)) << "step " << i;
+    }
+}
+
+TEST_F(PhysicsBodiesTest, ADynamicChildKeepsItsPoseWhenItsParentBodyMoves) {
+    // A sleeping child body under a parent body that starts to move: the
+    // parent's write carries the child's transform, which is put back where
+    // its body is.
+    Floor();
+    GameObject* parent = Make("Parent", {5.0f, 5.0f, 0.0f});
+    AddBox(parent, glm::vec3(1.0f));
+    auto* parentBody = parent->AddComponent<Rigidbody>();
+    parentBody->useGravity = false;
+    GameObject* child = Make("Child", {0.0f, 0.5f, 0.0f});
+    child->transform()->SetParent(parent->transform());
+    AddBox(child, glm::vec3(1.0f));
+    auto* childBody = child->AddComponent<Rigidbody>();
+    Steps(150);
+    ASSERT_TRUE(childBody->IsSleeping());
+    glm::vec3 rest = child->transform()->position();
+    parentBody->SetVelocity({0.0f, 0.0f, 5.0f});
+    Steps(10);
+    EXPECT_NEAR(parent->transform()->position().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(child->transform()->position() - rest), 0.0f, 1e-4f) << "not carried by its parent";
+    EXPECT_NEAR(glm::length(childBody->position() - rest), 0.0f, 1e-4f);
 }
 
 }  // namespace

@@ -261,6 +261,34 @@ TEST_F(TweenTest, CallbacksMayKillOrRestartTheirOwnTween) {
     EXPECT_EQ(completions, 3);
 }
 
+// A plain frame reads no callback, id, target or curve of a tween that has
+// none: setting one later, also from a callback during a frame, or dropping
+// it, takes effect from the next frame on.
+TEST_F(TweenTest, SettingsMadeOrDroppedWhilePlayingTakeEffectAtTheNextFrame) {
+    int updates = 0, lateUpdates = 0;
+    auto bare = TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 1.0f);
+    EXPECT_FALSE(bare->Id().IsSet());
+    EXPECT_EQ(bare->Target(), nullptr);
+    EXPECT_EQ(bare->EaseCurve(), nullptr);
+    StepFrames(1, 0.1f);
+    auto host = TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 1.0f);
+    host->OnUpdate([&] {
+        if (++updates == 2) bare->OnUpdate([&] { ++lateUpdates; });
+    });
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(lateUpdates, 1) << "set during the second frame, after the bare tween's own update";
+    bare->OnUpdate(nullptr);
+    bare->SetEase(AnimationCurve::Linear(0, 0, 1, 2));
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(lateUpdates, 1);
+    EXPECT_NEAR(bare->EaseCurve()->Evaluate(0.5f), 1.0f, 1e-6f);
+    bare->SetEase(Ease::Linear);
+    EXPECT_EQ(bare->EaseCurve(), nullptr);
+    bare->SetId("late");
+    EXPECT_EQ(Tweens::Kill("late"), 1);
+    EXPECT_FALSE(bare->IsActive());
+}
+
 TEST_F(TweenTest, DelayedCallRunsOnceOnRealTimeByDefault) {
     int calls = 0;
     Tweens::DelayedCall(0.3f, [&] { ++calls; });

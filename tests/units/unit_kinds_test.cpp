@@ -11,7 +11,9 @@
 #include "core/update/update_manager.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "platform/loop/frame_driver.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/util/quaternion.hpp"
 #include "units/bodies/object_ragdoll.hpp"
@@ -45,6 +47,15 @@ public:
         builder.unit->rotationTransform = builder.AddChild("Upper");
         Units::UnitModel* model = builder.AddModel();
         model->ragdoll = model->gameObject()->AddComponent<Units::ObjectRagdoll>();
+        // One bone, whose pose shows the ragdoll's reset.
+        Engine::GameObject* pelvis = Engine::GameObject::Create("Pelvis");
+        pelvis->transform()->SetParent(model->transform(), false);
+        pelvis->transform()->SetLocalPosition(glm::vec3(0, 1, 0));
+        pelvis->AddComponent<Engine::BoxCollider>()->size = glm::vec3(0.3f);
+        pelvis->AddComponent<Engine::Rigidbody>();
+        auto* bone = pelvis->AddComponent<Units::ObjectBone>();
+        bone->SaveStartBonePositions();
+        model->ragdoll->SetBones({bone});
         auto* renderer = model->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
         model->meshRenderer = renderer;
         builder.Add<Units::HealthUnitComponent>()->defaultHealthCount = 80;
@@ -271,8 +282,13 @@ TEST_F(UnitKindsTest, TheOverridesControllerMatchesExactClassesAndPassesTheRestO
 TEST_F(UnitKindsTest, TheRespawnChainResetsBodyRagdollAndLook) {
     Units::Enemy* e = MakeEnemy();
     Units::ObjectRagdoll* ragdoll = e->GetUnitModel()->ragdoll.Get();
+    Engine::FrameDriver::Step(kStep);
     e->EnableRagdoll(glm::vec3(0, 5, 0));
-    EXPECT_TRUE(ragdoll->IsEnabled());
+    EXPECT_TRUE(ragdoll->IsRagdollEnabled());
+    Engine::Rigidbody* pelvis = ragdoll->Bones()[0]->Body();
+    Engine::FrameDriver::Step(kStep);
+    EXPECT_GT(pelvis->velocity().y, 4.0f) << "the death force, as a velocity change";
+    pelvis->transform()->SetLocalPosition(glm::vec3(1, 0.2f, 0));
     e->RotationTransform()->SetLocalRotation(Engine::Quaternion::AngleAxis(40, glm::vec3(0, 1, 0)));
     e->SetLookDirection(glm::vec3(1, 0, 0));
     e->Kill("k", nullptr, Units::DamageableInfo());
@@ -282,8 +298,9 @@ TEST_F(UnitKindsTest, TheRespawnChainResetsBodyRagdollAndLook) {
     EXPECT_FALSE(e->GetUnitModel()->gameObject()->activeSelf());
     e->transform()->SetPosition(glm::vec3(3, 0, 3));
     e->Respawn();
-    EXPECT_FALSE(ragdoll->IsEnabled());
-    EXPECT_EQ(ragdoll->ResetCount(), 1);
+    EXPECT_FALSE(ragdoll->IsRagdollEnabled());
+    EXPECT_EQ(pelvis->transform()->localPosition(), glm::vec3(0, 1, 0)) << "the bones were reset";
+    EXPECT_TRUE(pelvis->isKinematic);
     EXPECT_TRUE(e->IsAlive);
     EXPECT_TRUE(e->MainCollider()->enabled());
     EXPECT_TRUE(e->GetUnitModel()->gameObject()->activeSelf());

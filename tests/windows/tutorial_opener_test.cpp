@@ -31,6 +31,7 @@ public:
     Units::CombatType CombatType() const override { return {}; }
     float AttackRadius() const override { return 1; }
     float AimRadius() const override { return 2; }
+    void SetPhysicsEnabled(bool, bool) override {}
 };
 
 class TutorialOpenerTest : public Testing::HudFixture {

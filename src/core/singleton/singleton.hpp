@@ -9,6 +9,8 @@
 //      "(create automatics)", with a T added to it.
 // A destroyed instance counts as absent. A T that is enabled while no live
 // instance exists becomes the instance; a second one does not replace it.
+// Base is the behaviour class the singleton derives from (a platform
+// component such as the mesh cutter); it must derive from Engine::Behaviour.
 #include <string>
 
 #include "core/singleton/singleton_default_objects.hpp"
@@ -21,8 +23,8 @@
 
 namespace FyrnCommon::Singleton {
 
-template <class T>
-class Singleton : public Engine::Behaviour {
+template <class T, class Base = Engine::Behaviour>
+class Singleton : public Base {
 public:
     static T* Instance() {
         Engine::Ref<T>& stored = Stored();

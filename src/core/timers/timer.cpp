@@ -29,6 +29,7 @@ Engine::TimeSpan Timer::CurrentTimeSpan() const {
 void Timer::Dispose() {
     finishCallback = nullptr;
     onTimeChanged.Clear();
+    soleTimeChanged = nullptr;
     DropPeriodCallbacks();
     UnsubscribeFromClock();
     LeaveUpdateLoop();
@@ -38,7 +39,9 @@ void Timer::Start(float time, Engine::Action<> endCallback, Engine::Action<float
     if (shouldCheckTimeChanging && !isSubscribed) SubscribeToClock();
     targetTime = time;
     finishCallback = std::move(endCallback);
-    onTimeChanged.Set(std::move(timeChangedCallback));
+    onTimeChanged.Clear();
+    soleTimeChanged = nullptr;
+    AddOnTimeChangedCallback(std::move(timeChangedCallback));
     if (!isTimerActive) {
         JoinUpdateLoop();
         isTimerActive = true;
@@ -49,6 +52,26 @@ void Timer::Stop() {
     isTimerActive = false;
     LeaveUpdateLoop();
     UnsubscribeFromClock();
+}
+
+void Timer::AddOnTimeChangedCallback(Engine::Action<float> callback) {
+    if (!callback) return;
+    if (soleTimeChanged) {
+        onTimeChanged.Add(std::move(soleTimeChanged));
+        soleTimeChanged = nullptr;
+        onTimeChanged.Add(std::move(callback));
+    } else if (onTimeChanged.IsNone()) {
+        soleTimeChanged = std::move(callback);
+    } else {
+        onTimeChanged.Add(std::move(callback));
+    }
+}
+
+void Timer::RemoveOnTimeChangedCallback(const Engine::Action<float>& callback) {
+    if (soleTimeChanged && soleTimeChanged == callback)
+        soleTimeChanged = nullptr;
+    else
+        onTimeChanged.Remove(callback);
 }
 
 void Timer::AddPeriodCallback(float period, Engine::Action<float> callback) {

@@ -37,7 +37,14 @@
 
 namespace Core {
 
-class Timer : public IUpdate {
+// Storage, chosen for the frame step: a running timer's step reads only
+// the timer's first two cache lines (the class is aligned to them), which
+// hold the value, the flags, the range in which no period callback is due
+// and, when the timer has exactly one time-changed callback, that callback
+// itself; the time-changed callbacks beyond the first, the period
+// callbacks, the finish callback and the clock bookkeeping lie behind them
+// and are read only when they are needed.
+class alignas(64) Timer : public IUpdate {
 public:
     // One period callback: called when the value has moved by `period`
     // since `previousValue`, the value at its last call (or when added).
@@ -81,8 +88,8 @@ public:
     virtual void Stop();
     void CustomUpdate(float deltaTime) override = 0;
 
-    void AddOnTimeChangedCallback(Engine::Action<float> callback) { onTimeChanged.Add(std::move(callback)); }
-    void RemoveOnTimeChangedCallback(const Engine::Action<float>& callback) { onTimeChanged.Remove(callback); }
+    void AddOnTimeChangedCallback(Engine::Action<float> callback);
+    void RemoveOnTimeChangedCallback(const Engine::Action<float>& callback);
     void AddPeriodCallback(float period, Engine::Action<float> callback);
     // Removes the first period callback equal to the one given.
     void RemovePeriodCallback(const Engine::Action<float>& callback);
@@ -91,20 +98,30 @@ protected:
     // The value setter through which every change goes. False when one of
     // the callbacks deleted the timer: touch nothing of it then. Inline: it
     // runs for every running timer in every frame.
-    bool SetCurrentTime(float value) {
+    [[gnu::always_inline]] bool SetCurrentTime(float value) {
         currentTime = value;
-        // The change callbacks are a member: the list is gone only with the
-        // timer.
-        if (!onTimeChanged.Invoke(value)) return false;
-        if (eventInfos.empty() || IsQuiet(value)) return true;
+        if (soleTimeChanged) {
+            // Called from a copy, so that the callback may replace or drop
+            // it, or delete the timer; one it adds is called from the next
+            // change on.
+            const Engine::Action<float> callback = soleTimeChanged;
+            Engine::DestructionWatch::Scope scope(watch);
+            callback(value);
+            if (scope.Destroyed()) return false;
+        } else if (!onTimeChanged.IsNone() && !onTimeChanged.Invoke(value)) {
+            return false;  // the list is a member: gone only with the timer
+        }
+        // Without period callbacks the quiet range is everything.
+        if (IsQuiet(value)) [[likely]]
+            return true;
         return CallDuePeriodCallbacks(value);
     }
     void CallFinish();
     void JoinUpdateLoop();
     void LeaveUpdateLoop();
 
-    // The members the frame step reads come first, so that a running timer
-    // touches as little memory as a frame allows.
+    // The members the frame step reads come first, within the first two
+    // cache lines (see the storage note above the class).
     float currentTime = 0;
     bool isTimerActive = false;
     bool isIndependenceUpdate = false;
@@ -112,6 +129,14 @@ protected:
 private:
     bool quietKnown = false;
     bool hasRemovedPeriods = false;
+    // Lets a change learn that one of its callbacks deleted the timer.
+    Engine::DestructionWatch watch;
+    // The time-changed callbacks are held in one of two forms: while there
+    // is exactly one, usually here (and onTimeChanged is empty); otherwise
+    // all of them in onTimeChanged, in the order added, and this is none.
+    // A second callback moves the first into the list; the list keeps its
+    // form until Start or Dispose replaces or drops its callbacks.
+    Engine::Action<float> soleTimeChanged;
     // The values strictly between which no period callback is due: a change
     // to such a value skips the period callbacks without reading them. Known
     // again after every change that reads them and after each edit of the
@@ -123,8 +148,6 @@ protected:
     std::vector<EventInfo> eventInfos;
     Engine::MulticastAction<float> onTimeChanged;
     float targetTime = 0;
-    // Lets the period callbacks' walk learn that a callback deleted the timer.
-    Engine::DestructionWatch watch;
 
 private:
     int periodWalks = 0;  // changes announcing their period callbacks

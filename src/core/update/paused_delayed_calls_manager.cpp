@@ -7,15 +7,15 @@
 namespace Core {
 
 void PausedDelayedCallsManager::Initialize() {
-    UpdateManager::OnCanUpdateChange().Add(this, &PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange);
+    canUpdateChange.Reset();
+    canUpdateChange = UpdateManager::OnCanUpdateChange().Subscribe(
+        [this](bool canUpdate) { UpdateManager_OnCanUpdateChange(canUpdate); });
     activeTweens->clear();
 }
 
 PausedDelayedCallsManager::~PausedDelayedCallsManager() { Dispose(); }
 
-void PausedDelayedCallsManager::Dispose() {
-    UpdateManager::OnCanUpdateChange().Remove(this, &PausedDelayedCallsManager::UpdateManager_OnCanUpdateChange);
-}
+void PausedDelayedCallsManager::Dispose() { canUpdateChange.Reset(); }
 
 Engine::TweenPtr PausedDelayedCallsManager::DelayedCall(float delay, std::function<void()> callback,
                                                         bool ignoreTimeScale) {

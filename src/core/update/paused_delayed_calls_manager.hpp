@@ -7,10 +7,17 @@
 // hold it weakly: a manager destroyed before its calls complete leaves
 // completions that find nothing and do nothing, and its destruction also
 // stops following the loop's lock, as Dispose does.
+//
+// It follows the lock through a Subscription token, which is safe to outlive
+// the loop's static event: a manager in static storage (e.g. a scripted
+// run's) may be destroyed at exit after that event, and Dispose may come
+// before the destructor or after a static reset cleared the event.
+// Initialize again replaces the registration, it never adds a second one.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/events/event.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace Core {
@@ -34,6 +41,7 @@ public:
 private:
     void UpdateManager_OnCanUpdateChange(bool canUpdate);
 
+    Engine::Subscription canUpdateChange;
     std::shared_ptr<std::vector<Engine::TweenPtr>> activeTweens = std::make_shared<std::vector<Engine::TweenPtr>>();
 };
 

@@ -50,10 +50,13 @@ public:
     // Takes the object out; false (and nothing) when it is not registered.
     bool Remove(T* object) {
         if (!Contains(object)) return false;
-        objects_[object->updatePlace.index] = nullptr;
+        const std::size_t at = object->updatePlace.index;
+        objects_[at] = nullptr;
         object->updatePlace.list = 0;
         ++holes_;
-        if (walks_ == 0) CloseHoles();
+        // Only a hole at the end or the half of the vector in holes asks for
+        // a pass (CloseHoles).
+        if (walks_ == 0 && (at + 1 == objects_.size() || holes_ * 2 >= objects_.size())) CloseHoles();
         return true;
     }
 

@@ -10,6 +10,10 @@
 // reports OnTriggerEnter/Stay/Exit; other colliders report OnCollision*
 // when a dynamic rigidbody is involved (see physics.hpp for the rules).
 //
+// sharedMaterial: the surface's friction and bounciness
+// (physic_material.hpp); none means the default material. It is read when
+// two colliders start touching.
+//
 // Scale: a box scales per axis; a sphere's radius by the largest axis; a
 // capsule's height by its axis and its radius by the larger of the other two.
 #include <boost/describe/class.hpp>
@@ -18,6 +22,8 @@
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
+#include "platform/physics/physic_material.hpp"
 
 namespace Engine {
 
@@ -35,6 +41,7 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
+    Ref<PhysicMaterial> sharedMaterial;
 
     ColliderShape shape() const { return shape_; }
     // The rigidbody this collider is part of, or null (static collider, or
@@ -66,7 +73,7 @@ private:
     ColliderShape shape_;
     detail::ColliderState* state_ = nullptr;
 
-    BOOST_DESCRIBE_CLASS(Collider, (), (isTrigger), (), ())
+    BOOST_DESCRIBE_CLASS(Collider, (), (isTrigger, sharedMaterial), (), ())
 };
 
 class BoxCollider final : public Collider {

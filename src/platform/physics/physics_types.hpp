@@ -59,6 +59,19 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
+// How a rigidbody's pose is smoothed between physics steps for display.
+// Stored only: the headless platform shows the poses of the steps.
+enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
+BOOST_DESCRIBE_ENUM(RigidbodyInterpolation, None, Interpolate, Extrapolate)
+
+// How a dynamic rigidbody is kept from passing through thin colliders at
+// speed. Discrete tests the poses of the steps; the continuous modes sweep a
+// sphere inside the body's shape along its motion in steps in which it moves
+// farther than that sphere's radius (see rigidbody.hpp). Kinematic bodies
+// are always discrete.
+enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+BOOST_DESCRIBE_ENUM(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative)
+
 // What a raycast or a cast hit. `collider` reads as empty once that collider
 // is destroyed.
 struct RaycastHit {
@@ -77,8 +90,8 @@ struct RaycastHit {
 struct ContactPoint {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
-    glm::vec3 impulse{0.0f};   // impulse the solver applied at this point
-    float separation = 0.0f;   // negative while the colliders overlap
+    glm::vec3 impulse{0.0f};  // impulse the solver applied at this point
+    float separation = 0.0f;  // negative while the colliders overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };

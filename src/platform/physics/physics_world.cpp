@@ -1,7 +1,5 @@
 #include "platform/physics/physics_world.hpp"
 
-#include "platform/physics/physics_system.hpp"
-
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
@@ -13,6 +11,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/world.hpp"
+#include "platform/physics/physics_system.hpp"
 #include "platform/time/time.hpp"
 
 namespace Engine::detail {
@@ -56,6 +55,54 @@ private:
     PhysicsWorld& world_;
 };
 
+// The collider a contact's side stands for: the child shape of a body's
+// compound, else the collision object's one collider.
+const ColliderState* ColliderOfWrapper(const btCollisionObjectWrapper* wrapper) {
+    if (wrapper == nullptr) return nullptr;
+    if (const btCollisionShape* shape = wrapper->getCollisionShape())
+        if (shape->getUserPointer() != nullptr) return static_cast<const ColliderState*>(shape->getUserPointer());
+    const btCollisionObject* object = wrapper->getCollisionObject();
+    if (object == nullptr) return nullptr;
+    if (object->getUserIndex() == kColliderObject) return static_cast<const ColliderState*>(object->getUserPointer());
+    if (object->getUserIndex() == kBodyObject) {
+        const auto* body = static_cast<const BodyState*>(object->getUserPointer());
+        return body->solids.size() == 1 ? body->solids[0] : nullptr;
+    }
+    return nullptr;
+}
+
+// One side's surface values: its collider's material, or the default one.
+struct SurfaceOf {
+    float friction = PhysicMaterial::kDefaultFriction;
+    float bounce = 0.0f;
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
+    PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
+
+    static SurfaceOf Of(const ColliderState* collider) {
+        SurfaceOf surface;
+        const PhysicMaterial* m = collider != nullptr ? collider->owner->sharedMaterial.Get() : nullptr;
+        if (m == nullptr) return surface;
+        surface.friction = m->dynamicFriction;
+        surface.bounce = m->bounciness;
+        surface.frictionCombine = m->frictionCombine;
+        surface.bounceCombine = m->bounceCombine;
+        return surface;
+    }
+};
+
+// Friction and bounciness of a new contact from the two colliders'
+// materials (physic_material.hpp).
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
+                      const btCollisionObjectWrapper* wrapper1, int, int) {
+    SurfaceOf a = SurfaceOf::Of(ColliderOfWrapper(wrapper0));
+    SurfaceOf b = SurfaceOf::Of(ColliderOfWrapper(wrapper1));
+    float friction = PhysicMaterial::Combine(a.friction, a.frictionCombine, b.friction, b.frictionCombine);
+    float bounce = PhysicMaterial::Combine(a.bounce, a.bounceCombine, b.bounce, b.bounceCombine);
+    point.m_combinedFriction = friction > 0.0f ? friction : 0.0f;  // so is NaN
+    point.m_combinedRestitution = bounce > 0.0f ? std::min(bounce, 1.0f) : 0.0f;
+    return false;
+}
+
 bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     auto* a = static_cast<const ColliderState*>(shape0->getUserPointer());
     auto* b = static_cast<const ColliderState*>(shape1->getUserPointer());
@@ -66,15 +113,17 @@ bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* 
 
 glm::vec3 CenterOf(const Collider& c) {
     switch (c.shape()) {
-        case ColliderShape::Box: return static_cast<const BoxCollider&>(c).center;
-        case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).center;
-        case ColliderShape::Capsule: return static_cast<const CapsuleCollider&>(c).center;
-        case ColliderShape::Mesh: break;
+        case ColliderShape::Box:
+            return static_cast<const BoxCollider&>(c).center;
+        case ColliderShape::Sphere:
+            return static_cast<const SphereCollider&>(c).center;
+        case ColliderShape::Capsule:
+            return static_cast<const CapsuleCollider&>(c).center;
+        case ColliderShape::Mesh:
+            break;
     }
     return glm::vec3(0.0f);
 }
-
-Pose TransformPose(const Transform& t) { return {t.position(), t.rotation()}; }
 
 // The world pose of a collider's shape (its centre applied), and its scale.
 Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) {
@@ -83,11 +132,6 @@ Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) {
     Pose pose = TransformPose(t);
     pose.position += pose.rotation * (CenterOf(c) * scale);
     return pose;
-}
-
-Pose RelativeTo(const Pose& world, const Pose& frame) {
-    glm::quat inverse = glm::conjugate(frame.rotation);
-    return {inverse * (world.position - frame.position), glm::normalize(inverse * world.rotation)};
 }
 
 btTransform Compose(const Pose& frame, const Pose& local) {
@@ -168,14 +212,15 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
     // Static colliders are brought up to date when they move; the others
     // every step.
     world_->setForceUpdateAllAabbs(false);
     gCompoundChildShapePairCallback = &ChildShapesMayMeet;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayMeet;
+    gContactAddedCallback = &CombineMaterials;
     queryStack_.reserve(256);
     hierarchyVersion_ = CurrentHierarchyVersion();
 }
@@ -183,6 +228,11 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     // Take everything out of the Bullet world before it goes, and tell the
     // components they are no longer in it.
+    for (auto& j : joints_) {
+        DropConstraint(*j);
+        j->owner->state_ = nullptr;
+    }
+    joints_.clear();
     for (auto& s : colliders_) {
         if (s->object) world_->removeCollisionObject(s->object.get());
         s->owner->state_ = nullptr;
@@ -197,6 +247,7 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
     gCompoundChildShapePairCallback = nullptr;
     gCompoundCompoundChildShapePairCallback = nullptr;
+    gContactAddedCallback = nullptr;
 }
 
 // ---------------------------------------------------------------- registration
@@ -244,6 +295,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     b.body->setUserPointer(&b);
     b.body->setUserIndex(kBodyObject);
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     b.body->setDamping(0.0f, 0.0f);
     b.body->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
     b.synced = TransformPose(*rigidbody.transform());
@@ -259,6 +311,12 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     BodyState* b = rigidbody.state_;
     if (b == nullptr) return;
+    // Its joints leave the world with it.
+    while (!b->joints.empty()) {
+        JointState& joint = *b->joints.back();
+        DropConstraint(joint);
+        AttachJoint(joint, joint.a == b ? nullptr : joint.a, joint.b == b ? nullptr : joint.b);
+    }
     RemoveBodyFromWorld(*b);
     // Its colliders look for another rigidbody, or become static.
     for (ColliderState* s : b->solids) {
@@ -338,7 +396,8 @@ void PhysicsWorld::Place(ColliderState& s) {
     object->setCollisionShape(s.shape.get());
     object->setUserPointer(&s);
     object->setUserIndex(kColliderObject);
-    int flags = s.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (s.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     int group = btBroadphaseProxy::DefaultFilter;
     int mask = btBroadphaseProxy::AllFilter;
     if (s.body != nullptr) {
@@ -439,9 +498,12 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
             volume = 4.0f / 3.0f * kPi * p.radius * p.radius * p.radius;
             break;
         case ColliderShape::Capsule:
-            if (p.direction == 0) shape = std::make_unique<btCapsuleShapeX>(p.radius, p.cylinder);
-            else if (p.direction == 2) shape = std::make_unique<btCapsuleShapeZ>(p.radius, p.cylinder);
-            else shape = std::make_unique<btCapsuleShape>(p.radius, p.cylinder);
+            if (p.direction == 0)
+                shape = std::make_unique<btCapsuleShapeX>(p.radius, p.cylinder);
+            else if (p.direction == 2)
+                shape = std::make_unique<btCapsuleShapeZ>(p.radius, p.cylinder);
+            else
+                shape = std::make_unique<btCapsuleShape>(p.radius, p.cylinder);
             volume = kPi * p.radius * p.radius * (p.cylinder + 4.0f / 3.0f * p.radius);
             break;
         case ColliderShape::Mesh: {
@@ -495,6 +557,9 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
 
 void PhysicsWorld::RebuildBody(BodyState& b) {
     b.shapeDirty = false;
+    // The joints' frames are relative to the centre of mass: they are made
+    // again before the next step.
+    for (JointState* joint : b.joints) DropConstraint(*joint);
     RemoveBodyFromWorld(b);
     Pose frame = TransformPose(*b.owner->transform());
     float total = 0.0f;
@@ -507,6 +572,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         total += weight;
     }
     b.centerOfMass = b.solids.empty() ? glm::vec3(0.0f) : weighted / total;
+    if (const glm::vec3* custom = b.owner->CustomCenterOfMass()) b.centerOfMass = *custom;
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape* shape = &emptyShape_;
     b.unitInertia = btVector3(0.1f, 0.1f, 0.1f);
@@ -520,6 +586,13 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         }
         compound->calculateLocalInertia(1.0f, b.unitInertia);
         shape = compound.get();
+    }
+    b.ccdRadius = 0.0f;
+    if (compound) {
+        btVector3 lo, hi;
+        compound->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 extent = hi - lo;
+        b.ccdRadius = 0.5f * std::min(extent.x(), std::min(extent.y(), extent.z()));
     }
     b.body->setCollisionShape(shape);
     b.compound = std::move(compound);
@@ -555,7 +628,8 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
     Rigidbody& rb = *b.owner;
     btRigidBody& body = *b.body;
     bool kinematic = rb.isKinematic;
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags =
+        body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (kinematic) {
         if (!b.appliedKinematic || b.appliedMass != 0.0f) {
             body.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -590,6 +664,72 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.setGravity(rb.useGravity && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+    bool continuous = !kinematic && rb.collisionDetectionMode != CollisionDetectionMode::Discrete && b.ccdRadius > 0.0f;
+    body.setCcdMotionThreshold(continuous ? b.ccdRadius : 0.0f);
+    body.setCcdSweptSphereRadius(continuous ? b.ccdRadius : 0.0f);
+}
+
+namespace {
+// The first solid collision object that a body's swept sphere meets, left
+// out those it already touches (it slides along them) and those it may not
+// meet.
+class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepCallback(btRigidBody& body, btDispatcher& dispatcher, btOverlappingPairCache& pairs, const btVector3& from,
+                  const btVector3& to)
+        : ClosestConvexResultCallback(from, to), body_(body), dispatcher_(dispatcher), pairs_(pairs) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (other == &body_) return false;
+        if (!dispatcher_.needsCollision(&body_, other) || !dispatcher_.needsResponse(&body_, other)) return false;
+        if (btBroadphasePair* pair = pairs_.findPair(body_.getBroadphaseHandle(), proxy)) {
+            if (pair->m_algorithm != nullptr) {
+                manifolds_.resize(0);
+                pair->m_algorithm->getAllContactManifolds(manifolds_);
+                for (int i = 0; i < manifolds_.size(); ++i)
+                    if (manifolds_[i]->getNumContacts() > 0) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    btRigidBody& body_;
+    btDispatcher& dispatcher_;
+    btOverlappingPairCache& pairs_;
+    mutable btManifoldArray manifolds_;
+};
+}  // namespace
+
+void PhysicsWorld::SweepMotion(BodyState& b) {
+    btRigidBody& body = *b.body;
+    btVector3 from = b.placedTransform.getOrigin();
+    btVector3 to = body.getWorldTransform().getOrigin();
+    btScalar radius = body.getCcdSweptSphereRadius();
+    if ((to - from).length2() <= body.getCcdSquareMotionThreshold() || radius <= 0.0f) return;
+    btSphereShape sphere(radius);
+    SweepCallback hits(body, *dispatcher_, *broadphase_->getOverlappingPairCache(), from, to);
+    hits.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+    hits.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+    btTransform start(body.getWorldTransform().getBasis(), from);
+    btTransform end(body.getWorldTransform().getBasis(), to);
+    world_->convexSweepTest(&sphere, start, end, hits, 0.0f);
+    if (!hits.hasHit()) return;
+    // Stopped where the sphere meets the collider: the contact of the next
+    // step takes it from there.
+    btTransform clamped = body.getWorldTransform();
+    clamped.setOrigin(from + (to - from) * hits.m_closestHitFraction);
+    body.setWorldTransform(clamped);
+    body.setInterpolationWorldTransform(clamped);
+}
+
+void PhysicsWorld::ClampAngularVelocity(BodyState& b) {
+    float limit = b.owner->maxAngularVelocity;
+    if (!(limit >= 0.0f)) limit = 0.0f;  // so is NaN
+    btVector3 w = b.body->getAngularVelocity();
+    btScalar length2 = w.length2();
+    if (length2 > limit * limit) b.body->setAngularVelocity(w * (limit / std::sqrt(length2)));
 }
 
 // ---------------------------------------------------------------- syncing
@@ -647,8 +787,8 @@ void PhysicsWorld::SyncBodies(float dt) {
                 Pose local = RelativeTo(ShapeWorldPose(*s->owner, scale), current);
                 if (local == s->pose) continue;
                 s->pose = local;
-                b.compound->updateChildTransform(s->childIndex, ToBt(Pose{local.position - b.centerOfMass, local.rotation}),
-                                                 false);
+                b.compound->updateChildTransform(s->childIndex,
+                                                 ToBt(Pose{local.position - b.centerOfMass, local.rotation}), false);
                 moved = true;
             }
             if (moved) b.compound->recalculateLocalAabb();
@@ -677,6 +817,7 @@ void PhysicsWorld::SyncBodies(float dt) {
                     w *= body.getAngularFactor() / (1.0f + angularDrag * dt);
                     body.setLinearVelocity(v);
                     body.setAngularVelocity(w);
+                    ClampAngularVelocity(b);
                 }
             }
             b.linearImpulse.setZero();
@@ -716,6 +857,7 @@ void PhysicsWorld::SyncTransforms() {
     SyncColliderShapes();
     FlushIfDirty();
     SyncBodies(0.0f);
+    SyncJoints(Time::fixedDeltaTime());
     SyncStatics();
     world_->updateAabbs();
 }
@@ -741,7 +883,10 @@ void PhysicsWorld::WriteBack() {
                 t.SetRotation(target.rotation);
                 wrote = true;
             }
-        } else if (!(b->body->getWorldTransform() == b->placedTransform)) {
+        } else if (!(b->body->getWorldTransform() == b->placedTransform) ||
+                   (b->depth > 0 && !(TransformPose(t) == b->synced))) {
+            // A dynamic body keeps its own pose, also when a parent body
+            // written before it carried its transform along.
             Pose pose = b->ObjectPose();
             t.SetPosition(pose.position);
             t.SetRotation(pose.rotation);
@@ -768,8 +913,14 @@ void PhysicsWorld::Step(float dt) {
     SyncColliderShapes();
     FlushIfDirty();
     SyncBodies(dt);
+    SyncJoints(dt);
     SyncStatics();
     if (dt > 0.0f) world_->stepSimulation(dt, 0, dt);
+    for (auto& b : bodies_) {
+        if (!b->inWorld || !b->Dynamic()) continue;
+        ClampAngularVelocity(*b);
+        if (b->body->getCcdMotionThreshold() > 0.0f) SweepMotion(*b);
+    }
     WriteBack();
     world_->updateAabbs();
     contacts_.Update(*this);
@@ -852,8 +1003,10 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* other = nullptr;
-        if (m->getBody0() == &object) other = m->getBody1();
-        else if (m->getBody1() == &object) other = m->getBody0();
+        if (m->getBody0() == &object)
+            other = m->getBody1();
+        else if (m->getBody1() == &object)
+            other = m->getBody0();
         if (other != nullptr && !other->isStaticOrKinematicObject())
             const_cast<btCollisionObject*>(other)->activate(true);
     }

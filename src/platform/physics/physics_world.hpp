@@ -6,7 +6,10 @@
 // rigidbody) and a trigger collider own a btCollisionObject; a solid
 // collider of a rigidbody is a child shape of that body's compound shape.
 // Every rigidbody in the world has a BodyState with a btRigidBody whose
-// origin is the body's centre of mass.
+// origin is the body's centre of mass. Every enabled character joint has a
+// JointState, with a btGeneric6DofSpring2Constraint while it can act
+// (physics_joints.cpp).
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -17,6 +20,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/object/transform.hpp"
+#include "platform/physics/character_joint.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/physics_types.hpp"
@@ -25,6 +30,7 @@
 namespace Engine::detail {
 
 struct BodyState;
+struct JointState;
 class QueryVolume;
 
 // What a btCollisionObject stands for: its user index, with the state as
@@ -69,7 +75,7 @@ struct ColliderState {
     bool placed = false;   // in the world: own object added, or child of its body
     bool trigger = false;  // as placed
     BodyState* body = nullptr;
-    int childIndex = -1;                         // in the body's compound
+    int childIndex = -1;                        // in the body's compound
     std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
     Pose pose;  // as placed: world pose (static), or relative to the body's object (attached)
 
@@ -94,14 +100,14 @@ struct BodyState {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
     bool shapeDirty = true;
     bool inWorld = false;
-    glm::vec3 centerOfMass{0.0f};  // from the object's origin, in its rotated frame
+    glm::vec3 centerOfMass{0.0f};    // from the object's origin, in its rotated frame
     btVector3 unitInertia{1, 1, 1};  // local inertia of a mass of 1
 
     float appliedMass = -1.0f;
     bool appliedKinematic = false;
     RigidbodyConstraints appliedConstraints = RigidbodyConstraints::None;
 
-    Pose synced;          // the transform's pose as last read or written
+    Pose synced;                  // the transform's pose as last read or written
     btTransform placedTransform;  // the body transform set before the step
     int depth = 0;
 
@@ -114,10 +120,51 @@ struct BodyState {
     glm::vec3 movePosition{0.0f};
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     btVector3 preStepVelocity{0, 0, 0};  // dynamic bodies
+    float ccdRadius = 0.0f;              // swept sphere of continuous detection
+
+    std::vector<JointState*> joints;  // joints of which this is one body
 
     bool Dynamic() const { return !appliedKinematic; }
     // The pose of the body's object derived from the Bullet body.
     Pose ObjectPose() const;
+};
+
+// What a joint's rest pose was taken for; a change takes it anew.
+struct JointParams {
+    const void* connected = nullptr;  // the connected body's identity, or null
+    bool connectedSet = false;
+    glm::vec3 anchor{0.0f};
+    glm::vec3 axis{0.0f};
+    glm::vec3 swingAxis{0.0f};
+    glm::vec3 connectedAnchor{0.0f};  // only when not automatic
+    bool autoConfigure = false;
+    bool enableCollision = false;
+
+    bool operator==(const JointParams& other) const = default;
+};
+
+// The joint's limits as applied to its constraint.
+struct JointLimits {
+    SoftJointLimitSpring twistSpring;
+    SoftJointLimit lowTwist, highTwist, swing1, swing2;
+    float step = 0.0f;  // the spring's softness depends on the step length
+
+    bool operator==(const JointLimits& other) const = default;
+};
+
+struct JointState {
+    CharacterJoint* owner = nullptr;
+    std::size_t index = 0;
+
+    BodyState* a = nullptr;  // the joint's own body, while in the world
+    BodyState* b = nullptr;  // the connected body, while in the world
+    JointParams params;
+    bool hasRest = false;
+    Pose restA;  // the joint frame in A's object space
+    Pose restB;  // and in B's object space, or in the world
+    JointLimits applied;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    bool inWorld = false;
 };
 
 // The collision filter's view of one collision object.
@@ -147,6 +194,13 @@ public:
     void RemoveCollider(Collider& collider);
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+    // Rebuilds the body's shape and mass frame before the next step or query.
+    void RebuildLater(BodyState& body) {
+        body.shapeDirty = true;
+        dirty_ = true;
+    }
 
     // One step of `dt` seconds, with the callbacks.
     void Step(float dt);
@@ -230,6 +284,23 @@ private:
     void WriteBack();
     void AddBodyToWorld(BodyState& body);
     void RemoveBodyFromWorld(BodyState& body);
+    // Caps the spin of a dynamic body at its maxAngularVelocity.
+    static void ClampAngularVelocity(BodyState& body);
+    // Continuous detection after the step: a body that moved farther than
+    // its swept sphere's radius is stopped where that sphere met a collider.
+    // (Bullet sweeps only bodies of one convex shape, never a compound.)
+    void SweepMotion(BodyState& body);
+
+    // Joints (physics_joints.cpp): makes, updates, adds and removes the
+    // constraints before the step.
+    void SyncJoints(float dt);
+    // Takes the joint's constraint out and drops it (the rest pose stays).
+    void DropConstraint(JointState& joint);
+    // Moves the joint to the given bodies' joint lists.
+    void AttachJoint(JointState& joint, BodyState* a, BodyState* b);
+    void TakeRest(JointState& joint);
+    void BuildConstraint(JointState& joint);
+    void ApplyLimits(JointState& joint, const JointLimits& limits);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -240,6 +311,7 @@ private:
 
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<std::unique_ptr<JointState>> joints_;
     std::vector<ColliderState*> pending_;  // colliders waiting to be placed
     std::uint32_t nextGeneration_ = 1;
     bool dirty_ = false;
@@ -262,5 +334,13 @@ inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
 inline Pose ToPose(const btTransform& t) { return {ToGlm(t.getOrigin()), ToGlm(t.getRotation())}; }
+
+// A transform's world pose.
+inline Pose TransformPose(const Transform& t) { return {t.position(), t.rotation()}; }
+// A world pose seen from a frame.
+inline Pose RelativeTo(const Pose& world, const Pose& frame) {
+    glm::quat inverse = glm::conjugate(frame.rotation);
+    return {inverse * (world.position - frame.position), glm::normalize(inverse * world.rotation)};
+}
 
 }  // namespace Engine::detail

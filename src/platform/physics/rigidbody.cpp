@@ -59,6 +59,24 @@ glm::vec3 Rigidbody::worldCenterOfMass() const {
     return state_ != nullptr ? ToGlm(state_->body->getWorldTransform().getOrigin()) : transform()->position();
 }
 
+glm::vec3 Rigidbody::centerOfMass() const {
+    if (state_ != nullptr) detail::PhysicsWorld::Get().FlushIfDirty();
+    if (state_ != nullptr) return state_->centerOfMass;
+    return hasCustomCenter_ ? customCenter_ : glm::vec3(0.0f);
+}
+
+void Rigidbody::SetCenterOfMass(const glm::vec3& local) {
+    customCenter_ = local;
+    hasCustomCenter_ = true;
+    if (state_ != nullptr) detail::PhysicsWorld::Get().RebuildLater(*state_);
+}
+
+void Rigidbody::ResetCenterOfMass() {
+    if (!hasCustomCenter_) return;
+    hasCustomCenter_ = false;
+    if (state_ != nullptr) detail::PhysicsWorld::Get().RebuildLater(*state_);
+}
+
 namespace {
 // Puts the body where its transform now is, at once.
 void Teleport(detail::BodyState& b, Transform& t) {
@@ -100,11 +118,25 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     btVector3 f = ToBt(force);
     float dt = Time::fixedDeltaTime();
     switch (mode) {
-        case ForceMode::Force: state_->linearImpulse += f * dt; break;
-        case ForceMode::Acceleration: state_->velocityChange += f * dt; break;
-        case ForceMode::Impulse: state_->linearImpulse += f; break;
-        case ForceMode::VelocityChange: state_->velocityChange += f; break;
+        case ForceMode::Force:
+            state_->linearImpulse += f * dt;
+            break;
+        case ForceMode::Acceleration:
+            state_->velocityChange += f * dt;
+            break;
+        case ForceMode::Impulse:
+            state_->linearImpulse += f;
+            break;
+        case ForceMode::VelocityChange:
+            state_->velocityChange += f;
+            break;
     }
+}
+
+void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode) {
+    if (state_ == nullptr || isKinematic) return;
+    AddForce(force, mode);
+    AddTorque(glm::cross(position - worldCenterOfMass(), force), mode);
 }
 
 void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
@@ -114,10 +146,18 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     btVector3 t = ToBt(torque);
     float dt = Time::fixedDeltaTime();
     switch (mode) {
-        case ForceMode::Force: state_->angularImpulse += t * dt; break;
-        case ForceMode::Acceleration: state_->angularVelocityChange += t * dt; break;
-        case ForceMode::Impulse: state_->angularImpulse += t; break;
-        case ForceMode::VelocityChange: state_->angularVelocityChange += t; break;
+        case ForceMode::Force:
+            state_->angularImpulse += t * dt;
+            break;
+        case ForceMode::Acceleration:
+            state_->angularVelocityChange += t * dt;
+            break;
+        case ForceMode::Impulse:
+            state_->angularImpulse += t;
+            break;
+        case ForceMode::VelocityChange:
+            state_->angularVelocityChange += t;
+            break;
     }
 }
 
@@ -136,9 +176,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, const glm::vec3& explosi
     AddForce(direction / length * (explosionForce * falloff), mode);
 }
 
-bool Rigidbody::IsSleeping() const {
-    return state_ != nullptr && !isKinematic && !state_->body->isActive();
-}
+bool Rigidbody::IsSleeping() const { return state_ != nullptr && !isKinematic && !state_->body->isActive(); }
 
 void Rigidbody::WakeUp() {
     if (state_ != nullptr) state_->body->activate(true);

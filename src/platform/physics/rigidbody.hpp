@@ -13,6 +13,20 @@
 // Fields are plain and are read at every physics step. Forces added with
 // AddForce/AddTorque are applied at the next step; velocity set with
 // SetVelocity applies at once.
+//
+// maxAngularVelocity caps the body's spin (radians per second, 7 by
+// default as in the engine): the angular velocity is clamped to it when the
+// step's pushes are applied and again after the step.
+//
+// Continuous collision detection (collisionDetectionMode other than
+// Discrete, on a dynamic body): the swept sphere's radius is half the
+// smallest extent of the body's shape, and it is used in steps in which the
+// body moves farther than that radius.
+//
+// Bodies, and colliders on a body's object or below it, may be added and
+// removed at any time; they take part from the next physics step (or
+// SyncTransforms). A body that leaves the world takes its joints out with
+// it (character_joint.hpp).
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -31,12 +45,15 @@ class Rigidbody final : public Behaviour {
 public:
     ~Rigidbody() override;
 
-    float mass = 1.0f;           // kilograms, above 0
-    float drag = 0.0f;           // linear damping per second: v *= 1 / (1 + drag * dt)
-    float angularDrag = 0.05f;   // the same for the angular velocity
+    float mass = 1.0f;          // kilograms, above 0
+    float drag = 0.0f;          // linear damping per second: v *= 1 / (1 + drag * dt)
+    float angularDrag = 0.05f;  // the same for the angular velocity
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
+    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    float maxAngularVelocity = 7.0f;  // radians per second
 
     // Velocities in world space. Setting them on a kinematic body, or on a
     // body outside the world, does nothing.
@@ -52,6 +69,13 @@ public:
     glm::quat rotation() const;
     void SetRotation(const glm::quat& q);
     glm::vec3 worldCenterOfMass() const;
+    // The centre of mass relative to the transform's origin, in the body's
+    // rotated frame (not scaled). By default it is the volume-weighted
+    // centre of the colliders and follows them; once set, it stays where it
+    // was set (also across disabling) until ResetCenterOfMass.
+    glm::vec3 centerOfMass() const;
+    void SetCenterOfMass(const glm::vec3& local);
+    void ResetCenterOfMass();
 
     // Moves the body to a pose during the next step: a kinematic body
     // sweeps there (pushing what is in the way), a dynamic one is placed there.
@@ -60,6 +84,9 @@ public:
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    // A force at a world point: the force at the centre of mass plus the
+    // torque (point - centre of mass) x force, both in `mode`.
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // A push away from a point: the force falls off linearly to 0 at
@@ -78,12 +105,19 @@ public:
 
     // Engine use: the body's state in the world, or null when it is not in it.
     detail::BodyState* State() const { return state_; }
+    // Engine use: the centre of mass set by SetCenterOfMass, or null.
+    const glm::vec3* CustomCenterOfMass() const { return hasCustomCenter_ ? &customCenter_ : nullptr; }
 
 private:
     friend class detail::PhysicsWorld;
     detail::BodyState* state_ = nullptr;
+    glm::vec3 customCenter_{0.0f};
+    bool hasCustomCenter_ = false;
 
-    BOOST_DESCRIBE_CLASS(Rigidbody, (), (mass, drag, angularDrag, useGravity, isKinematic, constraints), (), ())
+    BOOST_DESCRIBE_CLASS(Rigidbody, (),
+                         (mass, drag, angularDrag, useGravity, isKinematic, constraints, interpolation,
+                          collisionDetectionMode, maxAngularVelocity),
+                         (), ())
 };
 
 }  // namespace Engine

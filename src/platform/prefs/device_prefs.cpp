@@ -51,8 +51,9 @@ struct Store {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     EntryMap entries;
-    // The keys of dirty entries, each once; map nodes do not move.
-    std::vector<const std::string*> dirty;
+    // The dirty entries, each once, in the order first changed; map nodes
+    // do not move, so a flush reaches each without a look-up.
+    std::vector<EntryMap::value_type*> dirty;
     bool clearAll = false;
     bool flushFailing = false;
     // The file could not be opened for writing: changes stay unsaved in
@@ -477,7 +478,7 @@ Store& Opened() {
 void MarkDirty(Store& s, EntryMap::iterator it) {
     if (!it->second.dirty) {
         it->second.dirty = true;
-        s.dirty.push_back(&it->first);
+        s.dirty.push_back(&*it);
     }
 }
 
@@ -499,9 +500,9 @@ const Entry* Find(std::string_view key) {
 }
 
 bool BindAndStep(Store& s, const std::string& key, const Entry& entry, std::string& error) {
+    // Every parameter of the statement is bound again below, and each step
+    // is followed by a reset.
     sqlite3_stmt* statement = entry.deleted ? s.remove : s.upsert;
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (!entry.deleted) {
         sqlite3_bind_int(statement, 2, static_cast<int>(entry.kind));
@@ -528,10 +529,8 @@ bool BindAndStep(Store& s, const std::string& key, const Entry& entry, std::stri
 bool Commit(Store& s, std::string& error) {
     if (!Exec(s.db, "BEGIN IMMEDIATE", error)) return false;
     bool ok = !s.clearAll || Exec(s.db, "DELETE FROM prefs", error);
-    for (std::size_t i = 0; ok && i < s.dirty.size(); ++i) {
-        const std::string& key = *s.dirty[i];
-        ok = BindAndStep(s, key, s.entries.find(key)->second, error);
-    }
+    for (std::size_t i = 0; ok && i < s.dirty.size(); ++i)
+        ok = BindAndStep(s, s.dirty[i]->first, s.dirty[i]->second, error);
     if (ok && Exec(s.db, "COMMIT", error)) return true;
     std::string ignored;
     Exec(s.db, "ROLLBACK", ignored);
@@ -639,12 +638,11 @@ void DevicePrefs::Save() {
         if (s.flushFailing) Log::Info("Key-value store: saving to " + s.file.string() + " works again");
         s.flushFailing = false;
     }
-    for (const std::string* key : s.dirty) {
-        auto it = s.entries.find(*key);
-        if (it->second.deleted)
-            s.entries.erase(it);
+    for (EntryMap::value_type* entry : s.dirty) {
+        if (entry->second.deleted)
+            s.entries.erase(s.entries.find(entry->first));
         else
-            it->second.dirty = false;
+            entry->second.dirty = false;
     }
     s.dirty.clear();
     s.clearAll = false;

@@ -6,6 +6,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_filter.hpp"
+#include "platform/render/mesh_cutter.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
@@ -22,6 +23,7 @@ void RegisterRenderTypes() {
     RegisterComponent<MeshFilter>("Engine.MeshFilter");
     RegisterComponent<MeshRenderer>("Engine.MeshRenderer");
     RegisterComponent<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
+    RegisterComponent<MeshCutter>("Engine.MeshCutter");
     RegisterComponent<LineRenderer>("Engine.LineRenderer");
     RegisterComponent<TrailRenderer>("Engine.TrailRenderer");
     RegisterComponent<ParticleSystem>("Engine.ParticleSystem");

@@ -4,6 +4,7 @@
 // read, never from a widely used header.
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <exception>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -312,6 +313,13 @@ const TypeInfo& RegisterComponent(std::string fullName) {
     info.kind = TypeKind::Component;
     info.component = &ComponentTypeOf<T>();
     info.readContent = &detail::ReadObjectContent<T>;
+    if constexpr (requires(const T& t) {
+                      { t.CheckContent() } -> std::convertible_to<std::string>;
+                  })
+        info.checkContent = [](const Object* object) -> std::string {
+            const auto* typed = dynamic_cast<const T*>(object);
+            return typed != nullptr ? std::string(typed->CheckContent()) : std::string();
+        };
     return TypeRegistry::Add(std::move(info));
 }
 

@@ -219,6 +219,14 @@ public:
             reader_.SetEntry(p.entry);
             p.info->readContent(p.object, *p.fields, reader_);
         }
+        std::vector<Pending> checks;
+        checks.swap(checks_);
+        for (const Pending& c : checks) {
+            std::string error = c.info->checkContent(c.object);
+            if (error.empty()) continue;
+            reader_.SetEntry(c.entry);
+            reader_.Fail(error);
+        }
         reader_.SetEntry({});
     }
 
@@ -353,6 +361,7 @@ private:
                 reader_.Fail("unknown component type " + typeName);
             }
             Component* component = object.AddComponent(*info->component);
+            if (info->checkContent != nullptr) checks_.push_back({component, info, nullptr, reader_.entry()});
             for (auto it = c.begin(); it != c.end(); ++it) {
                 ContentReader::Scope ks(reader_, it.key());
                 if (it.key() == "type") continue;
@@ -407,6 +416,7 @@ private:
 
     ContentReader& reader_;
     std::vector<Pending> pending_;
+    std::vector<Pending> checks_;  // components whose whole entry is checked
     int deepest_ = 0;
 };
 

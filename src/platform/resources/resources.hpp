@@ -44,7 +44,9 @@
 // not lie under the content folder's real path. Only regular files are
 // read. Unknown types, unknown fields, wrong value kinds, numbers out of
 // range, unresolved references and text that does not parse are errors
-// (ContentError) that name the file and the entry (the JSON path); every
+// (ContentError) that name the file and the entry (the JSON path); so is
+// what a component's own check finds once the whole file is read
+// (`std::string CheckContent() const`, see TypeInfo::checkContent). Every
 // error of reading a content file is one. Its message is printable (see
 // Log::Printable).
 //

@@ -7,7 +7,9 @@
 // throws JsonError instead. Faults that would lose data silently (a number
 // out of the field's range, a fraction for an integer field, an element of
 // the wrong kind inside a list, a date-time that does not decode) throw in
-// both forms.
+// both forms. The one exception: a list of records whose base opts in to
+// LenientRecordKinds leaves out, with one error line, an element naming a
+// class that is no record of that base.
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -15,10 +17,12 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/log/log.hpp"
 #include "platform/serialization/field_table.hpp"
 #include "platform/serialization/json_node.hpp"
 #include "platform/serialization/json_text.hpp"
 #include "platform/serialization/json_writer.hpp"
+#include "platform/serialization/lenient_record_kinds.hpp"
 #include "platform/serialization/record_slot.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/serialization/type_registry.hpp"
@@ -173,6 +177,19 @@ std::shared_ptr<E> ReadReferencedRecord(const JsonNode& node, JsonForm form) {
     return std::shared_ptr<E>(std::move(base));
 }
 
+// Whether a list element stands for a record of a kind this build knows as
+// an E; a null or malformed element counts as known (its reading decides).
+template <class E>
+bool IsKnownRecordKind(const JsonNode& node) {
+    if (node.kind != JsonNode::Kind::Object) return true;
+    const JsonNode* type = node.Find("type");
+    if (type == nullptr || type->kind != JsonNode::Kind::String) return true;
+    const TypeInfo* info = TypeRegistry::Find(type->text);
+    if (info != nullptr && info->kind == TypeKind::Record && info->isA != nullptr && info->isA(typeid(E))) return true;
+    Log::Error("JSON: a list element of the unknown kind \"" + Log::Printable(type->text) + "\" is left out");
+    return false;
+}
+
 template <class T>
 bool Read(const JsonNode& node, T& out, JsonForm form) {
     if constexpr (IsSharedPtr<T>::value) {
@@ -237,9 +254,16 @@ bool Read(const JsonNode& node, T& out, JsonForm form) {
             out = value;
         } else if constexpr (IsVector<T>::value) {
             if (node.kind != JsonNode::Kind::Array) return Mismatch(form, "an array");
+            using E = typename T::value_type;
             T list;
             list.reserve(node.items.size());
-            for (const JsonNode& item : node.items) list.push_back(ReadElement<typename T::value_type>(item, form));
+            for (const JsonNode& item : node.items) {
+                if constexpr (IsSharedPtr<E>::value) {
+                    if constexpr (LenientRecordKinds<typename E::element_type>::value)
+                        if (!IsKnownRecordKind<typename E::element_type>(item)) continue;
+                }
+                list.push_back(ReadElement<E>(item, form));
+            }
             out = std::move(list);
         } else if constexpr (IsSet<T>::value) {
             T set;

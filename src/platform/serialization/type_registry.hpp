@@ -7,12 +7,12 @@
 // the caller expects before anything is constructed.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-
-#include "platform/serialization/json_form.hpp"
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include "platform/serialization/json_form.hpp"
 
 namespace Engine {
 
@@ -28,10 +28,14 @@ struct TypeInfo {
     std::string shortName;  // the class name without its namespace
     std::type_index type = typeid(void);
     TypeKind kind = TypeKind::Record;
-    const ComponentType* component = nullptr;       // components
+    const ComponentType* component = nullptr;            // components
     std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
     // Reads the "fields" object of a content entry into an object of this type.
     void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    // Components with a `std::string CheckContent() const`: run once every
+    // field of the file is read; a text other than "" is a content error of
+    // the component's entry.
+    std::string (*checkContent)(const Object* object) = nullptr;
     // Records (filled by RegisterRecord, record_registration.hpp): whether
     // the type is the given base (or is registered as deriving from it), the
     // object seen as that base (null when it is not one), a factory, and the

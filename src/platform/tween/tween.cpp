@@ -68,12 +68,12 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     ease_ = ease;
     overshoot_ = overshoot;
     period_ = period;
-    if (ease != Ease::Custom) curve_.reset();
+    if (ease != Ease::Custom && extras_) extras_->curve.reset();
     return *this;
 }
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     ease_ = Ease::Custom;
-    curve_ = curve;
+    TheExtras().curve = curve;
     return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
@@ -91,15 +91,15 @@ Tween& Tween::SetTimeScale(float scale) {
     return *this;
 }
 Tween& Tween::SetId(TweenId id) {
-    id_ = std::move(id);
+    if (id.IsSet() || extras_) TheExtras().id = std::move(id);
     return *this;
 }
 Tween& Tween::SetTarget(const void* target) {
-    target_ = target;
+    if (target != nullptr || extras_) TheExtras().target = target;
     return *this;
 }
 Tween& Tween::SetLink(GameObject* owner) {
-    link_ = Ref<GameObject>(owner);
+    if (owner != nullptr || extras_) TheExtras().link = Ref<GameObject>(owner);
     hasLink_ = owner != nullptr;
     aliveAtDestructionCount_ = kNotLookedAt;
     return *this;
@@ -109,31 +109,32 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 Tween& Tween::OnStart(Callback c) {
-    onStart_ = std::move(c);
+    SetCallback(&Extras::onStart, std::move(c));
     return *this;
 }
 Tween& Tween::OnUpdate(Callback c) {
-    onUpdate_ = std::move(c);
+    SetCallback(&Extras::onUpdate, std::move(c));
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback c) {
-    onStepComplete_ = std::move(c);
+    SetCallback(&Extras::onStepComplete, std::move(c));
     return *this;
 }
 Tween& Tween::OnComplete(Callback c) {
-    onComplete_ = std::move(c);
+    SetCallback(&Extras::onComplete, std::move(c));
     return *this;
 }
 Tween& Tween::OnKill(Callback c) {
-    onKill_ = std::move(c);
+    SetCallback(&Extras::onKill, std::move(c));
     return *this;
 }
 Tween& Tween::AppendOnComplete(Callback c) {
     if (!c) return *this;
-    if (!onComplete_) {
-        onComplete_ = std::move(c);
+    Callback& onComplete = TheExtras().onComplete;
+    if (!onComplete) {
+        onComplete = std::move(c);
     } else {
-        onComplete_ = [first = std::move(onComplete_), second = std::move(c)] {
+        onComplete = [first = std::move(onComplete), second = std::move(c)] {
             first();
             second();
         };
@@ -141,8 +142,25 @@ Tween& Tween::AppendOnComplete(Callback c) {
     return *this;
 }
 
+void Tween::SetCallback(CallbackSlot slot, Callback callback) {
+    if (!callback && !extras_) return;
+    Extras& extras = TheExtras();
+    extras.*slot = std::move(callback);
+    hasOnUpdate_ = static_cast<bool>(extras.onUpdate);
+}
+
+Tween::Extras& Tween::TheExtras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+const TweenId& Tween::Id() const {
+    static const TweenId none;
+    return extras_ ? extras_->id : none;
+}
+
 void TweenAccess::SetGuard(Tween& tween, Object* target) {
-    tween.guard_ = Ref<Object>(target);
+    if (target != nullptr || tween.extras_) tween.TheExtras().guard = Ref<Object>(target);
     tween.hasGuard_ = target != nullptr;
     tween.aliveAtDestructionCount_ = Tween::kNotLookedAt;
 }
@@ -154,7 +172,8 @@ bool Tween::LinkAlive() const {
     // Alive at the last look and no object destroyed since: still alive.
     const std::uint64_t destroyed = Object::DestructionCount();
     if (aliveAtDestructionCount_ == destroyed) return true;
-    if ((hasLink_ && link_.Get() == nullptr) || (hasGuard_ && guard_.Get() == nullptr)) return false;
+    // A link or a guard is set only with the extras.
+    if ((hasLink_ && extras_->link.Get() == nullptr) || (hasGuard_ && extras_->guard.Get() == nullptr)) return false;
     aliveAtDestructionCount_ = destroyed;
     return true;
 }
@@ -251,25 +270,28 @@ void Tween::RewindState() {
 void Tween::ApplyLoop(int loop, float fraction) {
     float t = fraction;
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
-    float eased = ease_ == Ease::Custom && curve_ ? curve_->Evaluate(t) : EvaluateEase(ease_, t, overshoot_, period_);
+    float eased = ease_ == Ease::Custom && extras_ && extras_->curve ? extras_->curve->Evaluate(t)
+                                                                     : EvaluateEase(ease_, t, overshoot_, period_);
     Apply(eased, loop);
 }
 
-void Tween::Invoke(Callback& callback) {
-    if (!callback) return;
+void Tween::Invoke(CallbackSlot slot) {
+    if (!extras_ || !(extras_.get()->*slot)) return;
     ++callbackDepth_;
-    callback();
+    (extras_.get()->*slot)();
     --callbackDepth_;
     if (callbackDepth_ == 0 && clearPending_) ClearCallbacks();
 }
 
 void Tween::ClearCallbacks() {
     clearPending_ = false;
-    onStart_ = nullptr;
-    onUpdate_ = nullptr;
-    onStepComplete_ = nullptr;
-    onComplete_ = nullptr;
-    onKill_ = nullptr;
+    hasOnUpdate_ = false;
+    if (!extras_) return;
+    extras_->onStart = nullptr;
+    extras_->onUpdate = nullptr;
+    extras_->onStepComplete = nullptr;
+    extras_->onComplete = nullptr;
+    extras_->onKill = nullptr;
 }
 
 void Tween::Goto(double target, bool callbacks) {
@@ -303,7 +325,7 @@ void Tween::Goto(double target, bool callbacks) {
             Startup();
         }
         if (callbacks) {
-            Invoke(onStart_);
+            Invoke(&Extras::onStart);
             if (stale()) return;
         }
     }
@@ -328,10 +350,10 @@ void Tween::Goto(double target, bool callbacks) {
             ++completedLoops_;
             if (callbacks) {
                 if (reachedEnd && completedLoops_ == newCompleted) {
-                    Invoke(onUpdate_);
+                    Invoke(&Extras::onUpdate);
                     if (stale()) return;
                 }
-                Invoke(onStepComplete_);
+                Invoke(&Extras::onStepComplete);
                 if (stale()) return;
             }
         }
@@ -344,7 +366,7 @@ void Tween::Goto(double target, bool callbacks) {
         if (duration_ > 0) FindSteadyRange(newCompleted, end);
         ApplyLoop(newCompleted, fraction);
         if (stale()) return;
-        if (callbacks) Invoke(onUpdate_);
+        if (callbacks) Invoke(&Extras::onUpdate);
         return;
     }
     if (!forward) {
@@ -354,7 +376,7 @@ void Tween::Goto(double target, bool callbacks) {
     }
     completed_ = true;
     if (callbacks) {
-        Invoke(onComplete_);
+        Invoke(&Extras::onComplete);
         if (stale()) return;
     }
     if (autoKill_ && !IsNested()) Die(true);
@@ -387,7 +409,7 @@ void Tween::SteadyStep(double target) {
     if (fraction < 0) fraction = 0;
     ApplyLoop(steadyLoop_, fraction);
     if (!active_ || generation_ != gen) return;
-    Invoke(onUpdate_);
+    if (hasOnUpdate_) Invoke(&Extras::onUpdate);
 }
 
 void Tween::ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
@@ -399,8 +421,11 @@ void Tween::Die(bool runOnKill) {
     TweenRegistry().stale = true;
     playing_ = false;
     ++generation_;
-    Callback onKill = std::move(onKill_);
-    onKill_ = nullptr;
+    Callback onKill;
+    if (extras_) {
+        onKill = std::move(extras_->onKill);
+        extras_->onKill = nullptr;
+    }
     if (callbackDepth_ == 0)
         ClearCallbacks();
     else

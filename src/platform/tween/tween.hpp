@@ -104,12 +104,12 @@ public:
     // Seconds played since the delay ended (all loops).
     float Elapsed() const;
     Ease GetEase() const { return ease_; }
-    const AnimationCurve* EaseCurve() const { return curve_ ? &*curve_ : nullptr; }
+    const AnimationCurve* EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
     float TimeScale() const { return timeScale_; }
     bool IgnoresTimeScale() const { return ignoreTimeScale_; }
     bool AutoKill() const { return autoKill_; }
-    const TweenId& Id() const { return id_; }
-    const void* Target() const { return target_; }
+    const TweenId& Id() const;
+    const void* Target() const { return extras_ ? extras_->target : nullptr; }
 
     // ---- control (no effect on a dead tween or on a tween inside a sequence)
     void Play();
@@ -166,15 +166,34 @@ private:
         bool saved;
     };
 
+    // What a plain frame of most tweens does not read: the id and target,
+    // the link and guard (read when an object was destroyed since they were
+    // last found alive), the callbacks and the custom ease curve. Made on the
+    // first setting of one of them.
+    struct Extras {
+        TweenId id;
+        const void* target = nullptr;
+        Ref<GameObject> link;
+        Ref<Object> guard;
+        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+        std::optional<AnimationCurve> curve;
+    };
+    using CallbackSlot = Callback Extras::*;
+
     void Goto(double position, bool callbacks);
     void FindSteadyRange(int loop, double end);
     void SteadyStep(double target);
     void ForgetSteadyRange();
     void ApplyLoop(int loop, float fraction);
-    void Invoke(Callback& callback);
+    void Invoke(CallbackSlot slot);
+    void SetCallback(CallbackSlot slot, Callback callback);
     void ClearCallbacks();
+    Extras& TheExtras();
     bool Endless() const { return loops_ < 0 && duration_ > 0; }
 
+    // Storage, chosen for the frame step: the members a running tween reads
+    // in a plain frame come first and lie together (a value tween's setter
+    // and values follow them), the rest lies in Extras.
     float duration_;
     float delay_ = 0;
     float timeScale_ = 1;
@@ -193,7 +212,6 @@ private:
     int completedLoops_ = 0;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
-    std::optional<AnimationCurve> curve_;
     bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
     bool active_ = true;
@@ -205,18 +223,15 @@ private:
     bool hasGuard_ = false;
     bool applyCallbacks_ = true;
     bool clearPending_ = false;
+    bool hasOnUpdate_ = false;  // an OnUpdate callback is set
     int callbackDepth_ = 0;
     std::uint32_t generation_ = 0;
     Sequence* parent_ = nullptr;
-    TweenId id_;
-    const void* target_ = nullptr;
-    Ref<GameObject> link_;
-    Ref<Object> guard_;
     // Object::DestructionCount when the link and the guard were last found
     // alive: until it moves, LinkAlive needs no look at them.
     static constexpr std::uint64_t kNotLookedAt = ~std::uint64_t{0};
     mutable std::uint64_t aliveAtDestructionCount_ = kNotLookedAt;
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    std::unique_ptr<Extras> extras_;
 
     friend class Sequence;
     friend class Tweens;

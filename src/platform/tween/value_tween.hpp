@@ -28,7 +28,7 @@ public:
     using Setter = std::function<void(const T&)>;
 
     ValueTween(Getter getter, Setter setter, T endValue, float duration)
-        : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {}
+        : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
 
     ValueTween& ChangeEndValue(T endValue, bool snapStartValue = false) {
         end_ = endValue;
@@ -66,7 +66,11 @@ protected:
         if (shortestAngles_) {
             if constexpr (std::is_same_v<T, float>) {
                 end_ = start_ + Wrap180(end_ - start_);
-            } else if constexpr (requires(T v) { v.x; v.y; v.z; }) {
+            } else if constexpr (requires(T v) {
+                                     v.x;
+                                     v.y;
+                                     v.z;
+                                 }) {
                 T d = end_ - start_;
                 d.x = Wrap180(d.x);
                 d.y = Wrap180(d.y);
@@ -96,10 +100,11 @@ private:
         return d;
     }
 
-    Getter getter_;
+    // What a frame reads first, right after the tween's own frame state.
     Setter setter_;
     T start_{};
     T end_{};
+    Getter getter_;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
 };

@@ -16,6 +16,10 @@
 // (fontSizeMin when none fits; fontSizeMax without a rect); fontSize()
 // reports the size in use, chosen when the text is laid out
 // (ForceMeshUpdate, or any metric read).
+//
+// With enableVertexGradient the glyphs are tinted by colorGradient, a
+// four-corner gradient (top left, top right, bottom left, bottom right)
+// multiplied with the text's colour; without it the colour alone is used.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -24,6 +28,16 @@
 #include "platform/ui/rich_text.hpp"
 
 namespace Engine::UI {
+
+struct VertexGradient {
+    Color topLeft = Color::white();
+    Color topRight = Color::white();
+    Color bottomLeft = Color::white();
+    Color bottomRight = Color::white();
+
+    bool operator==(const VertexGradient&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(VertexGradient, (), (topLeft, topRight, bottomLeft, bottomRight))
 
 struct TextInfo {
     int characterCount = 0;  // visible glyphs, sprites included
@@ -39,6 +53,8 @@ public:
     float fontSizeMax = 72;
     bool richText = true;
     bool enableWordWrapping = true;
+    bool enableVertexGradient = false;
+    VertexGradient colorGradient;
 
     const std::string& text() const { return m_text; }
     void SetText(std::string text) {
@@ -74,7 +90,9 @@ public:
     static constexpr float kSpriteAdvance = 1.0f;
     static constexpr float kLineHeight = 1.2f;
 
-    BOOST_DESCRIBE_CLASS(Text, (Graphic), (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping),
+    BOOST_DESCRIBE_CLASS(Text, (Graphic),
+                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping,
+                          enableVertexGradient, colorGradient),
                          (), (m_text, m_fontSize))
 
 private:

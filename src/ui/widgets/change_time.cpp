@@ -17,6 +17,9 @@ namespace {
 
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
+#if HF_DEVELOPER_TOOLS
+// The screens' helpers; a build without the developer tools shows nothing.
+
 // A field's integer; 0 when it is absent or holds no integer.
 int ReadInt(const Engine::Ref<Engine::UI::InputField>& field) {
     int value = 0;
@@ -32,6 +35,7 @@ void WriteInt(const Engine::Ref<Engine::UI::InputField>& field, int value) {
 void ShowNow(const Engine::Ref<Engine::UI::Text>& text) {
     if (Engine::UI::Text* t = text.Get()) t->SetText(GeneralDateTimeText(FyrnDateTime::Now()));
 }
+#endif
 
 }  // namespace
 

@@ -164,7 +164,9 @@ void BaseObject::UnitHidden() {
 }
 
 void BaseObject::EnableRagdoll(const glm::vec3& deathForce) {
-    if (unitModel && unitModel->ragdoll) unitModel->ragdoll->EnableRagdoll(deathForce);
+    if (!unitModel || !unitModel->ragdoll) return;
+    unitModel->ragdoll->EnableRagdoll();
+    unitModel->ragdoll->AddForce(deathForce);
 }
 
 void BaseObject::DisableRagdoll() {

@@ -10,6 +10,7 @@
 #include "platform/util/mathf.hpp"
 #include "platform/util/quaternion.hpp"
 #include "units/core/unit_overriding_data.hpp"
+#include "units/damage/death_unit_component.hpp"
 
 namespace Units {
 namespace {
@@ -24,7 +25,19 @@ bool SameVector(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
-BaseUnit::~BaseUnit() = default;
+BaseUnit::~BaseUnit() { ForgetDeathComponent(); }
+
+void BaseUnit::OnDestroy() {
+    ForgetDeathComponent();
+    BaseObject::OnDestroy();
+}
+
+void BaseUnit::ForgetDeathComponent() {
+    if (DeathUnitComponent* death = deathUnitComponent.Get()) death->OnEndHide.Remove(this, &BaseUnit::OnDeathEndHide);
+    deathUnitComponent.Reset();
+}
+
+void BaseUnit::OnDeathEndHide(DeathUnitComponent* /*death*/) { OnBodyHidden(); }
 
 void BaseUnit::OnEnable() {
     Core::UpdateManager::AddToUpdate(static_cast<Core::IFixedUpdate*>(this));
@@ -41,6 +54,11 @@ void BaseUnit::Initialize(Preset* enemyPreset) {
     BaseObject::Initialize(enemyPreset);
     if (!self) return;
     if (rotationTransform) rotationTransformStartLocalRotation = rotationTransform->localRotation();
+    ForgetDeathComponent();
+    if (DeathUnitComponent* death = GetUnitComponent<DeathUnitComponent>()) {
+        deathUnitComponent = death;
+        death->OnEndHide.Add(this, &BaseUnit::OnDeathEndHide);
+    }
     forwardToCheckRotation = Transform()->forward();
     RotationDotProduct = 1;
 }

@@ -49,6 +49,7 @@ struct HitInfo;
 
 namespace Units {
 
+class DeathUnitComponent;
 class IWeapon;
 
 class BaseUnit : public BaseObject, public Core::IFixedUpdate, public Core::ILateUpdate, public IOverridableComponent {
@@ -90,6 +91,7 @@ public:
     Engine::Event<> OnAttackDamaged;
 
     ~BaseUnit() override;
+    void OnDestroy() override;
 
     // Virtual operations added here, in slot order.
     void CustomLateUpdate(float deltaTime) override;
@@ -137,8 +139,8 @@ public:
     void ApplyOverrides(std::vector<std::shared_ptr<IOverridingData>> overridingDataList);
     // The end of the dead body's hiding: the overrides are reverted (the
     // unit's own settings and its components return to their values before
-    // the overrides; the runtime components are disposed). The death
-    // component calls it.
+    // the overrides; the runtime components are disposed). The unit hears
+    // its death component's OnEndHide for it (from its initialisation on).
     void OnBodyHidden();
 
     float RotationSpeed() const { return rotationSpeed; }
@@ -158,6 +160,9 @@ public:
 protected:
     BaseUnit() = default;
 
+    void OnDeathEndHide(DeathUnitComponent* death);
+    void ForgetDeathComponent();
+
     // One turning step toward the look direction (see above).
     void RotateToLookDirection(float step);
     void UpdateDirectionToTarget();
@@ -166,6 +171,7 @@ protected:
     void SetCurrentRotation(const glm::quat& rotation);
 
     std::unique_ptr<IUnitOverridesController> overridesController;
+    Engine::Ref<DeathUnitComponent> deathUnitComponent;
     bool isLookDirectionChanged = false;
     glm::quat rotationTransformStartLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::map<const void*, float> additiveSpeedByUnits;

@@ -97,6 +97,7 @@ public:
     virtual void DestroyWeapon(bool shouldDropPickableWeapon) { (void)shouldDropPickableWeapon; }
     // Hands the record to the attack component and the weapon's parts.
     virtual void TryApplyOverridingData(const IOverridingData* data) { (void)data; }
+    // The weapon's own physics on or off (a dead unit's weapon goes off).
     virtual void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) {
         (void)isOn;
         (void)shouldEnableCollision;

@@ -1,11 +1,10 @@
 #pragma once
 // UnitModel: the visual model a unit points to: its animator, material
-// mixer, stun effect anchor, pelvis bone, ragdoll and main renderer.
+// mixer, stun effect anchor, pelvis bone, ragdoll, death-force driver and
+// main renderer, and the breaking skeleton mesh when its body can lose
+// parts.
 // SkinnedMeshRenderer is the main renderer when it is a skinned mesh
 // renderer (else none), looked up once and kept.
-//
-// The breaking skeleton mesh and the death-force behaviour of the model
-// come with the Parts that use them (bone breaking, death forces).
 #include <boost/describe/class.hpp>
 
 #include "core/visual/material_mixer.hpp"
@@ -15,6 +14,8 @@
 #include "platform/object/transform.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
+#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
+#include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/object_ragdoll.hpp"
 
 namespace Units {
@@ -26,7 +27,9 @@ public:
     Engine::Ref<Engine::Transform> stunEffectTransform;
     Engine::Ref<Engine::Transform> pelvisTransform;
     Engine::Ref<ObjectRagdoll> ragdoll;
+    Engine::Ref<ForcableCharacterBehaviour> forcableCharacterBehaviour;
     Engine::Ref<Engine::Renderer> meshRenderer;
+    Engine::Ref<BreakingSkeletonSkinnedMesh> breakingSkeletonSkinnedMesh;
 
     Engine::SkinnedMeshRenderer* SkinnedMeshRenderer() {
         if (!skinnedMeshRenderer_)
@@ -36,8 +39,9 @@ public:
     }
 
     BOOST_DESCRIBE_CLASS(UnitModel, (),
-                         (mainAnimator, materialMixer, stunEffectTransform, pelvisTransform, ragdoll, meshRenderer), (),
-                         ())
+                         (mainAnimator, materialMixer, stunEffectTransform, pelvisTransform, ragdoll,
+                          forcableCharacterBehaviour, meshRenderer, breakingSkeletonSkinnedMesh),
+                         (), ())
 
 private:
     Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer_;

@@ -8,6 +8,7 @@ namespace {
 struct Sources {
     std::function<VignetteRemoteInfo()> vignetteRemoteInfo;
     std::function<bool()> shouldAttackPlayerAfterZombieHit;
+    std::function<bool()> shouldUseNewForceOnDeathLogic;
 };
 
 Sources& Current() {
@@ -21,7 +22,12 @@ Sources& Current() {
 
 void UnitsRemoteConfig::SetSources(std::function<VignetteRemoteInfo()> vignetteRemoteInfo,
                                    std::function<bool()> shouldAttackPlayerAfterZombieHit) {
-    Current() = Sources{std::move(vignetteRemoteInfo), std::move(shouldAttackPlayerAfterZombieHit)};
+    Current().vignetteRemoteInfo = std::move(vignetteRemoteInfo);
+    Current().shouldAttackPlayerAfterZombieHit = std::move(shouldAttackPlayerAfterZombieHit);
+}
+
+void UnitsRemoteConfig::SetForceOnDeathSource(std::function<bool()> shouldUseNewForceOnDeathLogic) {
+    Current().shouldUseNewForceOnDeathLogic = std::move(shouldUseNewForceOnDeathLogic);
 }
 
 VignetteRemoteInfo UnitsRemoteConfig::GetVignetteRemoteInfo() {
@@ -30,6 +36,10 @@ VignetteRemoteInfo UnitsRemoteConfig::GetVignetteRemoteInfo() {
 
 bool UnitsRemoteConfig::ShouldAttackPlayerAfterZombieHit() {
     return Current().shouldAttackPlayerAfterZombieHit ? Current().shouldAttackPlayerAfterZombieHit() : false;
+}
+
+bool UnitsRemoteConfig::ShouldUseNewForceOnDeathLogic() {
+    return Current().shouldUseNewForceOnDeathLogic ? Current().shouldUseNewForceOnDeathLogic() : false;
 }
 
 }  // namespace Units

@@ -1,7 +1,8 @@
 #pragma once
 // The remote configuration that units read, as they see it: the low-health
-// vignette record and the one flag of the player difficulty record that
-// damage reads. The start-up connects them to the remote configuration;
+// vignette record, the one flag of the player difficulty record that
+// damage reads, and whether deaths use the death presets
+// ("should_use_new_force_on_death_logic" is 1). The start-up connects them to the remote configuration;
 // without a source they are the records' defaults.
 #include <functional>
 
@@ -13,8 +14,10 @@ class UnitsRemoteConfig {
 public:
     static void SetSources(std::function<VignetteRemoteInfo()> vignetteRemoteInfo,
                            std::function<bool()> shouldAttackPlayerAfterZombieHit);
+    static void SetForceOnDeathSource(std::function<bool()> shouldUseNewForceOnDeathLogic);
     static VignetteRemoteInfo GetVignetteRemoteInfo();
     static bool ShouldAttackPlayerAfterZombieHit();
+    static bool ShouldUseNewForceOnDeathLogic();
 };
 
 }  // namespace Units

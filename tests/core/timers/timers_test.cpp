@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +277,74 @@ TEST_F(TimerTest, StartReplacesTheChangeCallbacksAddedBefore) {
     timer.Start(5);
     StepFrames(1, 1.0f);
     EXPECT_EQ(fresh, 1) << "a start without a callback leaves none";
+}
+
+// The change callbacks keep the order added and the rules of a change
+// (one added during a change is called from the next one on) however they
+// come and go, alone or several.
+TEST_F(TimerTest, ChangeCallbacksKeepTheirOrderAndTheChangeRulesAsTheyComeAndGo) {
+    struct Case {
+        const char* name;
+        // Sets the callbacks up on the timer; each logs its letter.
+        std::function<void(BackwardTimer& timer, std::function<Engine::Action<float>(char)> logging)> arrange;
+        std::string firstChange, secondChange;
+    };
+    std::deque<Engine::Action<float>> kept;  // Actions that name themselves
+    const std::vector<Case> cases = {
+        {"one adds another during its call",
+         [](BackwardTimer& t, auto logging) {
+             Engine::Action<float> b = logging('b');
+             Engine::Action<float> a = logging('a');
+             t.AddOnTimeChangedCallback([&t, a, b, added = std::make_shared<bool>(false)](float v) {
+                 a(v);
+                 if (!*added) t.AddOnTimeChangedCallback(b);
+                 *added = true;
+             });
+         },
+         "a", "ab"},
+        {"one replaces itself during its call",
+         [&kept](BackwardTimer& t, auto logging) {
+             Engine::Action<float> b = logging('b');
+             Engine::Action<float>* self = &kept.emplace_back();
+             *self = [&t, self, a = logging('a'), b](float v) {
+                 a(v);
+                 t.RemoveOnTimeChangedCallback(*self);
+                 t.AddOnTimeChangedCallback(b);
+             };
+             t.AddOnTimeChangedCallback(*self);
+         },
+         "a", "b"},
+        {"the first of two removed, a third added",
+         [](BackwardTimer& t, auto logging) {
+             Engine::Action<float> a = logging('a');
+             t.AddOnTimeChangedCallback(a);
+             t.AddOnTimeChangedCallback(logging('b'));
+             t.RemoveOnTimeChangedCallback(a);
+             t.AddOnTimeChangedCallback(logging('c'));
+         },
+         "bc", "bc"},
+        {"the only one removed, another added",
+         [](BackwardTimer& t, auto logging) {
+             Engine::Action<float> a = logging('a');
+             t.AddOnTimeChangedCallback(a);
+             t.RemoveOnTimeChangedCallback(a);
+             t.AddOnTimeChangedCallback(logging('b'));
+         },
+         "b", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackwardTimer timer;
+        timer.Start(10);
+        std::string log;
+        c.arrange(timer,
+                  [&log](char letter) { return Engine::Action<float>([&log, letter](float) { log += letter; }); });
+        timer.AddTime(1);
+        EXPECT_EQ(log, c.firstChange);
+        log.clear();
+        timer.AddTime(1);
+        EXPECT_EQ(log, c.secondChange);
+    }
 }
 
 TEST_F(TimerTest, TheLockedLoopHoldsOnlyDependentTimers) {

@@ -1,0 +1,65 @@
+#pragma once
+// LootBodyUnitComponent: the loot a dead unit's body carries. This is its
+// first form, with what the death calls: a body that carries loot (hasLoot,
+// for every life) blocks its hiding from the start of the looting and
+// reports, after lootPrepareDelay seconds of game time, that it holds
+// loot; TakeAllLoot (what the loot window does to a body looted out)
+// unblocks the hiding. A body without loot unblocks at once and reports
+// none. The looting object and its window come with the looting's own work.
+#include <boost/describe/class.hpp>
+#include <functional>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/object/object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/tween/tween.hpp"
+#include "units/core/unit_component.hpp"
+#include "units/damage/death_services.hpp"
+
+namespace Units {
+class BaseObject;
+}
+
+namespace Behaviour {
+
+class LootBodyUnitComponent : public Units::UnitComponent<Units::BaseObject>, public Units::ILootBodyUnitComponent {
+public:
+    bool hasLoot = false;
+    float lootPrepareDelay = 0.5f;
+
+    ~LootBodyUnitComponent() override;
+
+    void UnitSpawned() override;
+    void TryStartLooting(std::function<void(bool hasLootObjects)> callback) override;
+    // Stand-in: the extra looting points and the main-body switch are kept
+    // as they were asked for (the looting objects come with the looting).
+    struct AdditionalLootingBodyPart {
+        Engine::Ref<Engine::Mesh> mesh;
+        Engine::Ref<Engine::Transform> parent;
+        glm::vec3 localPosition{0.0f};
+    };
+    void AddAdditionalLootingBodyPart(Engine::Mesh* mesh, Engine::Transform* parent,
+                                      const glm::vec3& localPosition) override;
+    void SetShouldCreateMainBodyLoot(bool value) override { shouldCreateMainBodyLoot = value; }
+    bool ShouldCreateMainBodyLoot() const { return shouldCreateMainBodyLoot; }
+    const std::vector<AdditionalLootingBodyPart>& AdditionalLootingBodyParts() const { return additionalParts_; }
+
+    // The body is looted out: its hiding is no longer held.
+    void TakeAllLoot();
+    bool CarriesLoot() const { return carriesLoot_; }
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(LootBodyUnitComponent, (), (hasLoot, lootPrepareDelay), (), ())
+
+private:
+    void SetBlocked(bool blocked);
+
+    bool carriesLoot_ = false;
+    bool shouldCreateMainBodyLoot = true;
+    std::vector<AdditionalLootingBodyPart> additionalParts_;
+    Engine::TweenPtr prepareCall_;
+};
+
+}  // namespace Behaviour

@@ -1,0 +1,27 @@
+#pragma once
+// MaterialAnimationSequence: a material animation of a body piece (a
+// broken part fading, Units::IMaterialAnimationSequence). This is its first
+// form: it records the calls it gets (the animation itself comes with the
+// visual effects' work).
+#include <boost/describe/class.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/object/behaviour.hpp"
+#include "units/bodies/body_services.hpp"
+
+namespace Behaviour {
+
+class MaterialAnimationSequence : public Engine::Behaviour, public Units::IMaterialAnimationSequence {
+public:
+    void Initialize() override { calls_.push_back("Initialize"); }
+    void StartAnimation(bool isForward) override { calls_.push_back(isForward ? "Forward" : "Backward"); }
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    BOOST_DESCRIBE_CLASS(MaterialAnimationSequence, (), (), (), ())
+
+private:
+    std::vector<std::string> calls_;
+};
+
+}  // namespace Behaviour

@@ -1,0 +1,29 @@
+#pragma once
+// OutlineUnitComponent: the outline drawn around a unit. This is its first
+// form, with what the death calls: StartKillAnimation records which
+// animation it would play (the loot outline for a body that holds loot,
+// else the death outline); the outline's drawing comes with its own work.
+#include "units/core/unit_component.hpp"
+#include "units/damage/death_services.hpp"
+
+namespace Units {
+class BaseObject;
+}
+
+namespace Behaviour {
+
+class OutlineUnitComponent : public Units::UnitComponent<Units::BaseObject>, public Units::IOutlineUnitComponent {
+public:
+    void StartKillAnimation(bool hasLoot) override {
+        ++killAnimations_;
+        lastHadLoot_ = hasLoot;
+    }
+    int KillAnimations() const { return killAnimations_; }
+    bool LastHadLoot() const { return lastHadLoot_; }
+
+private:
+    int killAnimations_ = 0;
+    bool lastHadLoot_ = false;
+};
+
+}  // namespace Behaviour

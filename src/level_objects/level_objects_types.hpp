@@ -1,0 +1,7 @@
+#pragma once
+namespace LevelObjects {
+
+// Registers the content types of the level objects.
+void RegisterLevelObjectsTypes();
+
+}  // namespace LevelObjects

@@ -1,0 +1,58 @@
+// Dropped parts: at the unit's death the intact mesh goes off and a copy of
+// the object in parts falls apart, its main parts under the unit.
+#include <gtest/gtest.h>
+
+#include "combat/object_in_parts.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "units/bodies/drop_parts_unit_component.hpp"
+#include "units/core/enemy.hpp"
+#include "units/unit_test_support.hpp"
+
+namespace Testing {
+namespace {
+
+using DropPartsTest = PlatformTest;
+
+TEST_F(DropPartsTest, TheDeathSwapsTheMeshForPartsThatFallApart) {
+    // The object in parts: two loose parts, the first a main part.
+    Engine::GameObject* source = Engine::GameObject::Create("Pieces");
+    auto* inParts = source->AddComponent<Combat::ObjectInParts>();
+    inParts->destroyDelay = 1.0f;
+    for (const char* name : {"Torso", "Arm"}) {
+        Engine::GameObject* part = Engine::GameObject::Create(name);
+        part->transform()->SetParent(source->transform(), false);
+        part->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+        part->AddComponent<Engine::SphereCollider>()->radius = 0.2f;
+    }
+    inParts->mainParts.emplace_back(source->transform()->GetChild(0));
+    source->SetActive(false);
+
+    UnitBuilder<Units::Enemy> builder("Unit");
+    Engine::Transform* body = builder.AddChild("Body");
+    Engine::Transform* mesh = builder.AddChild("Mesh");
+    auto* drop = body->gameObject()->AddComponent<Units::DropPartsUnitComponent>();
+    builder.unit->unitComponents.emplace_back(drop);
+    drop->objectInPartsTemplate = source;
+    drop->notBrokenMesh = mesh->gameObject();
+    drop->partsRoot = body;
+    Units::Enemy* unit = builder.Spawn();
+
+    unit->Kill("", nullptr, Units::DamageableInfo());
+    EXPECT_FALSE(mesh->gameObject()->activeSelf());
+    Engine::GameObject* parts = drop->DroppedParts();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_NE(parts, source);
+    EXPECT_EQ(parts->transform()->parent(), nullptr) << "the broken object is detached";
+    auto* copy = parts->GetComponent<Combat::ObjectInParts>();
+    ASSERT_TRUE(copy->IsBroken());
+    ASSERT_EQ(copy->mainParts.size(), 1u);
+    EXPECT_EQ(copy->mainParts[0]->parent(), unit->transform()) << "main parts go under the unit";
+    for (Engine::Rigidbody* rigidbody : parts->GetComponentsInChildren<Engine::Rigidbody>())
+        EXPECT_FALSE(rigidbody->isKinematic);
+    StepSeconds(1.2);
+    EXPECT_FALSE(drop->DroppedParts()) << "the parts' object is gone after its delay";
+}
+
+}  // namespace
+}  // namespace Testing
