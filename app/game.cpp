@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/equipment_services.hpp"
 #include "app/game_version_fix_services.hpp"
 #include "app/item_services.hpp"
 #include "app/lost_backpack_services.hpp"
@@ -105,6 +106,8 @@ void ConnectServices() {
     // the player storage's sources.
     InstallItemServices();
     InstallLostBackpackServices();
+    // The weapons, holsters and clothes on a unit's body.
+    InstallEquipmentServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
 }

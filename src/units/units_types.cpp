@@ -27,6 +27,9 @@
 #include "units/core/pushable_unit_component.hpp"
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
+#include "units/damage/armor_overriding_data.hpp"
+#include "units/damage/armor_unit_component.hpp"
+#include "units/damage/damage_notification_unit_component.hpp"
 #include "units/damage/damageable_unit_component.hpp"
 #include "units/damage/death_explosion_unit_component.hpp"
 #include "units/damage/death_overriding_data.hpp"
@@ -35,7 +38,16 @@
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
 #include "units/damage/self_damage_unit_component.hpp"
+#include "units/damage/stun_unit_component.hpp"
+#include "units/damage/super_hit_component.hpp"
+#include "units/equipment/attack_weapon_overriding_data.hpp"
+#include "units/equipment/cloth.hpp"
+#include "units/equipment/clothes_unit_component.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/equipment/equipment_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
+#include "units/equipment/weapon_holster_component.hpp"
+#include "units/equipment/weapon_holster_overriding_data.hpp"
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
@@ -84,6 +96,16 @@ void RegisterUnitsTypes() {
     Engine::RegisterSettingsAsset<AnimatorsInfo>("Units.AnimatorsInfo");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
+    Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
+    Engine::RegisterComponent<ArmorUnitComponent>("Units.ArmorUnitComponent");
+    Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
+    Engine::RegisterComponent<ClothesUnitComponent>("Units.ClothesUnitComponent");
+    Engine::RegisterComponent<StunUnitComponent>("Units.StunUnitComponent");
+    Engine::RegisterComponent<SuperHitComponent>("Units.SuperHitComponent");
+    Engine::RegisterComponent<DamageNotificationUnitComponent>("Units.DamageNotificationUnitComponent");
+    Engine::RegisterComponent<Combat::Cloth>("Combat.Cloth");
+    Engine::RegisterComponent<Combat::SkinnedCloth>("Combat.SkinnedCloth");
+    Engine::RegisterComponent<Combat::ConnectCloth>("Combat.ConnectCloth");
 
     // Overriding data of the units and their components.
     Engine::RegisterRecord<Character::Components::UnitOverridingData, IOverridingData>(
@@ -94,6 +116,25 @@ void RegisterUnitsTypes() {
         "Character.Components.Death.DeathOverridingData");
     Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
+    Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
+        "Character.Components.WeaponHolsterOverridingData");
+    Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");
+    // The attack records travel in the unit overrides and in the remote
+    // weapon configuration.
+    Engine::RegisterRecord<AttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.AttackWeaponOverridingData");
+    Engine::RegisterRecord<DefaultAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.DefaultAttackWeaponOverridingData");
+    Engine::RegisterRecord<ZoneAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.ZoneAttackWeaponOverridingData");
+    Engine::RegisterRecord<SwitchWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.SwitchWeaponOverridingData");
+    Engine::RegisterRecord<DistanceSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.DistanceSwitchAttackWeaponOverridingData");
+    Engine::RegisterRecord<OrderSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.OrderSwitchAttackWeaponOverridingData");
+    Engine::RegisterRecord<Combat::DamageBlockClothModification, Combat::IClothModification>(
+        "Combat.DamageBlockClothModification");
 
     // The remote death tuning of weapons.
     Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");
