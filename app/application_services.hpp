@@ -1,7 +1,9 @@
 #pragma once
-// ApplicationServices: the application-wide services that the application
-// installer will bind, made over an application container of their own
-// until the installers exist: the global managers' currency manager (bound
+// ApplicationServices: a few application-wide services over an application
+// container of their own, without the project context and its installer
+// (what the tests of the analytics and the ads need; the game's application
+// container is the project context's, filled by ApplicationInstaller): the
+// global managers' currency manager (bound
 // as itself and as the ads' skip-ticket wallet), the spells manager (over
 // the remote spells configuration, so make it once the SDK is initialised)
 // and the analytics controller over both. It also installs the game's

@@ -1,9 +1,17 @@
 #include "app/game.hpp"
 
 #include "app/equipment_services.hpp"
+#include "app/game_general_info_provider.hpp"
 #include "app/game_version_fix_services.hpp"
+#include "app/installers/application_installer.hpp"
+#include "app/installers/game_installer.hpp"
+#include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
 #include "app/lost_backpack_services.hpp"
+#include "app/scene_root/game_level_manager.hpp"
+#include "app/scene_root/game_manager.hpp"
+#include "app/scene_root/player_base_level_manager.hpp"
+#include "app/scene_services.hpp"
 #include "base/base_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
@@ -27,6 +35,7 @@
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/offers_types.hpp"
+#include "persistence/analytics/analytic_manager.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/migration/version_change_fixer.hpp"
@@ -76,6 +85,15 @@ void RegisterAllTypes() {
     // Core's common objects settings name components of later subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
+    // The scene roots, the level managers and the installers reach every subsystem: they are
+    // registered here.
+    Engine::RegisterComponent<Core::GameManager>("Core.GameManager");
+    Engine::RegisterComponent<Level::GameLevelManager>("Level.GameLevelManager");
+    Engine::RegisterComponent<Level::PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
+    Engine::RegisterComponent<ApplicationInstaller>("Game.ApplicationInstaller");
+    Engine::RegisterComponent<UniversalInstaller>("Game.UniversalInstaller");
+    Engine::RegisterComponent<GameInstaller>("Game.GameInstaller");
+    Engine::RegisterComponent<MapInstaller>("Game.MapInstaller");
     ConnectServices();
 }
 
@@ -105,6 +123,10 @@ void ConnectServices() {
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.
     InstallItemServices();
+    // What the scene loader and the level managers read of the game.
+    ConnectSceneServices();
+    // The analytics' snapshot of the game.
+    Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
     InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();

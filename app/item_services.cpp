@@ -27,6 +27,7 @@
 #include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/weapon_extra_damage_type_condition.hpp"
+#include "ui/scene_loading/scene_loader.hpp"
 #include "units/core/base_object.hpp"
 #include "units/damage/healing_controller.hpp"
 #include "units/damage/health_unit_component.hpp"
@@ -53,9 +54,9 @@ void InstallItemServices() {
          }});
     Inventory::NonRemovableItemsController::SetReleasedItemsSource(
         [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
-    // The player base scene comes with the scene loader.
     Inventory::PlayerStorageServices::SetSources(
-        {nullptr, [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
+        {[] { return Core::SceneLoader::IsCurrentBaseScene(); },
+         [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
          [](const Crafting::ICraftedItem& item) { return Crafting::CraftSettings::GetIngredients(item); },
          [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());

@@ -9,8 +9,9 @@
 // it: the remote records the items read (through AbTestController and its
 // caches, when they are asked for), the healing service of the first-aid
 // kits, the spells' extra-damage condition of the weapon data factory, and
-// what the player storage asks of the missions, the crafting recipes and
-// the equipment (PlayerStorageServices).
+// what the player storage asks of the scene loader (whether the player base
+// is the current scene), the missions, the crafting recipes and the
+// equipment (PlayerStorageServices).
 //
 // InitializeItems is the items' part of the start-up sequence, once the
 // remote configuration is there: the weapon data factory is reset, the nine

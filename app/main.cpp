@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/application_services.hpp"
 #include "app/game.hpp"
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
+#include "app/start_hooks.hpp"
 #include "app/units_scenario.hpp"
 #include "app/window_front_end.hpp"
 #include "core/update/update_manager.hpp"
 #include "inventory/popups/items_info_popup_manager.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/sdk/nuvokit_app.hpp"
-#include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/device/process_restart.hpp"
@@ -106,12 +104,12 @@ int main(int argc, char** argv) {
         Game::Prepare(options.content);
         App::ApplyPlatformOptions(options.platform);
         if (options.window) window = Game::OpenGameWindow(options);
-        // The service facade and the SDK's start, before the first scene
-        // loads; the SDK reports itself initialised a few frames later.
-        Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
-        Persistence::NuvoKitApp::init();
         // The savings defaults that come from the remote configuration.
         Game::InstallRemoteSavingsDefaults();
+        // The start hooks, before the first scene loads: the SDK's start (it
+        // reports itself initialised a few frames later), the first scene's
+        // choice and the start-up sequence, among others.
+        Game::RunStartHooks();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
         // Item info popups follow the pointer for the whole run.
@@ -131,9 +129,6 @@ int main(int argc, char** argv) {
     // A window runs until it closes unless the run's length was given.
     const bool bounded = !window || options.lengthGiven;
     double nextSummary = 1.0;
-    // The application-wide services, once the SDK has its remote
-    // configuration.
-    std::unique_ptr<Game::ApplicationServices> services;
     Game::FramePacer pacer(options.delta);
     bool closed = false;
     for (int i = 0; !bounded || i < frames; ++i) {
@@ -146,8 +141,6 @@ int main(int argc, char** argv) {
             delta = pacer.Next();
         }
         Engine::FrameDriver::Step(delta);
-        if (!services && Persistence::ApiService::Instance()->IsInitialized())
-            services = std::make_unique<Game::ApplicationServices>();
         if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
             PrintSummary();
             nextSummary += 1.0;
@@ -170,7 +163,6 @@ int main(int argc, char** argv) {
     int status = Game::Quit();
     if (screenshotFailed && status == Game::kExitOk) status = Game::kExitFailedStart;
     window.reset();
-    services.reset();
     Engine::Platform::Reset();
     return status;
 }

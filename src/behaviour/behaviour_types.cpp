@@ -1,6 +1,7 @@
 #include "behaviour/behaviour_types.hpp"
 
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/bots_config.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/material_animation_sequence.hpp"
@@ -24,6 +25,7 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
     Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");
     Engine::RegisterComponent<OutlineUnitComponent>("Behaviour.OutlineUnitComponent");
+    Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
 }
 
 }  // namespace Behaviour

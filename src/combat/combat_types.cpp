@@ -2,6 +2,7 @@
 
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/base_attack_component.hpp"
+#include "combat/collider_spawner_config.hpp"
 #include "combat/combat_data.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/equipment/equipment_panel.hpp"
@@ -38,6 +39,7 @@ void RegisterCombatTypes() {
         "Weapons.Data.BackpackWeaponItem");
     Engine::RegisterRecord<Character::Inventory::BackpackClothesItem, Inventory::IBackpackItem,
                            Inventory::BackpackItem>("Character.Inventory.BackpackClothesItem");
+    Engine::RegisterSettingsAsset<ColliderSpawnerConfig>("Combat.ColliderSpawnerConfig");
 }
 
 }  // namespace Combat

@@ -11,8 +11,11 @@
 #include "core/quality/fps_display.hpp"
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_settings_database.hpp"
+#include "core/scene_loading/start_up_settings.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
+#include "core/sound/game_sounds_config.hpp"
+#include "core/sound/game_sounds_controller.hpp"
 #include "core/sound/sound_config.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/sound/sound_manager_config.hpp"
@@ -59,6 +62,9 @@ void RegisterCoreTypes() {
         "Optimisation.SceneObjectOptimiser.SceneObjectOptimiser");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiserTarget>(
         "Optimisation.SceneObjectOptimiser.SceneObjectOptimiserTarget");
+    Engine::RegisterSettingsAsset<Sounds::GameSoundsConfig>("Core.Sounds.GameSoundsConfig");
+    Engine::RegisterSettingsAsset<StartUpSettings>("Core.StartUpSettings");
+    Engine::RegisterComponent<Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");

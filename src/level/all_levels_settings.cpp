@@ -1,5 +1,7 @@
 #include "level/all_levels_settings.hpp"
 
+#include "core/extensions/template_loader.hpp"
+#include "level/level.hpp"
 #include "platform/log/log.hpp"
 
 namespace Level {
@@ -27,6 +29,35 @@ std::string AllLevelsSettings::GetLevelKeyForFix(const std::string& levelPath, b
     if (!found && isNeedLogError)
         Engine::Log::Error("Level with path " + Engine::Log::Printable(levelPath) + " not found in AllLevelsSettings");
     return key;
+}
+
+std::string AllLevelsSettings::GetPlayerBaseLevelKey() {
+    const AllLevelsSettings* self = Instance();
+    return self != nullptr ? self->playerBase.levelKey : std::string();
+}
+
+bool AllLevelsSettings::IsLevelKeyValid(const std::string& levelKey) {
+    const AllLevelsSettings* self = Instance();
+    if (levelKey.empty() || self == nullptr) return false;
+    for (const LevelData& info : self->levelData)
+        if (info.levelKey == levelKey) return true;
+    return false;
+}
+
+std::string AllLevelsSettings::GetLevelPath(const std::string& levelKey, bool shouldPrintError) {
+    if (const AllLevelsSettings* self = Instance())
+        for (const LevelData& info : self->levelData)
+            if (info.levelKey == levelKey) return info.levelPath;
+    if (shouldPrintError)
+        Engine::Log::Error("Level with key " + Engine::Log::Printable(levelKey) + " not found in AllLevelsSettings");
+    return {};
+}
+
+Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {
+    if (levelKey.empty()) return nullptr;
+    const std::string path = GetLevelPath(levelKey, true);
+    if (path.empty()) return nullptr;
+    return Helper::TemplateLoader::LoadObject<Level>(path);
 }
 
 }  // namespace Level

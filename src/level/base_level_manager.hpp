@@ -1,26 +1,77 @@
 #pragma once
 // BaseLevelManager: the scene's level manager (a scene singleton), which
-// creates the scene's level. This is the part that the analytics read (the
-// level now running); the level runtime completes it. Test for it with
-// IsInstanceExist, which does not create it.
+// creates the scene's level. The game scene's and the player base's level
+// managers derive from it (world_map/game_level_manager.hpp,
+// player_base_level_manager.hpp); a scene without one gets a plain one on
+// first use, which creates nothing. Test for it with IsInstanceExist, which
+// does not create it.
+//
+// CreateLevel's base step opens the level's windows (the game window, the
+// universal overlay and the mission window, in this order, through the
+// step start-up installs: the game and mission windows lie above the level
+// runtime); the derived
+// managers choose the level, InstantiateLevel creates it under the manager
+// (first recording its location as visited) and LevelCreated announces it
+// through OnLevelCreated, once per created level, after the level's own
+// initialisation. StartLevel is the derived managers' common end: the
+// level made, initialised with the player character's template, followed
+// until it is finished (OnCurrentLevelFinished), reported as entered, and
+// announced.
 #include <boost/describe/class.hpp>
+#include <functional>
+#include <string>
 
 #include "core/singleton/singleton.hpp"
 #include "level/level.hpp"
+#include "platform/events/event.hpp"
+
+namespace Units {
+class MainCharacter;
+}
 
 namespace Level {
 
 class BaseLevelManager : public FyrnCommon::Singleton::Singleton<BaseLevelManager> {
 public:
+    static Engine::Event<Level*>& OnLevelCreated();
+
     // The level now running; none before the level is created.
     virtual Level* CurrentLevel() const { return currentLevel.Get(); }
-    // Until the level runtime creates levels, whoever creates one sets it.
+    virtual bool IsTestLevel() const { return false; }
+    virtual void CreateLevel();
+
+    // A copy of the level's catalogue template under the manager's object;
+    // none when the catalogue has no template for the key (it logged why).
+    Level* InstantiateLevel(const std::string& levelKey);
+    // Raises OnLevelCreated with the current level.
+    void LevelCreated();
+
+    // The location service lies above the level runtime: start-up installs
+    // the step that records the location of a level as visited (none: no
+    // step).
+    using VisitedLocationRecorder = std::function<void(const std::string& levelKey)>;
+    static void SetVisitedLocationRecorder(VisitedLocationRecorder recorder);
+    // The step that opens the level's windows (none: no step).
+    static void SetLevelWindowsOpener(std::function<void()> opener);
+
+    // Stands in for the creation where the level runtime creates levels
+    // itself (tests of services that read the current level).
     void SetCurrentLevel(Level* level) { currentLevel = Engine::Ref<Level>(level); }
+
+    void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(BaseLevelManager, (), (), (), ())
 
-private:
+protected:
+    // False when the catalogue has no level of the key (nothing is made).
+    bool StartLevel(const std::string& levelKey, const Units::MainCharacter* mainCharacterTemplate);
+    virtual void OnCurrentLevelFinished() {}
+
     Engine::Ref<Level> currentLevel;
+
+private:
+    void CurrentLevel_OnLevelFinished();
+    void StopFollowingLevel();
 };
 
 }  // namespace Level

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "level/base_level_manager.hpp"
 #include "level/level.hpp"
+#include "ui/scene_loading/scene_loader.hpp"
 
 namespace Level {
 namespace {
@@ -21,15 +23,32 @@ void RunBackwards(const std::vector<LevelAction>& list, Level* level) {
 
 }  // namespace
 
+CurrentLevelLinkManager::CurrentLevelLinkManager() {
+    if (BaseLevelManager::IsInstanceExist())
+        if (Level* level = BaseLevelManager::Instance()->CurrentLevel()) LevelCreated(level);
+    BaseLevelManager::OnLevelCreated().Add(this, &CurrentLevelLinkManager::LevelCreated);
+    Core::SceneLoader::OnNewSceneStartLoading().Add(this, &CurrentLevelLinkManager::SceneLoader_OnNewSceneStartLoading);
+}
+
+CurrentLevelLinkManager::~CurrentLevelLinkManager() { Dispose(); }
+
+void CurrentLevelLinkManager::Dispose() {
+    BaseLevelManager::OnLevelCreated().Remove(this, &CurrentLevelLinkManager::LevelCreated);
+    Core::SceneLoader::OnNewSceneStartLoading().Remove(this,
+                                                       &CurrentLevelLinkManager::SceneLoader_OnNewSceneStartLoading);
+}
+
+void CurrentLevelLinkManager::SceneLoader_OnNewSceneStartLoading(Core::SceneType) { NewSceneStartLoading(); }
+
 void CurrentLevelLinkManager::AddActionsOnEveryLevelCreatedDestroyed(const LevelAction& createdLevel,
-                                                                      const LevelAction& destroyedLevel) {
+                                                                     const LevelAction& destroyedLevel) {
     if (createdLevel) alwaysCreatedLevelActions.push_back(createdLevel);
     if (destroyedLevel) alwaysDestroyedLevelActions.push_back(destroyedLevel);
     if (createdLevel && CurrentLevel() != nullptr) createdLevel(CurrentLevel());
 }
 
 void CurrentLevelLinkManager::RemoveActionsOnEveryLevelCreatedDestroyed(const LevelAction& createdLevel,
-                                                                         const LevelAction& destroyedLevel) {
+                                                                        const LevelAction& destroyedLevel) {
     if (createdLevel) RemoveFirst(alwaysCreatedLevelActions, createdLevel);
     if (destroyedLevel) RemoveFirst(alwaysDestroyedLevelActions, destroyedLevel);
 }

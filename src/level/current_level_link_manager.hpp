@@ -8,12 +8,15 @@
 // new scene starts loading while a level is current. Both lists run from the
 // last action added to the first.
 //
-// The level manager's OnLevelCreated and the scene loader's
-// OnNewSceneStartLoading call LevelCreated and NewSceneStartLoading; until
-// those services exist, whoever creates levels calls them.
+// It follows the level manager's OnLevelCreated (LevelCreated) and the
+// scene loader's OnNewSceneStartLoading (NewSceneStartLoading) from its
+// making, when it also takes the level of a level manager that has one,
+// until Dispose (or its destruction).
 #include <cstddef>
 #include <vector>
 
+#include "core/scene_loading/scene_type.hpp"
+#include "platform/di/container.hpp"
 #include "platform/events/action.hpp"
 #include "platform/object/object.hpp"
 
@@ -23,8 +26,17 @@ class Level;
 
 using LevelAction = Engine::Action<Level*>;
 
-class CurrentLevelLinkManager {
+class CurrentLevelLinkManager : public Engine::DI::IDisposable {
 public:
+    using DiInterfaces = Engine::DI::Interfaces<Engine::DI::IDisposable>;
+
+    CurrentLevelLinkManager();
+    CurrentLevelLinkManager(const CurrentLevelLinkManager&) = delete;
+    CurrentLevelLinkManager& operator=(const CurrentLevelLinkManager&) = delete;
+    ~CurrentLevelLinkManager() override;
+    // Stops following the level manager and the scene loader.
+    void Dispose() override;
+
     // The level created last; none before any and after a new scene starts
     // loading.
     Level* CurrentLevel() const { return currentLevel.Get(); }
@@ -46,6 +58,8 @@ public:
     std::size_t ActionCount() const { return alwaysCreatedLevelActions.size() + alwaysDestroyedLevelActions.size(); }
 
 private:
+    void SceneLoader_OnNewSceneStartLoading(Core::SceneType sceneType);
+
     Engine::Ref<Level> currentLevel;
     std::vector<LevelAction> alwaysCreatedLevelActions;
     std::vector<LevelAction> alwaysDestroyedLevelActions;

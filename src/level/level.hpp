@@ -1,17 +1,24 @@
 #pragma once
 // Level: the root component of a level template. This is the part that the
-// common library, the analytics and the units use (its key, its objects
-// controller, its player character); the level runtime completes it.
+// common library, the analytics, the units and the level managers use (its
+// key, its objects controller, its player character, its start and its
+// end); the level runtime completes it.
+//
+// Initialize creates the player character from its template under the
+// level (its saver, controllers and missions come with the level runtime).
+// LevelFinished raises OnLevelFinished.
 #include <boost/describe/class.hpp>
 #include <string>
 
 #include "persistence/analytics/analytic_objects.hpp"
+#include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 
 namespace Units {
 class BaseObject;
-}
+class MainCharacter;
+}  // namespace Units
 
 namespace Level {
 
@@ -24,10 +31,14 @@ public:
 
     const std::string& LevelKey() const override { return levelKey; }
 
-    // Initialises the level once it is in the scene: after its controllers
-    // are initialised and before their after-initialisation step, the lost
-    // backpack is placed when the player died here last.
-    void Initialize();
+    Engine::Event<>& OnLevelFinished() { return onLevelFinished_; }
+    // Initialises the level once it is in the scene: the player character
+    // is created from its template (none: no character), then, after the
+    // level's controllers are initialised and before their
+    // after-initialisation step, the lost backpack is placed when the
+    // player died here last.
+    void Initialize(const Units::MainCharacter* mainCharacterTemplate = nullptr);
+    void LevelFinished() { onLevelFinished_.Raise(); }
 
     // The level's objects controller: the first one on the level's object
     // or below it (the level runtime keeps its controllers in a list).
@@ -36,6 +47,9 @@ public:
     const Persistence::IAnalyticCharacter* AnalyticCharacter() const override { return nullptr; }
 
     BOOST_DESCRIBE_CLASS(Level, (), (levelKey), (), ())
+
+private:
+    Engine::Event<> onLevelFinished_;
 };
 
 }  // namespace Level

@@ -28,8 +28,10 @@ public:
     std::vector<MovedToVipItem> movedToVipItems;
     bool isLevelFinished = false;
 
-    const std::shared_ptr<Level::PermanentLevelSaveData>& PermanentLevelSaveData() const { return permanentLevelSaveData_; }
-    void SetPermanentLevelSaveData(std::shared_ptr<Level::PermanentLevelSaveData> value) {
+    const std::shared_ptr<::Level::PermanentLevelSaveData>& PermanentLevelSaveData() const {
+        return permanentLevelSaveData_;
+    }
+    void SetPermanentLevelSaveData(std::shared_ptr<::Level::PermanentLevelSaveData> value) {
         permanentLevelSaveData_ = std::move(value);
     }
 
@@ -39,7 +41,7 @@ public:
                          (), ())
 
 private:
-    std::shared_ptr<Level::PermanentLevelSaveData> permanentLevelSaveData_;
+    std::shared_ptr<::Level::PermanentLevelSaveData> permanentLevelSaveData_;
 };
 
 }  // namespace Level

@@ -12,6 +12,8 @@ struct Progress {
     int completedMissionsCount = 0;
     bool isCurrentMissionLocal = true;
     std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
+    bool initialized = false;
+    std::vector<Progression::LevelToExperience> levelToExperiences;
 };
 
 Progress& StoryProgress() {
@@ -28,6 +30,22 @@ Engine::Event<IMission*, MissionChapterInfo*>& MissionsManager::OnMissionStarted
     static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
     (void)registered;
     return event;
+}
+
+void MissionsManager::Initialize() {
+    StoryProgress().initialized = true;
+    StoryProgress().levelToExperiences.clear();
+}
+
+void MissionsManager::Dispose() {
+    StoryProgress().initialized = false;
+    StoryProgress().levelToExperiences.clear();
+}
+
+bool MissionsManager::IsInitialized() { return StoryProgress().initialized; }
+
+std::vector<Progression::LevelToExperience> MissionsManager::LevelToExperiences() {
+    return StoryProgress().levelToExperiences;
 }
 
 int MissionsManager::GlobalMissionIndex() { return StoryCursor::GlobalMissionIndex(); }

@@ -1,12 +1,15 @@
 #pragma once
 // MissionsManager: the cursor of the story missions and the event of their
-// starts. This is the part that the common library's conditions and the
-// analytics use; the missions runtime (chapters, savings, Initialize and
-// Dispose) completes it. The cursor itself is core's StoryCursor, so that
-// code below the missions subsystem can read it; MissionsManager is the one
-// that moves it.
+// starts. This is the part that the common library's conditions, the
+// analytics and start-up use; the missions runtime (chapters, savings, the
+// experience table) completes it. Until then Initialize marks the service
+// up with an empty experience table, and Dispose takes it down. The cursor
+// itself is core's StoryCursor, so that code below the missions subsystem
+// can read it; MissionsManager is the one that moves it.
 #include <memory>
+#include <vector>
 
+#include "missions/level_to_experience.hpp"
 #include "platform/events/event.hpp"
 
 namespace Missions {
@@ -16,6 +19,12 @@ class MissionChapterInfo;
 
 class MissionsManager {
 public:
+    static void Initialize();
+    static void Dispose();
+    static bool IsInitialized();
+    // The experience table built by Initialize (a new list on each read).
+    static std::vector<Progression::LevelToExperience> LevelToExperiences();
+
     // Raised each time a story mission starts, with the mission and its chapter.
     static Engine::Event<IMission*, MissionChapterInfo*>& OnMissionStarted();
 

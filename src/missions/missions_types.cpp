@@ -1,6 +1,7 @@
 #include "missions/missions_types.hpp"
 
 #include "missions/conditions/mission_conditions.hpp"
+#include "missions/daily_missions_config.hpp"
 #include "missions/rewards/item_reward_view.hpp"
 #include "missions/rewards/sample_rewards_window.hpp"
 #include "platform/resources/content_reader.hpp"
@@ -18,6 +19,7 @@ void RegisterMissionsTypes() {
     Engine::RegisterRecord<Conditions::MissionNumberConditionCreator,
                            FYRNCommon::Conditions::Creators::IConditionCreator>(
         "Missions.Conditions.MissionNumberConditionCreator");
+    Engine::RegisterSettingsAsset<DailyMissionsConfig>("Missions.DailyMissionsConfig");
     Engine::RegisterComponent<ItemRewardView>("Missions.ItemRewardView");
     Engine::RegisterComponent<UI::SampleRewardsWindow>("UI.SampleRewardsWindow");
 }

@@ -5,6 +5,8 @@
 #include "platform/async/task.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_types.hpp"
+#include "platform/di/project_context.hpp"
+#include "platform/di/scene_context.hpp"
 #include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/object.hpp"
@@ -41,6 +43,8 @@ void Initialize() {
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
     RegisterComponent<CharacterJoint>("Engine.CharacterJoint");
     RegisterSettingsAsset<PhysicMaterial>("Engine.PhysicMaterial");
+    RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
+    RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");
     Tweens::Install();
     Animator::Install();
     detail::PhysicsSystem::Install();

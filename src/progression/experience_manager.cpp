@@ -5,16 +5,35 @@
 namespace Progression {
 namespace {
 
-int& StoredLevel() {
-    static int level = 0;
-    static const bool registered = Engine::StaticReset::Register([] { level = 0; });
+struct ExperienceState {
+    int level = 0;
+    bool initialized = false;
+    std::vector<LevelToExperience> levels;
+};
+
+ExperienceState& State() {
+    static ExperienceState state;
+    static const bool registered = Engine::StaticReset::Register([] { state = ExperienceState{}; });
     (void)registered;
-    return level;
+    return state;
 }
 
 }  // namespace
 
-int ExperienceManager::CurrentLevel() { return StoredLevel(); }
-void ExperienceManager::SetCurrentLevel(int level) { StoredLevel() = level; }
+void ExperienceManager::Initialize(std::vector<LevelToExperience> levels) {
+    State().levels = std::move(levels);
+    State().initialized = true;
+}
+
+void ExperienceManager::Dispose() {
+    State().levels.clear();
+    State().initialized = false;
+}
+
+bool ExperienceManager::IsInitialized() { return State().initialized; }
+const std::vector<LevelToExperience>& ExperienceManager::Levels() { return State().levels; }
+
+int ExperienceManager::CurrentLevel() { return State().level; }
+void ExperienceManager::SetCurrentLevel(int level) { State().level = level; }
 
 }  // namespace Progression

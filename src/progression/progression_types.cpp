@@ -2,6 +2,7 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "progression/combo_streak_config.hpp"
 #include "progression/mission_announcer.hpp"
 #include "progression/ui/experience_bar.hpp"
 #include "progression/ui/missions_announcers_panel.hpp"
@@ -11,6 +12,7 @@ namespace Progression {
 
 void RegisterProgressionTypes() {
     Engine::RegisterComponent<MissionAnnouncer>("Progression.MissionAnnouncer");
+    Engine::RegisterSettingsAsset<ComboStreakConfig>("Progression.ComboStreakConfig");
     Engine::RegisterComponent<ExperienceBar>("Progression.ExperienceBar");
     Engine::RegisterComponent<MissionsAnnouncersPanel>("Progression.MissionsAnnouncersPanel");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "skills/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 
@@ -11,6 +12,7 @@ void RegisterSkillsTypes() {
     Engine::RegisterSettingsAsset<SpellBookItems>("Skills.SpellBookItems");
     Engine::RegisterRecord<Game::Items::SpellBooks::SpellBookItem, Inventory::IBackpackItem, Inventory::BackpackItem>(
         "Game.Items.SpellBooks.SpellBookItem");
+    Engine::RegisterSettingsAsset<SkillsData>("Skills.SkillsData");
 }
 
 }  // namespace Skills

@@ -1,12 +1,19 @@
 #pragma once
 // SpellsManager: the spells module: its model (IsEnabled: whether the
-// spells feature is on, from the spells configuration) and its
-// SpellsController. This is the part that the analytics and the clothes use
-// (the clothes through ISpellsFeature); the spells complete it (saving,
-// logger, the rest of the model).
+// spells feature is on, from the spells configuration), its SpellsController,
+// and what the application container makes it with (its copy of the remote
+// spells configuration, the spells savings, its logger). This is the part
+// that the analytics and the clothes use (the clothes through
+// ISpellsFeature, under which it is bound too); the spells complete it.
+#include <memory>
+#include <utility>
+
 #include "combat/i_spells_feature.hpp"
+#include "core/logging/fyrn_logger.hpp"
+#include "platform/di/container.hpp"
 #include "skills/spells_config.hpp"
 #include "skills/spells_controller.hpp"
+#include "skills/spells_savings.hpp"
 
 namespace Skills {
 
@@ -18,8 +25,17 @@ public:
 
 class SpellsManager : public Combat::ISpellsFeature {
 public:
-    explicit SpellsManager(const SpellsConfig& spellsConfig) { model.isEnabled = spellsConfig.isEnabled; }
+    using DiInterfaces = Engine::DI::Interfaces<Combat::ISpellsFeature>;
 
+    SpellsManager(SpellsConfig spellsConfig, SpellsSavings* spellsSavings = nullptr,
+                  std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger = nullptr)
+        : spellsConfig(std::move(spellsConfig)), spellsSavings(spellsSavings), logger(std::move(logger)) {
+        model.isEnabled = this->spellsConfig.isEnabled;
+    }
+
+    SpellsConfig spellsConfig;
+    SpellsSavings* spellsSavings;
+    std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger;
     SpellsModel model;
 
     bool IsSpellsFeatureEnabled() const override { return model.IsEnabled(); }

@@ -48,6 +48,9 @@
 #include "ui/game_windows/hud_components.hpp"
 #include "ui/game_windows/settings_window.hpp"
 #include "ui/popups/items_info_popup.hpp"
+#include "ui/scene_loading/loading_controller.hpp"
+#include "ui/scene_loading/loading_windows.hpp"
+#include "ui/scene_loading/splash_screen.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
 #include "ui/stats/stats_group.hpp"
@@ -170,6 +173,11 @@ void RegisterUiTypes() {
     RegisterComponent<ImagesWithTextsUiElement>("UI.ImagesWithTextsUiElement");
     RegisterComponent<ImageWithCompareValuesUiElement>("UI.ImageWithCompareValuesUiElement");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
+    RegisterComponent<Core::HintLoadingWindow>("Core.HintLoadingWindow");
+    RegisterComponent<Core::FadeLoadingWindow>("Core.FadeLoadingWindow");
+    RegisterComponent<Core::LoadingController>("Core.LoadingController");
+    RegisterComponent<Core::SplashScreen>("Core.SplashScreen");
+    RegisterComponent<Core::SplashScreenController>("Core.SplashScreenController");
     RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
     RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");
     RegisterComponent<Core::BloodObject>("Core.BloodObject");

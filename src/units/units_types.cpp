@@ -95,8 +95,8 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<AnimationsRandomizerUnitComponent>("Units.AnimationsRandomizerUnitComponent");
     Engine::RegisterSettingsAsset<AnimatorsInfo>("Units.AnimatorsInfo");
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
-    Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
     Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
+    Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
     Engine::RegisterComponent<ArmorUnitComponent>("Units.ArmorUnitComponent");
     Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
     Engine::RegisterComponent<ClothesUnitComponent>("Units.ClothesUnitComponent");

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "core/logging/custom_debug.hpp"
-#include "core/scene_loading/scene_loader.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "crafting/craft/open_craft_button.hpp"
 #include "inventory/currency/currency_items.hpp"
@@ -19,6 +18,7 @@
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/game_windows/settings_window.hpp"
+#include "ui/scene_loading/scene_loader.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace UI {

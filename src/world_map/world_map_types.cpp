@@ -5,6 +5,10 @@
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 #include "world_map/speech_bubbles/text_bubble.hpp"
 #include "world_map/speech_bubbles/text_bubbles_manager.hpp"
+#include "world_map/energy_manager.hpp"
+#include "world_map/level_locations_data.hpp"
+#include "world_map/loading_hints_data.hpp"
+#include "world_map/temporary_locations_common_data.hpp"
 
 namespace WorldMap {
 
@@ -13,6 +17,11 @@ void RegisterWorldMapTypes() {
     Engine::RegisterComponent<WorldPositionLinkedUiElements>("WorldMap.WorldPositionLinkedUiElements");
     Engine::RegisterComponent<UI::TextBubble>("UI.TextBubble");
     Engine::RegisterComponent<UI::TextBubblesManager>("UI.TextBubblesManager");
+    Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
+    Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
+    Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
+    Engine::RegisterSettingsAsset<LevelLocationsData>("WorldMap.LevelLocationsData");
+    Engine::RegisterSettingsAsset<TemporaryLocationsCommonData>("WorldMap.TemporaryLocationsCommonData");
 }
 
 }  // namespace WorldMap

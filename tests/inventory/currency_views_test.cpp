@@ -89,7 +89,7 @@ TEST_F(CurrencyBarTest, ASecondChangeRestartsTheWaitBeforeTheHide) {
 }
 
 TEST_F(CurrencyBarTest, AnAfterShopBarWaitsForTheShop) {
-    Offers::ShopManager closedShop(false);
+    Shop::ShopManager closedShop(false);
     container->BindInstance<UI::IShopAvailability>(&closedShop);
     CurrencyBar* bar = MakeBar("ui/currency/BonesBar");
     auto controller = Control(bar, CurrencyType::Bones, CurrencyBarShowType::AlwaysShown);
@@ -105,7 +105,7 @@ TEST_F(CurrencyBarTest, AnAfterShopBarWaitsForTheShop) {
     EXPECT_TRUE(Shown(bar)) << "AlwaysShown comes into view once the shop is there";
 
     // The skip-ticket bar (Always) is available before the shop too, but not clickable.
-    Offers::ShopManager otherShop(false);
+    Shop::ShopManager otherShop(false);
     container->BindInstance<UI::IShopAvailability>(&otherShop);
     CurrencyBar* tickets = MakeBar("ui/currency/SkipTicketsBar");
     auto ticketsController = Control(tickets, CurrencyType::SkipTickets);

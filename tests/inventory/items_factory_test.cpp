@@ -189,7 +189,16 @@ TEST_F(ItemsFactoryTest, AStoreThatIsDestroyedLeavesTheRegistry) {
     EXPECT_NE(ItemsFactory::CreateBackPackItem("collectable_gold", 1, "", false), nullptr);
     store.reset();
     EXPECT_EQ(ItemsFactory::CreateBackPackItem("collectable_gold", 1, "", false), nullptr);
+    EXPECT_TRUE(ItemsFactory::ItemsStores().empty());
+}
+
+TEST_F(ItemsFactoryTest, ARegistrationReplacesTheStoresSoARerunDoesNotRegisterThemTwice) {
+    ItemsFactory::InitializeStores(Game::AllItemsStores());
     EXPECT_EQ(ItemsFactory::ItemsStores().size(), 9u);
+    const std::size_t keys = ItemsFactory::GetAllKeysExcept({}).size();
+    ItemsFactory::InitializeStores(Game::AllItemsStores());
+    EXPECT_EQ(ItemsFactory::ItemsStores().size(), 9u);
+    EXPECT_EQ(ItemsFactory::GetAllKeysExcept({}).size(), keys) << "no key is listed twice";
 }
 
 }  // namespace

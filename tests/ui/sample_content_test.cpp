@@ -12,8 +12,9 @@ class SampleContentTest : public Testing::UiFrameworkTest {};
 TEST_F(SampleContentTest, TheBootSplashPulsesThroughATween) {
     Engine::SceneManager::SetBuildScenes(Engine::Resources::ReadBuildList());
     Engine::SceneManager::LoadScene(0);
-    StepFrames(120);
-    EXPECT_EQ(Engine::Tweens::ActiveCount(), 1);
+    StepFrames(30);
+    // The logo's pulse and the splash's wait before it loads.
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), 2);
     EXPECT_EQ(CountLogs(Engine::LogType::Error) + CountLogs(Engine::LogType::Exception), 0);
 }
 

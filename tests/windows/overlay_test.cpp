@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/scene_loading/scene_loader.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "crafting/craft/open_craft_button.hpp"
 #include "hud_fixture.hpp"
@@ -19,6 +18,7 @@
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/game_windows/settings_window.hpp"
+#include "ui/scene_loading/scene_loader.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "windows/universal_window.hpp"
 

@@ -1,7 +1,9 @@
 #pragma once
 // GameExtensions: the bridge between plain objects and the two
-// dependency-injection containers: the current scene's and the
-// application's. Injecting without a container does nothing.
+// dependency-injection containers: the current scene's (the container of
+// the scene that started last, set by its installer) and the application's.
+// A container that has been disposed (its scene unloaded) counts as none.
+// Injecting without a container does nothing.
 #include "platform/di/container.hpp"
 
 namespace Core {

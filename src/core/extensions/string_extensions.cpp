@@ -172,6 +172,13 @@ bool StringExtensions::IsPascalCase(std::string_view text) {
     return text.find('_') == std::string_view::npos && text.find(' ') == std::string_view::npos;
 }
 
+std::string StringExtensions::ToUpperInvariant(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : Engine::DecodeUtf8Lenient(text)) Engine::AppendUtf8(out, ToUpper(c));
+    return out;
+}
+
 std::string StringExtensions::ToFirstUpperLetter(std::string_view text) {
     if (text.empty()) return std::string();
     char32_t first = 0;

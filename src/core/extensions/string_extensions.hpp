@@ -44,6 +44,8 @@ public:
     static bool IsPascalCase(std::string_view text);
     // The first character upper-cased, the rest unchanged ("" stays "").
     static std::string ToFirstUpperLetter(std::string_view text);
+    // Every character upper-cased (the names shown in capitals).
+    static std::string ToUpperInvariant(std::string_view text);
 
     // The number in the text (white space around it and a leading sign
     // allowed; "," groups allowed in a float's integer part); 0 when the text

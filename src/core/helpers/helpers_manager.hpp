@@ -6,13 +6,16 @@
 #include <memory>
 
 #include "core/helpers/disable_collider_notifier.hpp"
+#include "platform/di/container.hpp"
 
 namespace Core {
 
-class HelpersManager {
+class HelpersManager : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:
-    void Initialize();
-    void Dispose();
+    using DiInterfaces = Engine::DI::Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>;
+
+    void Initialize() override;
+    void Dispose() override;
     // Null before Initialize.
     DisableColliderNotifier* GetDisableColliderNotifier() const { return disableColliderNotifier.get(); }
 

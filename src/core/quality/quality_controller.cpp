@@ -8,7 +8,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "core/quality/quality_savings.hpp"
 #include "core/quality/quality_settings_manager.hpp"
-#include "core/scene_loading/splash_screen.hpp"
+#include "core/scene_loading/splash_screen_events.hpp"
 #include "platform/device/system_info.hpp"
 #include "platform/time/time.hpp"
 
@@ -25,7 +25,7 @@ const Persistence::QualitySavings& Savings() {
 }
 
 void OnSplashEndLoading() {
-    Core::SplashScreen::OnSplashEndLoading().Remove(&OnSplashEndLoading);
+    Core::SplashScreenEvents::OnSplashEndLoading().Remove(&OnSplashEndLoading);
     Engine::Time::SetTargetFrameRate(QualityController::SavedFps());
 }
 
@@ -78,11 +78,11 @@ void QualityController::Initialize() {
     } else {
         QualitySettingsManager::TrySetQualityLevel(SavedQualityLevel());
     }
-    Core::SplashScreen::OnSplashEndLoading().Remove(&OnSplashEndLoading);
-    Core::SplashScreen::OnSplashEndLoading().Add(&OnSplashEndLoading);
+    Core::SplashScreenEvents::OnSplashEndLoading().Remove(&OnSplashEndLoading);
+    Core::SplashScreenEvents::OnSplashEndLoading().Add(&OnSplashEndLoading);
 }
 
-void QualityController::Dispose() { Core::SplashScreen::OnSplashEndLoading().Remove(&OnSplashEndLoading); }
+void QualityController::Dispose() { Core::SplashScreenEvents::OnSplashEndLoading().Remove(&OnSplashEndLoading); }
 
 void QualityController::SetFps(int fps) {
     Engine::Time::SetTargetFrameRate(fps);

@@ -17,20 +17,23 @@
 #include <memory>
 #include <vector>
 
+#include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace Core {
 
-class PausedDelayedCallsManager {
+class PausedDelayedCallsManager : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:
+    using DiInterfaces = Engine::DI::Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>;
+
     PausedDelayedCallsManager() = default;
-    ~PausedDelayedCallsManager();
+    ~PausedDelayedCallsManager() override;
     PausedDelayedCallsManager(const PausedDelayedCallsManager&) = delete;
     PausedDelayedCallsManager& operator=(const PausedDelayedCallsManager&) = delete;
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     // A delayed call of the tweening engine; with ignoreTimeScale it is not
     // tracked and does not pause with the loop.

@@ -10,6 +10,7 @@ struct CraftState {
     Engine::Event<> windowHided;
     Engine::Event<const std::vector<std::string>&> availableChanged;
     std::vector<std::string> available;
+    bool initialized = false;
 };
 
 CraftState& State() {
@@ -19,12 +20,17 @@ CraftState& State() {
         state.windowHided.Clear();
         state.availableChanged.Clear();
         state.available.clear();
+        state.initialized = false;
     });
     (void)registered;
     return state;
 }
 
 }  // namespace
+
+void CraftController::Initialize() { State().initialized = true; }
+void CraftController::Dispose() { State().initialized = false; }
+bool CraftController::IsInitialized() { return State().initialized; }
 
 Engine::Event<UI::BaseWindow*>& CraftController::OnCraftWindowShow() { return State().windowShow; }
 Engine::Event<>& CraftController::OnCraftWindowHided() { return State().windowHided; }

@@ -6,6 +6,9 @@
 // crafting issue completes it (it raises these from the player storage's
 // changes and the craft window); until then SetAvailableToCraftItems sets
 // the list and raises the event when it changes.
+//
+// Start-up calls Initialize (it starts to follow the player storage and
+// takes the saved crafted items) and its teardown Dispose (it stops).
 #include <string>
 #include <vector>
 
@@ -19,6 +22,10 @@ namespace Crafting {
 
 class CraftController {
 public:
+    static void Initialize();
+    static void Dispose();
+    static bool IsInitialized();
+
     static Engine::Event<UI::BaseWindow*>& OnCraftWindowShow();
     static Engine::Event<>& OnCraftWindowHided();
     static Engine::Event<const std::vector<std::string>&>& OnAvailableToCraftedItemsChanged();

@@ -11,12 +11,16 @@
 #include "inventory/currency/currency_controller.hpp"
 #include "inventory/currency/currency_model.hpp"
 #include "persistence/ads/i_skip_tickets_wallet.hpp"
+#include "platform/di/container.hpp"
 
 namespace Core::Currency {
 
 class CurrencyManager : public FYRNCommon::Modules::ModelModule<std::shared_ptr<Model>>,
                         public Persistence::ISkipTicketsWallet {
 public:
+    // Bound as the ads' skip-ticket wallet too.
+    using DiInterfaces = Engine::DI::Interfaces<Persistence::ISkipTicketsWallet>;
+
     CurrencyManager(const IItems* items, Inventory::ICurrencySaving* currencySaving);
 
     Model& GetModel() const { return *model; }

@@ -49,6 +49,7 @@ ItemsFactory::Items ItemsOf(const ItemsFactory::Stores& stores, const ItemsFacto
 }  // namespace
 
 void ItemsFactory::InitializeStores(const Stores& stores) {
+    Registry().clear();
     for (IItemsStore* store : stores) {
         Registered entry{store, nullptr};
         if (auto* object = dynamic_cast<Engine::Object*>(store)) entry.life = object->Life();

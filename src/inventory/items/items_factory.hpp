@@ -4,9 +4,9 @@
 // first scene (collectable, first-aid kit, weapon, backpack container,
 // armour, clothes, currency, gacha chest, spell book), and asks the stores in
 // registration order: the first store that holds a key makes the item. A
-// further registration appends the stores again (lookups are unchanged, key
-// lists then repeat keys). A store asset that is destroyed leaves the
-// registry's answers.
+// further registration replaces the list (start-up runs again after a reload
+// of the boot scene; appending would register every store twice). A store
+// asset that is destroyed leaves the registry's answers.
 //
 // Every form gives none for a key that no store (of the asked kind) holds;
 // callers decide what to do.
@@ -36,7 +36,7 @@ public:
     using Items = IItemsStore::Items;
     using Kinds = std::set<BackpackItemType>;
 
-    // Appends the stores to the registry, in their order.
+    // Makes the stores the registry, in their order.
     static void InitializeStores(const Stores& stores);
     // The registered stores that still exist, in registration order.
     static Stores ItemsStores();

@@ -1,37 +1,56 @@
 #pragma once
-// ShopManager: the shop module. This is its first form, with what the
-// currency views need: its model's availability and the OnAvailable event,
-// raised once when the shop becomes available (the currency bars of
-// AfterShop currencies wait for it). The shop issue completes it (its
-// availability conditions, its view controller). Bound in the containers
-// also as UI::IShopAvailability.
+// ShopManager: the shop (application-wide). It holds its constructor
+// arguments (whether the remote configuration offers a shop and the
+// conditions it waits for) and its model: the shop is available once it is
+// offered and every condition has passed; OnAvailable is raised once, when
+// it becomes so. The shop's offers come with the shop. Bound in the
+// containers also as UI::IShopAvailability (the currency bars of AfterShop
+// currencies wait for it).
+#include <memory>
+#include <vector>
+
+#include "core/conditions/condition.hpp"
 #include "inventory/currency/views/currency_view_services.hpp"
+#include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 
-namespace Offers {
+namespace Shop {
+
+class ShopModel {
+public:
+    bool isAvailable = false;
+    Engine::Event<>& OnAvailable() { return onAvailable; }
+
+private:
+    friend class ShopManager;
+    Engine::Event<> onAvailable;
+};
 
 class ShopManager : public UI::IShopAvailability {
 public:
-    struct ShopModel {
-        bool isAvailable = false;
-        Engine::Event<> OnAvailable;
-    };
+    using DiInterfaces = Engine::DI::Interfaces<UI::IShopAvailability>;
+    using Conditions = std::vector<std::shared_ptr<FYRNCommon::Conditions::ICondition>>;
 
-    explicit ShopManager(bool isShopAvailable) { model.isAvailable = isShopAvailable; }
+    explicit ShopManager(bool isShopAvailable, Conditions availabilityConditions = {});
+    ShopManager(const ShopManager&) = delete;
+    ShopManager& operator=(const ShopManager&) = delete;
+    ~ShopManager() override;
+
+    bool isShopAvailable;
+    Conditions availabilityConditions;
+    ShopModel model;
 
     const ShopModel& Model() const { return model; }
-    // Makes the shop available; the first time raises OnAvailable.
-    void SetAvailable() {
-        if (model.isAvailable) return;
-        model.isAvailable = true;
-        model.OnAvailable.Raise();
-    }
+    // Makes the shop available whatever its conditions; the first time
+    // raises OnAvailable.
+    void SetAvailable();
 
     bool IsShopAvailable() const override { return model.isAvailable; }
-    Engine::Event<>& OnShopAvailable() override { return model.OnAvailable; }
+    Engine::Event<>& OnShopAvailable() override { return model.onAvailable; }
 
 private:
-    ShopModel model;
+    void ConditionPassed(FYRNCommon::Conditions::ICondition* condition);
+    void Check();
 };
 
-}  // namespace Offers
+}  // namespace Shop

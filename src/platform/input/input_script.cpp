@@ -20,6 +20,7 @@ struct PlayState {
     std::size_t next = 0;
     double start = 0;
     int hookId = 0;
+    std::vector<InputScript::Command> commands;
 };
 
 PlayState& State() {
@@ -27,6 +28,12 @@ PlayState& State() {
     static const bool registered = StaticReset::Register([] { state = PlayState{}; });
     (void)registered;
     return state;
+}
+
+const InputScript::Command* FindCommand(std::string_view name) {
+    for (const InputScript::Command& command : State().commands)
+        if (command.name == name) return &command;
+    return nullptr;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -61,6 +68,13 @@ void Inject(const InputScript::Event& e) {
         case InputScript::Action::Up:
             InputInjection::PointerUp(e.position);
             break;
+        case InputScript::Action::Command:
+            // A copy: the command may register commands or play a script.
+            if (const InputScript::Command* command = FindCommand(e.command)) {
+                const auto run = command->run;
+                if (run) run(e.words);
+            }
+            break;
     }
 }
 
@@ -69,12 +83,19 @@ void Step() {
     const auto& events = s.script.events();
     double now = Time::unscaledTimeAsDouble() - s.start;
     while (s.next < events.size() && events[s.next].time <= now + 1e-9) {
-        const InputScript::Event& e = events[s.next++];
-        Inject(e);
+        const InputScript::Event e = events[s.next++];
         char text[128];
-        std::snprintf(text, sizeof text, "input: %.2f %s %g %g", e.time, InputScriptActionName(e.action),
-                      static_cast<double>(e.position.x), static_cast<double>(e.position.y));
-        Log::Info(text);
+        if (e.action == InputScript::Action::Command) {
+            std::string line = e.command;
+            for (const std::string& word : e.words) line += " " + word;
+            std::snprintf(text, sizeof text, "input: %.2f ", e.time);
+            Log::Info(text + Log::Printable(line));
+        } else {
+            std::snprintf(text, sizeof text, "input: %.2f %s %g %g", e.time, InputScriptActionName(e.action),
+                          static_cast<double>(e.position.x), static_cast<double>(e.position.y));
+            Log::Info(text);
+        }
+        Inject(e);
     }
 }
 
@@ -93,6 +114,8 @@ const char* InputScriptActionName(InputScript::Action action) {
             return "move";
         case InputScript::Action::Up:
             return "up";
+        case InputScript::Action::Command:
+            return "command";
     }
     return "?";
 }
@@ -113,12 +136,23 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
         std::vector<std::string_view> words = Words(line);
         if (words.empty()) continue;
         auto fail = [&](const std::string& message) { throw InputScriptError(fileName, lineNumber, message); };
-        if (words.size() != 4) fail("expected \"<seconds> tap|down|move|up <x> <y>\"");
+        if (words.size() < 2) fail("expected \"<seconds> tap|down|move|up <x> <y>\" or \"<seconds> <command> ...\"");
         Event e;
         e.line = lineNumber;
         if (!ReadNumber(words[0], e.time) || e.time < 0)
-            fail("the time is not a number of seconds: " + std::string(words[0]));
+            fail("the time is not a number of seconds: " + Log::Printable(words[0]));
         if (e.time < lastTime) fail("the time goes back (the line before is at " + std::to_string(lastTime) + " s)");
+        if (const Command* command = FindCommand(words[1])) {
+            e.action = Action::Command;
+            e.command = command->name;
+            for (std::size_t w = 2; w < words.size(); ++w) e.words.emplace_back(words[w]);
+            if (command->check)
+                if (std::string error = command->check(e.words); !error.empty()) fail(error);
+            lastTime = e.time;
+            script.events_.push_back(std::move(e));
+            continue;
+        }
+        if (words.size() != 4) fail("expected \"<seconds> tap|down|move|up <x> <y>\"");
         if (words[1] == "tap")
             e.action = Action::Tap;
         else if (words[1] == "down")
@@ -153,6 +187,16 @@ void InputScript::Play(InputScript script) {
     s.next = 0;
     s.start = Time::unscaledTimeAsDouble();
     if (s.hookId == 0) s.hookId = FrameDriver::AddHook(FrameHook::BeginFrame, -10, [] { Step(); });
+}
+
+void InputScript::RegisterCommand(Command command) {
+    std::vector<Command>& commands = State().commands;
+    for (Command& existing : commands)
+        if (existing.name == command.name) {
+            existing = std::move(command);
+            return;
+        }
+    commands.push_back(std::move(command));
 }
 
 int InputScript::RemainingCount() {

@@ -9,12 +9,21 @@
 //
 // Seconds are real time since the run started (not negative, and never
 // less than the line before); x and y are screen pixels. Blank lines and
-// text after "#" are ignored. Anything else is an InputScriptError naming
-// the file and the line.
+// text after "#" are ignored.
 //
-// Playing a script queues each event (InputInjection) at the start of the
-// first frame whose real time has reached its seconds, and logs it.
+// A line may also name a command the game registered (RegisterCommand):
+//
+//   <seconds> <command> <word>...
+//
+// The command's check reads the words when the script is parsed; what it
+// reports is an error of that line. Anything else is an InputScriptError
+// naming the file and the line.
+//
+// Playing a script queues each pointer event (InputInjection), or runs each
+// command, at the start of the first frame whose real time has reached its
+// seconds, and logs it.
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <stdexcept>
 #include <string>
@@ -36,13 +45,26 @@ private:
 
 class InputScript {
 public:
-    enum class Action { Tap, Down, Move, Up };
+    enum class Action { Tap, Down, Move, Up, Command };
     struct Event {
         double time = 0;
         Action action = Action::Tap;
         glm::vec2 position{0.0f};
         int line = 0;
+        std::string command;  // a command's name and its words
+        std::vector<std::string> words;
     };
+
+    // A command of the scripts: its name (not one of the pointer actions),
+    // the check of its words (the error text, or empty when they are fine)
+    // and what it does. Registrations last until a platform reset; a second
+    // registration of a name replaces the first.
+    struct Command {
+        std::string name;
+        std::function<std::string(const std::vector<std::string>& words)> check;
+        std::function<void(const std::vector<std::string>& words)> run;
+    };
+    static void RegisterCommand(Command command);
 
     // Throws InputScriptError.
     static InputScript Parse(std::string_view text, const std::string& fileName);

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,8 @@
 #include "platform/resources/resources.hpp"
 #include "platform/resources/settings_asset.hpp"
 #include "platform/serialization/field_table.hpp"
+#include "platform/serialization/record_slot.hpp"
+#include "platform/serialization/record_type_info.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/serialization/type_registry.hpp"
 
@@ -201,6 +204,38 @@ void ReadContentFields(T& out, const nlohmann::json& value, ContentReader& reade
     }
 }
 
+namespace detail {
+
+// A polymorphic record of content, as the given base: null, or
+// {"type": "<Full.Name>", "fields": {...}} naming a class registered for
+// content as that base (RegisterContentRecord).
+template <class U>
+std::shared_ptr<U> ReadContentRecord(const nlohmann::json& value, ContentReader& reader) {
+    if (value.is_null()) return nullptr;
+    if (!value.is_object() || !value.contains("type") || !value["type"].is_string())
+        reader.Fail("expected null or {\"type\": name, \"fields\": {...}}");
+    for (auto it = value.begin(); it != value.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields") {
+            ContentReader::Scope scope(reader, it.key());
+            reader.Fail("unknown key (a record takes type and fields)");
+        }
+    const std::string name = value["type"].get<std::string>();
+    const TypeInfo* info = TypeRegistry::Find(name);
+    if (info == nullptr || info->readContentRecord == nullptr || info->isA == nullptr || !info->isA(typeid(U))) {
+        ContentReader::Scope scope(reader, "type");
+        reader.Fail("unknown record type " + name + " (expected a " + TypeRegistry::FullNameOf(typeid(U)) + ")");
+    }
+    RecordHandle record = RecordHandle::Create(*info);
+    {
+        ContentReader::Scope scope(reader, "fields");
+        info->readContentRecord(record.get(), value.contains("fields") ? value["fields"] : nlohmann::json::object(),
+                                reader);
+    }
+    return std::shared_ptr<U>(record.Release<U>());
+}
+
+}  // namespace detail
+
 template <class T>
 void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -274,6 +309,10 @@ void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader
             out.emplace();
             ReadContentValue(*out, value, reader);
         }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        static_assert(std::is_polymorphic_v<typename IsSharedPtr<T>::element>,
+                      "a shared record in content is a polymorphic base");
+        out = detail::ReadContentRecord<typename IsSharedPtr<T>::element>(value, reader);
     } else if constexpr (IsMap<T>::value) {
         if (!value.is_object()) reader.Fail("expected an object");
         out.clear();
@@ -320,6 +359,19 @@ const TypeInfo& RegisterComponent(std::string fullName) {
             const auto* typed = dynamic_cast<const T*>(object);
             return typed != nullptr ? std::string(typed->CheckContent()) : std::string();
         };
+    return TypeRegistry::Add(std::move(info));
+}
+
+// Makes a record class known to content under its full name, as each of
+// the listed bases: a content field that holds a std::shared_ptr to one of
+// them may name it (see ReadContentRecord).
+template <class T, class... Bases>
+const TypeInfo& RegisterContentRecord(std::string fullName) {
+    static_assert(IsDescribed<T>, "a record type needs its fields described");
+    TypeInfo info = detail::RecordTypeInfo<T, Bases...>(std::move(fullName));
+    info.readContentRecord = [](void* object, const nlohmann::json& fields, ContentReader& reader) {
+        ReadContentFields(*static_cast<T*>(object), fields, reader);
+    };
     return TypeRegistry::Add(std::move(info));
 }
 

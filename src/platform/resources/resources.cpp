@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/log/log.hpp"
@@ -58,6 +59,7 @@ struct TemplateEntry {
 
 struct ResourceState {
     std::filesystem::path root = HF_CONTENT_DIR;
+    int unloadUnusedAssetsCount = 0;
     std::unordered_map<std::string, std::unique_ptr<Object>> assets;
     std::unordered_map<std::string, TemplateEntry> templates;
     // The files loading now, outermost first; a template cannot be placed
@@ -212,12 +214,17 @@ public:
         return object;
     }
 
-    void ReadPendingFields() {
-        std::vector<Pending> pending;
-        pending.swap(pending_);
-        for (const Pending& p : pending) {
+    // Reads the fields of up to `budget` waiting entries, oldest first.
+    void ReadPendingFields(std::size_t budget = std::numeric_limits<std::size_t>::max()) {
+        while (budget > 0 && nextPending_ < pending_.size()) {
+            const Pending p = pending_[nextPending_++];
             reader_.SetEntry(p.entry);
             p.info->readContent(p.object, *p.fields, reader_);
+            --budget;
+        }
+        if (nextPending_ < pending_.size()) {
+            reader_.SetEntry({});
+            return;
         }
         std::vector<Pending> checks;
         checks.swap(checks_);
@@ -229,6 +236,7 @@ public:
         }
         reader_.SetEntry({});
     }
+    std::size_t PendingFieldsCount() const { return pending_.size() - nextPending_; }
 
 private:
     struct Pending {
@@ -416,11 +424,123 @@ private:
 
     ContentReader& reader_;
     std::vector<Pending> pending_;
-    std::vector<Pending> checks_;  // components whose whole entry is checked
+    std::size_t nextPending_ = 0;
+    std::vector<Pending> checks_;  // components whose whole entry is checked once all fields are read
     int deepest_ = 0;
 };
 
+// The work units of an object entry for a scene build's progress: the
+// object and each of its entries of fields, with its children. Entries
+// nested beyond the depth limit are not counted (their build fails).
+std::size_t CountBuildUnits(const json& entry, int depth = 1) {
+    if (!entry.is_object()) return 1;
+    std::size_t units = 1;
+    if (auto t = entry.find("transform"); t != entry.end() && t->is_object() && t->contains("fields")) ++units;
+    if (auto c = entry.find("components"); c != entry.end() && c->is_array())
+        for (const json& component : *c)
+            if (component.is_object() && component.contains("fields")) ++units;
+    if (auto c = entry.find("children"); depth < kMaxObjectDepth && c != entry.end() && c->is_array())
+        for (const json& child : *c) units += CountBuildUnits(child, depth + 1);
+    return units;
+}
+
+std::size_t CountObjects(const json& entry, int depth = 1) {
+    std::size_t objects = 1;
+    if (entry.is_object() && depth < kMaxObjectDepth)
+        if (auto c = entry.find("children"); c != entry.end() && c->is_array())
+            for (const json& child : *c) objects += CountObjects(child, depth + 1);
+    return objects;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- SceneBuild
+
+struct SceneBuild::State {
+    explicit State(const std::string& name) : file("scenes/" + name + ".json"), doc(ParseFile(file)), reader(file) {}
+
+    std::string file;
+    json doc;
+    ContentReader reader;
+    Builder builder{reader};
+    const json* objects = nullptr;  // the entry list, once the scene's keys are checked
+    std::size_t nextRoot = 0;
+    std::size_t unitsTotal = 0;
+    std::size_t unitsDone = 0;
+    bool fieldsRead = false;
+    std::vector<std::unique_ptr<GameObject>> roots;
+};
+
+SceneBuild::SceneBuild(const std::string& name) : state_(std::make_unique<State>(name)) {
+    Reading(state_->reader, [&] { Check(name); });
+}
+
+void SceneBuild::Check(const std::string& name) {
+    State& s = *state_;
+    ContentReader& reader = s.reader;
+    if (!s.doc.is_object()) reader.Fail("a scene is an object with name and objects");
+    for (auto it = s.doc.begin(); it != s.doc.end(); ++it) {
+        ContentReader::Scope sc(reader, it.key());
+        if (it.key() == "name") {
+            if (!it.value().is_string() || it.value().get<std::string>() != name)
+                reader.Fail("the scene's name must match its file name");
+        } else if (it.key() == "objects") {
+            if (!it.value().is_array()) reader.Fail("expected an array of objects");
+            s.objects = &it.value();
+        } else {
+            reader.Fail("unknown key");
+        }
+    }
+    if (s.objects != nullptr)
+        for (const json& entry : *s.objects) s.unitsTotal += CountBuildUnits(entry);
+}
+
+SceneBuild::~SceneBuild() = default;
+
+const std::string& SceneBuild::file() const { return state_->file; }
+
+void SceneBuild::Step(int budget) {
+    Reading(state_->reader, [&] { BuildSome(budget); });
+}
+
+void SceneBuild::BuildSome(int budget) {
+    State& s = *state_;
+    std::size_t left = budget > 0 ? static_cast<std::size_t>(budget) : 1;
+    const std::size_t rootCount = s.objects != nullptr ? s.objects->size() : 0;
+    bool builtOne = false;
+    while (s.nextRoot < rootCount && (left > 0 || !builtOne)) {
+        const json& entry = (*s.objects)[s.nextRoot];
+        ContentReader::Scope sc(s.reader, "objects");
+        ContentReader::Scope oi(s.reader, s.nextRoot);
+        s.roots.push_back(s.builder.BuildObject(entry));
+        ++s.nextRoot;
+        builtOne = true;
+        const std::size_t objects = CountObjects(entry);
+        left = left > objects ? left - objects : 0;
+        s.unitsDone += objects;
+    }
+    if (s.nextRoot < rootCount || left == 0) return;
+    const std::size_t before = s.builder.PendingFieldsCount();
+    s.builder.ReadPendingFields(left);
+    s.unitsDone += before - s.builder.PendingFieldsCount();
+    s.fieldsRead = s.builder.PendingFieldsCount() == 0;
+}
+
+bool SceneBuild::Done() const {
+    const State& s = *state_;
+    return s.fieldsRead && s.nextRoot == (s.objects != nullptr ? s.objects->size() : 0);
+}
+
+float SceneBuild::Progress() const {
+    const State& s = *state_;
+    if (Done()) return 1.0f;
+    if (s.unitsTotal == 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(s.unitsDone) / static_cast<float>(s.unitsTotal));
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuild::TakeRoots() { return std::move(state_->roots); }
+
+// ---------------------------------------------------------------- Resources
 
 void Resources::SetContentRoot(std::filesystem::path root) { LoadedContent().root = std::move(root); }
 const std::filesystem::path& Resources::ContentRoot() { return LoadedContent().root; }
@@ -551,31 +671,9 @@ Object* Resources::FindInTemplate(const std::string& path, const std::string& id
 }
 
 std::vector<std::unique_ptr<GameObject>> Resources::BuildScene(const std::string& name) {
-    std::string file = "scenes/" + name + ".json";
-    json doc = ParseFile(file);
-    ContentReader reader(file);
-    return Reading(reader, [&] {
-        if (!doc.is_object()) reader.Fail("a scene is an object with name and objects");
-        std::vector<std::unique_ptr<GameObject>> roots;
-        Builder builder(reader);
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            ContentReader::Scope sc(reader, it.key());
-            if (it.key() == "name") {
-                if (!it.value().is_string() || it.value().get<std::string>() != name)
-                    reader.Fail("the scene's name must match its file name");
-            } else if (it.key() == "objects") {
-                if (!it.value().is_array()) reader.Fail("expected an array of objects");
-                for (std::size_t i = 0; i < it.value().size(); ++i) {
-                    ContentReader::Scope oi(reader, i);
-                    roots.push_back(builder.BuildObject(it.value()[i]));
-                }
-            } else {
-                reader.Fail("unknown key");
-            }
-        }
-        builder.ReadPendingFields();
-        return roots;
-    });
+    SceneBuild build(name);
+    while (!build.Done()) build.Step(std::numeric_limits<int>::max());
+    return build.TakeRoots();
 }
 
 std::vector<std::string> Resources::ReadBuildList() {
@@ -593,8 +691,12 @@ std::vector<std::string> Resources::ReadBuildList() {
     });
 }
 
+void Resources::UnloadUnusedAssets() { ++LoadedContent().unloadUnusedAssetsCount; }
+int Resources::UnloadUnusedAssetsCount() { return LoadedContent().unloadUnusedAssetsCount; }
+
 void Resources::Reset() {
     ResourceState& s = LoadedContent();
+    s.unloadUnusedAssetsCount = 0;
     s.templates.clear();
     s.assets.clear();
 }

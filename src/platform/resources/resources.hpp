@@ -28,7 +28,10 @@
 // vectors as arrays; 4x4 matrices as 16 numbers, column by column; lists as
 // arrays; records as objects; dictionaries as objects (enum keys by member
 // name or number); layer masks as a number or a list of layer names
-// (["Enemy", "Player"]); references as
+// (["Enemy", "Player"]); a polymorphic record (a field holding a
+// std::shared_ptr to a record base) as null or {"type": "<Full.Type>",
+// "fields": {...}} naming a class registered for content as that base
+// (RegisterContentRecord); references as
 //   {"$ref": "<id>"}            an object or component with that id in the same file
 //   {"$asset": "<Path>"}        the settings asset settings/<Path>.json
 //   {"$animation": "<Path>"}    the animation asset animation/<Path>.json
@@ -78,6 +81,35 @@ private:
     std::string entry_;
 };
 
+// SceneBuild: the objects of scenes/<name>.json built step by step, so that
+// a load can be spread over frames. Making it reads and parses the file
+// (ContentError when it is missing or does not parse). Each Step builds root
+// objects (each with its whole subtree) until `budget` objects are built,
+// at least one root per step, and, once every object exists, reads the
+// fields of up to `budget` components; it throws ContentError at the first
+// malformed entry (the build is then useless). Progress is the share of
+// objects and component fields done. TakeRoots hands the built roots over,
+// detached and without any lifecycle, once Done.
+class SceneBuild {
+public:
+    explicit SceneBuild(const std::string& name);
+    ~SceneBuild();
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+    const std::string& file() const;
+    void Step(int budget);
+    bool Done() const;
+    float Progress() const;
+    std::vector<std::unique_ptr<GameObject>> TakeRoots();
+
+private:
+    struct State;
+    void Check(const std::string& name);
+    void BuildSome(int budget);
+    std::unique_ptr<State> state_;
+};
+
 class Resources {
 public:
     static void SetContentRoot(std::filesystem::path root);
@@ -113,6 +145,11 @@ public:
     // lifecycle; throws ContentError when the file is missing or malformed.
     static std::vector<std::unique_ptr<GameObject>> BuildScene(const std::string& name);
     static std::vector<std::string> ReadBuildList();
+
+    // Asks to free the assets that nothing uses. Assets stay loaded for the
+    // whole run here, so a request is only counted.
+    static void UnloadUnusedAssets();
+    static int UnloadUnusedAssetsCount();
 
     // Forgets every loaded asset and template (they are destroyed).
     static void Reset();

@@ -161,8 +161,11 @@ Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error("LoadScene: build index " + std::to_string(buildIndex) + " is not in the build list");
         return Scene();
     }
-    const std::string name = list[static_cast<std::size_t>(buildIndex)];
-    std::vector<std::unique_ptr<GameObject>> roots = Resources::BuildScene(name);
+    return ActivateBuilt(buildIndex, Resources::BuildScene(list[static_cast<std::size_t>(buildIndex)]), mode);
+}
+
+Scene SceneManager::ActivateBuilt(int buildIndex, std::vector<std::unique_ptr<GameObject>> roots, LoadSceneMode mode) {
+    const std::string name = SceneEvents().buildScenes.at(static_cast<std::size_t>(buildIndex));
     int handle = BeginLoad(name, buildIndex, "scenes/" + name + ".json");
     for (auto& r : roots) {
         GameObject* raw = r.get();

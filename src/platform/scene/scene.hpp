@@ -7,6 +7,18 @@
 // objects are built from its content file without any lifecycle, then the
 // scene is activated, which gives every active object its Awake and
 // OnEnable, and sceneLoaded is raised.
+//
+// LoadScene does both at once. LoadSceneAsync and UnloadSceneAsync queue an
+// operation (async_operation.hpp); the queue runs at the end of every
+// frame (after the frame's destructions), one operation at a time in the
+// order asked. A load builds up to ObjectsLoadedPerFrame objects (then
+// fields of as many components) per frame, so it takes frames and its
+// progress is the share built; in the frame it is built it activates the
+// scene (a single load first unloads every other loaded scene; objects kept
+// across loads stay) and completes. An unload destroys its scene's objects
+// in one frame; a scene that is already gone when its turn comes is simply
+// done. The activated scene's objects get their Start at the next frame.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +26,7 @@
 
 namespace Engine {
 
+class AsyncOperation;
 class GameObject;
 class Object;
 struct SceneData;
@@ -67,6 +80,21 @@ public:
     // Destroys the scene's objects (OnDisable, OnDestroy) and forgets it.
     static void UnloadScene(Scene scene);
 
+    // The queued forms (above). A build index outside the build list, a scene
+    // file that is missing or does not parse, or an invalid scene to unload
+    // gives an operation that has failed at once (one error logged) and ends
+    // at its turn. Never null.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
+    // Objects (and then entries of component fields) a queued load builds
+    // per frame; at least 1. 16 unless set.
+    static void SetObjectsLoadedPerFrame(int count);
+    static int ObjectsLoadedPerFrame();
+    // Queued operations not yet done.
+    static int PendingOperationsCount();
+
     static void MoveGameObjectToScene(GameObject* object, Scene scene);
     // Moves the root of the object's hierarchy to the kept-objects scene.
     static void DontDestroyOnLoad(Object* object);
@@ -75,9 +103,11 @@ public:
     static Event<Scene>& sceneUnloaded();
     static Event<Scene, Scene>& activeSceneChanged();
 
-    // Engine use: the two steps of a load.
+    // Engine use: the two steps of a load, and the scene of the build list
+    // entry made of built roots and activated.
     static int BeginLoad(const std::string& name, int buildIndex, const std::string& path);
     static void Activate(int handle, LoadSceneMode mode);
+    static Scene ActivateBuilt(int buildIndex, std::vector<std::unique_ptr<GameObject>> roots, LoadSceneMode mode);
 
     static void Reset();
 };

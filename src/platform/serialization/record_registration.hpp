@@ -11,6 +11,7 @@
 #include <typeindex>
 
 #include "platform/serialization/json_serializer.hpp"
+#include "platform/serialization/record_type_info.hpp"
 #include "platform/serialization/runtime_type.hpp"
 #include "platform/serialization/type_registry.hpp"
 
@@ -19,24 +20,7 @@ namespace Engine {
 template <class T, class... Bases>
 const TypeInfo& RegisterRecord(std::string fullName) {
     static_assert(IsDescribed<T>, "a record type needs its fields described");
-    static_assert(std::is_default_constructible_v<T>, "a record type needs a default construction");
-    static_assert((std::is_base_of_v<Bases, T> && ...), "every listed base must be a base of the record");
-    static_assert((std::has_virtual_destructor_v<Bases> && ...),
-                  "a record is owned through its base, which needs a virtual destructor");
-    TypeInfo info;
-    info.fullName = std::move(fullName);
-    info.type = typeid(T);
-    info.kind = TypeKind::Record;
-    info.isA = [](std::type_index base) { return base == typeid(T) || ((base == typeid(Bases)) || ...); };
-    info.upcast = [](void* object, std::type_index base) -> void* {
-        T* self = static_cast<T*>(object);
-        if (base == typeid(T)) return self;
-        void* result = nullptr;
-        (void)((base == typeid(Bases) ? (result = static_cast<Bases*>(self), true) : false) || ...);
-        return result;
-    };
-    info.createRecord = []() -> void* { return new T(); };
-    info.deleteRecord = [](void* object) { delete static_cast<T*>(object); };
+    TypeInfo info = detail::RecordTypeInfo<T, Bases...>(std::move(fullName));
     info.readJson = [](void* object, std::string_view text, JsonForm form) {
         FromJson(text, *static_cast<T*>(object), form);
     };

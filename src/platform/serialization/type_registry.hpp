@@ -48,6 +48,9 @@ struct TypeInfo {
     // Reads the members of a parsed JSON object into an object of the type.
     void (*readNode)(void* object, const JsonNode& node, JsonForm form) = nullptr;
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
+    // Records that content may name (RegisterContentRecord): reads the
+    // "fields" object of a content entry into an object of the type.
+    void (*readContentRecord)(void* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
 };
 
 class TypeRegistry {

@@ -1,26 +1,54 @@
 #pragma once
-// PlayerAbilitiesManager: the abilities module. This is its first form,
-// with what the currency views and the overlay read: its model's IsEnabled
-// (from the remote configuration), which switches the abilities feature and
-// with it the Bones currency bar. The abilities issue completes it. Bound
-// in the containers also as UI::IAbilitiesFeature.
+// PlayerAbilitiesManager: the abilities module (application-wide). This is
+// the part the containers make and the currency views and the overlay read:
+// it holds its constructor arguments (its copy of the remote abilities
+// configuration, the skills savings, the ability factory and its logger)
+// and its model's switch, from the configuration, which turns the
+// abilities feature and with it the Bones currency bar on or off. The
+// abilities complete it. Bound in the containers under its class and
+// UI::IAbilitiesFeature.
+#include <memory>
+#include <utility>
+
+#include "core/logging/fyrn_logger.hpp"
 #include "inventory/currency/views/currency_view_services.hpp"
+#include "platform/di/container.hpp"
+#include "skills/ability_factory.hpp"
+#include "skills/i_skills_savings.hpp"
+#include "skills/player_abilities_config.hpp"
 
 namespace Skills {
 
+class PlayerAbilitiesModel {
+public:
+    bool IsEnabled() const { return isEnabled; }
+    bool isEnabled = false;
+};
+
 class PlayerAbilitiesManager : public UI::IAbilitiesFeature {
 public:
-    struct AbilitiesModel {
-        bool IsEnabled = false;
-    };
+    using DiInterfaces = Engine::DI::Interfaces<UI::IAbilitiesFeature>;
 
-    explicit PlayerAbilitiesManager(bool isEnabled) { model.IsEnabled = isEnabled; }
+    PlayerAbilitiesManager(PlayerAbilitiesConfig playerAbilitiesConfig, ISkillsSavings* skillsSavings,
+                           std::shared_ptr<AbilityFactory> abilityFactory,
+                           std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger)
+        : playerAbilitiesConfig(std::move(playerAbilitiesConfig)),
+          skillsSavings(skillsSavings),
+          abilityFactory(std::move(abilityFactory)),
+          logger(std::move(logger)) {
+        model.isEnabled = this->playerAbilitiesConfig.isEnabled;
+    }
+    // A manager with only its switch: no savings, factory or logger.
+    explicit PlayerAbilitiesManager(bool isEnabled) { model.isEnabled = isEnabled; }
 
-    const AbilitiesModel& Model() const { return model; }
-    bool IsAbilitiesEnabled() const override { return model.IsEnabled; }
+    const PlayerAbilitiesModel& Model() const { return model; }
+    bool IsAbilitiesEnabled() const override { return model.IsEnabled(); }
 
-private:
-    AbilitiesModel model;
+    PlayerAbilitiesConfig playerAbilitiesConfig;
+    ISkillsSavings* skillsSavings = nullptr;
+    std::shared_ptr<AbilityFactory> abilityFactory;
+    std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger;
+    PlayerAbilitiesModel model;
 };
 
 }  // namespace Skills

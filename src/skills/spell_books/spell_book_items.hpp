@@ -8,6 +8,7 @@
 #include "inventory/items/item_ui_data.hpp"
 #include "inventory/items/items_store.hpp"
 #include "platform/ui/sprite.hpp"
+#include "skills/skills_view_config.hpp"
 
 namespace Skills {
 
@@ -28,7 +29,10 @@ public:
     BOOST_DESCRIBE_CLASS(SpellBookItemData, (), (icon, name, manyItemsName, description), (), ())
 };
 
-class SpellBookItems : public Inventory::ItemsStore<SpellBookItemData, SpellBookItems> {
+// The store is also the spell books' game data and views for the skills.
+class SpellBookItems : public Inventory::ItemsStore<SpellBookItemData, SpellBookItems>,
+                       public ISpellBooksGameData,
+                       public ISpellBooksViewsContainer {
 public:
     using Base = Inventory::ItemsStore<SpellBookItemData, SpellBookItems>;
     static constexpr const char* ITEM_KEY_PREFIX = "spell_book";

@@ -9,7 +9,7 @@
 #include "core/quality/quality_optimiser.hpp"
 #include "core/quality/quality_savings.hpp"
 #include "core/quality/quality_settings_manager.hpp"
-#include "core/scene_loading/splash_screen.hpp"
+#include "core/scene_loading/splash_screen_events.hpp"
 #include "fixtures/platform_test.hpp"
 #include "persistence/prefs/common_prefs.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -95,7 +95,7 @@ TEST_F(QualityTest, AnInvalidSavedLevelOrFrameRateGivesTheDefaultWithOneErrorLin
     QualityController::Initialize();
     EXPECT_EQ(QualitySettingsManager::GetCurrentQualityLevelType(), QualityLevelType::High);
     EXPECT_EQ(CountLogsContaining("The saved quality level 7 is no quality level; High is used"), 1);
-    Core::SplashScreen::OnSplashEndLoading().Raise();
+    Core::SplashScreenEvents::OnSplashEndLoading().Raise();
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     EXPECT_EQ(CountLogsContaining("The saved frame rate 100000 is no valid frame rate; 60 is used"), 1);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
@@ -107,16 +107,16 @@ TEST_F(QualityTest, TheSavedFrameRateAppliesOnceAtTheSplashsEndOfLoading) {
     Engine::Time::SetTargetFrameRate(60);
     QualityController::Initialize();
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
-    Core::SplashScreen::OnSplashEndLoading().Raise();
+    Core::SplashScreenEvents::OnSplashEndLoading().Raise();
     EXPECT_EQ(Engine::Time::targetFrameRate(), 30);
     QualityController::SetFps(45);
     EXPECT_EQ(Savings().FpsCount(), 45);
     Engine::Time::SetTargetFrameRate(60);
-    Core::SplashScreen::OnSplashEndLoading().Raise();  // the handler removed itself
+    Core::SplashScreenEvents::OnSplashEndLoading().Raise();  // the handler removed itself
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
     QualityController::Initialize();
     QualityController::Dispose();
-    Core::SplashScreen::OnSplashEndLoading().Raise();
+    Core::SplashScreenEvents::OnSplashEndLoading().Raise();
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
 }
 

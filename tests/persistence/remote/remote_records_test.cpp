@@ -221,7 +221,8 @@ TEST_F(RemoteRecordsTest, EveryContentDefaultReadsWithoutAnError) {
     config = ContentDefaults();
     Publish();
     using A = Persistence::AbTestController;
-    EXPECT_TRUE(A::LevelLocationsInfo().empty());
+    ASSERT_EQ(A::LevelLocationsInfo().size(), 1u) << "the sample location";
+    EXPECT_EQ(A::LevelLocationsInfo()[0].levelsInfos.levels.at(0).LevelKey(), "sample_level");
     EXPECT_TRUE(A::MissionChapterList()->missionChapters.empty());
     A::PlayerDifficultyInfo();
     EXPECT_FALSE(A::VipRemoteInfo()->isVipAvailable);

@@ -3,14 +3,18 @@
 // application's container is built) and left (when it is torn down at
 // quit), for the siege's replay of the time away and the survivors' daily
 // activity.
+#include "platform/di/container.hpp"
+
 namespace Persistence {
 
-class PlayerGameTimeSaveController {
+class PlayerGameTimeSaveController : public Engine::DI::IInitializable, public Engine::DI::IDisposable {
 public:
+    using DiInterfaces = Engine::DI::Interfaces<Engine::DI::IInitializable, Engine::DI::IDisposable>;
+
     // GeneralSavings.EnterGameTime = FyrnDateTime.Now.
-    void Initialize();
+    void Initialize() override;
     // GeneralSavings.ExitGameTime = FyrnDateTime.Now.
-    void Dispose();
+    void Dispose() override;
 };
 
 }  // namespace Persistence

@@ -1,0 +1,14 @@
+#include "app/installers/game_installer.hpp"
+
+#include "progression/combo_streak_config.hpp"
+#include "progression/combo_streak_manager.hpp"
+
+namespace Game {
+
+void GameInstaller::InstallBindings(Engine::DI::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<Progression::ComboStreakManager>()
+        .WithArguments(static_cast<const Progression::ComboStreakConfig*>(comboStreakConfig.Get()))
+        .NonLazy();
+}
+
+}  // namespace Game

@@ -1,0 +1,102 @@
+#include "app/scene_root/game_level_manager.hpp"
+
+#include <optional>
+
+#include "app/scene_root/completed_levels.hpp"
+#include "base/level_savings.hpp"
+#include "level/all_levels_settings.hpp"
+#include "level/first_level_creation_controller.hpp"
+#include "level/level_to_load_save_data.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/util/static_reset.hpp"
+#include "units/main_character.hpp"
+#include "world_map/level_locations_data_handler.hpp"
+
+namespace Level {
+namespace {
+
+using WorldMap::LevelLocationsDataHandler;
+using WorldMap::LocationType;
+
+struct GameLevelState {
+    Engine::Event<const std::string&> levelCompleted;
+    bool isTestLevelFromDebug = false;
+};
+
+GameLevelState& State() {
+    static GameLevelState state;
+    static const bool registered = Engine::StaticReset::Register([] {
+        state.levelCompleted.Clear();
+        state.isTestLevelFromDebug = false;
+    });
+    (void)registered;
+    return state;
+}
+
+Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
+
+}  // namespace
+
+Engine::Event<const std::string&>& GameLevelManager::OnLevelCompleted() { return State().levelCompleted; }
+bool GameLevelManager::IsTestLevelFromDebug() { return State().isTestLevelFromDebug; }
+void GameLevelManager::SetIsTestLevelFromDebug(bool value) { State().isTestLevelFromDebug = value; }
+
+void GameLevelManager::Awake() {
+    if (IsTestLevel() && testLevel.LevelKey() == AllLevelsSettings::GetPlayerBaseLevelKey())
+        LevelToLoadSaveData::SetIsOnBase(true);
+}
+
+std::string GameLevelManager::ChooseLevelKey() {
+    if (IsTestLevel()) return testLevel.LevelKey();
+    std::string key = LevelToLoadSaveData::CurrentGameLevelKey();
+    LocationType location = Savings().CurrentLocation();
+
+    if (FirstLevelCreationController::IsFirstLevelCreation() &&
+        LevelLocationsDataHandler::TryRefreshLocation(location, false)) {
+        key = LevelLocationsDataHandler::GetCurrentLocationLevelKey(location, false).value_or(std::string());
+        if (std::optional<WorldMap::RefreshingLocationSavedInfo> record =
+                LevelLocationsDataHandler::GetRefreshingLocationSavedInfo(location)) {
+            record->wasLocationVisited = true;
+            Savings().SetRefreshingLocationSavedInfo(location, record);
+        }
+    }
+    if (LevelLocationsDataHandler::IsValidLocation(location) && !key.empty() &&
+        LevelLocationsDataHandler::IsValidLevel(key) && LevelLocationsDataHandler::IsValidSubLevel(key))
+        return key;
+    if (!LevelLocationsDataHandler::IsValidLocation(location) || location == LocationType::None) {
+        location = LevelLocationsDataHandler::GetFirstLocation();
+        Savings().SetCurrentLocation(location);
+    }
+    if (LevelLocationsDataHandler::IsValidSubLevel(key)) {
+        key = LevelLocationsDataHandler::GetCurrentLocationLevelKey(location, true).value_or(std::string());
+        return key;
+    }
+    key = Savings().LastLoadedParentLevelKey();
+    if (!LevelLocationsDataHandler::IsValidLevel(key)) {
+        location = LevelLocationsDataHandler::GetFirstLocation();
+        Savings().SetCurrentLocation(location);
+        key = LevelLocationsDataHandler::GetCurrentLocationLevelKey(location, true).value_or(std::string());
+    }
+    return key;
+}
+
+void GameLevelManager::CreateLevel() {
+    BaseLevelManager::CreateLevel();
+    const std::string key = ChooseLevelKey();
+    LevelToLoadSaveData record = Savings().LevelToLoadSaveData();
+    record.currentGameLevelKey = key;
+    record.isOnBase = false;
+    Savings().SetLevelToLoadSaveData(record);
+    LevelLocationsDataHandler::TryAdjustCurrentLocation(key);
+    StartLevel(key, mainCharacterTemplate.Get());
+}
+
+void GameLevelManager::OnCurrentLevelFinished() {
+    Level* level = currentLevel.Get();
+    if (level == nullptr) return;
+    const std::string key = level->levelKey;
+    Game::RememberCompletedLevel(key);
+    OnLevelCompleted().Raise(key);
+}
+
+}  // namespace Level

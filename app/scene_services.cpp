@@ -1,0 +1,152 @@
+#include "app/scene_services.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/level_savings.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level_to_load_save_data.hpp"
+#include "missions/mission_chapter_list.hpp"
+#include "missions/missions_manager.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/serialization/reflection.hpp"
+#include "progression/cartoon_remote_config.hpp"
+#include "ui/scene_loading/scene_loader.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "units/main_character_saving.hpp"
+#include "windows/game_window.hpp"
+#include "windows/mission_window.hpp"
+#include "windows/universal_window.hpp"
+#include "world_map/level_locations_data.hpp"
+#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/loading_hints_data.hpp"
+
+namespace Game {
+namespace {
+
+void FillHintWindowContent(Core::LocationInfo& location, Core::HintInfo& hint) {
+    const WorldMap::LocationType current = Persistence::SaveManager::LevelSavings().CurrentLocation();
+    if (const WorldMap::LocationInfo* info = WorldMap::LevelLocationsData::GetLocationInfo(current)) {
+        location.locationName = info->LocationNameUpper();
+        location.locationSprite = info->locationImage;
+    }
+    if (const WorldMap::LocationDifficultyInfo* difficulty =
+            WorldMap::LevelLocationsData::GetLocationDifficultyInfo(current)) {
+        location.locationDifficulty = difficulty->difficultyName;
+        location.locationDifficultyColor = difficulty->difficultyMainColor;
+    }
+    const WorldMap::LoadingHintsData* hints = WorldMap::LoadingHintsData::Instance();
+    if (hints == nullptr) return;
+    const Missions::MissionChapterInfo* chapter = Missions::MissionsManager::CurrentChapterInfo();
+    const WorldMap::HintInfo* entry = chapter != nullptr && !chapter->hintInfoKey.key.empty()
+                                          ? hints->GetHintInfoByKey(chapter->hintInfoKey.key)
+                                          : hints->GetRandomHintInfo();
+    if (entry == nullptr || !entry->hint) return;
+    hint.icon = entry->hint->Icon();
+    hint.title = entry->hint->Title();
+    hint.description = entry->hint->Description();
+}
+
+// The location service's saved state: the level savings.
+class LevelLocationSavings final : public WorldMap::ILocationSavings {
+public:
+    WorldMap::LocationType CurrentLocation() const override { return Savings().CurrentLocation(); }
+    void SetCurrentLocation(WorldMap::LocationType value) override { Savings().SetCurrentLocation(value); }
+    WorldMap::LocationSaveInfo GetLocationSaveInfo(WorldMap::LocationType type) const override {
+        return Savings().GetLocationSaveInfo(type);
+    }
+    void SetLocationSaveInfo(WorldMap::LocationType type, const WorldMap::LocationSaveInfo& value) override {
+        Savings().SetLocationSaveInfo(type, value);
+    }
+    std::optional<WorldMap::RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(
+        WorldMap::LocationType type) const override {
+        return Savings().GetRefreshingLocationSavedInfo(type);
+    }
+    void SetRefreshingLocationSavedInfo(WorldMap::LocationType type,
+                                        const std::optional<WorldMap::RefreshingLocationSavedInfo>& value) override {
+        Savings().SetRefreshingLocationSavedInfo(type, value);
+    }
+
+private:
+    static Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
+};
+
+void RecordVisitedLocation(const std::string& levelKey) {
+    const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey);
+    if (location == WorldMap::LocationType::None) return;
+    const Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    std::vector<WorldMap::LocationType> visited = savings.VisitedLocations();
+    if (std::find(visited.begin(), visited.end(), location) != visited.end()) return;
+    visited.push_back(location);
+    savings.SetVisitedLocations(visited);
+}
+
+// The level's windows: the game window, the overlay and the mission window.
+void OpenLevelWindows() {
+    UI::WindowManager* windows = UI::WindowManager::Instance();
+    if (windows == nullptr) return;
+    windows->ShowWindow<UI::GameWindow>();
+    windows->ShowWindow<UI::UniversalWindow>();
+    windows->ShowWindow<UI::MissionWindow>();
+}
+
+#ifdef HF_DEVELOPER_TOOLS
+template <class E>
+std::string CheckEnumWord(const std::string& word, const char* what, E none) {
+    E value{};
+    if (!Engine::EnumFromName(word, value) || value == none) return std::string("unknown ") + what + " " + word;
+    return {};
+}
+
+void RegisterLoadSceneCommand() {
+    Engine::InputScript::Command command;
+    command.name = "load-scene";
+    command.check = [](const std::vector<std::string>& words) -> std::string {
+        if (words.size() != 2) return "expected \"<seconds> load-scene <SceneType> <LoadingViewType>\"";
+        std::string error = CheckEnumWord(words[0], "SceneType", Core::SceneType::None);
+        if (error.empty()) error = CheckEnumWord(words[1], "LoadingViewType", Core::LoadingViewType::None);
+        return error;
+    };
+    command.run = [](const std::vector<std::string>& words) {
+        Core::SceneType scene{};
+        Core::LoadingViewType view{};
+        Engine::EnumFromName(words[0], scene);
+        Engine::EnumFromName(words[1], view);
+        Core::SceneLoader::LoadScene(scene, view);
+    };
+    Engine::InputScript::RegisterCommand(std::move(command));
+}
+#endif
+
+}  // namespace
+
+void ConnectSceneServices() {
+    Core::SceneLoader::Sources sources;
+    sources.isOnBase = [] { return Level::LevelToLoadSaveData::IsOnBase(); };
+    sources.isCartoonToShow = [] {
+        const auto cartoon = Persistence::AbTestController::CartoonRemoteConfig();
+        return cartoon && cartoon->isCartoonEnabled && !Level::LevelToLoadSaveData::IsCartoonEnded();
+    };
+    sources.currentLevelKey = []() -> std::string {
+        if (!Level::BaseLevelManager::IsInstanceExist()) return {};
+        const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+        return level != nullptr ? level->levelKey : std::string();
+    };
+    sources.hintWindowContent = &FillHintWindowContent;
+    Core::SceneLoader::SetSources(std::move(sources));
+    Level::BaseLevelManager::SetVisitedLocationRecorder(&RecordVisitedLocation);
+    static LevelLocationSavings locationSavings;
+    WorldMap::LevelLocationsDataHandler::SetSavings(&locationSavings);
+    Units::MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
+        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
+    });
+    Level::BaseLevelManager::SetLevelWindowsOpener(&OpenLevelWindows);
+#ifdef HF_DEVELOPER_TOOLS
+    RegisterLoadSceneCommand();
+#endif
+}
+
+}  // namespace Game

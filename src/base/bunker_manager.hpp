@@ -1,0 +1,21 @@
+#pragma once
+// BunkerManager: the base's bunker. This is the part the containers make: it
+// holds its constructor arguments; the bunker completes it.
+#include <memory>
+#include <utility>
+
+#include "base/bunker_config.hpp"
+#include "base/bunker_remote_settings.hpp"
+
+namespace Base {
+
+class BunkerManager {
+public:
+    BunkerManager(const BunkerConfig* bunkerConfig, std::shared_ptr<BunkerRemoteSettings> bunkerRemoteSettings)
+        : bunkerConfig(bunkerConfig), bunkerRemoteSettings(std::move(bunkerRemoteSettings)) {}
+
+    const BunkerConfig* bunkerConfig;
+    std::shared_ptr<BunkerRemoteSettings> bunkerRemoteSettings;
+};
+
+}  // namespace Base

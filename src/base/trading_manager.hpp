@@ -1,0 +1,27 @@
+#pragma once
+// TradingManager: trading with the survivors (one per scene). This is the
+// part the containers make: it holds its constructor arguments; trading
+// completes it.
+#include <memory>
+#include <utility>
+
+#include "base/survivors_data.hpp"
+#include "base/trading_common_data.hpp"
+#include "base/trading_remote_info.hpp"
+
+namespace Base {
+
+class TradingManager {
+public:
+    TradingManager(const TradingCommonData* tradingCommonData, std::shared_ptr<TradingRemoteInfo> tradingRemoteInfo,
+                   const SurvivorsData* survivorsData)
+        : tradingCommonData(tradingCommonData),
+          tradingRemoteInfo(std::move(tradingRemoteInfo)),
+          survivorsData(survivorsData) {}
+
+    const TradingCommonData* tradingCommonData;
+    std::shared_ptr<TradingRemoteInfo> tradingRemoteInfo;
+    const SurvivorsData* survivorsData;
+};
+
+}  // namespace Base

@@ -1,0 +1,25 @@
+#pragma once
+// FortuneWheelManager: the fortune wheel (one per scene). This is the part
+// the containers make: it holds its constructor arguments (the wheel's scene
+// template and its remote record); the fortune wheel completes it.
+#include <memory>
+#include <utility>
+
+#include "offers/fortune_wheel_remote_info.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object.hpp"
+
+namespace FortuneWheel {
+
+class FortuneWheelManager {
+public:
+    FortuneWheelManager(Engine::Ref<Engine::GameObject> fortuneWheelTemplate,
+                        std::shared_ptr<Models::FortuneWheelRemoteInfo> fortuneWheelRemoteInfo)
+        : fortuneWheelTemplate(std::move(fortuneWheelTemplate)),
+          fortuneWheelRemoteInfo(std::move(fortuneWheelRemoteInfo)) {}
+
+    Engine::Ref<Engine::GameObject> fortuneWheelTemplate;
+    std::shared_ptr<Models::FortuneWheelRemoteInfo> fortuneWheelRemoteInfo;
+};
+
+}  // namespace FortuneWheel

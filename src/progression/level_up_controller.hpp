@@ -1,0 +1,11 @@
+#pragma once
+// LevelUpController: the level-up of the player's experience (made by the
+// scene container with no arguments). Its work comes with the progression.
+
+namespace Progression {
+
+class LevelUpController {
+public:
+};
+
+}  // namespace Progression

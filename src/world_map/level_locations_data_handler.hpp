@@ -1,0 +1,71 @@
+#pragma once
+// LevelLocationsDataHandler: the locations of the world map and their
+// levels, over the remote list of level locations, with the saved current
+// location and each location's saved current level. This is the part that
+// start-up and the level managers use; the world map completes it (the
+// sub-levels and their entry points, the time-limited locations, the
+// rotation rules and their events).
+//
+// The list order is the order of every search and names the first
+// location. A location type listed twice keeps its first entry (one error).
+// Refreshing locations are the ones the refreshing settings list: a refresh
+// is due when the location's period has passed since its last refresh (or
+// it never had one), or when it is forced and the location has forced
+// refreshes left; a refresh moves the location to its next level in list
+// order and starts a new period.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inventory/items/location_type.hpp"
+#include "world_map/i_location_savings.hpp"
+#include "world_map/level_locations_infos.hpp"
+#include "world_map/refreshing_location_saved_info.hpp"
+#include "world_map/refreshing_locations_settings.hpp"
+
+namespace WorldMap {
+
+class LevelLocationsDataHandler {
+public:
+    using RefreshingSettingsSource = std::function<std::shared_ptr<RefreshingLocationsSettings>()>;
+
+    // Stores the list and the source of the refreshing settings (read each
+    // time they are needed) and maps each location type to its entry.
+    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos, RefreshingSettingsSource source);
+    static void Dispose();
+    // The saved location state it reads and writes (installed at start-up;
+    // none: the defaults, nothing stored). Kept across Dispose.
+    static void SetSavings(ILocationSavings* savings);
+    static const std::vector<LevelLocationsInfo>& LevelLocationsInfos();
+
+    // The first location holding the level; None when none does.
+    static LocationType GetLocationByLevel(const std::string& levelKey);
+    // The type of the list's first entry; None for an empty list.
+    static LocationType GetFirstLocation();
+    static bool IsValidLocation(LocationType locationType);
+    // A key of a level of any location.
+    static bool IsValidLevel(const std::string& levelKey);
+    // True for a key that is no sub-level (sub-levels come with the world
+    // map's level catalogue: every key is a plain level here).
+    static bool IsValidSubLevel(const std::string& levelKey);
+    static bool IsTimeLimitedLocation(LocationType locationType);
+
+    // The location's saved current level when it belongs to the location
+    // (and, when asked, was not played once); else the first level of the
+    // location that qualifies; none when none does.
+    static std::optional<std::string> GetCurrentLocationLevelKey(LocationType locationType, bool shouldSkipPlayedOnce);
+    // Keeps the saved current location when it holds the level, else stores
+    // the first location holding it (None when none does); whether one holds
+    // it.
+    static bool TryAdjustCurrentLocation(const std::string& levelKey);
+    // The location's saved refresh record; for a refreshing location without
+    // one, a new record dated now; none for other locations.
+    static std::optional<RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(LocationType locationType);
+    // Refreshes the location when it is a refreshing one and its refresh is
+    // due (above); whether it did.
+    static bool TryRefreshLocation(LocationType locationType, bool isByForce);
+};
+
+}  // namespace WorldMap

@@ -1,0 +1,65 @@
+#pragma once
+// LoadingHintsData: the gameplay hints that the hint loading window shows
+// while a scene loads (a settings asset reached as a singleton): a table of
+// hint entries by key. A story chapter may name the entry shown while it is
+// current (its HintInfoKey); otherwise a random entry is shown.
+//
+// An entry holds one hint of a kind (IHint): an icon, a title and a
+// description. CustomHint gives its own three; the kinds that take them from
+// buildings, crafting groups and locations come with those subsystems.
+//
+// Lookups never fail: an empty table gives none (one error), and a key that
+// is not in the table gives a random entry (one error naming the key).
+#include <boost/describe/class.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/singleton/settings_asset_singleton.hpp"
+#include "platform/object/object.hpp"
+#include "platform/ui/sprite.hpp"
+
+namespace WorldMap {
+
+class IHint {
+public:
+    virtual ~IHint() = default;
+    virtual Engine::Ref<Engine::Sprite> Icon() const = 0;
+    virtual std::string Title() const = 0;
+    virtual std::string Description() const = 0;
+};
+
+class CustomHint : public IHint {
+public:
+    Engine::Ref<Engine::Sprite> hintIcon;
+    std::string title;
+    std::string description;
+
+    Engine::Ref<Engine::Sprite> Icon() const override { return hintIcon; }
+    std::string Title() const override { return title; }
+    std::string Description() const override { return description; }
+
+    BOOST_DESCRIBE_CLASS(CustomHint, (), (hintIcon, title, description), (), ())
+};
+
+struct HintInfo {
+    std::shared_ptr<IHint> hint;
+};
+BOOST_DESCRIBE_STRUCT(HintInfo, (), (hint))
+
+class LoadingHintsData : public FyrnCommon::Singleton::SettingsAssetSingleton<LoadingHintsData> {
+public:
+    std::map<std::string, HintInfo> hintInfosByKeys;
+
+    std::vector<std::string> AllKeys() const;
+    // One entry drawn with equal chance among all (the shared random source);
+    // none when the table is empty.
+    const HintInfo* GetRandomHintInfo() const;
+    // The entry of the key; a random one when the key is not in the table.
+    const HintInfo* GetHintInfoByKey(const std::string& key) const;
+
+    BOOST_DESCRIBE_CLASS(LoadingHintsData, (), (hintInfosByKeys), (), ())
+};
+
+}  // namespace WorldMap

@@ -1,0 +1,24 @@
+#pragma once
+// TemporaryLocationsManager: the time-limited locations (application-wide).
+// This is the part the containers make: it holds its constructor arguments;
+// the world map completes it.
+#include <memory>
+#include <utility>
+
+#include "world_map/temporary_locations_common_data.hpp"
+#include "world_map/temporary_locations_remote_info.hpp"
+
+namespace WorldMap {
+
+class TemporaryLocationsManager {
+public:
+    TemporaryLocationsManager(std::shared_ptr<TemporaryLocationsRemoteInfo> temporaryLocationsRemoteInfo,
+                              const TemporaryLocationsCommonData* temporaryLocationsCommonData)
+        : temporaryLocationsRemoteInfo(std::move(temporaryLocationsRemoteInfo)),
+          temporaryLocationsCommonData(temporaryLocationsCommonData) {}
+
+    std::shared_ptr<TemporaryLocationsRemoteInfo> temporaryLocationsRemoteInfo;
+    const TemporaryLocationsCommonData* temporaryLocationsCommonData;
+};
+
+}  // namespace WorldMap
