@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "app/console_commands.hpp"
+#include "app/equipment_services.hpp"
 #include "app/game_general_info_provider.hpp"
 #include "app/game_version_fix_services.hpp"
 #include "app/installers/application_installer.hpp"
@@ -129,6 +130,8 @@ void ConnectServices() {
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
     InstallLostBackpackServices();
+    // The weapons, holsters and clothes on a unit's body.
+    InstallEquipmentServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
     // The remote switch that may silence the game.

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/units_scenario_equipment.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
@@ -617,6 +618,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     }
     WalkFrames(transcript, scene, nullptr, 60);
     PrintPositions(transcript, scene);
+
+    // The weapons, holsters, armour, clothes and the combat reactions.
+    RunEquipmentScenario(out, transcript.frame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     transcript.Line("end");
     return 0;
 }

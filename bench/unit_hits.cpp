@@ -2,7 +2,10 @@
 // TryDealDamage, Hit, OnHit (health and two more listeners), and 100
 // moving enemies run their physics step through the update loop. Against a
 // plain loop doing the same arithmetic over 100 structs in the same run.
-// Heap allocations are counted over the frames: the target is none.
+// Two more runs put the hit units behind a damage blocker: armour (an
+// infinite pool, share 0.3) and clothes (a worn jacket with a visual, whose
+// durability never runs out). Heap allocations are counted over the frames:
+// the target is none.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,22 +14,30 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "combat/clothes_helper.hpp"
+#include "combat/items/backpack_clothes_item.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/platform.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/util/quaternion.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
 #include "units/core/enemy.hpp"
+#include "units/core/unit_model.hpp"
+#include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damageable_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
+#include "units/equipment/clothes_unit_component.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
 
 namespace {
 
@@ -37,8 +48,14 @@ constexpr float kStep = 0.02f;
 // No ratio target: only allocations.
 const bool kRow = bench::ReportRow("unit hits and enemy steps, 600 frames", "BM_UnitHitsAndEnemySteps",
                                    "BM_PlainStructs", "-", "allocs_per_frame", "0");
+const bool kArmourRow = bench::ReportRow("unit hits behind armour, 600 frames", "BM_UnitHitsBehindArmour",
+                                         "BM_PlainStructs", "-", "allocs_per_frame", "0");
+const bool kClothesRow = bench::ReportRow("unit hits behind clothes, 600 frames", "BM_UnitHitsBehindClothes",
+                                          "BM_PlainStructs", "-", "allocs_per_frame", "0");
 
-Units::Enemy* MakeEnemy(int index) {
+enum class Blocker { None, Armour, Clothes };
+
+Units::Enemy* MakeEnemy(int index, Blocker blocker = Blocker::None) {
     Engine::GameObject* go = Engine::GameObject::Create("Enemy" + std::to_string(index));
     go->SetActive(false);
     go->transform()->SetPosition(glm::vec3(static_cast<float>(index % 10) * 3, 0, static_cast<float>(index / 10) * 3));
@@ -54,19 +71,45 @@ Units::Enemy* MakeEnemy(int index) {
     health->defaultHealthCount = 1e7f;
     auto* damageable = go->AddComponent<Units::DamageableUnitComponent>();
     enemy->unitComponents = {health, damageable};
+    Units::ClothesUnitComponent* clothes = nullptr;
+    if (blocker == Blocker::Armour) {
+        auto* armour = go->AddComponent<Units::ArmorUnitComponent>();
+        armour->defaultDamageBlock = 0.3f;
+        armour->defaultArmorCount = 1;
+        armour->isInfiniteArmor = true;
+        enemy->unitComponents.emplace_back(armour);
+        enemy->damageBlockComponentIfClothesEnabled = armour;
+    } else if (blocker == Blocker::Clothes) {
+        auto* modelObject = Engine::GameObject::Create("Model");
+        modelObject->transform()->SetParent(go->transform(), false);
+        auto* model = modelObject->AddComponent<Units::UnitModel>();
+        model->meshRenderer = modelObject->AddComponent<Engine::SkinnedMeshRenderer>();
+        enemy->unitModel = model;
+        clothes = go->AddComponent<Units::ClothesUnitComponent>();
+        enemy->unitComponents.emplace_back(clothes);
+        enemy->damageBlockComponentIfClothesEnabled = clothes;
+    }
     go->SetActive(true);
     enemy->InitializeRuntimeComponents();
     enemy->Initialize(nullptr);
     enemy->UnitSpawned(false);
+    if (clothes != nullptr)
+        clothes->TryEquipItem(std::make_shared<Character::Inventory::BackpackClothesItem>("clothes_jacket", 1, "",
+                                                                                          Combat::EquipmentType::Body));
     return enemy;
 }
 
 struct Fixture {
-    Fixture() {
-        bench::StartGameScene();
+    explicit Fixture(Blocker blocker = Blocker::None) {
+        // The clothes read their item record and visual from the sample pack.
+        bench::StartGameScene(blocker == Blocker::Clothes ? bench::SampleContent::Yes : bench::SampleContent::No);
+        auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
+        jacket->maxDurability = 1e9f;
+        jacket->armorInfos.push_back({30, Units::ArmorType::Default});
+        Combat::ClothesHelper::SetModification("clothes_jacket", jacket);
         loop = Core::UpdateManager::Instance();
         for (int i = 0; i < kUnits; ++i) {
-            hitUnits.push_back(MakeEnemy(i));
+            hitUnits.push_back(MakeEnemy(i, blocker));
             auto* damageable = hitUnits.back()->GetUnitComponent<Units::DamageableUnitComponent>();
             damageables.push_back(damageable);
             subscriptions.push_back(
@@ -87,8 +130,11 @@ struct Fixture {
     ~Fixture() { Engine::Platform::Reset(); }
 
     void Frame() {
+        const Units::ArmorDamageInfo armourInfos[] = {{1, Units::ArmorType::Default}};
         for (Units::DamageableUnitComponent* d : damageables) {
-            Units::DamageableInfo info(1, false, attacker, glm::vec3(0), glm::vec3(0, 0, 1), 1.0f, nullptr);
+            Units::DamageableInfo info(4, false, attacker, glm::vec3(0), glm::vec3(0, 0, 1), 1.0f, nullptr, true,
+                                       Units::ModificatorType::None, Units::DamageType::Base,
+                                       std::span<const Units::ArmorDamageInfo>(armourInfos));
             benchmark::DoNotOptimize(d->TryDealDamage(info));
         }
         loop->FixedUpdate();
@@ -104,9 +150,16 @@ struct Fixture {
     long hitsSeen = 0;
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
+// One fixture at a time: each resets the platform.
+Fixture& Shared(Blocker blocker) {
+    static std::unique_ptr<Fixture> fixture;
+    static Blocker current = Blocker::None;
+    if (fixture == nullptr || current != blocker) {
+        fixture.reset();
+        fixture = std::make_unique<Fixture>(blocker);
+        current = blocker;
+    }
+    return *fixture;
 }
 
 // The same arithmetic, plain: a health struct with its listeners, and a
@@ -163,14 +216,22 @@ void Report(benchmark::State& state, long allocations) {
     state.SetItemsProcessed(state.iterations() * kFrames * kUnits * 2);
 }
 
-void BM_UnitHitsAndEnemySteps(benchmark::State& state) {
-    Fixture& f = Shared();
+void RunFrames(benchmark::State& state, Blocker blocker) {
+    Fixture& f = Shared(blocker);
     long before = bench::AllocationCount();
     for (auto _ : state)
         for (int i = 0; i < kFrames; ++i) f.Frame();
     Report(state, bench::AllocationCount() - before);
 }
+
+void BM_UnitHitsAndEnemySteps(benchmark::State& state) { RunFrames(state, Blocker::None); }
 BENCHMARK(BM_UnitHitsAndEnemySteps)->Unit(benchmark::kMillisecond);
+
+void BM_UnitHitsBehindArmour(benchmark::State& state) { RunFrames(state, Blocker::Armour); }
+BENCHMARK(BM_UnitHitsBehindArmour)->Unit(benchmark::kMillisecond);
+
+void BM_UnitHitsBehindClothes(benchmark::State& state) { RunFrames(state, Blocker::Clothes); }
+BENCHMARK(BM_UnitHitsBehindClothes)->Unit(benchmark::kMillisecond);
 
 void BM_PlainStructs(benchmark::State& state) {
     static PlainFixture f;

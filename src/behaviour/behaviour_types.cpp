@@ -22,10 +22,10 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
     Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
     Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
-    Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
     Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");
     Engine::RegisterComponent<OutlineUnitComponent>("Behaviour.OutlineUnitComponent");
+    Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
 }
 
 }  // namespace Behaviour

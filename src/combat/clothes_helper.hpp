@@ -7,15 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "combat/i_cloth_modification.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/equipment/i_cloth_modification.hpp"
 
 namespace Combat {
-
-// A modification that blocks damage until its durability is spent.
-class DamageBlockClothModification : public IClothModification {
-public:
-    float maxDurability = 0;
-};
 
 class ClothesHelper {
 public:

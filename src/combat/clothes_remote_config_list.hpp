@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/i_cloth_modification.hpp"
+#include "units/equipment/i_cloth_modification.hpp"
 
 namespace Combat {
 

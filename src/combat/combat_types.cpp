@@ -24,6 +24,7 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<EquipmentPanel>("Combat.EquipmentPanel");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
+    Engine::RegisterComponent<MeleeAttackComponent>("Combat.MeleeAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
     Engine::RegisterComponent<SlicingObject>("Combat.SlicingObject");
     Engine::RegisterComponent<StickBodyBreakingPartObject>("Combat.StickBodyBreakingPartObject");

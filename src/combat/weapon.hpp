@@ -14,10 +14,20 @@
 // BackpackItem is the weapon's item, made from its key on first use; a key
 // that no store holds gives a "fist" item.
 //
+// The hand-weapon protocol the units drive (Units::IWeapon): Initialize
+// for a unit type (the flags and the common data of that type), Execute,
+// Equip / UnEquip / IsEquipped, the shooter, DropWeapon (marks it dropped,
+// OnDropped), DestroyWeapon (with shouldDropPickableWeapon and durability
+// left the weapon stays in the world as a pickable weapon, unparented and
+// shown; otherwise its object is destroyed and OnDestroyed raised),
+// TryApplyOverridingData (to the attack component), SetPhysicsEnabled
+// (recorded: the weapon bodies come with the weapons), the pickable and
+// dropped flags, OnDeathAttackStarted and GetIntDamage (the attack's damage
+// for the shooter's unit type, else the Player's, at least 1).
+//
 // As the killing object of the units it kills, the weapon gives its death
-// tuning (no slicing and no part-sticking object yet); TryApplyRemoteConfig
-// applies the remote configuration's death tuning to it. Its physics switch
-// is stored (the weapon's body comes with the weapons).
+// tuning (its slicing and part-sticking objects); TryApplyRemoteConfig
+// applies the remote configuration's death tuning to it.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
@@ -41,8 +51,14 @@ namespace Weapons::Data {
 class BackpackWeaponItem;
 }
 
+namespace Units {
+class BaseObject;
+class BaseUnit;
+}  // namespace Units
+
 namespace Combat {
 
+struct WeaponCommonData;
 struct WeaponRemoteConfig;
 
 struct WeaponStatLines {
@@ -71,19 +87,43 @@ public:
     float attackRadius = 0;
     float aimRadius = 0;
 
+    Engine::Event<Weapon*> OnDestroyed;
+    Engine::Event<Weapon*> OnDropped;
+    Engine::Event<> DeathAttackStarted;
+
     float WalkRadius() const override { return walkRadius; }
+    Engine::GameObject* WeaponObject() const override { return gameObject(); }
+    std::string WeaponKey() const override { return weaponKey; }
+    void Initialize(Units::UnitType unitType, bool isPickableByReward, bool isOneTimeReward) override;
+    void Execute() override { isExecuted_ = true; }
+    void SetShooter(Units::BaseObject* unit) override;
+    Units::BaseObject* Shooter() const;
+    void Equip(Units::BaseUnit* unit) override;
+    void UnEquip() override { isEquipped_ = false; }
+    bool IsEquipped() const override { return isEquipped_; }
+    void DropWeapon() override;
+    void DestroyWeapon(bool shouldDropPickableWeapon) override;
+    void TryApplyOverridingData(const Units::IOverridingData* data) override;
+    void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override;
+    bool IsPhysicsEnabled() const { return isPhysicsEnabled_; }
+    bool IsCollisionEnabled() const { return isCollisionEnabled_; }
+    std::shared_ptr<Inventory::IBackpackItem> WeaponBackpackItem() override;
+    void SetBackpackItem(std::shared_ptr<Inventory::IBackpackItem> item) override;
+    bool IsPickable() const override { return isPickable_; }
+    void SetIsPickable(bool value) override { isPickable_ = value; }
+    bool IsDropped() const override { return isDropped_; }
+    void SetIsDropped(bool value) override { isDropped_ = value; }
+    Engine::Event<>* OnDeathAttackStarted() override { return &DeathAttackStarted; }
+    int GetIntDamage(bool isUseMultiplier, bool isUseClothes) const override;
+    bool IsExecuted() const { return isExecuted_; }
+    Units::UnitType InitializedFor() const { return initializedFor_; }
+    const WeaponCommonData* CommonData() const { return commonData_; }
     Units::IAttackComponent* AttackComponent() const override { return attackComponent.Get(); }
     Units::CombatType CombatType() const override { return combatType; }
     float AttackRadius() const override { return attackRadius; }
     float AimRadius() const override { return aimRadius; }
     const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
     const std::shared_ptr<Weapons::Data::BackpackWeaponItem>& BackpackItem();
-    void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override {
-        isPhysicsEnabled_ = isOn;
-        isCollisionEnabled_ = shouldEnableCollision;
-    }
-    bool IsPhysicsEnabled() const { return isPhysicsEnabled_; }
-    bool IsCollisionEnabled() const { return isCollisionEnabled_; }
 
     Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &appliedDeathOnUnitInfo; }
     // The weapon's slicing and part-sticking objects (components on it or
@@ -110,8 +150,17 @@ public:
 
 private:
     std::shared_ptr<Weapons::Data::BackpackWeaponItem> backpackItem_;
-    bool isPhysicsEnabled_ = false;
-    bool isCollisionEnabled_ = false;
+    Engine::Ref<Units::BaseObject> shooter_;
+    const WeaponCommonData* commonData_ = nullptr;
+    Units::UnitType initializedFor_ = Units::UnitType::None;
+    bool isPickableByReward_ = false;
+    bool isOneTimeReward_ = false;
+    bool isExecuted_ = false;
+    bool isEquipped_ = false;
+    bool isPickable_ = false;
+    bool isDropped_ = false;
+    bool isPhysicsEnabled_ = true;
+    bool isCollisionEnabled_ = true;
 };
 
 // The bare hands.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "combat/animation_settings.hpp"
-#include "combat/i_weapon_overriding_data.hpp"
 #include "combat/weapon_modificator.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "units/damage/modificator_type.hpp"
+#include "units/equipment/i_weapon_overriding_data.hpp"
 #include "units/i_death_type_config.hpp"
 #include "units/unit_type.hpp"
 

@@ -42,6 +42,8 @@ void StorageSavings::SetEquippedWeaponsData(const std::vector<Combat::WeaponSave
     CustomPrefs::SetObjectValue(EQUIPPED_WEAPONS, value, false, kPackage);
 }
 
+void StorageSavings::ClearEquippedWeaponsData() const { CustomPrefs::SetString(EQUIPPED_WEAPONS, ""); }
+
 int StorageSavings::SelectedWeaponSlotIndex() const {
     return CustomPrefs::GetInt(SELECTED_WEAPON_SLOT_INDEX, NO_SELECTED_WEAPON_SLOT);
 }

@@ -52,6 +52,8 @@ public:
     // Package JSON; empty when absent.
     std::vector<Combat::WeaponSavedData> EquippedWeaponsData() const;
     void SetEquippedWeaponsData(const std::vector<Combat::WeaponSavedData>& value) const;
+    // Writes no weapons (an empty text, which reads as an empty list).
+    void ClearEquippedWeaponsData() const;
 
     // -1 (no slot) when absent.
     int SelectedWeaponSlotIndex() const;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "combat/i_weapon_overriding_data.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "platform/tween/animation_curve.hpp"
 #include "units/core/i_overriding_data.hpp"
+#include "units/equipment/i_weapon_overriding_data.hpp"
 
 namespace Level {
 

@@ -41,10 +41,10 @@ void Initialize() {
     RegisterComponent<CapsuleCollider>("Engine.CapsuleCollider");
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
-    RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
-    RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");
     RegisterComponent<CharacterJoint>("Engine.CharacterJoint");
     RegisterSettingsAsset<PhysicMaterial>("Engine.PhysicMaterial");
+    RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
+    RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");
     Tweens::Install();
     Animator::Install();
     detail::PhysicsSystem::Install();

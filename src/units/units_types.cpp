@@ -6,20 +6,20 @@
 #include "units/animation/animation_unit_component.hpp"
 #include "units/animation/animations_randomizer_unit_component.hpp"
 #include "units/animation/animators_info.hpp"
-#include "units/bodies/bone_child_hierarchy.hpp"
 #include "units/bodies/body_part_bone.hpp"
+#include "units/bodies/bone_child_hierarchy.hpp"
 #include "units/bodies/break_body_parts_unit_component.hpp"
 #include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
-#include "units/bodies/slicable_manager.hpp"
-#include "units/bodies/slice_presets_config.hpp"
-#include "units/bodies/sliceable_ragdoll_pools.hpp"
-#include "units/bodies/sliceable_unit_component.hpp"
-#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
 #include "units/bodies/drop_parts_unit_component.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/force_on_death_presets_config.hpp"
 #include "units/bodies/object_bone.hpp"
 #include "units/bodies/object_ragdoll.hpp"
+#include "units/bodies/slicable_manager.hpp"
+#include "units/bodies/slice_presets_config.hpp"
+#include "units/bodies/sliceable_ragdoll_pools.hpp"
+#include "units/bodies/sliceable_unit_component.hpp"
+#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/enemy_skins.hpp"
@@ -27,6 +27,9 @@
 #include "units/core/pushable_unit_component.hpp"
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
+#include "units/damage/armor_overriding_data.hpp"
+#include "units/damage/armor_unit_component.hpp"
+#include "units/damage/damage_notification_unit_component.hpp"
 #include "units/damage/damageable_unit_component.hpp"
 #include "units/damage/death_explosion_unit_component.hpp"
 #include "units/damage/death_overriding_data.hpp"
@@ -35,8 +38,16 @@
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
 #include "units/damage/self_damage_unit_component.hpp"
+#include "units/damage/stun_unit_component.hpp"
+#include "units/damage/super_hit_component.hpp"
+#include "units/equipment/attack_weapon_overriding_data.hpp"
+#include "units/equipment/cloth.hpp"
+#include "units/equipment/clothes_unit_component.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/equipment/equipment_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/equipment/weapon_holster_component.hpp"
+#include "units/equipment/weapon_holster_overriding_data.hpp"
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
@@ -94,6 +105,15 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
     Engine::RegisterComponent<PlayerSoundUnitComponent>("Units.PlayerSoundUnitComponent");
+    Engine::RegisterComponent<ArmorUnitComponent>("Units.ArmorUnitComponent");
+    Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
+    Engine::RegisterComponent<ClothesUnitComponent>("Units.ClothesUnitComponent");
+    Engine::RegisterComponent<StunUnitComponent>("Units.StunUnitComponent");
+    Engine::RegisterComponent<SuperHitComponent>("Units.SuperHitComponent");
+    Engine::RegisterComponent<DamageNotificationUnitComponent>("Units.DamageNotificationUnitComponent");
+    Engine::RegisterComponent<Combat::Cloth>("Combat.Cloth");
+    Engine::RegisterComponent<Combat::SkinnedCloth>("Combat.SkinnedCloth");
+    Engine::RegisterComponent<Combat::ConnectCloth>("Combat.ConnectCloth");
 
     // Overriding data of the units and their components.
     Engine::RegisterRecord<Character::Components::UnitOverridingData, IOverridingData>(
@@ -104,6 +124,25 @@ void RegisterUnitsTypes() {
         "Character.Components.Death.DeathOverridingData");
     Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
+    Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
+        "Character.Components.WeaponHolsterOverridingData");
+    Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");
+    // The attack records travel in the unit overrides and in the remote
+    // weapon configuration.
+    Engine::RegisterRecord<AttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.AttackWeaponOverridingData");
+    Engine::RegisterRecord<DefaultAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.DefaultAttackWeaponOverridingData");
+    Engine::RegisterRecord<ZoneAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.ZoneAttackWeaponOverridingData");
+    Engine::RegisterRecord<SwitchWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.SwitchWeaponOverridingData");
+    Engine::RegisterRecord<DistanceSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.DistanceSwitchAttackWeaponOverridingData");
+    Engine::RegisterRecord<OrderSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.OrderSwitchAttackWeaponOverridingData");
+    Engine::RegisterRecord<Combat::DamageBlockClothModification, Combat::IClothModification>(
+        "Combat.DamageBlockClothModification");
 
     // The remote death tuning of weapons.
     Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");

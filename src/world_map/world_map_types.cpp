@@ -14,14 +14,14 @@ namespace WorldMap {
 
 void RegisterWorldMapTypes() {
     Engine::RegisterComponent<BaseWorldPositionLinkedUiElement>("WorldMap.BaseWorldPositionLinkedUiElement");
+    Engine::RegisterComponent<WorldPositionLinkedUiElements>("WorldMap.WorldPositionLinkedUiElements");
+    Engine::RegisterComponent<UI::TextBubble>("UI.TextBubble");
+    Engine::RegisterComponent<UI::TextBubblesManager>("UI.TextBubblesManager");
     Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
     Engine::RegisterSettingsAsset<LevelLocationsData>("WorldMap.LevelLocationsData");
     Engine::RegisterSettingsAsset<TemporaryLocationsCommonData>("WorldMap.TemporaryLocationsCommonData");
-    Engine::RegisterComponent<WorldPositionLinkedUiElements>("WorldMap.WorldPositionLinkedUiElements");
-    Engine::RegisterComponent<UI::TextBubble>("UI.TextBubble");
-    Engine::RegisterComponent<UI::TextBubblesManager>("UI.TextBubblesManager");
 }
 
 }  // namespace WorldMap

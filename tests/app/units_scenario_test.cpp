@@ -87,6 +87,27 @@ TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
     EXPECT_NE(first, Run(1, false));
 }
 
+TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedHitsAndTheReactions) {
+    const std::string text = Run(1);
+    for (const char* line : {
+             "holster: current slot 0, in hand weapon_pistol",
+             "the axe taken out: lies in the world, pickable",
+             "holster: slot 2 <- weapon_pistol",
+             R"(saved "equippped_weapons" = [{"key":"weapon_axe","savedData":"","isCrafted":false},)"
+             R"({"key":"weapon_pistol","savedData":"","isCrafted":true}])",
+             R"(saved "selected_weapon_slot_index" = 0)",
+             "reloaded: [weapon_axe - -(crafted) -(crafted)], current slot 0, in hand weapon_axe",
+             "a hostile record is clamped to 16 regular, 0 crafted",
+             "zombie hits Armoured for 10: 7 passes",
+             "clothes_jacket crashed",
+             "damage number 7 on Armoured at scale 0.80",
+             "super hit off",
+             "super-hit controller asked to reselect slot 1",
+             "stun ended",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
     std::string one = Run(1);
     TearDown();

@@ -222,6 +222,10 @@ public:
             p.info->readContent(p.object, *p.fields, reader_);
             --budget;
         }
+        if (nextPending_ < pending_.size()) {
+            reader_.SetEntry({});
+            return;
+        }
         std::vector<Pending> checks;
         checks.swap(checks_);
         for (const Pending& c : checks) {
@@ -421,7 +425,7 @@ private:
     ContentReader& reader_;
     std::vector<Pending> pending_;
     std::size_t nextPending_ = 0;
-    std::vector<Pending> checks_;  // components whose whole entry is checked
+    std::vector<Pending> checks_;  // components whose whole entry is checked once all fields are read
     int deepest_ = 0;
 };
 

@@ -19,6 +19,7 @@
 //   };
 //
 // where D is the field's Boost.Describe descriptor (D::pointer, D::name).
+#include <concepts>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,21 @@
 #include "platform/serialization/field_walk.hpp"
 
 namespace Engine {
+
+// The key under which a described field is read and written. A record whose
+// data carries a key that no C++ identifier can spell (written by other
+// tools) maps it with a static member
+//   static const char* SerializedFieldName(const char* fieldName);
+// returning the key for that field (the field's own name for the others).
+template <class T>
+const char* SerializedFieldName(const char* fieldName) {
+    if constexpr (requires {
+                      { T::SerializedFieldName(fieldName) } -> std::convertible_to<const char*>;
+                  })
+        return T::SerializedFieldName(fieldName);
+    else
+        return fieldName;
+}
 
 template <class Read>
 struct FieldRow {
@@ -57,7 +73,7 @@ private:
         rows_.reserve(FieldCount<T>());
         boost::mp11::mp_for_each<detail::AllMembers<T>>([this](auto d) {
             using D = decltype(d);
-            rows_.push_back(Row{D::name, detail::AccessOf<D>(), &P::template ReadField<T, D>});
+            rows_.push_back(Row{SerializedFieldName<T>(D::name), detail::AccessOf<D>(), &P::template ReadField<T, D>});
         });
     }
 

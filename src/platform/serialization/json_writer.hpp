@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/serialization/field_table.hpp"
 #include "platform/serialization/json_text.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/serialization/type_registry.hpp"
@@ -111,7 +112,7 @@ void WriteRecord(std::string& out, const T& record, JsonForm form) {
             }
             if (!first) out += ',';
             first = false;
-            AppendJsonString(out, name, form);
+            AppendJsonString(out, SerializedFieldName<T>(name), form);
             out += ':';
             WriteValue(out, field, form);
         }

@@ -150,7 +150,7 @@ void DeathUnitComponent::StartHide() {
     Engine::Ref<DeathUnitComponent> self(this);
     Engine::Ref<BaseObject> unitRef(unit);
     if (characterDeathApplier) characterDeathApplier->Stop();
-    if (UnitWeaponComponent* weapon = unit->GetUnitWeaponComponent()) weapon->SetWeaponPhysicsEnabled(false);
+    if (UnitWeaponComponent* weapon = unit->GetUnitWeaponComponent()) weapon->DisableWeaponPhysics();
     unit->DisableRagdoll();
     glm::vec3 target = transform()->position() + hideOffset;
     OnStartHide.Raise();

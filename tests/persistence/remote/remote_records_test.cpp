@@ -8,7 +8,6 @@
 #include "base/building_remote_info_list.hpp"
 #include "base/bunker_remote_settings.hpp"
 #include "base/siege_horde_remote_info.hpp"
-#include "combat/weapons_slots_remote_info.hpp"
 #include "crafting/craft_item_remote_settings_list.hpp"
 #include "crafting/resource_convert_settings.hpp"
 #include "fixtures/temp_dir.hpp"
@@ -20,6 +19,7 @@
 #include "persistence/remote/nuvokit_default_config.hpp"
 #include "persistence/remote/remote_test_support.hpp"
 #include "platform/resources/resources.hpp"
+#include "units/equipment/weapons_slots_remote_info.hpp"
 #include "units/health_overriding_data.hpp"
 #include "world_map/level_locations_infos.hpp"
 

@@ -1,0 +1,92 @@
+#include "app/equipment_services.hpp"
+
+#include "combat/clothes_helper.hpp"
+#include "combat/clothes_remote_config_list.hpp"
+#include "combat/equipment_dresser.hpp"
+#include "combat/i_spells_feature.hpp"
+#include "combat/items/clothes_items.hpp"
+#include "combat/items/weapon_data.hpp"
+#include "combat/items/weapon_items.hpp"
+#include "combat/weapon.hpp"
+#include "core/architecture/game_extensions.hpp"
+#include "inventory/items/items_factory.hpp"
+#include "level/current_level_link_manager.hpp"
+#include "level/level.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "platform/di/container.hpp"
+#include "platform/object/object_api.hpp"
+#include "units/equipment/equipment_services.hpp"
+#include "units/equipment/weapons_slots_remote_info.hpp"
+
+namespace Game {
+namespace {
+
+using ItemPtr = Units::EquipmentServices::ItemPtr;
+
+Units::IWeapon* CreateWeapon(const ItemPtr& item, Engine::Transform* parent, Units::UnitType unitType) {
+    const Inventory::WeaponData* data = Inventory::WeaponItems::GetData(item->Key());
+    const Combat::Weapon* weaponTemplate = data != nullptr ? data->weaponTemplate.Get() : nullptr;
+    if (weaponTemplate == nullptr) return nullptr;
+    Combat::Weapon* weapon = Engine::Instantiate(weaponTemplate, parent);
+    weapon->SetBackpackItem(item);
+    weapon->Initialize(unitType, false, false);
+    return weapon;
+}
+
+}  // namespace
+
+void InstallEquipmentServices() {
+    Units::EquipmentServices services;
+    services.createWeaponItem = [](const std::string& key, const std::string& savedData) -> ItemPtr {
+        return Inventory::ItemsFactory::CreateBackPackItem(key, 1, Inventory::BackpackItemType::Weapon, savedData,
+                                                           false);
+    };
+    services.createWeapon = CreateWeapon;
+    services.unEquipItem = [](const ItemPtr& item) { return Combat::EquipmentDresser::UnEquipItem(item); };
+    services.equipItem = [](const ItemPtr& item) {
+        ItemPtr previous;
+        Combat::EquipmentType type = Combat::EquipmentType::None;
+        return Combat::EquipmentDresser::TryEquipItem(item, previous, type, Persistence::ItemSourceType::None, true,
+                                                      true);
+    };
+    services.equippedItems = [](Combat::EquipmentType type) {
+        return Combat::EquipmentDresser::GetAllEquippedItems(type);
+    };
+    services.clothInfo = [](const std::string& key) -> std::optional<Units::ClothInfo> {
+        const Combat::ClothConfig* config = Combat::ClothesItems::GetData(key);
+        if (config == nullptr) return std::nullopt;
+        return Units::ClothInfo{config->equipmentType, config->shouldDisableGlassesOnEquip};
+    };
+    services.createClothesItem = [](const std::string& key, Combat::EquipmentType) -> ItemPtr {
+        return Inventory::ItemsFactory::CreateBackPackItem(key, 1, Inventory::BackpackItemType::Clothes, "", false);
+    };
+    services.clothModification = [](const std::string& key) -> std::shared_ptr<Combat::IClothModification> {
+        if (auto remote = Persistence::AbTestController::ClothesRemoteConfigs())
+            for (const Combat::ClothesRemoteConfig& config : remote->clothesRemoteConfigs)
+                if (config.clothKey == key && config.clothModification != nullptr) return config.clothModification;
+        return Combat::ClothesHelper::GetModification(key);
+    };
+    services.clothesCoefficients = []() -> std::optional<Units::ClothesCoefficients> {
+        auto remote = Persistence::AbTestController::ClothesRemoteConfigs();
+        if (!remote) return std::nullopt;
+        return Units::ClothesCoefficients{remote->clothesDamageCoefficient, remote->gasDamageCoefficient};
+    };
+    services.isNewSpellsEnabled = [] {
+        Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+        const auto* spells = container == nullptr ? nullptr : container->TryResolve<Combat::ISpellsFeature>();
+        return spells != nullptr && spells->IsSpellsFeatureEnabled();
+    };
+    services.weaponsSlotsRemoteInfo = [] {
+        auto remote = Persistence::AbTestController::WeaponsSlotsRemoteInfo();
+        return remote ? *remote : Combat::WeaponsSlotsRemoteInfo{};
+    };
+    services.currentLevelKey = []() -> std::string {
+        Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+        const auto* links = container == nullptr ? nullptr : container->TryResolve<Level::CurrentLevelLinkManager>();
+        const Level::Level* level = links != nullptr ? links->CurrentLevel() : nullptr;
+        return level != nullptr ? level->levelKey : std::string();
+    };
+    Units::EquipmentServices::Install(std::move(services));
+}
+
+}  // namespace Game

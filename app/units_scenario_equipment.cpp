@@ -1,0 +1,367 @@
+#include "app/units_scenario_equipment.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/item_services.hpp"
+#include "combat/base_attack_component.hpp"
+#include "combat/clothes_helper.hpp"
+#include "combat/items/backpack_clothes_item.hpp"
+#include "combat/weapon.hpp"
+#include "inventory/items/items_factory.hpp"
+#include "inventory/storage_savings.hpp"
+#include "level/in_game_notification_manager.hpp"
+#include "level/super_hit_controller.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/di/container.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
+#include "platform/resources/resources.hpp"
+#include "units/core/current_level_character.hpp"
+#include "units/core/enemy.hpp"
+#include "units/damage/armor_unit_component.hpp"
+#include "units/damage/damage_notification_unit_component.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/damage/stun_unit_component.hpp"
+#include "units/damage/super_hit_component.hpp"
+#include "units/equipment/clothes_unit_component.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/equipment/equipment_services.hpp"
+#include "units/equipment/unit_weapon_component.hpp"
+#include "units/equipment/weapon_holster_component.hpp"
+#include "units/equipment/weapon_holster_manager.hpp"
+#include "units/main_character.hpp"
+
+namespace Game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Lines {
+public:
+    Lines(std::FILE* out, int& frame) : out_(out), frame_(frame) {}
+    template <class... Args>
+    void Line(const char* format, Args... args) {
+        std::fprintf(out_, "[%4d] ", frame_);
+        std::fprintf(out_, format, args...);
+        std::fputc('\n', out_);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Engine::FrameDriver::Step(kFrame);
+            ++frame_;
+        }
+    }
+
+private:
+    std::FILE* out_;
+    int& frame_;
+};
+
+// A unit root on an inactive object with a body and a model whose main
+// renderer is a skinned mesh, so that its components can be listed first.
+template <class T>
+T* NewUnit(const std::string& name, Units::UnitType type, const glm::vec3& position) {
+    auto* object = Engine::GameObject::Create(name);
+    object->SetActive(false);
+    object->transform()->SetPosition(position);
+    T* unit = object->AddComponent<T>();
+    unit->unitType = type;
+    unit->rigidbody = object->AddComponent<Engine::Rigidbody>();
+    unit->rigidbody->useGravity = false;
+    auto* capsule = object->AddComponent<Engine::CapsuleCollider>();
+    capsule->center = glm::vec3(0.0f, 0.9f, 0.0f);
+    capsule->height = 1.8f;
+    capsule->radius = 0.3f;
+    unit->collider = capsule;
+    auto* modelObject = Engine::GameObject::Create("Model");
+    modelObject->transform()->SetParent(object->transform(), false);
+    auto* model = modelObject->AddComponent<Units::UnitModel>();
+    model->meshRenderer = modelObject->AddComponent<Engine::SkinnedMeshRenderer>();
+    unit->unitModel = model;
+    return unit;
+}
+
+template <class C>
+C* AddUnitComponent(Units::BaseObject* unit) {
+    C* component = unit->gameObject()->template AddComponent<C>();
+    unit->unitComponents.emplace_back(component);
+    return component;
+}
+
+void Spawn(Units::BaseObject* unit) {
+    unit->gameObject()->SetActive(true);
+    unit->InitializeRuntimeComponents();
+    unit->Initialize(nullptr);
+    unit->UnitSpawned(true);
+}
+
+Units::IWeapon* WeaponFromTemplate(const char* path, Engine::Transform* parent = nullptr) {
+    Engine::GameObject* object = Engine::Instantiate(Engine::Resources::LoadTemplate(path));
+    if (parent != nullptr) object->transform()->SetParent(parent, false);
+    return object->GetComponent<Combat::Weapon>();
+}
+
+std::string KeyOf(Units::IWeapon* weapon) { return weapon != nullptr ? weapon->WeaponKey() : "none"; }
+
+struct Holder {
+    Units::MainCharacter* unit = nullptr;
+    Units::UnitWeaponComponent* weapons = nullptr;
+    Units::WeaponHolsterComponent* holster = nullptr;
+    Units::SuperHitComponent* superHit = nullptr;
+};
+
+Holder BuildHolder(const std::string& name, const Units::WeaponHolsterManager& manager) {
+    Holder holder;
+    holder.unit = NewUnit<Units::MainCharacter>(name, Units::UnitType::Player, glm::vec3(20.0f, 0.0f, 0.0f));
+    holder.weapons = AddUnitComponent<Units::UnitWeaponComponent>(holder.unit);
+    auto* hand = Engine::GameObject::Create("Hand");
+    hand->transform()->SetParent(holder.unit->transform(), false);
+    holder.weapons->weaponRoot = hand->transform();
+    holder.weapons->fistWeapon =
+        dynamic_cast<Engine::Behaviour*>(WeaponFromTemplate("weapons/fist", holder.unit->transform()));
+    holder.holster = AddUnitComponent<Units::WeaponHolsterComponent>(holder.unit);
+    holder.holster->shouldSave = true;
+    holder.superHit = AddUnitComponent<Units::SuperHitComponent>(holder.unit);
+    holder.superHit->superHitsCount = 3;
+    manager.InitializeCharacter(holder.unit);
+    return holder;
+}
+
+std::string Slots(const Units::WeaponHolsterComponent& holster) {
+    std::string text;
+    for (const auto& h : holster.WeaponHolders()) {
+        if (!text.empty()) text += ' ';
+        text += h->IsEmpty() ? std::string("-") : h->Weapon()->WeaponKey();
+        if (h->IsForCrafted()) text += "(crafted)";
+    }
+    return "[" + text + "]";
+}
+
+std::string SlotName(const Units::WeaponHolsterComponent& holster, const Units::BaseWeaponHolster* h) {
+    if (h == nullptr) return "none";
+    if (h == holster.FistWeaponHolster()) return "fist";
+    return "slot " + std::to_string(holster.IndexOf(h));
+}
+
+void FollowHolster(Lines& lines, Holder& holder, std::vector<Engine::Subscription>& subscriptions) {
+    Units::WeaponHolsterComponent* holster = holder.holster;
+    Units::UnitWeaponComponent* weapons = holder.weapons;
+    subscriptions.push_back(holster->OnWeaponChangedInHolster.Subscribe(
+        [&lines, holster](Units::IWeapon* weapon, Units::BaseWeaponHolster* h) {
+            lines.Line("holster: %s <- %s", SlotName(*holster, h).c_str(), KeyOf(weapon).c_str());
+        }));
+    subscriptions.push_back(
+        holster->OnCurrentHolsterChanged.Subscribe([&lines, holster, weapons](Units::BaseWeaponHolster* h) {
+            lines.Line("holster: current %s, in hand %s", SlotName(*holster, h).c_str(),
+                       KeyOf(weapons->CurrentWeapon()).c_str());
+        }));
+    subscriptions.push_back(holster->OnRegularSlotsCountChanged.Subscribe(
+        [&lines, holster] { lines.Line("holster: regular slots changed: %s", Slots(*holster).c_str()); }));
+}
+
+void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
+                 Level::SuperHitController* controller) {
+    const Combat::WeaponsSlotsRemoteInfo remote = Units::EquipmentServices::WeaponsSlotsRemoteInfo();
+    lines.Line("remote weapon slots: %d regular, %d crafted", remote.regularWeaponsCount, remote.craftWeaponsCount);
+    // The published default ("weapons_slots_remote_info" in content/remote).
+    Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{1, 2});
+    lines.Line("the survivor's slots: %d regular, %d crafted", manager.RegularSlotsCount, manager.CraftSlotsCount);
+    const Units::WeaponHolsterManager hostile(Combat::WeaponsSlotsRemoteInfo{1000000, -3});
+    lines.Line("a hostile record is clamped to %d regular, %d crafted", hostile.RegularSlotsCount,
+               hostile.CraftSlotsCount);
+    // A fresh start: no weapons saved by an earlier run.
+    Persistence::SaveManager::StorageSavings().ClearEquippedWeaponsData();
+    Persistence::SaveManager::StorageSavings().SetSelectedWeaponSlotIndex(-1);
+    Holder holder = BuildHolder("Survivor", manager);
+    FollowHolster(lines, holder, subscriptions);
+    Spawn(holder.unit);
+    lines.Line("Survivor spawned: %s, in hand %s", Slots(*holder.holster).c_str(),
+               KeyOf(holder.weapons->CurrentWeapon()).c_str());
+
+    // Pick-ups: the axe, then the pistol swaps it out of the one regular slot.
+    Units::IWeapon* axe = WeaponFromTemplate("weapons/axe");
+    lines.Line("pick up %s", KeyOf(axe).c_str());
+    holder.weapons->PickWeapon(axe, false);
+    Engine::Ref<Combat::Weapon> axeRef(dynamic_cast<Combat::Weapon*>(axe));
+    lines.Line("pick up weapon_pistol");
+    holder.weapons->PickWeapon(WeaponFromTemplate("weapons/pistol"), true);
+    lines.Line("the axe taken out: %s", axeRef && axeRef->IsPickable() ? "lies in the world, pickable" : "gone");
+
+    // A slot added at run time; a second axe fills it; a crafted pistol.
+    Units::CurrentLevelCharacter::SetSource(
+        [unit = Engine::Ref<Units::BaseObject>(holder.unit)]() -> Units::BaseObject* { return unit.Get(); });
+    manager.AddRegularSlot(1);
+    lines.Line("regular slots now %d", manager.RegularSlotsCount);
+    lines.Line("pick up weapon_axe");
+    holder.weapons->PickWeapon(WeaponFromTemplate("weapons/axe"), false);
+    auto crafted = Units::EquipmentServices::CreateWeaponItem("weapon_pistol", "");
+    if (crafted != nullptr) {
+        crafted->SetCrafted();
+        lines.Line("equip a crafted weapon_pistol");
+        holder.holster->AddNewWeapon(crafted);
+    }
+    // The pistol breaks: a gap before the axe, which is taken in hand.
+    lines.Line("the pistol is destroyed");
+    const auto& holsters = holder.holster->WeaponHolders();
+    if (holsters.size() >= 2) {
+        holder.holster->RemoveWeaponFromHolster(holsters[0].get(), Units::WeaponSwitchType::Destroy,
+                                                Units::ChangeHolderType::None);
+        holder.holster->SetCurrentWeaponHolster(holsters[1].get(), true);
+    }
+    lines.Step(1);
+    holder.holster->TrySaveData();
+    lines.Line("saved \"equippped_weapons\" = %s",
+               Persistence::CustomPrefs::GetString(Persistence::StorageSavings::EQUIPPED_WEAPONS, "").c_str());
+    lines.Line("saved \"selected_weapon_slot_index\" = %d",
+               Persistence::CustomPrefs::GetInt(Persistence::StorageSavings::SELECTED_WEAPON_SLOT_INDEX, -9));
+
+    // The super hit with the axe: three damaging attacks end it.
+    Engine::DI::DiContainer container;
+    container.BindInstance<Units::ISuperHitController>(controller);
+    container.Inject(*holder.superHit);
+    subscriptions.push_back(
+        holder.superHit->OnSuperHit.Subscribe([&lines](bool on) { lines.Line("super hit %s", on ? "on" : "off"); }));
+    holder.superHit->SetComboEnabled(true);
+    auto* attack = dynamic_cast<Combat::BaseAttackComponent*>(holder.weapons->AttackComponent());
+    const float damages[] = {12, 0, 12, 12};
+    for (float damage : damages) {
+        if (attack == nullptr) break;
+        attack->ReportAttack(damage);
+        lines.Line("axe attack dealing %.0f: super hit attacks %d", damage, holder.superHit->CurrentAttacksCount());
+    }
+    lines.Line("super-hit controller asked to reselect %s",
+               controller->disabledWith.empty() ? "nothing"
+                                                : SlotName(*holder.holster, controller->disabledWith.back()).c_str());
+
+    // The player leaves; a new one reloads the saved slots.
+    Engine::DestroyImmediate(holder.unit->gameObject());
+    Holder reloaded = BuildHolder("Survivor (reloaded)", manager);
+    Spawn(reloaded.unit);
+    lines.Line("reloaded: %s, current %s, in hand %s", Slots(*reloaded.holster).c_str(),
+               SlotName(*reloaded.holster, reloaded.holster->CurrentWeaponHolster()).c_str(),
+               KeyOf(reloaded.weapons->CurrentWeapon()).c_str());
+    Engine::DestroyImmediate(reloaded.unit->gameObject());
+}
+
+template <class Blocker>
+Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
+                          Level::InGameNotificationManager* numbers) {
+    auto* unit = NewUnit<Units::Enemy>(name, Units::UnitType::Zombie, glm::vec3(x, 0.0f, 10.0f));
+    auto* upper = Engine::GameObject::Create("Upper");
+    upper->transform()->SetParent(unit->transform(), false);
+    unit->rotationTransform = upper->transform();
+    AddUnitComponent<Units::HealthUnitComponent>(unit)->defaultHealthCount = 100;
+    AddUnitComponent<Units::DamageableUnitComponent>(unit);
+    blocker = AddUnitComponent<Blocker>(unit);
+    unit->damageBlockComponentIfClothesEnabled = blocker;
+    AddUnitComponent<Units::DamageNotificationUnitComponent>(unit)->SetManager(numbers);
+    return unit;
+}
+
+void ZombieHit(Lines& lines, Units::Enemy* target, int damage, float armourDamage) {
+    const Units::ArmorDamageInfo infos[] = {{armourDamage, Units::ArmorType::Default}};
+    Units::DamageableInfo info(damage, false, nullptr, target->GetCenterPosition(), glm::vec3(0, 0, 1), 0.75f, nullptr,
+                               true, Units::ModificatorType::None, Units::DamageType::Base,
+                               std::span<const Units::ArmorDamageInfo>(infos));
+    auto* health = target->GetUnitComponent<Units::HealthUnitComponent>();
+    const float before = health->CurrentHealth();
+    target->GetUnitComponent<Units::DamageableUnitComponent>()->TryDealDamage(info);
+    lines.Line("zombie hits %s for %d: %.0f passes, health %.0f", target->gameObject()->name().c_str(), damage,
+               before - health->CurrentHealth(), health->CurrentHealth());
+}
+
+void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
+                  Level::InGameNotificationManager* numbers) {
+    Units::ArmorUnitComponent* armour = nullptr;
+    Units::Enemy* armoured = BuildTarget("Armoured", -20.0f, armour, numbers);
+    armour->defaultDamageBlock = 0.3f;
+    armour->defaultArmorCount = 7;
+    Spawn(armoured);
+    subscriptions.push_back(armour->OnArmorCountChanged().Subscribe(
+        [&lines](Units::ArmorType, float amount) { lines.Line("armour pool %.0f", amount); }));
+    for (int damage : {10, 10, 10, 10}) ZombieHit(lines, armoured, damage, 4);
+
+    Combat::ClothesHelper::SetModification("clothes_jacket", [] {
+        auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
+        jacket->maxDurability = 10;
+        jacket->armorInfos.push_back({30, Units::ArmorType::Default});
+        return jacket;
+    }());
+    Units::ClothesUnitComponent* clothes = nullptr;
+    Units::Enemy* clothed = BuildTarget("Clothed", -24.0f, clothes, numbers);
+    Spawn(clothed);
+    auto jacket = std::make_shared<Character::Inventory::BackpackClothesItem>("clothes_jacket", 1, "",
+                                                                              Combat::EquipmentType::Body);
+    clothes->TryEquipItem(jacket);
+    Combat::Cloth* visual = clothes->EquippedVisual(Combat::EquipmentType::Body);
+    lines.Line("Clothed wears clothes_jacket: visual %s, armour %.0f, block share %.2f (coefficient %.0f)",
+               visual != nullptr ? visual->gameObject()->name().c_str() : "none",
+               clothes->GetArmorAmount(Units::ArmorType::Default),
+               clothes->GetBlockDamagePercent(Units::ArmorType::Default),
+               clothes->Coefficient(Units::ArmorType::Default));
+    if (visual != nullptr)
+        subscriptions.push_back(visual->OnCrashed.Subscribe([&lines] { lines.Line("clothes_jacket crashed"); }));
+    subscriptions.push_back(clothes->OnDurabilityChanged.Subscribe([&lines, clothes] {
+        const auto& models = clothes->Clothers();
+        lines.Line(
+            "clothes durability %s",
+            models.empty() ? "none" : std::to_string(static_cast<int>(models.front()->CurrentDurability())).c_str());
+    }));
+    subscriptions.push_back(clothes->OnItemUnequipped.Subscribe([&lines, clothes] {
+        lines.Line("clothes taken off: %zu worn, armour %.0f", clothes->Clothers().size(),
+                   clothes->GetArmorAmount(Units::ArmorType::Default));
+    }));
+    for (int damage : {20, 20, 20, 20}) ZombieHit(lines, clothed, damage, 4);
+
+    for (const auto& number : numbers->damageNumbers)
+        lines.Line("damage number %d on %s at scale %.2f", number.damage,
+                   number.component != nullptr ? number.component->gameObject()->name().c_str() : "none", number.scale);
+    Engine::DestroyImmediate(armoured->gameObject());
+    Engine::DestroyImmediate(clothed->gameObject());
+}
+
+void StunPart(Lines& lines, Units::Enemy* target) {
+    if (target == nullptr) return;
+    auto* stun = target->gameObject()->AddComponent<Units::StunUnitComponent>();
+    stun->defaultStunForce = 2000;
+    stun->Initialize(target);
+    const bool stunned = stun->TryStunUnit();
+    lines.Line("%s: stun %s, stunned %s", target->gameObject()->name().c_str(), stunned ? "taken" : "missed",
+               target->IsStunned() ? "yes" : "no");
+    lines.Step(20);
+    stun->StopStunWithAnimation();
+    int waited = 0;
+    while (target->IsStunned() && waited < 240) {
+        lines.Step(1);
+        ++waited;
+    }
+    lines.Line("%s: stun %s", target->gameObject()->name().c_str(), target->IsStunned() ? "still on" : "ended");
+    Engine::DestroyImmediate(stun);
+}
+
+}  // namespace
+
+void RunEquipmentScenario(std::FILE* out, int& frame, Units::Enemy* stunTarget) {
+    Lines lines(out, frame);
+    // Weapon items come from the item stores.
+    if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
+    std::vector<Engine::Subscription> subscriptions;
+    auto* levelObject = Engine::GameObject::Create("LevelServices");
+    auto* controller = levelObject->AddComponent<Level::SuperHitController>();
+    auto* numbers = levelObject->AddComponent<Level::InGameNotificationManager>();
+    HolsterPart(lines, subscriptions, controller);
+    BlockersPart(lines, subscriptions, numbers);
+    StunPart(lines, stunTarget);
+    subscriptions.clear();
+    Engine::DestroyImmediate(levelObject);
+}
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+// The equipment part of the units scenario: the player's hand weapon and
+// holster (pick-ups, slot changes, the two saved keys read back and
+// reloaded), hits through armour and clothes (wear and a crash), a stun and
+// its end on a scene zombie, a super hit and damage numbers with their
+// scale. Lines go to `out` with the frame counter, which it advances.
+#include <cstdio>
+
+namespace Units {
+class Enemy;
+}
+
+namespace Game {
+
+void RunEquipmentScenario(std::FILE* out, int& frame, Units::Enemy* stunTarget);
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+#pragma once
+// SuperHitController: the level's partner of the player's super hit. This
+// first form records its calls: DisableSuperHit (the end of a super hit,
+// with the holster to select again). The HUD button, its kill counting and
+// the holster selector lock come with the level's HUD. Bound in the scene's
+// container as Units::ISuperHitController.
+#include <vector>
+
+#include "platform/object/behaviour.hpp"
+#include "units/damage/combat_reaction_services.hpp"
+
+namespace Level {
+
+class SuperHitController : public Engine::Behaviour, public Units::ISuperHitController {
+public:
+    void DisableSuperHit(Units::BaseWeaponHolster* holster) override { disabledWith.push_back(holster); }
+
+    // The holsters of every DisableSuperHit call, in order.
+    std::vector<Units::BaseWeaponHolster*> disabledWith;
+};
+
+}  // namespace Level

@@ -1,0 +1,89 @@
+#pragma once
+// ArmorUnitComponent: a damage blocker of armour points and a block share.
+// Every hit that reaches the unit loses ceil(share × damage) (in single
+// precision), and the pool loses as many points; an empty pool lets hits
+// through unless the armour is infinite. The pool may fall below 0 (a pool
+// of 1 with share 0.5 takes 5 off a hit of 10 and goes to -4). The pool
+// comes from an equipped armour item (whose CurrentArmorAmount follows every
+// change) or from the template defaults.
+//
+// Changes from the original behaviour, on purpose:
+// - The blocked part is clamped to 0 .. damage: a share above 1 returned
+//   negative damage, which healed. A share outside 0 .. 1 is logged once
+//   when the template's defaults or an item's record give it.
+//
+// The armour bar (a ProgressBarView over the unit) is not part of this
+// component yet.
+#include <boost/describe/class.hpp>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "inventory/items/backpack_armor_item.hpp"
+#include "units/core/i_overridable_component.hpp"
+#include "units/damage/i_damage_blocker.hpp"
+#include "units/equipment/equipment_unit_component.hpp"
+
+namespace Units {
+
+class ArmorUnitComponent : public EquipmentUnitComponent<Character::Inventory::BackpackArmorItem>,
+                           public IDamageBlocker,
+                           public IOverridableComponent {
+public:
+    using ArmorItemPtr = std::shared_ptr<Character::Inventory::BackpackArmorItem>;
+
+    float defaultDamageBlock = 0;
+    bool isInfiniteArmor = false;
+    float defaultArmorCount = 0;
+    float factorForShowBar = 0;
+
+    using UnitComponent<BaseObject>::Initialize;
+    void Initialize(BaseObject* model) override;
+
+    void TryEquipItem(const ArmorItemPtr& item) override;
+    void TryUnEquipItem(const ArmorItemPtr& item) override;
+
+    // IDamageBlocker.
+    std::map<std::string, float>& AdditionalArmor() override { return additionalArmor; }
+    Engine::Event<ArmorType, float>& OnArmorCountChanged() override { return armorCountChanged_; }
+    float GetArmorAmount(ArmorType) const override { return currentArmor; }
+    float GetBlockDamagePercent(ArmorType) const override { return currentDamageBlock; }
+    void AddArmor(ArmorType armorType, float amount) override;
+    int TryBlockDamage(int damage, std::span<const ArmorDamageInfo> infos) override;
+    void AdditionalArmorUpdated() override;
+
+    // The blocked part of a hit: ceil(share × damage) in single precision,
+    // clamped to 0 .. damage.
+    static int BlockedPart(float share, int damage);
+
+    float BlockDamagePercent() const { return currentDamageBlock; }
+    float CurrentAmount() const { return currentArmor; }
+    void SetCurrentAmount(float value);
+    int CurrentIntAmount() const;
+    float CurrentFactor() const;
+    float MaxArmor() const { return maxArmor; }
+    void ReduceArmorAmount(float amount);
+    const ArmorItemPtr& ArmorItem() const { return armorItem; }
+
+    std::type_index OverridingDataType() const override;
+    void TryApplyOverridingData(const IOverridingData* data) override;
+    std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
+
+    BOOST_DESCRIBE_CLASS(ArmorUnitComponent, (),
+                         (clothesParent, defaultDamageBlock, isInfiniteArmor, defaultArmorCount, factorForShowBar), (),
+                         ())
+
+private:
+    void EquipItem(const ArmorItemPtr& item, bool isInitialization);
+    void WriteToItem();
+    static void CheckShare(float share, const std::string& source);
+
+    float currentDamageBlock = 0;
+    float maxArmor = 0;
+    float currentArmor = 0;
+    ArmorItemPtr armorItem;
+    std::map<std::string, float> additionalArmor;
+    Engine::Event<ArmorType, float> armorCountChanged_;
+};
+
+}  // namespace Units

@@ -1,0 +1,69 @@
+#include "units/equipment/cloth_model.hpp"
+
+#include <algorithm>
+
+#include "inventory/items/item_additional_info.hpp"
+#include "units/core/base_object.hpp"
+#include "units/damage/i_damage_blocker.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/equipment/equipment_services.hpp"
+
+namespace Combat {
+
+ClothModel::ClothModel(ItemPtr item, Cloth* visual) : backpackItem(std::move(item)), visual(visual) {}
+
+void ClothModel::Equip(Units::BaseObject* unit) {
+    unit_ = unit;
+    if (backpackItem != nullptr)
+        if (auto source = Units::EquipmentServices::ClothModification(backpackItem->Key()))
+            modification = source->Clone();
+    if (modification != nullptr) modification->Apply(*this, unit);
+    if (Cloth* cloth = visual.Get()) cloth->Equip(unit, backpackItem);
+}
+
+void ClothModel::UnEquip() {
+    if (modification != nullptr) modification->Cancel(*this, unit_.Get());
+    if (Cloth* cloth = visual.Get()) cloth->UnEquip();
+}
+
+void ClothModel::SetCurrentDurability(float value) {
+    currentDurability = value;
+    if (modification != nullptr) modification->OnDurabilityChanged(*this);
+    OnDurabilityChanged.Raise(value);
+}
+
+void DamageBlockClothModification::Apply(ClothModel& model, Units::BaseObject* unit) {
+    if (Units::IDamageBlocker* blocker = unit != nullptr ? unit->DamageBlocker() : nullptr)
+        for (const ArmorInfo& info : armorInfos) blocker->AddArmor(info.armorType, info.damageBlock);
+    const float percent = model.backpackItem != nullptr
+                              ? Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
+                                    model.backpackItem->AdditionalSaveData())
+                                    .durabilityPercent
+                              : 1.0f;
+    model.maxDurability = maxDurability;
+    model.currentDurability = maxDurability * std::clamp(percent, 0.0f, 1.0f);
+}
+
+void DamageBlockClothModification::Cancel(ClothModel& /*model*/, Units::BaseObject* unit) {
+    if (Units::IDamageBlocker* blocker = unit != nullptr ? unit->DamageBlocker() : nullptr)
+        for (const ArmorInfo& info : armorInfos) blocker->AddArmor(info.armorType, -info.damageBlock);
+}
+
+void DamageBlockClothModification::OnDurabilityChanged(ClothModel& model) {
+    if (model.backpackItem == nullptr || model.maxDurability <= 0) return;
+    const float percent = std::clamp(model.currentDurability / model.maxDurability, 0.0f, 1.0f);
+    model.backpackItem->SetAdditionalSaveData(Inventory::ClothesAdditionalInfo(percent).GetSavedData());
+}
+
+std::map<Units::ArmorType, ArmorInfo> DamageBlockClothModification::CachedArmorInfos() const {
+    std::map<Units::ArmorType, ArmorInfo> cached;
+    for (const ArmorInfo& info : armorInfos) cached.emplace(info.armorType, info);
+    return cached;
+}
+
+bool DamageBlockClothModification::Covers(Units::ArmorType armorType) const {
+    return std::any_of(armorInfos.begin(), armorInfos.end(),
+                       [armorType](const ArmorInfo& info) { return info.armorType == armorType; });
+}
+
+}  // namespace Combat

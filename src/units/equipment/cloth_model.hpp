@@ -1,0 +1,40 @@
+#pragma once
+// ClothModel: one worn cloth: its item, its visual (may be none), its
+// modification (a clone, applied by Equip and cancelled by UnEquip) and its
+// durability (-1: no durability). Setting CurrentDurability raises
+// OnDurabilityChanged and tells the modification.
+#include <memory>
+
+#include "inventory/i_backpack_item.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/object.hpp"
+#include "units/equipment/cloth.hpp"
+#include "units/equipment/i_cloth_modification.hpp"
+
+namespace Combat {
+
+class ClothModel {
+public:
+    using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
+
+    ClothModel(ItemPtr item, Cloth* visual);
+
+    float maxDurability = -1;
+    float currentDurability = -1;
+    std::shared_ptr<IClothModification> modification;
+    ItemPtr backpackItem;
+    Engine::Ref<Cloth> visual;
+    Engine::Event<float> OnDurabilityChanged;
+
+    // Clones the key's modification (EquipmentServices::ClothModification),
+    // applies it, then equips the visual.
+    void Equip(Units::BaseObject* unit);
+    void UnEquip();
+    float CurrentDurability() const { return currentDurability; }
+    void SetCurrentDurability(float value);
+
+private:
+    Engine::Ref<Units::BaseObject> unit_;
+};
+
+}  // namespace Combat

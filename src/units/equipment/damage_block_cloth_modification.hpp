@@ -1,0 +1,42 @@
+#pragma once
+// DamageBlockClothModification: a cloth that blocks damage until its
+// durability is spent. Applied, it adds each armour entry to the wearer's
+// damage blocker (AddArmor) and sets the cloth's durability to
+// maxDurability × the item's saved durability percent; cancelled, it takes
+// the entries off again; every durability change writes the percent back
+// into the item's additional data.
+#include <boost/describe/class.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "units/damage/armor_type.hpp"
+#include "units/equipment/i_cloth_modification.hpp"
+
+namespace Combat {
+
+struct ArmorInfo {
+    float damageBlock = 0;
+    Units::ArmorType armorType = Units::ArmorType::Default;
+};
+BOOST_DESCRIBE_STRUCT(ArmorInfo, (), (damageBlock, armorType))
+
+class DamageBlockClothModification : public IClothModification {
+public:
+    float maxDurability = 0;
+    std::vector<ArmorInfo> armorInfos;
+
+    void Apply(ClothModel& model, Units::BaseObject* unit) override;
+    void Cancel(ClothModel& model, Units::BaseObject* unit) override;
+    void OnDurabilityChanged(ClothModel& model) override;
+    std::shared_ptr<IClothModification> Clone() const override {
+        return std::make_shared<DamageBlockClothModification>(*this);
+    }
+    // Armour type -> its entry.
+    std::map<Units::ArmorType, ArmorInfo> CachedArmorInfos() const;
+    bool Covers(Units::ArmorType armorType) const;
+
+    BOOST_DESCRIBE_CLASS(DamageBlockClothModification, (), (maxDurability, armorInfos), (), ())
+};
+
+}  // namespace Combat

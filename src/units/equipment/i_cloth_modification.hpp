@@ -1,0 +1,33 @@
+#pragma once
+// IClothModification: what a piece of clothes changes on its wearer (damage
+// block, extra damage, extra health, ...). Held by reference, naming its
+// concrete kind. A worn cloth (ClothModel) applies a clone of its
+// modification when it is put on and cancels it when it comes off; the
+// durability of the cloth changes through OnDurabilityChanged.
+#include <memory>
+
+namespace Units {
+class BaseObject;
+}
+
+namespace Combat {
+
+class ClothModel;
+
+class IClothModification {
+public:
+    virtual ~IClothModification() = default;
+    virtual void Apply(ClothModel& model, Units::BaseObject* unit) {
+        (void)model;
+        (void)unit;
+    }
+    virtual void Cancel(ClothModel& model, Units::BaseObject* unit) {
+        (void)model;
+        (void)unit;
+    }
+    virtual void OnDurabilityChanged(ClothModel& model) { (void)model; }
+    // A copy of the modification's own kind (none for a kind without one).
+    virtual std::shared_ptr<IClothModification> Clone() const { return nullptr; }
+};
+
+}  // namespace Combat

@@ -1,0 +1,302 @@
+// The two damage blockers: armour (share, pool, the float rounding, the
+// clamp of the blocked part) and clothes (block share by armour amount and
+// coefficient, wear, crash and the unequip after the event, the coefficient
+// fallback, the start pack once per save and its armour conversion over the
+// three storages).
+#include <gtest/gtest.h>
+
+#include "app/item_services.hpp"
+#include "combat/items/backpack_clothes_item.hpp"
+#include "inventory/items/backpack_armor_item.hpp"
+#include "inventory/items/item_additional_info.hpp"
+#include "inventory/items/items_factory.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "level/in_game_notification_manager.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "persistence/saving/savings/clothes_savings.hpp"
+#include "units/core/enemy.hpp"
+#include "units/damage/armor_unit_component.hpp"
+#include "units/damage/damage_notification_unit_component.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/equipment/clothes_unit_component.hpp"
+#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/equipment/equipment_services.hpp"
+#include "units/unit_test_support.hpp"
+
+namespace Testing {
+namespace {
+
+using Units::ArmorDamageInfo;
+using Units::ArmorType;
+using Units::DamageableInfo;
+
+class BlockersTest : public PlatformTest {
+public:
+    template <class Blocker>
+    Blocker* BuildZombie(const std::function<void(Blocker&)>& setup = {}) {
+        UnitBuilder<Units::Enemy> builder("Zombie");
+        builder.unit->unitType = Units::UnitType::Zombie;
+        builder.unit->rotationTransform = builder.AddChild("Upper");
+        unitModel = builder.AddModel();
+        health = builder.Add<Units::HealthUnitComponent>();
+        health->defaultHealthCount = 1000;
+        damageable = builder.Add<Units::DamageableUnitComponent>();
+        auto* blocker = builder.template Add<Blocker>();
+        builder.unit->damageBlockComponentIfClothesEnabled = blocker;
+        numbers = builder.Add<Units::DamageNotificationUnitComponent>();
+        auto* managerObject = Engine::GameObject::Create("Notifications");
+        manager = managerObject->AddComponent<Level::InGameNotificationManager>();
+        numbers->SetManager(manager);
+        if (setup) setup(*blocker);
+        zombie = builder.Spawn();
+        hits = 0;
+        hitSubscription = damageable->OnHit.Subscribe([this](const DamageableInfo&) { ++hits; });
+        return blocker;
+    }
+    void Hit(int damage, std::vector<ArmorDamageInfo> infos = {}) {
+        DamageableInfo info(damage, false, nullptr, glm::vec3(0), glm::vec3(0, 0, 1), 0.5f, nullptr, true,
+                            Units::ModificatorType::None, Units::DamageType::Base,
+                            std::span<const ArmorDamageInfo>(infos));
+        damageable->TryDealDamage(info);
+    }
+
+    Units::Enemy* zombie = nullptr;
+    Units::UnitModel* unitModel = nullptr;
+    Units::HealthUnitComponent* health = nullptr;
+    Units::DamageableUnitComponent* damageable = nullptr;
+    Units::DamageNotificationUnitComponent* numbers = nullptr;
+    Level::InGameNotificationManager* manager = nullptr;
+    int hits = 0;
+    Engine::Subscription hitSubscription;
+};
+
+struct ArmorCase {
+    const char* name;
+    float share;
+    float pool;
+    bool infinite;
+    int hit;
+    int passes;
+    float poolAfter;
+    int events;
+};
+
+TEST_F(BlockersTest, ArmourBlocksTheRoundedUpShareAndSpendsItsPool) {
+    const ArmorCase cases[] = {
+        {"share 0.3, pool 50, hit 10", 0.3f, 50, false, 10, 7, 47, 1},
+        {"0.3f x 10 is 3 in float (3.0000001 in double)", 0.3f, 50, false, 10, 7, 47, 1},
+        {"a pool smaller than the blocked part goes below 0", 0.5f, 1, false, 10, 5, -4, 1},
+        {"a hit blocked whole", 0.25f, 50, false, 1, 0, 49, 1},
+        {"an empty pool lets it pass", 0.5f, 0, false, 10, 10, 0, 0},
+        {"infinite armour keeps blocking", 0.5f, 0, true, 10, 5, -5, 1},
+        {"a share above 1 blocks the hit, never heals", 1.5f, 50, false, 10, 0, 40, 1},
+        {"a negative share blocks nothing", -0.5f, 50, false, 10, 10, 50, 1},
+    };
+    for (const ArmorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* armour = BuildZombie<Units::ArmorUnitComponent>([&](Units::ArmorUnitComponent& a) {
+            a.defaultDamageBlock = c.share;
+            a.defaultArmorCount = c.pool;
+            a.isInfiniteArmor = c.infinite;
+        });
+        std::vector<float> events;
+        auto changed = armour->OnArmorCountChanged().Subscribe([&](ArmorType type, float amount) {
+            EXPECT_EQ(type, ArmorType::Default);
+            events.push_back(amount);
+        });
+        const float healthBefore = health->CurrentHealth();
+        Hit(c.hit);
+        EXPECT_FLOAT_EQ(healthBefore - health->CurrentHealth(), static_cast<float>(c.passes));
+        EXPECT_FLOAT_EQ(armour->CurrentAmount(), c.poolAfter);
+        EXPECT_EQ(static_cast<int>(events.size()), c.events);
+        EXPECT_EQ(hits, c.passes > 0 ? 1 : 0) << "a hit blocked whole raises no OnHit";
+        EXPECT_EQ(manager->damageNumbers.size(), c.passes > 0 ? 1u : 0u) << "nor a damage number";
+    }
+    EXPECT_EQ(Units::ArmorUnitComponent::BlockedPart(0.3f, 10), 3);
+    EXPECT_EQ(static_cast<int>(std::ceil(0.3f * 10.0)), 4) << "the same product in double rounds up";
+}
+
+TEST_F(BlockersTest, AShareOutsideZeroToOneIsLoggedWhenTheTemplateLoads) {
+    BuildZombie<Units::ArmorUnitComponent>([](Units::ArmorUnitComponent& a) { a.defaultDamageBlock = 1.5f; });
+    EXPECT_EQ(CountLogsContaining("outside 0..1"), 1);
+}
+
+TEST_F(BlockersTest, AnArmourItemGivesThePoolAndTakingItOffLeavesTheDefaults) {
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+    auto* armour = BuildZombie<Units::ArmorUnitComponent>([](Units::ArmorUnitComponent& a) {
+        a.defaultDamageBlock = 0.1f;
+        a.defaultArmorCount = 20;
+    });
+    auto vest = std::make_shared<Character::Inventory::BackpackArmorItem>("armor_vest", 1, "");
+    armour->TryEquipItem(vest);
+    EXPECT_FLOAT_EQ(armour->CurrentAmount(), 100);
+    EXPECT_FLOAT_EQ(armour->BlockDamagePercent(), 0.5f);
+    Hit(10);
+    EXPECT_FLOAT_EQ(vest->CurrentArmorAmount(), 95) << "the item follows the pool";
+    EXPECT_FLOAT_EQ(armour->CurrentFactor(), 0.95f);
+    armour->AddAdditionalArmor("skill", 4);
+    armour->TryUnEquipItem(vest);
+    EXPECT_FLOAT_EQ(armour->CurrentAmount(), 4) << "the additional armour only";
+    EXPECT_FLOAT_EQ(armour->MaxArmor(), 20);
+    EXPECT_FLOAT_EQ(armour->BlockDamagePercent(), 0.1f);
+}
+
+// ---- Clothes ----
+
+class ClothesTest : public BlockersTest {
+public:
+    void SetUp() override {
+        BlockersTest::SetUp();
+        equipped.clear();
+        unequipped.clear();
+        Units::EquipmentServices services;
+        services.clothesCoefficients = [this]() -> std::optional<Units::ClothesCoefficients> { return coefficients; };
+        services.clothModification = [this](const std::string& key) -> std::shared_ptr<Combat::IClothModification> {
+            auto it = modifications.find(key);
+            return it != modifications.end() ? it->second : nullptr;
+        };
+        services.unEquipItem = [this](const ItemPtr& item) {
+            unequipped.push_back(item->Key());
+            if (clothes != nullptr) clothes->TryUnEquipItem(item);
+            return true;
+        };
+        services.equipItem = [this](const ItemPtr& item) {
+            equipped.push_back(item->Key());
+            return true;
+        };
+        services.createClothesItem = [](const std::string& key, Combat::EquipmentType type) -> ItemPtr {
+            return std::make_shared<Character::Inventory::BackpackClothesItem>(key, 1, "", type);
+        };
+        Units::EquipmentServices::Install(std::move(services));
+    }
+    using ItemPtr = Units::EquipmentServices::ItemPtr;
+
+    // A worn cloth with a Default (and optionally Gas) entry.
+    ItemPtr Wear(const std::string& key, float durability, float defaultArmor, float durabilityPercent = 1,
+                 Combat::EquipmentType type = Combat::EquipmentType::Body) {
+        auto modification = std::make_shared<Combat::DamageBlockClothModification>();
+        modification->maxDurability = durability;
+        modification->armorInfos.push_back({defaultArmor, ArmorType::Default});
+        modifications[key] = modification;
+        auto item = std::make_shared<Character::Inventory::BackpackClothesItem>(
+            key, 1, Inventory::ClothesAdditionalInfo(durabilityPercent).GetSavedData(), type);
+        clothes->TryEquipItem(item);
+        return item;
+    }
+    void BuildWearer() {
+        Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+        clothes = BuildZombie<Units::ClothesUnitComponent>([this](Units::ClothesUnitComponent& c) {
+            c.fallbackClothesDamageCoefficient = 70;
+            // The body's skinned mesh, which visuals are put on.
+            unitModel->meshRenderer = unitModel->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+        });
+    }
+
+    std::optional<Units::ClothesCoefficients> coefficients = Units::ClothesCoefficients{70, 10};
+    std::map<std::string, std::shared_ptr<Combat::IClothModification>> modifications;
+    std::vector<std::string> equipped;
+    std::vector<std::string> unequipped;
+    Units::ClothesUnitComponent* clothes = nullptr;
+};
+
+struct BlockCase {
+    const char* name;
+    float coefficient;
+    float defaultArmor;     // of the worn cloth
+    float additionalArmor;  // "skill_crowd_defence"
+    bool withGasInfo;
+    std::string clothKey;  // clothes_jacket has a visual, clothes_plain none
+    int damage;
+    int expected;
+};
+
+TEST_F(ClothesTest, ClothesBlockBySharesOfTheirArmourWhileAVisualIsWorn) {
+    const BlockCase cases[] = {
+        {"armour 30, coefficient 70: 15 of 50 blocked", 70, 30, 0, false, "clothes_jacket", 50, 35},
+        {"a Gas info without gas armour blocks nothing more", 70, 30, 0, true, "clothes_jacket", 50, 35},
+        {"additional armour counts for every type: 50 - 11.1 - 33.3", 70, 0, 20, true, "clothes_jacket", 50, 6},
+        {"7.5 left rounds up to 8", 30, 10, 0, false, "clothes_jacket", 10, 8},
+        {"a sum above the damage gives 0", 10, 90, 90, true, "clothes_jacket", 10, 0},
+        {"no visual worn: the hit passes whole", 70, 30, 20, true, "clothes_plain", 50, 50},
+    };
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        coefficients = Units::ClothesCoefficients{c.coefficient, 10};
+        BuildWearer();
+        Wear(c.clothKey, 100, c.defaultArmor);
+        if (c.additionalArmor > 0)
+            clothes->AddAdditionalArmor(Units::ClothesUnitComponent::CROWD_DEFENCE_OWNER, c.additionalArmor);
+        std::vector<ArmorDamageInfo> infos{{1, ArmorType::Default}};
+        if (c.withGasInfo) infos.push_back({1, ArmorType::Gas});
+        EXPECT_EQ(clothes->TryBlockDamage(c.damage, infos), c.expected);
+        const float durability = clothes->Clothers().front()->CurrentDurability();
+        EXPECT_FLOAT_EQ(durability, c.clothKey == "clothes_plain" ? 100 : 99) << "wear only while a visual is worn";
+    }
+}
+
+TEST_F(ClothesTest, AWornOutClothCrashesAndComesOffAfterTheDurabilityEvent) {
+    BuildWearer();
+    std::vector<std::string> order;
+    auto jacket = Wear("clothes_jacket", 5, 10);
+    auto cap = Wear("clothes_cap", 40, 10, 1, Combat::EquipmentType::Hat);
+    ASSERT_NE(clothes->EquippedVisual(Combat::EquipmentType::Body), nullptr);
+    auto durability = clothes->OnDurabilityChanged.Subscribe([&] { order.push_back("durability"); });
+    auto crash =
+        clothes->EquippedVisual(Combat::EquipmentType::Body)->OnCrashed.Subscribe([&] { order.push_back("crash"); });
+    auto off = clothes->OnItemUnequipped.Subscribe([&] { order.push_back("unequipped"); });
+    const std::vector<ArmorDamageInfo> infos{{10, ArmorType::Default}};
+    clothes->TryBlockDamage(20, infos);
+    EXPECT_EQ(order, (std::vector<std::string>{"durability", "crash", "unequipped"}));
+    EXPECT_EQ(unequipped, (std::vector<std::string>{"clothes_jacket"}));
+    ASSERT_EQ(clothes->Clothers().size(), 1u);
+    EXPECT_FLOAT_EQ(clothes->Clothers().front()->CurrentDurability(), 30);
+    EXPECT_EQ(cap->AdditionalSaveData(), Inventory::ClothesAdditionalInfo(0.75f).GetSavedData());
+    EXPECT_FLOAT_EQ(clothes->GetArmorAmount(ArmorType::Default), 10) << "the broken cloth's armour is gone";
+    EXPECT_EQ(clothes->EquippedVisual(Combat::EquipmentType::Body), nullptr);
+}
+
+TEST_F(ClothesTest, ADurabilityIsReadFromTheItemAndAMissingVisualIsLogged) {
+    BuildWearer();
+    ClearLogs();
+    Wear("clothes_helmet", 80, 5, 0.5f);
+    EXPECT_EQ(CountLogsContaining("VisualEquipmentInfo is null for equipment type Body"), 1);
+    ASSERT_EQ(clothes->Clothers().size(), 1u);
+    EXPECT_FLOAT_EQ(clothes->Clothers().front()->CurrentDurability(), 40);
+    EXPECT_FLOAT_EQ(clothes->GetArmorAmount(ArmorType::Default), 5) << "its effect still applies";
+    EXPECT_FALSE(clothes->HasVisuals());
+}
+
+TEST_F(ClothesTest, ANonPositiveOrMissingCoefficientFallsBackToTheTemplateSetting) {
+    struct CoefficientCase {
+        std::optional<Units::ClothesCoefficients> remote;
+        float expected;
+        int errors;
+    };
+    for (const CoefficientCase& c :
+         {CoefficientCase{std::nullopt, 70, 1}, CoefficientCase{Units::ClothesCoefficients{0, 10}, 70, 1},
+          CoefficientCase{Units::ClothesCoefficients{-3, 10}, 70, 1},
+          CoefficientCase{Units::ClothesCoefficients{50, 4}, 50, 0}}) {
+        coefficients = c.remote;
+        ClearLogs();
+        BuildWearer();
+        EXPECT_FLOAT_EQ(clothes->Coefficient(ArmorType::Default), c.expected);
+        EXPECT_EQ(CountLogsContaining("Clothes damage coefficient"), c.errors);
+        EXPECT_LT(clothes->GetBlockDamagePercent(ArmorType::Default), 1.0f);
+    }
+}
+
+TEST_F(ClothesTest, TakingOffOneOfTwoLikeAccessoriesRemovesThatVeryModel) {
+    BuildWearer();
+    auto first = Wear("clothes_ring", 10, 1, 1.0f);
+    auto second = std::make_shared<Character::Inventory::BackpackClothesItem>(
+        "clothes_ring", 1, Inventory::ClothesAdditionalInfo(0.3f).GetSavedData(), Combat::EquipmentType::Accessory);
+    clothes->TryEquipItem(second);
+    ASSERT_EQ(clothes->Clothers().size(), 2u);
+    clothes->TryUnEquipItem(second);
+    ASSERT_EQ(clothes->Clothers().size(), 1u);
+    EXPECT_EQ(clothes->Clothers().front()->backpackItem, first);
+    EXPECT_FLOAT_EQ(clothes->Clothers().front()->CurrentDurability(), 10);
+}
+}  // namespace
+}  // namespace Testing
