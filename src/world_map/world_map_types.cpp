@@ -2,12 +2,12 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
-#include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
-#include "world_map/speech_bubbles/text_bubble.hpp"
-#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/level_locations_data.hpp"
+#include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 #include "world_map/loading_hints_data.hpp"
+#include "world_map/speech_bubbles/text_bubble.hpp"
+#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
 #include "world_map/temporary_locations_common_data.hpp"
 
 namespace WorldMap {
