@@ -150,9 +150,16 @@ struct Fixture {
     long hitsSeen = 0;
 };
 
-// One fixture at a time: each resets the platform.
-Fixture& Shared(Blocker blocker) {
+// One fixture at a time: each resets the platform. main releases the last
+// one before the program's statics go, so its units leave the scene while
+// the events they listen to still exist.
+std::unique_ptr<Fixture>& SharedSlot() {
     static std::unique_ptr<Fixture> fixture;
+    return fixture;
+}
+
+Fixture& Shared(Blocker blocker) {
+    std::unique_ptr<Fixture>& fixture = SharedSlot();
     static Blocker current = Blocker::None;
     if (fixture == nullptr || current != blocker) {
         fixture.reset();
@@ -251,6 +258,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    SharedSlot().reset();
     double ours = 0;
     double plain = 0;
     if (reporter.Times("BM_UnitHitsAndEnemySteps", "BM_PlainStructs", ours, plain))
