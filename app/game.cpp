@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/console_commands.hpp"
 #include "app/equipment_services.hpp"
 #include "app/game_general_info_provider.hpp"
 #include "app/game_version_fix_services.hpp"
@@ -24,6 +25,7 @@
 #include "core/core_types.hpp"
 #include "core/player/player_name_handler.hpp"
 #include "core/settings/common_objects_data.hpp"
+#include "core/sound/sound_ab_test_controller.hpp"
 #include "crafting/crafting_types.hpp"
 #include "inventory/inventory_types.hpp"
 #include "level/base_level_manager.hpp"
@@ -132,6 +134,11 @@ void ConnectServices() {
     InstallEquipmentServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
+    // The remote switch that may silence the game.
+    Core::Sounds::SoundAbTestController::SetRemoteSoundsEnabledSource(
+        [] { return Persistence::AbTestController::IsSoundsEnabled(); });
+    // The developer console's command of the input scripts.
+    RegisterConsoleCommands();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -18,7 +18,6 @@
 #include "app/units_scenario.hpp"
 #include "app/window_front_end.hpp"
 #include "core/update/update_manager.hpp"
-#include "inventory/popups/items_info_popup_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
@@ -112,8 +111,6 @@ int main(int argc, char** argv) {
         Game::RunStartHooks();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
-        // Item info popups follow the pointer for the whole run.
-        UI::ItemsInfoPopupManager::Initialize();
     } catch (const Engine::ContentError& e) {
         std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
         return Game::kExitFailedStart;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/static_objects_initializer.hpp"
-#include "core/console/fyrn_console.hpp"
-#include "core/fonts/font_manager.hpp"
+#include "inventory/popups/items_info_popup_manager.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
 #include "platform/log/log.hpp"
-#include "ui/popups/items_info_popup_manager.hpp"
+#include "ui/console/fyrn_console.hpp"
+#include "ui/fonts/font_manager.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
 
 namespace Game {
@@ -24,7 +24,7 @@ void Hook(const char* name, F&& hook) {
 void RunStartHooks() {
     Hook("FyrnConsole.Initialize", [] { FyrnCommon::Console::FyrnConsole::Initialize(); });
     Hook("NuvoKitApp.init", [] { Persistence::NuvoKitApp::init(); });
-    Hook("FontManager.Initialize", [] { Core::FontManager::Initialize(); });
+    Hook("FontManager.Initialize", [] { FyrnCommon::Fonts::FontManager::Initialize(); });
     Hook("ItemsInfoPopupManager.Initialize", [] { UI::ItemsInfoPopupManager::Initialize(); });
     Hook("SceneLoader.Initialize", [] { Core::SceneLoader::Initialize(); });
     Hook("StaticObjectsInitializer.TryInitialize", [] { StaticObjectsInitializer::TryInitialize(); });

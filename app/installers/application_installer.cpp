@@ -9,7 +9,6 @@
 #include "base/survivors_data.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/logging/loggers_container.hpp"
-#include "core/sound/sound_factory.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
@@ -42,6 +41,7 @@
 #include "ui/windows/window_manager.hpp"
 #include "ui/windows/window_manager_getter.hpp"
 #include "units/weapon_holster_manager.hpp"
+#include "world_map/sounds/sound_factory.hpp"
 #include "world_map/temporary_locations_common_data.hpp"
 #include "world_map/temporary_locations_manager.hpp"
 

@@ -46,7 +46,6 @@
 #include "base/bunker_config.hpp"
 #include "base/survivors_data.hpp"
 #include "core/sound/game_sounds_config.hpp"
-#include "core/sound/game_sounds_controller.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/currency/currency_manager.hpp"
@@ -56,6 +55,7 @@
 #include "platform/object/object.hpp"
 #include "skills/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
+#include "ui/sound/game_sounds_controller.hpp"
 #include "world_map/temporary_locations_common_data.hpp"
 
 namespace Game {

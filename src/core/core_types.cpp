@@ -1,6 +1,7 @@
 #include "core/core_types.hpp"
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/camera/camera_scaler.hpp"
 #include "core/camera/game_camera_controller.hpp"
 #include "core/camera/single_camera_controller.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
@@ -14,8 +15,8 @@
 #include "core/scene_loading/start_up_settings.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
+#include "core/sound/foot_steps_tracker.hpp"
 #include "core/sound/game_sounds_config.hpp"
-#include "core/sound/game_sounds_controller.hpp"
 #include "core/sound/sound_config.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/sound/sound_manager_config.hpp"
@@ -57,14 +58,15 @@ void RegisterCoreTypes() {
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
     Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
+    Engine::RegisterComponent<FyrnCommon::Camera::CameraScaler>("FyrnCommon.Camera.CameraScaler");
+    Engine::RegisterSettingsAsset<Sounds::GameSoundsConfig>("Core.Sounds.GameSoundsConfig");
+    Engine::RegisterSettingsAsset<StartUpSettings>("Core.StartUpSettings");
+    Engine::RegisterComponent<Sounds::FootStepsTracker>("Core.Sounds.FootStepsTracker");
     Engine::RegisterComponent<Level::GameCameraController>("Level.GameCameraController");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiser>(
         "Optimisation.SceneObjectOptimiser.SceneObjectOptimiser");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiserTarget>(
         "Optimisation.SceneObjectOptimiser.SceneObjectOptimiserTarget");
-    Engine::RegisterSettingsAsset<Sounds::GameSoundsConfig>("Core.Sounds.GameSoundsConfig");
-    Engine::RegisterSettingsAsset<StartUpSettings>("Core.StartUpSettings");
-    Engine::RegisterComponent<Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
     Engine::RegisterComponent<MeshSwapper>("Core.MeshSwapper");
     Engine::RegisterComponent<SwapUv>("Core.SwapUv");
     Engine::RegisterComponent<SpriteAnimationSequence>("Core.SpriteAnimationSequence");

@@ -63,6 +63,10 @@ bool MissionsManager::IsCurrentMissionLocal() { return StoryProgress().isCurrent
 void MissionsManager::SetIsCurrentMissionLocal(bool isLocal) { StoryProgress().isCurrentMissionLocal = isLocal; }
 
 const MissionChapterInfo* MissionsManager::CurrentChapterInfo() { return StoryProgress().currentChapterInfo.get(); }
+IMission* MissionsManager::CurrentMission() {
+    const MissionChapterInfo* info = CurrentChapterInfo();
+    return info != nullptr ? info->mission.get() : nullptr;
+}
 void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {
     StoryProgress().currentChapterInfo = std::move(chapterInfo);
 }

@@ -50,6 +50,9 @@ public:
     static void SetIsCurrentMissionLocal(bool isLocal);
     // The slot of the chain at the cursor; none until the chain is read.
     static const MissionChapterInfo* CurrentChapterInfo();
+    // The current story mission: the mission of the current slot; none
+    // without a slot or mission.
+    static IMission* CurrentMission();
     // Until the missions runtime reads the chain, whoever needs a current
     // slot sets it.
     static void SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo);

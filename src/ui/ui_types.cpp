@@ -38,12 +38,16 @@
 #include "ui/buttons/haptic_settings_buttons.hpp"
 #include "ui/buttons/service_buttons.hpp"
 #include "ui/buttons/social_network_button.hpp"
+#include "ui/console/console_item.hpp"
+#include "ui/console/console_screen.hpp"
+#include "ui/debug/debug_views_controller.hpp"
 #include "ui/effects/effect_handler.hpp"
 #include "ui/effects/effect_handler_quality_optimiser.hpp"
 #include "ui/effects/effect_update_listener.hpp"
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/elements/image_with_compare_values_ui_element.hpp"
 #include "ui/elements/image_with_text_ui_elements.hpp"
+#include "ui/fonts/font_manager.hpp"
 #include "ui/game_windows/debug_windows.hpp"
 #include "ui/game_windows/hud_components.hpp"
 #include "ui/game_windows/settings_window.hpp"
@@ -53,6 +57,8 @@
 #include "ui/scene_loading/splash_screen.hpp"
 #include "ui/settings/change_fps_component.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
+#include "ui/sound/game_sounds_controller.hpp"
+#include "ui/sound/sound_button.hpp"
 #include "ui/stats/stats_group.hpp"
 #include "ui/visual/blood_object.hpp"
 #include "ui/visual/line_drawer.hpp"
@@ -195,6 +201,16 @@ void RegisterUiTypes() {
     RegisterComponent<PreferredTextSizeFitter>("UI.PreferredTextSizeFitter");
     RegisterComponent<ValueSlider>("UI.ValueSlider");
     RegisterComponent<VersionText>("UI.VersionText");
+    RegisterComponent<Core::Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
+    RegisterComponent<Core::Sounds::SoundButton>("Core.Sounds.SoundButton");
+    RegisterComponent<FyrnCommon::Fonts::FontManager>("FyrnCommon.Fonts.FontManager");
+    // The developer tools: the console screen and the debug views.
+#if HF_DEVELOPER_TOOLS
+    RegisterComponent<FyrnCommon::InGameConsole::ConsoleItem>("FyrnCommon.InGameConsole.ConsoleItem");
+    RegisterComponent<FyrnCommon::InGameConsole::ConsoleScreen>("FyrnCommon.InGameConsole.ConsoleScreen");
+    RegisterComponent<DebugViewsController>("UI.DebugViewsController");
+    RegisterComponent<DebugNumberView>("UI.DebugNumberView");
+#endif
 }
 
 }  // namespace UI

@@ -51,6 +51,10 @@
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
+#include "units/sounds/foot_steps_area.hpp"
+#include "units/sounds/player_collision_sound_controller.hpp"
+#include "units/sounds/player_entrance_loop_sound_controller.hpp"
+#include "units/sounds/player_sound_unit_component.hpp"
 #include "units/trigger_events_tracker.hpp"
 
 namespace Units {
@@ -59,6 +63,9 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<TriggerPlayerEntranceChecker>("Units.TriggerPlayerEntranceChecker");
     Engine::RegisterComponent<CollisionPlayerEntranceChecker>("Units.CollisionPlayerEntranceChecker");
     Engine::RegisterComponent<Combat::TriggerEventsTracker>("Combat.TriggerEventsTracker");
+    Engine::RegisterComponent<PlayerCollisionSoundController>("Units.PlayerCollisionSoundController");
+    Engine::RegisterComponent<PlayerEntranceLoopSoundController>("Units.PlayerEntranceLoopSoundController");
+    Engine::RegisterComponent<FootStepsArea>("Units.FootStepsArea");
 
     // Unit roots and the visual model.
     Engine::RegisterComponent<MainCharacter>("Units.MainCharacter");
@@ -97,6 +104,7 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
+    Engine::RegisterComponent<PlayerSoundUnitComponent>("Units.PlayerSoundUnitComponent");
     Engine::RegisterComponent<ArmorUnitComponent>("Units.ArmorUnitComponent");
     Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
     Engine::RegisterComponent<ClothesUnitComponent>("Units.ClothesUnitComponent");

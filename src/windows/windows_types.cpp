@@ -15,6 +15,7 @@
 #include "ui/animations/pressed_button_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/game_windows/hud_components.hpp"
+#include "windows/debug/debug_controller.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/game_window.hpp"
 #include "windows/mission_window.hpp"
@@ -27,6 +28,9 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<UI::UniversalWindow>("UI.UniversalWindow");
     Engine::RegisterComponent<UI::GameWindow>("UI.GameWindow");
     Engine::RegisterComponent<UI::MissionWindow>("UI.MissionWindow");
+#if HF_DEVELOPER_TOOLS
+    Engine::RegisterComponent<DebugCore::DebugController>("DebugCore.DebugController");
+#endif
 }
 
 }  // namespace Windows

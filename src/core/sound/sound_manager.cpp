@@ -70,6 +70,12 @@ AudioSourceWrapper* SoundManager::PlaySoundWithFade(const SoundKey& soundKey, fl
     return PlayInternal(soundKey, transform()->position(), std::move(finishCallback), delay, duration, targetVolume);
 }
 
+AudioSourceWrapper* SoundManager::PlaySoundWithScaledFade(const SoundKey& soundKey, float duration, float volumeFactor,
+                                                          Callback finishCallback, float delay) {
+    return PlayInternal(soundKey, transform()->position(), std::move(finishCallback), delay, duration, std::nullopt,
+                        volumeFactor);
+}
+
 void SoundManager::EvictForGlobalCap() {
     if (static_cast<int>(activeSounds.size()) + 1 <= maxSoundsCount) return;
     for (std::size_t i = activeSounds.size(); i-- > 0;) {
@@ -95,7 +101,7 @@ void SoundManager::ApplyKeyCap(const std::string& key) {
 
 AudioSourceWrapper* SoundManager::PlayInternal(const SoundKey& soundKey, const glm::vec3& position,
                                                Callback finishCallback, float delay, std::optional<float> fadeDuration,
-                                               std::optional<float> fadeTarget) {
+                                               std::optional<float> fadeTarget, float fadeTargetFactor) {
     if (soundKey.IsKeyEmpty()) return nullptr;
     const std::string& key = soundKey.key;
     EvictForGlobalCap();
@@ -133,7 +139,7 @@ AudioSourceWrapper* SoundManager::PlayInternal(const SoundKey& soundKey, const g
     }
     wrapper->source->mute = ShouldMute(wrapper->TypeOfSound);
     if (fadeDuration) {
-        float target = fadeTarget ? *fadeTarget : wrapper->Volume();
+        float target = (fadeTarget ? *fadeTarget : wrapper->Volume()) * fadeTargetFactor;
         float duration = *fadeDuration;
         wrapper->startPlayingCallback = [target, duration](AudioSourceWrapper* w) {
             if (!w->source) return;

@@ -80,6 +80,10 @@ public:
     AudioSourceWrapper* PlaySoundWithFade(const SoundKey& soundKey, float duration,
                                           std::optional<float> targetVolume = std::nullopt,
                                           Callback finishCallback = nullptr, float delay = 0);
+    // As PlaySoundWithFade without a target volume, fading up to the drawn
+    // volume times `volumeFactor`.
+    AudioSourceWrapper* PlaySoundWithScaledFade(const SoundKey& soundKey, float duration, float volumeFactor,
+                                                Callback finishCallback = nullptr, float delay = 0);
     // Registers a config holding only the clip under the key when the key is
     // not registered, then plays the key.
     AudioSourceWrapper* AddSoundAndPlay(const SoundKey& soundKey, Engine::AudioClip* clip,
@@ -135,7 +139,8 @@ public:
 
 private:
     AudioSourceWrapper* PlayInternal(const SoundKey& soundKey, const glm::vec3& position, Callback finishCallback,
-                                     float delay, std::optional<float> fadeDuration, std::optional<float> fadeTarget);
+                                     float delay, std::optional<float> fadeDuration, std::optional<float> fadeTarget,
+                                     float fadeTargetFactor = 1.0f);
     // Stores a switch, mutes or unmutes that type's wrappers without a
     // reason, and saves it.
     void WriteSwitch(SoundType type, bool value);

@@ -1,22 +1,53 @@
 #include "persistence/api/api_service.hpp"
 
+#include <mutex>
+
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Persistence {
 namespace {
-std::unique_ptr<ApiService>& Stored() {
-    static std::unique_ptr<ApiService> instance;
-    static const bool registered = Engine::StaticReset::Register([] { instance.reset(); });
-    (void)registered;
-    return instance;
+
+// Taken by every change of the facade and by the any-thread query; never
+// destroyed, so a worker may still ask while the process ends.
+std::mutex& FacadeMutex() {
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
 }
+
+// The facade, released under the lock (also at the end of the process).
+struct Holder {
+    std::unique_ptr<ApiService> instance;
+    void Set(std::unique_ptr<ApiService> next) {
+        std::unique_ptr<ApiService> old;
+        {
+            std::lock_guard lock(FacadeMutex());
+            old = std::move(instance);
+            instance = std::move(next);
+        }
+    }
+    ~Holder() { Set(nullptr); }
+};
+
+Holder& Stored() {
+    static Holder holder;
+    static const bool registered = Engine::StaticReset::Register([] { holder.Set(nullptr); });
+    (void)registered;
+    return holder;
+}
+
 }  // namespace
 
-ApiService* ApiService::Instance() { return Stored().get(); }
+ApiService* ApiService::Instance() { return Stored().instance.get(); }
+
+bool ApiService::IsInitializedOnAnyThread() {
+    Holder& holder = Stored();
+    std::lock_guard lock(FacadeMutex());
+    return holder.instance != nullptr && holder.instance->IsInitialized();
+}
 
 void ApiService::Initialize(std::unique_ptr<ApiService> apiService) {
-    Stored() = std::move(apiService);
+    Stored().Set(std::move(apiService));
     // The build version of the project settings (core) names the SDK's
     // version through the facade.
     FYRNCommon::CommonSettings::FyrnCommonProjectSettings::SetSdkVersionSource([]() -> std::optional<std::string> {

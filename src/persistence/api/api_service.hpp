@@ -36,6 +36,11 @@ public:
     // The one facade; empty until start-up installs it.
     static ApiService* Instance();
     static void Initialize(std::unique_ptr<ApiService> apiService);
+    // Whether a facade is installed and reports the SDK initialised, asked
+    // from any thread (a worker waiting for the SDK): the facade is read
+    // under a lock that its installation and removal take too, so
+    // IsInitialized must answer on any thread (the SDK's flag is atomic).
+    static bool IsInitializedOnAnyThread();
 
     Engine::Event<bool> OnRewardClose;
     Engine::Event<> OnInterstitialClosed;

@@ -44,7 +44,7 @@ void LogTaskException(const std::exception_ptr& e) {
     try {
         std::rethrow_exception(e);
     } catch (const std::exception& ex) {
-        Log::Write(LogType::Exception, std::string("Unobserved task exception: ") + ex.what());
+        Log::Write(LogType::Exception, std::string("Unobserved task exception: ") + ex.what(), ex.what());
     } catch (...) {
         Log::Write(LogType::Exception, "Unobserved task exception");
     }
@@ -150,7 +150,7 @@ void Scheduler::Process() {
                 due = IsDue(w);
             }
         } catch (const std::exception& e) {
-            Log::Write(LogType::Exception, std::string("WaitUntil predicate: ") + e.what());
+            Log::Write(LogType::Exception, std::string("WaitUntil predicate: ") + e.what(), e.what());
             auto state = s.waits[i].state;
             s.waits[i].state.reset();
             state->waitId = 0;

@@ -29,6 +29,8 @@ std::filesystem::path DataDirectory::Path() {
     return path.empty() ? Default() : path;
 }
 
+std::filesystem::path DataDirectory::TemporaryCachePath() { return Path() / "cache"; }
+
 void DataDirectory::Set(std::filesystem::path path) { Override() = std::move(path); }
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ namespace {
 
 struct Entry {
     int id;
-    Log::Listener listener;
+    Log::TracedListener listener;
     // Set by RemoveListener: a write that took its list before the removal
     // calls the listener no more.
     std::atomic<bool> removed{false};
@@ -53,7 +53,7 @@ const char* LogTypeName(LogType type) {
     return "Log";
 }
 
-void Log::Write(LogType type, std::string_view message) {
+void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     State& state = GetState();
     std::shared_ptr<const Entries> snapshot;
     {
@@ -64,7 +64,7 @@ void Log::Write(LogType type, std::string_view message) {
         std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
     }
     for (const std::shared_ptr<Entry>& entry : *snapshot)
-        if (!entry->removed.load(std::memory_order_acquire)) entry->listener(type, message);
+        if (!entry->removed.load(std::memory_order_acquire)) entry->listener(type, message, stackTrace);
 }
 
 std::string Log::Printable(std::string_view text, std::size_t maxBytes) {
@@ -104,19 +104,26 @@ std::string Log::Printable(std::string_view text, std::size_t maxBytes) {
 }
 
 void Log::CurrentException(std::string_view what) {
-    std::string message(what);
-    message += ": ";
+    std::string text;
     try {
         throw;
     } catch (const std::exception& e) {
-        message += Printable(e.what(), 4 * kPrintableMaxBytes);
+        text = Printable(e.what(), 4 * kPrintableMaxBytes);
     } catch (...) {
-        message += "unknown exception";
+        text = "unknown exception";
     }
-    Write(LogType::Exception, message);
+    std::string message(what);
+    message += ": ";
+    message += text;
+    Write(LogType::Exception, message, text);
 }
 
 int Log::AddListener(Listener listener) {
+    return AddTracedListener([listener = std::move(listener)](LogType type, std::string_view message,
+                                                              std::string_view) { listener(type, message); });
+}
+
+int Log::AddTracedListener(TracedListener listener) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     auto next = std::make_shared<Entries>(*state.listeners);

@@ -5,6 +5,10 @@
 // a message is being written (by an earlier listener of that message, say)
 // is not called for it any more; one removed from another thread may still
 // be inside a call that had begun.
+//
+// Each message carries a stack-trace text: empty, except for exceptions
+// (CurrentException, Guarded), where it is the logged exception's text.
+// Listeners that want it are added with a TracedListener.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,8 +23,9 @@ const char* LogTypeName(LogType type);
 class Log {
 public:
     using Listener = std::function<void(LogType type, std::string_view message)>;
+    using TracedListener = std::function<void(LogType type, std::string_view message, std::string_view stackTrace)>;
 
-    static void Write(LogType type, std::string_view message);
+    static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
     static void Info(std::string_view message) { Write(LogType::Log, message); }
     static void Warning(std::string_view message) { Write(LogType::Warning, message); }
     static void Error(std::string_view message) { Write(LogType::Error, message); }
@@ -53,6 +58,7 @@ public:
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
+    static int AddTracedListener(TracedListener listener);
     static void RemoveListener(int id);
 
     // Whether messages are echoed to standard error (on by default).

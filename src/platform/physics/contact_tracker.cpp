@@ -165,7 +165,7 @@ void ContactTracker::Deliver(GameObject& object, std::uint8_t bit, const char* w
         try {
             if (!call(*receiver)) break;
         } catch (const std::exception& e) {
-            Log::Write(LogType::Exception, std::string(what) + ": " + e.what());
+            Log::Write(LogType::Exception, std::string(what) + ": " + e.what(), e.what());
         } catch (...) {
             Log::Write(LogType::Exception, std::string(what) + ": unknown exception");
         }

@@ -86,7 +86,8 @@ void Callback(const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Engine::Log::Write(Engine::LogType::Exception, std::string("NuvoKit ") + what + " callback: " + e.what());
+        Engine::Log::Write(Engine::LogType::Exception, std::string("NuvoKit ") + what + " callback: " + e.what(),
+                           e.what());
     } catch (...) {
         Engine::Log::Write(Engine::LogType::Exception, std::string("NuvoKit ") + what + " callback: unknown exception");
     }

@@ -17,12 +17,17 @@
 // reports the size in use, chosen when the text is laid out
 // (ForceMeshUpdate, or any metric read).
 //
+// `font` names the label's font asset (font_asset.hpp); none is the
+// renderer's default. The headless metrics are the same for every font.
+//
 // With enableVertexGradient the glyphs are tinted by colorGradient, a
 // four-corner gradient (top left, top right, bottom left, bottom right)
 // multiplied with the text's colour; without it the colour alone is used.
 #include <boost/describe/class.hpp>
 #include <string>
 
+#include "platform/object/object.hpp"
+#include "platform/ui/font_asset.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/rich_text.hpp"
@@ -53,6 +58,7 @@ public:
     float fontSizeMax = 72;
     bool richText = true;
     bool enableWordWrapping = true;
+    Ref<FontAsset> font;
     bool enableVertexGradient = false;
     VertexGradient colorGradient;
 
@@ -91,7 +97,7 @@ public:
     static constexpr float kLineHeight = 1.2f;
 
     BOOST_DESCRIBE_CLASS(Text, (Graphic),
-                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping,
+                         (enableAutoSizing, fontSizeMin, fontSizeMax, richText, enableWordWrapping, font,
                           enableVertexGradient, colorGradient),
                          (), (m_text, m_fontSize))
 

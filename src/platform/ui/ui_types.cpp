@@ -6,6 +6,7 @@
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/content_size_fitter.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/font_asset.hpp"
 #include "platform/ui/horizontal_or_vertical_layout_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
     RegisterComponent<InputField>("Engine.UI.InputField");
     RegisterComponent<ScrollRect>("Engine.UI.ScrollRect");
     RegisterSettingsAsset<Sprite>("Engine.Sprite");
+    RegisterSettingsAsset<FontAsset>("Engine.UI.FontAsset");
 }
 
 }  // namespace Engine::UI
