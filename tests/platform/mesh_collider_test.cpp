@@ -67,7 +67,9 @@ TEST_F(MeshColliderTest, CollidersOfOneMeshShareOneHullOrTriangleTree) {
             colliders.push_back(Collider("Piece", {i * 3.0f, 0.0f, 0.0f}, mesh.get(), row.convex, row.body));
         Physics::SyncTransforms();
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(DropDistance(i * 3.0f), 9.0f, 0.02f) << "collider " << i;
-        if (row.convex || row.body) EXPECT_NEAR(colliders[2]->ClosestPoint({6.0f, 5.0f, 0.0f}).y, 1.0f, 1e-4f);
+        if (row.convex || row.body) {
+            EXPECT_NEAR(colliders[2]->ClosestPoint({6.0f, 5.0f, 0.0f}).y, 1.0f, 1e-4f);
+        }
         EXPECT_EQ(MeshCollider::GeometryBuildCount() - before, 1u) << "one build for the mesh";
         for (MeshCollider* c : colliders) Engine::DestroyImmediate(c->gameObject());
     }
