@@ -108,6 +108,28 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
+    const std::string text = Run(1);
+    for (const char* line : {
+             "sliceable zombies: the body mesh has 312 vertices on 13 bones",
+             "butcher_a: cutter calls 1, body mesh shown no",
+             "the cap is sub-mesh 1",
+             "loot point on",
+             "main body loot no",
+             "OnEndHide butcher_a",
+             "halves 0, pooled pairs of",
+             "butcher_b: cutter calls 0, halves at once 1, the pooled pair reused yes, pooled pairs 0",
+             "butcher_c: broken parts LeftArm",
+             "butcher_c: broken parts after the hide none",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The parts break in the order of the thresholds, one entry per hit.
+    const std::size_t arm = text.find("butcher_c: broken parts LeftArm");
+    const std::size_t leg = text.find("LeftLeg", arm);
+    EXPECT_NE(leg, std::string::npos);
+    EXPECT_LT(text.find("sliced by"), text.find("OnEndHide butcher_a"));
+}
+
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
     std::string one = Run(1);
     TearDown();
