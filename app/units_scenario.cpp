@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/units_scenario_equipment.hpp"
+#include "app/units_scenario_player.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
@@ -621,6 +622,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     // The weapons, holsters, armour, clothes and the combat reactions.
     RunEquipmentScenario(out, transcript.frame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
+    // The playable character of a level, its zombie group, healing and camera.
+    RunPlayerScenario(out, transcript.frame);
     transcript.Line("end");
     return 0;
 }
