@@ -12,8 +12,8 @@ class MainCharacter;
 
 class CharactersManager {
 public:
-    MainCharacter* GetMainCharacter() const { return mainCharacter.Get(); }
-    void SetMainCharacter(MainCharacter* character) { mainCharacter = character; }
+    MainCharacter* GetMainCharacter() const;
+    void SetMainCharacter(MainCharacter* character);
 
 private:
     Engine::Ref<MainCharacter> mainCharacter;

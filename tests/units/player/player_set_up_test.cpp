@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/level_savings.hpp"
 #include "inventory/storage_savings.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/object/object_api.hpp"
 #include "units/main_character_initializer.hpp"
 #include "units/playable_character_initializer.hpp"
 #include "units/player/player_fixture.hpp"
@@ -85,6 +88,21 @@ TEST_F(PlayerSetUpTest, TheRecordIsReadOnceWhenTheSavingIsFirstAskedFor) {
     MainCharacterSaving::Instance().HealthCountChanged(50);
     EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 50);
     EXPECT_EQ(reads, 1);
+}
+
+TEST_F(PlayerSetUpTest, AnUnreadableRecordGivesTheDefaultsWithOneError) {
+    Persistence::CustomPrefs::SetString(Persistence::LevelSavings::PLAYER_SAVE_DATA, "{\"healthCount\": [oops");
+    MainCharacterSaving::SetReader([] { return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData(); });
+    MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
+        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
+    });
+    PlayableCharacterInitializer initializer(MakePlayer());
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 100);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    // The next save writes a readable record again.
+    health->SetCurrentHealth(25);
+    MainCharacterSaving::Instance().Save();
+    EXPECT_FLOAT_EQ(Persistence::SaveManager::LevelSavings().PlayerObjectSavedData().healthCount, 25);
 }
 
 TEST_F(PlayerSetUpTest, TheStepsRunInOrder) {
@@ -186,6 +204,28 @@ TEST_F(PlayerSetUpTest, TheCharacterFollowsTheEquipmentSlots) {
     initializer.Dispose();
     Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_axe"));
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
+}
+
+TEST_F(PlayerSetUpTest, NothingIsCalledOnAGoneInitializerOrCharacter) {
+    // The initializer goes first: the slots' events and the armour's reach
+    // nothing.
+    auto initializer = std::make_unique<PlayableCharacterInitializer>(MakePlayer());
+    auto vest = MakeArmor(1);
+    Equip(Combat::EquipmentType::Armor, vest);
+    initializer.reset();
+    armor->ReduceArmorAmount(5);
+    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_bat"));
+    EXPECT_TRUE(unequipped.empty());
+    // The character goes first: the initializer's components read as none.
+    initializer = std::make_unique<PlayableCharacterInitializer>(MakePlayer("Second"));
+    health->SetCurrentHealth(30);
+    Engine::DestroyImmediate(player->gameObject());
+    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_axe"));
+    onUnEquipped.Raise(vest);
+    initializer->EquipVisualItems({MakeItem("weapon_bow")});
+    EXPECT_EQ(initializer->GetMainCharacter(), nullptr);
+    initializer.reset();
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 30);
 }
 
 TEST_F(PlayerSetUpTest, SavedCraftedIndexesPlaceTheStartWeaponsInOrder) {
