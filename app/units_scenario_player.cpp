@@ -9,6 +9,7 @@
 #include "app/player_character_services.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "inventory/storage_savings.hpp"
+#include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -102,18 +103,20 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     InstallEquipmentServices();
     InstallPlayerCharacterServices();
 
-    // What the last run left: 40 health, two weapons equipped, the crafted
-    // one in crafted holster 1; then a kit used on the map.
+    // What the last run left: 40 health, two crafted weapons equipped in
+    // crafted holsters 1 and 0 (the regular weapons the holster saved
+    // itself); then a kit used on the map.
     Units::MainCharacterSaving& saving = Units::MainCharacterSaving::Instance();
     saving.HealthCountChanged(40);
     saving.ResetHealableHealth();
     UseKit(print, "on the map");
-    auto bat = Units::EquipmentServices::CreateWeaponItem("weapon_bat", "");
     auto pistol = Units::EquipmentServices::CreateWeaponItem("weapon_pistol", "");
-    if (pistol != nullptr) pistol->SetCrafted();
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {bat, pistol});
+    auto bat = Units::EquipmentServices::CreateWeaponItem("weapon_bat", "");
+    for (const auto& item : {pistol, bat})
+        if (item != nullptr) item->SetCrafted();
+    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {pistol, bat});
     Combat::EquipmentSlotIndexesSavedData indexes;
-    indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1}});
+    indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 0}});
     Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(indexes);
 
     // The level makes the playable character at its start.
@@ -144,6 +147,8 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     Units::UnitsList* list = level->gameObject()->GetComponentInChildren<Units::UnitsList>();
     std::vector<Engine::Ref<Units::Enemy>> zombies;
     for (Units::Enemy* zombie : list->TryCreateAllEnemies()) {
+        if (auto* preset = dynamic_cast<Level::EnemyPreset*>(zombie->EnemyPreset()))
+            zombie->gameObject()->SetName(preset->saveKey);
         zombies.emplace_back(zombie);
         print("units list made %s at %s, health %s", Name(zombie), Point(zombie->Position()).c_str(),
               HealthOf(*zombie).c_str());
@@ -185,14 +190,14 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     // The camera point follows the player within its box while it walks.
     auto* camera = player->GetUnitComponent<Units::CameraTargetUnitComponent>();
     if (camera != nullptr) {
-        print("camera box %s .. %s", Point(camera->LeftDown()).c_str(), Point(camera->RightUp()).c_str());
         for (int second = 0; second < 3; ++second) {
             for (int i = 0; i < 60; ++i) {
                 player->TrySetTargetMoveDirection(glm::vec3(0.6f, 0, 0.8f));
                 print.Frames(1);
             }
-            print("player at %s, camera point %s", Point(player->Position()).c_str(),
-                  Point(camera->Target()->position()).c_str());
+            print("player at %s, camera point %s in the box %s .. %s, enemy near %s", Point(player->Position()).c_str(),
+                  Point(camera->Target()->position()).c_str(), Point(camera->LeftDown()).c_str(),
+                  Point(camera->RightUp()).c_str(), camera->IsEnemyNear() ? "yes" : "no");
         }
         player->TrySetTargetMoveDirection(glm::vec3(0.0f));
     }

@@ -27,7 +27,8 @@ void CameraTargetUnitComponent::Initialize(BaseObject* model) {
     unit = model;
     enemyNear_.Reset();
     if (model != nullptr) enemyNear_ = model->OnAnyEnemyNear.Subscribe([this](bool isNear) { isEnemyNear = isNear; });
-    Level::GameCameraController* controller = Level::GameCameraController::CameraInstance();
+    Level::GameCameraController* controller =
+        Level::GameCameraController::IsCameraInstanceExist() ? Level::GameCameraController::CameraInstance() : nullptr;
     TakeCamera(controller != nullptr ? controller->CurrentMainVirtualCamera() : nullptr);
     cameraChanged_ = Level::GameCameraController::OnMainCameraChanged().Subscribe(
         [this](Level::VirtualCamera* camera) { TakeCamera(camera); });

@@ -162,8 +162,7 @@ class CameraTargetTest : public PlatformTest {
 public:
     void SetUp() override {
         PlatformTest::SetUp();
-        auto* controllerObject = Engine::GameObject::Create("GameCamera");
-        controller = controllerObject->AddComponent<Level::GameCameraController>();
+        controller = Level::GameCameraController::CameraInstance();
         camera = Engine::GameObject::Create("Rig")->AddComponent<Level::VirtualCamera>();
         controller->SetMainVirtualCamera(camera);
     }
@@ -223,9 +222,10 @@ TEST_F(CameraTargetTest, ReversedCornersAreOrderedWithOneWarning) {
     EXPECT_EQ(CountLogs(Engine::LogType::Warning), 1);
     EXPECT_EQ(target->LeftDown(), glm::vec3(-2, 0, -1));
     EXPECT_EQ(target->RightUp(), glm::vec3(2, 0, 4));
-    unit->transform()->SetPosition(glm::vec3(0, 0, 10));
+    // The box goes with the unit; a far offset is held at its corner.
+    target->cameraPointOffset = glm::vec3(10, 0, 30);
     target->CustomUpdate(0.016f);
-    EXPECT_EQ(Point(), glm::vec3(0, 0, 4));
+    EXPECT_EQ(Point(), glm::vec3(2, 0, 4));
 }
 
 TEST_F(CameraTargetTest, AShiftMovesThePointAndForcesTheCamera) {
