@@ -88,13 +88,14 @@ glm::vec3 CameraTargetUnitComponent::RightDown() const {
 void CameraTargetUnitComponent::CustomUpdate(float) { UpdatePoint(); }
 
 void CameraTargetUnitComponent::UpdatePoint() {
-    Engine::Transform* point = cameraPoint.Get();
     BaseObject* owner = unit.Get();
-    if (point == nullptr || owner == nullptr) return;
+    if (owner == nullptr) return;
     Engine::Rigidbody* body = owner->MainRigidbody();
     float speed = body != nullptr ? glm::length(body->velocity()) : 0.0f;
     if (Level::CameraFollowBody* follow = FollowBody())
         follow->damping = speed <= unitVelocityToSlowDownCamera ? targetDamp : defaultDamp;
+    Engine::Transform* point = cameraPoint.Get();
+    if (point == nullptr) return;
     glm::vec3 follow = owner->Transform()->TransformPoint(cameraPointOffset);
     if (isEnemyNear) {
         if (speed > 1.0f)
