@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "base/level_savings.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "inventory/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
+#include "units/equipment/weapon_holster_manager.hpp"
 #include "units/main_character_initializer.hpp"
 #include "units/playable_character_initializer.hpp"
 #include "units/player/player_fixture.hpp"
@@ -141,6 +144,16 @@ TEST_F(PlayerSetUpTest, TheStepsRunInOrder) {
     EXPECT_EQ(MainCharacterInitializer::AllCharacterInitializers(),
               std::vector<MainCharacterInitializer*>{&initializer});
     EXPECT_EQ(initializer.EquippableItemCharacterInitializers().size(), 4u);
+}
+
+TEST_F(PlayerSetUpTest, TheHolsterTakesTheSlotCountsOfTheApplicationsManager) {
+    Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{1, 1});
+    Engine::DI::DiContainer application;
+    application.Bind<Units::WeaponHolsterManager>().FromInstance(&manager);
+    application.Start();
+    Core::GameExtensions::SetApplicationContainer(&application);
+    PlayableCharacterInitializer initializer(MakePlayer());
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-"}));
 }
 
 TEST_F(PlayerSetUpTest, ASubscriberHearsOfEveryPlayableCharacter) {
