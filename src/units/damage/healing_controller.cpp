@@ -57,16 +57,16 @@ void HealingController::RemoveAdditionalHeal(const std::string& healKey, const s
             std::erase_if(heals.byOwner, [&](const auto& entry) { return entry.first == owner; });
 }
 
-std::vector<HealingController::DetailLine> HealingController::GetDetailedHealAmount(
+std::vector<std::pair<std::string, std::string>> HealingController::GetDetailedHealAmount(
     const std::string& healItemKey) const {
     const Inventory::FirstAidKitItemData* kit = Inventory::FirstAidKitItems::GetData(healItemKey);
-    std::string name = kit != nullptr ? kit->name : std::string();
-    std::vector<DetailLine> lines;
-    lines.emplace_back(name, Engine::Format("{0} hp", kit != nullptr ? kit->addHealth : 0.0f));
+    const std::string kitName = kit == nullptr ? std::string() : kit->name;
+    std::vector<std::pair<std::string, std::string>> lines;
+    lines.emplace_back(kitName, Engine::Format("{0} hp", kit == nullptr ? 0.0f : kit->addHealth));
     for (const KeyHeals& heals : additionalHeal_)
         if (heals.healKey == healItemKey)
             for (const auto& [owner, amount] : heals.byOwner)
-                lines.emplace_back(owner + ": " + name, Engine::Format("+{0} hp", amount));
+                lines.emplace_back(owner + ": " + kitName, Engine::Format("+{0} hp", amount));
     return lines;
 }
 
