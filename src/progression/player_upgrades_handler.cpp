@@ -15,6 +15,12 @@ std::map<std::string, int>& StoredLevels() {
 }  // namespace
 
 std::map<std::string, int> PlayerUpgradesHandler::GetSkillsLevelsForAnalytic() { return StoredLevels(); }
+void PlayerUpgradesHandler::InitializeCharacter(Units::BaseObject* mainCharacter) {
+    // The upgrades of each key apply their levels to the character; there
+    // are no keys yet.
+    (void)mainCharacter;
+}
+
 void PlayerUpgradesHandler::SetSkillsLevels(std::map<std::string, int> levels) { StoredLevels() = std::move(levels); }
 
 }  // namespace Progression

@@ -25,8 +25,12 @@
 #include "units/core/enemy_skins.hpp"
 #include "units/core/level_object.hpp"
 #include "units/core/pushable_unit_component.hpp"
+#include "units/core/register_unit_component.hpp"
+#include "units/core/respawn_unit_component.hpp"
+#include "units/core/save_state_enemy_component.hpp"
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
+#include "units/core/units_list.hpp"
 #include "units/damage/armor_overriding_data.hpp"
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damage_notification_unit_component.hpp"
@@ -35,6 +39,8 @@
 #include "units/damage/death_overriding_data.hpp"
 #include "units/damage/death_type_configs.hpp"
 #include "units/damage/death_unit_component.hpp"
+#include "units/damage/heal_zone_unit_component.hpp"
+#include "units/damage/healable_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
 #include "units/damage/self_damage_unit_component.hpp"
@@ -104,6 +110,12 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
+    Engine::RegisterComponent<RespawnUnitComponent>("Units.RespawnUnitComponent");
+    Engine::RegisterComponent<SaveStateEnemyComponent>("Units.SaveStateEnemyComponent");
+    Engine::RegisterComponent<RegisterUnitComponent>("Units.RegisterUnitComponent");
+    Engine::RegisterComponent<UnitsList>("Units.UnitsList");
+    Engine::RegisterComponent<HealableUnitComponent>("Units.HealableUnitComponent");
+    Engine::RegisterComponent<HealZoneUnitComponent>("Units.HealZoneUnitComponent");
     Engine::RegisterComponent<PlayerSoundUnitComponent>("Units.PlayerSoundUnitComponent");
     Engine::RegisterComponent<ArmorUnitComponent>("Units.ArmorUnitComponent");
     Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
@@ -124,6 +136,7 @@ void RegisterUnitsTypes() {
         "Character.Components.Death.DeathOverridingData");
     Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
+    Engine::RegisterRecord<SaveStateOverridingData, IOverridingData>("Units.SaveStateOverridingData");
     Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
         "Character.Components.WeaponHolsterOverridingData");
     Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");
