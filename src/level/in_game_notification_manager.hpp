@@ -1,11 +1,16 @@
 #pragma once
 // InGameNotificationManager: the level's floating notices. This first form
-// records the damage numbers it is asked for (RegisterDamageForUnit); their
-// drawing, colours and pooling come with the level's notices. Bound in the
-// scene's container as Units::IDamageNotificationManager.
+// records the damage numbers it is asked for (RegisterDamageForUnit) and
+// the notices shown from an item template at a world position
+// (ShowNotification, logged); their drawing, colours and pooling come with
+// the level's notices. Bound in the scene's container as
+// Units::IDamageNotificationManager.
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object.hpp"
 #include "units/damage/combat_reaction_services.hpp"
 
 namespace Level {
@@ -27,7 +32,16 @@ public:
         damageNumbers.push_back({component, damage, isCritical, modificatorType, scale, damageType});
     }
 
+    struct Notice {
+        Engine::Ref<Engine::GameObject> itemTemplate;
+        glm::vec3 position{0.0f};
+    };
+
+    // Shows a notice made from the template at the position.
+    void ShowNotification(Engine::GameObject* itemTemplate, const glm::vec3& position);
+
     std::vector<DamageNumber> damageNumbers;
+    std::vector<Notice> notices;
 };
 
 }  // namespace Level

@@ -1,9 +1,14 @@
 #pragma once
 // PlayerUpgradesHandler: the player's skill upgrades. This is the part that
-// the analytics read (the saved level of every player skill, by name); the
-// progression completes it.
+// the analytics read (the saved level of every player skill, by name) and
+// the character stats ask (the result value of a gym upgrade for a stat);
+// the progression completes it. Until then there are no upgrades: every
+// result is 0 unless a stand-in value was set.
 #include <map>
 #include <string>
+#include <utility>
+
+#include "units/character_stat_type.hpp"
 
 namespace Progression {
 
@@ -13,6 +18,13 @@ public:
     static std::map<std::string, int> GetSkillsLevelsForAnalytic();
     // Stands in for the saved upgrades until the progression builds them.
     static void SetSkillsLevels(std::map<std::string, int> levels);
+
+    // The result value of the gym upgrades of the key for the stat over the
+    // levels bought (0 for an empty key), and whether it is a percentage.
+    static float GetSkillResultValue(const std::string& key, Units::CharacterStatType statType, bool& isPercent);
+    // Stands in for the bought upgrades until the progression builds them.
+    static void SetSkillResultValue(const std::string& key, Units::CharacterStatType statType, float value,
+                                    bool isPercent);
 };
 
 }  // namespace Progression
