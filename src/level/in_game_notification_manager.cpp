@@ -1,6 +1,7 @@
 #include "level/in_game_notification_manager.hpp"
 
 #include "platform/log/log.hpp"
+#include "platform/util/format.hpp"
 
 namespace Level {
 

@@ -65,7 +65,7 @@ TEST_F(BreakWeaponAnnouncerTest, OnlyAWeaponDestroyedWornOutShowsTheNoticeAtTheU
     EXPECT_TRUE(notices->notices.empty());
     worn->DestroyWeapon(false);
     ASSERT_EQ(notices->notices.size(), 1u);
-    EXPECT_EQ(notices->notices[0].position, glm::vec3(3, 0, 4));
+    EXPECT_EQ(notices->notices[0].position, unit->Position());
     EXPECT_EQ(announcer->SubscribedWeaponsCount(), 0u);
 }
 

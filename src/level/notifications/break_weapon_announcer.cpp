@@ -21,7 +21,7 @@ BreakWeaponAnnouncerComponent::~BreakWeaponAnnouncerComponent() { Dispose(); }
 
 void BreakWeaponAnnouncerComponent::Initialize(Units::IUnit* unit) {
     subscribedWeapons.clear();
-    breakWeaponNotificationItemTemplate = Combat::WeaponItems::BreakWeaponNotificationItemTemplate();
+    breakWeaponNotificationItemTemplate = WeaponItems::BreakWeaponNotificationItemTemplate();
     auto* baseUnit = dynamic_cast<Units::BaseUnit*>(unit);
     if (baseUnit == nullptr) return;
     if (attachedUnit) attachedUnit->OnWeaponChanged.Remove(this, &BreakWeaponAnnouncerComponent::Unit_OnWeaponChanged);

@@ -11,15 +11,10 @@ bool Gone(const Engine::Ref<FootStepsArea>& area) { return !area; }
 
 }  // namespace
 
-void PlayerSoundUnitComponent::Awake() {
-    CharacterSoundUnitComponent::Awake();
-    currentFootStepSound = footStepsSound;
-}
-
 void PlayerSoundUnitComponent::Initialize(BaseObject* model) {
     CharacterSoundUnitComponent::Initialize(model);
     footStepsAreas.clear();
-    currentFootStepSound = footStepsSound;
+    SetCurrent(footStepsSound);
     footStepSubscription.Reset();
     if (!footStepsSound.IsKeyEmpty())
         if (Core::Sounds::FootStepsTracker* tracker = footStepsTracker.Get())
@@ -28,7 +23,7 @@ void PlayerSoundUnitComponent::Initialize(BaseObject* model) {
 
 void PlayerSoundUnitComponent::Respawn() {
     CharacterSoundUnitComponent::Respawn();
-    currentFootStepSound = footStepsSound;
+    SetCurrent(footStepsSound);
     footStepsAreas.clear();
 }
 
@@ -39,8 +34,9 @@ void PlayerSoundUnitComponent::OnDestroy() {
 
 void PlayerSoundUnitComponent::OnFootStep() {
     BaseObject* unit = AttachedObject();
-    if (unit == nullptr || unit->IsStanding() || currentFootStepSound.IsKeyEmpty()) return;
-    PlaySound(currentFootStepSound);
+    const SoundKey& current = CurrentFootStepSound();
+    if (unit == nullptr || unit->IsStanding() || current.IsKeyEmpty()) return;
+    PlaySound(current);
 }
 
 void PlayerSoundUnitComponent::AddFootStepsSoundArea(FootStepsArea* area) {
@@ -50,7 +46,7 @@ void PlayerSoundUnitComponent::AddFootStepsSoundArea(FootStepsArea* area) {
                     [area](const Engine::Ref<FootStepsArea>& a) { return a.Get() == area; }))
         return;
     footStepsAreas.emplace_back(area);
-    currentFootStepSound = area->footStepSurfaceSoundKey;
+    SetCurrent(area->footStepSurfaceSoundKey);
 }
 
 void PlayerSoundUnitComponent::RemoveFootStepsSoundArea(FootStepsArea* area) {
@@ -64,7 +60,7 @@ void PlayerSoundUnitComponent::RemoveFootStepsSoundArea(FootStepsArea* area) {
         removed = true;
     }
     if (!removed) return;
-    currentFootStepSound = footStepsAreas.empty() ? footStepsSound : footStepsAreas.back()->footStepSurfaceSoundKey;
+    SetCurrent(footStepsAreas.empty() ? footStepsSound : footStepsAreas.back()->footStepSurfaceSoundKey);
 }
 
 int PlayerSoundUnitComponent::FootStepsAreasCount() const {

@@ -31,16 +31,16 @@ public:
     Engine::Ref<Core::Sounds::FootStepsTracker> footStepsTracker;
 
     using CharacterSoundUnitComponent::Initialize;
-    void Awake() override;
     void Initialize(BaseObject* model) override;
     void Respawn() override;
     void OnDestroy() override;
 
     void AddFootStepsSoundArea(FootStepsArea* area);
     void RemoveFootStepsSoundArea(FootStepsArea* area);
-    void ChangeFootStepSound(const SoundKey& key) { currentFootStepSound = key; }
-    void RevertFootStepSound() { currentFootStepSound = footStepsSound; }
-    const SoundKey& CurrentFootStepSound() const { return currentFootStepSound; }
+    void ChangeFootStepSound(const SoundKey& key) { SetCurrent(key); }
+    void RevertFootStepSound() { SetCurrent(footStepsSound); }
+    // footStepsSound until something chose another.
+    const SoundKey& CurrentFootStepSound() const { return hasCurrent ? currentFootStepSound : footStepsSound; }
     // The listed areas that still exist.
     int FootStepsAreasCount() const;
 
@@ -49,8 +49,13 @@ public:
 
 private:
     void OnFootStep();
+    void SetCurrent(const SoundKey& key) {
+        currentFootStepSound = key;
+        hasCurrent = true;
+    }
 
     SoundKey currentFootStepSound;
+    bool hasCurrent = false;
     std::vector<Engine::Ref<FootStepsArea>> footStepsAreas;
     Engine::Subscription footStepSubscription;
 };

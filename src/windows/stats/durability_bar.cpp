@@ -2,6 +2,7 @@
 
 #include "combat/i_durability.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/game_object.hpp"
 
 namespace Units {
 

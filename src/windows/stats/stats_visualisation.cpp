@@ -177,7 +177,7 @@ void HealthUiVisualisation::UpdateFirstValue() {
 
 // The panel.
 
-void StatsVisualisationPanel::ShowWithInfo(Behaviour::UiMainCharacterRenderer* mainCharacterRenderer) {
+void StatsVisualisationPanel::ShowWithInfo(::Behaviour::UiMainCharacterRenderer* mainCharacterRenderer) {
     BaseObject* shown = mainCharacterRenderer != nullptr ? mainCharacterRenderer->MainCharacter() : nullptr;
     for (const auto& view : statsVisualisations)
         if (BaseObjectStatsVisualisation* live = view.Get()) live->ConnectToCharacter(shown);

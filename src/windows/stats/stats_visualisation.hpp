@@ -156,7 +156,7 @@ class StatsVisualisationPanel : public Engine::Behaviour {
 public:
     std::vector<Engine::Ref<BaseObjectStatsVisualisation>> statsVisualisations;
 
-    void ShowWithInfo(Behaviour::UiMainCharacterRenderer* mainCharacterRenderer);
+    void ShowWithInfo(::Behaviour::UiMainCharacterRenderer* mainCharacterRenderer);
 
     BOOST_DESCRIBE_CLASS(StatsVisualisationPanel, (), (statsVisualisations), (), ())
 };

@@ -15,11 +15,12 @@
 #include "inventory/currency/views/currency_bar_controller.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "units/core/enemy.hpp"
 #include "units/damage/damageable_unit_component.hpp"
 #include "units/damage/death_unit_component.hpp"
-#include "units/health_overriding_data.hpp"
 #include "units/damage/health_unit_component.hpp"
+#include "units/health_overriding_data.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace {

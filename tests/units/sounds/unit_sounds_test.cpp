@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/architecture/game_extensions.hpp"
+#include "core/haptics/haptic_settings.hpp"
 #include "core/sound/foot_steps_tracker.hpp"
 #include "core/sound/sound_test_support.hpp"
 #include "platform/device/haptics.hpp"
@@ -223,9 +224,10 @@ TEST_F(UnitSoundsTest, FootstepsFollowTheLastAreaEnteredAndAreSilentWhileStandin
 
     sounds->AddFootStepsSoundArea(grass);
     sounds->AddFootStepsSoundArea(stone);
-    sounds->AddFootStepsSoundArea(grass);  // listed once
+    EXPECT_EQ(sounds->CurrentFootStepSound().key, "stone") << "entering an area takes its surface";
+    sounds->AddFootStepsSoundArea(grass);  // listed already: nothing
     EXPECT_EQ(sounds->FootStepsAreasCount(), 2);
-    EXPECT_EQ(sounds->CurrentFootStepSound().key, "grass") << "entering an area takes its surface";
+    EXPECT_EQ(sounds->CurrentFootStepSound().key, "stone");
     sounds->RemoveFootStepsSoundArea(grass);
     EXPECT_EQ(sounds->CurrentFootStepSound().key, "stone");
     sounds->RemoveFootStepsSoundArea(grass);  // not listed: nothing
