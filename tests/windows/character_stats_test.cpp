@@ -10,12 +10,15 @@
 
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "combat/i_durability.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "fixtures/platform_test.hpp"
+#include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "progression/player_upgrades_handler.hpp"
+#include "skills/spells_manager.hpp"
 #include "units/core/enemy.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/i_damage_blocker.hpp"
@@ -140,6 +143,37 @@ TEST_F(CharacterStatsTest, TheArmourPopupRoundsTheBlockPercentHalvesToEven) {
         auto popup = data.GetPopupInfo(unit);
         EXPECT_EQ(Rows(popup), (std::vector<std::pair<std::string, std::string>>{{"Clothes", c.clothes}}));
         EXPECT_EQ(popup->Description(), c.description);
+    }
+}
+
+TEST_F(CharacterStatsTest, SelectedCrowdDefenceSpellsAddTheirArmourOnlyWhileTheSpellsAreOn) {
+    BlockerDouble* blocker = nullptr;
+    Units::Enemy* unit = UnitWith(0, &blocker);
+    blocker->armor = 10;
+    blocker->percent = 0.2f;
+    Units::ArmorStatData data;
+    data.description = "{0}";
+    auto* view = View<Units::DefaultArmorUiVisualisation>();
+    view->armorBarText = Label();
+    for (bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn);
+        Skills::SpellsConfig config;
+        config.isEnabled = isOn;
+        Skills::SpellsManager spells(config);
+        spells.GetSpellsController().selectedCrowdDefenceSkills = {{"Shield wall", 6.9f}};
+        Engine::DI::DiContainer container;
+        container.BindInstance<Skills::SpellsManager>(&spells);
+        Core::GameExtensions::SetContainer(&container);
+        using Rows_ = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(Rows(data.GetPopupInfo(unit)),
+                  isOn ? Rows_{{"Clothes", "+10"}, {"Shield wall", "+6"}} : Rows_{{"Clothes", "+10"}});
+        view->ConnectToCharacter(unit);
+        EXPECT_EQ(view->armorBarText->text(), isOn ? "16" : "10");
+        spells.GetSpellsController().selectedCrowdDefenceSkills.clear();
+        spells.GetSpellsController().OnSelectedSkillsChanged.Raise();
+        EXPECT_EQ(view->armorBarText->text(), "10");
+        view->Dispose();
+        Core::GameExtensions::SetContainer(nullptr);
     }
 }
 

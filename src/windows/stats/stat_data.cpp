@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "combat/stat_cloth_modifications.hpp"
-#include "core/architecture/game_extensions.hpp"
+#include "inventory/currency/views/currency_view_services.hpp"
 #include "inventory/i_backpack_item.hpp"
 #include "inventory/items/item_ui_data.hpp"
-#include "platform/di/container.hpp"
 #include "platform/util/format.hpp"
 #include "progression/player_upgrades_handler.hpp"
 #include "skills/spells_manager.hpp"
@@ -54,25 +53,17 @@ void AppendClothLines(BaseObject* character, Lines& lines) {
     }
 }
 
-template <class T>
-T* ResolveFromContainers() {
-    if (const Engine::DI::DiContainer* scene = Core::GameExtensions::Container())
-        if (T* found = scene->TryResolve<T>()) return found;
-    if (const Engine::DI::DiContainer* app = Core::GameExtensions::ApplicationContainer()) return app->TryResolve<T>();
-    return nullptr;
-}
-
 }  // namespace
 
-bool StatsSpells::IsEnabled() {
-    const Skills::SpellsManager* spells = ResolveFromContainers<Skills::SpellsManager>();
-    return spells != nullptr && spells->model.IsEnabled();
+Skills::SpellsManager* StatsSpells::Enabled() {
+    Skills::SpellsManager* spells = UI::ResolveFromContainers<Skills::SpellsManager>();
+    return spells != nullptr && spells->model.IsEnabled() ? spells : nullptr;
 }
 
 std::vector<std::pair<std::string, float>> StatsSpells::CrowdDefenceArmor() {
     std::vector<std::pair<std::string, float>> result;
-    Skills::SpellsManager* spells = ResolveFromContainers<Skills::SpellsManager>();
-    if (spells == nullptr || !spells->model.IsEnabled()) return result;
+    Skills::SpellsManager* spells = Enabled();
+    if (spells == nullptr) return result;
     for (const Skills::CrowdDefenceSkill& skill : spells->GetSpellsController().selectedCrowdDefenceSkills)
         result.emplace_back(skill.TooltipName(), skill.GetAdditionalArmor());
     return result;

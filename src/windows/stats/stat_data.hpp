@@ -39,6 +39,10 @@
 #include "ui/popups/popup_info.hpp"
 #include "units/character_stat_type.hpp"
 
+namespace Skills {
+class SpellsManager;
+}
+
 namespace Units {
 
 class BaseObject;
@@ -106,7 +110,9 @@ public:
 // feature on) and the selected crowd-defence spells' (tooltip name,
 // additional armour).
 struct StatsSpells {
-    static bool IsEnabled();
+    // The spells manager while its feature is on, else none.
+    static Skills::SpellsManager* Enabled();
+    static bool IsEnabled() { return Enabled() != nullptr; }
     static std::vector<std::pair<std::string, float>> CrowdDefenceArmor();
 };
 

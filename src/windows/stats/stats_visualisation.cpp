@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "behaviour/ui_main_character_renderer.hpp"
-#include "core/architecture/game_extensions.hpp"
-#include "platform/di/container.hpp"
 #include "platform/util/format.hpp"
 #include "platform/util/mathf.hpp"
 #include "skills/spells_manager.hpp"
@@ -15,21 +13,11 @@
 #include "units/equipment/clothes_unit_component.hpp"
 #include "units/equipment/unit_weapon_component.hpp"
 #include "units/equipment/weapon_holster_component.hpp"
+#include "windows/stats/stat_data.hpp"
 #include "windows/stats/stats_items.hpp"
 
 namespace Units {
 namespace {
-
-// The spells manager with its feature on, or none.
-Skills::SpellsManager* EnabledSpells() {
-    Skills::SpellsManager* spells = nullptr;
-    if (const Engine::DI::DiContainer* scene = Core::GameExtensions::Container())
-        spells = scene->TryResolve<Skills::SpellsManager>();
-    if (spells == nullptr)
-        if (const Engine::DI::DiContainer* app = Core::GameExtensions::ApplicationContainer())
-            spells = app->TryResolve<Skills::SpellsManager>();
-    return spells != nullptr && spells->model.IsEnabled() ? spells : nullptr;
-}
 
 void SetText(const Engine::Ref<Engine::UI::Text>& text, std::string value) {
     if (Engine::UI::Text* label = text.Get()) label->SetText(std::move(value));
@@ -79,7 +67,7 @@ bool DamageUiVisualisation::TryInitialize() {
         equippedSubscription = clothes->OnItemEquipped.Subscribe([this] { UpdateFirstValue(); });
         unequippedSubscription = clothes->OnItemUnequipped.Subscribe([this] { UpdateFirstValue(); });
     }
-    if (Skills::SpellsManager* spells = EnabledSpells())
+    if (Skills::SpellsManager* spells = StatsSpells::Enabled())
         spellsSubscription =
             spells->GetSpellsController().OnSelectedSkillsChanged.Subscribe([this] { ShowCurrentHolsterWeapon(); });
     return true;
@@ -120,7 +108,7 @@ bool DefaultArmorUiVisualisation::TryInitialize() {
     armorSubscription = blocker->OnArmorCountChanged().Subscribe([this](ArmorType type, float amount) {
         if (type == ArmorType::Default) ShowAmount(static_cast<int>(amount));
     });
-    if (Skills::SpellsManager* spells = EnabledSpells())
+    if (Skills::SpellsManager* spells = StatsSpells::Enabled())
         spellsSubscription =
             spells->GetSpellsController().OnSelectedSkillsChanged.Subscribe([this] { UpdateFirstValue(); });
     return true;
@@ -138,9 +126,10 @@ void DefaultArmorUiVisualisation::UpdateFirstValue() {
 }
 
 void DefaultArmorUiVisualisation::ShowAmount(int amount) {
-    if (Skills::SpellsManager* spells = EnabledSpells())
-        for (const Skills::CrowdDefenceSkill& skill : spells->GetSpellsController().selectedCrowdDefenceSkills)
-            amount += static_cast<int>(skill.GetAdditionalArmor());
+    for (const auto& [tooltipName, armor] : StatsSpells::CrowdDefenceArmor()) {
+        (void)tooltipName;
+        amount += static_cast<int>(armor);
+    }
     BaseObject* unit = character.Get();
     if (shouldUseBar && unit != nullptr)
         if (auto* armor = dynamic_cast<ArmorUnitComponent*>(unit->DamageBlocker()))
