@@ -164,9 +164,9 @@ TEST_F(CharacterStatsTest, SelectedCrowdDefenceSpellsAddTheirArmourOnlyWhileTheS
         Engine::DI::DiContainer container;
         container.BindInstance<Skills::SpellsManager>(&spells);
         Core::GameExtensions::SetContainer(&container);
-        using Rows_ = std::vector<std::pair<std::string, std::string>>;
-        EXPECT_EQ(Rows(data.GetPopupInfo(unit)),
-                  isOn ? Rows_{{"Clothes", "+10"}, {"Shield wall", "+6"}} : Rows_{{"Clothes", "+10"}});
+        std::vector<std::pair<std::string, std::string>> rows{{"Clothes", "+10"}};
+        if (isOn) rows.emplace_back("Shield wall", "+6");
+        EXPECT_EQ(Rows(data.GetPopupInfo(unit)), rows);
         view->ConnectToCharacter(unit);
         EXPECT_EQ(view->armorBarText->text(), isOn ? "16" : "10");
         spells.GetSpellsController().selectedCrowdDefenceSkills.clear();
