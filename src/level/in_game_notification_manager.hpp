@@ -2,15 +2,15 @@
 // InGameNotificationManager: the level's floating notices. This first form
 // records the damage numbers it is asked for (RegisterDamageForUnit) and
 // spawns a world notice as a copy of its template at the position
-// (ShowNotification; none without a template), recording each; their
-// drawing, colours and pooling come with the level's notices. Bound in the
-// scene's container as Units::IDamageNotificationManager.
+// (ShowNotification: recorded and logged; no copy without a template);
+// their drawing, colours and pooling come with the level's notices. Bound
+// in the scene's container as Units::IDamageNotificationManager.
 #include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/object/object_api.hpp"
+#include "platform/object/object.hpp"
 #include "units/damage/combat_reaction_services.hpp"
 
 namespace Level {
@@ -37,12 +37,9 @@ public:
         glm::vec3 position{0.0f};
     };
 
-    Engine::GameObject* ShowNotification(const Engine::GameObject* noticeTemplate, const glm::vec3& position) {
-        if (noticeTemplate == nullptr) return nullptr;
-        Engine::GameObject* notice = Engine::Instantiate(noticeTemplate, position, glm::quat(1, 0, 0, 0));
-        notices.push_back({notice, position});
-        return notice;
-    }
+    // Shows a copy of the template at the position and returns it (none
+    // without a template; the notice is recorded and logged either way).
+    Engine::GameObject* ShowNotification(const Engine::GameObject* noticeTemplate, const glm::vec3& position);
 
     std::vector<DamageNumber> damageNumbers;
     std::vector<Notice> notices;
