@@ -1,10 +1,15 @@
 #pragma once
 // SpellsController: the controller of the player's spells and the events of
 // their changes. This is the part that the analytics follow (the events);
-// the spells complete it and raise them.
+// the spells complete it and raise them. The selected spells map a slot
+// index to the skill the spell holds (set by the spells; tests set them).
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/events/event.hpp"
+#include "skills/abilities/extra_resource_skill.hpp"
 #include "skills/spell_info.hpp"
 
 namespace Skills {
@@ -15,6 +20,15 @@ public:
     Engine::Event<SpellInfo*> OnSpellUnequipped;
     // The spell after the upgrade and the upgrade's context.
     Engine::Event<SpellInfo*, const std::string&> OnSpellUpgraded;
+
+    std::map<int, std::shared_ptr<Skill>> selectedSpells;
+    // The skills of the selected spells, in slot order.
+    std::vector<std::shared_ptr<Skill>> SelectedSkills() const {
+        std::vector<std::shared_ptr<Skill>> skills;
+        for (const auto& [slot, skill] : selectedSpells)
+            if (skill) skills.push_back(skill);
+        return skills;
+    }
 };
 
 }  // namespace Skills

@@ -1,0 +1,26 @@
+#pragma once
+// QuestItemsLevelController: the quest items of a level, a component on the
+// level's object or below it (the level runtime completes it with the
+// quests that name them). IsQuestItem tells whether a key is among them;
+// Of(level) finds the level's controller (none when it has none).
+#include <boost/describe/class.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/object/behaviour.hpp"
+
+namespace Level {
+
+class Level;
+
+class QuestItemsLevelController : public Engine::Behaviour {
+public:
+    std::vector<std::string> questItems;
+
+    bool IsQuestItem(const std::string& itemKey) const;
+    static QuestItemsLevelController* Of(const Level* level);
+
+    BOOST_DESCRIBE_CLASS(QuestItemsLevelController, (), (questItems), (), ())
+};
+
+}  // namespace Level
