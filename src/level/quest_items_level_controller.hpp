@@ -19,6 +19,12 @@ public:
 
     bool IsQuestItem(const std::string& itemKey) const;
     static QuestItemsLevelController* Of(const Level* level);
+    // Whether the key is a quest item of the level (none: no level, or a
+    // level without quest items).
+    static bool IsQuestItemOf(const Level* level, const std::string& itemKey) {
+        const QuestItemsLevelController* quests = Of(level);
+        return quests != nullptr && quests->IsQuestItem(itemKey);
+    }
 
     BOOST_DESCRIBE_CLASS(QuestItemsLevelController, (), (questItems), (), ())
 };

@@ -187,18 +187,7 @@ TEST_F(BackpackWindowTest, ActionRulesOfPlayerAndEquippedSlots) {
     SetMissionNumberForCanDelete(3);
     FillStorages("kit:2 vest book wood:1");
     BackpackWindowController& c = Open();
-    const auto actions = [&](BaseBackPackSlot* slot) {
-        std::string got;
-        for (ItemActionType action :
-             {ItemActionType::Take, ItemActionType::Put, ItemActionType::Use, ItemActionType::Equip,
-              ItemActionType::UnEquip, ItemActionType::Split, ItemActionType::Delete, ItemActionType::Read}) {
-            bool active = false;
-            if (c.CanProcessActionWithSlot(slot, action, active))
-                got += std::string(got.empty() ? "" : " ") + std::string(Engine::EnumName(action)) + ":" +
-                       (active ? "1" : "0");
-        }
-        return got;
-    };
+    const auto actions = [&](BaseBackPackSlot* slot) { return ActionsOf(c, slot); };
     EXPECT_EQ(actions(window->PlayerSlot(0)), "Use:1 Split:0 Delete:0") << "full pockets: no split; no delete yet";
     EXPECT_EQ(actions(window->PlayerSlot(1)), "Equip:1 Delete:0");
     EXPECT_TRUE(actions(window->PlayerSlot(2)).starts_with("Delete:0 Read:")) << actions(window->PlayerSlot(2));

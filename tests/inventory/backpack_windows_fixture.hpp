@@ -396,6 +396,21 @@ protected:
         if (moving != nullptr) moving->transform()->SetPosition(to);
         if (pressed) pressed->EndDrag(press);
     }
+    // The actions a controller offers for the slot: "Take:1 Delete:0 ..."
+    // (1: active), in the order of ItemActionType.
+    static std::string ActionsOf(Inventory::IBackpackWindowController& controller, BaseBackPackSlot* slot) {
+        std::string got;
+        for (Inventory::ItemActionType action :
+             {Inventory::ItemActionType::Take, Inventory::ItemActionType::Put, Inventory::ItemActionType::Use,
+              Inventory::ItemActionType::Equip, Inventory::ItemActionType::UnEquip, Inventory::ItemActionType::Split,
+              Inventory::ItemActionType::Delete, Inventory::ItemActionType::Read}) {
+            bool active = false;
+            if (controller.CanProcessActionWithSlot(slot, action, active))
+                got += std::string(got.empty() ? "" : " ") + std::string(Engine::EnumName(action)) + ":" +
+                       (active ? "1" : "0");
+        }
+        return got;
+    }
     // The first slot of the list holding the key's item.
     static BaseBackPackSlot* SlotOf(const Windows::IBackpackWindow::Slots& slots, const std::string& name) {
         for (BaseBackPackSlot* slot : slots)

@@ -179,16 +179,8 @@ TEST_F(ChestLootWindowTest, ActionRulesOverKindsSidesAndDisabledActions) {
         for (BaseBackPackSlot* s : slots)
             if (NameOf(s->ItemKey()) == test.name) slot = s;
         ASSERT_NE(slot, nullptr) << test.name;
-        std::string got;
-        for (ItemActionType action :
-             {ItemActionType::Take, ItemActionType::Put, ItemActionType::Use, ItemActionType::Equip,
-              ItemActionType::UnEquip, ItemActionType::Split, ItemActionType::Delete, ItemActionType::Read}) {
-            bool active = false;
-            if (c.CanProcessActionWithSlot(slot, action, active))
-                got += std::string(got.empty() ? "" : " ") + std::string(Engine::EnumName(action)) + ":" +
-                       (active ? "1" : "0");
-        }
-        EXPECT_EQ(got, test.expected) << test.name << (test.chestSide ? " in the chest" : " in the pockets");
+        EXPECT_EQ(ActionsOf(c, slot), test.expected)
+            << test.name << (test.chestSide ? " in the chest" : " in the pockets");
         controller.reset();
     }
 }

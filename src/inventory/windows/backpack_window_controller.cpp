@@ -178,22 +178,16 @@ bool BackpackWindowController::CanProcessActionWithSlot(Slot* slot, ItemActionTy
             }
             return true;
         }
-        case ItemActionType::Read: {
-            auto* readable = dynamic_cast<Skills::IReadableBackpackItem*>(item.get());
-            if (readable == nullptr) return false;
-            isActive = readable->CanBeRead();
-            return true;
-        }
+        case ItemActionType::Read:
+            return CanReadItem(item, isActive);
         default:
             return false;
     }
 }
 
 bool BackpackWindowController::IsQuestItemOfCurrentLevel(const std::string& key) {
-    if (!Level::BaseLevelManager::IsInstanceExist()) return false;
-    const Level::QuestItemsLevelController* quests =
-        Level::QuestItemsLevelController::Of(Level::BaseLevelManager::Instance()->CurrentLevel());
-    return quests != nullptr && quests->IsQuestItem(key);
+    return Level::BaseLevelManager::IsInstanceExist() &&
+           Level::QuestItemsLevelController::IsQuestItemOf(Level::BaseLevelManager::Instance()->CurrentLevel(), key);
 }
 
 std::string BackpackWindowController::GetEquipSlotPlacement(const Group* from, const Group* to) const {

@@ -185,6 +185,13 @@ bool BaseBackpackWindowController::CanDeleteItems() {
            InventoryRemoteConfig::MissionNumberForCanDeleteFromBackpack();
 }
 
+bool BaseBackpackWindowController::CanReadItem(const ItemPtr& item, bool& isActive) {
+    auto* readable = dynamic_cast<Skills::IReadableBackpackItem*>(item.get());
+    if (readable == nullptr) return false;
+    isActive = readable->CanBeRead();
+    return true;
+}
+
 void BaseBackpackWindowController::TryAddItemAction(ItemActions& actions, Slot* slot, ItemActionType actionType,
                                                     bool shouldActive) {
     bool isActive = false;

@@ -101,6 +101,9 @@ public:
 
     // Completed story missions + 1 reach "mission_number_for_can_delete_from_backpack".
     static bool CanDeleteItems();
+    // The Read rule of every window: offered for a readable item, active
+    // while it can be read now.
+    static bool CanReadItem(const ItemPtr& item, bool& isActive);
     Group* PlayerGroup() const { return playerBackpackItemsGroup.get(); }
     // The window, none once it is destroyed.
     Windows::IBackpackWindow* Window() const { return windowObject ? window : nullptr; }

@@ -146,9 +146,8 @@ std::string ChestLootWindowController::GetSlotUsedPlacement(const Group* from) c
 }
 
 bool ChestLootWindowController::IsQuestItem(const std::string& key) const {
-    const Level::Level* level = currentLevelLinkManager != nullptr ? currentLevelLinkManager->CurrentLevel() : nullptr;
-    const Level::QuestItemsLevelController* quests = Level::QuestItemsLevelController::Of(level);
-    return quests != nullptr && quests->IsQuestItem(key);
+    return Level::QuestItemsLevelController::IsQuestItemOf(
+        currentLevelLinkManager != nullptr ? currentLevelLinkManager->CurrentLevel() : nullptr, key);
 }
 
 // ---- Action rules ----
@@ -187,12 +186,8 @@ bool ChestLootWindowController::CanProcessActionWithSlot(Slot* slot, ItemActionT
             if (!item || item->IsNonRemovableItem()) return false;
             isActive = (inPlayer || !IsDisabled(ItemActionType::Delete)) && CanDeleteItems();
             return true;
-        case ItemActionType::Read: {
-            auto* readable = dynamic_cast<Skills::IReadableBackpackItem*>(item.get());
-            if (readable == nullptr) return false;
-            isActive = readable->CanBeRead();
-            return true;
-        }
+        case ItemActionType::Read:
+            return CanReadItem(item, isActive);
         default:
             return false;
     }
