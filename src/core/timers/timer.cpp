@@ -12,8 +12,11 @@ namespace Core {
 
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
-Timer::Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate)
-    : isIndependenceUpdate(isIndependenceUpdate), shouldCheckTimeChanging(shouldCheckTimeChanging) {
+Timer::Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndependenceUpdate)
+    : IUpdate(FrameCall::Timer),
+      isIndependenceUpdate(isIndependenceUpdate),
+      direction(direction),
+      shouldCheckTimeChanging(shouldCheckTimeChanging) {
     if (shouldCheckTimeChanging) SubscribeToClock();
 }
 
@@ -178,6 +181,16 @@ void Timer::FindQuietRange() {
     quietLow = low;
     quietHigh = high;
     quietKnown = true;
+}
+
+void Timer::FinishBackward() {
+    isTimerActive = false;
+    CallFinish();
+}
+
+void Timer::FinishForward() {
+    Stop();
+    CallFinish();
 }
 
 void Timer::CallFinish() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/timers/timer.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -66,7 +67,13 @@ void UpdateManager::Update() {
         callInNextUpdateFrameCount = -1;
     }
     updates.Walk([this, deltaTime](IUpdate* value) {
-        if (CanUpdate() || value->IsIndependenceUpdate()) value->CustomUpdate(deltaTime);
+        if (value->GetFrameCall() == IUpdate::FrameCall::Timer) {
+            // A timer's step, made here without the virtual call.
+            Timer* timer = static_cast<Timer*>(value);
+            if (CanUpdate() || timer->IsIndependenceUpdateInline()) timer->FrameStep(deltaTime);
+        } else if (CanUpdate() || value->IsIndependenceUpdate()) {
+            value->CustomUpdate(deltaTime);
+        }
     });
 }
 

@@ -13,7 +13,9 @@
 // walk, by itself or by anyone, is not called again in it, so an object may
 // remove and destroy any other (or itself) during its call. The loop itself
 // may be destroyed during a walk; the walk then stops. The per-frame walk
-// allocates nothing.
+// allocates nothing. It calls a timer's frame step directly (an object whose
+// frame call is FrameCall::Timer, update_interfaces.hpp), every other
+// object through CustomUpdate, each in its place in the order.
 #include <functional>
 #include <unordered_set>
 #include <vector>
