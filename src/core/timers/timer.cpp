@@ -13,8 +13,7 @@ namespace Core {
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
 Timer::Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndependenceUpdate)
-    : IUpdate(FrameCall::Timer),
-      isIndependenceUpdate(isIndependenceUpdate),
+    : isIndependenceUpdate(isIndependenceUpdate),
       direction(direction),
       shouldCheckTimeChanging(shouldCheckTimeChanging) {
     if (shouldCheckTimeChanging) SubscribeToClock();
@@ -199,7 +198,7 @@ void Timer::CallFinish() {
 }
 
 void Timer::JoinUpdateLoop() {
-    UpdateManager::AddToUpdate(static_cast<IUpdate*>(this));
+    UpdateManager::AddToUpdate(this);
     isInUpdateLoop = true;
 }
 

@@ -25,9 +25,9 @@
 // out and stop following the clock. A timer that is destroyed without
 // Dispose disposes itself. Main thread only.
 //
-// The loop steps a timer through FrameStep, which it calls directly (the
-// timer's frame call, update_interfaces.hpp), not through the virtual
-// CustomUpdate; both make the same step, chosen by the timer's direction.
+// The loop steps a timer through FrameStep, which it calls directly (a timer
+// registers as one, UpdateManager::AddToUpdate(Timer*)), not through the
+// virtual CustomUpdate; both make the same step, chosen by its direction.
 #include <cstdint>
 #include <optional>
 #include <vector>

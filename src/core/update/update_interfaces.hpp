@@ -31,30 +31,15 @@ private:
 
 class IUpdate {
 public:
-    // How the loop makes an object's per-frame call: through CustomUpdate,
-    // or, for a timer (core/timers/timer.hpp), through the timer's own
-    // frame step, which the loop's walk calls directly (no virtual call).
-    // The timer's CustomUpdate makes the same step.
-    enum class FrameCall : std::uint8_t { Virtual, Timer };
-
     virtual ~IUpdate() = default;
     virtual void CustomUpdate(float deltaTime) = 0;
     // True when the object keeps updating while the loop is locked.
     virtual bool IsIndependenceUpdate() const = 0;
 
-    FrameCall GetFrameCall() const { return frameCall; }
-
-protected:
-    IUpdate() = default;
-    explicit IUpdate(FrameCall call) : frameCall(call) {}
-    IUpdate(const IUpdate&) = default;
-    IUpdate& operator=(const IUpdate&) = default;
-
 private:
     template <class T>
     friend class UpdateList;
     UpdatePlace updatePlace;
-    FrameCall frameCall = FrameCall::Virtual;
 };
 
 class IFixedUpdate {

@@ -26,6 +26,8 @@ UpdateManager* UpdateManager::FindCurrent() {
     return current;
 }
 
+void UpdateManager::AddToUpdate(Timer* timer) { Current()->updates.Add(timer, true); }
+
 void UpdateManager::CallInNextUpdate(std::function<void(float)> action) {
     UpdateManager* self = Instance();
     self->callInNextUpdateActions.push_back(std::move(action));
@@ -66,27 +68,30 @@ void UpdateManager::Update() {
         }
         callInNextUpdateFrameCount = -1;
     }
-    updates.Walk([this, deltaTime](IUpdate* value) {
-        if (value->GetFrameCall() == IUpdate::FrameCall::Timer) {
-            // A timer's step, made here without the virtual call.
-            Timer* timer = static_cast<Timer*>(value);
-            if (CanUpdate() || timer->IsIndependenceUpdateInline()) timer->FrameStep(deltaTime);
-        } else if (CanUpdate() || value->IsIndependenceUpdate()) {
-            value->CustomUpdate(deltaTime);
+    updates.Walk([this, deltaTime](IUpdate* value, bool isTimer) {
+        // The other objects' call is laid out as the straight path: the
+        // timer's step is longer, so its jump weighs less.
+        if (!isTimer) [[likely]] {
+            if (CanUpdate() || value->IsIndependenceUpdate()) value->CustomUpdate(deltaTime);
+            return;
         }
+        // Marked only by AddToUpdate(Timer*): a timer's step, made here
+        // without the virtual call.
+        Timer* timer = static_cast<Timer*>(value);
+        if (CanUpdate() || timer->IsIndependenceUpdateInline()) timer->FrameStep(deltaTime);
     });
 }
 
 void UpdateManager::FixedUpdate() {
     if (!CanUpdate()) return;
     float fixedDeltaTime = Engine::Time::fixedDeltaTime();
-    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value) { value->CustomFixedUpdate(fixedDeltaTime); });
+    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value, bool) { value->CustomFixedUpdate(fixedDeltaTime); });
 }
 
 void UpdateManager::LateUpdate() {
     if (!CanUpdate()) return;
     float deltaTime = Engine::Time::deltaTime();
-    lateUpdates.Walk([deltaTime](ILateUpdate* value) { value->CustomLateUpdate(deltaTime); });
+    lateUpdates.Walk([deltaTime](ILateUpdate* value, bool) { value->CustomLateUpdate(deltaTime); });
 }
 
 }  // namespace Core
