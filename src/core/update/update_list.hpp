@@ -8,7 +8,11 @@
 // to its call beside the object, so that the list's owner can make the call
 // of such an object (a timer's step, update_manager.hpp) without asking the
 // object anything. The mark is the lowest bit of the object's entry (T is
-// aligned to more than a byte), so it costs the walk no read. Each
+// aligned to more than a byte), so it costs the walk no read; and a list
+// that has held no marked object since it was last empty is walked without
+// looking at marks at all (an object marked during such a walk is handed
+// over unmarked, so a marked object's plain call must do what the owner's
+// call of it does). Each
 // object holds its own place in that vector (T's UpdatePlace,
 // update_interfaces.hpp): an object is registered exactly when the vector
 // holds it at its place (T's place names this list, by a number no other
@@ -52,6 +56,7 @@ public:
         object->updatePlace.list = number_;
         object->updatePlace.index = static_cast<std::uint32_t>(objects_.size());
         objects_.push_back(reinterpret_cast<std::uintptr_t>(object) | (marked ? kMark : 0));
+        holdsMarks_ = holdsMarks_ || marked;
         return true;
     }
 
@@ -75,13 +80,10 @@ public:
     // (see above).
     template <class Call>
     void Walk(Call&& call) {
-        WalkScope scope(*this);
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
-            const std::uintptr_t entry = objects_[i];
-            if (entry == 0) continue;
-            call(ObjectOf(entry), (entry & kMark) != 0);
-            if (scope.watch.Destroyed()) return;
-        }
+        if (holdsMarks_)
+            WalkEntries<true>(call);
+        else
+            WalkEntries<false>(call);
     }
 
 private:
@@ -97,6 +99,17 @@ private:
         Engine::DestructionWatch::Scope watch;
     };
 
+    template <bool kReadMarks, class Call>
+    void WalkEntries(Call& call) {
+        WalkScope scope(*this);
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            const std::uintptr_t entry = objects_[i];
+            if (entry == 0) continue;
+            call(ObjectOf(entry), kReadMarks && (entry & kMark) != 0);
+            if (scope.watch.Destroyed()) return;
+        }
+    }
+
     static constexpr std::uintptr_t kMark = 1;
     static T* ObjectOf(std::uintptr_t entry) { return reinterpret_cast<T*>(entry & ~kMark); }
 
@@ -110,6 +123,7 @@ private:
             objects_.pop_back();
             --holes_;
         }
+        if (objects_.empty()) holdsMarks_ = false;
         if (holes_ == 0 || holes_ * 2 < objects_.size()) return;
         std::size_t to = 0;
         for (std::size_t from = 0; from < objects_.size(); ++from) {
@@ -127,6 +141,7 @@ private:
     // was removed.
     std::vector<std::uintptr_t> objects_;
     std::size_t holes_ = 0;
+    bool holdsMarks_ = false;  // a marked object was added since the list was last empty
     int walks_ = 0;
     Engine::DestructionWatch watch_;
 };

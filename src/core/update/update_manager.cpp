@@ -68,7 +68,8 @@ void UpdateManager::Update() {
         }
         callInNextUpdateFrameCount = -1;
     }
-    updates.Walk([this, deltaTime](IUpdate* value, bool isTimer) {
+    // Inlined into both of the list's walks (update_list.hpp).
+    updates.Walk([ this, deltaTime ](IUpdate * value, bool isTimer) __attribute__((always_inline)) {
         // The other objects' call is laid out as the straight path: the
         // timer's step is longer, so its jump weighs less.
         if (!isTimer) [[likely]] {

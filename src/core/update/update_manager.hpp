@@ -15,7 +15,9 @@
 // may be destroyed during a walk; the walk then stops. The per-frame walk
 // allocates nothing. A timer is registered marked (its own AddToUpdate), and
 // the walk makes its step itself (Timer::FrameStep, no virtual call), in its
-// place in the order; every other object gets CustomUpdate.
+// place in the order; every other object gets CustomUpdate (a timer's
+// CustomUpdate makes the same step, for the walks that see it unmarked,
+// update_list.hpp).
 #include <functional>
 #include <unordered_set>
 #include <vector>
