@@ -13,12 +13,16 @@ namespace {
 
 class StaticResetTest : public Testing::PlatformTest {};
 
-// Counts the runs of the resets this test registers (they stay registered).
+// Counts the runs of the resets this test registers (they stay registered,
+// so a repeated run finds the earlier ones too).
 std::atomic<int> resetRuns{0};
 
 TEST_F(StaticResetTest, ResetsRegisteredOnWorkersWhileTheMainThreadRegistersAndRunsAreAllKept) {
     constexpr int kWorkers = 3;
     constexpr int kEach = 400;
+    resetRuns = 0;
+    Engine::StaticReset::RunAll();
+    const int earlier = resetRuns.load();
     std::atomic<bool> go{false};
     std::vector<std::thread> workers;
     for (int w = 0; w < kWorkers; ++w)
@@ -34,7 +38,7 @@ TEST_F(StaticResetTest, ResetsRegisteredOnWorkersWhileTheMainThreadRegistersAndR
     for (std::thread& worker : workers) worker.join();
     resetRuns = 0;
     Engine::StaticReset::RunAll();
-    EXPECT_EQ(resetRuns.load(), (kWorkers + 1) * kEach) << "no registration is lost";
+    EXPECT_EQ(resetRuns.load(), earlier + (kWorkers + 1) * kEach) << "no registration is lost";
 }
 
 }  // namespace
