@@ -242,7 +242,7 @@ TEST_F(DamageTest, ThePauseReceiverLeavesWithItsUnitInEveryDestructionOrder) {
         {"destroyed at the end of the frame",
          [this](Units::Enemy* u, auto*) {
              Engine::Destroy(u->gameObject());
-             Step(1);
+             StepFrames(1);
          }},
         {"destroyed by an earlier handler of the lock",
          [&pause](Units::Enemy* u, Core::UpdateManager* l) {
