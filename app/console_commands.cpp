@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "platform/input/input_script.hpp"
+#include "platform/log/log.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
 #include "ui/console/fyrn_console.hpp"
 
 namespace Game {
@@ -18,6 +22,27 @@ void RegisterConsoleCommands() {
     };
     command.run = [](const std::vector<std::string>&) { FyrnCommon::Console::FyrnConsole::ShareLogs(); };
     Engine::InputScript::RegisterCommand(std::move(command));
+
+    Engine::InputScript::Command show;
+    show.name = "show-template";
+    show.check = [](const std::vector<std::string>& words) -> std::string {
+        return words.size() == 1 ? std::string() : std::string("expected \"<seconds> show-template <path>\"");
+    };
+    show.run = [](const std::vector<std::string>& words) {
+        Engine::GameObject* source = nullptr;
+        try {
+            source = Engine::Resources::LoadTemplate(words[0]);
+        } catch (const Engine::ContentError& error) {
+            Engine::Log::Error(std::string("show-template: ") + error.what());
+            return;
+        }
+        if (source == nullptr) {
+            Engine::Log::Error("show-template: no template " + Engine::Log::Printable(words[0]));
+            return;
+        }
+        Engine::Instantiate(source);
+    };
+    Engine::InputScript::RegisterCommand(std::move(show));
 #endif
 }
 

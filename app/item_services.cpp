@@ -2,10 +2,12 @@
 
 #include "combat/equipment_dresser.hpp"
 #include "combat/items/clothes_items.hpp"
+#include "combat/items/clothes_popup_content.hpp"
 #include "combat/items/weapon_data_factory.hpp"
 #include "combat/items/weapon_items.hpp"
 #include "combat/items/weapon_popup_content.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
+#include "crafting/collectable_popup_content.hpp"
 #include "crafting/craft_settings.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/inventory_remote_config.hpp"
@@ -26,9 +28,11 @@
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
+#include "skills/spell_books/spell_book_popup_content.hpp"
 #include "skills/weapon_extra_damage_type_condition.hpp"
 #include "ui/scene_loading/scene_loader.hpp"
 #include "units/core/base_object.hpp"
+#include "units/damage/first_aid_kit_popup_content.hpp"
 #include "units/damage/healing_controller.hpp"
 #include "units/damage/health_unit_component.hpp"
 
@@ -61,6 +65,10 @@ void InstallItemServices() {
          [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     Combat::InstallWeaponPopupContent();
+    Combat::InstallClothesPopupContent();
+    Units::InstallFirstAidKitPopupContent();
+    Crafting::InstallCollectablePopupContent();
+    Skills::InstallSpellBookPopupContent();
     Inventory::FirstAidKitUseController::SetPlayerHealthSource(
         []() -> std::optional<Inventory::FirstAidKitUseController::PlayerHealth> {
             if (!Level::BaseLevelManager::IsInstanceExist()) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "base/base_types.hpp"
 
 #include "base/building_info.hpp"
+#include "base/buildings_infos.hpp"
 #include "base/bunker_config.hpp"
 #include "base/horde_siege_config.hpp"
 #include "base/player_base_reward_chest_config.hpp"
@@ -13,6 +14,7 @@ namespace Base {
 
 void RegisterBaseTypes() {
     Engine::RegisterRecord<Buildings::BuildingInfo, Buildings::IBuildingInfo>("Buildings.BuildingInfo");
+    Engine::RegisterSettingsAsset<BuildingsInfos>("Base.BuildingsInfos");
     Engine::RegisterSettingsAsset<BunkerConfig>("Base.BunkerConfig");
     Engine::RegisterSettingsAsset<HordeSiegeConfig>("Base.HordeSiegeConfig");
     Engine::RegisterSettingsAsset<SurvivorsData>("Base.SurvivorsData");

@@ -18,6 +18,7 @@
 #include "platform/pool/object_pool.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
+#include "ui/popups/info_popup_settings.hpp"
 #include "ui/popups/items_info_popup.hpp"
 #include "ui/stat_info.hpp"
 
@@ -260,9 +261,12 @@ TEST_F(InfoPopupsTest, ThePanelIsPlacedAFrameAfterItShows) {
     ASSERT_NE(popup, nullptr);
     Step();
     EXPECT_EQ(popup->LastPlacement().side, UI::Side::Up);
-    // The popup canvas's parent is scaled to 1080 x 1920 on this screen.
-    EXPECT_NEAR(popup->popupRectTransform->anchoredPosition().x, 540, 1e-2);
-    EXPECT_NEAR(popup->popupRectTransform->anchoredPosition().y, 960 + 50, 1e-2);
+    // The popup canvas's parent is scaled to 1080 x 1920 on this screen; the
+    // panel stands on the item's top edge, moved by the bottom arrow's
+    // offset (the sample settings leave the arrow room there).
+    const glm::vec2 arrowOffset = UI::InfoPopupSettings::Instance()->bottomArrowInfo.popupOffset;
+    EXPECT_NEAR(popup->popupRectTransform->anchoredPosition().x, 540 + arrowOffset.x, 1e-2);
+    EXPECT_NEAR(popup->popupRectTransform->anchoredPosition().y, 960 + 50 + arrowOffset.y, 1e-2);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ const ::Inventory::IBackpackUiItemData* SpellBookItem::BackpackUiItemData() cons
     return ::Skills::SpellBookItems::GetData(key);
 }
 
+int SpellBookItem::GetLevel() const { return ::Skills::SpellBookItems::GetLevel(key); }
+
 std::string SpellBookItem::KeyWithoutPrefix() const { return KeyWithout(::Skills::SpellBookItems::ITEM_KEY_PREFIX); }
 
 }  // namespace Game::Items::SpellBooks

@@ -25,6 +25,8 @@ public:
         return std::make_shared<SpellBookItem>(*this);
     }
 
+    // The book's level, from its key (-1 for a key without one).
+    int GetLevel() const;
     bool CanBeRead() const override { return false; }
     bool TryRead(const std::string& /*context*/) override { return false; }
 

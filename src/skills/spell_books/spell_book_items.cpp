@@ -1,5 +1,7 @@
 #include "skills/spell_books/spell_book_items.hpp"
 
+#include <charconv>
+
 #include "skills/spell_books/spell_book_item.hpp"
 
 namespace Skills {
@@ -9,6 +11,16 @@ std::shared_ptr<Inventory::IBackpackItem> SpellBookItems::TryCreateInstance(cons
                                                                             bool /*isToBackpack*/) const {
     if (GetDataInternal(key) == nullptr) return nullptr;
     return std::make_shared<Game::Items::SpellBooks::SpellBookItem>(key, amount, additionalSaveData);
+}
+
+int SpellBookItems::GetLevel(const std::string& key) {
+    const std::size_t separator = key.rfind('_');
+    if (separator == std::string::npos) return -1;
+    const char* first = key.data() + separator + 1;
+    const char* last = key.data() + key.size();
+    int level = -1;
+    const auto [end, error] = std::from_chars(first, last, level);
+    return first != last && error == std::errc() && end == last ? level : -1;
 }
 
 }  // namespace Skills

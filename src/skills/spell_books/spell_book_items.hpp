@@ -1,7 +1,7 @@
 #pragma once
 // The spell-book store ("spell_book" keys, each with its level suffix). This
-// first form holds the books' names and icons; what a book teaches comes
-// with the spells.
+// first form holds the books' names, icons and spell categories; what a
+// book teaches comes with the spells.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "inventory/items/items_store.hpp"
 #include "platform/ui/sprite.hpp"
 #include "skills/skills_view_config.hpp"
+#include "skills/spell_category.hpp"
 
 namespace Skills {
 
@@ -18,6 +19,7 @@ public:
     std::string name;
     std::string manyItemsName;
     std::string description;
+    SpellCategory spellCategory = SpellCategory::None;
 
     Inventory::BackpackItemType BackpackItemType() const override { return Inventory::BackpackItemType::SpellBook; }
     Engine::Ref<Engine::Sprite> Icon() const override { return icon; }
@@ -26,7 +28,7 @@ public:
     std::string ManyItemsName() const override { return manyItemsName; }
     std::string GetDescription(const Inventory::IBackpackItem*) const override { return description; }
 
-    BOOST_DESCRIBE_CLASS(SpellBookItemData, (), (icon, name, manyItemsName, description), (), ())
+    BOOST_DESCRIBE_CLASS(SpellBookItemData, (), (icon, name, manyItemsName, description, spellCategory), (), ())
 };
 
 // The store is also the spell books' game data and views for the skills.
@@ -36,6 +38,10 @@ class SpellBookItems : public Inventory::ItemsStore<SpellBookItemData, SpellBook
 public:
     using Base = Inventory::ItemsStore<SpellBookItemData, SpellBookItems>;
     static constexpr const char* ITEM_KEY_PREFIX = "spell_book";
+
+    // The level of a book's key: the decimal number after its last "_"
+    // (keys are "<book>_<level>"); -1 for a key without one.
+    static int GetLevel(const std::string& key);
 
     Inventory::BackpackItemType ItemType() const override { return Inventory::BackpackItemType::SpellBook; }
     std::string ItemPrefixKey() const override { return ITEM_KEY_PREFIX; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "inventory/items/first_aid_kit_items.hpp"
+#include "platform/util/format.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Units {
@@ -43,6 +44,19 @@ void HealingController::RemoveAdditionalHeal(const std::string& healKey, const s
     for (KeyHeals& heals : additionalHeal_)
         if (heals.healKey == healKey)
             std::erase_if(heals.byOwner, [&](const auto& entry) { return entry.first == owner; });
+}
+
+std::vector<std::pair<std::string, std::string>> HealingController::GetDetailedHealAmount(
+    const std::string& healItemKey) const {
+    const Inventory::FirstAidKitItemData* kit = Inventory::FirstAidKitItems::GetData(healItemKey);
+    const std::string kitName = kit == nullptr ? std::string() : kit->name;
+    std::vector<std::pair<std::string, std::string>> lines;
+    lines.emplace_back(kitName, Engine::Format("{0} hp", kit == nullptr ? 0.0f : kit->addHealth));
+    for (const KeyHeals& heals : additionalHeal_)
+        if (heals.healKey == healItemKey)
+            for (const auto& [owner, amount] : heals.byOwner)
+                lines.emplace_back(owner + ": " + kitName, Engine::Format("+{0} hp", amount));
+    return lines;
 }
 
 void HealingController::TryUseHealItemToPlayer(const std::string& healItemKey, std::function<void(bool)> callback) {

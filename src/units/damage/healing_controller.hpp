@@ -33,6 +33,11 @@ public:
     // keep the order in which they were first added.
     void AddAdditionalHeal(const std::string& healKey, const std::string& owner, float amount);
     void RemoveAdditionalHeal(const std::string& healKey, const std::string& owner);
+    // The (label, value) lines of the kit's heal for its info popup: the
+    // kit's name (empty for a key the store does not hold) with "{0} hp" of
+    // its addHealth, then one line per additional heal of the key, in the
+    // order the owners were added: "<owner>: <kit name>" with "+{0} hp".
+    std::vector<std::pair<std::string, std::string>> GetDetailedHealAmount(const std::string& healItemKey) const;
 
     void TryUseHealItemToPlayer(const std::string& healItemKey, std::function<void(bool)> callback) override;
     void SetUseHandler(UseHandler handler) { useHandler_ = std::move(handler); }

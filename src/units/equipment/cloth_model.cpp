@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/extensions/number_extensions.hpp"
 #include "inventory/items/item_additional_info.hpp"
+#include "platform/util/format.hpp"
+#include "ui/stat_info.hpp"
 #include "units/core/base_object.hpp"
 #include "units/damage/i_damage_blocker.hpp"
 #include "units/equipment/damage_block_cloth_modification.hpp"
@@ -64,6 +67,19 @@ std::map<Units::ArmorType, ArmorInfo> DamageBlockClothModification::CachedArmorI
 bool DamageBlockClothModification::Covers(Units::ArmorType armorType) const {
     return std::any_of(armorInfos.begin(), armorInfos.end(),
                        [armorType](const ArmorInfo& info) { return info.armorType == armorType; });
+}
+
+UI::StatInfos DamageBlockClothModification::GetStats() const {
+    UI::StatInfos stats;
+    for (const ArmorInfo& info : armorInfos) {
+        if (info.armorType == Units::ArmorType::Gas)
+            stats.push_back(std::make_shared<UI::StatInfo>("Gas protection", info.damageBlock > 0 ? "Yes" : "No"));
+        else if (info.armorType == Units::ArmorType::Default)
+            stats.push_back(std::make_shared<UI::StatInfo>(
+                "Armor", std::to_string(FyrnCommon::Extensions::FloatExtensions::ToInt(info.damageBlock))));
+    }
+    stats.push_back(std::make_shared<UI::StatInfo>("Durability", Engine::Format("{0}", maxDurability)));
+    return stats;
 }
 
 }  // namespace Combat

@@ -4,7 +4,10 @@
 // damage blocker (AddArmor) and sets the cloth's durability to
 // maxDurability × the item's saved durability percent; cancelled, it takes
 // the entries off again; every durability change writes the percent back
-// into the item's additional data.
+// into the item's additional data. Its stat lines: one per armour entry, in
+// order ("Armor" with the block rounded to a whole number, halves to even;
+// "Gas protection" with "Yes" or "No"), then "Durability" with
+// maxDurability.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>
@@ -35,6 +38,7 @@ public:
     // Armour type -> its entry.
     std::map<Units::ArmorType, ArmorInfo> CachedArmorInfos() const;
     bool Covers(Units::ArmorType armorType) const;
+    UI::StatInfos GetStats() const override;
 
     BOOST_DESCRIBE_CLASS(DamageBlockClothModification, (), (maxDurability, armorInfos), (), ())
 };

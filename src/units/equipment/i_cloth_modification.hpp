@@ -3,8 +3,12 @@
 // block, extra damage, extra health, ...). Held by reference, naming its
 // concrete kind. A worn cloth (ClothModel) applies a clone of its
 // modification when it is put on and cancels it when it comes off; the
-// durability of the cloth changes through OnDurabilityChanged.
+// durability of the cloth changes through OnDurabilityChanged. GetStats
+// gives the lines the item info popups and stats popups list for the
+// cloth (none for a kind that adds no line).
 #include <memory>
+
+#include "ui/i_stat_info.hpp"
 
 namespace Units {
 class BaseObject;
@@ -26,6 +30,7 @@ public:
         (void)unit;
     }
     virtual void OnDurabilityChanged(ClothModel& model) { (void)model; }
+    virtual UI::StatInfos GetStats() const { return {}; }
     // A copy of the modification's own kind (none for a kind without one).
     virtual std::shared_ptr<IClothModification> Clone() const { return nullptr; }
 };

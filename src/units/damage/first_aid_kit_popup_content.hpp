@@ -1,0 +1,19 @@
+#pragma once
+// The first-aid kit kind's part of an item info popup: one stat row per
+// line of the kit's heal details (the kit's own heal, then each additional
+// heal that skills add). A kit without additional heals shows no stats.
+// Installed as the ItemPopupInfo filler of BackpackItemType::FirstAidKit at
+// start-up.
+namespace Inventory {
+class IBackpackItem;
+}
+namespace UI {
+class ItemPopupInfo;
+}
+
+namespace Units {
+
+void FillFirstAidKitPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInfo& info);
+void InstallFirstAidKitPopupContent();
+
+}  // namespace Units
