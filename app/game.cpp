@@ -52,6 +52,7 @@
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
 #include "skills/skills_types.hpp"
+#include "ui/bubbles/i_text_bubbles_manager.hpp"
 #include "ui/ui_types.hpp"
 #include "units/core/current_level_key.hpp"
 #include "units/damage/units_remote_config.hpp"
@@ -61,6 +62,7 @@
 #include "windows/floating_joystick.hpp"
 #include "windows/windows_types.hpp"
 #include "world_map/base_world_position_linked_ui_element.hpp"
+#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -114,6 +116,8 @@ void ConnectServices() {
         const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
         return level != nullptr ? level->LevelKey() : std::string();
     });
+    // The units' death remarks go to the scene's speech bubbles.
+    UI::ITextBubblesManager::SetSource([]() -> UI::ITextBubblesManager* { return UI::TextBubblesManager::Instance(); });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
     // The player's name is kept in the general savings.

@@ -227,6 +227,61 @@ TEST_F(DamageTest, ADestroyedReceiverIsNoLongerToldOfThePause) {
     SUCCEED() << "the sanitizer finds no call into the destroyed component";
 }
 
+// The pause receiver leaves with its unit whatever ends it first: the unit,
+// a handler of the same raise, or a static reset that cleared the event.
+TEST_F(DamageTest, ThePauseReceiverLeavesWithItsUnitInEveryDestructionOrder) {
+    Engine::Event<bool>& pause = Core::UpdateManager::OnCanUpdateChange();
+    Core::UpdateManager* loop = Core::UpdateManager::Instance();
+    struct Case {
+        const char* name;
+        // Ends the unit (and locks and unlocks the loop where the order needs it).
+        std::function<void(Units::Enemy*, Core::UpdateManager*)> end;
+    };
+    const Case cases[] = {
+        {"destroyed at once", [](Units::Enemy* u, auto*) { Engine::DestroyImmediate(u->gameObject()); }},
+        {"destroyed at the end of the frame",
+         [this](Units::Enemy* u, auto*) {
+             Engine::Destroy(u->gameObject());
+             StepFrames(1);
+         }},
+        {"destroyed by an earlier handler of the lock",
+         [&pause](Units::Enemy* u, Core::UpdateManager* l) {
+             Engine::Ref<Units::Enemy> unit(u);
+             Engine::Subscription killer = pause.Subscribe([&unit](bool) {
+                 if (unit) Engine::DestroyImmediate(unit->gameObject());
+             });
+             // The killer must come first: the unit subscribes again behind it.
+             u->GetUnitComponent<Units::DamageableUnitComponent>()->Initialize(u);
+             l->LockUpdate(&unit);
+             l->UnlockUpdate(&unit);
+         }},
+        {"destroyed after a reset cleared the event",
+         [&pause](Units::Enemy* u, auto*) {
+             pause.Clear();
+             Engine::DestroyImmediate(u->gameObject());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = pause.Count();
+        UnitBuilder<Units::Enemy> builder("Doomed");
+        builder.Add<Units::HealthUnitComponent>()->defaultHealthCount = 10;
+        auto* doomed = builder.Add<Units::DamageableUnitComponent>();
+        Units::Enemy* unit = builder.Spawn();
+        doomed->Initialize(unit);
+        EXPECT_EQ(pause.Count(), before + 1) << "a second Initialize keeps one receiver";
+        loop->LockUpdate(&builder);
+        EXPECT_TRUE(doomed->IsGamePaused());
+        loop->UnlockUpdate(&builder);
+        c.end(unit, loop);
+        // Under the sanitizer a call into the freed component fails here.
+        loop->LockUpdate(&builder);
+        loop->UnlockUpdate(&builder);
+        EXPECT_LE(pause.Count(), before);
+        EXPECT_FALSE(damageable->IsGamePaused()) << "the fixture's zombie stays";
+    }
+}
+
 TEST_F(DamageTest, SharedAdditionalArmourOperations) {
     blocker->AddAdditionalArmor("spell", 3);
     blocker->AddAdditionalArmor("skill", 2);

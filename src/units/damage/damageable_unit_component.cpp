@@ -23,10 +23,8 @@ void DamageableUnitComponent::Initialize(BaseObject* model) {
     if (model == nullptr) return;
     if (!UnitsRemoteConfig::ShouldAttackPlayerAfterZombieHit())
         attackUnitTypesIfDamaged = WithoutFlags(attackUnitTypesIfDamaged, UnitType::Player);
-    if (!isSubscribedToPause) {
-        Core::UpdateManager::OnCanUpdateChange().Add(this, &DamageableUnitComponent::OnCanUpdateChange);
-        isSubscribedToPause = true;
-    }
+    canUpdateChange =
+        Core::UpdateManager::OnCanUpdateChange().Subscribe([this](bool canUpdate) { OnCanUpdateChange(canUpdate); });
     health = model->GetUnitComponent<HealthUnitComponent>();
     if (shouldPlayHitAnimation) {
         auto* unit = dynamic_cast<BaseUnit*>(model);
@@ -49,10 +47,7 @@ void DamageableUnitComponent::UnitSpawned() {
 void DamageableUnitComponent::OnDestroy() { Unsubscribe(); }
 
 void DamageableUnitComponent::Unsubscribe() {
-    if (isSubscribedToPause) {
-        Core::UpdateManager::OnCanUpdateChange().Remove(this, &DamageableUnitComponent::OnCanUpdateChange);
-        isSubscribedToPause = false;
-    }
+    canUpdateChange.Reset();
     if (rendererSource) rendererSource->OnRendererChanged.Remove(this, &DamageableUnitComponent::OnRendererChanged);
     rendererSource.Reset();
 }

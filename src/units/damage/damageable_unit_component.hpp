@@ -30,6 +30,12 @@
 //
 // Permission checks are predicates on the attacking unit, kept by key (the
 // same key twice keeps one check).
+//
+// The pause flag follows the update loop's lock (UpdateManager's static
+// OnCanUpdateChange) through a Subscription token, made again by each
+// Initialize and dropped at OnDestroy and destruction: it is safe to outlive
+// the static event (a unit destroyed at exit after it, or after a static
+// reset cleared it).
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>
@@ -135,7 +141,7 @@ private:
     Engine::Ref<BaseObject> lastAttackObject;
     std::string lastAttackObjectKey;
     DamageableInfo lastDamageableInfo;
-    bool isSubscribedToPause = false;
+    Engine::Subscription canUpdateChange;
     Engine::Ref<BaseObject> rendererSource;
 };
 

@@ -5,7 +5,7 @@
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/tween/shortcuts.hpp"
-#include "ui/bubbles/text_bubbles_manager.hpp"
+#include "ui/bubbles/i_text_bubbles_manager.hpp"
 #include "units/core/base_object.hpp"
 #include "units/damage/character_death_applier.hpp"
 #include "units/damage/damageable_unit_component.hpp"
@@ -112,7 +112,8 @@ void DeathUnitComponent::Kill(const std::string& killerName, const DamageableInf
         o->StartKillAnimation(false);
     }
     if (!self || !unitRef) return;
-    UI::TextBubblesManager::TryShowBubble(CurrentDeathBubbleTextKey(), nullptr);
+    if (UI::ITextBubblesManager* bubbles = UI::ITextBubblesManager::Current())
+        bubbles->TryShowBubble(CurrentDeathBubbleTextKey(), nullptr);
     if (!self || !unitRef) return;
     unit->StopMovement();
     deathEffect.CreateAndPlayEffect();

@@ -5,15 +5,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "death_fixture.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_remote_config_list.hpp"
+#include "death_fixture.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/serialization/json_serializer.hpp"
-#include "ui/bubbles/text_bubbles_manager.hpp"
+#include "ui/bubbles/i_text_bubbles_manager.hpp"
 #include "units/bodies/break_body_parts_unit_component.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/core/enemy.hpp"
@@ -32,6 +32,14 @@ using Units::DeathUnitComponent;
 using Units::Enemy;
 
 using Testing::DeathTest;
+
+// The speech bubbles as the world map would show them: records each remark.
+struct RecordedBubbles final : UI::ITextBubblesManager {
+    std::vector<std::string> remarks;
+    void TryShowBubble(const UI::BubbleTextKey& key, Behaviour::ISpeakingObject* speaker, Callback) override {
+        remarks.push_back(key.key + (speaker == nullptr ? " over the main character" : ""));
+    }
+};
 
 TEST_F(DeathTest, ThePlainFallPushesAlongTheFlattenedHit) {
     struct Case {
@@ -88,15 +96,12 @@ TEST_F(DeathTest, HealthAtZeroKillsOnceWithTheLastAttacker) {
 TEST_F(DeathTest, TheDeathSequenceSwitchesTheBodyOverAndShowsTheRemark) {
     NewDeathLogic(false);
     Enemy* unit = Spawn({2.0f, 0.0f, 1.0f});
-    std::vector<std::string> remarks;
-    Engine::Subscription bubbles =
-        UI::TextBubblesManager::OnBubbleShown().Subscribe([&](const UI::BubbleTextKey& key, Engine::Object* speaker) {
-            remarks.push_back(key.key + (speaker == nullptr ? " over the main character" : ""));
-        });
+    RecordedBubbles bubbles;
+    UI::ITextBubblesManager::SetSource([&bubbles] { return &bubbles; });
     Hit(unit, Attacker(), 60, {0, 0, 1}, false, Weapon());
     EXPECT_FALSE(unit->MainCollider()->enabled());
     EXPECT_EQ(unit->gameObject()->layer(), 2) << "the layer changer ran";
-    EXPECT_EQ(remarks, std::vector<std::string>{"bubble_dead over the main character"});
+    EXPECT_EQ(bubbles.remarks, std::vector<std::string>{"bubble_dead over the main character"});
     auto* outline = unit->gameObject()->GetComponent<Behaviour::OutlineUnitComponent>();
     EXPECT_EQ(outline->KillAnimations(), 1);
     EXPECT_FALSE(outline->LastHadLoot());
