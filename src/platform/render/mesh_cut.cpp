@@ -24,7 +24,7 @@ BoneWeight InterpolateBoneWeights(const BoneWeight& a, const BoneWeight& b, floa
     std::array<std::pair<int, float>, 8> merged{};
     int count = 0;
     auto add = [&](int bone, float weight) {
-        if (weight <= 0.0f) return;
+        if (!(weight > 0.0f)) return;  // also drops NaN, which has no place in the ordering below
         for (int i = 0; i < count; ++i)
             if (merged[static_cast<std::size_t>(i)].first == bone) {
                 merged[static_cast<std::size_t>(i)].second += weight;
@@ -41,8 +41,11 @@ BoneWeight InterpolateBoneWeights(const BoneWeight& a, const BoneWeight& b, floa
     add(b.boneIndex1, b.weight1 * t);
     add(b.boneIndex2, b.weight2 * t);
     add(b.boneIndex3, b.weight3 * t);
-    // Largest first; equal weights keep the lower bone index first.
-    std::sort(merged.begin(), merged.begin() + count, [](const auto& x, const auto& y) {
+    // Largest first; equal weights keep the lower bone index first. The whole
+    // array is sorted: the unused slots weigh 0 and so stay behind the `count`
+    // used ones, and the fixed bounds let the optimiser see every access is
+    // inside the array.
+    std::sort(merged.begin(), merged.end(), [](const auto& x, const auto& y) {
         return x.second != y.second ? x.second > y.second : x.first < y.first;
     });
     count = std::min(count, 4);
