@@ -9,6 +9,7 @@
 #include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
 #include "app/lost_backpack_services.hpp"
+#include "app/player_character_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
 #include "app/scene_root/player_base_level_manager.hpp"
@@ -132,6 +133,8 @@ void ConnectServices() {
     InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();
+    // The set-up of the player character.
+    InstallPlayerCharacterServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
     // The remote switch that may silence the game.

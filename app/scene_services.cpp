@@ -143,6 +143,8 @@ void ConnectSceneServices() {
     Units::MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
         Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
     });
+    Units::MainCharacterSaving::SetReader(
+        [] { return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData(); });
     Level::BaseLevelManager::SetLevelWindowsOpener(&OpenLevelWindows);
 #ifdef HF_DEVELOPER_TOOLS
     RegisterLoadSceneCommand();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/units_scenario_equipment.hpp"
+#include "app/units_scenario_player.hpp"
+#include "app/units_scenario_slicing.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
@@ -621,6 +623,10 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     // The weapons, holsters, armour, clothes and the combat reactions.
     RunEquipmentScenario(out, transcript.frame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
+    // Slicing and body parts broken off, on the sliceable zombie kind.
+    RunSlicingScenario(out, transcript.frame, scene.player.Get(), newDeathForces);
+    // The playable character of a level, its zombie group, healing and camera.
+    RunPlayerScenario(out, transcript.frame);
     transcript.Line("end");
     return 0;
 }

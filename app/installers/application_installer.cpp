@@ -40,7 +40,7 @@
 #include "skills/spells_manager.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "ui/windows/window_manager_getter.hpp"
-#include "units/weapon_holster_manager.hpp"
+#include "units/equipment/weapon_holster_manager.hpp"
 #include "world_map/sounds/sound_factory.hpp"
 #include "world_map/temporary_locations_common_data.hpp"
 #include "world_map/temporary_locations_manager.hpp"

@@ -9,6 +9,7 @@
 #include "behaviour/outline_unit_component.hpp"
 #include "behaviour/progress_bar_view.hpp"
 #include "behaviour/run_direction.hpp"
+#include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "units/core/base_object.hpp"
@@ -17,6 +18,7 @@ namespace Behaviour {
 
 void RegisterBehaviourTypes() {
     Engine::RegisterComponent<UnitObjectUi>("Behaviour.UnitObjectUi");
+    Engine::RegisterComponent<UiMainCharacterRenderer>("Behaviour.UiMainCharacterRenderer");
     Engine::RegisterComponent<ModificatorsOnUnitGroupView>("Behaviour.ModificatorsOnUnitGroupView");
     Engine::RegisterComponent<AdsLootUiView>("Behaviour.AdsLootUiView");
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");

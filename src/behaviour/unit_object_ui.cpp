@@ -1,8 +1,11 @@
 #include "behaviour/unit_object_ui.hpp"
 
 #include "core/settings/common_objects_data.hpp"
+#include "inventory/currency/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
+#include "units/core/base_object.hpp"
+#include "units/core/current_level_character.hpp"
 
 namespace Behaviour {
 
@@ -56,6 +59,12 @@ void UnitObjectUi::ConnectToUnits() {
         [](Units::IUnitUi* unitUi) {
             if (unitUi != nullptr) Engine::ObjectPool::Despawn(unitUi->gameObject());
         });
+    Inventory::CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource([]() -> UI::CurrencyAnnouncerContainer* {
+        Units::BaseObject* character = Units::CurrentLevelCharacter::Get();
+        if (character == nullptr || !character->IsAlive) return nullptr;
+        auto* holder = dynamic_cast<UnitObjectUi*>(character->UnitObjectUi());
+        return holder != nullptr ? holder->CurrencyAnnouncerContainer() : nullptr;
+    });
 }
 
 }  // namespace Behaviour

@@ -8,12 +8,16 @@
 // once in this form, calls onComplete right away.
 //
 // ConnectToUnits lets the unit root take holders from the pool, from the
-// template of the common objects settings.
+// template of the common objects settings, and gives the currency bars'
+// kill announcers the current level character's announcer container
+// (currencyAnnouncerContainer of its holder).
+#include <boost/describe/class.hpp>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "inventory/currency/views/currency_announcer_container.hpp"
 #include "platform/object/object.hpp"
 #include "units/core/unit_ui.hpp"
 
@@ -21,6 +25,10 @@ namespace Behaviour {
 
 class UnitObjectUi : public Units::IUnitUi {
 public:
+    // Where the currency announcers over this unit are shown.
+    Engine::Ref<UI::CurrencyAnnouncerContainer> currencyAnnouncerContainer;
+
+    UI::CurrencyAnnouncerContainer* CurrencyAnnouncerContainer() const { return currencyAnnouncerContainer.Get(); }
     void SetEnableUi(bool isEnabled) override;
     void DestroyAllElements(std::function<void()> onComplete) override;
     using Units::IUnitUi::CreateUnitUiElement;
@@ -36,6 +44,8 @@ public:
     const std::vector<std::string>& Calls() const { return calls; }
 
     static void ConnectToUnits();
+
+    BOOST_DESCRIBE_CLASS(UnitObjectUi, (), (currencyAnnouncerContainer), (), ())
 
 private:
     struct Element {

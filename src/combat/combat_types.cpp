@@ -12,6 +12,7 @@
 #include "combat/items/weapon_items.hpp"
 #include "combat/object_in_parts.hpp"
 #include "combat/slicing_object.hpp"
+#include "combat/stat_cloth_modifications.hpp"
 #include "combat/weapon.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -33,6 +34,8 @@ void RegisterCombatTypes() {
 
     Engine::RegisterSettingsAsset<Inventory::WeaponItems>("Inventory.WeaponItems");
     Engine::RegisterSettingsAsset<ClothesItems>("Combat.ClothesItems");
+    Engine::RegisterRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");
+    Engine::RegisterRecord<HealthClothModification, IClothModification>("Combat.HealthClothModification");
     // The item kinds under their full class names, the names of their saved
     // slots.
     Engine::RegisterRecord<Weapons::Data::BackpackWeaponItem, Inventory::IBackpackItem, Inventory::BackpackItem>(

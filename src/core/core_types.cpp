@@ -63,6 +63,7 @@ void RegisterCoreTypes() {
     Engine::RegisterSettingsAsset<StartUpSettings>("Core.StartUpSettings");
     Engine::RegisterComponent<Sounds::FootStepsTracker>("Core.Sounds.FootStepsTracker");
     Engine::RegisterComponent<Level::GameCameraController>("Level.GameCameraController");
+    Engine::RegisterComponent<Level::VirtualCamera>("Level.VirtualCamera");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiser>(
         "Optimisation.SceneObjectOptimiser.SceneObjectOptimiser");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiserTarget>(

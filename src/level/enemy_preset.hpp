@@ -36,12 +36,12 @@ public:
     // read from content yet, so they are set by code.
     std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
 
-    Units::Enemy* CreateUnit();
+    Units::Enemy* CreateUnit() override;
     // The preset's enemy exists and is alive.
-    bool IsAlive() const;
+    bool IsAlive() const override;
     // Kills the preset's enemy with that killer name, no killer and an
     // empty hit record; nothing without an enemy.
-    void KillDebug(const std::string& killerName);
+    void KillDebug(const std::string& killerName) override;
 
     Units::Enemy* SpawnedEnemy() const { return enemy.Get(); }
     bool HasSpawned() const { return hasSpawned; }

@@ -1,21 +1,41 @@
 #include "level/level.hpp"
 
+#include "core/architecture/game_extensions.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/level_objects_controller.hpp"
+#include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "units/characters_container.hpp"
 #include "units/main_character.hpp"
+#include "units/playable_character_initializer.hpp"
 
 namespace Level {
+
+Level::Level() = default;
+Level::~Level() = default;
 
 const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
     return gameObject()->GetComponentInChildren<LevelObjectsController>();
 }
 
 void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
-    if (mainCharacterTemplate != nullptr)
-        currentCharacter = Engine::Ref<Units::BaseObject>(Engine::Instantiate(mainCharacterTemplate, transform()));
+    if (mainCharacterTemplate != nullptr) {
+        Engine::Transform* start = playerStartPoint.Get() != nullptr ? playerStartPoint.Get() : transform();
+        auto* character = Engine::Instantiate(mainCharacterTemplate, start->position(), start->rotation(), transform());
+        currentCharacter = Engine::Ref<Units::BaseObject>(character);
+        if (playerInitializer_) playerInitializer_->Dispose();
+        playerInitializer_ = std::make_unique<Units::PlayableCharacterInitializer>(character);
+        if (Engine::DI::DiContainer* container = Core::GameExtensions::Container())
+            if (auto* characters = container->TryResolve<Units::CharactersContainer>())
+                characters->SetMainCharacter(character);
+    }
     Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject());
+}
+
+void Level::OnDestroy() {
+    if (playerInitializer_) playerInitializer_->Dispose();
+    playerInitializer_.reset();
 }
 
 }  // namespace Level

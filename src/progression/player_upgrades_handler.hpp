@@ -1,9 +1,22 @@
 #pragma once
 // PlayerUpgradesHandler: the player's skill upgrades. This is the part that
-// the analytics read (the saved level of every player skill, by name); the
-// progression completes it.
+// the analytics read (the saved level of every player skill, by name) and
+// the character set-up calls (InitializeCharacter, which upgrades a
+// character from level 0 to the saved level of every upgrade key) and the
+// character stats ask (the result value of a gym upgrade for a stat); the
+// progression completes it. Until then there are no upgrade keys: the
+// set-up changes nothing and every result is 0 unless a stand-in value was
+// set.
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "units/character_stat_type.hpp"
+
+namespace Units {
+class BaseObject;
+}
 
 namespace Progression {
 
@@ -13,6 +26,17 @@ public:
     static std::map<std::string, int> GetSkillsLevelsForAnalytic();
     // Stands in for the saved upgrades until the progression builds them.
     static void SetSkillsLevels(std::map<std::string, int> levels);
+
+    // The gym upgrade keys (none yet).
+    static std::vector<std::string> PlayerUpgradeKeys() { return {}; }
+    // Upgrades the character from level 0 to the saved level of every key.
+    static void InitializeCharacter(Units::BaseObject* mainCharacter);
+    // The result value of the gym upgrades of the key for the stat over the
+    // levels bought (0 for an empty key), and whether it is a percentage.
+    static float GetSkillResultValue(const std::string& key, Units::CharacterStatType statType, bool& isPercent);
+    // Stands in for the bought upgrades until the progression builds them.
+    static void SetSkillResultValue(const std::string& key, Units::CharacterStatType statType, float value,
+                                    bool isPercent);
 };
 
 }  // namespace Progression

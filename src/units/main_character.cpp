@@ -11,7 +11,9 @@ bool MainCharacter::TrySetTargetMoveDirection(const glm::vec3& direction) {
 
 void MainCharacter::SetupSavedData(const Level::PlayerObjectSavedData* savedObjectData, Level::LevelSaver* levelSaver) {
     (void)levelSaver;
-    if (savedObjectData == nullptr) return;
+    // No health saved (or saved at or after a death): full health, whatever
+    // was healed since.
+    if (savedObjectData == nullptr || savedObjectData->healthCount <= 0) return;
     if (auto* health = GetUnitComponent<HealthUnitComponent>())
         health->SetHealth(savedObjectData->healthCount + savedObjectData->healedHealthCount);
 }

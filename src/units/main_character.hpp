@@ -23,8 +23,9 @@ public:
 
     // Always moves: the request is stored as it is.
     bool TrySetTargetMoveDirection(const glm::vec3& direction) override;
-    // Health = saved health + healed health (a record that was never set,
-    // -1, leaves full health: negative health is ignored).
+    // Health = saved health + healed health. A record whose health is 0 or
+    // less (never set, -1, or saved after a death) leaves full health,
+    // whatever was healed since (the sum gave a nearly empty start).
     void SetupSavedData(const Level::PlayerObjectSavedData* savedObjectData, Level::LevelSaver* levelSaver);
 
     BOOST_DESCRIBE_CLASS(MainCharacter, (BaseCharacter), (), (), ())

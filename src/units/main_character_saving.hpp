@@ -1,35 +1,55 @@
 #pragma once
 // MainCharacterSaving: the main character's saved health, kept in memory
-// for the whole run. This is the part that the analytics read (the health,
-// healing included) and the two changes that feed it, and Save, which
-// writes the player record (health -1, "not set", when the health is 0 or
-// less, so the next run starts at full health) through the writer start-up
-// installs (the level savings, above the units; none: nothing is written);
-// the player set-up completes it (reading the record when it is made,
-// applying the saved health to the character).
+// for the whole run. The record ("player_save_data") is read once, when the
+// instance is first asked for, through the reader start-up installs (the
+// level savings, above the units; none: the defaults, health -1 "not set"
+// and nothing healed). Save writes it through the installed writer, which
+// flushes at once (none: nothing is written).
+//
+// The saved health changes with the playable character's health
+// (MainCharacterSavingChanger) and grows with the heals given while no
+// character could take them (the healing controller).
+//
+// Changes from the original behaviour, on purpose:
+// - A saved health of 0 or less (never saved, or saved after a death) gives
+//   the character its full health, whatever was healed since: the start
+//   health was the saved health plus the heal, so a kit used on the map
+//   after a death gave a nearly empty start instead of a full one.
 #include <functional>
 
 #include "units/core/player_object_saved_data.hpp"
 
 namespace Units {
 
+class MainCharacter;
+
 class MainCharacterSaving {
 public:
     using Writer = std::function<void(const Level::PlayerObjectSavedData&)>;
+    using Reader = std::function<Level::PlayerObjectSavedData()>;
 
+    // The one instance, made (and its record read) on first use.
     static MainCharacterSaving& Instance();
     static void SetWriter(Writer writer);
+    static void SetReader(Reader reader);
 
     // The saved health plus the healing added since.
-    float PlayerHealthCount() const { return healthCount + healedHealthCount; }
-    void HealthCountChanged(float currentHealth) { healthCount = currentHealth; }
-    void AddHealableHealth(float health) { healedHealthCount += health; }
-    void ResetHealableHealth() { healedHealthCount = 0; }
-    void Save() const;
+    float PlayerHealthCount() const { return playerSavedData.healthCount + playerSavedData.healedHealthCount; }
+    const Level::PlayerObjectSavedData& PlayerSavedData() const { return playerSavedData; }
+
+    // Sets the character's health from the record (see above).
+    void ApplySavedDataToCharacter(MainCharacter* character) const;
+    void HealthCountChanged(float currentHealth) { playerSavedData.UpdateHealthCount(currentHealth); }
+    void AddHealableHealth(float health) { playerSavedData.AddHealedHealthCount(health); }
+    void ResetHealableHealth() { playerSavedData.ResetHealedHealthCount(); }
+    // A health of 0 or less becomes -1 (the next set-up gives full health);
+    // then the record is written.
+    void Save();
 
 private:
-    float healthCount = 0;
-    float healedHealthCount = 0;
+    explicit MainCharacterSaving(Level::PlayerObjectSavedData data) : playerSavedData(data) {}
+
+    Level::PlayerObjectSavedData playerSavedData;
 };
 
 }  // namespace Units

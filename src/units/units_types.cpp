@@ -24,9 +24,15 @@
 #include "units/core/enemy.hpp"
 #include "units/core/enemy_skins.hpp"
 #include "units/core/level_object.hpp"
+#include "units/core/notification_transform_unit_component.hpp"
 #include "units/core/pushable_unit_component.hpp"
+#include "units/core/register_unit_component.hpp"
+#include "units/core/respawn_unit_component.hpp"
+#include "units/core/save_state_enemy_component.hpp"
 #include "units/core/unit_model.hpp"
 #include "units/core/unit_overriding_data.hpp"
+#include "units/core/units_list.hpp"
+#include "units/currency/currency_on_kill.hpp"
 #include "units/damage/armor_overriding_data.hpp"
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damage_notification_unit_component.hpp"
@@ -35,6 +41,8 @@
 #include "units/damage/death_overriding_data.hpp"
 #include "units/damage/death_type_configs.hpp"
 #include "units/damage/death_unit_component.hpp"
+#include "units/damage/heal_zone_unit_component.hpp"
+#include "units/damage/healable_unit_component.hpp"
 #include "units/damage/health_unit_component.hpp"
 #include "units/damage/saving_health_unit_component.hpp"
 #include "units/damage/self_damage_unit_component.hpp"
@@ -51,10 +59,15 @@
 #include "units/health_overriding_data.hpp"
 #include "units/main_character.hpp"
 #include "units/player_entrance_checker.hpp"
+#include "units/sounds/building_sound_unit_component.hpp"
+#include "units/sounds/character_sound_unit_component.hpp"
+#include "units/sounds/enemy_sound_unit_component.hpp"
 #include "units/sounds/foot_steps_area.hpp"
 #include "units/sounds/player_collision_sound_controller.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
+#include "units/sounds/player_haptic_unit_component.hpp"
 #include "units/sounds/player_sound_unit_component.hpp"
+#include "units/sounds/speed_based_switch_sound_unit_component.hpp"
 #include "units/trigger_events_tracker.hpp"
 
 namespace Units {
@@ -104,7 +117,19 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<UnitWeaponComponent>("Units.UnitWeaponComponent");
     Engine::RegisterComponent<WeaponHolsterComponent>("Units.WeaponHolsterComponent");
     Engine::RegisterComponent<CameraTargetUnitComponent>("Units.CameraTargetUnitComponent");
+    Engine::RegisterComponent<RespawnUnitComponent>("Units.RespawnUnitComponent");
+    Engine::RegisterComponent<SaveStateEnemyComponent>("Units.SaveStateEnemyComponent");
+    Engine::RegisterComponent<RegisterUnitComponent>("Units.RegisterUnitComponent");
+    Engine::RegisterComponent<UnitsList>("Units.UnitsList");
+    Engine::RegisterComponent<HealableUnitComponent>("Units.HealableUnitComponent");
+    Engine::RegisterComponent<HealZoneUnitComponent>("Units.HealZoneUnitComponent");
     Engine::RegisterComponent<PlayerSoundUnitComponent>("Units.PlayerSoundUnitComponent");
+    Engine::RegisterComponent<BuildingSoundUnitComponent>("Units.BuildingSoundUnitComponent");
+    Engine::RegisterComponent<CharacterSoundUnitComponent>("Units.CharacterSoundUnitComponent");
+    Engine::RegisterComponent<EnemySoundUnitComponent>("Units.EnemySoundUnitComponent");
+    Engine::RegisterComponent<SpeedBasedSwitchSoundUnitComponent>("Units.SpeedBasedSwitchSoundUnitComponent");
+    Engine::RegisterComponent<PlayerHapticUnitComponent>("Units.PlayerHapticUnitComponent");
+    Engine::RegisterComponent<NotificationTransformUnitComponent>("Units.NotificationTransformUnitComponent");
     Engine::RegisterComponent<ArmorUnitComponent>("Units.ArmorUnitComponent");
     Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
     Engine::RegisterComponent<ClothesUnitComponent>("Units.ClothesUnitComponent");
@@ -116,6 +141,7 @@ void RegisterUnitsTypes() {
     Engine::RegisterComponent<Combat::ConnectCloth>("Combat.ConnectCloth");
 
     // Overriding data of the units and their components.
+    Engine::RegisterRecord<Inventory::CurrencyOnKillOverride, IOverridingData>("Inventory.CurrencyOnKillOverride");
     Engine::RegisterRecord<Character::Components::UnitOverridingData, IOverridingData>(
         "Character.Components.UnitOverridingData");
     Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
@@ -124,6 +150,7 @@ void RegisterUnitsTypes() {
         "Character.Components.Death.DeathOverridingData");
     Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
+    Engine::RegisterRecord<SaveStateOverridingData, IOverridingData>("Units.SaveStateOverridingData");
     Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
         "Character.Components.WeaponHolsterOverridingData");
     Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");

@@ -19,6 +19,10 @@
 #include "windows/floating_joystick.hpp"
 #include "windows/game_window.hpp"
 #include "windows/mission_window.hpp"
+#include "windows/stats/durability_bar.hpp"
+#include "windows/stats/stat_data.hpp"
+#include "windows/stats/stats_items.hpp"
+#include "windows/stats/stats_visualisation.hpp"
 #include "windows/universal_window.hpp"
 
 namespace Windows {
@@ -28,6 +32,16 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<UI::UniversalWindow>("UI.UniversalWindow");
     Engine::RegisterComponent<UI::GameWindow>("UI.GameWindow");
     Engine::RegisterComponent<UI::MissionWindow>("UI.MissionWindow");
+    // The character stats and the durability bar.
+    Engine::RegisterSettingsAsset<Units::StatsItems>("Units.StatsItems");
+    Engine::RegisterContentRecord<Units::ArmorStatData, Units::StatData>("Units.ArmorStatData");
+    Engine::RegisterContentRecord<Units::DamageStatData, Units::StatData>("Units.DamageStatData");
+    Engine::RegisterContentRecord<Units::HealthStatData, Units::StatData>("Units.HealthStatData");
+    Engine::RegisterComponent<Units::DamageUiVisualisation>("Units.DamageUiVisualisation");
+    Engine::RegisterComponent<Units::DefaultArmorUiVisualisation>("Units.DefaultArmorUiVisualisation");
+    Engine::RegisterComponent<Units::HealthUiVisualisation>("Units.HealthUiVisualisation");
+    Engine::RegisterComponent<Units::StatsVisualisationPanel>("Units.StatsVisualisationPanel");
+    Engine::RegisterComponent<Units::DurabilityBar>("Units.DurabilityBar");
 #if HF_DEVELOPER_TOOLS
     Engine::RegisterComponent<DebugCore::DebugController>("DebugCore.DebugController");
 #endif

@@ -42,7 +42,7 @@ TEST_F(GameGeneralInfoProviderTest, NothingThereUntilTheServicesHaveSomething) {
     EXPECT_EQ(provider_.CurrentChapterInfo(), nullptr);
     EXPECT_EQ(provider_.CompletedMissionsCount(), 0);
     EXPECT_EQ(provider_.PlayerLevel(), 0);
-    EXPECT_EQ(provider_.PlayerHealthCount(), 0);
+    EXPECT_EQ(provider_.PlayerHealthCount(), -1);  // never saved: "not set"
     EXPECT_TRUE(provider_.EquippedClothes().empty());
     EXPECT_TRUE(provider_.PlayerItems().empty());
     EXPECT_EQ(provider_.CurrentQualityName(), "High");  // the engine starts at its last level

@@ -73,6 +73,27 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
           "OnUnitKilled bomber_f, killer Player", "blast of bomber_d hits bomber_e", "blast of bomber_e hits bomber_f"})
         EXPECT_NE(first.find(line), std::string::npos) << line;
     EXPECT_LT(first.find("OnUnitKilled bomber_e"), first.find("OnUnitKilled bomber_f"));
+
+    // The level's playable character: its saved health and the kit used
+    // on the map, its crafted weapons in their saved holsters, the units
+    // list's zombies, the bite saved, the kit on the player, the respawn
+    // after the countdown, the camera point and the level's end.
+    for (const char* line :
+         {"first-aid kit used on the map: true; saved health 40.00, healed 50.00", "playable character: Player",
+          "health 90.00/100.00", "weapon_bat weapon_pistol]", "units list made zombie_g", "units list made zombie_h",
+          "a second TryCreateAllEnemies gives 2", "player bitten: health 45.00/100.00, saved health 45.00",
+          "first-aid kit used on the player: true", "player: health 95.00/100.00", "respawn countdown running",
+          "OnRespawn zombie_g", "level destroyed; playable character none"})
+        EXPECT_NE(first.find(line), std::string::npos) << line;
+    std::size_t dead = first.find("zombie_g: alive no");
+    std::size_t back = first.find("OnRespawn zombie_g");
+    ASSERT_NE(dead, std::string::npos);
+    ASSERT_NE(back, std::string::npos);
+    // Three seconds at 60 frames a second, and the frame that finds them passed.
+    int deadFrame = std::atoi(first.c_str() + first.rfind('[', dead) + 1);
+    int backFrame = std::atoi(first.c_str() + first.rfind('[', back) + 1);
+    EXPECT_EQ(backFrame - deadFrame, 181);
+    EXPECT_EQ(Count(first, "camera point"), 3);
 }
 
 TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
@@ -106,6 +127,28 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              "stun ended",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
+    const std::string text = Run(1);
+    for (const char* line : {
+             "sliceable zombies: the body mesh has 312 vertices on 13 bones",
+             "butcher_a: cutter calls 1, body mesh shown no",
+             "the cap is sub-mesh 1",
+             "loot point on",
+             "main body loot no",
+             "OnEndHide butcher_a",
+             "halves 0, pooled pairs of",
+             "butcher_b: cutter calls 0, halves at once 1, the pooled pair reused yes, pooled pairs 0",
+             "butcher_c: broken parts LeftArm",
+             "butcher_c: broken parts after the hide none",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The parts break in the order of the thresholds, one entry per hit.
+    const std::size_t arm = text.find("butcher_c: broken parts LeftArm");
+    const std::size_t leg = text.find("LeftLeg", arm);
+    EXPECT_NE(leg, std::string::npos);
+    EXPECT_LT(text.find("sliced by"), text.find("OnEndHide butcher_a"));
 }
 
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {

@@ -32,6 +32,11 @@ protected:
     }
     // Real time, for the device to mix.
     static void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+    // Real time until the device's mixer thread has played `voice` to its
+    // end (a loaded machine may run the mixer late), at most ten seconds.
+    void WaitUntilDone(int voice) const {
+        for (int i = 0; i < 200 && device->Channel(voice) && device->Channel(voice)->playing; ++i) Wait(0.05);
+    }
 
     SdlMixerAudioBackend* device = nullptr;
     AudioClip* clip = nullptr;
@@ -65,6 +70,7 @@ TEST_F(AudioDeviceTest, ALoopKeepsPlayingOnTheDeviceAndAOneShotEnds) {
     source->Play();
     once->Play();
     Wait(0.4);  // five times the clip's length
+    WaitUntilDone(once->voice());
     EXPECT_TRUE(device->Channel(source->voice())->playing);
     EXPECT_FALSE(device->Channel(once->voice())->playing);  // the device is done; the clock has not stepped
     StepFrames(1, 0.1f);                                    // the clock ends the one-shot and frees its channel

@@ -251,11 +251,11 @@ TEST_F(UnitTargetsTest, RotationLocksArePerBlockerAndAForcedUnlockClearsThemAll)
 
 TEST_F(UnitTargetsTest, SetPositionShiftsTheCameraOnlyWhenAskedToFocusAtOnce) {
     unit->rigidbody.Reset();
+    glm::vec3 point = camera->Target()->position();
     unit->SetPosition(glm::vec3(1, 0, 2), false);
-    EXPECT_TRUE(camera->Shifts().empty());
+    EXPECT_EQ(camera->Target()->position(), point);
     unit->SetPosition(glm::vec3(4, 1, -2), true);
-    ASSERT_EQ(camera->Shifts().size(), 1u);
-    EXPECT_EQ(camera->Shifts()[0], glm::vec2(3, -4));
+    EXPECT_EQ(camera->Target()->position(), point + glm::vec3(3, 0, -4));
     EXPECT_EQ(unit->Position(), glm::vec3(4, 1, -2));
     EXPECT_EQ(unit->GetCenterPosition(), glm::vec3(4, 1, -2) + unit->centerPositionOffset);
 }

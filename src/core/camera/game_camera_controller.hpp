@@ -10,13 +10,20 @@
 // the main camera (after the event), and only while a single camera
 // controller exists; without one the callback is dropped. Callers that may
 // die before the view returns hold a guard of their own in the callback.
+//
+// The main virtual camera (currentMainVirtualCamera, held by reference: a
+// destroyed one reads as none) is the rig the player's camera target feeds;
+// SetMainVirtualCamera replaces it and raises the static OnMainCameraChanged
+// with the new one (also none).
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <vector>
 
 #include "core/camera/single_camera_controller.hpp"
+#include "core/camera/virtual_camera.hpp"
 #include "core/singleton/singleton.hpp"
 #include "platform/events/event.hpp"
+#include "platform/object/object.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Level {
@@ -25,10 +32,16 @@ class GameCameraController : public FyrnCommon::Singleton::Singleton<GameCameraC
 public:
     static Engine::Event<>& OnCameraChangedOnMain() { return Events().main; }
     static Engine::Event<>& OnCameraChangedOnAdditional() { return Events().additional; }
+    static Engine::Event<VirtualCamera*>& OnMainCameraChanged() { return Events().mainCamera; }
     static bool IsCameraInstanceExist() { return IsInstanceExist(); }
     static GameCameraController* CameraInstance() { return Instance(); }
 
     bool IsCurrentCameraMain() const { return isCurrentCameraMain; }
+    VirtualCamera* CurrentMainVirtualCamera() const { return currentMainVirtualCamera.Get(); }
+    void SetMainVirtualCamera(VirtualCamera* camera) {
+        currentMainVirtualCamera = camera;
+        OnMainCameraChanged().Raise(camera);
+    }
     static void AddCameraChangedToMainCallback(std::function<void()> callback) {
         if (!callback || !SingleCameraController::IsInstanceExist()) return;
         Events().toMainCallbacks.push_back(std::move(callback));
@@ -47,12 +60,15 @@ public:
         for (auto& callback : callbacks) callback();
     }
 
-    BOOST_DESCRIBE_CLASS(GameCameraController, (), (), (), ())
+    Engine::Ref<VirtualCamera> currentMainVirtualCamera;
+
+    BOOST_DESCRIBE_CLASS(GameCameraController, (), (currentMainVirtualCamera), (), ())
 
 private:
     struct StaticEvents {
         Engine::Event<> main;
         Engine::Event<> additional;
+        Engine::Event<VirtualCamera*> mainCamera;
         std::vector<std::function<void()>> toMainCallbacks;
     };
     static StaticEvents& Events() {
@@ -60,6 +76,7 @@ private:
         static const bool registered = Engine::StaticReset::Register([] {
             events.main.Clear();
             events.additional.Clear();
+            events.mainCamera.Clear();
             events.toMainCallbacks.clear();
         });
         (void)registered;

@@ -1,9 +1,21 @@
 #include "inventory/currency/currency_on_kill_announcer_controller.hpp"
 
+#include "inventory/currency/currency_items.hpp"
+#include "inventory/currency/currency_ui_data.hpp"
+#include "inventory/currency/views/currency_announcer_container.hpp"
 #include "inventory/currency/views/currency_bar_controller.hpp"
+#include "inventory/currency/views/currency_view_services.hpp"
+#include "inventory/currency/views/get_currency_announcer.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {
+
+namespace {
+CurrencyOnKillAnnouncerController::MainUnitAnnouncersSource& Source() {
+    static CurrencyOnKillAnnouncerController::MainUnitAnnouncersSource source;
+    return source;
+}
+}  // namespace
 
 Engine::Event<CurrencyType, int>& CurrencyOnKillAnnouncerController::OnCurrencyAdded() {
     static Engine::Event<CurrencyType, int> event;
@@ -12,8 +24,20 @@ Engine::Event<CurrencyType, int>& CurrencyOnKillAnnouncerController::OnCurrencyA
     return event;
 }
 
+void CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource(MainUnitAnnouncersSource source) {
+    static const bool registered = Engine::StaticReset::Register([] { Source() = nullptr; });
+    (void)registered;
+    Source() = std::move(source);
+}
+
+UI::CurrencyAnnouncerContainer* CurrencyOnKillAnnouncerController::MainUnitAnnouncers() {
+    return Source() ? Source()() : nullptr;
+}
+
 CurrencyOnKillAnnouncerController::CurrencyOnKillAnnouncerController(UI::CurrencyBarController* controller)
     : currencyType(controller != nullptr ? controller->CurrencyType() : CurrencyType::None) {
+    currencyUiItems = UI::ResolveFromContainers<ICurrencyUiItems>();
+    if (currencyUiItems == nullptr) currencyUiItems = CurrencyItems::Instance();
     OnCurrencyAdded().Add(this, &CurrencyOnKillAnnouncerController::OnCurrencyAdded_Handler);
     isFollowing = true;
 }
@@ -27,7 +51,14 @@ void CurrencyOnKillAnnouncerController::Dispose() {
 }
 
 void CurrencyOnKillAnnouncerController::OnCurrencyAdded_Handler(CurrencyType type, int amount) {
-    if (type == currencyType && amount > 0) ++announcedGains;
+    if (type != currencyType) return;
+    UI::CurrencyAnnouncerContainer* announcers = MainUnitAnnouncers();
+    if (announcers == nullptr) return;
+    const ICurrencyUiData* uiData = currencyUiItems != nullptr ? currencyUiItems->GetCurrencyUiData(type) : nullptr;
+    if (uiData == nullptr) return;
+    ++announcedGains;
+    announcers->ShowAnnouncer(uiData->GetCurrencyAnnouncerTemplate().Get(), uiData, amount,
+                              uiData->AnnouncerAnchoredPosition(), true);
 }
 
 }  // namespace Inventory

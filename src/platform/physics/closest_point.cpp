@@ -3,8 +3,6 @@
 // with the transform, a box scales per axis, a sphere by its largest axis,
 // a capsule's height by its axis and its radius by the larger of the other
 // two.
-#include <LinearMath/btConvexHullComputer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -14,6 +12,7 @@
 #include "platform/log/log.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/mesh_shape_data.hpp"
 
 namespace Engine {
 namespace {
@@ -123,48 +122,22 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
         }
         return position;
     }
-    if (mesh.vertices.empty()) return position;
-
-    MeshCollider::Hull& hull = mesh.hull_;
-    if (!hull.built || hull.version != mesh.MeshVersion() || hull.vertexCount != mesh.vertices.size()) {
-        btConvexHullComputer computer;
-        computer.compute(&mesh.vertices[0].x, static_cast<int>(sizeof(glm::vec3)),
-                         static_cast<int>(mesh.vertices.size()), 0.0f, 0.0f);
-        hull.points.clear();
-        hull.triangles.clear();
-        for (int i = 0; i < computer.vertices.size(); ++i) {
-            const btVector3& v = computer.vertices[i];
-            hull.points.emplace_back(v.x(), v.y(), v.z());
-        }
-        for (int i = 0; i < computer.faces.size(); ++i) {
-            const btConvexHullComputer::Edge* first = &computer.edges[computer.faces[i]];
-            int a = first->getSourceVertex();
-            const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
-            while (edge->getTargetVertex() != a) {
-                hull.triangles.push_back(a);
-                hull.triangles.push_back(edge->getSourceVertex());
-                hull.triangles.push_back(edge->getTargetVertex());
-                edge = edge->getNextEdgeOfFace();
-            }
-        }
-        if (hull.points.empty())
-            for (const glm::vec3& v : mesh.vertices) hull.points.push_back(v);
-        hull.built = true;
-        hull.version = mesh.MeshVersion();
-        hull.vertexCount = mesh.vertices.size();
-    }
+    std::shared_ptr<detail::MeshShapeData> data = mesh.HullData();
+    const std::vector<glm::vec3>& points = data->HullPoints();
+    const std::vector<int>& faces = data->HullTriangles();
+    if (points.empty()) return position;
 
     ShapeFrame f = FrameOf(mesh, glm::vec3(0.0f));
     auto world = [&](int index) {
-        return f.position + f.rotation * (hull.points[static_cast<std::size_t>(index)] * f.scale);
+        return f.position + f.rotation * (points[static_cast<std::size_t>(index)] * f.scale);
     };
     glm::vec3 best = world(0);
     float bestDistance = glm::dot(position - best, position - best);
-    if (hull.triangles.empty()) {
+    if (faces.empty()) {
         // A hull with no faces (all vertices on a line): its points and the
         // segments between them.
-        for (std::size_t i = 0; i < hull.points.size(); ++i)
-            for (std::size_t j = i; j < hull.points.size(); ++j) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            for (std::size_t j = i; j < points.size(); ++j) {
                 glm::vec3 q = ClosestOnSegment(position, world(static_cast<int>(i)), world(static_cast<int>(j)));
                 float d = glm::dot(position - q, position - q);
                 if (d < bestDistance) bestDistance = d, best = q;
@@ -174,11 +147,11 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
     // Inside when on the inner side of every face plane, the inner side
     // being the one of the hull's centroid. A flat hull has no inside.
     glm::vec3 centroid(0.0f);
-    for (std::size_t i = 0; i < hull.points.size(); ++i) centroid += world(static_cast<int>(i));
-    centroid /= static_cast<float>(hull.points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) centroid += world(static_cast<int>(i));
+    centroid /= static_cast<float>(points.size());
     bool inside = true;
-    for (std::size_t t = 0; t + 2 < hull.triangles.size(); t += 3) {
-        glm::vec3 a = world(hull.triangles[t]), b = world(hull.triangles[t + 1]), c = world(hull.triangles[t + 2]);
+    for (std::size_t t = 0; t + 2 < faces.size(); t += 3) {
+        glm::vec3 a = world(faces[t]), b = world(faces[t + 1]), c = world(faces[t + 2]);
         glm::vec3 normal = glm::cross(b - a, c - a);
         float centroidSide = glm::dot(normal, centroid - a);
         float pointSide = glm::dot(normal, position - a);

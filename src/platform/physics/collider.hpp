@@ -19,11 +19,13 @@
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/physic_material.hpp"
+#include "platform/render/mesh.hpp"
 
 namespace Engine {
 
@@ -31,6 +33,7 @@ class Rigidbody;
 
 namespace detail {
 struct ColliderState;
+class MeshShapeData;
 class PhysicsWorld;
 }  // namespace detail
 
@@ -56,7 +59,7 @@ public:
     // concave mesh collider has no answer: one error line and `position`
     // itself, as the engine does. A mesh without vertices gives `position`.
     // No allocation, except when a mesh's hull is first built (once per
-    // SetMesh).
+    // shared mesh, or per SetMesh of the own lists).
     glm::vec3 ClosestPoint(const glm::vec3& position) const;
 
     void OnEnable() final;
@@ -110,37 +113,52 @@ public:
 
 // A collider of triangles in the object's local space (three indices per
 // triangle). A convex mesh collider uses the convex hull of the vertices; a
-// mesh collider on a rigidbody is always treated as convex. The geometry is
-// read when the collider enters the world and by SetMesh; edit it through
-// SetMesh, not in place.
+// mesh collider on a rigidbody is always treated as convex.
+//
+// The geometry is `sharedMesh` once it is set (its vertices and every
+// sub-mesh's triangles; none after the mesh is destroyed), else the
+// collider's own `vertices` and `triangles`. A shared mesh is not copied: its hull (or, for a concave
+// static collider, its triangle tree) is built once per mesh, the first
+// time a collider uses it, and every collider of that mesh uses the same
+// data. Build a mesh before giving it to colliders; an edit in place that
+// keeps the vertex and index counts is not seen (give a new mesh instead).
+// The own lists are read when the collider enters the world and after
+// SetMesh; edit them through SetMesh, not in place. A change of sharedMesh
+// reaches the world at the next step, like the other fields.
 class MeshCollider final : public Collider {
 public:
     MeshCollider() : Collider(ColliderShape::Mesh) {}
+    ~MeshCollider() override;
 
     bool convex = false;
+    Ref<Mesh> sharedMesh;
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
 
+    // The collider's own lists; it drops its shared mesh.
     void SetMesh(std::vector<glm::vec3> newVertices, std::vector<int> newTriangles);
     // Engine use: grows with every SetMesh.
     std::uint32_t MeshVersion() const { return meshVersion_; }
+    // Engine use: the geometry's data, with its hull or its triangles built
+    // (mesh_shape_data.hpp); never null.
+    std::shared_ptr<detail::MeshShapeData> HullData() const;
+    std::shared_ptr<detail::MeshShapeData> TriangleData() const;
+    // Tests: hulls and triangle trees built so far, for all geometries.
+    static std::uint64_t GeometryBuildCount();
 
 private:
-    friend class Collider;
-    // The convex hull of the vertices in local space, as triangles, kept
-    // for ClosestPoint until the mesh changes.
-    struct Hull {
-        bool built = false;
-        std::uint32_t version = 0;
-        std::size_t vertexCount = 0;
-        std::vector<glm::vec3> points;
-        std::vector<int> triangles;
-    };
+    std::shared_ptr<detail::MeshShapeData> Data() const;
+    const std::vector<glm::vec3>& GeometryVertices() const;
+
     std::uint32_t meshVersion_ = 0;
-    mutable Hull hull_;
+    // The data of the geometry last read, and what it was read from.
+    mutable std::shared_ptr<detail::MeshShapeData> data_;
+    mutable int dataMeshId_ = 0;  // the shared mesh's instance id; 0 the own lists, -1 a destroyed mesh
+    mutable std::uint32_t dataVersion_ = 0;
     mutable bool concaveReported_ = false;
 
-    BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (convex, vertices, triangles), (), ())
+    friend class Collider;
+    BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (convex, sharedMesh, vertices, triangles), (), ())
 };
 
 }  // namespace Engine

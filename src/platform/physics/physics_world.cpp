@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
 
 #include <algorithm>
 #include <cmath>
@@ -472,8 +473,14 @@ ShapeParams PhysicsWorld::ParamsOf(const Collider& c, const glm::vec3& worldScal
             const auto& mesh = static_cast<const MeshCollider&>(c);
             p.scale = Extent(scale);
             p.convex = mesh.convex || attached;
-            p.meshVersion = mesh.MeshVersion();
-            p.meshSize = mesh.vertices.size() * 3 + mesh.triangles.size();
+            if (mesh.sharedMesh.IsSet()) {
+                const Mesh* shared = mesh.sharedMesh.Get();
+                p.meshId = shared != nullptr ? shared->GetInstanceID() : -1;
+                p.meshSize = shared != nullptr ? shared->vertices.size() * 3 + MeshIndexCount(*shared) : 0;
+            } else {
+                p.meshVersion = mesh.MeshVersion();
+                p.meshSize = mesh.vertices.size() * 3 + mesh.triangles.size();
+            }
             break;
         }
     }
@@ -484,9 +491,7 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
     const Collider& c = *s.owner;
     ShapeParams p = ParamsOf(c, scale, s.body != nullptr);
     std::unique_ptr<btCollisionShape> shape;
-    s.meshInterface.reset();
-    s.meshVertices.clear();
-    s.meshIndices.clear();
+    std::shared_ptr<MeshShapeData> meshData;
     float volume = 0.0f;
     switch (p.kind) {
         case ColliderShape::Box:
@@ -507,15 +512,17 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
             volume = kPi * p.radius * p.radius * (p.cylinder + 4.0f / 3.0f * p.radius);
             break;
         case ColliderShape::Mesh: {
+            // A small shape of the collider's own over the geometry's data,
+            // which every collider of a shared mesh shares.
             const auto& mesh = static_cast<const MeshCollider&>(c);
             btVector3 scaling = ToBt(p.scale);
             if (p.convex) {
-                if (mesh.vertices.empty()) break;
-                auto hull = std::make_unique<btConvexHullShape>();
-                for (const glm::vec3& v : mesh.vertices) hull->addPoint(ToBt(v), false);
-                hull->recalcLocalAabb();
-                hull->setLocalScaling(scaling);
+                meshData = mesh.HullData();
+                if (meshData->BulletHullPointCount() == 0) break;
+                auto hull = std::make_unique<btConvexPointCloudShape>(meshData->BulletHullPoints(),
+                                                                      meshData->BulletHullPointCount(), scaling);
                 hull->setMargin(kHullMargin);
+                hull->recalcLocalAabb();
                 btVector3 lo, hi;
                 hull->getAabb(btTransform::getIdentity(), lo, hi);
                 btVector3 extent = hi - lo;
@@ -523,34 +530,16 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
                 shape = std::move(hull);
                 break;
             }
-            int vertexCount = static_cast<int>(mesh.vertices.size());
-            int dropped = 0;
-            for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-                int a = mesh.triangles[t], b = mesh.triangles[t + 1], d = mesh.triangles[t + 2];
-                if (a < 0 || b < 0 || d < 0 || a >= vertexCount || b >= vertexCount || d >= vertexCount) {
-                    ++dropped;
-                    continue;
-                }
-                s.meshIndices.insert(s.meshIndices.end(), {a, b, d});
-            }
-            if (dropped > 0 || mesh.triangles.size() % 3 != 0)
-                Log::Error("MeshCollider on " + Log::Printable(c.gameObject()->name()) +
-                           ": triangles with indices outside the vertex list are left out");
-            if (s.meshIndices.empty()) break;
-            s.meshVertices.reserve(mesh.vertices.size() * 3);
-            for (const glm::vec3& v : mesh.vertices) s.meshVertices.insert(s.meshVertices.end(), {v.x, v.y, v.z});
-            s.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(s.meshIndices.size() / 3), s.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
-                vertexCount, s.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
-            auto triangles = std::make_unique<btBvhTriangleMeshShape>(s.meshInterface.get(), true, true);
-            if (!(p.scale == glm::vec3(1.0f))) triangles->setLocalScaling(scaling);
-            shape = std::move(triangles);
+            meshData = mesh.TriangleData();
+            if (btBvhTriangleMeshShape* tree = meshData->Tree())
+                shape = std::make_unique<btScaledBvhTriangleMeshShape>(tree, scaling);
             break;
         }
     }
     if (!shape) shape = std::make_unique<btEmptyShape>();
     shape->setUserPointer(&s);
     s.shape = std::move(shape);
+    s.meshData = std::move(meshData);  // after the shape that referred to the old data
     s.params = p;
     s.volume = volume;
 }

@@ -24,6 +24,7 @@
 #include "platform/physics/character_joint.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/mesh_shape_data.hpp"
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/rigidbody.hpp"
 
@@ -46,6 +47,7 @@ struct ShapeParams {
     int direction = 1;            // capsule axis
     glm::vec3 scale{1.0f};        // mesh scaling
     bool convex = false;          // mesh: hull or triangles
+    int meshId = 0;               // mesh: the shared mesh's instance id (0 the own lists, -1 a destroyed mesh)
     std::uint32_t meshVersion = 0;
     std::size_t meshSize = 0;
 
@@ -66,10 +68,10 @@ struct ColliderState {
     std::size_t index = 0;         // in the world's list
 
     ShapeParams params;
+    // A mesh collider's geometry (mesh_shape_data.hpp), which its shape
+    // refers to; declared first, so it outlives the shape.
+    std::shared_ptr<MeshShapeData> meshData;
     std::unique_ptr<btCollisionShape> shape;
-    std::vector<btScalar> meshVertices;  // what a triangle mesh shape refers to
-    std::vector<int> meshIndices;
-    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     float volume = 0.0f;
 
     bool placed = false;   // in the world: own object added, or child of its body

@@ -41,13 +41,19 @@ BoneWeight InterpolateBoneWeights(const BoneWeight& a, const BoneWeight& b, floa
     add(b.boneIndex1, b.weight1 * t);
     add(b.boneIndex2, b.weight2 * t);
     add(b.boneIndex3, b.weight3 * t);
-    // Largest first; equal weights keep the lower bone index first. The whole
-    // array is sorted: the unused slots weigh 0 and so stay behind the `count`
-    // used ones, and the fixed bounds let the optimiser see every access is
-    // inside the array.
-    std::sort(merged.begin(), merged.end(), [](const auto& x, const auto& y) {
+    // Largest first; equal weights keep the lower bone index first. An
+    // insertion sort of the at most eight entries (GCC's optimiser warns
+    // falsely about std::sort's threshold on so short an array).
+    auto before = [](const std::pair<int, float>& x, const std::pair<int, float>& y) {
         return x.second != y.second ? x.second > y.second : x.first < y.first;
-    });
+    };
+    for (int i = 1; i < count; ++i) {
+        const std::pair<int, float> entry = merged[static_cast<std::size_t>(i)];
+        int j = i;
+        for (; j > 0 && before(entry, merged[static_cast<std::size_t>(j - 1)]); --j)
+            merged[static_cast<std::size_t>(j)] = merged[static_cast<std::size_t>(j - 1)];
+        merged[static_cast<std::size_t>(j)] = entry;
+    }
     count = std::min(count, 4);
     float sum = 0.0f;
     for (int i = 0; i < count; ++i) sum += merged[static_cast<std::size_t>(i)].second;

@@ -17,10 +17,8 @@ void BodyPartBone::Initialize(SkeletonBoneType boneType, Engine::Mesh* mesh,
     if (Engine::Renderer* renderer = meshRenderer.Get()) renderer->sharedMaterials = materials;
     if (Engine::MeshFilter* filter = meshFilter.Get()) filter->sharedMesh = Engine::Ref<Engine::Mesh>(mesh);
     if (Engine::MeshCollider* collider = meshCollider.Get()) {
-        if (mesh != nullptr)
-            collider->SetMesh(mesh->vertices, mesh->triangles());
-        else
-            collider->SetMesh({}, {});
+        collider->SetMesh({}, {});
+        collider->sharedMesh = Engine::Ref<Engine::Mesh>(mesh);  // shared with the part's hull, not copied
     }
     Engine::Transform* self = transform();
     self->SetParent(parent, true);

@@ -4,8 +4,8 @@
 // template through the object pool).
 //
 // Initialize(type, mesh, materials, parent, placement): the renderer gets
-// the materials, the mesh filter and the mesh collider the mesh (shared,
-// not copied into the filter); the piece goes under `parent` keeping its
+// the materials, the mesh filter and the mesh collider the mesh (shared by
+// both, never copied: the collider's hull is built once per mesh); the piece goes under `parent` keeping its
 // world placement, then takes the local position and scale and the local
 // rotation (from Euler angles when shouldUseEulerRotation, else the
 // quaternion); that parent is its start parent; effectParent is placed by

@@ -51,7 +51,10 @@ Engine::Collider* CopyCollider(const Engine::Collider& source, Engine::GameObjec
             const auto& from = static_cast<const Engine::MeshCollider&>(source);
             auto* to = target.AddComponent<Engine::MeshCollider>();
             to->convex = from.convex;
-            to->SetMesh(from.vertices, from.triangles);
+            if (from.sharedMesh)
+                to->sharedMesh = from.sharedMesh;  // shared, with its hull
+            else
+                to->SetMesh(from.vertices, from.triangles);
             return to;
         }
     }

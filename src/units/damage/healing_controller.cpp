@@ -2,15 +2,26 @@
 
 #include <algorithm>
 
+#include "core/settings/common_objects_data.hpp"
 #include "inventory/items/first_aid_kit_items.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "platform/object/object.hpp"
 #include "platform/util/format.hpp"
 #include "platform/util/static_reset.hpp"
+#include "units/damage/i_healable.hpp"
+#include "units/main_character.hpp"
+#include "units/main_character_initializer.hpp"
+#include "units/main_character_saving.hpp"
+#include "units/playable_character_initializer.hpp"
 
 namespace Units {
 
 HealingController& HealingController::Instance() {
     static HealingController instance;
-    static const bool registered = Engine::StaticReset::Register([] { instance = HealingController(); });
+    static const bool registered = Engine::StaticReset::Register([] {
+        instance.additionalHeal_.clear();
+        instance.interactedObjectData_.reset();
+    });
     (void)registered;
     return instance;
 }
@@ -59,14 +70,59 @@ std::vector<std::pair<std::string, std::string>> HealingController::GetDetailedH
     return lines;
 }
 
+std::shared_ptr<Inventory::IBackpackItem> HealingController::GetPlayerHealBackpackItem() {
+    auto items = Inventory::PlayerStorageController::GetItems(Inventory::BackpackItemType::FirstAidKit, false);
+    return items.empty() ? nullptr : items.front();
+}
+
 void HealingController::TryUseHealItemToPlayer(const std::string& healItemKey, std::function<void(bool)> callback) {
-    if (useHandler_) {
-        // A copy: the handler may replace itself.
-        UseHandler handler = useHandler_;
-        handler(healItemKey, std::move(callback));
-        return;
+    TryUseHealItemToCurrentPlayers(healItemKey, callback);
+}
+
+void HealingController::TryUseHealItemToCurrentPlayers(const std::string& healItemKey,
+                                                       const std::function<void(bool)>& callback) {
+    float heal = GetHealAmount(healItemKey);
+    PlayableCharacterInitializer* playable = PlayableCharacterInitializer::PlayableCharacter();
+    MainCharacter* player = playable != nullptr ? playable->GetMainCharacter() : nullptr;
+
+    struct HealableCharacterInfo {
+        Engine::Ref<MainCharacter> mainCharacter;
+        IHealable* healable = nullptr;
+        bool isPlayableCharacter = false;
+    };
+    std::vector<HealableCharacterInfo> characters;
+    for (MainCharacterInitializer* initializer : MainCharacterInitializer::AllCharacterInitializers()) {
+        MainCharacter* character = initializer->GetMainCharacter();
+        if (character == nullptr) continue;
+        if (auto* healable = character->GetUnitComponent<IHealable>())
+            characters.push_back({character, healable, player != nullptr && character == player});
     }
-    if (callback) callback(true);
+
+    MainCharacterSaving& saving = MainCharacterSaving::Instance();
+    if (characters.empty() || player == nullptr) {
+        saving.AddHealableHealth(heal);
+        saving.Save();
+        if (characters.empty()) {
+            if (callback) callback(true);
+            return;
+        }
+    }
+    bool isTaken = player == nullptr;
+    for (const HealableCharacterInfo& info : characters) {
+        // A character destroyed by an earlier heal's handlers is skipped.
+        MainCharacter* character = info.mainCharacter.Get();
+        if (character == nullptr) continue;
+        if (character->IsAlive) isTaken = true;
+        info.healable->AddHealth(heal);
+    }
+    if (callback) callback(isTaken);
+}
+
+const Core::CommonInteractionData& HealingController::InteractedObjectData() {
+    if (!interactedObjectData_)
+        interactedObjectData_ = std::make_unique<Core::CommonInteractionData>(
+            Core::CommonObjectsData::GetInteractableData(Behaviour::InteractionType::FirstAidHeal));
+    return *interactedObjectData_;
 }
 
 }  // namespace Units

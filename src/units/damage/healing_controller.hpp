@@ -5,22 +5,37 @@
 // the player characters with a kit. The first-aid items reach it through
 // the inventory's IHealingService, where start-up installs it.
 //
-// This first form heals nobody yet: TryUseHealItemToPlayer hands the use to
-// the use handler that tests set, which calls back when it chooses (frames
-// later if it likes); without one the use reports success at once. Healing
-// the characters comes with the unit healing.
+// A kit's use (TryUseHealItemToPlayer) heals every character of the main
+// character initializers that has an IHealable with the kit's heal amount.
+// With no such character, or with no playable character (on the world map),
+// the heal is added to the saved player health, which is saved at once.
+//
+// Changes from the original behaviour, on purpose:
+// - The callback always got true, also when every character was dead and
+//   the heal was lost, so the kit was used up for nothing. It gets false
+//   when no character could take the heal (none alive) and the saved
+//   health did not take it either.
+//
+// It is also the interaction record of a kit's use (the FirstAidHeal
+// interaction of the shared objects settings, taken on first use).
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/settings/common_interaction_data.hpp"
+#include "core/settings/interaction_type.hpp"
+#include "core/sound/sound_key.hpp"
+#include "inventory/i_backpack_item.hpp"
 #include "inventory/items/i_healing_service.hpp"
+#include "units/play_animation_info.hpp"
 
 namespace Units {
 
 class HealingController : public Inventory::IHealingService {
 public:
-    using UseHandler = std::function<void(const std::string& healItemKey, std::function<void(bool)> callback)>;
+    using DetailLine = std::pair<std::string, std::string>;
 
     static HealingController& Instance();
 
@@ -38,9 +53,17 @@ public:
     // its addHealth, then one line per additional heal of the key, in the
     // order the owners were added: "<owner>: <kit name>" with "+{0} hp".
     std::vector<std::pair<std::string, std::string>> GetDetailedHealAmount(const std::string& healItemKey) const;
+    // The first first-aid kit among the player's items (not stacked), or none.
+    static std::shared_ptr<Inventory::IBackpackItem> GetPlayerHealBackpackItem();
 
     void TryUseHealItemToPlayer(const std::string& healItemKey, std::function<void(bool)> callback) override;
-    void SetUseHandler(UseHandler handler) { useHandler_ = std::move(handler); }
+    void TryUseHealItemToCurrentPlayers(const std::string& healItemKey, const std::function<void(bool)>& callback);
+
+    // The interaction record.
+    const Core::CommonInteractionData& InteractedObjectData();
+    Behaviour::InteractionType InteractionType() const { return Behaviour::InteractionType::FirstAidHeal; }
+    const Core::PlayAnimationInfo& GetPlayAnimationInfo() const { return playAnimationInfo_; }
+    const FYRNCommon::SoundManager::SoundKey& InteractLoopSoundKey() const { return interactLoopSoundKey_; }
 
 private:
     struct KeyHeals {
@@ -49,7 +72,9 @@ private:
     };
 
     std::vector<KeyHeals> additionalHeal_;
-    UseHandler useHandler_;
+    std::unique_ptr<Core::CommonInteractionData> interactedObjectData_;
+    Core::PlayAnimationInfo playAnimationInfo_;
+    FYRNCommon::SoundManager::SoundKey interactLoopSoundKey_;
 };
 
 }  // namespace Units

@@ -11,6 +11,34 @@ bool Gone(const Engine::Ref<FootStepsArea>& area) { return !area; }
 
 }  // namespace
 
+void PlayerSoundUnitComponent::Initialize(BaseObject* model) {
+    CharacterSoundUnitComponent::Initialize(model);
+    footStepsAreas.clear();
+    SetCurrent(footStepsSound);
+    footStepSubscription.Reset();
+    if (!footStepsSound.IsKeyEmpty())
+        if (Core::Sounds::FootStepsTracker* tracker = footStepsTracker.Get())
+            footStepSubscription = tracker->OnFootStep.Subscribe([this] { OnFootStep(); });
+}
+
+void PlayerSoundUnitComponent::Respawn() {
+    CharacterSoundUnitComponent::Respawn();
+    SetCurrent(footStepsSound);
+    footStepsAreas.clear();
+}
+
+void PlayerSoundUnitComponent::OnDestroy() {
+    footStepSubscription.Reset();
+    CharacterSoundUnitComponent::OnDestroy();
+}
+
+void PlayerSoundUnitComponent::OnFootStep() {
+    BaseObject* unit = AttachedObject();
+    const SoundKey& current = CurrentFootStepSound();
+    if (unit == nullptr || unit->IsStanding() || current.IsKeyEmpty()) return;
+    PlaySound(current);
+}
+
 void PlayerSoundUnitComponent::AddFootStepsSoundArea(FootStepsArea* area) {
     if (area == nullptr) return;
     std::erase_if(footStepsAreas, Gone);
@@ -18,19 +46,21 @@ void PlayerSoundUnitComponent::AddFootStepsSoundArea(FootStepsArea* area) {
                     [area](const Engine::Ref<FootStepsArea>& a) { return a.Get() == area; }))
         return;
     footStepsAreas.emplace_back(area);
+    SetCurrent(area->footStepSurfaceSoundKey);
 }
 
 void PlayerSoundUnitComponent::RemoveFootStepsSoundArea(FootStepsArea* area) {
-    std::erase_if(footStepsAreas, Gone);
+    // An area being destroyed is already gone from its Ref: dropping it
+    // counts as its removal.
+    bool removed = std::erase_if(footStepsAreas, Gone) > 0;
     auto found = std::find_if(footStepsAreas.begin(), footStepsAreas.end(),
                               [area](const Engine::Ref<FootStepsArea>& a) { return a.Get() == area; });
-    if (area != nullptr && found != footStepsAreas.end()) footStepsAreas.erase(found);
-}
-
-const FYRNCommon::SoundManager::SoundKey& PlayerSoundUnitComponent::CurrentFootStepSound() const {
-    for (auto it = footStepsAreas.rbegin(); it != footStepsAreas.rend(); ++it)
-        if (const FootStepsArea* area = it->Get()) return area->footStepSurfaceSoundKey;
-    return defaultFootStepSound;
+    if (area != nullptr && found != footStepsAreas.end()) {
+        footStepsAreas.erase(found);
+        removed = true;
+    }
+    if (!removed) return;
+    SetCurrent(footStepsAreas.empty() ? footStepsSound : footStepsAreas.back()->footStepSurfaceSoundKey);
 }
 
 int PlayerSoundUnitComponent::FootStepsAreasCount() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
+#include "units/main_character_saving.hpp"
 
 namespace {
 
@@ -32,21 +33,28 @@ TEST_F(HealingControllerTest, AKitHealsItsAddHealthAndTheAdditionalHealOfItsKey)
     EXPECT_FLOAT_EQ(healing.GetHealAmount("medicine_gone"), 0);
 }
 
-TEST_F(HealingControllerTest, AUseReportsThroughItsCallbackWhenTheHandlerChooses) {
+TEST_F(HealingControllerTest, AUseWithNoCharacterGoesToTheSavedHealth) {
     HealingController& healing = HealingController::Instance();
     std::vector<bool> results;
     healing.TryUseHealItemToPlayer("medicine_medkit", [&](bool isSucceeded) { results.push_back(isSucceeded); });
     EXPECT_EQ(results, std::vector<bool>{true});
     healing.TryUseHealItemToPlayer("medicine_medkit", nullptr);
+    EXPECT_FLOAT_EQ(Units::MainCharacterSaving::Instance().PlayerSavedData().healedHealthCount, 100);
+}
 
-    std::function<void(bool)> pending;
-    healing.SetUseHandler(
-        [&](const std::string&, std::function<void(bool)> callback) { pending = std::move(callback); });
-    healing.TryUseHealItemToPlayer("medicine_medkit", [&](bool isSucceeded) { results.push_back(isSucceeded); });
-    EXPECT_EQ(results.size(), 1u);
-    StepFrames(3);
-    pending(false);
-    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+TEST_F(HealingControllerTest, TheDetailLinesNameTheKitAndEachOwner) {
+    HealingController& healing = HealingController::Instance();
+    healing.AddAdditionalHeal("medicine_medkit", "Medic", 10);
+    healing.AddAdditionalHeal("medicine_medkit", "Nurse", 5.5f);
+    auto lines = healing.GetDetailedHealAmount("medicine_medkit");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].second, "50 hp");
+    EXPECT_EQ(lines[1].first, "Medic: " + lines[0].first);
+    EXPECT_EQ(lines[1].second, "+10 hp");
+    EXPECT_EQ(lines[2].second, "+5.5 hp");
+    // A key the store lacks has no name.
+    EXPECT_EQ(healing.GetDetailedHealAmount("medicine_gone"),
+              (std::vector<HealingController::DetailLine>{{"", "0 hp"}}));
 }
 
 }  // namespace

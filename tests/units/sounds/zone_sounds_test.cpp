@@ -59,7 +59,7 @@ protected:
         go->AddComponent<Engine::Rigidbody>()->isKinematic = true;
         auto* character = go->AddComponent<Units::MainCharacter>();
         sounds = go->AddComponent<Units::PlayerSoundUnitComponent>();
-        sounds->defaultFootStepSound = SoundKey("step_default");
+        sounds->footStepsSound = SoundKey("step_default");
         character->unitComponents.emplace_back(sounds.Get());
         return character;
     }

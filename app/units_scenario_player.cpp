@@ -1,0 +1,214 @@
+#include "app/units_scenario_player.hpp"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "app/equipment_services.hpp"
+#include "app/player_character_services.hpp"
+#include "combat/equipment_dresser.hpp"
+#include "inventory/storage_savings.hpp"
+#include "level/enemy_preset.hpp"
+#include "level/level.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
+#include "units/core/camera_target_unit_component.hpp"
+#include "units/core/enemy.hpp"
+#include "units/core/respawn_unit_component.hpp"
+#include "units/core/units_list.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/healable_unit_component.hpp"
+#include "units/damage/healing_controller.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/equipment/equipment_services.hpp"
+#include "units/equipment/weapon_holster_component.hpp"
+#include "units/main_character.hpp"
+#include "units/main_character_saving.hpp"
+#include "units/playable_character_initializer.hpp"
+
+namespace Game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Printer {
+public:
+    Printer(std::FILE* out, int& frame) : out_(out), frame_(frame) {}
+
+    template <class... Args>
+    void operator()(const char* format, Args... args) {
+        std::fprintf(out_, "[%4d] ", frame_);
+        std::fprintf(out_, format, args...);
+        std::fputc('\n', out_);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Engine::FrameDriver::Step(kFrame);
+            ++frame_;
+        }
+    }
+
+private:
+    std::FILE* out_;
+    int& frame_;
+};
+
+double Round2(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0 + 0.0; }
+
+std::string Point(const glm::vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", Round2(p.x), Round2(p.y), Round2(p.z));
+    return text;
+}
+
+std::string HealthOf(Units::BaseObject& unit) {
+    auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>();
+    if (health == nullptr) return "none";
+    char text[48];
+    std::snprintf(text, sizeof(text), "%.2f/%.2f", Round2(health->CurrentHealth()), Round2(health->MaxHealth()));
+    return text;
+}
+
+std::string HolsterSlots(Units::BaseObject& unit) {
+    auto* holster = unit.GetUnitComponent<Units::WeaponHolsterComponent>();
+    if (holster == nullptr) return "none";
+    std::string text;
+    for (const auto& slot : holster->WeaponHolders()) {
+        if (!text.empty()) text += ' ';
+        text += slot->IsEmpty() ? "-" : slot->Weapon()->WeaponKey();
+    }
+    return "[" + text + "]";
+}
+
+const char* Name(const Units::BaseObject* unit) {
+    return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
+}
+
+void UseKit(Printer& print, const char* when) {
+    bool result = false;
+    Units::HealingController::Instance().TryUseHealItemToPlayer("medicine_medkit", [&](bool ok) { result = ok; });
+    const Level::PlayerObjectSavedData& saved = Units::MainCharacterSaving::Instance().PlayerSavedData();
+    print("first-aid kit used %s: %s; saved health %.2f, healed %.2f", when, result ? "true" : "false",
+          Round2(saved.healthCount), Round2(saved.healedHealthCount));
+}
+
+}  // namespace
+
+void RunPlayerScenario(std::FILE* out, int& frame) {
+    Printer print(out, frame);
+    InstallEquipmentServices();
+    InstallPlayerCharacterServices();
+
+    // What the last run left: 40 health, two crafted weapons equipped in
+    // crafted holsters 1 and 0 (the regular weapons the holster saved
+    // itself); then a kit used on the map.
+    Units::MainCharacterSaving& saving = Units::MainCharacterSaving::Instance();
+    saving.HealthCountChanged(40);
+    saving.ResetHealableHealth();
+    UseKit(print, "on the map");
+    auto pistol = Units::EquipmentServices::CreateWeaponItem("weapon_pistol", "");
+    auto bat = Units::EquipmentServices::CreateWeaponItem("weapon_bat", "");
+    for (const auto& item : {pistol, bat})
+        if (item != nullptr) item->SetCrafted();
+    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {pistol, bat});
+    Combat::EquipmentSlotIndexesSavedData indexes;
+    indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 0}});
+    Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(indexes);
+
+    // The level makes the playable character at its start.
+    std::vector<Engine::Subscription> subscriptions;
+    subscriptions.push_back(
+        Units::PlayableCharacterInitializer::SubscribeOnUpdate([&print](Units::PlayableCharacterInitializer* current) {
+            print("playable character: %s", current != nullptr ? Name(current->GetMainCharacter()) : "none");
+        }));
+    Engine::GameObject* levelTemplate = Engine::Resources::LoadTemplate("levels/UnitsPlayerLevel");
+    Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
+    if (levelTemplate == nullptr || playerTemplate == nullptr) {
+        print("the player level or the player template is missing");
+        return;
+    }
+    Engine::Ref<Level::Level> level(Engine::Instantiate(levelTemplate)->GetComponent<Level::Level>());
+    level->Initialize(playerTemplate->GetComponent<Units::MainCharacter>());
+    Engine::Ref<Units::MainCharacter> player(dynamic_cast<Units::MainCharacter*>(level->currentCharacter.Get()));
+    if (!player) {
+        print("the level made no player");
+        return;
+    }
+    print("level %s: %s at %s, health %s, holsters %s", level->levelKey.c_str(), Name(player.Get()),
+          Point(player->Position()).c_str(), HealthOf(*player).c_str(), HolsterSlots(*player).c_str());
+    subscriptions.push_back(player->GetUnitComponent<Units::HealableUnitComponent>()->OnHealed.Subscribe(
+        [&print](float amount) { print("player healed by %.2f", Round2(amount)); }));
+
+    // The zombie group.
+    Units::UnitsList* list = level->gameObject()->GetComponentInChildren<Units::UnitsList>();
+    std::vector<Engine::Ref<Units::Enemy>> zombies;
+    for (Units::Enemy* zombie : list->TryCreateAllEnemies()) {
+        if (auto* preset = dynamic_cast<Level::EnemyPreset*>(zombie->EnemyPreset()))
+            zombie->gameObject()->SetName(preset->saveKey);
+        zombies.emplace_back(zombie);
+        print("units list made %s at %s, health %s", Name(zombie), Point(zombie->Position()).c_str(),
+              HealthOf(*zombie).c_str());
+        subscriptions.push_back(zombie->OnRespawn.Subscribe([&print, zombie] {
+            print("OnRespawn %s at %s, health %s", Name(zombie), Point(zombie->Position()).c_str(),
+                  HealthOf(*zombie).c_str());
+        }));
+    }
+    print("a second TryCreateAllEnemies gives %d", static_cast<int>(list->TryCreateAllEnemies().size()));
+
+    // A zombie hits the player; the saved health follows; a kit heals it.
+    auto* playerDamageable = player->GetUnitComponent<Units::DamageableUnitComponent>();
+    if (playerDamageable != nullptr && !zombies.empty()) {
+        Units::DamageableInfo bite(45, false, zombies[0].Get(), player->GetCenterPosition(), glm::vec3(0, 0, -1), 1.0f,
+                                   nullptr);
+        playerDamageable->TryDealDamage(bite);
+    }
+    print("player bitten: health %s, saved health %.2f, healed %.2f", HealthOf(*player).c_str(),
+          Round2(saving.PlayerSavedData().healthCount), Round2(saving.PlayerSavedData().healedHealthCount));
+    UseKit(print, "on the player");
+    print("player: health %s", HealthOf(*player).c_str());
+
+    // The first zombie dies and comes back after its countdown.
+    if (!zombies.empty()) {
+        Units::Enemy* zombie = zombies[0].Get();
+        auto* respawn = zombie->GetUnitComponent<Units::RespawnUnitComponent>();
+        auto* damageable = zombie->GetUnitComponent<Units::DamageableUnitComponent>();
+        for (int hit = 0; hit < 10 && zombie->IsAlive && damageable != nullptr; ++hit) {
+            Units::DamageableInfo info(60, false, player.Get(), zombie->GetCenterPosition(),
+                                       glm::normalize(zombie->Position() - player->Position()), 1.0f, nullptr);
+            damageable->TryDealDamage(info);
+        }
+        print("%s: alive %s, respawn countdown %s (%.2f s)", Name(zombie), zombie->IsAlive ? "yes" : "no",
+              respawn != nullptr && respawn->IsStarted() ? "running" : "idle",
+              respawn != nullptr ? Round2(respawn->respawnTime) : 0.0);
+        for (int i = 0; i < 240 && respawn != nullptr && respawn->IsStarted(); ++i) print.Frames(1);
+    }
+
+    // The camera point follows the player within its box while it walks.
+    auto* camera = player->GetUnitComponent<Units::CameraTargetUnitComponent>();
+    if (camera != nullptr) {
+        for (int second = 0; second < 3; ++second) {
+            for (int i = 0; i < 60; ++i) {
+                player->TrySetTargetMoveDirection(glm::vec3(0.6f, 0, 0.8f));
+                print.Frames(1);
+            }
+            print("player at %s, camera point %s in the box %s .. %s, enemy near %s", Point(player->Position()).c_str(),
+                  Point(camera->Target()->position()).c_str(), Point(camera->LeftDown()).c_str(),
+                  Point(camera->RightUp()).c_str(), camera->IsEnemyNear() ? "yes" : "no");
+        }
+        player->TrySetTargetMoveDirection(glm::vec3(0.0f));
+    }
+
+    // The level goes: the playable character with it.
+    Engine::DestroyImmediate(level->gameObject());
+    print("level destroyed; playable character %s",
+          Units::PlayableCharacterInitializer::PlayableCharacter() != nullptr ? "kept" : "none");
+    for (const auto& zombie : zombies)
+        if (zombie) Engine::Destroy(zombie->gameObject());
+    print.Frames(1);
+}
+
+}  // namespace Game

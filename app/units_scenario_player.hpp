@@ -1,0 +1,14 @@
+#pragma once
+// The units scenario's last part: the playable character built by a level
+// from its template, its saved health, a heal and its saved weapons; a
+// units list of zombies; a kit on the player; a zombie's respawn after its
+// countdown; and the camera point following within its box.
+#include <cstdio>
+
+namespace Game {
+
+// Prints its lines to `out`, each with the frame number that `frame`
+// counts on from.
+void RunPlayerScenario(std::FILE* out, int& frame);
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+// UiMainCharacterRenderer: renders a preview of the player character into
+// the UI (the backpack window's preview). This is the part the character
+// stats read: mainCharacter, the character it shows. The preview itself
+// comes with the unit behaviour.
+#include <boost/describe/class.hpp>
+
+#include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
+#include "units/main_character.hpp"
+
+namespace Behaviour {
+
+class UiMainCharacterRenderer : public Engine::Behaviour {
+public:
+    Engine::Ref<Units::MainCharacter> mainCharacter;
+
+    Units::MainCharacter* MainCharacter() const { return mainCharacter.Get(); }
+
+    BOOST_DESCRIBE_CLASS(UiMainCharacterRenderer, (), (mainCharacter), (), ())
+};
+
+}  // namespace Behaviour

@@ -1,0 +1,61 @@
+#pragma once
+// PlayableCharacterInitializer: the set-up of the one character the player
+// controls in a level (the level makes it right after it instantiates the
+// character, and disposes it when the level is destroyed). On top of the
+// main character set-up (craft weapon on, no preview, mirroring the
+// player), it becomes PlayableCharacter, then makes the character's saving
+// changer, mass damage controller, extra damage controller and applies the
+// remote difficulty settings, in that order, and last raises OnUpdated with
+// itself.
+//
+// Dispose runs the base disposal; when this initializer is still the
+// current PlayableCharacter, that becomes none and OnUpdated(none) is
+// raised; then the saving changer, the mass damage controller and the extra
+// damage controller are disposed. A second call does nothing; the
+// destructor runs it.
+//
+// Changes from the original behaviour, on purpose:
+// - Disposal cleared PlayableCharacter (and told the subscribers none)
+//   even when a newer initializer had become current, as when a level is
+//   built before the old one is disposed: skills then lost the live
+//   character. Only the current initializer clears it.
+//
+// SubscribeOnUpdate adds a handler and calls it at once with the current
+// PlayableCharacter (none before any); the returned token removes it when
+// reset or destroyed (UnsubscribeOnUpdate).
+#include <functional>
+#include <memory>
+
+#include "platform/events/event.hpp"
+#include "units/damage/extra_damage_controller.hpp"
+#include "units/main_character_initializer.hpp"
+#include "units/main_character_saving_changer.hpp"
+#include "units/player_character_services.hpp"
+
+namespace Units {
+
+class PlayableCharacterInitializer : public MainCharacterInitializer {
+public:
+    using Handler = std::function<void(PlayableCharacterInitializer*)>;
+
+    explicit PlayableCharacterInitializer(MainCharacter* mainCharacter);
+    ~PlayableCharacterInitializer() override;
+
+    static Engine::Event<PlayableCharacterInitializer*>& OnUpdated();
+    static PlayableCharacterInitializer* PlayableCharacter();
+    static Engine::Subscription SubscribeOnUpdate(Handler handler);
+    static void UnsubscribeOnUpdate(Engine::Subscription& subscription) { subscription.Reset(); }
+
+    void Dispose() override;
+
+    ExtraDamageController* GetExtraDamageController() const { return extraDamageController.get(); }
+    IPlayerCharacterController* MassDamageController() const { return massDamageController.get(); }
+
+private:
+    std::unique_ptr<MainCharacterSavingChanger> mainCharacterSavingChanger;
+    std::unique_ptr<IPlayerCharacterController> massDamageController;
+    std::unique_ptr<ExtraDamageController> extraDamageController;
+    bool isPlayableDisposed = false;
+};
+
+}  // namespace Units

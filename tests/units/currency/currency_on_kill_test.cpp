@@ -1,0 +1,156 @@
+// Currency on kill: zombies built by code whose runtime components pay the
+// wallet when they die, and the currency bars' announcers over the player.
+#include "units/currency/currency_on_kill.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/currency_views.hpp"
+#include "inventory/currency/currency_on_kill_announcer_controller.hpp"
+#include "inventory/currency/views/currency_announcer_container.hpp"
+#include "inventory/currency/views/currency_bar.hpp"
+#include "inventory/currency/views/currency_bar_controller.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/serialization/reflection.hpp"
+#include "units/core/enemy.hpp"
+#include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/death_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/health_overriding_data.hpp"
+#include "units/unit_test_support.hpp"
+
+namespace {
+
+using Inventory::CurrencyItem;
+using Inventory::CurrencyOnKillConfig;
+using Inventory::CurrencyOnKillOverride;
+using Inventory::CurrencyType;
+
+TEST(CurrencyOnKillConfigTest, AnOverrideNamingACurrencyReplacesTheAuthoredItem) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Units::IOverridingData> data;
+        CurrencyItem paid;
+    };
+    const Case cases[] = {
+        {"none", nullptr, {CurrencyType::Bones, 5}},
+        {"Bones 3",
+         std::make_shared<CurrencyOnKillOverride>(CurrencyItem(CurrencyType::Bones, 3)),
+         {CurrencyType::Bones, 3}},
+        {"type None",
+         std::make_shared<CurrencyOnKillOverride>(CurrencyItem(CurrencyType::None, 9)),
+         {CurrencyType::Bones, 5}},
+        {"another class",
+         std::make_shared<Character::Components::Health::HealthOverridingData>(),
+         {CurrencyType::Bones, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrencyOnKillConfig config(CurrencyItem(CurrencyType::Bones, 5));
+        config.TryApplyOverridingData(c.data.get());
+        EXPECT_EQ(config.CurrencyItem().currencyType, c.paid.currencyType);
+        EXPECT_EQ(config.CurrencyItem().amount, c.paid.amount);
+        auto restore = std::dynamic_pointer_cast<CurrencyOnKillOverride>(config.GetCurrentOverridingData({}));
+        ASSERT_NE(restore, nullptr);
+        EXPECT_EQ(restore->currencyItem.amount, 5) << "restoring gives the authored item";
+        EXPECT_EQ(config.OverridingDataType(), std::type_index(typeid(CurrencyOnKillOverride)));
+    }
+}
+
+class CurrencyOnKillTest : public Testing::CurrencyViewsFixture {
+protected:
+    void SetUp() override {
+        CurrencyViewsFixture::SetUp();
+        Engine::GameObject* go = Element("PlayerAnnouncers");
+        announcers = go->AddComponent<UI::CurrencyAnnouncerContainer>();
+        announcers->announcerParent = go->transform();
+        go->SetActive(true);
+        Inventory::CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource(
+            [this]() -> UI::CurrencyAnnouncerContainer* { return hasPlayerUi ? announcers.Get() : nullptr; });
+    }
+
+    // A zombie with health, damage intake, a death and the payment.
+    Units::Enemy* Zombie(std::shared_ptr<CurrencyOnKillConfig> config) {
+        Testing::UnitBuilder<Units::Enemy> builder("Zombie");
+        builder.unit->unitType = Units::UnitType::Zombie;
+        builder.Add<Units::HealthUnitComponent>()->defaultHealthCount = 10;
+        builder.Add<Units::DamageableUnitComponent>()->shouldPlayHitAnimation = false;
+        builder.Add<Units::DeathUnitComponent>()->shouldApplyDeathPreset = false;
+        builder.unit->unitRuntimeComponentsConfigs = Units::BaseObject::RuntimeComponentConfigs{std::move(config)};
+        return builder.Spawn();
+    }
+    static void Hit(Units::Enemy* zombie, int damage) {
+        Units::DamageableInfo info(damage, false, nullptr, zombie->GetCenterPosition(), {0, 0, 1}, 1.0f, nullptr);
+        zombie->GetUnitComponent<Units::DamageableUnitComponent>()->TryDealDamage(info);
+    }
+    std::unique_ptr<UI::CurrencyBarController> Bar(const char* path, CurrencyType type) {
+        auto* bar = Engine::Instantiate(Engine::Resources::LoadTemplate(path))->GetComponent<UI::CurrencyBar>();
+        return std::make_unique<UI::CurrencyBarController>(bar, wallet.get(), type,
+                                                           Inventory::CurrencyBarShowType::None, false);
+    }
+
+    Engine::Ref<UI::CurrencyAnnouncerContainer> announcers;
+    bool hasPlayerUi = true;
+};
+
+TEST_F(CurrencyOnKillTest, EachKillPaysOnceWhoeverMadeItAndWhateverHealthWritesFollow) {
+    std::vector<std::string> added;
+    Engine::Subscription follow =
+        Inventory::CurrencyOnKillComponent::OnCurrencyAdded().Subscribe([&](CurrencyType type, int amount) {
+            added.push_back(std::string(Engine::EnumName(type)) + " " + std::to_string(amount));
+        });
+    auto config = std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 4));
+    Units::Enemy* zombie = Zombie(config);
+    Hit(zombie, 50);  // no killer: paid all the same
+    auto* health = zombie->GetUnitComponent<Units::HealthUnitComponent>();
+    health->SetCurrentHealth(0);
+    Hit(zombie, 50);
+    health->SetCurrentHealth(5);
+    health->SetCurrentHealth(0);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 4);
+    EXPECT_EQ(added, (std::vector<std::string>{"Bones 4"}));
+
+    // Overridden before the next spawn: the rebuilt component pays the override.
+    config->TryApplyOverridingData(CurrencyOnKillOverride(CurrencyItem(CurrencyType::Bones, 3)).Clone().get());
+    Units::Enemy* second = Zombie(config);
+    Hit(second, 50);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 7);
+}
+
+TEST_F(CurrencyOnKillTest, WithoutAWalletAKillPaysNothingAndTellsNothing) {
+    Core::GameExtensions::SetApplicationContainer(nullptr);
+    int told = 0;
+    Engine::Subscription follow =
+        Inventory::CurrencyOnKillComponent::OnCurrencyAdded().Subscribe([&](CurrencyType, int) { ++told; });
+    Hit(Zombie(std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 4))), 50);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 0);
+}
+
+TEST_F(CurrencyOnKillTest, OnlyTheBarOfThePaidCurrencyAnnouncesAndOnlyOverAPlayerUi) {
+    auto bones = Bar("ui/currency/BonesBar", CurrencyType::Bones);
+    auto tickets = Bar("ui/currency/SkipTicketsBar", CurrencyType::SkipTickets);
+    Inventory::CurrencyOnKillAnnouncerController bonesAnnouncer(bones.get());
+    Inventory::CurrencyOnKillAnnouncerController ticketsAnnouncer(tickets.get());
+
+    Hit(Zombie(std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 2))), 50);
+    EXPECT_EQ(bonesAnnouncer.AnnouncedGains(), 1);
+    EXPECT_EQ(ticketsAnnouncer.AnnouncedGains(), 0);
+    EXPECT_EQ(announcers->ShownCount(), 1u);
+
+    hasPlayerUi = false;
+    Hit(Zombie(std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 2))), 50);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 4) << "paid without a player UI";
+    EXPECT_EQ(bonesAnnouncer.AnnouncedGains(), 1);
+
+    hasPlayerUi = true;
+    bonesAnnouncer.Dispose();
+    Hit(Zombie(std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 2))), 50);
+    EXPECT_EQ(bonesAnnouncer.AnnouncedGains(), 1) << "a disposed announcer follows nothing";
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A main character built by code for the set-up tests: health, healing,
+// armour and a holster with its hand-weapon component, on top of the
+// equipment fixture. The equipment slots are a map of type to items with
+// the two events the initializers follow; the saved health comes from a
+// record the test sets, and every write of it is kept.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "inventory/items/backpack_armor_item.hpp"
+#include "platform/events/event.hpp"
+#include "units/core/player_object_saved_data.hpp"
+#include "units/damage/armor_unit_component.hpp"
+#include "units/damage/healable_unit_component.hpp"
+#include "units/damage/health_unit_component.hpp"
+#include "units/equipment/equipment_test_support.hpp"
+#include "units/main_character_saving.hpp"
+#include "units/player_character_services.hpp"
+
+namespace Testing {
+
+class PlayerFixture : public EquipmentFixture {
+public:
+    void SetUp() override {
+        EquipmentFixture::SetUp();
+        Units::EquipmentServices services = Units::EquipmentServices::Get();
+        services.equippedItems = [this](Combat::EquipmentType type) { return slots[type]; };
+        services.unEquipItem = [this](const ItemPtr& item) {
+            unequipped.push_back(item != nullptr ? item->Key() : "none");
+            for (auto& [type, items] : slots) std::erase(items, item);
+            onUnEquipped.Raise(item);
+            return true;
+        };
+        Units::EquipmentServices::Install(std::move(services));
+
+        Units::PlayerCharacterServices player;
+        player.subscribeOnEquipped = [this](Units::PlayerCharacterServices::ItemHandler handler) {
+            return onEquipped.Subscribe(std::move(handler));
+        };
+        player.subscribeOnUnEquipped = [this](Units::PlayerCharacterServices::ItemHandler handler) {
+            return onUnEquipped.Subscribe(std::move(handler));
+        };
+        player.applyPlayerUpgrades = [this](Units::BaseObject*) {
+            if (onUpgrades) onUpgrades();
+        };
+        Units::PlayerCharacterServices::Install(std::move(player));
+
+        Units::MainCharacterSaving::SetReader([this] { return savedRecord; });
+        Units::MainCharacterSaving::SetWriter(
+            [this](const Level::PlayerObjectSavedData& record) { writtenRecords.push_back(record); });
+    }
+
+    // A player whose set-up an initializer runs (inactive spawn protocol
+    // not run).
+    Units::MainCharacter* MakePlayer(const std::string& name = "Player") {
+        UnitBuilder<Units::MainCharacter> builder(name);
+        builder.unit->unitType = Units::UnitType::Player;
+        builder.AddModel();
+        weapons = builder.Add<Units::UnitWeaponComponent>();
+        auto* fistObject = Engine::GameObject::Create("Fist");
+        fistObject->transform()->SetParent(builder.gameObject->transform(), false);
+        fist = fistObject->AddComponent<Combat::FistWeapon>();
+        fist->weaponKey = "fist";
+        weapons->fistWeapon = fist;
+        weapons->weaponRoot = builder.AddChild("Hand");
+        health = builder.Add<Units::HealthUnitComponent>();
+        health->defaultHealthCount = 100;
+        healable = builder.Add<Units::HealableUnitComponent>();
+        armor = builder.Add<Units::ArmorUnitComponent>();
+        holster = builder.Add<Units::WeaponHolsterComponent>();
+        holster->maxWeaponsCount = 2;
+        holster->maxCraftWeaponsCount = 2;
+        holster->shouldSave = false;
+        player = builder.Finish();
+        return player;
+    }
+
+    void Equip(Combat::EquipmentType type, const ItemPtr& item) {
+        slots[type].push_back(item);
+        onEquipped.Raise(item);
+    }
+
+    static std::shared_ptr<Character::Inventory::BackpackArmorItem> MakeArmor(float amount) {
+        auto vest = std::make_shared<Character::Inventory::BackpackArmorItem>("armor_vest", 1, "");
+        vest->isInitialized = true;
+        vest->SetCurrentArmorAmount(amount);
+        return vest;
+    }
+
+    std::map<Combat::EquipmentType, std::vector<ItemPtr>> slots;
+    Engine::Event<const ItemPtr&> onEquipped;
+    Engine::Event<const ItemPtr&> onUnEquipped;
+    std::function<void()> onUpgrades;
+    Level::PlayerObjectSavedData savedRecord;
+    std::vector<Level::PlayerObjectSavedData> writtenRecords;
+    Units::HealthUnitComponent* health = nullptr;
+    Units::HealableUnitComponent* healable = nullptr;
+    Units::ArmorUnitComponent* armor = nullptr;
+};
+
+}  // namespace Testing

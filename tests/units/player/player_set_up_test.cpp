@@ -1,0 +1,272 @@
+// The main character's set-up: the saved health it starts with, the order
+// of the set-up steps, the playable character's notification, and the
+// equipped-item initializers following the equipment slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/level_savings.hpp"
+#include "core/architecture/game_extensions.hpp"
+#include "inventory/storage_savings.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/di/container.hpp"
+#include "platform/object/object_api.hpp"
+#include "units/equipment/weapon_holster_manager.hpp"
+#include "units/main_character_initializer.hpp"
+#include "units/playable_character_initializer.hpp"
+#include "units/player/player_fixture.hpp"
+
+namespace Testing {
+namespace {
+
+using Units::MainCharacterInitializer;
+using Units::MainCharacterSaving;
+using Units::PlayableCharacterInitializer;
+
+class PlayerSetUpTest : public PlayerFixture {};
+
+TEST_F(PlayerSetUpTest, TheStartHealthFollowsTheSavedRecord) {
+    struct Case {
+        const char* name;
+        Level::PlayerObjectSavedData record;
+        float startHealth;
+    };
+    const Case cases[] = {
+        {"never saved", {-1, 0}, 100},
+        {"saved", {40, 0}, 40},
+        {"saved and healed", {40, 20}, 60},
+        {"died, then healed on the map", {-1, 20}, 100},
+        {"saved at 0 by an older build", {0, 30}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savedRecord = c.record;
+        {
+            PlayableCharacterInitializer initializer(MakePlayer());
+            EXPECT_FLOAT_EQ(health->CurrentHealth(), c.startHealth);
+            EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(),
+                            c.record.healthCount + c.record.healedHealthCount);
+        }
+        // A fresh run: the saving reads its record again.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PlayerSetUpTest, AHealthChangeReplacesTheSavedHealthAndClearsTheHeal) {
+    savedRecord = {40, 20};
+    PlayableCharacterInitializer initializer(MakePlayer());
+    health->SetCurrentHealth(35);
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerSavedData().healthCount, 35);
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerSavedData().healedHealthCount, 0);
+    // After the disposal the character's changes are no longer saved.
+    initializer.Dispose();
+    health->SetCurrentHealth(10);
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 35);
+}
+
+TEST_F(PlayerSetUpTest, SavingAtNoHealthWritesNotSetAndTheNextStartIsFull) {
+    MainCharacterSaving& saving = MainCharacterSaving::Instance();
+    saving.HealthCountChanged(0);
+    saving.AddHealableHealth(15);
+    saving.Save();
+    ASSERT_EQ(writtenRecords.size(), 1u);
+    EXPECT_FLOAT_EQ(writtenRecords[0].healthCount, -1);
+    EXPECT_FLOAT_EQ(writtenRecords[0].healedHealthCount, 15);
+    PlayableCharacterInitializer initializer(MakePlayer());
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 100);
+}
+
+TEST_F(PlayerSetUpTest, TheRecordIsReadOnceWhenTheSavingIsFirstAskedFor) {
+    int reads = 0;
+    MainCharacterSaving::SetReader([&] {
+        ++reads;
+        return Level::PlayerObjectSavedData{70, 0};
+    });
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 70);
+    MainCharacterSaving::Instance().HealthCountChanged(50);
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 50);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(PlayerSetUpTest, AnUnreadableRecordGivesTheDefaultsWithOneError) {
+    Persistence::CustomPrefs::SetString(Persistence::LevelSavings::PLAYER_SAVE_DATA, "{\"healthCount\": [oops");
+    MainCharacterSaving::SetReader([] { return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData(); });
+    MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
+        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
+    });
+    PlayableCharacterInitializer initializer(MakePlayer());
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 100);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    // The next save writes a readable record again.
+    health->SetCurrentHealth(25);
+    MainCharacterSaving::Instance().Save();
+    EXPECT_FLOAT_EQ(Persistence::SaveManager::LevelSavings().PlayerObjectSavedData().healthCount, 25);
+}
+
+TEST_F(PlayerSetUpTest, TheStepsRunInOrder) {
+    savedRecord = {40, 0};
+    slots[Combat::EquipmentType::Armor] = {MakeArmor(30)};
+    slots[Combat::EquipmentType::Weapon] = {MakeItem("weapon_bat")};
+    Units::MainCharacter* character = MakePlayer();
+    struct AtUpgrades {
+        bool initialized = false;
+        bool armorOn = false;
+        float health = 0;
+        std::size_t weapons = 0;
+        std::size_t listed = 0;
+    } at;
+    onUpgrades = [&] {
+        at.initialized = character->IsInitialized;
+        at.armorOn = armor->ArmorItem() != nullptr;
+        at.health = health->CurrentHealth();
+        at.weapons =
+            static_cast<std::size_t>(std::count_if(holster->WeaponHolders().begin(), holster->WeaponHolders().end(),
+                                                   [](const auto& h) { return !h->IsEmpty(); }));
+        at.listed = MainCharacterInitializer::AllCharacterInitializers().size();
+    };
+    PlayableCharacterInitializer initializer(character);
+    // The upgrades come after the initialisation, before the saved health,
+    // the armour and the weapons, and before the initializer is listed.
+    EXPECT_TRUE(at.initialized);
+    EXPECT_FALSE(at.armorOn);
+    EXPECT_FLOAT_EQ(at.health, 100);
+    EXPECT_EQ(at.weapons, 0u);
+    EXPECT_EQ(at.listed, 0u);
+    // Then all of them.
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 40);
+    EXPECT_NE(armor->ArmorItem(), nullptr);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"weapon_bat", "-", "-", "-"}));
+    EXPECT_EQ(MainCharacterInitializer::AllCharacterInitializers(),
+              std::vector<MainCharacterInitializer*>{&initializer});
+    EXPECT_EQ(initializer.EquippableItemCharacterInitializers().size(), 4u);
+}
+
+TEST_F(PlayerSetUpTest, TheHolsterTakesTheSlotCountsOfTheApplicationsManager) {
+    Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{1, 1});
+    Engine::DI::DiContainer application;
+    application.Bind<Units::WeaponHolsterManager>().FromInstance(&manager);
+    application.Start();
+    Core::GameExtensions::SetApplicationContainer(&application);
+    PlayableCharacterInitializer initializer(MakePlayer());
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-"}));
+}
+
+TEST_F(PlayerSetUpTest, ASubscriberHearsOfEveryPlayableCharacter) {
+    std::vector<PlayableCharacterInitializer*> heard;
+    Engine::Subscription early =
+        PlayableCharacterInitializer::SubscribeOnUpdate([&](PlayableCharacterInitializer* p) { heard.push_back(p); });
+    ASSERT_EQ(heard, std::vector<PlayableCharacterInitializer*>{nullptr});
+    auto first = std::make_unique<PlayableCharacterInitializer>(MakePlayer("First"));
+    std::vector<PlayableCharacterInitializer*> lateHeard;
+    Engine::Subscription late = PlayableCharacterInitializer::SubscribeOnUpdate(
+        [&](PlayableCharacterInitializer* p) { lateHeard.push_back(p); });
+    EXPECT_EQ(lateHeard, std::vector<PlayableCharacterInitializer*>{first.get()});
+    first->Dispose();
+    first->Dispose();
+    EXPECT_EQ(heard, (std::vector<PlayableCharacterInitializer*>{nullptr, first.get(), nullptr}));
+    PlayableCharacterInitializer::UnsubscribeOnUpdate(late);
+    auto second = std::make_unique<PlayableCharacterInitializer>(MakePlayer("Second"));
+    EXPECT_EQ(lateHeard.size(), 2u);
+    EXPECT_EQ(heard.back(), second.get());
+}
+
+TEST_F(PlayerSetUpTest, DisposingAnOlderInitializerKeepsTheNewerCurrent) {
+    auto old = std::make_unique<PlayableCharacterInitializer>(MakePlayer("Old"));
+    auto current = std::make_unique<PlayableCharacterInitializer>(MakePlayer("New"));
+    std::vector<PlayableCharacterInitializer*> heard;
+    Engine::Subscription subscription =
+        PlayableCharacterInitializer::SubscribeOnUpdate([&](PlayableCharacterInitializer* p) { heard.push_back(p); });
+    old.reset();
+    EXPECT_EQ(PlayableCharacterInitializer::PlayableCharacter(), current.get());
+    EXPECT_EQ(heard, std::vector<PlayableCharacterInitializer*>{current.get()});
+    EXPECT_EQ(MainCharacterInitializer::AllCharacterInitializers(),
+              std::vector<MainCharacterInitializer*>{current.get()});
+    current.reset();
+    EXPECT_EQ(PlayableCharacterInitializer::PlayableCharacter(), nullptr);
+    EXPECT_EQ(heard.back(), nullptr);
+    EXPECT_TRUE(MainCharacterInitializer::AllCharacterInitializers().empty());
+}
+
+TEST_F(PlayerSetUpTest, TheCharacterFollowsTheEquipmentSlots) {
+    PlayableCharacterInitializer initializer(MakePlayer());
+    ItemPtr bat = MakeItem("weapon_bat");
+    ItemPtr bow = MakeItem("weapon_bow");
+    Equip(Combat::EquipmentType::Weapon, bat);
+    Equip(Combat::EquipmentType::Weapon, bow);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"weapon_bat", "-", "weapon_bow", "-"}));
+    onUnEquipped.Raise(bow);
+    onUnEquipped.Raise(bat);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
+
+    // Used-up armour comes off; armour with points left stays.
+    auto vest = MakeArmor(10);
+    Equip(Combat::EquipmentType::Armor, vest);
+    EXPECT_EQ(armor->ArmorItem(), vest);
+    armor->ReduceArmorAmount(4);
+    EXPECT_TRUE(unequipped.empty());
+    armor->ReduceArmorAmount(6);
+    EXPECT_EQ(unequipped, std::vector<std::string>{"armor_vest"});
+    EXPECT_EQ(armor->ArmorItem(), nullptr);
+
+    // Once disposed it follows nothing.
+    initializer.Dispose();
+    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_axe"));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
+}
+
+TEST_F(PlayerSetUpTest, NothingIsCalledOnAGoneInitializerOrCharacter) {
+    // The initializer goes first: the slots' events and the armour's reach
+    // nothing.
+    auto initializer = std::make_unique<PlayableCharacterInitializer>(MakePlayer());
+    auto vest = MakeArmor(1);
+    Equip(Combat::EquipmentType::Armor, vest);
+    initializer.reset();
+    armor->ReduceArmorAmount(5);
+    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_bat"));
+    EXPECT_TRUE(unequipped.empty());
+    // The character goes first: the initializer's components read as none.
+    initializer = std::make_unique<PlayableCharacterInitializer>(MakePlayer("Second"));
+    health->SetCurrentHealth(30);
+    Engine::DestroyImmediate(player->gameObject());
+    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_axe"));
+    onUnEquipped.Raise(vest);
+    initializer->EquipVisualItems({MakeItem("weapon_bow")});
+    EXPECT_EQ(initializer->GetMainCharacter(), nullptr);
+    initializer.reset();
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 30);
+}
+
+TEST_F(PlayerSetUpTest, SavedCraftedIndexesPlaceTheStartWeaponsInOrder) {
+    Combat::EquipmentSlotIndexesSavedData saved;
+    saved.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 9}});
+    Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(saved);
+    slots[Combat::EquipmentType::Weapon] = {MakeItem("weapon_bow"), MakeItem("weapon_crossbow"),
+                                            MakeItem("weapon_longbow")};
+    PlayableCharacterInitializer initializer(MakePlayer());
+    // The first goes to its saved crafted holster (1), the second's (9)
+    // does not exist: it goes to the empty one; the third has no index and
+    // finds no crafted holster left.
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "weapon_crossbow", "weapon_bow"}));
+    EXPECT_TRUE(initializer.CraftWeaponInitializer()->SavedWeaponIndexes().empty());
+}
+
+TEST_F(PlayerSetUpTest, APreviewShowsOnlyWhatItIsGiven) {
+    slots[Combat::EquipmentType::Armor] = {MakeArmor(30)};
+    MainCharacterInitializer preview(MakePlayer("Preview"), true, true, false);
+    EXPECT_EQ(armor->ArmorItem(), nullptr);
+    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_bat"));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
+    auto vest = MakeArmor(5);
+    preview.EquipVisualItems({vest, MakeItem("weapon_bow"), nullptr});
+    EXPECT_EQ(armor->ArmorItem(), vest);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "weapon_bow", "-"}));
+    EXPECT_EQ(Current(), "2");
+}
+
+}  // namespace
+}  // namespace Testing
