@@ -21,6 +21,7 @@
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
 #include "inventory/storage_savings.hpp"
+#include "inventory/windows/backpack_windows_manager.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "missions/missions_manager.hpp"
@@ -55,7 +56,10 @@ void InstallItemServices() {
          []() -> std::optional<Inventory::BackpackInfo> {
              const auto vip = AbTestController::VipRemoteInfo();
              return vip ? vip->vipStorage : std::nullopt;
-         }});
+         },
+         [] { return AbTestController::BackpackInteractionsRemoteSettings(); },
+         [] { return AbTestController::MissionNumberForCanDeleteFromBackpack(); }});
+    Inventory::BackpackWindowsManager::Install();
     Inventory::NonRemovableItemsController::SetReleasedItemsSource(
         [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
     Inventory::PlayerStorageServices::SetSources(

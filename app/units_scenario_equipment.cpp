@@ -1,16 +1,20 @@
 #include "app/units_scenario_equipment.hpp"
 
+#include <cstdio>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/item_services.hpp"
+#include "behaviour/progress_bar_view.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "combat/weapon.hpp"
 #include "inventory/items/items_factory.hpp"
 #include "inventory/storage_savings.hpp"
+#include "level/enemy_preset.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/super_hit_controller.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -25,6 +29,7 @@
 #include "platform/resources/resources.hpp"
 #include "units/core/current_level_character.hpp"
 #include "units/core/enemy.hpp"
+#include "units/damage/armor_bar_view_controller.hpp"
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damage_notification_unit_component.hpp"
 #include "units/damage/damageable_unit_component.hpp"
@@ -258,6 +263,9 @@ Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
     auto* upper = Engine::GameObject::Create("Upper");
     upper->transform()->SetParent(unit->transform(), false);
     unit->rotationTransform = upper->transform();
+    auto* anchor = Engine::GameObject::Create("UiAnchor");
+    anchor->transform()->SetParent(unit->transform(), false);
+    unit->uiTransform = anchor->transform();
     AddUnitComponent<Units::HealthUnitComponent>(unit)->defaultHealthCount = 100;
     AddUnitComponent<Units::DamageableUnitComponent>(unit);
     blocker = AddUnitComponent<Blocker>(unit);
@@ -266,28 +274,88 @@ Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
     return unit;
 }
 
-void ZombieHit(Lines& lines, Units::Enemy* target, int damage, float armourDamage) {
-    const Units::ArmorDamageInfo infos[] = {{armourDamage, Units::ArmorType::Default}};
-    Units::DamageableInfo info(damage, false, nullptr, target->GetCenterPosition(), glm::vec3(0, 0, 1), 0.75f, nullptr,
-                               true, Units::ModificatorType::None, Units::DamageType::Base,
-                               std::span<const Units::ArmorDamageInfo>(infos));
+// The sample zombie that holds an axe, made by a preset as the level makes
+// its enemies.
+Units::Enemy* SpawnArmedZombie(Lines& lines) {
+    Engine::GameObject* source = Engine::Resources::LoadTemplate("units/ZombieWithAxe");
+    auto* presetObject = Engine::GameObject::Create("ArmedZombiePreset");
+    presetObject->transform()->SetPosition(glm::vec3(-22.0f, 0.0f, 7.0f));
+    auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
+    preset->enemyTemplate = source != nullptr ? source->GetComponent<Units::Enemy>() : nullptr;
+    preset->saveKey = "zombie_armed";
+    Units::Enemy* zombie = preset->CreateUnit();
+    if (zombie == nullptr) {
+        lines.Line("the armed zombie's preset spawned nothing");
+        return nullptr;
+    }
+    zombie->gameObject()->SetName("zombie_armed");
+    auto* hand = zombie->GetUnitComponent<Units::UnitWeaponComponent>();
+    Units::IWeapon* weapon = hand != nullptr ? hand->CurrentWeapon() : nullptr;
+    auto* attack = weapon != nullptr ? dynamic_cast<Combat::BaseAttackComponent*>(weapon->AttackComponent()) : nullptr;
+    const Combat::AttackSettings* settings =
+        attack != nullptr ? attack->GetAttackSettingsByUnitType(zombie->GetUnitType()) : nullptr;
+    auto* armour = zombie->GetUnitComponent<Units::ArmorUnitComponent>();
+    lines.Line("zombie_armed spawned holding %s: damage %d, armour damage %.0f, %d attacks; its armour %.0f, bar %s",
+               KeyOf(weapon).c_str(), settings != nullptr ? settings->damage : 0,
+               settings != nullptr ? settings->armourDamage : 0.0f, attack != nullptr ? attack->AttacksLeft() : 0,
+               armour != nullptr ? armour->CurrentAmount() : 0.0f,
+               armour != nullptr && armour->BarViewController() != nullptr ? "ready" : "none");
+    return zombie;
+}
+
+// One swing of the armed zombie's hand weapon at the target: the damage and
+// armour damage its attack has for zombies.
+void ZombieHit(Lines& lines, Units::Enemy* zombie, Units::Enemy* target) {
+    auto* hand = zombie->GetUnitComponent<Units::UnitWeaponComponent>();
+    Units::IWeapon* weapon = hand != nullptr ? hand->CurrentWeapon() : nullptr;
+    auto* attack = weapon != nullptr ? dynamic_cast<Combat::BaseAttackComponent*>(weapon->AttackComponent()) : nullptr;
+    const Combat::AttackSettings* settings =
+        attack != nullptr ? attack->GetAttackSettingsByUnitType(zombie->GetUnitType()) : nullptr;
+    if (settings == nullptr) {
+        lines.Line("%s holds no weapon with an attack for zombies", zombie->gameObject()->name().c_str());
+        return;
+    }
+    const Units::ArmorDamageInfo infos[] = {{settings->armourDamage, Units::ArmorType::Default}};
+    const glm::vec3 direction = glm::normalize(target->Position() - zombie->Position());
+    Units::DamageableInfo info(settings->damage, false, zombie, target->GetCenterPosition(), direction, 0.75f,
+                               dynamic_cast<Units::IKillingObject*>(weapon), true, Units::ModificatorType::None,
+                               Units::DamageType::Base, std::span<const Units::ArmorDamageInfo>(infos));
     auto* health = target->GetUnitComponent<Units::HealthUnitComponent>();
     const float before = health->CurrentHealth();
     target->GetUnitComponent<Units::DamageableUnitComponent>()->TryDealDamage(info);
-    lines.Line("zombie hits %s for %d: %.0f passes, health %.0f", target->gameObject()->name().c_str(), damage,
-               before - health->CurrentHealth(), health->CurrentHealth());
+    const float passed = before - health->CurrentHealth();
+    attack->ReportAttack(passed);
+    lines.Line("%s hits %s with %s for %d: %.0f passes, health %.0f; %d attacks left",
+               zombie->gameObject()->name().c_str(), target->gameObject()->name().c_str(), KeyOf(weapon).c_str(),
+               settings->damage, passed, health->CurrentHealth(), attack->AttacksLeft());
+}
+
+std::string BarState(const Units::ArmorUnitComponent& armour) {
+    const Units::ArmorBarViewController* controller = armour.BarViewController();
+    auto* bar = controller != nullptr ? dynamic_cast<Behaviour::ProgressBarView*>(controller->Bar()) : nullptr;
+    if (bar == nullptr) return "no bar";
+    char text[64];
+    std::snprintf(text, sizeof text, "bar %d at %.2f, %s", bar->Amount(), bar->Factor(),
+                  bar->IsShown() ? "shown" : "hidden");
+    return text;
 }
 
 void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
                   Level::InGameNotificationManager* numbers) {
+    Units::Enemy* armed = SpawnArmedZombie(lines);
+    if (armed == nullptr) return;
     Units::ArmorUnitComponent* armour = nullptr;
     Units::Enemy* armoured = BuildTarget("Armoured", -20.0f, armour, numbers);
     armour->defaultDamageBlock = 0.3f;
     armour->defaultArmorCount = 7;
+    armour->armorBarTemplate =
+        Engine::Resources::LoadTemplate("units/ArmorBar")->GetComponent<Units::UnitProgressBar>();
+    armour->factorForShowBar = 0.99f;
     Spawn(armoured);
-    subscriptions.push_back(armour->OnArmorCountChanged().Subscribe(
-        [&lines](Units::ArmorType, float amount) { lines.Line("armour pool %.0f", amount); }));
-    for (int damage : {10, 10, 10, 10}) ZombieHit(lines, armoured, damage, 4);
+    subscriptions.push_back(armour->OnArmorCountChanged().Subscribe([&lines, armour](Units::ArmorType, float amount) {
+        lines.Line("armour pool %.0f, %s", amount, BarState(*armour).c_str());
+    }));
+    for (int swing = 0; swing < 4; ++swing) ZombieHit(lines, armed, armoured);
 
     Combat::ClothesHelper::SetModification("clothes_jacket", [] {
         auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
@@ -319,13 +387,18 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
         lines.Line("clothes taken off: %zu worn, armour %.0f", clothes->Clothers().size(),
                    clothes->GetArmorAmount(Units::ArmorType::Default));
     }));
-    for (int damage : {20, 20, 20, 20}) ZombieHit(lines, clothed, damage, 4);
+    for (int swing = 0; swing < 4; ++swing) ZombieHit(lines, armed, clothed);
 
     for (const auto& number : numbers->damageNumbers)
         lines.Line("damage number %d on %s at scale %.2f", number.damage,
                    number.component != nullptr ? number.component->gameObject()->name().c_str() : "none", number.scale);
     Engine::DestroyImmediate(armoured->gameObject());
     Engine::DestroyImmediate(clothed->gameObject());
+    Engine::GameObject* preset = armed->EnemyPreset() != nullptr
+                                     ? static_cast<Level::EnemyPreset*>(armed->EnemyPreset())->gameObject()
+                                     : nullptr;
+    Engine::DestroyImmediate(armed->gameObject());
+    if (preset != nullptr) Engine::DestroyImmediate(preset);
 }
 
 void StunPart(Lines& lines, Units::Enemy* target) {

@@ -4,8 +4,9 @@
 // plain loop doing the same arithmetic over 100 structs in the same run.
 // Two more runs put the hit units behind a damage blocker: armour (an
 // infinite pool, share 0.3) and clothes (a worn jacket with a visual, whose
-// durability never runs out). Heap allocations are counted over the frames:
-// the target is none.
+// durability falls by 1 on every hit and lasts far beyond the run, so the
+// durability percent written into the item changes on every hit). Heap
+// allocations are counted over the frames: the target is none.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -104,7 +105,8 @@ struct Fixture {
         // The clothes read their item record and visual from the sample pack.
         bench::StartGameScene(blocker == Blocker::Clothes ? bench::SampleContent::Yes : bench::SampleContent::No);
         auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
-        jacket->maxDurability = 1e9f;
+        // Exact in float down to 0, one point per hit: the percent moves.
+        jacket->maxDurability = 1e7f;
         jacket->armorInfos.push_back({30, Units::ArmorType::Default});
         Combat::ClothesHelper::SetModification("clothes_jacket", jacket);
         loop = Core::UpdateManager::Instance();
@@ -259,13 +261,18 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     SharedSlot().reset();
-    double ours = 0;
-    double plain = 0;
-    if (reporter.Times("BM_UnitHitsAndEnemySteps", "BM_PlainStructs", ours, plain))
-        std::printf(
-            "unit hits and enemy steps, 600 frames: ours %.3f ms, plain structs %.3f ms, ratio %.1f "
-            "(target: 0 allocations per frame)\n",
-            ours, plain, ours / plain);
+    const char* const rows[][2] = {{"unit hits and enemy steps", "BM_UnitHitsAndEnemySteps"},
+                                   {"unit hits behind armour", "BM_UnitHitsBehindArmour"},
+                                   {"unit hits behind clothes", "BM_UnitHitsBehindClothes"}};
+    for (const auto& row : rows) {
+        double ours = 0;
+        double plain = 0;
+        if (reporter.Times(row[1], "BM_PlainStructs", ours, plain))
+            std::printf(
+                "%s, 600 frames: ours %.3f ms, plain structs %.3f ms, ratio %.1f "
+                "(target: 0 allocations per frame)\n",
+                row[0], ours, plain, ours / plain);
+    }
     benchmark::Shutdown();
     return 0;
 }

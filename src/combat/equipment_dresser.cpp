@@ -28,6 +28,9 @@ struct Equipment {
     DressCharacter::BackpackInfo backpack;
     // Saved entries that rebuilt to no item, written back by every save.
     std::vector<Inventory::BackpackSavedObject> unreadable;
+    // Slot counts and blocked slot positions of the types of several slots.
+    std::map<EquipmentType, int> slotsCount;
+    std::map<EquipmentType, std::vector<int>> blocked;
 };
 
 Equipment& Equipped() {
@@ -35,6 +38,18 @@ Equipment& Equipped() {
     static const bool registered = Engine::StaticReset::Register([] { equipment = Equipment{}; });
     (void)registered;
     return equipment;
+}
+
+int UnblockedSlots(EquipmentType type) {
+    const Equipment& e = Equipped();
+    const auto count = e.slotsCount.find(type);
+    const int slots = count == e.slotsCount.end() ? 1 : count->second;
+    const auto blocked = e.blocked.find(type);
+    int free = slots;
+    if (blocked != e.blocked.end())
+        for (int index : blocked->second)
+            if (index >= 0 && index < slots) --free;
+    return std::max(free, 0);
 }
 
 template <int Id>
@@ -137,7 +152,8 @@ bool EquipmentDresser::TryEquipItem(const ItemPtr& item, ItemPtr& previousEquipp
 
     if (shouldRemoveEquippedItemFromBackpack) PlayerStorageController::TryRemoveItem(item);
     if (equipmentType == EquipmentType::Backpack) Equipped().backpack.PrepareToEquip(item);
-    if (equipmentType != EquipmentType::Weapon && !slot.empty()) {
+    if (equipmentType != EquipmentType::Weapon && UnblockedSlots(equipmentType) == 0) return false;
+    if (equipmentType != EquipmentType::Weapon && static_cast<int>(slot.size()) >= UnblockedSlots(equipmentType)) {
         const ItemPtr previous = slot.front();
         UnEquipItem(previous);
         previousEquippedItemCopy = previous;
@@ -214,6 +230,41 @@ EquipmentDresser::Items EquipmentDresser::GetAllEquippedItems() {
 ItemPtr EquipmentDresser::GetEquippedItem(EquipmentType equipmentType) {
     auto it = Equipped().items.find(equipmentType);
     return it == Equipped().items.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+bool EquipmentDresser::IsEquipped(EquipmentType equipmentType) { return GetEquippedItem(equipmentType) != nullptr; }
+
+ItemPtr EquipmentDresser::GetMultipleEquippedItem(EquipmentType equipmentType, int index, bool& isBlocked) {
+    isBlocked = false;
+    const int slots = SlotsCount(equipmentType);
+    if (index < 0 || index >= slots) return nullptr;
+    const auto blocked = Equipped().blocked.find(equipmentType);
+    const std::vector<int> none;
+    const std::vector<int>& blockedIndexes = blocked == Equipped().blocked.end() ? none : blocked->second;
+    const auto isBlockedAt = [&](int at) {
+        return std::find(blockedIndexes.begin(), blockedIndexes.end(), at) != blockedIndexes.end();
+    };
+    isBlocked = isBlockedAt(index);
+    if (isBlocked) return nullptr;
+    int position = 0;
+    for (int at = 0; at < index; ++at)
+        if (!isBlockedAt(at)) ++position;
+    const Items items = GetAllEquippedItems(equipmentType);
+    return position < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(position)] : nullptr;
+}
+
+void EquipmentDresser::SetSlotsCount(EquipmentType equipmentType, int count, std::vector<int> blockedIndexes) {
+    Equipped().slotsCount[equipmentType] = std::max(count, 0);
+    Equipped().blocked[equipmentType] = std::move(blockedIndexes);
+}
+
+void EquipmentDresser::SetBlockedSlots(EquipmentType equipmentType, std::vector<int> blockedIndexes) {
+    Equipped().blocked[equipmentType] = std::move(blockedIndexes);
+}
+
+int EquipmentDresser::SlotsCount(EquipmentType equipmentType) {
+    const auto count = Equipped().slotsCount.find(equipmentType);
+    return count == Equipped().slotsCount.end() ? 1 : count->second;
 }
 
 void EquipmentDresser::SetEquippedClothes(Items items) { Equipped().clothes = std::move(items); }

@@ -104,7 +104,21 @@ public:
     // The first item equipped under the type, or none.
     static ItemPtr GetEquippedItem(EquipmentType equipmentType);
 
+    // Whether an item is equipped under the type.
+    static bool IsEquipped(EquipmentType equipmentType);
+    // A type of several slots (SetSlotsCount): the item in the slot at that
+    // position (none for an empty or blocked slot), and whether the slot is
+    // blocked (only VIP players may use it). Equipped items fill the
+    // unblocked slots in order.
+    static ItemPtr GetMultipleEquippedItem(EquipmentType equipmentType, int index, bool& isBlocked);
+
     // Stand-ins for the equipment's own state.
+    // The slot count of a type other than weapons (1 by default) and which
+    // of its slots are blocked: an item equips into a free unblocked slot,
+    // else displaces the first; once every slot is blocked it is refused.
+    static void SetSlotsCount(EquipmentType equipmentType, int count, std::vector<int> blockedIndexes = {});
+    static void SetBlockedSlots(EquipmentType equipmentType, std::vector<int> blockedIndexes);
+    static int SlotsCount(EquipmentType equipmentType);
     static void SetEquippedClothes(Items items);
     static void SetEquippedItems(EquipmentType equipmentType, Items items);
 };

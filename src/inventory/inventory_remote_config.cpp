@@ -41,4 +41,12 @@ std::optional<BackpackInfo> InventoryRemoteConfig::VipStorageInfo() {
     return Installed().vipStorageInfo ? Installed().vipStorageInfo() : std::nullopt;
 }
 
+std::shared_ptr<const BackpackInteractionsRemoteSettings> InventoryRemoteConfig::BackpackInteractionsRemoteSettings() {
+    return ReadOrDefault<Inventory::BackpackInteractionsRemoteSettings>(Installed().backpackInteractionsRemoteSettings);
+}
+
+int InventoryRemoteConfig::MissionNumberForCanDeleteFromBackpack() {
+    return Installed().missionNumberForCanDeleteFromBackpack ? Installed().missionNumberForCanDeleteFromBackpack() : 0;
+}
+
 }  // namespace Inventory

@@ -1,12 +1,19 @@
 #pragma once
-// OpenBackpackButton: the HUD button that opens the backpack window. It
-// raises OnWindowShown when that window has finished showing and OnHided
-// when it has hidden; its toolkit button and its rect are exposed for
-// tutorial highlights. This is its first form: the backpack window comes
-// with the inventory's window work, so a click raises OnClicked only, and
-// the window's owner raises the two window events through WindowShown and
-// WindowHided.
+// OpenBackpackButton: the HUD button that opens the player's backpack
+// window and shows how full the player's containers are. Its counter
+// (freeSlotsCount) shows the occupied slots of the player's containers,
+// "/", and their capacity (7/20), and follows every change of their items
+// and of their number; the base and VIP storages do not count.
+//
+// A click raises OnClicked, then runs the open action that the backpack
+// windows install (they sit above the HUD; without one the click only
+// raises OnClicked). The opened window's shown and hidden steps raise
+// OnWindowShown and OnHided through WindowShown and WindowHided. The
+// toolkit button and the rect are exposed for tutorial highlights.
 #include <boost/describe/class.hpp>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
@@ -14,7 +21,8 @@
 
 namespace Engine::UI {
 class RectTransform;
-}
+class Text;
+}  // namespace Engine::UI
 
 namespace UI {
 class CustomButton;
@@ -24,12 +32,15 @@ namespace Inventory {
 
 class OpenBackpackButton : public Engine::Behaviour {
 public:
+    using OpenAction = std::function<void(OpenBackpackButton&)>;
+
     Engine::Event<> OnWindowShown;
     Engine::Event<> OnHided;
     Engine::Event<> OnClicked;
 
     Engine::Ref<UI::CustomButton> button;
     Engine::Ref<Engine::UI::RectTransform> rectTransform;
+    Engine::Ref<Engine::UI::Text> freeSlotsCount;
 
     UI::CustomButton* Button() const { return button.Get(); }
     Engine::UI::RectTransform* RectTransform() const { return rectTransform.Get(); }
@@ -37,13 +48,22 @@ public:
     void WindowShown() { OnWindowShown.Raise(); }
     void WindowHided() { OnHided.Raise(); }
 
+    // The click's open action (none: the click opens nothing).
+    static void SetOpenAction(OpenAction action);
+    // The counter's text: occupied "/" capacity.
+    static std::string CounterText(int notEmptySlotsCount, int maxSlotsCount);
+    void UpdateCounter();
+    void Click();
+
     void Awake() override;
     void OnDestroy() override;
 
-    BOOST_DESCRIBE_CLASS(OpenBackpackButton, (), (button, rectTransform), (), ())
+    BOOST_DESCRIBE_CLASS(OpenBackpackButton, (), (button, rectTransform, freeSlotsCount), (), ())
 
 private:
-    void Button_OnClick(UI::CustomButton*) { OnClicked.Raise(); }
+    void Button_OnClick(UI::CustomButton*) { Click(); }
+
+    std::vector<Engine::Subscription> storageSubscriptions_;
 };
 
 }  // namespace Inventory

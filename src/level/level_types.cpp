@@ -11,6 +11,7 @@
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/notifications/damage_notification_item.hpp"
+#include "level/quest_items_level_controller.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/core/enemy.hpp"
@@ -22,6 +23,7 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
+    Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<UI::BaseNotificationItem>("UI.BaseNotificationItem");
     Engine::RegisterComponent<UI::DamageNotificationItem>("UI.DamageNotificationItem");

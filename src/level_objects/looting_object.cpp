@@ -1,9 +1,35 @@
 #include "level_objects/looting_object.hpp"
 
 #include "inventory/backpack_info.hpp"
+#include "platform/log/log.hpp"
 #include "platform/time/time.hpp"
+#include "platform/util/static_reset.hpp"
 
 namespace LevelObjects {
+namespace {
+
+LootingObject::WindowOpener& Opener() {
+    static LootingObject::WindowOpener opener;
+    static const bool registered = Engine::StaticReset::Register([] { opener = nullptr; });
+    (void)registered;
+    return opener;
+}
+
+}  // namespace
+
+void LootingObject::SetWindowOpener(WindowOpener opener) { Opener() = std::move(opener); }
+
+bool LootingObject::ShowWindow() {
+    if (!Opener()) {
+        Engine::Log::Error("No window opener is installed; the looting object " + saveKey + " opens no window");
+        return false;
+    }
+    const Engine::Ref<LootingObject> self(this);
+    const WindowOpener opener = Opener();
+    if (!opener(*this)) return false;
+    if (self) OnWindowOpened.Raise(*this);
+    return true;
+}
 
 LootingObject::LootingObject() = default;
 

@@ -11,11 +11,20 @@
 // raises OnLootPreOpened; Open marks it opened (and opened once, for good)
 // and raises OnLootOpened; Close ends the visit. Every change of the
 // contents through this object calls OnItemsChanged.
+//
+// ShowWindow opens the object's chest-loot window through the opener that
+// the backpack windows install (they live above the level objects); it
+// raises OnWindowOpened when a window was opened. Without an opener it logs
+// one error line and opens nothing. disableInLootActions are the item
+// actions the object's window forbids.
 #include <boost/describe/class.hpp>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "inventory/containers/simple_backpack.hpp"
+#include "inventory/item_action_type.hpp"
 #include "inventory/loot/i_looting_object.hpp"
 #include "level/i_level_loot_object.hpp"
 #include "platform/events/event.hpp"
@@ -33,6 +42,13 @@ public:
     int maxChestSlots = 6;
     // The slots the window shows, fake ones included; below 1: none.
     int maxSlotsCountWithFakes = 0;
+    std::vector<Inventory::ItemActionType> disableInLootActions;
+
+    // Opens the window of the object; true when one was opened.
+    using WindowOpener = std::function<bool(LootingObject&)>;
+    static void SetWindowOpener(WindowOpener opener);
+    bool ShowWindow();
+    Engine::Event<LootingObject&> OnWindowOpened;
 
     LootingObject();
     ~LootingObject() override;
@@ -87,8 +103,11 @@ public:
     void CombineSameItems();
     void ClearAllEmptySpaces();
     int MaxSlotsCountWithFakes() const { return maxSlotsCountWithFakes; }
+    // The storage type of the container (its stack limits follow it).
+    Inventory::StorageType ContainerStorageType() const { return Container().StorageType(); }
 
-    BOOST_DESCRIBE_CLASS(LootingObject, (), (saveKey, uiName, maxChestSlots, maxSlotsCountWithFakes), (), ())
+    BOOST_DESCRIBE_CLASS(LootingObject, (),
+                         (saveKey, uiName, maxChestSlots, maxSlotsCountWithFakes, disableInLootActions), (), ())
 
 protected:
     // Replaces the container (before any item is added).

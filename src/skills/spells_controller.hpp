@@ -1,12 +1,17 @@
 #pragma once
 // SpellsController: the controller of the player's spells and the events of
-// their changes. This is the part that the analytics and the character
-// stats follow (the events, the selected crowd-defence spells); the spells
-// complete it, fill the selection and raise the events.
+// their changes. This is the part that the analytics, the character stats
+// and the backpack windows follow (the events, the selected crowd-defence
+// spells, the selected spells by slot); the spells complete it, fill the
+// selection and raise the events. The selected spells map a slot index to
+// the skill the spell holds (set by the spells; tests set them).
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/events/event.hpp"
+#include "skills/abilities/extra_resource_skill.hpp"
 #include "skills/crowd_defence_skill.hpp"
 #include "skills/spell_info.hpp"
 
@@ -23,6 +28,15 @@ public:
 
     // The crowd-defence spells among the selected ones, in slot order.
     std::vector<CrowdDefenceSkill> selectedCrowdDefenceSkills;
+
+    std::map<int, std::shared_ptr<Skill>> selectedSpells;
+    // The skills of the selected spells, in slot order.
+    std::vector<std::shared_ptr<Skill>> SelectedSkills() const {
+        std::vector<std::shared_ptr<Skill>> skills;
+        for (const auto& [slot, skill] : selectedSpells)
+            if (skill) skills.push_back(skill);
+        return skills;
+    }
 };
 
 }  // namespace Skills

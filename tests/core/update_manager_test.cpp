@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/timers/backward_timer.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -235,6 +236,91 @@ TEST_F(UpdateManagerTest, ARemovedObjectIsNeverCalledAgainInTheWalk) {
         StepFrames(1);
         EXPECT_EQ(Take(), c.second);
         objects.clear();
+        EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 0);
+    }
+}
+
+// Timers are stepped by the walk itself (they are registered marked): they
+// keep their place among the other objects and the walk's rules, also after
+// the holes are closed.
+TEST_F(UpdateManagerTest, TimersKeepTheirPlaceAndTheWalkRulesAmongOtherObjects) {
+    struct World {
+        std::map<std::string, std::unique_ptr<Probe>> probes;
+        std::map<std::string, std::unique_ptr<Core::BackwardTimer>> timers;
+    };
+    struct Case {
+        const char* name;
+        // Called once, in the first frame, by the object named `actor`.
+        const char* actor;
+        std::function<void(World&)> change;
+        std::vector<std::string> first, second;
+    };
+    auto removeProbe = [](World& w, const char* name) {
+        UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(w.probes[name].get()));
+    };
+    const std::vector<Case> cases = {
+        {"no change", "", nullptr, {"a", "T1", "b", "T2", "c"}, {"a", "T1", "b", "T2", "c"}},
+        {"a deletes the timer after it",
+         "a",
+         [](World& w) { w.timers.erase("T1"); },
+         {"a", "b", "T2", "c"},
+         {"a", "b", "T2", "c"}},
+        {"a timer removes the object after it and deletes itself",
+         "T1",
+         [&](World& w) {
+             removeProbe(w, "b");
+             w.timers.erase("T1");
+         },
+         {"a", "T1", "T2", "c"},
+         {"a", "T2", "c"}},
+        {"holes closed, then a timer and an object added",
+         "c",
+         [&](World& w) {
+             removeProbe(w, "a");
+             removeProbe(w, "b");
+             w.timers.erase("T1");
+             w.timers["T3"] = std::make_unique<Core::BackwardTimer>();
+             UpdateManager::AddToUpdate(static_cast<IUpdate*>(w.probes["a"].get()));
+         },
+         {"a", "T1", "b", "T2", "c", "a"},
+         {"T2", "c", "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        bool changed = false;
+        auto act = [&](const std::string& name) {
+            if (changed || name != c.actor) return;
+            changed = true;
+            c.change(world);  // may delete the actor: nothing of it is used after
+        };
+        auto startTimer = [&](const std::string& name) {
+            // Each change logs the timer's name, and the actor makes its change then.
+            world.timers[name]->Start(100, nullptr, [this, name, &act](float value) {
+                if (value == 100) return;  // the start's own announcement
+                log.push_back(name);
+                act(name);
+            });
+        };
+        for (const char* name : {"a", "T1", "b", "T2", "c"}) {
+            if (name[0] == 'T') {
+                world.timers[name] = std::make_unique<Core::BackwardTimer>();
+                startTimer(name);
+            } else {
+                world.probes[name] = std::make_unique<Probe>(name, &log);
+                world.probes[name]->onUpdate = [&act, name = std::string(name)] { act(name); };
+                UpdateManager::AddToUpdate(static_cast<IUpdate*>(world.probes[name].get()));
+            }
+        }
+        StepFrames(1);
+        EXPECT_EQ(Take(), c.first);
+        if (world.timers.count("T3") != 0) startTimer("T3");
+        StepFrames(1);
+        std::vector<std::string> second = c.second;
+        if (world.timers.count("T3") != 0) second.push_back("T3");
+        EXPECT_EQ(Take(), second);
+        world.timers.clear();
+        for (auto& [name, probe] : world.probes) UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(probe.get()));
         EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 0);
     }
 }

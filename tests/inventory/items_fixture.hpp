@@ -45,6 +45,17 @@ protected:
         Install();
     }
 
+    // "backpack_interactions_remote_settings" and
+    // "mission_number_for_can_delete_from_backpack".
+    void SetBackpackInteractions(Inventory::BackpackInteractionsRemoteSettings settings) {
+        interactions_ = std::make_shared<Inventory::BackpackInteractionsRemoteSettings>(settings);
+        Install();
+    }
+    void SetMissionNumberForCanDelete(int number) {
+        missionForDelete_ = number;
+        Install();
+    }
+
     template <class T>
     static std::shared_ptr<T> Create(const std::string& key, int amount = 1, const std::string& additionalData = "",
                                      bool isToBackpack = false) {
@@ -55,14 +66,17 @@ protected:
 private:
     void Install() {
         Inventory::InventoryRemoteConfig::SetSources({[s = stacks_] { return s; }, [n = nonRemovable_] { return n; },
-                                                      [b = baseStorage_] { return b; },
-                                                      [v = vipStorage_] { return v; }});
+                                                      [b = baseStorage_] { return b; }, [v = vipStorage_] { return v; },
+                                                      [i = interactions_] { return i; },
+                                                      [m = missionForDelete_] { return m; }});
     }
 
     std::shared_ptr<Inventory::StacksRemoteInfo> stacks_;
     std::shared_ptr<Inventory::NonRemovableBackpackItemsRemoteInfo> nonRemovable_;
     std::shared_ptr<Inventory::BackpackInfo> baseStorage_;
     std::optional<Inventory::BackpackInfo> vipStorage_;
+    std::shared_ptr<Inventory::BackpackInteractionsRemoteSettings> interactions_;
+    int missionForDelete_ = 0;
 };
 
 }  // namespace Testing

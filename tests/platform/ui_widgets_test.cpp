@@ -278,4 +278,38 @@ TEST_F(ScrollRectTest, AnElasticContentSpringsBackAfterTheRelease) {
     EXPECT_NEAR(ContentY(), -100, 0.1f);  // stays where it was let go
 }
 
+TEST_F(ScrollRectTest, ViewportEdgesInWorldSpaceAndADragPassedOnFromAnItem) {
+    // The viewport lies at y 400..600 whatever the content does.
+    EXPECT_FLOAT_EQ(scroll->ViewportWorldBottom(), 400);
+    EXPECT_FLOAT_EQ(scroll->ViewportWorldTop(), 600);
+    scroll->movementType = MovementType::Unrestricted;
+    // An item of the list took the press and passes its drag on.
+    PointerEventData data;
+    data.pressPosition = {500, 450};
+    data.position = data.pressPosition;
+    scroll->OnBeginDrag(data);
+    data.position = {500, 520};
+    scroll->OnDrag(data);
+    scroll->OnEndDrag(data);
+    EXPECT_FLOAT_EQ(ContentY(), 70);
+    EXPECT_FALSE(scroll->IsDragging());
+    EXPECT_FLOAT_EQ(scroll->ViewportWorldTop(), 600);
+}
+
+TEST_F(WidgetTest, ReparentingTakesTheGivenPlaceAmongTheNewSiblings) {
+    GameObject* root = Make("Root", canvas, {100, 100});
+    GameObject* first = Make("First", root, {10, 10});
+    GameObject* second = Make("Second", root, {10, 10});
+    GameObject* moved = Make("Moved", canvas, {10, 10});
+    Testing::RectOf(moved)->SetPosition({12, 34, 0});
+    moved->transform()->SetParent(root->transform(), true, 1);
+    EXPECT_EQ(moved->transform()->parent(), root->transform());
+    EXPECT_EQ(root->transform()->GetChild(0)->gameObject(), first);
+    EXPECT_EQ(root->transform()->GetChild(1)->gameObject(), moved);
+    EXPECT_EQ(root->transform()->GetChild(2)->gameObject(), second);
+    EXPECT_FLOAT_EQ(moved->transform()->position().x, 12) << "the world place stays";
+    first->transform()->SetParent(root->transform(), true, -1);
+    EXPECT_EQ(root->transform()->GetChild(2)->gameObject(), first) << "a negative index: the last place";
+}
+
 }  // namespace

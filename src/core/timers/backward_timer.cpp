@@ -7,13 +7,4 @@ void BackwardTimer::Start(float time, Engine::Action<> endCallback, Engine::Acti
     SetCurrentTime(time);
 }
 
-void BackwardTimer::CustomUpdate(float deltaTime) {
-    if (!isTimerActive) return;
-    if (!SetCurrentTime(currentTime - deltaTime)) return;  // deleted by one of its callbacks
-    if (currentTime <= 0) {
-        isTimerActive = false;
-        CallFinish();
-    }
-}
-
 }  // namespace Core

@@ -11,7 +11,7 @@ namespace Core {
 class BackwardTimer : public Timer {
 public:
     explicit BackwardTimer(bool shouldCheckTimeChanging = false, bool isIndependenceUpdate = false)
-        : Timer(shouldCheckTimeChanging, isIndependenceUpdate) {}
+        : Timer(Direction::Backward, shouldCheckTimeChanging, isIndependenceUpdate) {}
 
     float Factor() const override { return 1.0f - currentTime / targetTime; }
     float LeftTime() const override { return currentTime; }
@@ -19,7 +19,6 @@ public:
     // Starts and sets the value to `time`.
     void Start(float time, Engine::Action<> endCallback = nullptr,
                Engine::Action<float> timeChangedCallback = nullptr) override;
-    void CustomUpdate(float deltaTime) override;
 };
 
 }  // namespace Core

@@ -7,14 +7,4 @@ void ForwardTimer::Start(float time, Engine::Action<> endCallback, Engine::Actio
     SetCurrentTime(0);
 }
 
-void ForwardTimer::CustomUpdate(float deltaTime) {
-    if (!isTimerActive) return;
-    if (currentTime < targetTime) {
-        SetCurrentTime(currentTime + deltaTime);
-        return;
-    }
-    Stop();
-    CallFinish();
-}
-
 }  // namespace Core

@@ -11,7 +11,7 @@ namespace Core {
 class ForwardTimer : public Timer {
 public:
     explicit ForwardTimer(bool shouldCheckTimeChanging = false, bool isIndependenceUpdate = false)
-        : Timer(shouldCheckTimeChanging, isIndependenceUpdate) {}
+        : Timer(Direction::Forward, shouldCheckTimeChanging, isIndependenceUpdate) {}
 
     float Factor() const override { return currentTime / targetTime; }
     float LeftTime() const override { return targetTime - currentTime; }
@@ -19,7 +19,6 @@ public:
     // Starts and sets the value to 0.
     void Start(float time, Engine::Action<> endCallback = nullptr,
                Engine::Action<float> timeChangedCallback = nullptr) override;
-    void CustomUpdate(float deltaTime) override;
 };
 
 }  // namespace Core

@@ -12,8 +12,10 @@ namespace Core {
 
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
-Timer::Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate)
-    : isIndependenceUpdate(isIndependenceUpdate), shouldCheckTimeChanging(shouldCheckTimeChanging) {
+Timer::Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndependenceUpdate)
+    : isIndependenceUpdate(isIndependenceUpdate),
+      direction(direction),
+      shouldCheckTimeChanging(shouldCheckTimeChanging) {
     if (shouldCheckTimeChanging) SubscribeToClock();
 }
 
@@ -180,13 +182,23 @@ void Timer::FindQuietRange() {
     quietKnown = true;
 }
 
+void Timer::FinishBackward() {
+    isTimerActive = false;
+    CallFinish();
+}
+
+void Timer::FinishForward() {
+    Stop();
+    CallFinish();
+}
+
 void Timer::CallFinish() {
     Engine::Action<> callback = finishCallback;
     if (callback) callback();
 }
 
 void Timer::JoinUpdateLoop() {
-    UpdateManager::AddToUpdate(static_cast<IUpdate*>(this));
+    UpdateManager::AddToUpdate(this);
     isInUpdateLoop = true;
 }
 

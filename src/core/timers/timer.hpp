@@ -24,6 +24,11 @@
 // Start registers the timer in the update loop; Stop and Dispose take it
 // out and stop following the clock. A timer that is destroyed without
 // Dispose disposes itself. Main thread only.
+//
+// The loop steps a timer through FrameStep, which it calls directly (a timer
+// registers as one, UpdateManager::AddToUpdate(Timer*)), not through the
+// virtual CustomUpdate; both make the same step, chosen by its direction.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,11 +44,11 @@ namespace Core {
 
 // Storage, chosen for the frame step: a running timer's step reads only
 // the timer's first two cache lines (the class is aligned to them), which
-// hold the value, the flags, the range in which no period callback is due
-// and, when the timer has exactly one time-changed callback, that callback
-// itself; the time-changed callbacks beyond the first, the period
-// callbacks, the finish callback and the clock bookkeeping lie behind them
-// and are read only when they are needed.
+// hold the value and the target, the flags, the range in which no period
+// callback is due and, when the timer has exactly one time-changed
+// callback, that callback itself; the time-changed callbacks beyond the
+// first, the period callbacks, the finish callback and the clock
+// bookkeeping lie behind them and are read only when they are needed.
 class alignas(64) Timer : public IUpdate {
 public:
     // One period callback: called when the value has moved by `period`
@@ -58,7 +63,10 @@ public:
         bool removed = false;
     };
 
-    Timer(bool shouldCheckTimeChanging, bool isIndependenceUpdate);
+    // Which way the frame step moves the value.
+    enum class Direction : std::uint8_t { Backward, Forward };
+
+    Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndependenceUpdate);
     ~Timer() override;
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -86,7 +94,27 @@ public:
     virtual void Start(float time, Engine::Action<> endCallback, Engine::Action<float> timeChangedCallback);
     // Stops counting, leaves the update loop and stops following the clock.
     virtual void Stop();
-    void CustomUpdate(float deltaTime) override = 0;
+    // The frame step; CustomUpdate makes the same. Inline: the loop calls it
+    // for every running timer in every frame.
+    //  - backward: the value moves down by the step; the frame that takes it
+    //    to 0 or below stops counting and calls the finish callback;
+    //  - forward: a value below the target moves up by the step; the first
+    //    frame that finds it at or past the target stops the timer and calls
+    //    the finish callback.
+    [[gnu::always_inline]] void FrameStep(float deltaTime) {
+        if (!isTimerActive) return;
+        if (direction == Direction::Backward) {
+            if (!SetCurrentTime(currentTime - deltaTime)) return;  // deleted by one of its callbacks
+            if (currentTime <= 0) [[unlikely]]
+                FinishBackward();
+        } else if (currentTime < targetTime) {
+            SetCurrentTime(currentTime + deltaTime);
+        } else {
+            FinishForward();
+        }
+    }
+    void CustomUpdate(float deltaTime) final { FrameStep(deltaTime); }
+    bool IsIndependenceUpdateInline() const { return isIndependenceUpdate; }
 
     void AddOnTimeChangedCallback(Engine::Action<float> callback);
     void RemoveOnTimeChangedCallback(const Engine::Action<float>& callback);
@@ -101,12 +129,18 @@ protected:
     [[gnu::always_inline]] bool SetCurrentTime(float value) {
         currentTime = value;
         if (soleTimeChanged) {
-            // Called from a copy, so that the callback may replace or drop
-            // it, or delete the timer; one it adds is called from the next
-            // change on.
-            const Engine::Action<float> callback = soleTimeChanged;
+            // The callback may replace or drop itself, or delete the timer;
+            // one it adds is called from the next change on. A callable that
+            // such a change could free while it runs (one held in a shared
+            // block) is called from a copy; any other is read out of the
+            // Action before the call, so it is called in place.
             Engine::DestructionWatch::Scope scope(watch);
-            callback(value);
+            if (soleTimeChanged.CallableInline()) [[likely]] {
+                soleTimeChanged(value);
+            } else {
+                const Engine::Action<float> callback = soleTimeChanged;
+                callback(value);
+            }
             if (scope.Destroyed()) return false;
         } else if (!onTimeChanged.IsNone() && !onTimeChanged.Invoke(value)) {
             return false;  // the list is a member: gone only with the timer
@@ -123,10 +157,12 @@ protected:
     // The members the frame step reads come first, within the first two
     // cache lines (see the storage note above the class).
     float currentTime = 0;
+    float targetTime = 0;
     bool isTimerActive = false;
     bool isIndependenceUpdate = false;
 
 private:
+    const Direction direction;
     bool quietKnown = false;
     bool hasRemovedPeriods = false;
     // Lets a change learn that one of its callbacks deleted the timer.
@@ -147,7 +183,6 @@ private:
 protected:
     std::vector<EventInfo> eventInfos;
     Engine::MulticastAction<float> onTimeChanged;
-    float targetTime = 0;
 
 private:
     int periodWalks = 0;  // changes announcing their period callbacks
@@ -172,6 +207,9 @@ private:
     void FindQuietRange();
     // The period callbacks' part of SetCurrentTime.
     bool CallDuePeriodCallbacks(float value);
+    // The finishing frames of FrameStep.
+    void FinishBackward();
+    void FinishForward();
 
     Engine::Subscription pauseSubscription;
     Engine::Subscription dateTimeSubscription;

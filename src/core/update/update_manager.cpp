@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/timers/timer.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -24,6 +25,8 @@ UpdateManager* UpdateManager::FindCurrent() {
     current = Instance();
     return current;
 }
+
+void UpdateManager::AddToUpdate(Timer* timer) { Current()->updates.Add(timer, true); }
 
 void UpdateManager::CallInNextUpdate(std::function<void(float)> action) {
     UpdateManager* self = Instance();
@@ -65,21 +68,31 @@ void UpdateManager::Update() {
         }
         callInNextUpdateFrameCount = -1;
     }
-    updates.Walk([this, deltaTime](IUpdate* value) {
-        if (CanUpdate() || value->IsIndependenceUpdate()) value->CustomUpdate(deltaTime);
+    // Inlined into both of the list's walks (update_list.hpp).
+    updates.Walk([ this, deltaTime ](IUpdate * value, bool isTimer) __attribute__((always_inline)) {
+        // The other objects' call is laid out as the straight path: the
+        // timer's step is longer, so its jump weighs less.
+        if (!isTimer) [[likely]] {
+            if (CanUpdate() || value->IsIndependenceUpdate()) value->CustomUpdate(deltaTime);
+            return;
+        }
+        // Marked only by AddToUpdate(Timer*): a timer's step, made here
+        // without the virtual call.
+        Timer* timer = static_cast<Timer*>(value);
+        if (CanUpdate() || timer->IsIndependenceUpdateInline()) timer->FrameStep(deltaTime);
     });
 }
 
 void UpdateManager::FixedUpdate() {
     if (!CanUpdate()) return;
     float fixedDeltaTime = Engine::Time::fixedDeltaTime();
-    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value) { value->CustomFixedUpdate(fixedDeltaTime); });
+    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value, bool) { value->CustomFixedUpdate(fixedDeltaTime); });
 }
 
 void UpdateManager::LateUpdate() {
     if (!CanUpdate()) return;
     float deltaTime = Engine::Time::deltaTime();
-    lateUpdates.Walk([deltaTime](ILateUpdate* value) { value->CustomLateUpdate(deltaTime); });
+    lateUpdates.Walk([deltaTime](ILateUpdate* value, bool) { value->CustomLateUpdate(deltaTime); });
 }
 
 }  // namespace Core

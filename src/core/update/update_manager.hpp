@@ -13,7 +13,11 @@
 // walk, by itself or by anyone, is not called again in it, so an object may
 // remove and destroy any other (or itself) during its call. The loop itself
 // may be destroyed during a walk; the walk then stops. The per-frame walk
-// allocates nothing.
+// allocates nothing. A timer is registered marked (its own AddToUpdate), and
+// the walk makes its step itself (Timer::FrameStep, no virtual call), in its
+// place in the order; every other object gets CustomUpdate (a timer's
+// CustomUpdate makes the same step, for the walks that see it unmarked,
+// update_list.hpp).
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -26,12 +30,17 @@
 
 namespace Core {
 
+class Timer;
+
 class UpdateManager : public FyrnCommon::Singleton::Singleton<UpdateManager> {
 public:
     static Engine::Event<bool>& OnCanUpdateChange();
 
     // Inline: timers and other short-lived objects register and leave often.
     static void AddToUpdate(IUpdate* object) { Current()->updates.Add(object); }
+    // A timer: the walk makes its step itself. It leaves through
+    // RemoveFromUpdate(IUpdate*).
+    static void AddToUpdate(Timer* timer);
     static void AddToUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Add(object); }
     static void AddToUpdate(ILateUpdate* object) { Current()->lateUpdates.Add(object); }
     static void RemoveFromUpdate(IUpdate* object) { Current()->updates.Remove(object); }

@@ -2,7 +2,10 @@
 // VipManager: the VIP status (application-wide, made in the VIP
 // sub-container). This is the part the containers make: it holds its
 // constructor arguments (the remote VIP record and the VIP savings) and the
-// VIP controllers it is given as a list; the VIP status completes it.
+// VIP controllers it is given as a list, and its model: whether VIP is
+// active, available in the remote record and on sale (set by the VIP
+// status; tests set them), with OnVipActivityChanged raised when the
+// activity changes. The VIP status completes it.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,8 +14,28 @@
 #include "offers/vip/vip_controllers.hpp"
 #include "offers/vip_remote_config.hpp"
 #include "platform/di/container.hpp"
+#include "platform/events/event.hpp"
 
 namespace Vip {
+
+class VipModel {
+public:
+    Engine::Event<bool> OnVipActivityChanged;
+
+    bool isVipActive = false;
+    // VIP offered by the remote VIP record.
+    bool isVipAvailable = false;
+    // The VIP UI may be shown (VIP on sale).
+    bool isAvailableToBuy = false;
+
+    bool IsVipActiveAndAvailable() const { return isVipActive && isVipAvailable; }
+    bool IsAvailableToBuyOrActive() const { return isAvailableToBuy || isVipActive; }
+    void SetVipActive(bool isActive) {
+        if (isActive == isVipActive) return;
+        isVipActive = isActive;
+        OnVipActivityChanged.Raise(isActive);
+    }
+};
 
 class VipManager : public Engine::DI::IInjectable {
 public:
@@ -26,6 +49,7 @@ public:
     std::shared_ptr<Configs::VipRemoteConfig> vipRemoteInfo;
     Core::Vip::Save::IVipSavings* vipSavings;
     std::vector<VipController*> controllers;
+    VipModel model;
 };
 
 }  // namespace Vip

@@ -105,6 +105,13 @@ public:
     bool TargetDestroyed() const noexcept {
         return identity_ == 0 && held_ && *static_cast<Object* const*>(held_.get()) == nullptr;
     }
+    // True when a call needs nothing that destroying this Action (even its
+    // last copy) during the call would free: a member function, a free
+    // function or a callable kept in the Action itself, which the call
+    // copies out before entering it. False for a callable held in a block
+    // the copies share: a caller whose Action may be dropped, replaced or
+    // destroyed with its owner by the call itself calls that one from a copy.
+    bool CallableInline() const noexcept { return identity_ == 0 || !held_; }
     // The identity of an Action made from a callable, shared by its copies;
     // 0 for the other kinds.
     std::uint64_t Identity() const noexcept { return identity_; }

@@ -69,8 +69,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("SetParent: the object is not owned by a scene or a parent");
         return;
     }
-    if (newParent != nullptr) Hierarchy::AttachChild(std::move(owned), *newParent->gameObject());
-    else Hierarchy::AttachRoot(std::move(owned), scene);
+    if (newParent != nullptr)
+        Hierarchy::AttachChild(std::move(owned), *newParent->gameObject());
+    else
+        Hierarchy::AttachRoot(std::move(owned), scene);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -137,6 +139,14 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move((*list)[static_cast<std::size_t>(current)]);
     list->erase(list->begin() + current);
     list->insert(list->begin() + index, std::move(owned));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays, int siblingIndex) {
+    SetParent(parent, worldPositionStays);
+    if (siblingIndex < 0)
+        SetAsLastSibling();
+    else
+        SetSiblingIndex(siblingIndex);
 }
 
 void Transform::SetAsLastSibling() {
@@ -213,14 +223,18 @@ glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
-    if (relativeTo == Space::World) SetPosition(position() + translation);
-    else SetPosition(position() + TransformDirection(translation));
+    if (relativeTo == Space::World)
+        SetPosition(position() + translation);
+    else
+        SetPosition(position() + TransformDirection(translation));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat delta = EulerToQuaternion(eulerDegrees);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * delta;
-    else SetRotation(delta * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = localRotation_ * delta;
+    else
+        SetRotation(delta * rotation());
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -19,6 +19,9 @@ public:
     // Hierarchy.
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Re-parents, then takes that place among the new siblings (clamped; a
+    // negative index: the last place).
+    void SetParent(Transform* parent, bool worldPositionStays, int siblingIndex);
     int childCount() const;
     Transform* GetChild(int index) const;
     Transform* Find(const std::string& path) const;  // "a/b/c" below this transform

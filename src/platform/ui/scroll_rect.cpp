@@ -237,6 +237,20 @@ void ScrollRect::LateUpdate() {
     }
 }
 
+float ScrollRect::ViewportWorldBottom() const {
+    const RectTransform* view = ViewRect();
+    if (view == nullptr) return 0;
+    const auto corners = view->GetWorldCorners();
+    return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+}
+
+float ScrollRect::ViewportWorldTop() const {
+    const RectTransform* view = ViewRect();
+    if (view == nullptr) return 0;
+    const auto corners = view->GetWorldCorners();
+    return std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = glm::vec2(0.0f); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {

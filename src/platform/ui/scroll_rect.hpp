@@ -19,6 +19,11 @@
 // its motion on that axis. onValueChanged carries the normalized position
 // whenever the content or the bounds changed in a frame (the component's
 // LateUpdate, on real time).
+//
+// A drag that another object took (a list item that decides between
+// dragging itself and scrolling its list) may be passed on: OnBeginDrag,
+// OnDrag and OnEndDrag take the pointer data as the item received it, and
+// the content follows as if the scroll view had been dragged.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
@@ -63,6 +68,10 @@ public:
     void SetVelocity(glm::vec2 value) { velocity_ = value; }
     void StopMovement() { velocity_ = glm::vec2(0.0f); }
     bool IsDragging() const { return dragging_; }
+    // The world-space height of the viewport's lower and upper edges (0
+    // without a viewport rect), for telling which content lies in view.
+    float ViewportWorldBottom() const;
+    float ViewportWorldTop() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,10 +9,12 @@
 // UI::IAbilitiesFeature.
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/logging/fyrn_logger.hpp"
 #include "inventory/currency/views/currency_view_services.hpp"
 #include "platform/di/container.hpp"
+#include "skills/abilities/extra_resource_skill.hpp"
 #include "skills/ability_factory.hpp"
 #include "skills/i_skills_savings.hpp"
 #include "skills/player_abilities_config.hpp"
@@ -23,6 +25,12 @@ class PlayerAbilitiesModel {
 public:
     bool IsEnabled() const { return isEnabled; }
     bool isEnabled = false;
+};
+
+// The abilities module: the skill of each ability, in the module's order.
+class AbilityModule {
+public:
+    std::vector<std::shared_ptr<Skill>> skills;
 };
 
 class PlayerAbilitiesManager : public UI::IAbilitiesFeature {
@@ -42,6 +50,12 @@ public:
     explicit PlayerAbilitiesManager(bool isEnabled) { model.isEnabled = isEnabled; }
 
     const PlayerAbilitiesModel& Model() const { return model; }
+    // The abilities module once it exists (SetSkillModule; none by default).
+    bool TryGetSkillModule(const AbilityModule*& abilityModule) const {
+        abilityModule = skillModule.get();
+        return abilityModule != nullptr;
+    }
+    void SetSkillModule(std::shared_ptr<AbilityModule> module) { skillModule = std::move(module); }
     bool IsAbilitiesEnabled() const override { return model.IsEnabled(); }
 
     PlayerAbilitiesConfig playerAbilitiesConfig;
@@ -49,6 +63,9 @@ public:
     std::shared_ptr<AbilityFactory> abilityFactory;
     std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger;
     PlayerAbilitiesModel model;
+
+private:
+    std::shared_ptr<AbilityModule> skillModule;
 };
 
 }  // namespace Skills

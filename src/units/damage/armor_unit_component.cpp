@@ -22,6 +22,31 @@ int ArmorUnitComponent::BlockedPart(float share, int damage) {
     return std::clamp(blocked, 0, std::max(damage, 0));
 }
 
+ArmorUnitComponent::~ArmorUnitComponent() { DisposeBarController(); }
+
+void ArmorUnitComponent::UnitSpawned() {
+    EquipmentUnitComponent<Character::Inventory::BackpackArmorItem>::UnitSpawned();
+    DisposeBarController();
+    if (!armorBarTemplate) return;
+    barViewController =
+        std::make_unique<ArmorBarViewController>(armorBarTemplate.Get(), factorForShowBar, AttachedObject());
+}
+
+void ArmorUnitComponent::Kill(const std::string& killerName, const DamageableInfo& killedAttackInfo) {
+    EquipmentUnitComponent<Character::Inventory::BackpackArmorItem>::Kill(killerName, killedAttackInfo);
+    DisposeBarController();
+}
+
+void ArmorUnitComponent::OnDestroy() {
+    EquipmentUnitComponent<Character::Inventory::BackpackArmorItem>::OnDestroy();
+    DisposeBarController();
+}
+
+void ArmorUnitComponent::DisposeBarController() {
+    if (barViewController) barViewController->Dispose();
+    barViewController.reset();
+}
+
 void ArmorUnitComponent::Initialize(BaseObject* model) {
     EquipmentUnitComponent<Character::Inventory::BackpackArmorItem>::Initialize(model);
     CheckShare(defaultDamageBlock, "the unit's default armour");

@@ -12,15 +12,19 @@
 //   negative damage, which healed. A share outside 0 .. 1 is logged once
 //   when the template's defaults or an item's record give it.
 //
-// The armour bar (a ProgressBarView over the unit) is not part of this
-// component yet.
+// With an armorBarTemplate the unit shows its pool as a bar over it
+// (ArmorBarViewController), made at every spawn and disposed at the kill
+// and when the component goes.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "inventory/items/backpack_armor_item.hpp"
+#include "platform/object/object.hpp"
 #include "units/core/i_overridable_component.hpp"
+#include "units/core/unit_ui.hpp"
+#include "units/damage/armor_bar_view_controller.hpp"
 #include "units/damage/i_damage_blocker.hpp"
 #include "units/equipment/equipment_unit_component.hpp"
 
@@ -35,10 +39,16 @@ public:
     float defaultDamageBlock = 0;
     bool isInfiniteArmor = false;
     float defaultArmorCount = 0;
+    Engine::Ref<UnitProgressBar> armorBarTemplate;
     float factorForShowBar = 0;
+
+    ~ArmorUnitComponent() override;
 
     using UnitComponent<BaseObject>::Initialize;
     void Initialize(BaseObject* model) override;
+    void UnitSpawned() override;
+    void Kill(const std::string& killerName, const DamageableInfo& killedAttackInfo) override;
+    void OnDestroy() override;
 
     void TryEquipItem(const ArmorItemPtr& item) override;
     void TryUnEquipItem(const ArmorItemPtr& item) override;
@@ -64,18 +74,21 @@ public:
     float MaxArmor() const { return maxArmor; }
     void ReduceArmorAmount(float amount);
     const ArmorItemPtr& ArmorItem() const { return armorItem; }
+    ArmorBarViewController* BarViewController() const { return barViewController.get(); }
 
     std::type_index OverridingDataType() const override;
     void TryApplyOverridingData(const IOverridingData* data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     BOOST_DESCRIBE_CLASS(ArmorUnitComponent, (),
-                         (clothesParent, defaultDamageBlock, isInfiniteArmor, defaultArmorCount, factorForShowBar), (),
-                         ())
+                         (clothesParent, defaultDamageBlock, isInfiniteArmor, defaultArmorCount, armorBarTemplate,
+                          factorForShowBar),
+                         (), ())
 
 private:
     void EquipItem(const ArmorItemPtr& item, bool isInitialization);
     void WriteToItem();
+    void DisposeBarController();
     static void CheckShare(float share, const std::string& source);
 
     float currentDamageBlock = 0;
@@ -84,6 +97,7 @@ private:
     ArmorItemPtr armorItem;
     std::map<std::string, float> additionalArmor;
     Engine::Event<ArmorType, float> armorCountChanged_;
+    std::unique_ptr<ArmorBarViewController> barViewController;
 };
 
 }  // namespace Units

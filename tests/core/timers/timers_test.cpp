@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -216,11 +217,22 @@ TEST_F(TimerTest, ATimerMayBeDeletedFromAnyOfItsCallbacks) {
         std::function<void(Timer& timer)> trigger;  // none: frames only
     };
     auto frames = std::function<void(Timer&)>();
+    // The deleting callable of the case that keeps it in its Action (it
+    // holds only a pointer to this).
+    std::function<void()> dropOfSmallCallable;
     const std::vector<Case> cases = {
         {"time changed, in a frame", false,
          [](Timer& t, auto drop) {
              t.AddOnTimeChangedCallback([drop](float v) {
                  if (v < 9.5f) drop();
+             });
+         },
+         frames},
+        {"time changed, a callable kept in its action, in a frame", false,
+         [&dropOfSmallCallable](Timer& t, auto drop) {
+             dropOfSmallCallable = drop;
+             t.AddOnTimeChangedCallback([dropping = &dropOfSmallCallable](float v) {
+                 if (v < 9.5f) (*dropping)();
              });
          },
          frames},
@@ -290,6 +302,8 @@ TEST_F(TimerTest, ChangeCallbacksKeepTheirOrderAndTheChangeRulesAsTheyComeAndGo)
         std::string firstChange, secondChange;
     };
     std::deque<Engine::Action<float>> kept;  // Actions that name themselves
+    // Each: an Action that names itself, and the two it calls and adds.
+    std::deque<std::array<Engine::Action<float>, 3>> trios;
     const std::vector<Case> cases = {
         {"one adds another during its call",
          [](BackwardTimer& t, auto logging) {
@@ -312,6 +326,21 @@ TEST_F(TimerTest, ChangeCallbacksKeepTheirOrderAndTheChangeRulesAsTheyComeAndGo)
                  t.AddOnTimeChangedCallback(b);
              };
              t.AddOnTimeChangedCallback(*self);
+         },
+         "a", "b"},
+        {"one kept in its action replaces itself during its call",
+         [&trios](BackwardTimer& t, auto logging) {
+             auto& trio = trios.emplace_back();
+             trio[1] = logging('a');
+             trio[2] = logging('b');
+             // Two pointers: the callable lives in the Action itself.
+             trio[0] = [&t, actions = &trio](float v) {
+                 (*actions)[1](v);
+                 t.RemoveOnTimeChangedCallback((*actions)[0]);
+                 t.AddOnTimeChangedCallback((*actions)[2]);
+             };
+             ASSERT_TRUE(trio[0].CallableInline());
+             t.AddOnTimeChangedCallback(trio[0]);
          },
          "a", "b"},
         {"the first of two removed, a third added",

@@ -1,11 +1,13 @@
 // The two damage blockers: armour (share, pool, the float rounding, the
-// clamp of the blocked part) and clothes (block share by armour amount and
+// clamp of the blocked part, the bar over the unit) and clothes (block share by armour amount and
 // coefficient, wear, crash and the unequip after the event, the coefficient
 // fallback, the start pack once per save and its armour conversion over the
 // three storages).
 #include <gtest/gtest.h>
 
 #include "app/item_services.hpp"
+#include "behaviour/progress_bar_view.hpp"
+#include "behaviour/unit_object_ui.hpp"
 #include "combat/items/backpack_clothes_item.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/items/item_additional_info.hpp"
@@ -14,6 +16,8 @@
 #include "level/in_game_notification_manager.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/clothes_savings.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
 #include "units/core/enemy.hpp"
 #include "units/damage/armor_unit_component.hpp"
 #include "units/damage/damage_notification_unit_component.hpp"
@@ -38,6 +42,7 @@ public:
         UnitBuilder<Units::Enemy> builder("Zombie");
         builder.unit->unitType = Units::UnitType::Zombie;
         builder.unit->rotationTransform = builder.AddChild("Upper");
+        if (withUiAnchor) builder.unit->uiTransform = builder.AddChild("UiAnchor");
         unitModel = builder.AddModel();
         health = builder.Add<Units::HealthUnitComponent>();
         health->defaultHealthCount = 1000;
@@ -67,6 +72,7 @@ public:
     Units::DamageableUnitComponent* damageable = nullptr;
     Units::DamageNotificationUnitComponent* numbers = nullptr;
     Level::InGameNotificationManager* manager = nullptr;
+    bool withUiAnchor = false;
     int hits = 0;
     Engine::Subscription hitSubscription;
 };
@@ -140,6 +146,108 @@ TEST_F(BlockersTest, AnArmourItemGivesThePoolAndTakingItOffLeavesTheDefaults) {
     EXPECT_FLOAT_EQ(armour->CurrentAmount(), 4) << "the additional armour only";
     EXPECT_FLOAT_EQ(armour->MaxArmor(), 20);
     EXPECT_FLOAT_EQ(armour->BlockDamagePercent(), 0.1f);
+}
+
+// ---- The armour bar ----
+
+// A zombie with a UI anchor whose armour (share 0.5, pool 100) shows the
+// sample bar.
+class ArmourBarTest : public BlockersTest {
+public:
+    Units::ArmorUnitComponent* Build(float factorForShow, bool withUi = true) {
+        withUiAnchor = withUi;
+        auto* barTemplate =
+            Engine::Resources::LoadTemplate("units/ArmorBar")->GetComponent<Behaviour::ProgressBarView>();
+        return BuildZombie<Units::ArmorUnitComponent>([&](Units::ArmorUnitComponent& a) {
+            a.defaultDamageBlock = 0.5f;
+            a.defaultArmorCount = 100;
+            a.armorBarTemplate = barTemplate;
+            a.factorForShowBar = factorForShow;
+        });
+    }
+    static Behaviour::ProgressBarView* Bar(const Units::ArmorUnitComponent& armour) {
+        const Units::ArmorBarViewController* controller = armour.BarViewController();
+        return controller != nullptr ? dynamic_cast<Behaviour::ProgressBarView*>(controller->Bar()) : nullptr;
+    }
+    Behaviour::UnitObjectUi* Ui() const { return dynamic_cast<Behaviour::UnitObjectUi*>(zombie->UnitObjectUi()); }
+};
+
+TEST_F(ArmourBarTest, TheBarFollowsThePoolAndShowsOnlyWithinTheFactor) {
+    Units::ArmorUnitComponent* armour = Build(0.5f);
+    ASSERT_NE(armour->BarViewController(), nullptr);
+    EXPECT_EQ(Bar(*armour), nullptr) << "a full pool is above 0.5: no bar yet";
+    struct Step {
+        const char* name;
+        float reduce;
+        int amount;
+        float factor;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"above the factor: made, hidden", 10, 90, 0.9f, false}, {"within it: shown", 50.5f, 40, 0.395f, true},
+        {"at the factor itself: shown", -10.5f, 50, 0.5f, true}, {"an empty pool: hidden", 50, 0, 0, false},
+        {"below 0: still hidden", 5, -5, -0.05f, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        armour->ReduceArmorAmount(step.reduce);
+        Behaviour::ProgressBarView* bar = Bar(*armour);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->Amount(), step.amount) << "the pool rounded up";
+        EXPECT_NEAR(bar->Factor(), step.factor, 1e-5f);
+        EXPECT_EQ(bar->IsShown(), step.shown);
+    }
+    EXPECT_EQ(Ui()->ElementCount(), 1) << "one bar, refreshed";
+}
+
+TEST_F(ArmourBarTest, ABarShownAtSpawnReadsThePoolAndAUnitWithoutUiHasNone) {
+    Units::ArmorUnitComponent* armour = Build(1.0f);
+    Behaviour::ProgressBarView* bar = Bar(*armour);
+    ASSERT_NE(bar, nullptr) << "a factor of 1 is within 1: made and shown at spawn";
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->Amount(), 100) << "not 0 over a full pool";
+    Hit(10);
+    EXPECT_EQ(bar->Amount(), 95) << "a blocked hit refreshes it";
+
+    Units::ArmorUnitComponent* noUi = Build(1.0f, false);
+    ASSERT_NE(noUi->BarViewController(), nullptr);
+    noUi->ReduceArmorAmount(30);
+    EXPECT_EQ(Bar(*noUi), nullptr) << "no UI anchor: no bar";
+}
+
+TEST_F(ArmourBarTest, ABarDroppedByTheUiIsRemadeAndTheKillTakesItAway) {
+    Units::ArmorUnitComponent* armour = Build(1.0f);
+    Behaviour::ProgressBarView* first = Bar(*armour);
+    ASSERT_NE(first, nullptr);
+    Behaviour::UnitObjectUi* ui = Ui();
+    ui->RemoveUnitUiElement(first);
+    EXPECT_EQ(Bar(*armour), nullptr) << "forgotten when the UI drops it";
+    armour->ReduceArmorAmount(20);
+    ASSERT_NE(Bar(*armour), nullptr) << "made again on the next change";
+    EXPECT_EQ(Bar(*armour)->Amount(), 80);
+    EXPECT_EQ(ui->ElementCount(), 1);
+
+    zombie->Kill("k", nullptr, DamageableInfo());
+    EXPECT_EQ(armour->BarViewController(), nullptr) << "disposed at the kill";
+    EXPECT_EQ(ui->ElementCount(), 0);
+    armour->ReduceArmorAmount(20);
+    EXPECT_EQ(ui->ElementCount(), 0) << "a change after the kill shows nothing";
+}
+
+TEST_F(ArmourBarTest, NothingIsCalledOnTheBarOrTheControllerAfterTheirObjectsWent) {
+    Units::ArmorUnitComponent* armour = Build(1.0f);
+    ASSERT_NE(Bar(*armour), nullptr);
+    // The UI holder goes first: the next change makes a bar on a new holder.
+    Engine::DestroyImmediate(Ui()->gameObject());
+    armour->ReduceArmorAmount(10);
+    ASSERT_NE(Bar(*armour), nullptr);
+    EXPECT_EQ(Bar(*armour)->Amount(), 90);
+    // The armour goes with its object while its bar is shown.
+    Engine::GameObject* object = zombie->gameObject();
+    Engine::Ref<Behaviour::ProgressBarView> bar(Bar(*armour));
+    Engine::DestroyImmediate(object);
+    StepFrames(2);
+    EXPECT_FALSE(bar && bar->IsShown() && bar->gameObject()->activeInHierarchy()) << "not left showing";
 }
 
 // ---- Clothes ----

@@ -1,0 +1,63 @@
+#include "units/damage/armor_bar_view_controller.hpp"
+
+#include "units/core/base_object.hpp"
+#include "units/damage/armor_unit_component.hpp"
+
+namespace Units {
+
+ArmorBarViewController::ArmorBarViewController(UnitProgressBar* barTemplate, float factorForShow, BaseObject* unit)
+    : barTemplate(barTemplate), factorForShow(factorForShow), unit(unit) {
+    if (unit != nullptr) armour = unit->GetUnitComponent<ArmorUnitComponent>();
+    if (!armour) return;
+    armourChanged = armour->OnArmorCountChanged().Subscribe(
+        [this](ArmorType armorType, float amount) { OnArmorCountChanged(armorType, amount); });
+    if (!IsFactorShown()) return;
+    if (UnitProgressBar* shown = GetOrCreateBar()) shown->TryShow(false);
+}
+
+ArmorBarViewController::~ArmorBarViewController() { Dispose(); }
+
+void ArmorBarViewController::Dispose() {
+    armourChanged.Reset();
+    isDisposed = true;
+    if (!bar) return;
+    UnitProgressBar* removed = bar.Get();
+    bar.Reset();
+    if (barHolder) barHolder->RemoveUnitUiElement(removed);
+    barHolder.Reset();
+}
+
+void ArmorBarViewController::ElementRemoved(UnitUiElement* element) {
+    if (bar.Get() == element) bar.Reset();
+}
+
+bool ArmorBarViewController::IsFactorShown() const {
+    const float factor = armour ? armour->CurrentFactor() : 0.0f;
+    return factor > 0 && factor <= factorForShow;
+}
+
+UnitProgressBar* ArmorBarViewController::GetOrCreateBar() {
+    if (bar) return bar.Get();
+    if (!barTemplate || !unit || !armour) return nullptr;
+    IUnitUi* ui = unit->UnitObjectUi();
+    if (ui == nullptr) return nullptr;
+    bar = ui->CreateUnitUiElement(barTemplate.Get(), this);
+    if (!bar) return nullptr;
+    barHolder = ui;
+    bar->Initialize(armour->CurrentIntAmount(), armour->CurrentFactor());
+    return bar.Get();
+}
+
+void ArmorBarViewController::OnArmorCountChanged(ArmorType armorType, float amount) {
+    (void)amount;
+    if (isDisposed || armorType != ArmorType::Default) return;
+    UnitProgressBar* shown = GetOrCreateBar();
+    if (shown == nullptr || !armour) return;
+    shown->ChangeAmount(armour->CurrentIntAmount(), armour->CurrentFactor());
+    if (IsFactorShown())
+        shown->TryShow(false);
+    else
+        shown->TryHide(false, false);
+}
+
+}  // namespace Units
