@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/settings/backpack_item_type.hpp"
 
@@ -49,7 +50,9 @@ public:
     virtual std::string KeyWithoutPrefix() const = 0;
     // Marks the item crafted; there is no way back.
     virtual void SetCrafted() = 0;
-    virtual void SetAdditionalSaveData(std::string data) = 0;
+    // Replaces the item's additional data with a copy of `data`; the item's
+    // own text keeps its storage, so a same-sized write allocates nothing.
+    virtual void SetAdditionalSaveData(std::string_view data) = 0;
     // None (empty), or the action that takes the item's place when it is
     // added to the player's storage.
     virtual AddItemAction CustomAddItemAction() const = 0;

@@ -27,8 +27,8 @@ bool BackpackWeaponItem::ShouldKeepAfterDeath() const {
     return shouldKeepAfterDeath || ::Inventory::WeaponDataFactory::ShouldKeepAfterDeath(*this);
 }
 
-void BackpackWeaponItem::SetAdditionalSaveData(std::string data) {
-    BackpackItem::SetAdditionalSaveData(std::move(data));
+void BackpackWeaponItem::SetAdditionalSaveData(std::string_view data) {
+    BackpackItem::SetAdditionalSaveData(data);
     savedInfo_.reset();
 }
 

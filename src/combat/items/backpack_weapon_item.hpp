@@ -14,6 +14,7 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "inventory/items/backpack_item.hpp"
 #include "inventory/items/i_equippable_item.hpp"
@@ -44,7 +45,7 @@ public:
     bool CanBeSavedInLoseBackpack() const override { return IsCrafted(); }
     bool ShouldKeepAfterDeath() const override;
     std::string KeyWithoutPrefix() const override { return KeyWithout(ITEM_KEY_PREFIX); }
-    void SetAdditionalSaveData(std::string data) override;
+    void SetAdditionalSaveData(std::string_view data) override;
     std::shared_ptr<::Inventory::IBackpackItem> Clone() const override {
         return std::make_shared<BackpackWeaponItem>(*this);
     }

@@ -41,7 +41,7 @@ public:
     bool ShouldKeepAfterDeath() const override;
     bool ShouldUnEquipAfterDeath() const override { return true; }
     void SetCrafted() override { isCrafted = true; }
-    void SetAdditionalSaveData(std::string data) override { additionalSaveData = std::move(data); }
+    void SetAdditionalSaveData(std::string_view data) override { additionalSaveData.assign(data); }
     AddItemAction CustomAddItemAction() const override { return {}; }
     void OnDestroy() override {}
     // A kind that holds nothing by reference: the member-wise copy.

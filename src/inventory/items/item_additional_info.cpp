@@ -33,6 +33,8 @@ void WeaponAdditionalSavedInfo::CopyFrom(const WeaponAdditionalSavedInfo& other)
 
 std::string ClothesAdditionalInfo::GetSavedData() const { return Persistence::FyrnJson::ToJson(*this, true); }
 
+void ClothesAdditionalInfo::WriteSavedData(std::string& out) const { Persistence::FyrnJson::ToJson(*this, true, out); }
+
 void ClothesAdditionalInfo::InitializeFromAdditionalData(const std::string& text) {
     durabilityPercent = Read<ClothesAdditionalInfo>(text).durabilityPercent;
 }

@@ -68,6 +68,9 @@ public:
     explicit ClothesAdditionalInfo(float durabilityPercent) : durabilityPercent(durabilityPercent) {}
 
     std::string GetSavedData() const override;
+    // GetSavedData into `out`, reusing its storage: a hit writes the percent
+    // this way without allocating.
+    void WriteSavedData(std::string& out) const;
     void InitializeFromAdditionalData(const std::string& text) override;
 
     BOOST_DESCRIBE_CLASS(ClothesAdditionalInfo, (), (durabilityPercent), (), ())

@@ -35,6 +35,12 @@ public:
         return Engine::ToJson(value, FormOf(shouldUseEngineJson));
     }
 
+    // ToJson into `out`, reusing its storage (Engine::ToJson).
+    template <class T>
+    static void ToJson(const T& value, bool shouldUseEngineJson, std::string& out) {
+        Engine::ToJson(value, FormOf(shouldUseEngineJson), out);
+    }
+
     template <class T>
     static T GetFromJson(std::string_view value, T defaultValue, bool shouldUseEngineJson) {
         TryGetFromJson(value, defaultValue, shouldUseEngineJson);

@@ -91,20 +91,29 @@ template <class T>
 struct IsEngineTop<std::optional<T>> : std::bool_constant<IsDescribed<T>> {};
 }  // namespace json_detail
 
+// ToJson into `out`, whose text it replaces. The string's storage is reused:
+// a writer on the frame path that keeps its string allocates nothing once the
+// string has grown to the size of the text.
 template <class T>
-std::string ToJson(const T& value, JsonForm form) {
-    std::string out;
+void ToJson(const T& value, JsonForm form, std::string& out) {
+    out.clear();
     if (form == JsonForm::Engine) {
         if constexpr (IsDescribed<T>) {
             json_detail::WriteRecord(out, value, form);
         } else if constexpr (IsOptional<T>::value) {
-            if (value.has_value()) out = ToJson(*value, form);
+            if (value.has_value()) ToJson(*value, form, out);
         } else {
             out = "{}";
         }
-        return out;
+        return;
     }
     json_detail::WriteValue(out, value, form);
+}
+
+template <class T>
+std::string ToJson(const T& value, JsonForm form) {
+    std::string out;
+    ToJson(value, form, out);
     return out;
 }
 

@@ -55,7 +55,8 @@ void DamageBlockClothModification::Cancel(ClothModel& /*model*/, Units::BaseObje
 void DamageBlockClothModification::OnDurabilityChanged(ClothModel& model) {
     if (model.backpackItem == nullptr || model.maxDurability <= 0) return;
     const float percent = std::clamp(model.currentDurability / model.maxDurability, 0.0f, 1.0f);
-    model.backpackItem->SetAdditionalSaveData(Inventory::ClothesAdditionalInfo(percent).GetSavedData());
+    Inventory::ClothesAdditionalInfo(percent).WriteSavedData(savedDataText_);
+    model.backpackItem->SetAdditionalSaveData(savedDataText_);
 }
 
 std::map<Units::ArmorType, ArmorInfo> DamageBlockClothModification::CachedArmorInfos() const {

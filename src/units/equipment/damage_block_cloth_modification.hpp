@@ -11,6 +11,7 @@
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "units/damage/armor_type.hpp"
@@ -41,6 +42,12 @@ public:
     UI::StatInfos GetStats() const override;
 
     BOOST_DESCRIBE_CLASS(DamageBlockClothModification, (), (maxDurability, armorInfos), (), ())
+
+private:
+    // The percent's text, written here and copied into the item on every
+    // durability change; both strings keep their storage, so a hit allocates
+    // nothing.
+    std::string savedDataText_;
 };
 
 }  // namespace Combat

@@ -14,6 +14,7 @@
 #include "inventory/items/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/in_game_notification_manager.hpp"
+#include "persistence/json/fyrn_json.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "persistence/saving/savings/clothes_savings.hpp"
 #include "platform/object/object_api.hpp"
@@ -362,6 +363,33 @@ TEST_F(ClothesTest, AWornOutClothCrashesAndComesOffAfterTheDurabilityEvent) {
     EXPECT_EQ(cap->AdditionalSaveData(), Inventory::ClothesAdditionalInfo(0.75f).GetSavedData());
     EXPECT_FLOAT_EQ(clothes->GetArmorAmount(ArmorType::Default), 10) << "the broken cloth's armour is gone";
     EXPECT_EQ(clothes->EquippedVisual(Combat::EquipmentType::Body), nullptr);
+}
+
+TEST_F(ClothesTest, TheItemSavedRightAfterEachDurabilityChangeHoldsTheNewPercent) {
+    BuildWearer();
+    auto jacket = Wear("clothes_jacket", 100, 30);
+    Combat::ClothModel& model = *clothes->Clothers().front();
+    // The saved form of the item, read back as a load would.
+    auto savedPercent = [&] {
+        const std::string saved =
+            Persistence::FyrnJson::ToJson(static_cast<const Character::Inventory::BackpackClothesItem&>(*jacket), true);
+        auto loaded = Persistence::FyrnJson::GetFromJson(saved, Character::Inventory::BackpackClothesItem{}, true);
+        return Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
+                   loaded.additionalSaveData)
+            .durabilityPercent;
+    };
+    const std::vector<ArmorDamageInfo> infos{{1, ArmorType::Default}};
+    clothes->TryBlockDamage(50, infos);
+    EXPECT_FLOAT_EQ(savedPercent(), 0.99f) << "a hit";
+    // Texts of other lengths, shorter ones after longer ones: the reused
+    // storage holds the new text only, byte for byte the fresh form.
+    for (float durability : {33.3f, 50.0f, 100.0f, 12.34567f, 0.0f}) {
+        SCOPED_TRACE(durability);
+        model.SetCurrentDurability(durability);
+        const float percent = durability / 100;
+        EXPECT_EQ(jacket->AdditionalSaveData(), Inventory::ClothesAdditionalInfo(percent).GetSavedData());
+        EXPECT_FLOAT_EQ(savedPercent(), percent);
+    }
 }
 
 TEST_F(ClothesTest, ADurabilityIsReadFromTheItemAndAMissingVisualIsLogged) {
