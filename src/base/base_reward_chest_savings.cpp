@@ -26,7 +26,9 @@ void BaseRewardChestSavings::SetChestDespawnCountdownInfo(const Base::HideChestS
     CustomPrefs::SetObjectValue(REWARD_CHEST_DESPAWN_COUNTDOWN_SAVE_INFO, value, false, false);
 }
 
-bool BaseRewardChestSavings::IsFirstChestWasSpawned() const { return CustomPrefs::GetBool(FIRST_CHEST_WAS_SPAWNED, false); }
+bool BaseRewardChestSavings::IsFirstChestWasSpawned() const {
+    return CustomPrefs::GetBool(FIRST_CHEST_WAS_SPAWNED, false);
+}
 void BaseRewardChestSavings::SetIsFirstChestWasSpawned(bool value) const {
     CustomPrefs::SetBool(FIRST_CHEST_WAS_SPAWNED, value);
 }

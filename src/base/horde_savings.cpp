@@ -27,7 +27,9 @@ void HordeSavings::SetCurrentHordeSaveInfo(const Base::HordeAttackSaveInfo& valu
     CustomPrefs::SetObjectValue(HORDE_ATTACK_SAVE_INFO, value, false, true);
 }
 
-bool HordeSavings::ShouldShowPassedWindow() const { return CustomPrefs::GetBool(SHOULD_SHOW_PASSED_HORDE_WINDOW, false); }
+bool HordeSavings::ShouldShowPassedWindow() const {
+    return CustomPrefs::GetBool(SHOULD_SHOW_PASSED_HORDE_WINDOW, false);
+}
 void HordeSavings::SetShouldShowPassedWindow(bool value) const {
     CustomPrefs::SetBool(SHOULD_SHOW_PASSED_HORDE_WINDOW, value);
 }

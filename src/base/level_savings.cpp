@@ -151,7 +151,8 @@ std::shared_ptr<Level::LevelSaveData> LevelSavings::GetLevelSaveData(std::string
     return record;
 }
 
-void LevelSavings::SetLevelSaveData(std::string_view levelKey, const std::shared_ptr<Level::LevelSaveData>& value) const {
+void LevelSavings::SetLevelSaveData(std::string_view levelKey,
+                                    const std::shared_ptr<Level::LevelSaveData>& value) const {
     if (value == nullptr) {
         CustomPrefs::DeleteKey(LevelSaveDataKey(levelKey));
         return;
@@ -160,9 +161,10 @@ void LevelSavings::SetLevelSaveData(std::string_view levelKey, const std::shared
     CustomPrefs::SetObjectValue(LevelSaveDataKey(levelKey), *value, false, kEngine);
 }
 
-std::shared_ptr<Level::PermanentLevelSaveData> LevelSavings::GetPermanentLevelSaveData(std::string_view levelKey) const {
-    return std::make_shared<Level::PermanentLevelSaveData>(CustomPrefs::GetObjectValue(
-        PermanentLevelSaveDataKey(levelKey), Level::PermanentLevelSaveData{}, kEngine));
+std::shared_ptr<Level::PermanentLevelSaveData> LevelSavings::GetPermanentLevelSaveData(
+    std::string_view levelKey) const {
+    return std::make_shared<Level::PermanentLevelSaveData>(
+        CustomPrefs::GetObjectValue(PermanentLevelSaveDataKey(levelKey), Level::PermanentLevelSaveData{}, kEngine));
 }
 
 void LevelSavings::SetPermanentLevelSaveData(std::string_view levelKey,
@@ -186,7 +188,9 @@ void LevelSavings::SetHordeSpawnSaveInfo(const std::vector<Level::HordeSpawnSave
     CustomPrefs::SetObjectValue(HORDE_SPAWN_SAVE_INFO, value, false, kPackage);
 }
 
-std::string LevelSavings::CurrentTeleportPointExit() const { return CustomPrefs::GetString(CURRENT_TELEPORT_POINT_EXIT); }
+std::string LevelSavings::CurrentTeleportPointExit() const {
+    return CustomPrefs::GetString(CURRENT_TELEPORT_POINT_EXIT);
+}
 void LevelSavings::SetCurrentTeleportPointExit(std::string_view value) const {
     CustomPrefs::SetString(CURRENT_TELEPORT_POINT_EXIT, value);
 }

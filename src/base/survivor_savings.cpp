@@ -48,7 +48,8 @@ void SurvivorSavings::SetSurvivorRandomOfferKey(SurvivorUnitType sender, std::st
 }
 
 int SurvivorSavings::GetSurvivorRandomOfferSeed(SurvivorUnitType sender) const {
-    return CustomPrefs::GetInt(Key(SURVIVOR_OFFER_ORDER, sender), Engine::Random::Range(0, RANDOM_OFFER_SEED_MAX_VALUE));
+    return CustomPrefs::GetInt(Key(SURVIVOR_OFFER_ORDER, sender),
+                               Engine::Random::Range(0, RANDOM_OFFER_SEED_MAX_VALUE));
 }
 void SurvivorSavings::SetSurvivorRandomOfferSeed(SurvivorUnitType sender, int seed) const {
     CustomPrefs::SetInt(Key(SURVIVOR_OFFER_ORDER, sender), seed);

@@ -12,8 +12,8 @@ std::string ResourceConvertSavings::Key(const char* prefix, Crafting::ResourceCo
 
 Crafting::ResourceConvertSavedInfo ResourceConvertSavings::GetResourceConvertSavedInfo(
     Crafting::ResourceConverterType type) const {
-    return CustomPrefs::GetObjectValue(Key(RESOURCE_CONVERT_SAVED_INFO_PREFIX, type), Crafting::ResourceConvertSavedInfo{},
-                                       false);
+    return CustomPrefs::GetObjectValue(Key(RESOURCE_CONVERT_SAVED_INFO_PREFIX, type),
+                                       Crafting::ResourceConvertSavedInfo{}, false);
 }
 void ResourceConvertSavings::SetResourceConvertSavedInfo(const Crafting::ResourceConvertSavedInfo& info,
                                                          Crafting::ResourceConverterType type) const {

@@ -22,7 +22,9 @@ void StorageSavings::SetBackpackItems(std::string_view backpackKey, const Slots&
     CustomPrefs::SetObjectValue(BackpackItemsKey(backpackKey), value, false, kPackage);
 }
 
-Slots StorageSavings::EquippedItemsData() const { return CustomPrefs::GetObjectValue(EQUIPPED_ITEMS, Slots{}, kPackage); }
+Slots StorageSavings::EquippedItemsData() const {
+    return CustomPrefs::GetObjectValue(EQUIPPED_ITEMS, Slots{}, kPackage);
+}
 void StorageSavings::SetEquippedItemsData(const Slots& value) const {
     CustomPrefs::SetObjectValue(EQUIPPED_ITEMS, value, false, kPackage);
 }

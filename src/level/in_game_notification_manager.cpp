@@ -13,10 +13,10 @@ Engine::GameObject* InGameNotificationManager::ShowNotification(const Engine::Ga
     Engine::GameObject* notice =
         noticeTemplate != nullptr ? Engine::Instantiate(noticeTemplate, position, glm::quat(1, 0, 0, 0)) : nullptr;
     notices.push_back({Engine::Ref<Engine::GameObject>(notice), position});
-    Engine::Log::Info(
-        "Notification " +
-        Engine::Log::Printable(noticeTemplate != nullptr ? noticeTemplate->name() : std::string("none")) + " at (" +
-        Engine::Format("{0:0.##}, {1:0.##}, {2:0.##}", position.x, position.y, position.z) + ")");
+    Engine::Log::Info("Notification " +
+                      Engine::Log::Printable(noticeTemplate != nullptr ? noticeTemplate->name() : std::string("none")) +
+                      " at (" + Engine::Format("{0:0.##}, {1:0.##}, {2:0.##}", position.x, position.y, position.z) +
+                      ")");
     return notice;
 }
 

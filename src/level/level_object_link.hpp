@@ -32,8 +32,7 @@ public:
     // A member-wise copy.
     virtual std::unique_ptr<LevelObjectLink> Clone() const = 0;
     // Authoring: whether a changed key calls for an update; the base answers false.
-    virtual bool EditorKeyChanged(const LevelObjectsController& /*levelObjectsController*/,
-                                  bool& shouldUpdateObject) {
+    virtual bool EditorKeyChanged(const LevelObjectsController& /*levelObjectsController*/, bool& shouldUpdateObject) {
         shouldUpdateObject = false;
         return false;
     }

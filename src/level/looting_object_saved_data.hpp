@@ -26,9 +26,7 @@ public:
     std::vector<LevelObjects::LootObjectByOpenCount> OpenedCount;
 
     LootingObjectSavedData() = default;
-    std::shared_ptr<SavedObjectData> Clone() const override {
-        return std::make_shared<LootingObjectSavedData>(*this);
-    }
+    std::shared_ptr<SavedObjectData> Clone() const override { return std::make_shared<LootingObjectSavedData>(*this); }
 
     BOOST_DESCRIBE_CLASS(LootingObjectSavedData, (SavedObjectData),
                          (storedItems, canShowBubbleText, isOpenedOnce, unlockedConnectedLockedObjectsIndexes), (), ())

@@ -10,8 +10,8 @@ namespace Persistence {
 namespace {
 
 const Engine::TypeInfo& PlainRecordType() {
-    static const Engine::TypeInfo& info = Engine::RegisterRecord<Missions::MissionSavedInfo, Missions::MissionSavedInfo>(
-        "Missions.MissionSavedInfo");
+    static const Engine::TypeInfo& info =
+        Engine::RegisterRecord<Missions::MissionSavedInfo, Missions::MissionSavedInfo>("Missions.MissionSavedInfo");
     return info;
 }
 

@@ -5,7 +5,9 @@
 
 namespace Persistence {
 
-FortuneWheel::Models::FortuneWheelSavedData FortuneWheelSavings::FortuneWheelSavedData() const { return CustomPrefs::GetObjectValue(FORTUNE_WHEEL_SAVED_KEY, FortuneWheel::Models::FortuneWheelSavedData{}, false); }
+FortuneWheel::Models::FortuneWheelSavedData FortuneWheelSavings::FortuneWheelSavedData() const {
+    return CustomPrefs::GetObjectValue(FORTUNE_WHEEL_SAVED_KEY, FortuneWheel::Models::FortuneWheelSavedData{}, false);
+}
 void FortuneWheelSavings::SetFortuneWheelSavedData(const FortuneWheel::Models::FortuneWheelSavedData& value) const {
     CustomPrefs::SetObjectValue(FORTUNE_WHEEL_SAVED_KEY, value, false, false);
 }

@@ -5,16 +5,19 @@
 
 namespace Persistence {
 
-Progression::ExperienceSaveInfo PlayerStatsSavings::ExperienceSaveInfo() const { return CustomPrefs::GetObjectValue(EXPERIENCE_INFO, Progression::ExperienceSaveInfo{}, false); }
+Progression::ExperienceSaveInfo PlayerStatsSavings::ExperienceSaveInfo() const {
+    return CustomPrefs::GetObjectValue(EXPERIENCE_INFO, Progression::ExperienceSaveInfo{}, false);
+}
 void PlayerStatsSavings::SetExperienceSaveInfo(const Progression::ExperienceSaveInfo& value) const {
     CustomPrefs::SetObjectValue(EXPERIENCE_INFO, value, false, false);
 }
 
 Progression::PlayerUpgradeSaveData PlayerStatsSavings::GetSkillSaveData(std::string_view skill) const {
-    return CustomPrefs::GetObjectValue(std::string(skill) + PLAYER_SKILLS_DATA_KEY, Progression::PlayerUpgradeSaveData{},
-                                       false);
+    return CustomPrefs::GetObjectValue(std::string(skill) + PLAYER_SKILLS_DATA_KEY,
+                                       Progression::PlayerUpgradeSaveData{}, false);
 }
-void PlayerStatsSavings::SetSkillSaveData(std::string_view skill, const Progression::PlayerUpgradeSaveData& data) const {
+void PlayerStatsSavings::SetSkillSaveData(std::string_view skill,
+                                          const Progression::PlayerUpgradeSaveData& data) const {
     CustomPrefs::SetObjectValue(std::string(skill) + PLAYER_SKILLS_DATA_KEY, data, false, false);
 }
 

@@ -1,8 +1,8 @@
-#include <vector>
+#include "core/update/custom_linked_list.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/update/custom_linked_list.hpp"
+#include <vector>
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "core/custom_types/fyrn_date_time.hpp"
+
 #include <memory>
 #include <vector>
 
-#include "core/custom_types/fyrn_date_time.hpp"
 #include "fixtures/platform_test.hpp"
 #include "persistence/prefs/common_prefs.hpp"
 #include "persistence/prefs/custom_prefs.hpp"

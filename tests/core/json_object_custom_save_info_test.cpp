@@ -1,6 +1,7 @@
+#include "core/json/json_object_custom_save_info.hpp"
+
 #include <memory>
 
-#include "core/json/json_object_custom_save_info.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "persistence/json/fyrn_json.hpp"

@@ -1,5 +1,6 @@
-#include "core/singleton/settings_asset_singleton.hpp"
 #include "core/singleton/singleton.hpp"
+
+#include "core/singleton/settings_asset_singleton.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/resources/content_reader.hpp"
 

@@ -1,8 +1,9 @@
+#include "level/conditions/needed_levels_condition.hpp"
+
 #include <memory>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
-#include "level/conditions/needed_levels_condition.hpp"
 #include "level/current_level_link_manager.hpp"
 #include "level/level.hpp"
 #include "platform/object/game_object.hpp"

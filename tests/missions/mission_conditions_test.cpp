@@ -1,8 +1,9 @@
+#include "missions/conditions/mission_conditions.hpp"
+
 #include <memory>
 
 #include "core/conditions/conditions_handler.hpp"
 #include "fixtures/platform_test.hpp"
-#include "missions/conditions/mission_conditions.hpp"
 #include "missions/missions_manager.hpp"
 
 namespace {
@@ -29,7 +30,8 @@ TEST_F(MissionConditionsTest, MissionNumberAgainstTheCursor) {
     };
     const Case cases[] = {{{1, 9}, true}, {{2, 1}, true}, {{2, 3}, true}, {{2, 4}, false}, {{3, 1}, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(c.number.IsLessOrEqualToCurrent(), c.lessOrEqual) << c.number.chapterNumber << "." << c.number.missionNumber;
+        EXPECT_EQ(c.number.IsLessOrEqualToCurrent(), c.lessOrEqual)
+            << c.number.chapterNumber << "." << c.number.missionNumber;
         EXPECT_EQ(c.number.IsGreaterThanCurrent(), !c.lessOrEqual);
     }
     EXPECT_TRUE((MissionNumber{2, 1} > MissionNumber{1, 9}));

@@ -1,3 +1,5 @@
+#include "persistence/prefs/custom_prefs.hpp"
+
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -6,7 +8,6 @@
 
 #include "fixtures/platform_test.hpp"
 #include "persistence/prefs/common_prefs.hpp"
-#include "persistence/prefs/custom_prefs.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/time/clock.hpp"
 
@@ -56,8 +57,8 @@ TEST_F(CustomPrefsTest, DoublesAreG17TextAndReadBackBitForBit) {
 }
 
 TEST_F(CustomPrefsTest, DateTimesAreTheirBinaryFormAndALocalTimeIsANegativeNumber) {
-    Engine::Clock::SetSource(std::make_shared<Engine::ManualClock>(
-        DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc), Engine::TimeSpan(-5, 0, 0)));
+    Engine::Clock::SetSource(std::make_shared<Engine::ManualClock>(DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc),
+                                                                   Engine::TimeSpan(-5, 0, 0)));
     const DateTime values[] = {DateTime(2024, 5, 1, 7, 30, 0, DateTimeKind::Local),
                                DateTime(2024, 5, 1, 12, 30, 0, DateTimeKind::Utc), DateTime(2001, 1, 2)};
     for (DateTime value : values) {

@@ -1,7 +1,8 @@
+#include "persistence/json/fyrn_json.hpp"
+
 #include <string>
 
 #include "fixtures/platform_test.hpp"
-#include "persistence/json/fyrn_json.hpp"
 #include "persistence/json/json_value.hpp"
 #include "platform/serialization/record_registration.hpp"
 

@@ -1,3 +1,5 @@
+#include "persistence/localization/localization_config.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 #include "core/application/fyrn_app.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
-#include "persistence/localization/localization_config.hpp"
 
 namespace {
 

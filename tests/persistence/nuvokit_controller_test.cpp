@@ -124,8 +124,8 @@ TEST_F(NuvoKitControllerTest, LevelReportsCarryTheirArgumentsAndTheStoredKey) {
     ASSERT_EQ(started.size(), 1u);
     ASSERT_EQ(failed.size(), 1u);
     ASSERT_EQ(completed.size(), 1u);
-    EXPECT_EQ(started[0]["args"], nlohmann::json::parse(
-                                      R"({"tag":"012_chapter1/forest","levelNumber":12,"score":3,"extra":"x"})"));
+    EXPECT_EQ(started[0]["args"],
+              nlohmann::json::parse(R"({"tag":"012_chapter1/forest","levelNumber":12,"score":3,"extra":"x"})"));
     EXPECT_EQ(failed[0]["args"]["score"], 0);
     EXPECT_EQ(failed[0]["args"]["extra"], "died");
     EXPECT_EQ(completed[0]["args"]["score"], 40);
@@ -251,7 +251,8 @@ TEST_F(NuvoKitControllerTest, TheRewardedPlacesInDeclarationOrder) {
 }
 
 TEST_F(NuvoKitControllerTest, ItemReportsWithAnAnalyticInfoSendItsTwoEntries) {
-    controller_->TrackItem("bat", 2, Persistence::UsualSourceType::Ads, Persistence::ItemNuvoKitAnalyticInfo{"weapon", "loot"});
+    controller_->TrackItem("bat", 2, Persistence::UsualSourceType::Ads,
+                           Persistence::ItemNuvoKitAnalyticInfo{"weapon", "loot"});
     controller_->TrackItemLoss("bat", 1, Persistence::UsualSourceType::SoftCurrency,
                                Persistence::ItemNuvoKitAnalyticInfo{"weapon", "craft"});
     controller_->UnlockItem("key");
@@ -259,9 +260,8 @@ TEST_F(NuvoKitControllerTest, ItemReportsWithAnAnalyticInfoSendItsTwoEntries) {
     auto losses = Testing::ReadSdkEvents("trackItemLoss");
     ASSERT_EQ(items.size(), 2u);
     ASSERT_EQ(losses.size(), 1u);
-    EXPECT_EQ(items[0]["args"], nlohmann::json::parse(
-                                    R"({"item":"bat","ownedItems":2,"source":2,)"
-                                    R"("customData":{"source":"loot","type":"weapon"}})"));
+    EXPECT_EQ(items[0]["args"], nlohmann::json::parse(R"({"item":"bat","ownedItems":2,"source":2,)"
+                                                      R"("customData":{"source":"loot","type":"weapon"}})"));
     EXPECT_EQ(items[1]["args"], nlohmann::json::parse(R"({"item":"key"})"));
     EXPECT_EQ(losses[0]["args"]["source"], 3);
     EXPECT_EQ(losses[0]["args"]["customData"]["source"], "craft");
@@ -329,10 +329,10 @@ TEST_F(NuvoKitAppTest, StartsTheSdkWithTheApplicationKeyAndTheAutomaticBannerOff
     Persistence::NuvoKitApp::init();
     auto init = Testing::ReadSdkEvents("init");
     ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(init[0]["args"], nlohmann::json::parse(
-                                   R"({"hasAppKey":true,"disableAutoBanner":true,"bannerAdUnitId":"",)"
-                                   R"("interstitialAdUnitId":"","rewardedAdUnitId":"",)"
-                                   R"("overrideSystemLanguage":"English","overrideAnalyticSegment":-1})"));
+    EXPECT_EQ(init[0]["args"],
+              nlohmann::json::parse(R"({"hasAppKey":true,"disableAutoBanner":true,"bannerAdUnitId":"",)"
+                                    R"("interstitialAdUnitId":"","rewardedAdUnitId":"",)"
+                                    R"("overrideSystemLanguage":"English","overrideAnalyticSegment":-1})"));
     const std::string key = Persistence::NuvoKitApp::AndroidAppKey();
     ASSERT_EQ(key.size(), 7u);
     EXPECT_EQ(CountLogsContaining(key), 0);

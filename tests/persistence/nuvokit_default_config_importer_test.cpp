@@ -93,7 +93,7 @@ TEST(NuvoKitDefaultConfigImporter, ValuesByTheirTypes) {
     EXPECT_EQ(config.mission_number_for_can_delete_from_backpack, -3);
     EXPECT_EQ(config.is_try_craft_button_enabled, 12);
     EXPECT_EQ(config.should_stack_fire_modificator, 1);  // an unknown type leaves the field
-    EXPECT_EQ(config.levels_difficulty, "");               // not in the sheet: kept
+    EXPECT_EQ(config.levels_difficulty, "");             // not in the sheet: kept
 }
 
 TEST(NuvoKitDefaultConfigImporter, AnImportAppliesEveryRowOrNone) {
@@ -152,9 +152,8 @@ TEST(NuvoKitDefaultConfigImporter, ExportLabelsAndQuotesEveryField) {
     EXPECT_EQ(order.front(), "backpack_interactions_remote_settings");
 
     // min, max, comment, project, version, name, value, type
-    EXPECT_EQ(byName["vip_remote_info"],
-              (std::vector<std::string>{"0", "0", "", "0", "0", "vip_remote_info",
-                                        R"("{""price"":5,""days"":7}")", "JSON"}));
+    EXPECT_EQ(byName["vip_remote_info"], (std::vector<std::string>{"0", "0", "", "0", "0", "vip_remote_info",
+                                                                   R"("{""price"":5,""days"":7}")", "JSON"}));
     EXPECT_EQ(byName["skills_configs"][6], R"({"a":1})");
     EXPECT_EQ(byName["skills_configs"][7], "JSON");
     EXPECT_EQ(byName["items_values_list"][7], "JSON");
@@ -196,8 +195,9 @@ TEST(NuvoKitDefaultConfigImporter, TextTypeLabels) {
         const char* label;
     };
     const Case cases[] = {
-        {R"({"a":1})", "JSON"}, {R"("{""a"":1,""b"":2}")", "JSON"}, {"[1,2]", "JSON"},
-        {"word", "TEXT"},       {"", "TEXT"},                       {"{", "TEXT"},
+        {R"({"a":1})", "JSON"}, {R"("{""a"":1,""b"":2}")", "JSON"},
+        {"[1,2]", "JSON"},      {"word", "TEXT"},
+        {"", "TEXT"},           {"{", "TEXT"},
         {R"("x,y")", "TEXT"},
     };
     for (const Case& c : cases) EXPECT_EQ(Importer::TextTypeLabel(c.value), c.label) << c.value;
@@ -247,7 +247,8 @@ protected:
         PlatformTest::SetUp();
         Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_remote");
     }
-    static constexpr const char* GOOD = "is_sounds_enabled,INT,1,0,1,\nvip_remote_info,JSON,\"{\"\"a\"\":1,\"\"b\"\":2}\",,,\n";
+    static constexpr const char* GOOD =
+        "is_sounds_enabled,INT,1,0,1,\nvip_remote_info,JSON,\"{\"\"a\"\":1,\"\"b\"\":2}\",,,\n";
     static constexpr const char* BAD = "is_sounds_enabled,INT,1,0,1,\nvip_remote_info,INT,x,,,\n";
 };
 
@@ -308,8 +309,8 @@ TEST_F(ConfigImportTest, ExportWritesTheDefaultRecordWithTheOldSheetsNotes) {
     std::ifstream in(dir / "new.csv");
     std::stringstream written;
     written << in.rdbuf();
-    EXPECT_EQ(written.str(), Importer::ExportText(config, Importer::ParseCsv(
-                                                              "is_sounds_enabled,INT,1,0,1,\"sounds, music\"\n")));
+    EXPECT_EQ(written.str(),
+              Importer::ExportText(config, Importer::ParseCsv("is_sounds_enabled,INT,1,0,1,\"sounds, music\"\n")));
     EXPECT_NE(written.str().find("0,1,\"sounds, music\",0,0,is_sounds_enabled,1,INT\n"), std::string::npos);
     EXPECT_NE(written.str().find("0,0,,0,0,vip_remote_info,{\"a\":1},JSON\n"), std::string::npos);
 

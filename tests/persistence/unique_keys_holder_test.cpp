@@ -28,8 +28,9 @@ protected:
 TEST_F(UniqueKeysHolderTest, AGeneratedKeyIsTheWordThePrefixAndAGuid) {
     std::string key = UniqueKeysHolder::GenerateKey("backpack");
     EXPECT_EQ(key.size(), 56u);
-    EXPECT_TRUE(std::regex_match(key, std::regex("DynamicKey_backpack_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-"
-                                                 "[0-9a-f]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(key, std::regex("DynamicKey_backpack_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-"
+                                         "[0-9a-f]{12}")))
         << key;
     EXPECT_NE(UniqueKeysHolder::GenerateKey("backpack"), key);
     EXPECT_EQ(UniqueKeysHolder::Keys().at("backpack").size(), 2u);

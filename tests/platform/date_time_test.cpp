@@ -1,10 +1,11 @@
+#include "platform/time/date_time.hpp"
+
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 
 #include "fixtures/platform_test.hpp"
 #include "platform/time/clock.hpp"
-#include "platform/time/date_time.hpp"
 
 namespace {
 
@@ -16,8 +17,8 @@ class DateTimeTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        clock = std::make_shared<Engine::ManualClock>(DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc),
-                                                      TimeSpan(2, 0, 0));
+        clock =
+            std::make_shared<Engine::ManualClock>(DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan(2, 0, 0));
         Engine::Clock::SetSource(clock);
     }
     std::shared_ptr<Engine::ManualClock> clock;

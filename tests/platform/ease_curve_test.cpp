@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/serialization/reflection.hpp"
 #include "platform/tween/animation_curve.hpp"
 #include "platform/tween/ease.hpp"
-#include "platform/serialization/reflection.hpp"
 
 namespace {
 
@@ -21,8 +21,7 @@ class EaseTable : public ::testing::TestWithParam<EasePoint> {};
 
 TEST_P(EaseTable, KnownPoints) {
     const EasePoint& p = GetParam();
-    EXPECT_NEAR(EvaluateEase(p.ease, p.t, p.overshoot), p.expected, 1e-5)
-        << EnumName(p.ease) << " at " << p.t;
+    EXPECT_NEAR(EvaluateEase(p.ease, p.t, p.overshoot), p.expected, 1e-5) << EnumName(p.ease) << " at " << p.t;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -145,13 +145,13 @@ TEST_F(FormatTest, BadPatternsAreLoggedAndWrittenAsTheyStand) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{1}", "{1}"},             // no such argument
-        {"a {x} b", "a {x} b"},     // not an index
-        {"open {0", "open {0"},     // unclosed
+        {"{1}", "{1}"},          // no such argument
+        {"a {x} b", "a {x} b"},  // not an index
+        {"open {0", "open {0"},  // unclosed
         {"lone } brace", "lone } brace"},
         {"{0,99999999}", "{0,99999999}"},  // alignment too wide
-        {"{0:D2}", "1.5"},          // D does not apply to a real number
-        {"{0:Q}", "1.5"},           // unknown standard format
+        {"{0:D2}", "1.5"},                 // D does not apply to a real number
+        {"{0:Q}", "1.5"},                  // unknown standard format
     };
     for (const Case& c : cases) {
         ClearLogs();

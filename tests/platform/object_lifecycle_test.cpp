@@ -48,8 +48,8 @@ TEST_F(ObjectLifecycleTest, RunsAwakeEnableStartUpdateThenDisableDestroyInOrder)
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
 
     StepFrames(2);
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate", "A.Update",
-                                                     "A.LateUpdate"}));
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"}));
 
     Engine::Destroy(go);
     EXPECT_TRUE(TakeCalls().empty()) << "Destroy waits for the end of the frame";

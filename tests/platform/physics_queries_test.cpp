@@ -49,7 +49,8 @@ protected:
     }
     static Strings Names(std::span<RaycastHit> hits, int count) {
         Strings names;
-        for (int i = 0; i < count; ++i) names.push_back(hits[static_cast<std::size_t>(i)].collider->gameObject()->name());
+        for (int i = 0; i < count; ++i)
+            names.push_back(hits[static_cast<std::size_t>(i)].collider->gameObject()->name());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -66,17 +67,32 @@ TEST_F(PhysicsQueriesTest, OverlapsHonourLayerMaskAndTriggerMode) {
     };
     const int enemy = LayerMask::GetMask({"Enemy"});
     const Case cases[] = {
-        {"all layers, triggers by the global default", Physics::AllLayers, QueryTriggerInteraction::UseGlobal, true,
+        {"all layers, triggers by the global default",
+         Physics::AllLayers,
+         QueryTriggerInteraction::UseGlobal,
+         true,
          {"Crate", "Ghost", "Goblin", "Zone"}},
         {"triggers ignored", Physics::AllLayers, QueryTriggerInteraction::Ignore, true, {"Crate", "Ghost", "Goblin"}},
-        {"global default off", Physics::AllLayers, QueryTriggerInteraction::UseGlobal, false,
+        {"global default off",
+         Physics::AllLayers,
+         QueryTriggerInteraction::UseGlobal,
+         false,
          {"Crate", "Ghost", "Goblin"}},
-        {"collide overrides the global default", Physics::AllLayers, QueryTriggerInteraction::Collide, false,
+        {"collide overrides the global default",
+         Physics::AllLayers,
+         QueryTriggerInteraction::Collide,
+         false,
          {"Crate", "Ghost", "Goblin", "Zone"}},
         {"enemy layer only", enemy, QueryTriggerInteraction::UseGlobal, true, {"Goblin"}},
-        {"default raycast layers skip Ignore Raycast", Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore,
-         true, {"Crate", "Goblin"}},
-        {"an unknown layer's empty mask", LayerMask::GetMask({"NoSuchLayer"}), QueryTriggerInteraction::Collide, true,
+        {"default raycast layers skip Ignore Raycast",
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::Ignore,
+         true,
+         {"Crate", "Goblin"}},
+        {"an unknown layer's empty mask",
+         LayerMask::GetMask({"NoSuchLayer"}),
+         QueryTriggerInteraction::Collide,
+         true,
          {}},
     };
     for (const Case& c : cases) {
@@ -121,8 +137,12 @@ TEST_F(PhysicsQueriesTest, OverlapsTestTheRealShapeNotItsBounds) {
     for (const Case& c : cases) {
         GameObject* target = Make("Target", {0.0f, 0.0f, 0.0f});
         switch (c.shape) {
-            case Engine::ColliderShape::Box: AddBox(target, {1.0f, 1.0f, 1.0f}); break;
-            case Engine::ColliderShape::Sphere: AddSphere(target, 0.5f); break;
+            case Engine::ColliderShape::Box:
+                AddBox(target, {1.0f, 1.0f, 1.0f});
+                break;
+            case Engine::ColliderShape::Sphere:
+                AddSphere(target, 0.5f);
+                break;
             case Engine::ColliderShape::Capsule: {
                 auto* capsule = target->AddComponent<Engine::CapsuleCollider>();
                 capsule->radius = 0.5f;

@@ -1,8 +1,9 @@
+#include "platform/async/task.hpp"
+
 #include <stdexcept>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
-#include "platform/async/task.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/time/time.hpp"

@@ -72,8 +72,8 @@ TEST_F(TypewriterTest, RunsOfSignsPauseLongOnlyAfterTheLastAndTheEndAddsNoLongPa
     typer->StartTyping("a...b!", OnDone());
     auto changes = Run();
     ASSERT_EQ(changes.size(), 6u);
-    EXPECT_EQ(changes[3].frame - changes[2].frame, 2);   // between dots: a letter pause
-    EXPECT_EQ(changes[4].frame - changes[3].frame, 10);  // after the last dot: a sentence pause
+    EXPECT_EQ(changes[3].frame - changes[2].frame, 2);            // between dots: a letter pause
+    EXPECT_EQ(changes[4].frame - changes[3].frame, 10);           // after the last dot: a sentence pause
     EXPECT_EQ(Engine::Time::frameCount() - changes[5].frame, 2);  // the final '!' pauses as a letter
 }
 

@@ -19,7 +19,8 @@ void ConditionDecorator::ConnectCondition(std::shared_ptr<IReadOnlyCondition> wr
     if (currentSubscription.IsActive()) earlierSubscriptions.push_back(std::move(currentSubscription));
     condition = std::move(wrapped);
     if (condition != nullptr)
-        currentSubscription = condition->OnPassed().Subscribe([this](ICondition* passed) { OnConditionPassed(passed); });
+        currentSubscription =
+            condition->OnPassed().Subscribe([this](ICondition* passed) { OnConditionPassed(passed); });
 }
 
 void ConditionDecorator::TryPass() {

@@ -20,11 +20,16 @@ Direction GetDirection(float angle) {
 
 float GetDirectionAngle(Direction direction) {
     switch (direction) {
-        case Direction::Backwards: return 180.0f;
-        case Direction::SidewaysLeft: return 90.0f;
-        case Direction::Forward: return 0.0f;
-        case Direction::SidewaysRight: return 270.0f;
-        default: return 0.0f;
+        case Direction::Backwards:
+            return 180.0f;
+        case Direction::SidewaysLeft:
+            return 90.0f;
+        case Direction::Forward:
+            return 0.0f;
+        case Direction::SidewaysRight:
+            return 270.0f;
+        default:
+            return 0.0f;
     }
 }
 

@@ -12,10 +12,13 @@ std::vector<int> ListExtensions::TryGetNumbersByString(std::string_view text, ch
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(separator, start);
-        std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         int value = 0;
-        if (detail::TryParseInt(part, value)) numbers.push_back(value);
-        else isSuccess = false;
+        if (detail::TryParseInt(part, value))
+            numbers.push_back(value);
+        else
+            isSuccess = false;
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -27,8 +27,6 @@ std::string IntExtensions::ToPercentString(int value) { return Engine::Format("{
 
 float TimeExtensions::ToSeconds(const glm::vec3& v) { return v.x * 3600.0f + v.y * 60.0f + v.z; }
 
-float TimeExtensions::ToSeconds(const glm::vec4& v) {
-    return v.x * 86400.0f + v.y * 3600.0f + v.z * 60.0f + v.w;
-}
+float TimeExtensions::ToSeconds(const glm::vec4& v) { return v.x * 86400.0f + v.y * 3600.0f + v.z * 60.0f + v.w; }
 
 }  // namespace FyrnCommon::Extensions

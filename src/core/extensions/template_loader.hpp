@@ -23,8 +23,10 @@ public:
     static T* LoadObject(std::string_view path) {
         Engine::GameObject* root = LoadRoot(path);
         if (root == nullptr) return nullptr;
-        if constexpr (std::is_same_v<T, Engine::GameObject>) return root;
-        else return root->GetComponent<T>();
+        if constexpr (std::is_same_v<T, Engine::GameObject>)
+            return root;
+        else
+            return root->GetComponent<T>();
     }
 
 private:

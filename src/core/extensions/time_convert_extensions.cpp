@@ -47,9 +47,8 @@ std::int64_t TimeConvertExtensions::SecondsToTicks(double seconds) {
     return static_cast<std::int64_t>(milliseconds) * kTicksPerMs;
 }
 
-std::string TimeConvertExtensions::ToTimeFormat(float seconds, TimeConvert convertType, bool useLetters,
-                                                char separator, TimeConvert allowZero, int depth,
-                                                TimeConvert totalsValues) {
+std::string TimeConvertExtensions::ToTimeFormat(float seconds, TimeConvert convertType, bool useLetters, char separator,
+                                                TimeConvert allowZero, int depth, TimeConvert totalsValues) {
     return ToTimeFormat(TimeSpan(SecondsToTicks(static_cast<double>(seconds))), convertType, useLetters, separator,
                         allowZero, depth, totalsValues);
 }
@@ -61,9 +60,8 @@ std::string TimeConvertExtensions::ToTimeFormat(double seconds, TimeConvert conv
                         totalsValues);
 }
 
-std::string TimeConvertExtensions::ToTimeFormat(TimeSpan span, TimeConvert convertType, bool useLetters,
-                                                char separator, TimeConvert allowZero, int depth,
-                                                TimeConvert totalsValues) {
+std::string TimeConvertExtensions::ToTimeFormat(TimeSpan span, TimeConvert convertType, bool useLetters, char separator,
+                                                TimeConvert allowZero, int depth, TimeConvert totalsValues) {
     const std::int64_t ticks = span.Ticks();
     SharedState& state = Shared();
     state.buffer.clear();
@@ -73,8 +71,8 @@ std::string TimeConvertExtensions::ToTimeFormat(TimeSpan span, TimeConvert conve
         // Division truncates toward zero, as the span's components and totals do.
         std::int64_t value = ticks / unit.ticksPerUnit;
         if (!HasFlag(totalsValues, unit.flag) && unit.modulo != 0) value %= unit.modulo;
-        const bool shown = state.shownUnits < depth &&
-                           (largerUnitAboveZero || HasFlag(allowZero, unit.flag) || value > 0);
+        const bool shown =
+            state.shownUnits < depth && (largerUnitAboveZero || HasFlag(allowZero, unit.flag) || value > 0);
         if (shown) {
             if (HasFlag(convertType, unit.flag))
                 Engine::FormatTo(state.buffer, "{0:D2}{1}{2}", value, useLetters ? unit.letter : "", separator);

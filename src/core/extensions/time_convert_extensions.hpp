@@ -41,13 +41,11 @@ class TimeConvertExtensions {
 public:
     // Seconds are first taken to the nearest millisecond, halves away from
     // zero. NaN counts as 0; values beyond a time span's range as its ends.
-    static std::string ToTimeFormat(float seconds, TimeConvert convertType = TimeConvert::All,
-                                    bool useLetters = false, char separator = ':',
-                                    TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
+    static std::string ToTimeFormat(float seconds, TimeConvert convertType = TimeConvert::All, bool useLetters = false,
+                                    char separator = ':', TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
                                     TimeConvert totalsValues = TimeConvert::None);
-    static std::string ToTimeFormat(double seconds, TimeConvert convertType = TimeConvert::All,
-                                    bool useLetters = false, char separator = ':',
-                                    TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
+    static std::string ToTimeFormat(double seconds, TimeConvert convertType = TimeConvert::All, bool useLetters = false,
+                                    char separator = ':', TimeConvert allowZero = TimeConvert::All, int depth = INT_MAX,
                                     TimeConvert totalsValues = TimeConvert::None);
     // The time-span form.
     static std::string ToTimeFormat(Engine::TimeSpan span, TimeConvert convertType = TimeConvert::All,

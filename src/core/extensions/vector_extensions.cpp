@@ -13,7 +13,8 @@ bool Vector2Extensions::Approximately(const glm::vec2& a, const glm::vec2& b) {
 }
 
 glm::vec2 Vector2Extensions::ScreenToPoint(const glm::vec2& point) {
-    return {point.x / static_cast<float>(Engine::Screen::width()), point.y / static_cast<float>(Engine::Screen::height())};
+    return {point.x / static_cast<float>(Engine::Screen::width()),
+            point.y / static_cast<float>(Engine::Screen::height())};
 }
 
 bool Vector3Extensions::Approximately(const glm::vec3& a, const glm::vec3& b) {

@@ -21,9 +21,10 @@ void ColliderResizer::Resize() {
         // The collider's text form is its object's name and its type's full name.
         const std::string& name = target->gameObject()->name();
         std::string textForm = name + " (" + Engine::TypeRegistry::FullNameOf(typeid(*target)) + ")";
-        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("No suitable switch override in class ColliderResizer"
-                                                                  " for collider type of " +
-                                                                  textForm + name);
+        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(
+            "No suitable switch override in class ColliderResizer"
+            " for collider type of " +
+            textForm + name);
     }
 }
 

@@ -55,12 +55,18 @@ const std::vector<std::string>& JsonObjectCustomSaveInfo::AllowedTypeNames(JsonS
         "Buildings.BuildingInfo",
     };
     switch (slot) {
-        case JsonSaveSlot::CraftRecipeOpenType: return craftOpenType;
-        case JsonSaveSlot::UnitOverridingData: return overridingData;
-        case JsonSaveSlot::BuildingUpgraders: return upgraders;
-        case JsonSaveSlot::HordeSpawnPositionGetter: return positionGetters;
-        case JsonSaveSlot::SavedHordeHandlers: return hordeHandlers;
-        case JsonSaveSlot::BuildingRemoteInfo: return buildingInfo;
+        case JsonSaveSlot::CraftRecipeOpenType:
+            return craftOpenType;
+        case JsonSaveSlot::UnitOverridingData:
+            return overridingData;
+        case JsonSaveSlot::BuildingUpgraders:
+            return upgraders;
+        case JsonSaveSlot::HordeSpawnPositionGetter:
+            return positionGetters;
+        case JsonSaveSlot::SavedHordeHandlers:
+            return hordeHandlers;
+        case JsonSaveSlot::BuildingRemoteInfo:
+            return buildingInfo;
     }
     static const std::vector<std::string> none;
     return none;
@@ -68,12 +74,18 @@ const std::vector<std::string>& JsonObjectCustomSaveInfo::AllowedTypeNames(JsonS
 
 const char* JsonObjectCustomSaveInfo::SlotName(JsonSaveSlot slot) {
     switch (slot) {
-        case JsonSaveSlot::CraftRecipeOpenType: return "the open type of a craft recipe";
-        case JsonSaveSlot::UnitOverridingData: return "the overriding data of a remote bot or zombie record";
-        case JsonSaveSlot::BuildingUpgraders: return "the upgraders of a building upgrade";
-        case JsonSaveSlot::HordeSpawnPositionGetter: return "the position getter of a horde spawn list";
-        case JsonSaveSlot::SavedHordeHandlers: return "the saved horde handlers";
-        case JsonSaveSlot::BuildingRemoteInfo: return "the building info of a building remote info";
+        case JsonSaveSlot::CraftRecipeOpenType:
+            return "the open type of a craft recipe";
+        case JsonSaveSlot::UnitOverridingData:
+            return "the overriding data of a remote bot or zombie record";
+        case JsonSaveSlot::BuildingUpgraders:
+            return "the upgraders of a building upgrade";
+        case JsonSaveSlot::HordeSpawnPositionGetter:
+            return "the position getter of a horde spawn list";
+        case JsonSaveSlot::SavedHordeHandlers:
+            return "the saved horde handlers";
+        case JsonSaveSlot::BuildingRemoteInfo:
+            return "the building info of a building remote info";
     }
     return "a polymorphic record";
 }

@@ -158,8 +158,8 @@ int IntervalRandom::RunLength() const { return config.maxCountForExecute < 1 ? 1
 
 void IntervalRandom::CheckConfig() const {
     if (config.maxCountForExecute < 1)
-        Engine::Log::Error(Engine::Format("Interval random run length {0} is below 1; 1 is used",
-                                          config.maxCountForExecute));
+        Engine::Log::Error(
+            Engine::Format("Interval random run length {0} is below 1; 1 is used", config.maxCountForExecute));
 }
 
 }  // namespace Core

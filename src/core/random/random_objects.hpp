@@ -31,9 +31,7 @@ struct RandomObjects {
     using Filter = std::function<bool(const T& value, int index)>;
 
     T GetRandomObject(const Filter& filter = {}) const {
-        auto admitted = [&](int i) {
-            return !filter || filter(randomObjects[static_cast<std::size_t>(i)].value, i);
-        };
+        auto admitted = [&](int i) { return !filter || filter(randomObjects[static_cast<std::size_t>(i)].value, i); };
         const int count = static_cast<int>(randomObjects.size());
         int sum = 0;
         bool any = false;

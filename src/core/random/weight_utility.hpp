@@ -20,7 +20,7 @@ class WeightUtility {
 public:
     // The index of the picked item, -1 for none.
     template <class WeightOf>
-        requires std::invocable<WeightOf&, int>
+    requires std::invocable<WeightOf&, int>
     static int GetIndexByWeight(int count, WeightOf weightOf) {
         float sum = 0.0f;
         for (int i = 0; i < count; ++i) sum += static_cast<float>(weightOf(i));
@@ -35,7 +35,7 @@ public:
     // The picked item, or none (a default value) when there is none. The
     // weight function takes the item's index.
     template <class T, class WeightOf>
-        requires std::invocable<WeightOf&, int>
+    requires std::invocable<WeightOf&, int>
     static T GetItemByWeight(const std::vector<T>& items, WeightOf weightOf) {
         const int index = GetIndexByWeight(static_cast<int>(items.size()), weightOf);
         return index < 0 ? T{} : items[static_cast<std::size_t>(index)];

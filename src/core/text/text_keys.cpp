@@ -17,7 +17,7 @@ std::string TextMarkupKeys::GetColoredText(std::string_view text, std::string_vi
 }
 
 std::string TextMarkupKeys::GetOrdinalNumber(int number) {
-    static constexpr std::string_view kWords[] = {FIRST, SECOND, THIRD,   FOURTH, FIFTH,
+    static constexpr std::string_view kWords[] = {FIRST, SECOND,  THIRD,  FOURTH, FIFTH,
                                                   SIXTH, SEVENTH, EIGHTH, NINTH,  TENTH};
     if (number >= 1 && number <= 10) return std::string(kWords[number - 1]);
     return {};

@@ -70,7 +70,7 @@ public:
         return pattern;
     }
     template <class Color>
-        requires requires(const Color& c) { c.r; }
+    requires requires(const Color& c) { c.r; }
     static std::string GetColoredText(std::string_view text, const Color& color) {
         return Engine::Format(COLOR_PATTERN, ToHexRgb(color), text);
     }

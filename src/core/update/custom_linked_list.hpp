@@ -170,8 +170,10 @@ public:
         NodePtr<T> keep = node;
         Node* previous = node->Previous;
         if (node->Next) node->Next->Previous = previous;
-        if (previous != nullptr) previous->Next = node->Next;
-        else if (First == node) First = node->Next;
+        if (previous != nullptr)
+            previous->Next = node->Next;
+        else if (First == node)
+            First = node->Next;
         --Count;
     }
 

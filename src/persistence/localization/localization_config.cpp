@@ -124,12 +124,18 @@ void LocalizationConfig::ParseTsv(const std::vector<std::string>& allLines) {
 void LocalizationConfig::FillDefaultLanguages() {
     languageKeys.clear();
     languageKeys = {
-        {"text_en", FyrnLanguage::English},    {"text_ru", FyrnLanguage::Russian},
-        {"text_de", FyrnLanguage::German},     {"text_fr", FyrnLanguage::French},
-        {"text_es", FyrnLanguage::Spanish},    {"text_it", FyrnLanguage::Italian},
-        {"text_pt", FyrnLanguage::Portuguese}, {"text_ja", FyrnLanguage::Japanese},
-        {"text_zh", FyrnLanguage::ChineseSimplified}, {"text_ko", FyrnLanguage::Korean},
-        {"text_hi", FyrnLanguage::Hindi},      {"text_ar", FyrnLanguage::Arabic},
+        {"text_en", FyrnLanguage::English},
+        {"text_ru", FyrnLanguage::Russian},
+        {"text_de", FyrnLanguage::German},
+        {"text_fr", FyrnLanguage::French},
+        {"text_es", FyrnLanguage::Spanish},
+        {"text_it", FyrnLanguage::Italian},
+        {"text_pt", FyrnLanguage::Portuguese},
+        {"text_ja", FyrnLanguage::Japanese},
+        {"text_zh", FyrnLanguage::ChineseSimplified},
+        {"text_ko", FyrnLanguage::Korean},
+        {"text_hi", FyrnLanguage::Hindi},
+        {"text_ar", FyrnLanguage::Arabic},
         {"text_uk", FyrnLanguage::Ukrainian},
     };
 }

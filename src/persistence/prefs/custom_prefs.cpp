@@ -68,7 +68,9 @@ bool CustomPrefs::GetBool(std::string_view key, bool defaultValue) {
     return Engine::DevicePrefs::GetInt(key, fallback) == BOOL_TRUE_INT_VALUE;
 }
 
-int CustomPrefs::GetInt(std::string_view key, int defaultValue) { return Engine::DevicePrefs::GetInt(key, defaultValue); }
+int CustomPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Engine::DevicePrefs::GetInt(key, defaultValue);
+}
 
 float CustomPrefs::GetFloat(std::string_view key, float defaultValue) {
     return Engine::DevicePrefs::GetFloat(key, defaultValue);

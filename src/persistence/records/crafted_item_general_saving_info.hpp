@@ -17,6 +17,7 @@ struct CraftedItemGeneralSavingInfo {
     bool wasCraftedByAd = false;
 };
 BOOST_DESCRIBE_STRUCT(CraftedItemGeneralSavingInfo, (),
-                      (craftedItemKey, wasCraftedOnce, shouldShowNewNotification, wasCraftedBubbleShown, wasCraftedByAd))
+                      (craftedItemKey, wasCraftedOnce, shouldShowNewNotification, wasCraftedBubbleShown,
+                       wasCraftedByAd))
 
 }  // namespace Crafting

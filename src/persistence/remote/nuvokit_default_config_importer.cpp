@@ -60,9 +60,12 @@ std::string Unquote(const std::string& name, const std::string& value) {
 
 template <class Field>
 constexpr const char* FieldKind() {
-    if constexpr (std::is_same_v<Field, std::string>) return "a text";
-    else if constexpr (std::is_floating_point_v<Field>) return "a float";
-    else return "an integer";
+    if constexpr (std::is_same_v<Field, std::string>)
+        return "a text";
+    else if constexpr (std::is_floating_point_v<Field>)
+        return "a float";
+    else
+        return "an integer";
 }
 
 template <class Field>
@@ -85,8 +88,10 @@ void StoreValue(const std::string& name, const std::string& type, const std::str
             throw mismatch();
         }
     } else if (type == "JSON" || type == "TEXT") {
-        if constexpr (std::is_same_v<Field, std::string>) field = value;
-        else throw mismatch();
+        if constexpr (std::is_same_v<Field, std::string>)
+            field = value;
+        else
+            throw mismatch();
     }
     // Any other type leaves the field as it is.
 }
@@ -152,7 +157,7 @@ std::string NuvoKitDefaultConfigImporter::ReadSource(const std::string& path, bo
 }
 
 std::map<std::string, ConfigData> NuvoKitDefaultConfigImporter::ParseScvByPath(const std::string& path,
-                                                                              bool isFromResources) {
+                                                                               bool isFromResources) {
     return ParseCsv(ReadSource(path, isFromResources));
 }
 
@@ -184,9 +189,12 @@ std::string NuvoKitDefaultConfigImporter::ExportText(const NuvoKit::NuvoKitGameC
     Engine::ForEachField(config, [&](const char* name, const auto& field, Engine::FieldAccess) {
         using Field = std::decay_t<decltype(field)>;
         Line line{name, QuoteForSheet(ValueText(field)), {}};
-        if constexpr (std::is_same_v<Field, std::string>) line.type = TextTypeLabel(line.value);
-        else if constexpr (std::is_floating_point_v<Field>) line.type = "FLOAT";
-        else line.type = "INT";
+        if constexpr (std::is_same_v<Field, std::string>)
+            line.type = TextTypeLabel(line.value);
+        else if constexpr (std::is_floating_point_v<Field>)
+            line.type = "FLOAT";
+        else
+            line.type = "INT";
         lines.push_back(std::move(line));
     });
     std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.name < b.name; });

@@ -177,8 +177,10 @@ public:
             parentState_->child.reset();
         }
         if (!state_) {
-            if constexpr (!std::is_void_v<T>) return T{};
-            else return;
+            if constexpr (!std::is_void_v<T>)
+                return T{};
+            else
+                return;
         }
         if (state_->IsFaulted()) std::rethrow_exception(state_->Exception());
         if constexpr (!std::is_void_v<T>) return std::move(*state_->value);

@@ -6,24 +6,24 @@ namespace Engine {
 namespace {
 
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
-    "Default",              // 0
-    "TransparentFX",        // 1
-    "Ignore Raycast",       // 2
-    "",                     // 3
-    "Water",                // 4
-    "UI",                   // 5
-    "",                     // 6
-    "",                     // 7
-    "Bullet",               // 8
-    "Enemy",                // 9
-    "OcclusionObject",      // 10
-    "EnemyBullet",          // 11
-    "Weapon",               // 12
-    "GroundObejct",         // 13
-    "Blackout",             // 14
-    "ShowSilhouetteBehind", // 15
-    "OnlyPlayerCollision",  // 16
-    "Player",               // 17
+    "Default",               // 0
+    "TransparentFX",         // 1
+    "Ignore Raycast",        // 2
+    "",                      // 3
+    "Water",                 // 4
+    "UI",                    // 5
+    "",                      // 6
+    "",                      // 7
+    "Bullet",                // 8
+    "Enemy",                 // 9
+    "OcclusionObject",       // 10
+    "EnemyBullet",           // 11
+    "Weapon",                // 12
+    "GroundObejct",          // 13
+    "Blackout",              // 14
+    "ShowSilhouetteBehind",  // 15
+    "OnlyPlayerCollision",   // 16
+    "Player",                // 17
 };
 
 }  // namespace

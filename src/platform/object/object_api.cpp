@@ -34,8 +34,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& src, ObjectRemap& remap,
         remap.Add(c.get(), made);
         pairs.push_back({c.get(), made});
     }
-    for (const auto& child : src.Children())
-        Hierarchy::AttachChild(CloneTree(*child, remap, pairs), *copy);
+    for (const auto& child : src.Children()) Hierarchy::AttachChild(CloneTree(*child, remap, pairs), *copy);
     return copy;
 }
 
@@ -66,8 +65,10 @@ GameObject* detail::InstantiateObject(const GameObject& original, Transform* par
             t->SetLocalRotation(glm::inverse(parent->rotation()) * q);
         }
     };
-    if (position != nullptr) placeWorld(*position, rotation != nullptr ? *rotation : worldRotation);
-    else if (parent != nullptr && worldPositionStays) placeWorld(worldPosition, worldRotation);
+    if (position != nullptr)
+        placeWorld(*position, rotation != nullptr ? *rotation : worldRotation);
+    else if (parent != nullptr && worldPositionStays)
+        placeWorld(worldPosition, worldRotation);
     if (parent != nullptr) return Hierarchy::AttachChild(std::move(copy), *parent->gameObject());
     return Hierarchy::AttachToActiveScene(std::move(copy));
 }

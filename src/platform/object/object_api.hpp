@@ -5,9 +5,9 @@
 // component is made anew and given the original's serialized fields, and
 // references that point into the copied tree are redirected into the copy.
 // The copy is named after the original followed by "(Clone)".
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -25,14 +25,18 @@ GameObject* InstantiateObject(const GameObject& original, Transform* parent, boo
 
 template <class T>
 T* Corresponding(const T& original, GameObject* copyRoot, const ObjectRemap& remap) {
-    if constexpr (std::is_same_v<T, GameObject>) return copyRoot;
-    else return dynamic_cast<T*>(remap.Find(&original));
+    if constexpr (std::is_same_v<T, GameObject>)
+        return copyRoot;
+    else
+        return dynamic_cast<T*>(remap.Find(&original));
 }
 
 template <class T>
 const GameObject& RootOf(const T& original) {
-    if constexpr (std::is_same_v<T, GameObject>) return original;
-    else return *original.gameObject();
+    if constexpr (std::is_same_v<T, GameObject>)
+        return original;
+    else
+        return *original.gameObject();
 }
 
 // Copies the tree of the original's object and returns the copy's part that

@@ -191,13 +191,18 @@ void ContactTracker::DeliverTrigger(Collider& self, Collider& other, Phase phase
     std::uint8_t bit = phase == Phase::Enter  ? kTriggerEnterCallback
                        : phase == Phase::Stay ? kTriggerStayCallback
                                               : kTriggerExitCallback;
-    const char* what = phase == Phase::Enter ? "OnTriggerEnter" : phase == Phase::Stay ? "OnTriggerStay" : "OnTriggerExit";
+    const char* what = phase == Phase::Enter  ? "OnTriggerEnter"
+                       : phase == Phase::Stay ? "OnTriggerStay"
+                                              : "OnTriggerExit";
     auto call = [&](Behaviour& receiver) {
         Collider* o = otherRef.Get();
         if (o == nullptr) return false;  // destroyed by an earlier callback
-        if (phase == Phase::Enter) receiver.OnTriggerEnter(o);
-        else if (phase == Phase::Stay) receiver.OnTriggerStay(o);
-        else receiver.OnTriggerExit(o);
+        if (phase == Phase::Enter)
+            receiver.OnTriggerEnter(o);
+        else if (phase == Phase::Stay)
+            receiver.OnTriggerStay(o);
+        else
+            receiver.OnTriggerExit(o);
         return true;
     };
     DeliverToOwners(self, selfRef, bit, what, call);
@@ -209,13 +214,17 @@ void ContactTracker::DeliverCollision(Collider& self, const Collision& collision
     std::uint8_t bit = phase == Phase::Enter  ? kCollisionEnterCallback
                        : phase == Phase::Stay ? kCollisionStayCallback
                                               : kCollisionExitCallback;
-    const char* what =
-        phase == Phase::Enter ? "OnCollisionEnter" : phase == Phase::Stay ? "OnCollisionStay" : "OnCollisionExit";
+    const char* what = phase == Phase::Enter  ? "OnCollisionEnter"
+                       : phase == Phase::Stay ? "OnCollisionStay"
+                                              : "OnCollisionExit";
     auto call = [&](Behaviour& receiver) {
         if (!otherRef || !selfRef) return false;
-        if (phase == Phase::Enter) receiver.OnCollisionEnter(collision);
-        else if (phase == Phase::Stay) receiver.OnCollisionStay(collision);
-        else receiver.OnCollisionExit(collision);
+        if (phase == Phase::Enter)
+            receiver.OnCollisionEnter(collision);
+        else if (phase == Phase::Stay)
+            receiver.OnCollisionStay(collision);
+        else
+            receiver.OnCollisionExit(collision);
         return true;
     };
     DeliverToOwners(self, selfRef, bit, what, call);

@@ -19,9 +19,12 @@ constexpr float kMaxQueryDistance = 1.0e6f;
 
 bool HitTriggers(QueryTriggerInteraction mode) {
     switch (mode) {
-        case QueryTriggerInteraction::Ignore: return false;
-        case QueryTriggerInteraction::Collide: return true;
-        case QueryTriggerInteraction::UseGlobal: break;
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        case QueryTriggerInteraction::UseGlobal:
+            break;
     }
     return PhysicsWorld::Get().queriesHitTriggers;
 }
@@ -120,8 +123,8 @@ void Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, st
     PhysicsWorld::Get().RaycastAll(ray, {}, &results);
 }
 
-int Physics::OverlapSphereNonAlloc(const glm::vec3& position, float radius, std::span<Collider*> results,
-                                   int layerMask, QueryTriggerInteraction queryTriggerInteraction) {
+int Physics::OverlapSphereNonAlloc(const glm::vec3& position, float radius, std::span<Collider*> results, int layerMask,
+                                   QueryTriggerInteraction queryTriggerInteraction) {
     if (!(radius >= 0.0f)) return 0;
     PhysicsWorld::Volume v{};
     v.kind = PhysicsWorld::VolumeKind::Sphere;

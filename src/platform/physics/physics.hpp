@@ -73,17 +73,18 @@ public:
                            QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
     // Overlaps: the colliders that touch or overlap the shape.
-    static int OverlapSphereNonAlloc(const glm::vec3& position, float radius, std::span<Collider*> results,
-                                     int layerMask = AllLayers,
-                                     QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+    static int OverlapSphereNonAlloc(
+        const glm::vec3& position, float radius, std::span<Collider*> results, int layerMask = AllLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
     static int OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfExtents, std::span<Collider*> results,
                                   const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                   int layerMask = AllLayers,
                                   QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
     // A capsule between the centres of its two end spheres.
-    static int OverlapCapsuleNonAlloc(const glm::vec3& point0, const glm::vec3& point1, float radius,
-                                      std::span<Collider*> results, int layerMask = AllLayers,
-                                      QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+    static int OverlapCapsuleNonAlloc(
+        const glm::vec3& point0, const glm::vec3& point1, float radius, std::span<Collider*> results,
+        int layerMask = AllLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const glm::vec3& position, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 

@@ -46,8 +46,10 @@ struct HitSink {
             if (hit.distance < list[i].distance) list[i] = hit;
             return false;
         }
-        if (grow != nullptr) grow->push_back(hit);
-        else if (count < static_cast<int>(buffer.size())) buffer[static_cast<std::size_t>(count++)] = hit;
+        if (grow != nullptr)
+            grow->push_back(hit);
+        else if (count < static_cast<int>(buffer.size()))
+            buffer[static_cast<std::size_t>(count++)] = hit;
         return false;
     }
 };
@@ -161,8 +163,8 @@ void PhysicsWorld::ForEachTouching(const QueryVolume& volume, int layerMask, boo
                 queryStack_.push_back(node->childs[1]);
                 continue;
             }
-            const auto& object =
-                *static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+            const auto& object = *static_cast<const btCollisionObject*>(
+                static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
             if (object.getUserIndex() == kColliderObject) {
                 auto& c = *static_cast<ColliderState*>(object.getUserPointer());
                 if (Accepts(c, layerMask, hitTriggers) && volume.Touches(*c.shape, object.getWorldTransform()) &&

@@ -117,8 +117,8 @@ QueryVolume QueryVolume::Capsule(const btVector3& point0, const btVector3& point
     q.point1_ = point1;
     btVector3 axis = point1 - point0;
     btScalar length = axis.length();
-    btQuaternion rotation = length > btScalar(1e-6) ? shortestArcQuat(btVector3(0, 1, 0), axis / length)
-                                                    : btQuaternion::getIdentity();
+    btQuaternion rotation =
+        length > btScalar(1e-6) ? shortestArcQuat(btVector3(0, 1, 0), axis / length) : btQuaternion::getIdentity();
     q.transform_ = btTransform(rotation, (point0 + point1) * btScalar(0.5));
     q.shape_.emplace<btCapsuleShape>(radius, length);
     return q;
@@ -159,7 +159,8 @@ bool QueryVolume::Touches(const btCollisionShape& shape, const btTransform& tran
         default:
             break;
     }
-    if (shape.isConvex()) return ConvexTouches(Convex(), transform_, static_cast<const btConvexShape&>(shape), transform);
+    if (shape.isConvex())
+        return ConvexTouches(Convex(), transform_, static_cast<const btConvexShape&>(shape), transform);
     if (shape.isConcave()) return TouchesTriangles(static_cast<const btConcaveShape&>(shape), transform);
     return false;
 }

@@ -27,7 +27,7 @@ private:
     bool TouchesTriangles(const btConcaveShape& shape, const btTransform& transform) const;
 
     Kind kind_ = Kind::Sphere;
-    btTransform transform_;  // the volume's centre and orientation
+    btTransform transform_;      // the volume's centre and orientation
     btVector3 point0_, point1_;  // capsule segment, or the sphere's centre twice
     btScalar radius_ = 0;
     std::variant<btSphereShape, btBoxShape, btCapsuleShape> shape_{std::in_place_type<btSphereShape>, btScalar(1)};

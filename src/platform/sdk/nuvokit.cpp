@@ -382,8 +382,7 @@ std::optional<bool> NuvoKitSdk::isGdprApplicable() {
 void NuvoKitSdk::revokeGdprConsent() { Record("revokeGdprConsent"); }
 
 std::string NuvoKitSdk::getLocalizedString(const std::string& key, const std::string& val1, const std::string& val2,
-                                           const std::string& val3, const std::string& val4,
-                                           const std::string& val5) {
+                                           const std::string& val3, const std::string& val4, const std::string& val5) {
     SdkState& s = SdkSession();
     std::optional<std::string> found;
     if (s.textSource) found = s.textSource(key, s.language);

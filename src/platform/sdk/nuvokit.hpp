@@ -97,8 +97,7 @@ public:
     static void trackHardOutcome(int amount, int total, const std::string& place);
     static void trackItem(const std::string& item, int ownedItems, int source, const NuvoKitCustomData& customData);
     static void trackItem(const std::string& item);
-    static void trackItemLoss(const std::string& item, int ownedItems, int source,
-                              const NuvoKitCustomData& customData);
+    static void trackItemLoss(const std::string& item, int ownedItems, int source, const NuvoKitCustomData& customData);
 
     // --- events and performance ---------------------------------------------
     static void trackEvent(const std::string& eventName, int param1Int, int param2Int, const std::string& param1Str,
@@ -124,8 +123,7 @@ public:
     // The key's text in the current language ("{0}" ... "{4}" replaced by
     // the five values), or the key itself when the table has no such text.
     static std::string getLocalizedString(const std::string& key, const std::string& val1, const std::string& val2,
-                                          const std::string& val3, const std::string& val4,
-                                          const std::string& val5);
+                                          const std::string& val3, const std::string& val4, const std::string& val5);
     static void changeLanguage(NuvoKitLanguage language);
     static NuvoKitLanguage getCurrentLanguage();
 

@@ -76,10 +76,10 @@ NuvoKitEvents::Args NuvoKitEvents::ToJson(const NuvoKitCustomData& data) {
     Args object = Args::object();
     for (const auto& [key, value] : data) {
         Args v;  // null unless a known kind
-        TryPut<bool>(value, v) || TryPut<int>(value, v) || TryPut<unsigned>(value, v) ||
-            TryPut<long>(value, v) || TryPut<unsigned long>(value, v) || TryPut<long long>(value, v) ||
-            TryPut<unsigned long long>(value, v) || TryPut<short>(value, v) || TryPut<float>(value, v) ||
-            TryPut<double>(value, v) || TryPut<std::string>(value, v) || TryPut<std::string_view>(value, v);
+        TryPut<bool>(value, v) || TryPut<int>(value, v) || TryPut<unsigned>(value, v) || TryPut<long>(value, v) ||
+            TryPut<unsigned long>(value, v) || TryPut<long long>(value, v) || TryPut<unsigned long long>(value, v) ||
+            TryPut<short>(value, v) || TryPut<float>(value, v) || TryPut<double>(value, v) ||
+            TryPut<std::string>(value, v) || TryPut<std::string_view>(value, v);
         if (const auto* text = std::any_cast<const char*>(&value); text != nullptr && *text != nullptr) v = *text;
         object[key] = std::move(v);
     }

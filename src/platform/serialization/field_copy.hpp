@@ -15,9 +15,8 @@ void CopySerializedValue(const T& from, T& to, const ObjectRemap& remap);
 
 template <class T>
 void CopySerializedFields(const T& from, T& to, const ObjectRemap& remap) {
-    ForEachFieldPair(from, to, [&](const char*, const auto& a, auto& b, FieldAccess) {
-        CopySerializedValue(a, b, remap);
-    });
+    ForEachFieldPair(from, to,
+                     [&](const char*, const auto& a, auto& b, FieldAccess) { CopySerializedValue(a, b, remap); });
 }
 
 template <class T>

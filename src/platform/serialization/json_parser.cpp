@@ -67,8 +67,12 @@ private:
         if (AtEnd()) Fail("unexpected end of text");
         char c = s_[pos_];
         switch (c) {
-            case '{': ParseObject(out, depth); break;
-            case '[': ParseArray(out, depth); break;
+            case '{':
+                ParseObject(out, depth);
+                break;
+            case '[':
+                ParseArray(out, depth);
+                break;
             case '"':
                 out.kind = JsonNode::Kind::String;
                 ParseString(out.text);
@@ -88,8 +92,10 @@ private:
                 out.kind = JsonNode::Kind::Null;
                 break;
             default:
-                if (c == '-' || (c >= '0' && c <= '9')) ParseNumber(out);
-                else Fail("unexpected character");
+                if (c == '-' || (c >= '0' && c <= '9'))
+                    ParseNumber(out);
+                else
+                    Fail("unexpected character");
         }
     }
 
@@ -168,10 +174,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             char c = s_[pos_++];
             v <<= 4;
-            if (c >= '0' && c <= '9') v |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else Fail("bad hexadecimal digit in a \\u escape");
+            if (c >= '0' && c <= '9')
+                v |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                Fail("bad hexadecimal digit in a \\u escape");
         }
         return v;
     }
@@ -207,14 +217,30 @@ private:
             if (AtEnd()) Fail("unterminated escape");
             char e = s_[pos_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     std::uint32_t cp = Hex4();
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -238,7 +264,8 @@ private:
                     AppendUtf8(out, static_cast<char32_t>(cp));
                     break;
                 }
-                default: Fail("unknown escape");
+                default:
+                    Fail("unknown escape");
             }
         }
     }

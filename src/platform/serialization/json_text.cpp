@@ -1,10 +1,10 @@
 #include "platform/serialization/json_text.hpp"
 
-#include "platform/util/utf8.hpp"
-
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "platform/util/utf8.hpp"
 
 namespace Engine {
 namespace {
@@ -21,14 +21,29 @@ void AppendU(std::string& out, std::uint32_t unit) {
 
 bool ShortEscape(std::string& out, std::uint32_t cp) {
     switch (cp) {
-        case '"': out += "\\\""; return true;
-        case '\\': out += "\\\\"; return true;
-        case '\b': out += "\\b"; return true;
-        case '\f': out += "\\f"; return true;
-        case '\n': out += "\\n"; return true;
-        case '\r': out += "\\r"; return true;
-        case '\t': out += "\\t"; return true;
-        default: return false;
+        case '"':
+            out += "\\\"";
+            return true;
+        case '\\':
+            out += "\\\\";
+            return true;
+        case '\b':
+            out += "\\b";
+            return true;
+        case '\f':
+            out += "\\f";
+            return true;
+        case '\n':
+            out += "\\n";
+            return true;
+        case '\r':
+            out += "\\r";
+            return true;
+        case '\t':
+            out += "\\t";
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -22,8 +22,8 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     return static_cast<int>(keys.insert(at, key) - keys.begin());
 }
 
@@ -33,9 +33,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= keys.back().time) return keys.back().value;
     // The segment whose end is the first key after `time`.
     auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    if (next == keys.begin() || next == keys.end() || !std::is_sorted(keys.begin(), keys.end(), [](auto& a, auto& b) {
-            return a.time < b.time;
-        })) {
+    if (next == keys.begin() || next == keys.end() ||
+        !std::is_sorted(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.time < b.time; })) {
         // Out-of-order keys from content: evaluate on a sorted copy (rare).
         AnimationCurve sorted(keys);
         return sorted.Evaluate(time);

@@ -71,9 +71,12 @@ float FlashFamily(Ease ease, float t, float overshoot) {
     float local = scaled - static_cast<float>(step);
     float wave = (step % 2 == 0) ? local : 1.0f - local;
     float envelope = 1.0f;
-    if (ease == Ease::InFlash) envelope = t;
-    else if (ease == Ease::OutFlash) envelope = 1.0f - t;
-    else if (ease == Ease::InOutFlash) envelope = 1.0f - std::abs(2.0f * t - 1.0f);
+    if (ease == Ease::InFlash)
+        envelope = t;
+    else if (ease == Ease::OutFlash)
+        envelope = 1.0f - t;
+    else if (ease == Ease::InOutFlash)
+        envelope = 1.0f - std::abs(2.0f * t - 1.0f);
     float base = end * t;
     return base + (wave - base) * envelope;
 }
@@ -84,39 +87,65 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
         case Ease::Linear:
-        case Ease::Custom: return t;
-        case Ease::Zero: return 1.0f;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return PowIn(t, 2);
+        case Ease::Custom:
+            return t;
+        case Ease::Zero:
+            return 1.0f;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return PowIn(t, 2);
         case Ease::Unset:
-        case Ease::OutQuad: return PowOut(t, 2);
-        case Ease::InOutQuad: return PowInOut(t, 2);
-        case Ease::InCubic: return PowIn(t, 3);
-        case Ease::OutCubic: return PowOut(t, 3);
-        case Ease::InOutCubic: return PowInOut(t, 3);
-        case Ease::InQuart: return PowIn(t, 4);
-        case Ease::OutQuart: return PowOut(t, 4);
-        case Ease::InOutQuart: return PowInOut(t, 4);
-        case Ease::InQuint: return PowIn(t, 5);
-        case Ease::OutQuint: return PowOut(t, 5);
-        case Ease::InOutQuint: return PowInOut(t, 5);
-        case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-        case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::OutQuad:
+            return PowOut(t, 2);
+        case Ease::InOutQuad:
+            return PowInOut(t, 2);
+        case Ease::InCubic:
+            return PowIn(t, 3);
+        case Ease::OutCubic:
+            return PowOut(t, 3);
+        case Ease::InOutCubic:
+            return PowInOut(t, 3);
+        case Ease::InQuart:
+            return PowIn(t, 4);
+        case Ease::OutQuart:
+            return PowOut(t, 4);
+        case Ease::InOutQuart:
+            return PowInOut(t, 4);
+        case Ease::InQuint:
+            return PowIn(t, 5);
+        case Ease::OutQuint:
+            return PowOut(t, 5);
+        case Ease::InOutQuint:
+            return PowInOut(t, 5);
+        case Ease::InExpo:
+            return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Ease::OutExpo:
+            return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
-        case Ease::InElastic: return InElastic(t, overshoot, period > 0 ? period : 0.3f);
-        case Ease::OutElastic: return OutElastic(t, overshoot, period > 0 ? period : 0.3f);
-        case Ease::InOutElastic: return InOutElastic(t, overshoot, period > 0 ? period : 0.45f);
-        case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
+        case Ease::InElastic:
+            return InElastic(t, overshoot, period > 0 ? period : 0.3f);
+        case Ease::OutElastic:
+            return OutElastic(t, overshoot, period > 0 ? period : 0.3f);
+        case Ease::InOutElastic:
+            return InOutElastic(t, overshoot, period > 0 ? period : 0.45f);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1.0f) * t - overshoot);
         case Ease::OutBack: {
             float u = t - 1.0f;
             return 1.0f + u * u * ((overshoot + 1.0f) * u + overshoot);
@@ -127,14 +156,17 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
             float u = 2.0f * t - 2.0f;
             return (u * u * ((s + 1.0f) * u + s) + 2.0f) / 2.0f;
         }
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
-        case Ease::InOutFlash: return FlashFamily(ease, t, overshoot);
+        case Ease::InOutFlash:
+            return FlashFamily(ease, t, overshoot);
     }
     return t;
 }

@@ -22,9 +22,7 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
 
 Rect RectTransform::rect() const { return RectIn(ParentRect()); }
 
-glm::vec2 RectTransform::anchoredPosition() const {
-    return glm::vec2(localPosition()) - AnchorReference(ParentRect());
-}
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(localPosition()) - AnchorReference(ParentRect()); }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
     glm::vec2 p = AnchorReference(ParentRect()) + v;

@@ -11,10 +11,10 @@ namespace Engine::UI {
 namespace {
 
 constexpr std::array<std::string_view, 30> kInertTags = {
-    "i",       "u",         "s",          "align",         "cspace",    "font",     "indent", "line-height",
-    "line-indent", "link",  "lowercase",  "uppercase",     "smallcaps", "margin",   "mark",   "mspace",
-    "noparse", "nobr",      "pos",        "voffset",       "width",     "style",    "gradient", "rotate",
-    "sub",     "sup",       "strikethrough", "underline",  "allcaps",   "font-weight"};
+    "i",         "u",         "s",          "align",     "cspace",   "font",   "indent", "line-height", "line-indent",
+    "link",      "lowercase", "uppercase",  "smallcaps", "margin",   "mark",   "mspace", "noparse",     "nobr",
+    "pos",       "voffset",   "width",      "style",     "gradient", "rotate", "sub",    "sup",         "strikethrough",
+    "underline", "allcaps",   "font-weight"};
 
 bool IsInert(std::string_view name) {
     return std::find(kInertTags.begin(), kInertTags.end(), name) != kInertTags.end();

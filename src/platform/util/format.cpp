@@ -95,8 +95,9 @@ void FromExact(Decimal& d, double value) {
 void FromShortest(Decimal& d, double value, bool isFloat) {
     char buffer[64];
     std::to_chars_result result =
-        isFloat ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::scientific)
-                : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        isFloat
+            ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     FromScientificText(d, buffer, result.ptr);
     d.negative = std::signbit(value);
 }
@@ -111,8 +112,10 @@ void Round(Decimal& d, int keep, Midpoint midpoint) {
             up = true;
         } else if (next == '5') {
             bool exactHalf = keep + 1 >= d.count;  // digits hold no trailing zeros
-            if (!exactHalf || midpoint == Midpoint::AwayFromZero) up = true;
-            else up = keep > 0 && ((d.digits[keep - 1] - '0') & 1) != 0;
+            if (!exactHalf || midpoint == Midpoint::AwayFromZero)
+                up = true;
+            else
+                up = keep > 0 && ((d.digits[keep - 1] - '0') & 1) != 0;
         }
     }
     if (keep <= 0) {
@@ -230,8 +233,8 @@ void AppendScientific(std::string& out, Decimal& d, int decimals, char letter) {
 }
 
 void AppendHex(std::string& out, const FormatArg& value, int minDigits, bool upper) {
-    std::uint64_t bits = value.kind() == FormatArg::Kind::Signed ? static_cast<std::uint64_t>(value.AsSigned())
-                                                                  : value.AsUnsigned();
+    std::uint64_t bits =
+        value.kind() == FormatArg::Kind::Signed ? static_cast<std::uint64_t>(value.AsSigned()) : value.AsUnsigned();
     if (value.bits() < 64) bits &= (std::uint64_t{1} << value.bits()) - 1;
     char buffer[20];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
@@ -254,7 +257,9 @@ void AppendCustom(std::string& out, Decimal& d, std::string_view pattern) {
     for (int src = 0; src < n; ++src) {
         char ch = pattern[static_cast<std::size_t>(src)];
         switch (ch) {
-            case '#': ++digitCount; break;
+            case '#':
+                ++digitCount;
+                break;
             case '0':
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                 ++digitCount;
@@ -276,20 +281,27 @@ void AppendCustom(std::string& out, Decimal& d, std::string_view pattern) {
                     thousandCount = 1;
                 }
                 break;
-            case '%': scaleAdjust += 2; break;
+            case '%':
+                scaleAdjust += 2;
+                break;
             case '\'':
             case '"':
                 while (src + 1 < n && pattern[static_cast<std::size_t>(src + 1)] != ch) ++src;
                 ++src;
                 break;
-            case '\\': ++src; break;
-            default: break;
+            case '\\':
+                ++src;
+                break;
+            default:
+                break;
         }
     }
     if (decimalPos < 0) decimalPos = digitCount;
     if (thousandPos >= 0) {
-        if (thousandPos == decimalPos) scaleAdjust -= thousandCount * 3;
-        else thousandSeps = true;
+        if (thousandPos == decimalPos)
+            scaleAdjust -= thousandCount * 3;
+        else
+            thousandSeps = true;
     }
     if (!d.IsZero()) {
         d.scale += scaleAdjust;
@@ -337,8 +349,11 @@ void AppendCustom(std::string& out, Decimal& d, std::string_view pattern) {
                     decimalWritten = true;
                 }
                 break;
-            case ',': break;
-            case '%': out += '%'; break;
+            case ',':
+                break;
+            case '%':
+                out += '%';
+                break;
             case '\'':
             case '"':
                 while (src + 1 < n && pattern[static_cast<std::size_t>(src + 1)] != ch) {
@@ -350,7 +365,9 @@ void AppendCustom(std::string& out, Decimal& d, std::string_view pattern) {
             case '\\':
                 if (src + 1 < n) out += pattern[static_cast<std::size_t>(++src)];
                 break;
-            default: out += ch; break;
+            default:
+                out += ch;
+                break;
         }
     }
 }
@@ -422,10 +439,17 @@ void AppendShortest(std::string& out, const FormatArg& value, char exponentLette
 
 void AppendDefault(std::string& out, const FormatArg& value) {
     switch (value.kind()) {
-        case FormatArg::Kind::Text: out += value.AsText(); return;
-        case FormatArg::Kind::Char: out += static_cast<char>(value.AsSigned()); return;
-        case FormatArg::Kind::Bool: out += value.AsSigned() != 0 ? "True" : "False"; return;
-        default: break;
+        case FormatArg::Kind::Text:
+            out += value.AsText();
+            return;
+        case FormatArg::Kind::Char:
+            out += static_cast<char>(value.AsSigned());
+            return;
+        case FormatArg::Kind::Bool:
+            out += value.AsSigned() != 0 ? "True" : "False";
+            return;
+        default:
+            break;
     }
     if (!AppendNonFinite(out, value)) AppendShortest(out, value, 'E');
 }
@@ -494,7 +518,8 @@ bool AppendNumber(std::string& out, const FormatArg& value, std::string_view for
             AppendGeneral(out, d, precision, exponentLetter);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -593,11 +618,15 @@ void FormatToSpan(std::string& out, std::string_view format, std::span<const For
             SkipSpaces(format, p);
         }
         std::string_view specifier;
-        if (valid && p < close && format[p] == ':') specifier = format.substr(p + 1, close - p - 1);
-        else if (p != close) valid = false;
+        if (valid && p < close && format[p] == ':')
+            specifier = format.substr(p + 1, close - p - 1);
+        else if (p != close)
+            valid = false;
         const char* fault = nullptr;
-        if (!valid) fault = "a malformed placeholder";
-        else if (static_cast<std::size_t>(index) >= args.size()) fault = "a placeholder without an argument";
+        if (!valid)
+            fault = "a malformed placeholder";
+        else if (static_cast<std::size_t>(index) >= args.size())
+            fault = "a placeholder without an argument";
         if (fault != nullptr) {
             FormatError(fault, format);
             out.append(format.substr(open, close + 1 - open));
@@ -609,8 +638,10 @@ void FormatToSpan(std::string& out, std::string_view format, std::span<const For
         const std::size_t width = out.size() - start;
         const std::size_t wanted = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (width < wanted) {
-            if (alignment > 0) out.insert(start, wanted - width, ' ');
-            else out.append(wanted - width, ' ');
+            if (alignment > 0)
+                out.insert(start, wanted - width, ' ');
+            else
+                out.append(wanted - width, ' ');
         }
         i = close + 1;
     }

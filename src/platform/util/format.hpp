@@ -52,20 +52,21 @@ public:
     enum class Kind : std::uint8_t { Signed, Unsigned, Float, Double, Bool, Char, Text };
 
     FormatArg(bool value) : kind_(Kind::Bool), bits_(1) { integer_ = value ? 1 : 0; }  // NOLINT
-    FormatArg(char value) : kind_(Kind::Char), bits_(8) { integer_ = value; }           // NOLINT
+    FormatArg(char value) : kind_(Kind::Char), bits_(8) { integer_ = value; }          // NOLINT
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value)  // NOLINT: converts like a formatting argument
-        : kind_(std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned),
-          bits_(static_cast<std::uint8_t>(sizeof(T) * 8)) {
-        if constexpr (std::is_signed_v<T>) integer_ = static_cast<std::int64_t>(value);
-        else unsigned_ = static_cast<std::uint64_t>(value);
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+        FormatArg(T value)  // NOLINT: converts like a formatting argument
+        : kind_(std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned), bits_(static_cast<std::uint8_t>(sizeof(T) * 8)) {
+        if constexpr (std::is_signed_v<T>)
+            integer_ = static_cast<std::int64_t>(value);
+        else
+            unsigned_ = static_cast<std::uint64_t>(value);
     }
-    FormatArg(float value) : kind_(Kind::Float) { real_ = value; }    // NOLINT
-    FormatArg(double value) : kind_(Kind::Double) { real_ = value; }  // NOLINT
-    FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}  // NOLINT
+    FormatArg(float value) : kind_(Kind::Float) { real_ = value; }                             // NOLINT
+    FormatArg(double value) : kind_(Kind::Double) { real_ = value; }                           // NOLINT
+    FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}                     // NOLINT
     FormatArg(const char* value) : kind_(Kind::Text), text_(value != nullptr ? value : "") {}  // NOLINT
-    FormatArg(const std::string& value) : kind_(Kind::Text), text_(value) {}  // NOLINT
+    FormatArg(const std::string& value) : kind_(Kind::Text), text_(value) {}                   // NOLINT
 
     Kind kind() const { return kind_; }
     // Width in bits of the integer type the value came from.

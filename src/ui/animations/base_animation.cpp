@@ -33,8 +33,10 @@ void BaseAnimation::KillActiveTween() {
 void BaseAnimation::Run(bool isImmediately, float additionalDelay, bool show, Callback completion) {
     KillActiveTween();
     if (isImmediately) {
-        if (show) SetShowImmediately();
-        else SetHideImmediately();
+        if (show)
+            SetShowImmediately();
+        else
+            SetHideImmediately();
         completion();
         return;
     }
@@ -105,8 +107,10 @@ void BaseAnimation::Play(bool isImmediately, Callback callback, Callback showedC
         isImmediately,
         [this, isImmediately, callback = std::move(callback), showedCallback = std::move(showedCallback)] {
             if (showedCallback) showedCallback();
-            if (useHide) Hide(isImmediately, callback, 0, true);
-            else if (callback) callback();
+            if (useHide)
+                Hide(isImmediately, callback, 0, true);
+            else if (callback)
+                callback();
         },
         0, true);
 }

@@ -20,7 +20,8 @@ void BaseAnimationSequence::PlaySequence(std::function<void()> callback, bool is
     if (shouldSetInBegin) {
         for (auto& group : animationSequence)
             for (auto& entry : group.animations)
-                if (entry.invokeMethodType == InvokeMethodType::Show || entry.invokeMethodType == InvokeMethodType::Play)
+                if (entry.invokeMethodType == InvokeMethodType::Show ||
+                    entry.invokeMethodType == InvokeMethodType::Play)
                     if (auto* a = entry.animation.Get()) a->TrySetInBegin();
     }
     currentGroupIndex = 0;
@@ -95,10 +96,17 @@ void BaseAnimationSequence::StartGroup(int index, const std::function<void()>& c
             if (currentPlayingAnimations.empty()) PlayGroup(index + 1, callback, isImmediately, run);
         };
         switch (entry.invokeMethodType) {
-            case InvokeMethodType::Play: animation->Play(isImmediately, hook, nullptr); break;
-            case InvokeMethodType::Show: animation->Show(isImmediately, hook, 0, true); break;
-            case InvokeMethodType::Hide: animation->Hide(isImmediately, hook, 0, true); break;
-            case InvokeMethodType::None: break;
+            case InvokeMethodType::Play:
+                animation->Play(isImmediately, hook, nullptr);
+                break;
+            case InvokeMethodType::Show:
+                animation->Show(isImmediately, hook, 0, true);
+                break;
+            case InvokeMethodType::Hide:
+                animation->Hide(isImmediately, hook, 0, true);
+                break;
+            case InvokeMethodType::None:
+                break;
         }
         if (run != run_) return;
     }

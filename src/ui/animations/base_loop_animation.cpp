@@ -11,7 +11,8 @@ void BaseLoopAnimation::Start() {
         StartAnimation();
         return;
     }
-    startDelayTween = Engine::Tweens::DelayedCall(startDelay, [this] { StartAnimation(); }, true);
+    startDelayTween = Engine::Tweens::DelayedCall(
+        startDelay, [this] { StartAnimation(); }, true);
     startDelayTween->SetLink(gameObject());
 }
 

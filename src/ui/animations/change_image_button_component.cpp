@@ -16,15 +16,16 @@ bool IsActive(const Engine::Ref<Engine::UI::Image>& image) {
 
 void ChangeImageButtonComponent::Awake() {
     button = GetComponent<Engine::UI::Button>();
-    if (auto* b = button.Get()) b->onClick.Add(this, static_cast<void (ChangeImageButtonComponent::*)()>(
-                                                         &ChangeImageButtonComponent::ChangeImage));
+    if (auto* b = button.Get())
+        b->onClick.Add(this,
+                       static_cast<void (ChangeImageButtonComponent::*)()>(&ChangeImageButtonComponent::ChangeImage));
     if (!isImageSelected) ChangeImage(isFirstImage);
 }
 
 void ChangeImageButtonComponent::OnDestroy() {
     if (auto* b = button.Get())
-        b->onClick.Remove(this,
-                          static_cast<void (ChangeImageButtonComponent::*)()>(&ChangeImageButtonComponent::ChangeImage));
+        b->onClick.Remove(
+            this, static_cast<void (ChangeImageButtonComponent::*)()>(&ChangeImageButtonComponent::ChangeImage));
 }
 
 void ChangeImageButtonComponent::ChangeImage(bool useFirstImage) {

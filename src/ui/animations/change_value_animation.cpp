@@ -1,7 +1,6 @@
 #include "ui/animations/change_value_animation.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/tween/value_tween.hpp"
 
 namespace UI {

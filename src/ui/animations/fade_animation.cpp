@@ -1,7 +1,6 @@
 #include "ui/animations/fade_animation.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/tween/sequence.hpp"
 #include "platform/tween/shortcuts.hpp"
 

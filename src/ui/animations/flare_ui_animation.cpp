@@ -1,7 +1,6 @@
 #include "ui/animations/flare_ui_animation.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/tween/shortcuts.hpp"
 
 namespace UI {

@@ -1,7 +1,6 @@
 #include "ui/animations/loop_press_image_button_animation.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/tween/sequence.hpp"
 #include "platform/ui/rect_transform.hpp"
 

@@ -1,7 +1,6 @@
 #include "ui/animations/loop_scale_button_animation.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/object/transform.hpp"
 
 namespace UI {

@@ -1,7 +1,6 @@
 #include "ui/animations/play_animated_item.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/object/object_api.hpp"
 #include "ui/animations/animation_list.hpp"
 

@@ -40,8 +40,8 @@ public:
     float TargetHeightBeginSize() const;
     float TargetHeightEndSize() const;
 
-    BOOST_DESCRIBE_CLASS(RectSizeAnimation, (BaseAnimation), (isNeedChangeWidth, widthSize, isNeedChangeHeight, heightSize),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(RectSizeAnimation, (BaseAnimation),
+                         (isNeedChangeWidth, widthSize, isNeedChangeHeight, heightSize), (), ())
 
 protected:
     void SetShowImmediately() override;

@@ -1,7 +1,6 @@
 #include "ui/animations/timer_arrow_rotate_animation.hpp"
 
 #include "platform/object/game_object.hpp"
-
 #include "platform/object/transform.hpp"
 #include "platform/tween/shortcuts.hpp"
 

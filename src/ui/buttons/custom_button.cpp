@@ -60,13 +60,15 @@ void CustomButton::ButtonClicked() {
 }
 
 void CustomButton::OnPointerDown(const Engine::UI::PointerEventData&) {
-    if (Engine::UI::Text* label = buttonText.Get(); label != nullptr && pressedButtonChangeAnimation.shouldChangeFontSize)
+    if (Engine::UI::Text* label = buttonText.Get();
+        label != nullptr && pressedButtonChangeAnimation.shouldChangeFontSize)
         label->SetFontSize(static_cast<float>(pressedButtonChangeAnimation.pressedFontSize));
     OnPressed.Raise(this);
 }
 
 void CustomButton::OnPointerUp(const Engine::UI::PointerEventData&) {
-    if (Engine::UI::Text* label = buttonText.Get(); label != nullptr && pressedButtonChangeAnimation.shouldChangeFontSize)
+    if (Engine::UI::Text* label = buttonText.Get();
+        label != nullptr && pressedButtonChangeAnimation.shouldChangeFontSize)
         label->SetFontSize(static_cast<float>(pressedButtonChangeAnimation.normalFontSize));
     OnUnPressed.Raise(this);
 }
@@ -100,8 +102,10 @@ void CustomButton::Lock(bool changeInteractable) {
     if (shouldChangeSceneObjectOnLock) sceneObjectsOnLock.Work();
     SetPressAnimationLocked(true);
     if (Engine::UI::Button* toolkit = button.Get()) {
-        if (changeInteractable) toolkit->interactable = false;
-        else toolkit->SetEnabled(false);
+        if (changeInteractable)
+            toolkit->interactable = false;
+        else
+            toolkit->SetEnabled(false);
     }
     isLocked = true;
 }
@@ -120,8 +124,10 @@ void CustomButton::Unlock(bool changeInteractable) {
     if (shouldChangeSceneObjectOnUnlock) sceneObjectsOnUnlock.Work();
     SetPressAnimationLocked(false);
     if (Engine::UI::Button* toolkit = button.Get()) {
-        if (changeInteractable) toolkit->interactable = true;
-        else toolkit->SetEnabled(true);
+        if (changeInteractable)
+            toolkit->interactable = true;
+        else
+            toolkit->SetEnabled(true);
     }
     isLocked = false;
 }
@@ -136,8 +142,10 @@ void CustomButton::Show(bool isImmediately, Callback callback, bool isNeedUnlock
         b->SetPressAnimationLocked(false);
     };
     BaseAnimation* animation = showHideAnimation.Get();
-    if (animation != nullptr && !animation->IsShow()) animation->Show(isImmediately, std::move(shown), 0, true);
-    else shown();
+    if (animation != nullptr && !animation->IsShow())
+        animation->Show(isImmediately, std::move(shown), 0, true);
+    else
+        shown();
 }
 
 void CustomButton::Hide(bool isImmediate, Callback callback) {

@@ -12,7 +12,8 @@ using FyrnCommon::Managers::HapticsManager;
 
 void HapticSettingsButton::Awake() {
     button = GetComponent<Engine::UI::Button>();
-    if (auto* images = GetComponent<ChangeImageButtonComponent>()) images->ChangeImage(HapticsManager::IsHapticEnable());
+    if (auto* images = GetComponent<ChangeImageButtonComponent>())
+        images->ChangeImage(HapticsManager::IsHapticEnable());
     if (Engine::UI::Button* b = button.Get()) b->onClick.Add(this, &HapticSettingsButton::Button_OnClick);
 }
 

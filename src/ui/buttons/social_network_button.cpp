@@ -13,8 +13,10 @@ void SocialNetworkButton::Awake() {
     key = std::string(IS_FOLLOWED_ON_NETWORK_PREFIX) + socialNetworkName;
     if (!button) button = GetComponent<Engine::UI::Button>();
     if (BaseAnimation* badge = showHideMoneyAnimation.Get()) {
-        if (IsFollowedInNetwork()) badge->Hide(true, nullptr, 0, true);
-        else badge->Show(false, nullptr, 0, true);
+        if (IsFollowedInNetwork())
+            badge->Hide(true, nullptr, 0, true);
+        else
+            badge->Show(false, nullptr, 0, true);
     }
     if (Engine::UI::Button* b = button.Get()) b->onClick.Add(this, &SocialNetworkButton::Button_OnClick);
     pauseChanged = Engine::Application::pauseChanged().Subscribe([this](bool paused) { Application_OnPause(paused); });

@@ -1,10 +1,9 @@
 #include "ui/effects/typewriter_text_effect.hpp"
 
-#include "platform/object/game_object.hpp"
-
 #include <algorithm>
 
 #include "platform/async/task.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/time/time.hpp"
 
 namespace UI {
@@ -130,8 +129,10 @@ Engine::Task<void> TypewriterTextEffect::TypingRoutine(int startIndex, int lette
     std::size_t shownEnd = ByteOffset(text, startIndex + lettersCount);
     std::string printed = text.substr(begin, shownEnd - begin);
     if (auto* label = textMesh.Get()) {
-        if (invisible) label->SetText(std::string(ALPHA_ZERO_SPECIAL_WORD) + MakeTransparent(text));
-        else label->SetText(printed);
+        if (invisible)
+            label->SetText(std::string(ALPHA_ZERO_SPECIAL_WORD) + MakeTransparent(text));
+        else
+            label->SetText(printed);
     }
     co_await Engine::Delay(delayForStart);
 

@@ -37,16 +37,16 @@ public:
     float durationBetweenLetters = 0.4f;
     bool shouldUseCustomDurationBetweenEndOfSentence = false;
     float durationBetweenSentences = 0.4f;
-    std::vector<std::string> specialWorlds = {"align",  "color",       "alpha",     "i",          "cspace", "font",
-                                              "indent", "line-height", "line-indent", "link",     "lowercase",
-                                              "uppercase", "smallcaps", "margin",   "mark",       "mspace", "noparse",
-                                              "nobr",   "pos",         "size",      "b"};
+    std::vector<std::string> specialWorlds = {
+        "align",       "color",       "alpha",   "i",         "cspace",    "font",      "indent",
+        "line-height", "line-indent", "link",    "lowercase", "uppercase", "smallcaps", "margin",
+        "mark",        "mspace",      "noparse", "nobr",      "pos",       "size",      "b"};
     std::vector<char> endSentenceSigns = {'.', '!', '?'};
 
     // Types `text`; the first lettersCount characters from startIndex show
     // at once. Indices count characters (code points).
-    void StartTyping(const std::string& text, std::function<void()> callback, int startIndex = 0,
-                     int lettersCount = 0, bool shouldUseInvisibleText = false);
+    void StartTyping(const std::string& text, std::function<void()> callback, int startIndex = 0, int lettersCount = 0,
+                     bool shouldUseInvisibleText = false);
     // The same with the label's current text.
     void StartTyping(std::function<void()> callback, int startIndex = 0, int lettersCount = 0,
                      bool shouldUseInvisibleText = false);

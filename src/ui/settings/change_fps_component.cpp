@@ -18,8 +18,8 @@ void ChangeFpsComponent::Awake() {
     const int saved = Quality::QualityController::SavedFps();
     auto found = std::find(fpsList.begin(), fpsList.end(), saved);
     if (found == fpsList.end()) {
-        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(
-            "ChangeFpsComponent: the saved frame rate " + std::to_string(saved) + " is not in the list");
+        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("ChangeFpsComponent: the saved frame rate " +
+                                                                  std::to_string(saved) + " is not in the list");
         found = std::find(fpsList.begin(), fpsList.end(), Quality::QualityController::HIGH_FPS);
         if (found == fpsList.end()) found = fpsList.end() - 1;
     }
@@ -47,12 +47,16 @@ void ChangeFpsComponent::Move(int step) {
 void ChangeFpsComponent::UpdateView() {
     const int last = static_cast<int>(fpsList.size()) - 1;
     if (CustomButton* b = decreaseButton.Get()) {
-        if (currentFpsIndex <= 0) b->Lock(false);
-        else b->Unlock(false);
+        if (currentFpsIndex <= 0)
+            b->Lock(false);
+        else
+            b->Unlock(false);
     }
     if (CustomButton* b = increaseButton.Get()) {
-        if (currentFpsIndex >= last) b->Lock(false);
-        else b->Unlock(false);
+        if (currentFpsIndex >= last)
+            b->Lock(false);
+        else
+            b->Unlock(false);
     }
     const std::string text = std::to_string(fpsList[static_cast<std::size_t>(currentFpsIndex)]);
     if (Engine::UI::Text* label = frameCountText.Get()) label->SetText(text);

@@ -18,7 +18,8 @@ AllNonOverlayWindowsClosedCondition::AllNonOverlayWindowsClosedCondition(WindowM
 bool AllNonOverlayWindowsClosedCondition::IsPassed() const { return TrackedCount() == 0; }
 
 int AllNonOverlayWindowsClosedCondition::TrackedCount() const {
-    return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](const auto& w) { return w.IsSet() && w; }));
+    return static_cast<int>(
+        std::count_if(windows.begin(), windows.end(), [](const auto& w) { return w.IsSet() && w; }));
 }
 
 void AllNonOverlayWindowsClosedCondition::Dispose() {

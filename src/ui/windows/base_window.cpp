@@ -47,9 +47,7 @@ const std::vector<Engine::Ref<BaseAnimation>>& BaseWindow::HideAnimations() {
 
 void BaseWindow::Construct(SoundManager* manager) { soundManager = manager; }
 
-void BaseWindow::Inject(const Engine::DI::DiContainer& container) {
-    Construct(container.TryResolve<SoundManager>());
-}
+void BaseWindow::Inject(const Engine::DI::DiContainer& container) { Construct(container.TryResolve<SoundManager>()); }
 
 void BaseWindow::Awake() {
     Core::GameExtensions::InjectSelf(this);
@@ -99,8 +97,10 @@ void BaseWindow::WindowShowed() {
 
 void BaseWindow::AddShowedCallback(Callback callback) {
     if (!callback) return;
-    if (isShowed) callback();
-    else showedCallbacks.push_back(std::move(callback));
+    if (isShowed)
+        callback();
+    else
+        showedCallbacks.push_back(std::move(callback));
 }
 
 void BaseWindow::Hide(Callback onComplete, bool shouldDestroy) {

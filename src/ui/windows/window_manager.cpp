@@ -82,8 +82,7 @@ void WindowManager::Awake() {
 
 void WindowManager::OnDestroy() {
     debugRequest.Reset();
-    if (debugWindowHided.IsActive() && IsWindowActive<Windows::DebugWindow>() &&
-        Core::UpdateManager::IsInstanceExist())
+    if (debugWindowHided.IsActive() && IsWindowActive<Windows::DebugWindow>() && Core::UpdateManager::IsInstanceExist())
         Core::UpdateManager::Instance()->UnlockUpdate(kDebugWindowLock);
     debugWindowHided.Reset();
     followed.clear();
@@ -125,8 +124,10 @@ BaseWindow* WindowManager::CreateWindow(const WindowKind& kind) {
 BaseWindow* WindowManager::ShowWindowOfKind(const WindowKind& kind, std::function<void(BaseWindow&)> show) {
     const Engine::Ref<BaseWindow> window(CreateWindow(kind));
     if (!window) return nullptr;
-    if (show) show(*window);
-    else window->Show();
+    if (show)
+        show(*window);
+    else
+        window->Show();
     if (!window) return nullptr;
     OnWindowStartShowing().Raise(window.Get());
     return window.Get();
@@ -196,8 +197,10 @@ void WindowManager::HideAllActiveWindows() {
 bool WindowManager::IsRateUsShown() { return Persistence::CustomPrefs::HasKey(IS_RATE_US_SHOWED); }
 
 void WindowManager::SetIsRateUsShown(bool value) {
-    if (value) Persistence::CustomPrefs::SetInt(IS_RATE_US_SHOWED, 1);
-    else Persistence::CustomPrefs::DeleteKey(IS_RATE_US_SHOWED);
+    if (value)
+        Persistence::CustomPrefs::SetInt(IS_RATE_US_SHOWED, 1);
+    else
+        Persistence::CustomPrefs::DeleteKey(IS_RATE_US_SHOWED);
 }
 
 void WindowManager::ShowRateUs(std::function<void(bool)> callback) {

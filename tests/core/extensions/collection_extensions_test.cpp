@@ -56,8 +56,10 @@ TEST_F(CollectionExtensionsTest, RandomValueWithAPredicateTakesOnlyPassingElemen
     int seenNone = 0;
     for (int i = 0; i < 200; ++i) {
         int value = ListExtensions::RandomValue(numbers, [](int v) { return v % 2 == 0; });
-        if (value == 0) ++seenNone;
-        else EXPECT_EQ(value % 2, 0);
+        if (value == 0)
+            ++seenNone;
+        else
+            EXPECT_EQ(value % 2, 0);
     }
     // Each passing element gets an even chance in turn: none of three wins 1 time in 8.
     EXPECT_GT(seenNone, 5);
@@ -66,7 +68,9 @@ TEST_F(CollectionExtensionsTest, RandomValueWithAPredicateTakesOnlyPassingElemen
 
     std::vector<int> removable{2, 4};
     int taken = 0;
-    while (taken == 0) taken = ListExtensions::RandomValue(removable, [](int) { return true; }, true);
+    while (taken == 0)
+        taken = ListExtensions::RandomValue(
+            removable, [](int) { return true; }, true);
     EXPECT_EQ(removable.size(), 1u);
 }
 

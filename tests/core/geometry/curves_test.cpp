@@ -49,7 +49,8 @@ TEST(BezierCurve, PositionForTime) {
         {"cubic at the start", {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, 0.0f, {0, 0, 0}},
         {"twelve equal points (the weights sum to 1)", twelve, 0.3f, {1, 2, 3}},
     };
-    for (const Case& c : cases) ExpectNear(BezierCurveHelper::GetBezierPositionForTime(c.time, c.points), c.expected, c.label);
+    for (const Case& c : cases)
+        ExpectNear(BezierCurveHelper::GetBezierPositionForTime(c.time, c.points), c.expected, c.label);
 }
 
 TEST(BezierCurve, PositionsByStep) {
@@ -60,12 +61,10 @@ TEST(BezierCurve, PositionsByStep) {
         float lastX;
     };
     const Case cases[] = {
-        {0.25f, 5, 10.0f},  // 0, 0.25, 0.5, 0.75, 1
-        {0.5f, 3, 10.0f},
-        {0.3f, 4, 9.0f},    // 0.9 is below 1.05, 1.2 is not: the end point is never sampled
-        {0.0f, 36, 10.0f},  // steps of 0.03, summed in single precision up to 1.0499995
-        {-1.0f, 36, 10.0f},
-        {2.0f, 1, 0.0f},
+        {0.25f, 5, 10.0f},                    // 0, 0.25, 0.5, 0.75, 1
+        {0.5f, 3, 10.0f},   {0.3f, 4, 9.0f},  // 0.9 is below 1.05, 1.2 is not: the end point is never sampled
+        {0.0f, 36, 10.0f},                    // steps of 0.03, summed in single precision up to 1.0499995
+        {-1.0f, 36, 10.0f}, {2.0f, 1, 0.0f},
     };
     for (const Case& c : cases) {
         Points positions = BezierCurveHelper::GetPositionsByBezierPoints(line, c.step);

@@ -1,10 +1,10 @@
+#include "core/geometry/limited_cache.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "core/geometry/limited_cache.hpp"
 
 namespace {
 
@@ -16,10 +16,14 @@ void RunScript(Cache& cache, const std::vector<std::string>& script) {
     int value = 0;
     for (const std::string& op : script) {
         ++value;
-        if (op[0] == '+') cache.Add(op.substr(1), value);
-        else if (op[0] == '-') cache.Remove(op.substr(1));
-        else if (op[0] == '=') cache.Resize(std::stoi(op.substr(1)));
-        else if (op == "c") cache.Clear();
+        if (op[0] == '+')
+            cache.Add(op.substr(1), value);
+        else if (op[0] == '-')
+            cache.Remove(op.substr(1));
+        else if (op[0] == '=')
+            cache.Resize(std::stoi(op.substr(1)));
+        else if (op == "c")
+            cache.Clear();
     }
 }
 

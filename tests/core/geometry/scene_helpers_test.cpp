@@ -105,8 +105,7 @@ TEST_F(GeometrySceneTest, KeepWorldRotationUsesTheAuthoredAngles) {
     child->SetActive(true);  // created (awake) now, with its angles
     parent->transform()->SetEulerAngles({0, 90, 0});
     StepFrames(1);
-    EXPECT_NEAR(std::abs(glm::dot(child->transform()->rotation(), Engine::EulerToQuaternion({0, 45, 0}))), 1.0f,
-                1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(child->transform()->rotation(), Engine::EulerToQuaternion({0, 45, 0}))), 1.0f, 1e-5f);
 }
 
 TEST_F(GeometrySceneTest, ColliderResizerResizesBoxesAndSpheresAndRefusesOtherKinds) {
@@ -126,8 +125,8 @@ TEST_F(GeometrySceneTest, ColliderResizerResizesBoxesAndSpheresAndRefusesOtherKi
     EXPECT_EQ(sphere->radius, 0.75f);
     resizer.Initialize(capsule);
     resizer.Resize();
-    EXPECT_EQ(CountLogsContaining(
-                  "No suitable switch override in class ColliderResizer for collider type of Pill (Engine.CapsuleCollider)Pill"),
+    EXPECT_EQ(CountLogsContaining("No suitable switch override in class ColliderResizer for collider type of Pill "
+                                  "(Engine.CapsuleCollider)Pill"),
               1);
     Engine::DestroyImmediate(capsule->gameObject());
     resizer.Resize();  // destroyed: nothing

@@ -55,7 +55,8 @@ TEST_F(RandomPicksTest, WeightedPickFrequencies) {
 TEST_F(RandomPicksTest, WeightedPickOfItemsAndPairs) {
     const std::vector<std::string> items{"wood", "nails", "glue"};
     const std::vector<float> weights{0, 0, 5};
-    EXPECT_EQ(WeightUtility::GetItemByWeight(items, [&](int i) { return weights[static_cast<std::size_t>(i)]; }), "glue");
+    EXPECT_EQ(WeightUtility::GetItemByWeight(items, [&](int i) { return weights[static_cast<std::size_t>(i)]; }),
+              "glue");
     EXPECT_EQ(WeightUtility::GetItemByWeight(std::vector<std::string>{}, [](int) { return 1.0f; }), "");
     const std::vector<std::pair<std::string, float>> pairs{{"a", 0}, {"b", 0}};
     EXPECT_EQ(WeightUtility::GetItemByWeight(pairs).first, "a");
@@ -125,7 +126,8 @@ TEST_F(RandomPicksTest, SeededRangesShareOneSequencePerIdentifier) {
         EXPECT_GE(value, -1.0f);
         EXPECT_LT(value, 1.0f);
     }
-    EXPECT_EQ(Core::RandomSeedsHolder::GetRandomInstance("Shared", 1), Core::RandomSeedsHolder::GetRandomInstance("Shared", 2));
+    EXPECT_EQ(Core::RandomSeedsHolder::GetRandomInstance("Shared", 1),
+              Core::RandomSeedsHolder::GetRandomInstance("Shared", 2));
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 
 namespace Persistence {
 
-bool ClothesSavings::IsClothesStartPackEquipped() const { return CustomPrefs::GetBool(IS_CLOTHES_START_PACK_EQUIPPED, false); }
-void ClothesSavings::SetIsClothesStartPackEquipped(bool value) const { CustomPrefs::SetBool(IS_CLOTHES_START_PACK_EQUIPPED, value); }
+bool ClothesSavings::IsClothesStartPackEquipped() const {
+    return CustomPrefs::GetBool(IS_CLOTHES_START_PACK_EQUIPPED, false);
+}
+void ClothesSavings::SetIsClothesStartPackEquipped(bool value) const {
+    CustomPrefs::SetBool(IS_CLOTHES_START_PACK_EQUIPPED, value);
+}
 
 }  // namespace Persistence
 

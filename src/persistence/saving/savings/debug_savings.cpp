@@ -16,7 +16,9 @@ void DebugSavings::SetShouldEnableSpellBookGenerationDebugUi(bool value) {
     OnShouldEnableSpellBookGenerationDebugUiChanged.Raise();
 }
 
-bool DebugSavings::CanShowAddItemsOnItemsView() const { return CustomPrefs::GetBool(CAN_SHOW_ADD_ITEMS_ON_ITEMS_VIEW, true); }
+bool DebugSavings::CanShowAddItemsOnItemsView() const {
+    return CustomPrefs::GetBool(CAN_SHOW_ADD_ITEMS_ON_ITEMS_VIEW, true);
+}
 void DebugSavings::SetCanShowAddItemsOnItemsView(bool value) const {
     CustomPrefs::SetBool(CAN_SHOW_ADD_ITEMS_ON_ITEMS_VIEW, value);
 }

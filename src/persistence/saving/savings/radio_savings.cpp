@@ -5,7 +5,9 @@
 
 namespace Persistence {
 
-std::vector<std::string> RadioSavings::MissionRadioKeysWithoutNotifications() const { return CustomPrefs::GetObjectValue(RADIO_KEYS_WITHOUT_NOTIFICATIONS, std::vector<std::string>{}, false); }
+std::vector<std::string> RadioSavings::MissionRadioKeysWithoutNotifications() const {
+    return CustomPrefs::GetObjectValue(RADIO_KEYS_WITHOUT_NOTIFICATIONS, std::vector<std::string>{}, false);
+}
 void RadioSavings::SetMissionRadioKeysWithoutNotifications(const std::vector<std::string>& value) const {
     CustomPrefs::SetObjectValue(RADIO_KEYS_WITHOUT_NOTIFICATIONS, value, false, false);
 }
