@@ -33,6 +33,7 @@
 #include "units/core/units_list.hpp"
 #include "units/currency/currency_on_kill.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/heal_zone_unit_component.hpp"
 #include "units/damage/healable_unit_component.hpp"
 #include "units/damage/healing_controller.hpp"
 #include "units/damage/health_unit_component.hpp"
@@ -311,6 +312,20 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     }
 
     feedback.Print(print, "the respawn and the walk");
+
+    // The player stands in the level's heal zone (the building's upgrade
+    // sets its heal: 5 every second) until it is at full health.
+    auto* zone = level->gameObject()->GetComponentInChildren<Units::HealZoneUnitComponent>();
+    if (zone != nullptr) {
+        zone->SetHealInfo(1.0f, 5.0f);
+        glm::vec3 inside = zone->transform()->position();
+        inside.y = 0;
+        player->transform()->SetPosition(inside);
+        print.Frames(150);
+        print("heal zone: player inside %s, health %s", zone->CharacterInside() != nullptr ? "yes" : "no",
+              HealthOf(*player).c_str());
+        feedback.Print(print, "the heal zone");
+    }
 
     // The level goes: the playable character with it.
     Engine::DestroyImmediate(level->gameObject());

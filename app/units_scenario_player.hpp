@@ -3,7 +3,8 @@
 // from its template, its saved health, a heal and its saved weapons; a
 // units list of zombies, each paying bones into a wallet of the part's own
 // once per kill; a kit on the player; a zombie's respawn after its
-// countdown; and the camera point following within its box. The sounds the
+// countdown; the camera point following within its box; and the heal
+// zone healing the player to full health. The sounds the
 // units' voices played (the clips on the headless audio backend) and the
 // player's haptics are printed after each step.
 #include <cstdio>
