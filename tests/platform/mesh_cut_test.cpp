@@ -337,6 +337,8 @@ TEST_F(PlatformTest, MergedBoneInfluencesKeepTheFourLargestAndSumToOne) {
         {{0, 0, 0, 0, 1, 0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0}, 0.25f, {{0, 0.75f}, {1, 0.25f}}},
         {{2, 0, 0, 0, 1, 0, 0, 0}, {2, 0, 0, 0, 1, 0, 0, 0}, 0.6f, {{2, 1.0f}}},
         {{3, 0, 0, 0, 1, 0, 0, 0}, {7, 0, 0, 0, 1, 0, 0, 0}, 1.0f, {{7, 1.0f}}},
+        // A NaN influence is dropped like a zero one.
+        {{0, 1, 0, 0, 1, std::nanf(""), 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0}, 0.25f, {{0, 0.75f}, {1, 0.25f}}},
     };
     for (const Row& row : rows) {
         const BoneWeight w = Engine::MeshCut::InterpolateBoneWeights(row.a, row.b, row.t);

@@ -15,7 +15,11 @@ void ItemRewardView::Initialize(const Inventory::ItemData& itemData) {
     if (Engine::UI::Image* image = icon.Get())
         if (const auto* withIcon = dynamic_cast<const Inventory::IIcon*>(uiData)) image->sprite = withIcon->Icon();
     if (Engine::UI::Text* text = amountText.Get()) {
-        text->SetText("x" + std::to_string(itemData.itemAmount));
+        // Appended: "x" + to_string(...) inserts at the front of the temporary,
+        // where GCC 12 at -O3 reports a false -Wrestrict overlap.
+        std::string amount = "x";
+        amount += std::to_string(itemData.itemAmount);
+        text->SetText(amount);
         const Inventory::BackpackItemType type = uiData != nullptr ? uiData->BackpackItemType() : itemData.itemType;
         text->gameObject()->SetActive(type == Inventory::BackpackItemType::CollectableItem ||
                                       type == Inventory::BackpackItemType::FirstAidKit);

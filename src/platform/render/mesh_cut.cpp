@@ -24,7 +24,7 @@ BoneWeight InterpolateBoneWeights(const BoneWeight& a, const BoneWeight& b, floa
     std::array<std::pair<int, float>, 8> merged{};
     int count = 0;
     auto add = [&](int bone, float weight) {
-        if (weight <= 0.0f) return;
+        if (!(weight > 0.0f)) return;  // also drops NaN, which has no place in the ordering below
         for (int i = 0; i < count; ++i)
             if (merged[static_cast<std::size_t>(i)].first == bone) {
                 merged[static_cast<std::size_t>(i)].second += weight;

@@ -18,9 +18,19 @@ class DestructionWatch {
 public:
     class Scope {
     public:
+// Linking this stack object into the watch is the design: ~Scope unlinks it
+// again, unless the watch was destroyed first, which GCC cannot follow through
+// the call in between and so reports a dangling pointer.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit Scope(const DestructionWatch& watch) noexcept : watch_(&watch), next_(watch.top_) {
             watch.top_ = this;
         }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope() {

@@ -47,7 +47,9 @@ std::string UpperTypeName(Engine::LogType type) {
 }
 
 std::string TimeOfDay(const Engine::DateTime& time) {
-    char text[16];
+    // The fields are always in range, but GCC sizes them as any int and
+    // reports a possible cut (-Wformat-truncation); room for any int.
+    char text[48];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", time.Hour(), time.Minute(), time.Second(),
                   time.Millisecond());
     return text;
