@@ -2,25 +2,38 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/equipment_services.hpp"
 #include "app/player_character_services.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "core/architecture/game_extensions.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "inventory/currency/currency_items.hpp"
+#include "inventory/currency/currency_manager.hpp"
+#include "inventory/i_currency_saving.hpp"
 #include "inventory/storage_savings.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/headless_audio_backend.hpp"
+#include "platform/device/haptics.hpp"
+#include "platform/di/container.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "units/core/camera_target_unit_component.hpp"
 #include "units/core/enemy.hpp"
 #include "units/core/respawn_unit_component.hpp"
 #include "units/core/units_list.hpp"
+#include "units/currency/currency_on_kill.hpp"
 #include "units/damage/damageable_unit_component.hpp"
+#include "units/damage/heal_zone_unit_component.hpp"
 #include "units/damage/healable_unit_component.hpp"
 #include "units/damage/healing_controller.hpp"
 #include "units/damage/health_unit_component.hpp"
@@ -88,6 +101,69 @@ const char* Name(const Units::BaseObject* unit) {
     return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
 }
 
+// What the sound manager and the haptics were asked since the last call:
+// the clips played (on the headless backend) and the haptic presets.
+class FeedbackLog {
+public:
+    FeedbackLog() {
+        if (Engine::HeadlessAudioBackend* backend = Engine::Audio::headless()) backend->ClearRecord();
+        Engine::Haptics::ClearRecord();
+    }
+    void Print(Printer& print, const char* when) {
+        std::string sounds;
+        if (Engine::HeadlessAudioBackend* backend = Engine::Audio::headless()) {
+            for (const Engine::AudioCall& call : backend->Record())
+                if (call.kind == Engine::AudioCallKind::Play) sounds += (sounds.empty() ? "" : ", ") + call.clip;
+            backend->ClearRecord();
+        }
+        std::string haptics;
+        for (const Engine::HapticCall& call : Engine::Haptics::Record())
+            if (call.kind == Engine::HapticCallKind::Play)
+                haptics += (haptics.empty() ? "" : ", ") + std::string(Engine::EnumName(call.preset)) +
+                           (call.value ? "" : " (not played)");
+        Engine::Haptics::ClearRecord();
+        print("%s: sounds [%s], haptics [%s]", when, sounds.c_str(), haptics.c_str());
+    }
+};
+
+// The scenario's wallet, kept in memory, so that every run starts with
+// none of the kill currency.
+class MemoryCurrencySaving : public Inventory::ICurrencySaving {
+public:
+    void Save(const Inventory::CurrenciesSaveData& data) override { saved_ = data; }
+    Inventory::CurrenciesSaveData Load() override { return saved_; }
+
+private:
+    Inventory::CurrenciesSaveData saved_;
+};
+
+// The wallet in an application container of its own for the length of the
+// part, unless the run already has an application container.
+class ScenarioWallet {
+public:
+    ScenarioWallet() : manager_(Inventory::CurrencyItems::Instance(), &saving_) {
+        if (Core::GameExtensions::ApplicationContainer() != nullptr) return;
+        container_.BindInstance<Core::Currency::CurrencyManager>(&manager_);
+        Core::GameExtensions::SetApplicationContainer(&container_);
+    }
+    ScenarioWallet(const ScenarioWallet&) = delete;
+    ScenarioWallet& operator=(const ScenarioWallet&) = delete;
+    ~ScenarioWallet() {
+        if (Core::GameExtensions::ApplicationContainer() == &container_)
+            Core::GameExtensions::SetApplicationContainer(nullptr);
+    }
+    int Bones() const {
+        Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
+        auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
+        return manager != nullptr ? manager->GetModel().GetAmount(Inventory::CurrencyType::Bones) : 0;
+    }
+
+private:
+    MemoryCurrencySaving saving_;
+    Core::Currency::CurrencyManager manager_;
+    Engine::DI::DiContainer container_;
+};
+
 void UseKit(Printer& print, const char* when) {
     bool result = false;
     Units::HealingController::Instance().TryUseHealItemToPlayer("medicine_medkit", [&](bool ok) { result = ok; });
@@ -102,6 +178,14 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     Printer print(out, frame);
     InstallEquipmentServices();
     InstallPlayerCharacterServices();
+    // The units' voices play through the content's sound manager; each kill
+    // of a zombie of the group pays bones into the wallet.
+    Engine::Ref<Engine::GameObject> sounds;
+    if (FyrnCommon::SoundManager::SoundManager::Instance() == nullptr)
+        if (Engine::GameObject* soundsTemplate = Engine::Resources::LoadTemplate("core/SoundManager"))
+            sounds = Engine::Ref<Engine::GameObject>(Engine::Instantiate(soundsTemplate));
+    ScenarioWallet wallet;
+    FeedbackLog feedback;
 
     // What the last run left: 40 health, two crafted weapons equipped in
     // crafted holsters 1 and 0 (the regular weapons the holster saved
@@ -150,6 +234,10 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         if (auto* preset = dynamic_cast<Level::EnemyPreset*>(zombie->EnemyPreset()))
             zombie->gameObject()->SetName(preset->saveKey);
         zombies.emplace_back(zombie);
+        zombie->unitRuntimeComponentsConfigs =
+            Units::BaseObject::RuntimeComponentConfigs{std::make_shared<Inventory::CurrencyOnKillConfig>(
+                Inventory::CurrencyItem(Inventory::CurrencyType::Bones, 5))};
+        zombie->InitializeRuntimeComponents();
         print("units list made %s at %s, health %s", Name(zombie), Point(zombie->Position()).c_str(),
               HealthOf(*zombie).c_str());
         subscriptions.push_back(zombie->OnRespawn.Subscribe([&print, zombie] {
@@ -158,6 +246,12 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         }));
     }
     print("a second TryCreateAllEnemies gives %d", static_cast<int>(list->TryCreateAllEnemies().size()));
+    subscriptions.push_back(Inventory::CurrencyOnKillComponent::OnCurrencyAdded().Subscribe(
+        [&print, &wallet](Inventory::CurrencyType type, int amount) {
+            print("kill paid %d %s; wallet %d bones", amount, std::string(Engine::EnumName(type)).c_str(),
+                  wallet.Bones());
+        }));
+    feedback.Print(print, "the level built");
 
     // A zombie hits the player; the saved health follows; a kit heals it.
     auto* playerDamageable = player->GetUnitComponent<Units::DamageableUnitComponent>();
@@ -168,8 +262,10 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     }
     print("player bitten: health %s, saved health %.2f, healed %.2f", HealthOf(*player).c_str(),
           Round2(saving.PlayerSavedData().healthCount), Round2(saving.PlayerSavedData().healedHealthCount));
+    feedback.Print(print, "the bite");
     UseKit(print, "on the player");
     print("player: health %s", HealthOf(*player).c_str());
+    feedback.Print(print, "the kit");
 
     // The first zombie dies and comes back after its countdown.
     if (!zombies.empty()) {
@@ -184,6 +280,19 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         print("%s: alive %s, respawn countdown %s (%.2f s)", Name(zombie), zombie->IsAlive ? "yes" : "no",
               respawn != nullptr && respawn->IsStarted() ? "running" : "idle",
               respawn != nullptr ? Round2(respawn->respawnTime) : 0.0);
+        feedback.Print(print, "the hits and the kill");
+        // The dead body takes another hit and its health is written again:
+        // the kill was paid once.
+        if (damageable != nullptr) {
+            Units::DamageableInfo info(60, false, player.Get(), zombie->GetCenterPosition(), glm::vec3(0, 0, 1), 1.0f,
+                                       nullptr);
+            damageable->TryDealDamage(info);
+        }
+        if (auto* health = zombie->GetUnitComponent<Units::HealthUnitComponent>()) {
+            health->SetCurrentHealth(10);
+            health->SetCurrentHealth(0);
+        }
+        print("%s hit and set to 0 health again while dead: wallet %d bones", Name(zombie), wallet.Bones());
         for (int i = 0; i < 240 && respawn != nullptr && respawn->IsStarted(); ++i) print.Frames(1);
     }
 
@@ -202,12 +311,29 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         player->TrySetTargetMoveDirection(glm::vec3(0.0f));
     }
 
+    feedback.Print(print, "the respawn and the walk");
+
+    // The player stands in the level's heal zone (the building's upgrade
+    // sets its heal: 5 every second) until it is at full health.
+    auto* zone = level->gameObject()->GetComponentInChildren<Units::HealZoneUnitComponent>();
+    if (zone != nullptr) {
+        zone->SetHealInfo(1.0f, 5.0f);
+        glm::vec3 inside = zone->transform()->position();
+        inside.y = 0;
+        player->transform()->SetPosition(inside);
+        print.Frames(150);
+        print("heal zone: player inside %s, health %s", zone->CharacterInside() != nullptr ? "yes" : "no",
+              HealthOf(*player).c_str());
+        feedback.Print(print, "the heal zone");
+    }
+
     // The level goes: the playable character with it.
     Engine::DestroyImmediate(level->gameObject());
     print("level destroyed; playable character %s",
           Units::PlayableCharacterInitializer::PlayableCharacter() != nullptr ? "kept" : "none");
     for (const auto& zombie : zombies)
         if (zombie) Engine::Destroy(zombie->gameObject());
+    if (sounds) Engine::Destroy(sounds.Get());
     print.Frames(1);
 }
 

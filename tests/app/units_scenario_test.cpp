@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 
 namespace Testing {
@@ -94,6 +95,24 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     int backFrame = std::atoi(first.c_str() + first.rfind('[', back) + 1);
     EXPECT_EQ(backFrame - deadFrame, 181);
     EXPECT_EQ(Count(first, "camera point"), 3);
+
+    // The group's zombie pays its bones once, though its dead body is hit
+    // and its health written again; the voices and the haptics follow the
+    // bite, the kit and the kill.
+    EXPECT_EQ(Count(first, "kill paid "), 1);
+    for (const char* line : {"kill paid 5 Bones; wallet 5 bones", "health again while dead: wallet 5 bones",
+                             "the bite: sounds [hit], haptics [HeavyImpact]", "the kit: sounds [pickup], haptics []",
+                             "the hits and the kill: sounds [alarm, hit], haptics []"})
+        EXPECT_NE(first.find(line), std::string::npos) << line;
+}
+
+// The whole transcript of `hordefall --scenario units --seed 1`, checked
+// in: any change of the demo shows as the first line that moved. After an
+// intended change, write it anew with
+//   HF_UPDATE_GOLDEN=1 build/dev/tests/hf_app_tests --gtest_filter='UnitsScenarioTest.*Golden*'
+// and review the diff.
+TEST_F(UnitsScenarioTest, SeedOneMatchesTheGoldenTranscript) {
+    ExpectGolden("golden/units_scenario_seed1.txt", Run(1));
 }
 
 TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
