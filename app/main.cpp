@@ -68,6 +68,15 @@ void PrintSummary() {
     std::fflush(stdout);
 }
 
+// A start that failed part way tears the platform down in order, as a
+// finished run does: what the start made (scenes, the update loop, the
+// statics that point at them) goes before the process's own statics.
+int FailedStart(std::unique_ptr<Frontend::Window>& window) {
+    window.reset();
+    Engine::Platform::Reset();
+    return Game::kExitFailedStart;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,13 +122,13 @@ int main(int argc, char** argv) {
         Core::UpdateManager::Instance();
     } catch (const Engine::ContentError& e) {
         std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
-        return Game::kExitFailedStart;
+        return FailedStart(window);
     } catch (const Engine::InputScriptError& e) {
         std::fprintf(stderr, "hordefall: bad input script: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
-        return Game::kExitFailedStart;
+        return FailedStart(window);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
-        return Game::kExitFailedStart;
+        return FailedStart(window);
     }
 
     const int frames = options.FramesToRun();
