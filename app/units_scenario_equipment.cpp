@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/item_services.hpp"
+#include "app/scenario_lines.hpp"
 #include "behaviour/progress_bar_view.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
@@ -47,28 +48,7 @@
 namespace Game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class Lines {
-public:
-    Lines(std::FILE* out, int& frame) : out_(out), frame_(frame) {}
-    template <class... Args>
-    void Line(const char* format, Args... args) {
-        std::fprintf(out_, "[%4d] ", frame_);
-        std::fprintf(out_, format, args...);
-        std::fputc('\n', out_);
-    }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Engine::FrameDriver::Step(kFrame);
-            ++frame_;
-        }
-    }
-
-private:
-    std::FILE* out_;
-    int& frame_;
-};
+using Lines = ScenarioLines;
 
 // A unit root on an inactive object with a body and a model whose main
 // renderer is a skinned mesh, so that its components can be listed first.
