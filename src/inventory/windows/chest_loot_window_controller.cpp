@@ -339,8 +339,9 @@ void ChestLootWindowController::UpdateExtraResourceBadges() {
         int amount = 0, added = 0;
         if (!skill->TryGetExtraItem(object, key, amount, added)) continue;
         if (info.extraResourceItem) {
+            const auto& extraItem = info.extraResourceItem;
             const bool shown = std::any_of(chestSlots.begin(), chestSlots.end(),
-                                           [&](Slot* s) { return s->BackpackItem() == info.extraResourceItem; });
+                                           [&](Slot* s) { return s->BackpackItem() == extraItem; });
             if (!shown) {
                 skill->ClearExtraItem(object);
                 info.extraResourceItem = nullptr;
