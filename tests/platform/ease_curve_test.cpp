@@ -48,17 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EasePoint{Ease::Zero, 0.1f, 1.0f}, EasePoint{Ease::Unset, 0.5f, 0.75f},
                       EasePoint{Ease::InQuad, 1.5f, 1.0f}, EasePoint{Ease::InQuad, -1.0f, 0.0f}));
 
-// The common eases are evaluated inline; the full evaluation gives the
-// same bits for them.
-TEST(EaseInline, TheInlineEasesMatchTheFullEvaluation) {
-    for (Ease ease :
-         {Ease::Linear, Ease::Custom, Ease::Unset, Ease::InQuad, Ease::OutQuad, Ease::InBack, Ease::OutBack})
-        for (float overshoot : {kDefaultEaseOvershoot, 0.5f, 3.0f})
-            for (int i = -4; i <= 44; ++i) {
-                const float t = static_cast<float>(i) / 40.0f;
-                EXPECT_EQ(EvaluateEase(ease, t, overshoot), EvaluateEaseFormula(ease, t, overshoot, 0.0f))
-                    << EnumName(ease) << " at " << t << " overshoot " << overshoot;
-            }
+// A number no ease has (content may write one) eases linearly.
+TEST(EaseNumbering, AnUnknownNumberEasesLinearly) {
+    EXPECT_FLOAT_EQ(EvaluateEase(static_cast<Ease>(99), 0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(EvaluateEaseFormula(static_cast<Ease>(-3), 1.5f, kDefaultEaseOvershoot, 0.0f), 1.0f);
 }
 
 TEST(EaseNumbering, TheCustomCurveIsThirtySeven) {

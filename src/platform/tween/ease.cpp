@@ -88,7 +88,12 @@ float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period) {
     switch (ease) {
         case Ease::Linear:
         case Ease::Custom:
-            return t;
+        case Ease::Unset:
+        case Ease::InQuad:
+        case Ease::OutQuad:
+        case Ease::InBack:
+        case Ease::OutBack:
+            return EvaluateEase(ease, t, overshoot, period);  // inline (ease.hpp)
         case Ease::Zero:
             return 1.0f;
         case Ease::InSine:
@@ -97,11 +102,6 @@ float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period) {
             return std::sin(t * kPi / 2.0f);
         case Ease::InOutSine:
             return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad:
-            return t * t;
-        case Ease::Unset:
-        case Ease::OutQuad:
-            return 1.0f - (1.0f - t) * (1.0f - t);
         case Ease::InOutQuad:
             return PowInOut(t, 2);
         case Ease::InCubic:
@@ -144,12 +144,6 @@ float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period) {
             return OutElastic(t, overshoot, period > 0 ? period : 0.3f);
         case Ease::InOutElastic:
             return InOutElastic(t, overshoot, period > 0 ? period : 0.45f);
-        case Ease::InBack:
-            return t * t * ((overshoot + 1.0f) * t - overshoot);
-        case Ease::OutBack: {
-            float u = t - 1.0f;
-            return 1.0f + u * u * ((overshoot + 1.0f) * u + overshoot);
-        }
         case Ease::InOutBack: {
             float s = overshoot * 1.525f;
             if (t < 0.5f) return (4.0f * t * t * ((s + 1.0f) * 2.0f * t - s)) / 2.0f;

@@ -74,7 +74,7 @@ inline constexpr float kDefaultEaseOvershoot = 1.70158f;
 // common polynomial eases here, the others in EvaluateEaseFormula.
 inline float EvaluateEase(Ease ease, float t, float overshoot = kDefaultEaseOvershoot, float period = 0.0f);
 
-// The eases EvaluateEase does not evaluate inline (all of them work here).
+// The eases EvaluateEase does not evaluate inline (it calls this for them).
 float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period);
 
 inline float EvaluateEase(Ease ease, float t, float overshoot, float period) {
