@@ -48,6 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EasePoint{Ease::Zero, 0.1f, 1.0f}, EasePoint{Ease::Unset, 0.5f, 0.75f},
                       EasePoint{Ease::InQuad, 1.5f, 1.0f}, EasePoint{Ease::InQuad, -1.0f, 0.0f}));
 
+// The common eases are evaluated inline; the full evaluation gives the
+// same bits for them.
+TEST(EaseInline, TheInlineEasesMatchTheFullEvaluation) {
+    for (Ease ease :
+         {Ease::Linear, Ease::Custom, Ease::Unset, Ease::InQuad, Ease::OutQuad, Ease::InBack, Ease::OutBack})
+        for (float overshoot : {kDefaultEaseOvershoot, 0.5f, 3.0f})
+            for (int i = -4; i <= 44; ++i) {
+                const float t = static_cast<float>(i) / 40.0f;
+                EXPECT_EQ(EvaluateEase(ease, t, overshoot), EvaluateEaseFormula(ease, t, overshoot, 0.0f))
+                    << EnumName(ease) << " at " << t << " overshoot " << overshoot;
+            }
+}
+
 TEST(EaseNumbering, TheCustomCurveIsThirtySeven) {
     EXPECT_EQ(static_cast<int>(Ease::Custom), 37);
     EXPECT_EQ(static_cast<int>(Ease::Linear), 1);
@@ -78,6 +91,21 @@ TEST(AnimationCurveTest, HermiteBetweenKeys) {
     EXPECT_NEAR(pulse.Evaluate(0.25f), 0.125f * 0.5f * 2 + 0.5f, 1e-6);
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.5f), 0);
     EXPECT_FLOAT_EQ(AnimationCurve::Constant(0, 1, 3).Evaluate(0.7f), 3);
+}
+
+// Keys listed out of order (content may write them so) evaluate as the
+// sorted curve, also before the key listed first and after the one listed
+// last.
+TEST(AnimationCurveTest, KeysOutOfOrderEvaluateAsTheSortedCurve) {
+    AnimationCurve listed;
+    listed.keys = {Keyframe(1, 1, 1, 1), Keyframe(0, 0, 1, 1), Keyframe(0.5f, 0.25f, 1, 1)};
+    const AnimationCurve sorted(listed.keys);
+    for (float t : {-0.5f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f})
+        EXPECT_FLOAT_EQ(listed.Evaluate(t), sorted.Evaluate(t)) << t;
+    AnimationCurve two;
+    two.keys = {Keyframe(1, 4), Keyframe(0, 2)};
+    EXPECT_FLOAT_EQ(two.Evaluate(0.0f), 2.0f);
+    EXPECT_FLOAT_EQ(two.Evaluate(1.0f), 4.0f);
 }
 
 TEST(AnimationCurveTest, AddKeyKeepsTimeOrder) {

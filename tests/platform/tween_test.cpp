@@ -289,6 +289,52 @@ TEST_F(TweenTest, SettingsMadeOrDroppedWhilePlayingTakeEffectAtTheNextFrame) {
     EXPECT_FALSE(bare->IsActive());
 }
 
+// Most frames take a short path that trusts what the last full step found
+// about the current loop; every jump (complete, restart, a restart from the
+// tween's own callback) must make the next frame find it again.
+TEST_F(TweenTest, TheFrameAfterAJumpStepsFromWhereTheJumpLanded) {
+    auto t = FloatTween(10, 1.0f);
+    t->SetLoops(2).SetAutoKill(false);
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 3, 1e-4);
+    t->Complete();
+    EXPECT_FLOAT_EQ(value, 10);
+    StepFrames(2, 0.1f);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_FLOAT_EQ(t->Elapsed(), 2.0f) << "a complete tween stays at its end";
+    t->Restart(false);
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 3, 1e-4);
+
+    const int stepsBefore = Count("step");
+    int restarts = 0;
+    t->OnUpdate([&] {
+        if (value > 5.5f && restarts == 0) {
+            ++restarts;
+            t->Restart(false);
+        }
+    });
+    StepFrames(3, 0.1f);  // 0.6 s: restarted from the callback
+    EXPECT_FLOAT_EQ(value, 0);
+    StepFrames(2, 0.1f);
+    EXPECT_NEAR(value, 2, 1e-4);
+    StepFrames(10, 0.1f);  // into the second loop
+    EXPECT_NEAR(value, 2, 1e-4);
+    EXPECT_EQ(Count("step") - stepsBefore, 1) << "the first loop of this play";
+}
+
+// The tween evaluates its own copy of a custom curve, put in time order
+// when it is set, as the curve itself evaluates keys given out of order.
+TEST_F(TweenTest, ACustomCurveWithKeysOutOfOrderEasesAsTheSortedCurve) {
+    AnimationCurve curve;
+    curve.keys = {Keyframe(1, 1), Keyframe(0, 0), Keyframe(0.25f, 0.75f)};
+    auto t = FloatTween(1, 1.0f);
+    t->SetEase(curve);
+    StepFrames(5, 0.1f);
+    EXPECT_NEAR(value, curve.Evaluate(0.5f), 1e-5);
+    EXPECT_NEAR(value, AnimationCurve(curve.keys).Evaluate(0.5f), 1e-5);
+}
+
 TEST_F(TweenTest, DelayedCallRunsOnceOnRealTimeByDefault) {
     int calls = 0;
     Tweens::DelayedCall(0.3f, [&] { ++calls; });

@@ -4,9 +4,7 @@
 
 namespace Engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-}
+AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) { SortKeys(); }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
@@ -27,18 +25,31 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     return static_cast<int>(keys.insert(at, key) - keys.begin());
 }
 
+namespace {
+
+bool KeyBefore(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+
+}  // namespace
+
+void AnimationCurve::SortKeys() { std::stable_sort(keys.begin(), keys.end(), KeyBefore); }
+
 float AnimationCurve::Evaluate(float time) const {
+    if (!std::is_sorted(keys.begin(), keys.end(), KeyBefore)) {
+        // Out-of-order keys from content: evaluate on a sorted copy (rare).
+        AnimationCurve sorted(keys);
+        return sorted.EvaluateSorted(time);
+    }
+    return EvaluateSorted(time);
+}
+
+float AnimationCurve::EvaluateSorted(float time) const {
     if (keys.empty()) return 0.0f;
     if (keys.size() == 1 || time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     // The segment whose end is the first key after `time`.
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    if (next == keys.begin() || next == keys.end() ||
-        !std::is_sorted(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.time < b.time; })) {
-        // Out-of-order keys from content: evaluate on a sorted copy (rare).
-        AnimationCurve sorted(keys);
-        return sorted.Evaluate(time);
-    }
+    auto next = keys.size() == 2 ? keys.begin() + 1
+                                 : std::upper_bound(keys.begin(), keys.end(), time,
+                                                    [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     float dt = b.time - a.time;

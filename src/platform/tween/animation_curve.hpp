@@ -38,10 +38,14 @@ public:
     // A flat line at `value` from t0 to t1.
     static AnimationCurve Constant(float t0, float t1, float value);
 
-    // The value at `time`; 0 without keys. Allocates nothing. Keys must be
-    // in time order (AddKey and the constructor keep them so; content that
-    // lists them out of order is sorted on first use).
+    // The value at `time`; 0 without keys. Allocates nothing while the keys
+    // are in time order (AddKey and the constructor keep them so); keys
+    // that content lists out of order are evaluated as the sorted curve.
     float Evaluate(float time) const;
+    // Evaluate for keys known to be in time order: no look at their order.
+    float EvaluateSorted(float time) const;
+    // Puts the keys in time order (keys of equal times keep theirs).
+    void SortKeys();
     int AddKey(const Keyframe& key);
     int length() const { return static_cast<int>(keys.size()); }
 

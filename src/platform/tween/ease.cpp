@@ -83,7 +83,7 @@ float FlashFamily(Ease ease, float t, float overshoot) {
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t, float overshoot, float period) {
+float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
         case Ease::Linear:
@@ -98,10 +98,10 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
         case Ease::InOutSine:
             return -0.5f * (std::cos(kPi * t) - 1.0f);
         case Ease::InQuad:
-            return PowIn(t, 2);
+            return t * t;
         case Ease::Unset:
         case Ease::OutQuad:
-            return PowOut(t, 2);
+            return 1.0f - (1.0f - t) * (1.0f - t);
         case Ease::InOutQuad:
             return PowInOut(t, 2);
         case Ease::InCubic:

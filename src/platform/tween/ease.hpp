@@ -5,6 +5,7 @@
 // The numbering is the library's own and is part of authored data: content
 // writes eases by member name or by number, and 37 is the custom-curve
 // ease, which evaluates the tween's animation curve instead of a formula.
+#include <algorithm>
 #include <boost/describe/enum.hpp>
 
 namespace Engine {
@@ -68,6 +69,34 @@ inline constexpr float kDefaultEaseOvershoot = 1.70158f;
 //   even one; the In form grows the flashes from nothing, the Out form lets
 //   them die away, the InOut form peaks in the middle; period is unused.
 // Custom (no curve here) and Unset evaluate as Linear and OutQuad.
-float EvaluateEase(Ease ease, float t, float overshoot = kDefaultEaseOvershoot, float period = 0.0f);
+//
+// Inline, because every running tween evaluates its ease each frame: the
+// common polynomial eases here, the others in EvaluateEaseFormula.
+inline float EvaluateEase(Ease ease, float t, float overshoot = kDefaultEaseOvershoot, float period = 0.0f);
+
+// The eases EvaluateEase does not evaluate inline (all of them work here).
+float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period);
+
+inline float EvaluateEase(Ease ease, float t, float overshoot, float period) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (ease) {
+        case Ease::Linear:
+        case Ease::Custom:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::Unset:
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1.0f) * t - overshoot);
+        case Ease::OutBack: {
+            float u = t - 1.0f;
+            return 1.0f + u * u * ((overshoot + 1.0f) * u + overshoot);
+        }
+        default:
+            return EvaluateEaseFormula(ease, t, overshoot, period);
+    }
+}
 
 }  // namespace Engine

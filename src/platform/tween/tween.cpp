@@ -73,7 +73,9 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
 }
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     ease_ = Ease::Custom;
+    // The tween's own copy, in time order, so that a frame need not check.
     TheExtras().curve = curve;
+    extras_->curve->SortKeys();
     return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
@@ -167,14 +169,10 @@ void TweenAccess::SetGuard(Tween& tween, Object* target) {
 
 // ---------------------------------------------------------------- state
 
-bool Tween::LinkAlive() const {
-    if (!hasLink_ && !hasGuard_) return true;
-    // Alive at the last look and no object destroyed since: still alive.
-    const std::uint64_t destroyed = Object::DestructionCount();
-    if (aliveAtDestructionCount_ == destroyed) return true;
+bool Tween::LinkAliveSlow() const {
     // A link or a guard is set only with the extras.
     if ((hasLink_ && extras_->link.Get() == nullptr) || (hasGuard_ && extras_->guard.Get() == nullptr)) return false;
-    aliveAtDestructionCount_ = destroyed;
+    aliveAtDestructionCount_ = Object::DestructionCount();
     return true;
 }
 
@@ -235,18 +233,6 @@ void Tween::Kill(bool complete) {
     Die(true);
 }
 
-void Tween::Advance(float scaledDelta, float unscaledDelta) {
-    if (!active_) return;
-    if (!LinkAlive()) {
-        Die(false);
-        return;
-    }
-    if (!playing_ || completed_) return;
-    double dt = static_cast<double>(ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
-    if (dt < 0) dt = 0;
-    Goto(position_ + dt, true);
-}
-
 // ---------------------------------------------------------------- the timeline
 
 void Tween::SetParent(Sequence* parent) {
@@ -265,14 +251,6 @@ void Tween::RewindNested() {
 
 void Tween::RewindState() {
     if (startupDone_) ApplyLoop(0, 0.0f);
-}
-
-void Tween::ApplyLoop(int loop, float fraction) {
-    float t = fraction;
-    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
-    float eased = ease_ == Ease::Custom && extras_ && extras_->curve ? extras_->curve->Evaluate(t)
-                                                                     : EvaluateEase(ease_, t, overshoot_, period_);
-    Apply(eased, loop);
 }
 
 void Tween::Invoke(CallbackSlot slot) {
@@ -294,12 +272,9 @@ void Tween::ClearCallbacks() {
     extras_->onKill = nullptr;
 }
 
-void Tween::Goto(double target, bool callbacks) {
-    if (callbacks && target >= position_ && target >= steadyFrom_ && target < steadyTo_ &&
-        completedLoops_ == steadyLoop_ && started_ && !completed_) {
-        SteadyStep(target);
-        return;
-    }
+void Tween::GotoFull(double target, bool callbacks) {
+    // Found again below when the step lands inside a loop.
+    ForgetSteadyRange();
     const std::uint32_t gen = ++generation_;
     auto stale = [&] { return !active_ || generation_ != gen; };
     const bool endless = Endless();
@@ -395,24 +370,8 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyFrom_ = from + margin;
     steadyTo_ = to - margin;
     steadyLoop_ = loop;
+    steadyLoopStart_ = static_cast<double>(loop) * d;
 }
-
-void Tween::SteadyStep(double target) {
-    // The branch of Goto that a forward step inside the current loop takes
-    // (started, not complete, short of the end), without finding again what
-    // the steady range already tells.
-    const std::uint32_t gen = ++generation_;
-    position_ = target;
-    CallbacksScope scope(*this, true);
-    const double local = std::max(0.0, position_ - delay_);
-    float fraction = static_cast<float>((local - static_cast<double>(steadyLoop_) * duration_) / duration_);
-    if (fraction < 0) fraction = 0;
-    ApplyLoop(steadyLoop_, fraction);
-    if (!active_ || generation_ != gen) return;
-    if (hasOnUpdate_) Invoke(&Extras::onUpdate);
-}
-
-void Tween::ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
 
 void Tween::Die(bool runOnKill) {
     if (!active_) return;

@@ -40,6 +40,7 @@
 // object identity (shortcuts set the tweened component). Tweens::Kill and
 // Tweens::Complete act on every top-level tween with that id or target.
 // Tweens inside a sequence are controlled through their sequence only.
+#include <algorithm>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <functional>
@@ -122,7 +123,8 @@ public:
     // Kills the tween; with complete set it first completes (with callbacks).
     void Kill(bool complete = false);
 
-    // Engine use: advances by the frame's deltas (Tweens::Update).
+    // Engine use: advances by the frame's deltas (Tweens::Update). Inline,
+    // with the steps it makes in most frames (below the class).
     void Advance(float scaledDelta, float unscaledDelta);
 
 protected:
@@ -180,11 +182,21 @@ private:
     };
     using CallbackSlot = Callback Extras::*;
 
+    // Moves to `position` on the timeline. Inline: a forward step inside
+    // the steady range, and a complete tween's forward step, which only
+    // moves the position; every other step is GotoFull's.
     void Goto(double position, bool callbacks);
+    void GotoFull(double position, bool callbacks);
     void FindSteadyRange(int loop, double end);
     void SteadyStep(double target);
-    void ForgetSteadyRange();
+    void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
     void ApplyLoop(int loop, float fraction);
+    bool LinkAliveSlow() const;
+    // The end of the timeline: delay plus every loop; endless: never.
+    double EndPosition() const {
+        return Endless() ? std::numeric_limits<double>::infinity()
+                         : static_cast<double>(delay_) + static_cast<double>(duration_) * (loops_ < 0 ? 1 : loops_);
+    }
     void Invoke(CallbackSlot slot);
     void SetCallback(CallbackSlot slot, Callback callback);
     void ClearCallbacks();
@@ -203,10 +215,13 @@ private:
     // The steady range: positions in [steadyFrom_, steadyTo_) lie past the
     // delay, inside loop steadyLoop_ and short of the end, so a forward
     // step there only applies the new progress (SteadyStep). Found by each
-    // step that lands inside a loop; forgotten when the timing changes or
-    // the tween rewinds.
+    // full step that lands inside a loop; forgotten by every other full
+    // step, and when the timing changes or the tween rewinds. So while it
+    // holds, the tween is started, not complete, and has completed
+    // steadyLoop_ loops: the steady step needs to look at nothing else.
     double steadyFrom_ = 0;
     double steadyTo_ = -std::numeric_limits<double>::infinity();
+    double steadyLoopStart_ = 0;  // steadyLoop_ loops' length, from the end of the delay
     int steadyLoop_ = -1;
     int loops_ = 1;
     int completedLoops_ = 0;
@@ -238,6 +253,67 @@ private:
     friend struct TweenAccess;
 };
 
+// ---- the frame step, inline: most frames of a running tween end in
+// SteadyStep (or, in a sequence, in a complete child's forward step).
+
+inline bool Tween::LinkAlive() const {
+    if (!hasLink_ && !hasGuard_) return true;
+    // Alive at the last look and no object destroyed since: still alive.
+    if (aliveAtDestructionCount_ == Object::DestructionCount()) return true;
+    return LinkAliveSlow();
+}
+
+inline void Tween::Advance(float scaledDelta, float unscaledDelta) {
+    if (!active_) return;
+    if (!LinkAlive()) {
+        Die(false);
+        return;
+    }
+    if (!playing_ || completed_) return;
+    double dt = static_cast<double>(ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
+    if (dt < 0) dt = 0;
+    Goto(position_ + dt, true);
+}
+
+inline void Tween::Goto(double target, bool callbacks) {
+    if (target >= position_) {
+        if (target >= steadyFrom_ && target < steadyTo_ && callbacks) {
+            SteadyStep(target);
+            return;
+        }
+        if (completed_) {
+            // What GotoFull does with it: the position moves, up to the end.
+            ++generation_;
+            position_ = std::min(target, EndPosition());
+            return;
+        }
+    }
+    GotoFull(target, callbacks);
+}
+
+inline void Tween::SteadyStep(double target) {
+    // The branch of GotoFull that a forward step inside the current loop
+    // takes (started, not complete, short of the end), without finding
+    // again what the steady range already tells.
+    const std::uint32_t gen = ++generation_;
+    position_ = target;
+    CallbacksScope scope(*this, true);
+    const double local = std::max(0.0, target - delay_);
+    float fraction = static_cast<float>((local - steadyLoopStart_) / duration_);
+    if (fraction < 0) fraction = 0;
+    ApplyLoop(steadyLoop_, fraction);
+    if (hasOnUpdate_ && active_ && generation_ == gen) Invoke(&Extras::onUpdate);
+}
+
+inline void Tween::ApplyLoop(int loop, float fraction) {
+    float t = fraction;
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
+    // The curve was sorted when it was set (SetEase).
+    float eased = ease_ == Ease::Custom && extras_ && extras_->curve ? extras_->curve->EvaluateSorted(t)
+                                                                     : EvaluateEase(ease_, t, overshoot_, period_);
+    Apply(eased, loop);
+}
+
 using TweenPtr = std::shared_ptr<Tween>;
 
 // Engine use: lets the shortcuts guard a tween with its target component.
@@ -258,8 +334,11 @@ struct TweenAccess {
 // one since the last time. A tween's link and guard are looked at only when
 // an object was destroyed since they were last found alive
 // (Object::DestructionCount), and a step that stays inside the current
-// loop takes the steady path (see the steady range below), so a plain
-// frame of a running tween is its progress, its ease and its setter.
+// loop takes the steady path (see the steady range in Tween), so a plain
+// frame of a running tween is its progress, its ease and its setter. That
+// path is inline in the update's walk (and in a sequence's walk over its
+// children), with the common eases (ease.hpp); a custom curve is sorted
+// once when it is set, not checked each frame.
 class Tweens {
 public:
     // Calls `callback` after `delay` seconds (real time when
