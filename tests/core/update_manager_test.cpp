@@ -369,6 +369,62 @@ TEST_F(UpdateManagerTest, ManyRemovalsInAndOutOfTheWalkKeepTheOrder) {
     expectRegistered(walked);
 }
 
+// A removal leaves a hole that later appends and the end of a walk drop or
+// close; the objects removed are destroyed at once (so that a pass touching
+// one of them fails under the sanitizers), and the order of the others holds.
+TEST_F(UpdateManagerTest, HolesAreClosedWithoutTouchingTheRemovedAndKeepTheOrder) {
+    struct Leaving : Probe {
+        using Probe::Probe;
+        ~Leaving() override { UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(this)); }
+    };
+    std::map<int, std::unique_ptr<Leaving>> objects;
+    int next = 0;
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i, ++next) {
+            objects[next] = std::make_unique<Leaving>(std::to_string(next), &log);
+            UpdateManager::AddToUpdate(static_cast<IUpdate*>(objects[next].get()));
+        }
+    };
+    auto expectOrder = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<std::string> names;
+        for (auto& [i, object] : objects) names.push_back(object->name);
+        StepFrames(1);
+        EXPECT_EQ(Take(), names);
+        EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), static_cast<int>(objects.size()));
+    };
+    // Out of a walk: all but every tenth go, then as many come as the vector
+    // needs to fill up more than once, then the newest go again (holes at
+    // the end).
+    add(300);
+    for (int i = 0; i < 300; ++i)
+        if (i % 10 != 0) objects.erase(i);
+    add(700);
+    for (int i = 900; i < 1000; ++i) objects.erase(i);
+    for (int i = 301; i < 700; i += 3) objects.erase(i);
+    add(5);
+    expectOrder("appends after removals out of a walk");
+
+    // In a walk: the last one deletes itself and the four before it and
+    // registers a newcomer, which is called in the same walk after the rest.
+    const int last = objects.rbegin()->first;
+    std::vector<int> gone;
+    for (auto it = objects.rbegin(); gone.size() < 5; ++it) gone.push_back(it->first);
+    std::vector<std::string> walked;
+    for (auto& [i, object] : objects) walked.push_back(object->name);
+    const std::function<void()> change = [&] {
+        for (int i : gone) objects.erase(i);
+        add(1);
+    };
+    objects[last]->onUpdate = [&change] { change(); };  // deletes the actor: nothing of it is used after
+    walked.push_back(std::to_string(next));
+    StepFrames(1);
+    EXPECT_EQ(Take(), walked) << "the newcomer appended behind the holes runs in the same walk";
+    expectOrder("after the walk that closed its holes");
+    objects.clear();
+    EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 0);
+}
+
 // Each object keeps its own place in the list: a copy of a registered
 // object is not registered, and a place in a loop that is gone means
 // nothing to the next one.

@@ -17,11 +17,24 @@
 // update_interfaces.hpp): an object is registered exactly when the vector
 // holds it at its place (T's place names this list, by a number no other
 // list of the run has), so the registration test needs no look-up.
-// Registration appends; removal clears the object's place, leaving a hole;
-// both take constant time. Outside any walk, holes at the end are dropped at
-// once and the others closed once they make up half of the vector, by one
-// pass that moves the objects down and tells each its new place, so the
-// cost of closing them is spread over the removals that made them.
+// Registration appends; removal only clears the object's entry and place,
+// leaving a hole; both take constant time. Removal keeps no count of the
+// holes: a store of the list's own that each removal reads back would tie
+// every removal to the cache miss of the one before it (the object's place
+// is read from memory the list does not own), so a run of removals would go
+// one at a time. The holes are found by the code that reads the entries
+// anyway, never during a walk:
+// - an append drops the holes at the end of the vector first, and when the
+//   vector is full it counts the holes and closes them if they make up half
+//   of it (instead of growing it);
+// - the end of the outermost walk drops the holes at the end and closes the
+//   others if the holes it met make up half of the vector.
+// Closing is one pass that moves the objects down and tells each moved one
+// its new place, and it runs only after as many removals as it moves
+// entries, so its cost is spread over them. The vector grows only when
+// more than half of it are objects, so its capacity stays below four times
+// the most objects it held at once. Count() reads the whole vector (it
+// serves tests and tools).
 //
 // A walk goes by index up to the current end, so:
 // - an object added during the walk is appended and called in it;
@@ -53,28 +66,32 @@ public:
     // registered already (its mark stays as it was).
     bool Add(T* object, bool marked = false) {
         if (Contains(object)) return false;
-        object->updatePlace.list = number_;
-        object->updatePlace.index = static_cast<std::uint32_t>(objects_.size());
+        // Holes at the end, or a full vector: see MakeRoom.
+        if (!objects_.empty() && (objects_.back() == 0 || objects_.size() == objects_.capacity())) MakeRoom();
+        const auto at = static_cast<std::uint32_t>(objects_.size());
         objects_.push_back(reinterpret_cast<std::uintptr_t>(object) | (marked ? kMark : 0));
+        object->updatePlace.list = number_;
+        object->updatePlace.index = at;
         holdsMarks_ = holdsMarks_ || marked;
         return true;
     }
 
     // Takes the object out; false (and nothing) when it is not registered.
+    // It only clears the object's entry and place (see above).
     bool Remove(T* object) {
         if (!Contains(object)) return false;
-        const std::size_t at = object->updatePlace.index;
-        objects_[at] = 0;
+        objects_[object->updatePlace.index] = 0;
         object->updatePlace.list = 0;
-        ++holes_;
-        // Only a hole at the end or the half of the vector in holes asks for
-        // a pass (CloseHoles).
-        if (walks_ == 0 && (at + 1 == objects_.size() || holes_ * 2 >= objects_.size())) CloseHoles();
         return true;
     }
 
     bool Contains(const T* object) const { return object->updatePlace.list == number_; }
-    int Count() const { return static_cast<int>(objects_.size() - holes_); }
+    // Counts the entries (for tests and tools: it reads the whole vector).
+    int Count() const {
+        std::size_t count = 0;
+        for (const std::uintptr_t entry : objects_) count += entry != 0 ? 1 : 0;
+        return static_cast<int>(count);
+    }
 
     // Calls `call(object, marked)` on every registered object, in order
     // (see above).
@@ -93,21 +110,27 @@ private:
         WalkScope& operator=(const WalkScope&) = delete;
         ~WalkScope() {
             if (watch.Destroyed()) return;
-            if (--list.walks_ == 0) list.CloseHoles();
+            if (--list.walks_ == 0) list.AfterWalk(holesSeen);
         }
         UpdateList& list;
         Engine::DestructionWatch::Scope watch;
+        std::size_t holesSeen = 0;  // left 0 when a call throws: nothing is closed then
     };
 
     template <bool kReadMarks, class Call>
     void WalkEntries(Call& call) {
         WalkScope scope(*this);
+        std::size_t holes = 0;
         for (std::size_t i = 0; i < objects_.size(); ++i) {
             const std::uintptr_t entry = objects_[i];
-            if (entry == 0) continue;
+            if (entry == 0) {
+                ++holes;
+                continue;
+            }
             call(ObjectOf(entry), kReadMarks && (entry & kMark) != 0);
             if (scope.watch.Destroyed()) return;
         }
+        scope.holesSeen = holes;
     }
 
     static constexpr std::uintptr_t kMark = 1;
@@ -118,29 +141,46 @@ private:
         return ++next;
     }
 
-    void CloseHoles() {
-        while (holes_ > 0 && objects_.back() == 0) {
-            objects_.pop_back();
-            --holes_;
-        }
-        if (objects_.empty()) holdsMarks_ = false;
-        if (holes_ == 0 || holes_ * 2 < objects_.size()) return;
+    // Before an append outside a walk: drops the holes at the end and, when
+    // the vector is full, closes the holes if they make up half of it (so
+    // that it grows only for objects).
+    [[gnu::noinline]] void MakeRoom() {
+        if (walks_ != 0) return;
+        DropEndHoles();
+        if (objects_.size() == objects_.capacity()) CloseHoles(objects_.size() - static_cast<std::size_t>(Count()));
+    }
+    // At the end of the outermost walk, which counted the holes it met.
+    [[gnu::noinline]] void AfterWalk(std::size_t holesSeen) {
+        DropEndHoles();
+        CloseHoles(holesSeen);
+    }
+    void DropEndHoles() {
+        const std::uintptr_t* data = objects_.data();
+        std::size_t size = objects_.size();
+        while (size >= 4 && (data[size - 1] | data[size - 2] | data[size - 3] | data[size - 4]) == 0) size -= 4;
+        while (size > 0 && data[size - 1] == 0) --size;
+        objects_.resize(size);
+        if (size == 0) holdsMarks_ = false;
+    }
+    // One pass that moves the objects down over the holes and tells each
+    // moved one its new place; only when `holes` make up half of the vector.
+    void CloseHoles(std::size_t holes) {
+        if (holes == 0 || holes * 2 < objects_.size()) return;
         std::size_t to = 0;
-        for (std::size_t from = 0; from < objects_.size(); ++from) {
+        while (to < objects_.size() && objects_[to] != 0) ++to;
+        for (std::size_t from = to; from < objects_.size(); ++from) {
             const std::uintptr_t entry = objects_[from];
             if (entry == 0) continue;
             ObjectOf(entry)->updatePlace.index = static_cast<std::uint32_t>(to);
             objects_[to++] = entry;
         }
         objects_.resize(to);
-        holes_ = 0;
     }
 
     const std::uint32_t number_;
     // Registration order: each object's address with its mark; 0 where one
     // was removed.
     std::vector<std::uintptr_t> objects_;
-    std::size_t holes_ = 0;
     bool holdsMarks_ = false;  // a marked object was added since the list was last empty
     int walks_ = 0;
     Engine::DestructionWatch watch_;
