@@ -279,8 +279,7 @@ void Tween::GotoFull(double target, bool callbacks) {
     auto stale = [&] { return !active_ || generation_ != gen; };
     const bool endless = Endless();
     const int loops = loops_ < 0 ? 1 : loops_;
-    const double end = endless ? std::numeric_limits<double>::infinity()
-                               : static_cast<double>(delay_) + static_cast<double>(duration_) * loops;
+    const double end = EndPosition();
     if (target > end) target = end;
     if (target < 0) target = 0;
     const bool forward = target >= position_;
