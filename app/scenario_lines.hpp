@@ -1,13 +1,17 @@
 #pragma once
 // The transcript lines of the scenarios: each line starts with the frame
 // counter, which Step advances one frame of 1/60 s at a time; numbers with
-// two decimals, never printed as -0.00.
+// two decimals, never printed as -0.00 (Fixed, Vector); units by name and
+// health (NameOf, Health).
 #include <cmath>
 #include <cstdio>
 #include <glm/vec3.hpp>
 #include <string>
 
 #include "platform/loop/frame_driver.hpp"
+#include "platform/object/game_object.hpp"
+#include "units/core/base_object.hpp"
+#include "units/damage/health_unit_component.hpp"
 
 namespace Game {
 
@@ -29,16 +33,31 @@ public:
         }
     }
 
-    static double Fixed(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0 + 0.0; }
-    static std::string Vector(const glm::vec3& v) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof(buffer), "(%.2f, %.2f, %.2f)", Fixed(v.x), Fixed(v.y), Fixed(v.z));
-        return buffer;
-    }
-
 private:
     std::FILE* out_;
     int& frame_;
 };
+
+// Two decimals; a value that rounds to zero prints as 0.00, never -0.00.
+inline double Fixed(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0 + 0.0; }
+
+inline std::string Vector(const glm::vec3& v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "(%.2f, %.2f, %.2f)", Fixed(v.x), Fixed(v.y), Fixed(v.z));
+    return buffer;
+}
+
+// The unit's health as current/max, or "none" without a health component.
+inline std::string Health(Units::BaseObject& unit) {
+    auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>();
+    if (health == nullptr) return "none";
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.2f/%.2f", health->CurrentHealth(), health->MaxHealth());
+    return buffer;
+}
+
+inline const char* NameOf(const Units::BaseObject* unit) {
+    return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
+}
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/scenario_lines.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
@@ -95,27 +96,6 @@ std::string ComponentOrder(Units::BaseObject& unit) {
         text += ShortTypeName(*component) + "(" + std::to_string(component->Priority()) + ")";
     }
     return text;
-}
-
-// Two decimals; a value that rounds to zero prints as 0.00, never -0.00.
-double Fixed(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0 + 0.0; }
-
-std::string Vector(const glm::vec3& v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "(%.2f, %.2f, %.2f)", Fixed(v.x), Fixed(v.y), Fixed(v.z));
-    return buffer;
-}
-
-std::string Health(Units::BaseObject& unit) {
-    auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>();
-    if (health == nullptr) return "none";
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.2f/%.2f", health->CurrentHealth(), health->MaxHealth());
-    return buffer;
-}
-
-const char* NameOf(const Units::BaseObject* unit) {
-    return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
 }
 
 // ---------------------------------------------------------------- animation

@@ -30,18 +30,6 @@ constexpr int kCleaverDamage = 12;
 
 using Lines = ScenarioLines;
 
-const char* NameOf(const Units::BaseObject* unit) {
-    return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
-}
-
-std::string Health(Units::BaseObject& unit) {
-    auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>();
-    if (health == nullptr) return "none";
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.2f/%.2f", health->CurrentHealth(), health->MaxHealth());
-    return buffer;
-}
-
 int Cuts() { return Units::SlicableManager::Instance()->CutCount(); }
 
 // A unit of the sliceable kind, spawned as a level's enemy preset spawns one.
@@ -104,9 +92,8 @@ void PrintSlice(Lines& lines, Units::Enemy& unit) {
     if (auto* loot = unit.GetUnitComponent<Behaviour::LootBodyUnitComponent>()) {
         for (const auto& point : loot->AdditionalLootingBodyParts()) {
             Engine::Transform* parent = point.parent.Get();
-            lines.Line(
-                "  loot point on %s at %s", parent != nullptr ? parent->gameObject()->name().c_str() : "none",
-                parent != nullptr ? ScenarioLines::Vector(parent->TransformPoint(point.localPosition)).c_str() : "-");
+            lines.Line("  loot point on %s at %s", parent != nullptr ? parent->gameObject()->name().c_str() : "none",
+                       parent != nullptr ? Vector(parent->TransformPoint(point.localPosition)).c_str() : "-");
         }
         lines.Line("  main body loot %s", loot->ShouldCreateMainBodyLoot() ? "yes" : "no");
     }
@@ -125,7 +112,7 @@ void FollowHalves(Lines& lines, Units::Enemy& unit, int frames) {
                 if (!text.empty()) text += ", ";
                 char buffer[96];
                 std::snprintf(buffer, sizeof(buffer), "%s at height %.2f", bone.gameObject()->name().c_str(),
-                              ScenarioLines::Fixed(bone.transform()->position().y));
+                              Fixed(bone.transform()->position().y));
                 text += buffer;
             }
             lines.Line("halves of %s: %s", NameOf(&unit), text.c_str());
@@ -244,7 +231,7 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
             if (piece)
                 lines.Line("  piece %s at %s, mesh %d vertices",
                            std::string(Engine::EnumName(piece->PartType())).c_str(),
-                           ScenarioLines::Vector(piece->transform()->position()).c_str(),
+                           Vector(piece->transform()->position()).c_str(),
                            piece->Mesh() != nullptr ? piece->Mesh()->vertexCount() : 0);
     LootAndHide(lines, *third);
     lines.Line("%s: broken parts after the hide %s", NameOf(third), BrokenParts(*third).c_str());
