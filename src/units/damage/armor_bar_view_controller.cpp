@@ -20,16 +20,10 @@ ArmorBarViewController::~ArmorBarViewController() { Dispose(); }
 void ArmorBarViewController::Dispose() {
     armourChanged.Reset();
     isDisposed = true;
-    if (!bar) return;
-    UnitProgressBar* removed = bar.Get();
-    bar.Reset();
-    if (barHolder) barHolder->RemoveUnitUiElement(removed);
-    barHolder.Reset();
+    bar.Remove();
 }
 
-void ArmorBarViewController::ElementRemoved(UnitUiElement* element) {
-    if (bar.Get() == element) bar.Reset();
-}
+void ArmorBarViewController::ElementRemoved(UnitUiElement* element) { bar.Forget(element); }
 
 bool ArmorBarViewController::IsFactorShown() const {
     const float factor = armour ? armour->CurrentFactor() : 0.0f;
@@ -39,13 +33,9 @@ bool ArmorBarViewController::IsFactorShown() const {
 UnitProgressBar* ArmorBarViewController::GetOrCreateBar() {
     if (bar) return bar.Get();
     if (!barTemplate || !unit || !armour) return nullptr;
-    IUnitUi* ui = unit->UnitObjectUi();
-    if (ui == nullptr) return nullptr;
-    bar = ui->CreateUnitUiElement(barTemplate.Get(), this);
-    if (!bar) return nullptr;
-    barHolder = ui;
-    bar->Initialize(armour->CurrentIntAmount(), armour->CurrentFactor());
-    return bar.Get();
+    UnitProgressBar* made = bar.Create(barTemplate.Get(), unit->UnitObjectUi(), this);
+    if (made != nullptr) made->Initialize(armour->CurrentIntAmount(), armour->CurrentFactor());
+    return made;
 }
 
 void ArmorBarViewController::OnArmorCountChanged(ArmorType armorType, float amount) {

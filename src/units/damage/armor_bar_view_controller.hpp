@@ -17,6 +17,7 @@
 // over a partly spent pool.
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
+#include "units/core/unit_bar_slot.hpp"
 #include "units/core/unit_ui.hpp"
 #include "units/damage/armor_type.hpp"
 
@@ -48,8 +49,7 @@ private:
     Engine::Ref<BaseObject> unit;
     Engine::Ref<ArmorUnitComponent> armour;
     Engine::Subscription armourChanged;
-    Engine::Ref<UnitProgressBar> bar;
-    Engine::Ref<IUnitUi> barHolder;
+    UnitBarSlot bar;
     bool isDisposed = false;
 };
 

@@ -45,16 +45,10 @@ void HealthBarViewController::Dispose() {
         healthUnitComponent->OnHealthCountChanged.Remove(this, &HealthBarViewController::OnHealthCountChanged);
     isFollowingHealth = false;
     isDisposed = true;
-    if (!bar) return;
-    UnitProgressBar* removed = bar.Get();
-    bar.Reset();
-    if (barHolder) barHolder->RemoveUnitUiElement(removed);
-    barHolder.Reset();
+    bar.Remove();
 }
 
-void HealthBarViewController::ElementRemoved(UnitUiElement* element) {
-    if (bar.Get() == element) bar.Reset();
-}
+void HealthBarViewController::ElementRemoved(UnitUiElement* element) { bar.Forget(element); }
 
 float HealthBarViewController::Factor() const {
     return healthUnitComponent ? healthUnitComponent->CurrentHealthFactor() : 0.0f;
@@ -63,13 +57,9 @@ float HealthBarViewController::Factor() const {
 UnitProgressBar* HealthBarViewController::GetOrCreateBar() {
     if (bar) return bar.Get();
     if (!barTemplate || !unit || !healthUnitComponent) return nullptr;
-    IUnitUi* ui = unit->UnitObjectUi();
-    if (ui == nullptr) return nullptr;
-    bar = ui->CreateUnitUiElement(barTemplate.Get(), this);
-    if (!bar) return nullptr;
-    barHolder = ui;
-    bar->Initialize(healthUnitComponent->CurrentIntHealth(), Factor());
-    return bar.Get();
+    UnitProgressBar* made = bar.Create(barTemplate.Get(), unit->UnitObjectUi(), this);
+    if (made != nullptr) made->Initialize(healthUnitComponent->CurrentIntHealth(), Factor());
+    return made;
 }
 
 void HealthBarViewController::OnHealthCountChanged(HealthUnitComponent* health) {
@@ -153,7 +143,7 @@ void HealthBarViewController::CustomUpdate(float deltaTime) {
             shown->ChangeAmount(healthUnitComponent->CurrentIntHealth(), Factor());
         }
     } else if (bar) {
-        bar->TryHide(false, false);
+        bar.Get()->TryHide(false, false);
     }
 }
 

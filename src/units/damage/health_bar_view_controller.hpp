@@ -23,6 +23,7 @@
 
 #include "core/update/update_interfaces.hpp"
 #include "platform/object/object.hpp"
+#include "units/core/unit_bar_slot.hpp"
 #include "units/core/unit_ui.hpp"
 
 namespace UI {
@@ -73,8 +74,7 @@ private:
     Engine::Ref<HealthUnitComponent> healthUnitComponent;
     bool isVignetteEnabled = false;
     bool isShownByHealthFactor = false;
-    Engine::Ref<UnitProgressBar> bar;
-    Engine::Ref<IUnitUi> barHolder;
+    UnitBarSlot bar;
     Engine::Ref<BaseObject> playerUnit;
     bool isInUpdate = false;
     bool isFollowingHealth = false;
