@@ -80,10 +80,9 @@ public:
         bool shouldLoadOnlyCraftWeapons = false;
     };
 
-    // beforeSpawn runs between the initialisation and the spawn (where the
-    // equipment initializers fill the crafted holsters).
-    Units::MainCharacter* BuildPlayer(const PlayerOptions& options, const std::function<void()>& beforeSpawn = {}) {
-        UnitBuilder<Units::MainCharacter> builder("Player");
+    // What every test player has: the player type, a model, and the weapon
+    // component with a fist and a hand to hold weapons in.
+    void AddPlayerBasics(UnitBuilder<Units::MainCharacter>& builder) {
         builder.unit->unitType = Units::UnitType::Player;
         builder.AddModel();
         weapons = builder.Add<Units::UnitWeaponComponent>();
@@ -93,6 +92,13 @@ public:
         fist->weaponKey = "fist";
         weapons->fistWeapon = fist;
         weapons->weaponRoot = builder.AddChild("Hand");
+    }
+
+    // beforeSpawn runs between the initialisation and the spawn (where the
+    // equipment initializers fill the crafted holsters).
+    Units::MainCharacter* BuildPlayer(const PlayerOptions& options, const std::function<void()>& beforeSpawn = {}) {
+        UnitBuilder<Units::MainCharacter> builder("Player");
+        AddPlayerBasics(builder);
         holster = builder.Add<Units::WeaponHolsterComponent>();
         holster->maxWeaponsCount = options.regular;
         holster->maxCraftWeaponsCount = options.crafted;

@@ -55,15 +55,7 @@ public:
     // not run).
     Units::MainCharacter* MakePlayer(const std::string& name = "Player") {
         UnitBuilder<Units::MainCharacter> builder(name);
-        builder.unit->unitType = Units::UnitType::Player;
-        builder.AddModel();
-        weapons = builder.Add<Units::UnitWeaponComponent>();
-        auto* fistObject = Engine::GameObject::Create("Fist");
-        fistObject->transform()->SetParent(builder.gameObject->transform(), false);
-        fist = fistObject->AddComponent<Combat::FistWeapon>();
-        fist->weaponKey = "fist";
-        weapons->fistWeapon = fist;
-        weapons->weaponRoot = builder.AddChild("Hand");
+        AddPlayerBasics(builder);
         health = builder.Add<Units::HealthUnitComponent>();
         health->defaultHealthCount = 100;
         healable = builder.Add<Units::HealableUnitComponent>();
