@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -492,6 +493,56 @@ TEST_F(SequenceTest, CompletingWithoutCallbacksSkipsChildCallbacks) {
     t->Append(Track(x, 2, 0.5f)).AppendCallback([&] { ++calls; });
     t->Complete(true);
     EXPECT_EQ(calls, 1);
+}
+
+// a (0..0.5 s, complete at 0.7 s), b (0.5..1 s, playing) and c (1..1.5 s,
+// not reached yet): the one whose linked object is destroyed, between two
+// frames or from a callback in the walk, is never set or called back again,
+// not even by the kill of its sequence.
+TEST_F(SequenceTest, AChildWhoseObjectIsDestroyedDiesSilentlyWhereverTheWalkIs) {
+    struct Case {
+        const char* name;
+        int linked;       // a, b or c
+        bool inCallback;  // destroyed by a callback at 0.65 s, else after 0.7 s
+        bool killAtOnce;  // the sequence is killed right after, else two frames later
+    };
+    const Case cases[] = {
+        {"complete child, between frames, killed at once", 0, false, true},
+        {"complete child, from a callback, killed at once", 0, true, true},
+        {"complete child, between frames, killed later", 0, false, false},
+        {"playing child, between frames, killed at once", 1, false, true},
+        {"playing child, from a callback, killed later", 1, true, false},
+        {"child not reached, between frames, killed later", 2, false, false},
+        {"child not reached, from a callback, killed later", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::Create("Owner");
+        float values[3] = {0, 0, 0};
+        std::vector<std::string> events;
+        auto s = NewSequence();
+        ValueTweenPtr<float> children[3];
+        for (int i = 0; i < 3; ++i) {
+            children[i] = Track(values[i], 1, 0.5f);
+            const std::string name(1, static_cast<char>('a' + i));
+            children[i]->OnStart([&events, name] { events.push_back(name + " start"); });
+            children[i]->OnKill([&events, name] { events.push_back(name + " kill"); });
+            if (i == c.linked) children[i]->SetLink(owner);
+            s->Append(children[i]);
+        }
+        if (c.inCallback) s->InsertCallback(0.65f, [&] { DestroyImmediate(owner); });
+        StepFrames(7, 0.1f);
+        if (!c.inCallback) DestroyImmediate(owner);
+        const float left = values[c.linked];
+        EXPECT_FALSE(children[c.linked]->IsActive());
+        if (!c.killAtOnce) StepFrames(2, 0.1f);
+        s->Kill();
+        EXPECT_FLOAT_EQ(values[c.linked], left);
+        const std::string linked(1, static_cast<char>('a' + c.linked));
+        EXPECT_EQ(std::count(events.begin(), events.end(), linked + " kill"), 0);
+        EXPECT_EQ(std::count(events.begin(), events.end(), linked + " start"), c.linked == 2 ? 0 : 1);
+        EXPECT_EQ(events.size(), 4u);  // a's and b's starts, the other two children's kills
+    }
 }
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {

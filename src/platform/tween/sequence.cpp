@@ -151,7 +151,8 @@ void Sequence::RewindState() {
 }
 
 void Sequence::OnDeath(bool runOnKill) {
-    for (Child& c : children_) c.tween->Die(runOnKill);
+    // A child whose link or target is gone dies silently, as it would in a step.
+    for (Child& c : children_) c.tween->Die(runOnKill && c.tween->LinkAlive());
 }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@
 // after another starts where the other ended. Moving backwards (yoyo loops,
 // rewinds) sets the children silently. Killing a sequence kills its
 // children (their OnKill runs after the sequence's children are all dead,
-// before the sequence's own).
+// before the sequence's own; a child whose link is gone dies silently).
 #include <memory>
 #include <vector>
 
