@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
@@ -543,6 +544,77 @@ TEST_F(SequenceTest, AChildWhoseObjectIsDestroyedDiesSilentlyWhereverTheWalkIs) 
         EXPECT_EQ(std::count(events.begin(), events.end(), linked + " start"), c.linked == 2 ? 0 : 1);
         EXPECT_EQ(events.size(), 4u);  // a's and b's starts, the other two children's kills
     }
+}
+
+// a plays over 0..0.5 s and b over 0.5..1 s. At 0.7 s a is complete, and
+// the steps after pass over it; every way back to the start plays it anew.
+TEST_F(SequenceTest, ChildrenPassedOverPlayAgainAfterEveryWayBack) {
+    enum class Back { Loop, Restart, RestartFromCallback };
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        Back back;
+        int framesAfter;  // frames of 0.1 s after the first 0.7 s (and the Restart)
+        float a, b;
+    };
+    const Case cases[] = {
+        {"a restarting loop", 2, LoopType::Restart, Back::Loop, 6, 0.6f, 0},    // 1.3 s: the second loop at 0.3
+        {"a yoyo loop backwards", 3, LoopType::Yoyo, Back::Loop, 11, 0.4f, 0},  // 1.8 s: at 0.2, going back
+        {"the yoyo's next loop", 3, LoopType::Yoyo, Back::Loop, 16, 0.6f, 0},   // 2.3 s: at 0.3 again
+        {"Restart", 1, LoopType::Restart, Back::Restart, 3, 0.6f, 0},
+        {"Restart from a callback at 0.75 s", 1, LoopType::Restart, Back::RestartFromCallback, 4, 0.6f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float a = 0, b = 0;
+        bool restarted = false;
+        auto s = NewSequence();
+        s->Append(Track(a, 1, 0.5f)).Append(Track(b, 1, 0.5f));
+        if (c.back == Back::RestartFromCallback)
+            s->InsertCallback(0.75f, [&] {
+                if (!std::exchange(restarted, true)) s->Restart();
+            });
+        s->SetLoops(c.loops, c.type);
+        StepFrames(7, 0.1f);
+        EXPECT_FLOAT_EQ(a, 1);
+        EXPECT_NEAR(b, 0.4f, 1e-4);
+        if (c.back == Back::Restart) s->Restart();
+        StepFrames(c.framesAfter, 0.1f);
+        EXPECT_NEAR(a, c.a, 1e-4);
+        EXPECT_NEAR(b, c.b, 1e-4);
+        s->Kill();
+    }
+}
+
+TEST_F(SequenceTest, ANestedSequenceWhoseObjectAStepDestroysTakesItsChildrenAlongInThatStep) {
+    GameObject* owner = GameObject::Create("Owner");
+    float a = 0, x = 0;
+    auto inner = NewSequence();
+    auto child = Track(x, 1, 0.5f);
+    inner->Append(child).SetLink(owner);
+    auto s = NewSequence();
+    s->Append(Track(a, 1, 0.5f))
+        .InsertCallback(0.65f, [&] { DestroyImmediate(owner); })
+        .Insert(1.0f, inner);  // not reached when its object goes
+    StepFrames(7, 0.1f);
+    EXPECT_FALSE(inner->IsActive());
+    EXPECT_FALSE(child->IsActive());
+    StepFrames(6, 0.1f);
+    EXPECT_FLOAT_EQ(x, 0);
+}
+
+TEST_F(SequenceTest, AChildInsertedAfterTheStartBeforeOthersPlaysInItsSlot) {
+    float a = 0, b = 0, c = 0;
+    auto s = NewSequence();
+    s->Append(Track(a, 1, 0.5f)).Append(Track(b, 1, 0.5f));
+    StepFrames(2, 0.1f);
+    s->Insert(0.3f, Track(c, 1, 0.2f));  // placed after b, but starts before it
+    StepFrames(2, 0.1f);
+    EXPECT_NEAR(c, 0.5f, 1e-4);
+    StepFrames(4, 0.1f);
+    EXPECT_FLOAT_EQ(c, 1);
+    EXPECT_NEAR(b, 0.6f, 1e-4);
 }
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
