@@ -118,7 +118,7 @@ void Sequence::Apply(float eased, int loop) {
     // finds children past this position (the outer walk moved them, and
     // time_ is not yet set): it looks at every child.
     WalkScope walk(*this);
-    if (t < time_) {
+    if (!(t >= time_)) {  // backwards (or not a number)
         StepBackward(t);
         time_ = t;
         return;
@@ -143,7 +143,7 @@ void Sequence::Apply(float eased, int loop) {
             SetDone(i, child, true);
             continue;
         }
-        // While skipping, every link is known to be alive.
+        // While skipping, no object was destroyed since every link was found alive.
         if (!skipping && !child.LinkAlive()) {
             child.Die(false);
             SetDone(i, child, true);
