@@ -192,7 +192,7 @@ void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
     if (children_[index].tween.get() != &child) return;
     children_[index].done = done;
     if (!done) {
-        firstLive_ = std::min(firstLive_, index);
+        firstLive_ = std::min(firstLive_, static_cast<std::uint32_t>(index));
         return;
     }
     while (firstLive_ < children_.size() && children_[firstLive_].done) ++firstLive_;

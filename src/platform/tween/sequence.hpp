@@ -87,21 +87,22 @@ private:
     // Drops the done marks (the children may go back on their timelines).
     void ForgetDone();
 
+    // What a forward step reads lies together, right after the children.
     std::vector<Child> children_;
-    float lastStart_ = 0;
     float time_ = 0;  // the timeline position last applied
     int lastLoop_ = 0;
-    // The children before it are all done.
-    std::size_t firstLive_ = 0;
     // Object::DestructionCount when every child was last found alive or
     // dead: while it stays the same, the children a forward step skips
     // need no look at their links.
     std::uint64_t linksAliveAt_ = kLinksNotLookedAt;
+    // The children before it are all done.
+    std::uint32_t firstLive_ = 0;
     int walks_ = 0;  // walks over the children under way (WalkScope)
     // The children are in start order (a child placed earlier than the
     // last one after the start breaks it, and the walk then goes on past
     // the children not reached).
     bool sorted_ = true;
+    float lastStart_ = 0;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;
