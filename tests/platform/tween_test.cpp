@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
@@ -521,6 +523,127 @@ TEST_F(SequenceTest, CompletingWithoutCallbacksSkipsChildCallbacks) {
     t->Append(Track(x, 2, 0.5f)).AppendCallback([&] { ++calls; });
     t->Complete(true);
     EXPECT_EQ(calls, 1);
+}
+
+// a (0..0.5 s, complete at 0.7 s), b (0.5..1 s, playing) and c (1..1.5 s,
+// not reached yet): the one whose linked object is destroyed, between two
+// frames or from a callback in the walk, is never set or called back again,
+// not even by the kill of its sequence.
+TEST_F(SequenceTest, AChildWhoseObjectIsDestroyedDiesSilentlyWhereverTheWalkIs) {
+    struct Case {
+        const char* name;
+        int linked;       // a, b or c
+        bool inCallback;  // destroyed by a callback at 0.65 s, else after 0.7 s
+        bool killAtOnce;  // the sequence is killed right after, else two frames later
+    };
+    const Case cases[] = {
+        {"complete child, between frames, killed at once", 0, false, true},
+        {"complete child, from a callback, killed at once", 0, true, true},
+        {"complete child, between frames, killed later", 0, false, false},
+        {"playing child, between frames, killed at once", 1, false, true},
+        {"playing child, from a callback, killed later", 1, true, false},
+        {"child not reached, between frames, killed later", 2, false, false},
+        {"child not reached, from a callback, killed later", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::Create("Owner");
+        float values[3] = {0, 0, 0};
+        std::vector<std::string> events;
+        auto s = NewSequence();
+        ValueTweenPtr<float> children[3];
+        for (int i = 0; i < 3; ++i) {
+            children[i] = Track(values[i], 1, 0.5f);
+            const std::string name(1, static_cast<char>('a' + i));
+            children[i]->OnStart([&events, name] { events.push_back(name + " start"); });
+            children[i]->OnKill([&events, name] { events.push_back(name + " kill"); });
+            if (i == c.linked) children[i]->SetLink(owner);
+            s->Append(children[i]);
+        }
+        if (c.inCallback) s->InsertCallback(0.65f, [&] { DestroyImmediate(owner); });
+        StepFrames(7, 0.1f);
+        if (!c.inCallback) DestroyImmediate(owner);
+        const float left = values[c.linked];
+        EXPECT_FALSE(children[c.linked]->IsActive());
+        if (!c.killAtOnce) StepFrames(2, 0.1f);
+        s->Kill();
+        EXPECT_FLOAT_EQ(values[c.linked], left);
+        const std::string linked(1, static_cast<char>('a' + c.linked));
+        EXPECT_EQ(std::count(events.begin(), events.end(), linked + " kill"), 0);
+        EXPECT_EQ(std::count(events.begin(), events.end(), linked + " start"), c.linked == 2 ? 0 : 1);
+        EXPECT_EQ(events.size(), 4u);  // a's and b's starts, the other two children's kills
+    }
+}
+
+// a plays over 0..0.5 s and b over 0.5..1 s. At 0.7 s a is complete, and
+// the steps after pass over it; every way back to the start plays it anew.
+TEST_F(SequenceTest, ChildrenPassedOverPlayAgainAfterEveryWayBack) {
+    enum class Back { Loop, Restart, RestartFromCallback };
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        Back back;
+        int framesAfter;  // frames of 0.1 s after the first 0.7 s (and the Restart)
+        float a, b;
+    };
+    const Case cases[] = {
+        {"a restarting loop", 2, LoopType::Restart, Back::Loop, 6, 0.6f, 0},    // 1.3 s: the second loop at 0.3
+        {"a yoyo loop backwards", 3, LoopType::Yoyo, Back::Loop, 11, 0.4f, 0},  // 1.8 s: at 0.2, going back
+        {"the yoyo's next loop", 3, LoopType::Yoyo, Back::Loop, 16, 0.6f, 0},   // 2.3 s: at 0.3 again
+        {"Restart", 1, LoopType::Restart, Back::Restart, 3, 0.6f, 0},
+        {"Restart from a callback at 0.75 s", 1, LoopType::Restart, Back::RestartFromCallback, 4, 0.6f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float a = 0, b = 0;
+        bool restarted = false;
+        auto s = NewSequence();
+        s->Append(Track(a, 1, 0.5f)).Append(Track(b, 1, 0.5f));
+        if (c.back == Back::RestartFromCallback)
+            s->InsertCallback(0.75f, [&] {
+                if (!std::exchange(restarted, true)) s->Restart();
+            });
+        s->SetLoops(c.loops, c.type);
+        StepFrames(7, 0.1f);
+        EXPECT_FLOAT_EQ(a, 1);
+        EXPECT_NEAR(b, 0.4f, 1e-4);
+        if (c.back == Back::Restart) s->Restart();
+        StepFrames(c.framesAfter, 0.1f);
+        EXPECT_NEAR(a, c.a, 1e-4);
+        EXPECT_NEAR(b, c.b, 1e-4);
+        s->Kill();
+    }
+}
+
+TEST_F(SequenceTest, ANestedSequenceWhoseObjectAStepDestroysTakesItsChildrenAlongInThatStep) {
+    GameObject* owner = GameObject::Create("Owner");
+    float a = 0, x = 0;
+    auto inner = NewSequence();
+    auto child = Track(x, 1, 0.5f);
+    inner->Append(child).SetLink(owner);
+    auto s = NewSequence();
+    s->Append(Track(a, 1, 0.5f))
+        .InsertCallback(0.65f, [&] { DestroyImmediate(owner); })
+        .Insert(1.0f, inner);  // not reached when its object goes
+    StepFrames(7, 0.1f);
+    EXPECT_FALSE(inner->IsActive());
+    EXPECT_FALSE(child->IsActive());
+    StepFrames(6, 0.1f);
+    EXPECT_FLOAT_EQ(x, 0);
+}
+
+TEST_F(SequenceTest, AChildInsertedAfterTheStartBeforeOthersPlaysInItsSlot) {
+    float a = 0, b = 0, c = 0;
+    auto s = NewSequence();
+    s->Append(Track(a, 1, 0.5f)).Append(Track(b, 1, 0.5f));
+    StepFrames(2, 0.1f);
+    s->Insert(0.3f, Track(c, 1, 0.2f));  // placed after b, but starts before it
+    StepFrames(2, 0.1f);
+    EXPECT_NEAR(c, 0.5f, 1e-4);
+    StepFrames(4, 0.1f);
+    EXPECT_FLOAT_EQ(c, 1);
+    EXPECT_NEAR(b, 0.6f, 1e-4);
 }
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {

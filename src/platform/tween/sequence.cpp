@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/log.hpp"
+#include "platform/object/object.hpp"
 
 namespace Engine {
 namespace {
@@ -38,7 +39,8 @@ bool Sequence::Adopt(const TweenPtr& tween) {
 }
 
 void Sequence::Place(float start, const TweenPtr& tween) {
-    children_.push_back({start, tween});
+    if (WasStartupDone() && !children_.empty() && start < children_.back().start) sorted_ = false;
+    children_.push_back({start, false, tween});
     lastStart_ = start;
     SetDurationInternal(std::max(Duration(), start + tween->TimelineLength()));
 }
@@ -62,7 +64,8 @@ Sequence& Sequence::Prepend(const TweenPtr& tween) {
     if (!Adopt(tween)) return *this;
     float length = tween->TimelineLength();
     for (Child& c : children_) c.start += length;
-    children_.insert(children_.begin(), Child{0, tween});
+    children_.insert(children_.begin(), Child{0, false, tween});
+    ForgetDone();
     lastStart_ = 0;
     SetDurationInternal(Duration() + length);
     return *this;
@@ -77,6 +80,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     float s = std::max(0.0f, seconds);
     for (Child& c : children_) c.start += s;
+    ForgetDone();
     lastStart_ = 0;
     SetDurationInternal(Duration() + s);
     return *this;
@@ -99,59 +103,109 @@ Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
 void Sequence::Startup() {
     std::stable_sort(children_.begin(), children_.end(),
                      [](const Child& a, const Child& b) { return a.start < b.start; });
+    sorted_ = true;
 }
 
 void Sequence::Apply(float eased, int loop) {
     const std::uint32_t gen = Generation();
-    auto stale = [&] { return !active_ || Generation() != gen; };
     float t = eased * Duration();
     if (loop != lastLoop_ && GetLoopType() != LoopType::Yoyo) {
         // A new loop of a restarting sequence plays its children again.
         RewindState();
     }
     lastLoop_ = loop;
+    // A walk that a child's callback or setter starts inside another one
+    // finds children past this position (the outer walk moved them, and
+    // time_ is not yet set): it looks at every child.
+    WalkScope walk(*this);
+    if (!(t >= time_)) {  // backwards (or not a number)
+        StepBackward(t);
+        time_ = t;
+        return;
+    }
+    // Every child in order, as far as the timeline reaches; the done
+    // children and those not reached are skipped while no object was
+    // destroyed since all links were last found alive (see the header).
     const bool callbacks = ApplyingCallbacks();
-    if (t >= time_) {
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            Child& c = children_[i];
-            Tween& child = *c.tween;
-            if (!child.active_) continue;
-            if (!child.LinkAlive()) {
-                child.Die(false);
+    const std::uint64_t destroyed = Object::DestructionCount();
+    bool skipping = !walk.nested && destroyed == linksAliveAt_;
+    for (std::size_t i = skipping ? firstLive_ : 0; i < children_.size(); ++i) {
+        const double local = static_cast<double>(t) - children_[i].start;
+        if (skipping) {
+            if (local < 0) {
+                if (sorted_) break;  // neither this child nor any later one is reached
                 continue;
             }
-            double local = static_cast<double>(t) - c.start;
-            if (local < 0) continue;
-            child.GotoNested(local, callbacks);
-            if (stale()) return;
+            if (children_[i].done) continue;
         }
-    } else {
-        for (std::size_t i = children_.size(); i-- > 0;) {
-            Child& c = children_[i];
-            Tween& child = *c.tween;
-            if (!child.active_ || !child.LinkAlive()) continue;
-            double local = static_cast<double>(t) - c.start;
-            if (local < 0) {
-                if (child.Position() > 0 || child.IsStarted()) child.RewindNested();
-            } else {
-                child.GotoNested(local, false);
-            }
+        Tween& child = *children_[i].tween;
+        if (!child.active_) {
+            SetDone(i, child, true);
+            continue;
         }
+        // While skipping, no object was destroyed since every link was found alive.
+        if (!skipping && !child.LinkAlive()) {
+            child.Die(false);
+            SetDone(i, child, true);
+            continue;
+        }
+        if (local < 0) continue;
+        child.GotoNested(local, callbacks);
+        if (!active_ || Generation() != gen) return;  // the sequence was killed, rewound or moved
+        const bool done = child.completed_ && child.position_ >= child.EndPosition();
+        if (done != children_[i].done) SetDone(i, child, done);
+        // A callback or setter that destroyed an object: every child after is looked at.
+        if (skipping && Object::DestructionCount() != destroyed) skipping = false;
     }
+    linksAliveAt_ = Object::DestructionCount() == destroyed ? destroyed : kLinksNotLookedAt;
     time_ = t;
 }
 
+void Sequence::StepBackward(float t) {
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        Child& c = children_[i];
+        Tween& child = *c.tween;
+        if (!child.active_ || !child.LinkAlive()) continue;
+        double local = static_cast<double>(t) - c.start;
+        if (local < 0) {
+            if (child.Position() > 0 || child.IsStarted()) child.RewindNested();
+        } else {
+            child.GotoNested(local, false);
+        }
+    }
+    ForgetDone();
+}
+
 void Sequence::RewindState() {
+    WalkScope walk(*this);
     for (std::size_t i = children_.size(); i-- > 0;) {
         Tween& child = *children_[i].tween;
         if (child.active_ && child.LinkAlive() && (child.Position() > 0 || child.IsStarted())) child.RewindNested();
     }
+    ForgetDone();
     time_ = 0;
     lastLoop_ = 0;
 }
 
+void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
+    // A callback may have placed children before it (Prepend) meanwhile.
+    if (children_[index].tween.get() != &child) return;
+    children_[index].done = done;
+    if (!done) {
+        firstLive_ = std::min(firstLive_, static_cast<std::uint32_t>(index));
+        return;
+    }
+    while (firstLive_ < children_.size() && children_[firstLive_].done) ++firstLive_;
+}
+
+void Sequence::ForgetDone() {
+    for (Child& c : children_) c.done = false;
+    firstLive_ = 0;
+}
+
 void Sequence::OnDeath(bool runOnKill) {
-    for (Child& c : children_) c.tween->Die(runOnKill);
+    // A child whose link or target is gone dies silently, as it would in a step.
+    for (Child& c : children_) c.tween->Die(runOnKill && c.tween->LinkAlive());
 }
 
 }  // namespace Engine

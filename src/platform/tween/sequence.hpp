@@ -17,7 +17,20 @@
 // after another starts where the other ended. Moving backwards (yoyo loops,
 // rewinds) sets the children silently. Killing a sequence kills its
 // children (their OnKill runs after the sequence's children are all dead,
-// before the sequence's own).
+// before the sequence's own; a child whose link is gone dies silently).
+//
+// Frame cost: a forward step visits only the children that can still
+// change. A child that is dead, or complete at the end of its own
+// timeline, is marked done (a forward step leaves it as it is), and the
+// walk stops at the first child the timeline has not reached (the children
+// are in start order). Those skipped children would only have had their
+// links looked at, so they are skipped only while no object was destroyed
+// since every child's link was last found alive; otherwise the step visits
+// every child, as does a step that a child's callback or setter starts
+// inside another step of the same sequence (the outer step has moved
+// children past the position the inner one starts from). A backward step,
+// a rewind and a change of the children forget the marks.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,15 +62,47 @@ protected:
 private:
     struct Child {
         float start;
+        bool done = false;  // dead, or complete at its end: a forward step leaves it
         TweenPtr tween;
     };
+    static constexpr std::uint64_t kLinksNotLookedAt = ~std::uint64_t{0};
+
     bool Adopt(const TweenPtr& tween);
     void Place(float start, const TweenPtr& tween);
+    // Counts the walks over the children under way (a callback or setter
+    // of a child may start another one).
+    struct WalkScope {
+        explicit WalkScope(Sequence& s) : sequence(s), nested(s.walks_ > 0) { ++s.walks_; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+        ~WalkScope() { --sequence.walks_; }
+        Sequence& sequence;
+        const bool nested;
+    };
 
+    // The walk of a backward step (the forward one is Apply's).
+    void StepBackward(float t);
+    // Marks children_[index] done or not, if it still is `child`.
+    void SetDone(std::size_t index, const Tween& child, bool done);
+    // Drops the done marks (the children may go back on their timelines).
+    void ForgetDone();
+
+    // What a forward step reads lies together, right after the children.
     std::vector<Child> children_;
-    float lastStart_ = 0;
     float time_ = 0;  // the timeline position last applied
     int lastLoop_ = 0;
+    // Object::DestructionCount when every child was last found alive or
+    // dead: while it stays the same, the children a forward step skips
+    // need no look at their links.
+    std::uint64_t linksAliveAt_ = kLinksNotLookedAt;
+    // The children before it are all done.
+    std::uint32_t firstLive_ = 0;
+    int walks_ = 0;  // walks over the children under way (WalkScope)
+    // The children are in start order (a child placed earlier than the
+    // last one after the start breaks it, and the walk then goes on past
+    // the children not reached).
+    bool sorted_ = true;
+    float lastStart_ = 0;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;
