@@ -50,7 +50,9 @@
 // list, an append tells every open walk, and so does the list's destructor
 // (the walk then stops). Nothing else moves the vector or its end during a
 // walk (a removal only writes its entry), so after a call that neither
-// appended nor destroyed the list the walk tests one flag of its own.
+// appended nor destroyed the list the walk tests one flag of its own. A walk
+// of a list that holds marked objects also asks for each object's memory a
+// few entries before it calls it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -145,6 +147,7 @@ private:
                 ++holes;
                 continue;
             }
+            if (kReadMarks && i + kAhead < size) Prefetch(entries[i + kAhead]);
             call(ObjectOf(entry), kReadMarks && (entry & kMark) != 0);
             if (scope.changed) [[unlikely]] {
                 if (scope.list == nullptr) return;
@@ -157,6 +160,13 @@ private:
     }
 
     static constexpr std::uintptr_t kMark = 1;
+    // How many entries ahead a walk over marked objects asks for the
+    // object's first cache line: the objects lie wherever they were
+    // allocated, and a marked object's call is short (a timer's step, made
+    // by the owner), so without it each call would wait for its object's
+    // memory. A hole asks for address 0, which costs nothing.
+    static constexpr std::size_t kAhead = 16;
+    static void Prefetch(std::uintptr_t entry) { __builtin_prefetch(reinterpret_cast<const void*>(entry & ~kMark)); }
     static T* ObjectOf(std::uintptr_t entry) { return reinterpret_cast<T*>(entry & ~kMark); }
 
     static std::uint32_t NextNumber() {
