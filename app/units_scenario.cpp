@@ -54,7 +54,6 @@
 namespace Game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxHits = 12;
 
 // The paused delayed calls of the bombers' waits. It outlives the run, so
@@ -64,22 +63,7 @@ Core::PausedDelayedCallsManager& DelayedCalls() {
     return manager;
 }
 
-class Transcript {
-public:
-    explicit Transcript(std::FILE* out) : out_(out) {}
-
-    template <class... Args>
-    void Line(const char* format, Args... args) {
-        std::fprintf(out_, "[%4d] ", frame);
-        std::fprintf(out_, format, args...);
-        std::fputc('\n', out_);
-    }
-
-    int frame = 0;
-
-private:
-    std::FILE* out_;
-};
+using Transcript = ScenarioLines;
 
 std::string ShortTypeName(const Engine::Object& object) {
     std::string name = Engine::TypeRegistry::FullNameOf(typeid(object));
@@ -253,13 +237,6 @@ private:
     std::map<const Engine::Rigidbody*, int> printedSteps_;
 };
 
-void StepFrames(Transcript& transcript, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Engine::FrameDriver::Step(kFrame);
-        ++transcript.frame;
-    }
-}
-
 void PrintPositions(Transcript& transcript, Scene& scene) {
     std::string text = "player " + Vector(scene.player->Position());
     for (const auto& zombie : scene.zombies)
@@ -291,7 +268,7 @@ void SteerUnits(Scene& scene, Units::Enemy* hunted) {
 void WalkFrames(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int frames) {
     for (int i = 0; i < frames; ++i) {
         SteerUnits(scene, hunted);
-        StepFrames(transcript, 1);
+        transcript.Step(1);
     }
 }
 
@@ -312,11 +289,12 @@ void WalkSeconds(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int
 }  // namespace
 
 int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
-    Transcript transcript(out);
+    int transcriptFrame = 0;  // the frame counter of every line, shared with the parts below
+    Transcript transcript(out, transcriptFrame);
     Engine::Random::InitState(seed);
     // One physics step per frame, so the bodies move in every frame and the
     // animation sees a move (or a stop) each frame.
-    Engine::Time::SetFixedDeltaTime(kFrame);
+    Engine::Time::SetFixedDeltaTime(ScenarioLines::kFrame);
     std::fprintf(out, "units scenario, seed %u, %s death forces\n", seed, newDeathForces ? "new" : "plain");
     Units::UnitsRemoteConfig::SetForceOnDeathSource([newDeathForces] { return newDeathForces; });
     DelayedCalls().Initialize();
@@ -427,7 +405,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     auto* bat = batObject->GetComponent<Combat::Weapon>();
     auto* pistol = pistolObject->GetComponent<Combat::Weapon>();
     ChangeWeapon(transcript, *scene.player, bat);
-    StepFrames(transcript, 1);
+    transcript.Step(1);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
     WalkFrames(transcript, scene, hunted, 40);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
@@ -529,7 +507,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
             transcript.Line("%s: DiggingOut completed", NameOf(digger));
         },
         false);
-    StepFrames(transcript, 1);
+    transcript.Step(1);
     auto effects = AnimationOf(*digger).EffectHandlerInstances();
     auto dust = effects.find(Units::AnimationType::DiggingOut);
     transcript.Line("%s: playing %s, effect %s %s", NameOf(digger),
@@ -537,7 +515,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     dust != effects.end() && dust->second ? dust->second->gameObject()->name().c_str() : "none",
                     dust != effects.end() && dust->second && dust->second->IsPlaying() ? "playing" : "not playing");
     for (int i = 0; i < 240 && !dug; ++i) WalkFrames(transcript, scene, hunted, 1);
-    StepFrames(transcript, 1);
+    transcript.Step(1);
     transcript.Line("%s: back to %s", NameOf(digger), PlayingState(*AnimationOf(*digger).Animator(), 0).c_str());
 
     // The debug kill: every component, then OnUnitKilled.
@@ -602,11 +580,11 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     PrintPositions(transcript, scene);
 
     // The weapons, holsters, armour, clothes and the combat reactions.
-    RunEquipmentScenario(out, transcript.frame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
+    RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     // Slicing and body parts broken off, on the sliceable zombie kind.
-    RunSlicingScenario(out, transcript.frame, scene.player.Get(), newDeathForces);
+    RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);
     // The playable character of a level, its zombie group, healing and camera.
-    RunPlayerScenario(out, transcript.frame);
+    RunPlayerScenario(out, transcriptFrame);
     transcript.Line("end");
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "app/equipment_services.hpp"
 #include "app/player_character_services.hpp"
+#include "app/scenario_lines.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -46,43 +47,11 @@
 namespace Game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class Printer {
-public:
-    Printer(std::FILE* out, int& frame) : out_(out), frame_(frame) {}
-
-    template <class... Args>
-    void operator()(const char* format, Args... args) {
-        std::fprintf(out_, "[%4d] ", frame_);
-        std::fprintf(out_, format, args...);
-        std::fputc('\n', out_);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Engine::FrameDriver::Step(kFrame);
-            ++frame_;
-        }
-    }
-
-private:
-    std::FILE* out_;
-    int& frame_;
-};
-
-double Round2(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0 + 0.0; }
-
-std::string Point(const glm::vec3& p) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", Round2(p.x), Round2(p.y), Round2(p.z));
-    return text;
-}
-
 std::string HealthOf(Units::BaseObject& unit) {
     auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>();
     if (health == nullptr) return "none";
     char text[48];
-    std::snprintf(text, sizeof(text), "%.2f/%.2f", Round2(health->CurrentHealth()), Round2(health->MaxHealth()));
+    std::snprintf(text, sizeof(text), "%.2f/%.2f", Fixed(health->CurrentHealth()), Fixed(health->MaxHealth()));
     return text;
 }
 
@@ -97,10 +66,6 @@ std::string HolsterSlots(Units::BaseObject& unit) {
     return "[" + text + "]";
 }
 
-const char* Name(const Units::BaseObject* unit) {
-    return unit != nullptr ? unit->gameObject()->name().c_str() : "none";
-}
-
 // What the sound manager and the haptics were asked since the last call:
 // the clips played (on the headless backend) and the haptic presets.
 class FeedbackLog {
@@ -109,7 +74,7 @@ public:
         if (Engine::HeadlessAudioBackend* backend = Engine::Audio::headless()) backend->ClearRecord();
         Engine::Haptics::ClearRecord();
     }
-    void Print(Printer& print, const char* when) {
+    void Print(ScenarioLines& print, const char* when) {
         std::string sounds;
         if (Engine::HeadlessAudioBackend* backend = Engine::Audio::headless()) {
             for (const Engine::AudioCall& call : backend->Record())
@@ -122,7 +87,7 @@ public:
                 haptics += (haptics.empty() ? "" : ", ") + std::string(Engine::EnumName(call.preset)) +
                            (call.value ? "" : " (not played)");
         Engine::Haptics::ClearRecord();
-        print("%s: sounds [%s], haptics [%s]", when, sounds.c_str(), haptics.c_str());
+        print.Line("%s: sounds [%s], haptics [%s]", when, sounds.c_str(), haptics.c_str());
     }
 };
 
@@ -164,18 +129,18 @@ private:
     Engine::DI::DiContainer container_;
 };
 
-void UseKit(Printer& print, const char* when) {
+void UseKit(ScenarioLines& print, const char* when) {
     bool result = false;
     Units::HealingController::Instance().TryUseHealItemToPlayer("medicine_medkit", [&](bool ok) { result = ok; });
     const Level::PlayerObjectSavedData& saved = Units::MainCharacterSaving::Instance().PlayerSavedData();
-    print("first-aid kit used %s: %s; saved health %.2f, healed %.2f", when, result ? "true" : "false",
-          Round2(saved.healthCount), Round2(saved.healedHealthCount));
+    print.Line("first-aid kit used %s: %s; saved health %.2f, healed %.2f", when, result ? "true" : "false",
+               Fixed(saved.healthCount), Fixed(saved.healedHealthCount));
 }
 
 }  // namespace
 
 void RunPlayerScenario(std::FILE* out, int& frame) {
-    Printer print(out, frame);
+    ScenarioLines print(out, frame);
     InstallEquipmentServices();
     InstallPlayerCharacterServices();
     // The units' voices play through the content's sound manager; each kill
@@ -207,25 +172,25 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     std::vector<Engine::Subscription> subscriptions;
     subscriptions.push_back(
         Units::PlayableCharacterInitializer::SubscribeOnUpdate([&print](Units::PlayableCharacterInitializer* current) {
-            print("playable character: %s", current != nullptr ? Name(current->GetMainCharacter()) : "none");
+            print.Line("playable character: %s", current != nullptr ? NameOf(current->GetMainCharacter()) : "none");
         }));
     Engine::GameObject* levelTemplate = Engine::Resources::LoadTemplate("levels/UnitsPlayerLevel");
     Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
     if (levelTemplate == nullptr || playerTemplate == nullptr) {
-        print("the player level or the player template is missing");
+        print.Line("the player level or the player template is missing");
         return;
     }
     Engine::Ref<Level::Level> level(Engine::Instantiate(levelTemplate)->GetComponent<Level::Level>());
     level->Initialize(playerTemplate->GetComponent<Units::MainCharacter>());
     Engine::Ref<Units::MainCharacter> player(dynamic_cast<Units::MainCharacter*>(level->currentCharacter.Get()));
     if (!player) {
-        print("the level made no player");
+        print.Line("the level made no player");
         return;
     }
-    print("level %s: %s at %s, health %s, holsters %s", level->levelKey.c_str(), Name(player.Get()),
-          Point(player->Position()).c_str(), HealthOf(*player).c_str(), HolsterSlots(*player).c_str());
+    print.Line("level %s: %s at %s, health %s, holsters %s", level->levelKey.c_str(), NameOf(player.Get()),
+               Vector(player->Position()).c_str(), HealthOf(*player).c_str(), HolsterSlots(*player).c_str());
     subscriptions.push_back(player->GetUnitComponent<Units::HealableUnitComponent>()->OnHealed.Subscribe(
-        [&print](float amount) { print("player healed by %.2f", Round2(amount)); }));
+        [&print](float amount) { print.Line("player healed by %.2f", Fixed(amount)); }));
 
     // The zombie group.
     Units::UnitsList* list = level->gameObject()->GetComponentInChildren<Units::UnitsList>();
@@ -238,18 +203,18 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
             Units::BaseObject::RuntimeComponentConfigs{std::make_shared<Inventory::CurrencyOnKillConfig>(
                 Inventory::CurrencyItem(Inventory::CurrencyType::Bones, 5))};
         zombie->InitializeRuntimeComponents();
-        print("units list made %s at %s, health %s", Name(zombie), Point(zombie->Position()).c_str(),
-              HealthOf(*zombie).c_str());
+        print.Line("units list made %s at %s, health %s", NameOf(zombie), Vector(zombie->Position()).c_str(),
+                   HealthOf(*zombie).c_str());
         subscriptions.push_back(zombie->OnRespawn.Subscribe([&print, zombie] {
-            print("OnRespawn %s at %s, health %s", Name(zombie), Point(zombie->Position()).c_str(),
-                  HealthOf(*zombie).c_str());
+            print.Line("OnRespawn %s at %s, health %s", NameOf(zombie), Vector(zombie->Position()).c_str(),
+                       HealthOf(*zombie).c_str());
         }));
     }
-    print("a second TryCreateAllEnemies gives %d", static_cast<int>(list->TryCreateAllEnemies().size()));
+    print.Line("a second TryCreateAllEnemies gives %d", static_cast<int>(list->TryCreateAllEnemies().size()));
     subscriptions.push_back(Inventory::CurrencyOnKillComponent::OnCurrencyAdded().Subscribe(
         [&print, &wallet](Inventory::CurrencyType type, int amount) {
-            print("kill paid %d %s; wallet %d bones", amount, std::string(Engine::EnumName(type)).c_str(),
-                  wallet.Bones());
+            print.Line("kill paid %d %s; wallet %d bones", amount, std::string(Engine::EnumName(type)).c_str(),
+                       wallet.Bones());
         }));
     feedback.Print(print, "the level built");
 
@@ -260,11 +225,11 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
                                    nullptr);
         playerDamageable->TryDealDamage(bite);
     }
-    print("player bitten: health %s, saved health %.2f, healed %.2f", HealthOf(*player).c_str(),
-          Round2(saving.PlayerSavedData().healthCount), Round2(saving.PlayerSavedData().healedHealthCount));
+    print.Line("player bitten: health %s, saved health %.2f, healed %.2f", HealthOf(*player).c_str(),
+               Fixed(saving.PlayerSavedData().healthCount), Fixed(saving.PlayerSavedData().healedHealthCount));
     feedback.Print(print, "the bite");
     UseKit(print, "on the player");
-    print("player: health %s", HealthOf(*player).c_str());
+    print.Line("player: health %s", HealthOf(*player).c_str());
     feedback.Print(print, "the kit");
 
     // The first zombie dies and comes back after its countdown.
@@ -277,9 +242,9 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
                                        glm::normalize(zombie->Position() - player->Position()), 1.0f, nullptr);
             damageable->TryDealDamage(info);
         }
-        print("%s: alive %s, respawn countdown %s (%.2f s)", Name(zombie), zombie->IsAlive ? "yes" : "no",
-              respawn != nullptr && respawn->IsStarted() ? "running" : "idle",
-              respawn != nullptr ? Round2(respawn->respawnTime) : 0.0);
+        print.Line("%s: alive %s, respawn countdown %s (%.2f s)", NameOf(zombie), zombie->IsAlive ? "yes" : "no",
+                   respawn != nullptr && respawn->IsStarted() ? "running" : "idle",
+                   respawn != nullptr ? Fixed(respawn->respawnTime) : 0.0);
         feedback.Print(print, "the hits and the kill");
         // The dead body takes another hit and its health is written again:
         // the kill was paid once.
@@ -292,8 +257,8 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
             health->SetCurrentHealth(10);
             health->SetCurrentHealth(0);
         }
-        print("%s hit and set to 0 health again while dead: wallet %d bones", Name(zombie), wallet.Bones());
-        for (int i = 0; i < 240 && respawn != nullptr && respawn->IsStarted(); ++i) print.Frames(1);
+        print.Line("%s hit and set to 0 health again while dead: wallet %d bones", NameOf(zombie), wallet.Bones());
+        for (int i = 0; i < 240 && respawn != nullptr && respawn->IsStarted(); ++i) print.Step(1);
     }
 
     // The camera point follows the player within its box while it walks.
@@ -302,11 +267,12 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         for (int second = 0; second < 3; ++second) {
             for (int i = 0; i < 60; ++i) {
                 player->TrySetTargetMoveDirection(glm::vec3(0.6f, 0, 0.8f));
-                print.Frames(1);
+                print.Step(1);
             }
-            print("player at %s, camera point %s in the box %s .. %s, enemy near %s", Point(player->Position()).c_str(),
-                  Point(camera->Target()->position()).c_str(), Point(camera->LeftDown()).c_str(),
-                  Point(camera->RightUp()).c_str(), camera->IsEnemyNear() ? "yes" : "no");
+            print.Line("player at %s, camera point %s in the box %s .. %s, enemy near %s",
+                       Vector(player->Position()).c_str(), Vector(camera->Target()->position()).c_str(),
+                       Vector(camera->LeftDown()).c_str(), Vector(camera->RightUp()).c_str(),
+                       camera->IsEnemyNear() ? "yes" : "no");
         }
         player->TrySetTargetMoveDirection(glm::vec3(0.0f));
     }
@@ -321,20 +287,20 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         glm::vec3 inside = zone->transform()->position();
         inside.y = 0;
         player->transform()->SetPosition(inside);
-        print.Frames(150);
-        print("heal zone: player inside %s, health %s", zone->CharacterInside() != nullptr ? "yes" : "no",
-              HealthOf(*player).c_str());
+        print.Step(150);
+        print.Line("heal zone: player inside %s, health %s", zone->CharacterInside() != nullptr ? "yes" : "no",
+                   HealthOf(*player).c_str());
         feedback.Print(print, "the heal zone");
     }
 
     // The level goes: the playable character with it.
     Engine::DestroyImmediate(level->gameObject());
-    print("level destroyed; playable character %s",
-          Units::PlayableCharacterInitializer::PlayableCharacter() != nullptr ? "kept" : "none");
+    print.Line("level destroyed; playable character %s",
+               Units::PlayableCharacterInitializer::PlayableCharacter() != nullptr ? "kept" : "none");
     for (const auto& zombie : zombies)
         if (zombie) Engine::Destroy(zombie->gameObject());
     if (sounds) Engine::Destroy(sounds.Get());
-    print.Frames(1);
+    print.Step(1);
 }
 
 }  // namespace Game

@@ -20,6 +20,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
+#include "ratio_reporter.hpp"
 #include "report.hpp"
 #include "units/animation/animation_unit_component.hpp"
 #include "units/core/enemy.hpp"
@@ -117,9 +118,7 @@ BENCHMARK(BM_AnimatorsAlone)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (!bench::RunSpecified(argc, argv)) return 1;
     benchmark::Shutdown();
     if (g_animatorNsPerFrame > 0 && g_animatedNsPerFrame > 0) {
         int moving = 0;

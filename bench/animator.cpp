@@ -18,6 +18,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
+#include "ratio_reporter.hpp"
 #include "report.hpp"
 #include "units/animation/animator_state_names.hpp"
 #include "units/animation/one_clip_animation_states.hpp"
@@ -116,9 +117,7 @@ BENCHMARK(BM_PlainFrames)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (!bench::RunSpecified(argc, argv)) return 1;
     benchmark::Shutdown();
     if (g_plainNsPerFrame > 0 && g_animatedNsPerFrame > 0) {
         double ratio = g_animatedNsPerFrame / g_plainNsPerFrame;

@@ -272,18 +272,16 @@ BENCHMARK(BM_SphereCast_RawBullet);
 
 int main(int argc, char** argv) {
     btAlignedAllocSetCustom(&CountedAlloc, &CountedFree);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     const char* pairs[][3] = {{"overlap sphere", "BM_OverlapSphere_Ours", "BM_OverlapSphere_RawBullet"},
                               {"raycast", "BM_Raycast_Ours", "BM_Raycast_RawBullet"},
                               {"sphere cast", "BM_SphereCastNonAlloc_Ours", "BM_SphereCast_RawBullet"}};
     for (const auto& pair : pairs) {
-        auto ours = reporter.times.find(pair[1]);
-        auto raw = reporter.times.find(pair[2]);
-        if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
-            std::printf("%s, ours / raw Bullet: %.2f (target at most 1.5)\n", pair[0], ours->second / raw->second);
+        double ours = 0;
+        double raw = 0;
+        if (reporter.Times(pair[1], pair[2], ours, raw))
+            std::printf("%s, ours / raw Bullet: %.2f (target at most 1.5)\n", pair[0], ours / raw);
     }
     benchmark::Shutdown();
     return 0;

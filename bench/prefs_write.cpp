@@ -9,12 +9,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "persistence/prefs/custom_prefs.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "ratio_reporter.hpp"
 #include "report.hpp"
 
 namespace {
@@ -86,27 +86,15 @@ void RawSqliteWrite(benchmark::State& state) {
 }
 BENCHMARK(RawSqliteWrite)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and remembers their times for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.times.find("CustomPrefsWrite");
-    auto raw = reporter.times.find("RawSqliteWrite");
-    if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0)
-        std::printf("CustomPrefs / raw SQLite: %.2fx (limit 2x)\n", ours->second / raw->second);
+    bench::RatioReporter reporter;
+    if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
+    double ours = 0;
+    double raw = 0;
+    if (reporter.Times("CustomPrefsWrite", "RawSqliteWrite", ours, raw))
+        std::printf("CustomPrefs / raw SQLite: %.2fx (limit 2x)\n", ours / raw);
     std::filesystem::remove_all(BenchDir());
     benchmark::Shutdown();
     return 0;

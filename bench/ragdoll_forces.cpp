@@ -30,6 +30,7 @@
 #include "platform/platform.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/time/time.hpp"
+#include "ratio_reporter.hpp"
 #include "units/bodies/forcable_character_behaviour.hpp"
 #include "units/bodies/object_ragdoll.hpp"
 #include "units/core/base_object.hpp"
@@ -246,9 +247,7 @@ BENCHMARK(BM_Blast)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (!bench::RunSpecified(argc, argv)) return 1;
     benchmark::Shutdown();
     bool ok = true;
     if (g_physicsNsPerStep > 0) {

@@ -34,16 +34,28 @@ public:
     std::map<std::string, double> times;
 };
 
+// The start of every benchmark program's main: hands the command line to the
+// library and runs the benchmarks it selects, through `reporter` when given
+// (else the console's). False, with the library's message, when the command
+// line holds arguments the library does not know.
+inline bool RunSpecified(int& argc, char** argv, benchmark::BenchmarkReporter* reporter = nullptr) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    if (reporter != nullptr)
+        benchmark::RunSpecifiedBenchmarks(reporter);
+    else
+        benchmark::RunSpecifiedBenchmarks();
+    return true;
+}
+
 // The main of a benchmark program that compares one benchmark with its
 // baseline: runs them, then prints the two real times per iteration (in the
 // benchmarks' unit) and their ratio through `print`, with "  OVER TARGET"
 // appended when the ratio is above `target`.
 inline int RunAgainstBaseline(int argc, char** argv, const char* measured, const char* baseline, double target,
                               const std::function<void(double measured, double baseline, double ratio)>& print) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!RunSpecified(argc, argv, &reporter)) return 1;
     double ours = 0;
     double base = 0;
     if (reporter.Times(measured, baseline, ours, base)) {

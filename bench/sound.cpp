@@ -171,10 +171,8 @@ void PrintRatio(const bench::RatioReporter& reporter, const char* what, const ch
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     PrintRatio(reporter, "sound manager frame, 10 sounds", "BM_SoundManagerFrame", "BM_PlainLoopOverTheSoundsSources");
     PrintRatio(reporter, "audio clock, 64 sources", "BM_AudioClockAdvance64", "BM_PlainLoopOverTheClocksSources");
     benchmark::Shutdown();

@@ -256,10 +256,8 @@ BENCHMARK(BM_PlainStructs)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     SharedSlot().reset();
     const char* const rows[][2] = {{"unit hits and enemy steps", "BM_UnitHitsAndEnemySteps"},
                                    {"unit hits behind armour", "BM_UnitHitsBehindArmour"},

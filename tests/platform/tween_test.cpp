@@ -261,6 +261,35 @@ TEST_F(TweenTest, CallbacksMayKillOrRestartTheirOwnTween) {
     EXPECT_EQ(completions, 3);
 }
 
+// Tweens made by a callback during an update start with the next update,
+// even when so many are made that the running list moves in memory; the
+// tweens after the callback's own still run in the update that made them.
+TEST_F(TweenTest, TweensMadeDuringAnUpdateStartWithTheNextOne) {
+    std::vector<float> made(200, 0.0f);
+    auto first = FloatTween(1, 1);
+    float later = 0;
+    auto second = TweenTo<float>([&] { return later; }, [&](const float& v) { later = v; }, 1, 1);
+    second->SetEase(Ease::Linear);
+    bool once = false;
+    first->OnUpdate([&] {
+        if (once) return;
+        once = true;
+        for (float& m : made) {
+            float* target = &m;
+            TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 1, 1)
+                ->SetEase(Ease::Linear);
+        }
+    });
+    StepFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(later, 0.25f);
+    EXPECT_FLOAT_EQ(made.front(), 0.0f);
+    EXPECT_FLOAT_EQ(made.back(), 0.0f);
+    StepFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(later, 0.5f);
+    EXPECT_FLOAT_EQ(made.front(), 0.25f);
+    EXPECT_FLOAT_EQ(made.back(), 0.25f);
+}
+
 // A plain frame reads no callback, id, target or curve of a tween that has
 // none: setting one later, also from a callback during a frame, or dropping
 // it, takes effect from the next frame on.

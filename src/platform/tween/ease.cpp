@@ -93,7 +93,7 @@ float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period) {
         case Ease::OutQuad:
         case Ease::InBack:
         case Ease::OutBack:
-            return EvaluateEase(ease, t, overshoot, period);  // inline (ease.hpp)
+            return EvaluateEaseInRange(ease, t, overshoot, period);  // inline (ease.hpp)
         case Ease::Zero:
             return 1.0f;
         case Ease::InSine:

@@ -74,11 +74,18 @@ inline constexpr float kDefaultEaseOvershoot = 1.70158f;
 // common polynomial eases here, the others in EvaluateEaseFormula.
 inline float EvaluateEase(Ease ease, float t, float overshoot = kDefaultEaseOvershoot, float period = 0.0f);
 
+// EvaluateEase for a t already within 0..1 (or NaN), which is what a tween's
+// own progress always is: the same value, without the clamp.
+inline float EvaluateEaseInRange(Ease ease, float t, float overshoot, float period);
+
 // The eases EvaluateEase does not evaluate inline (it calls this for them).
 float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period);
 
 inline float EvaluateEase(Ease ease, float t, float overshoot, float period) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    return EvaluateEaseInRange(ease, std::clamp(t, 0.0f, 1.0f), overshoot, period);
+}
+
+inline float EvaluateEaseInRange(Ease ease, float t, float overshoot, float period) {
     switch (ease) {
         case Ease::Linear:
         case Ease::Custom:

@@ -1,6 +1,8 @@
 #include "platform/tween/tween.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -25,20 +27,15 @@ struct TweenState {
     // A tween of `running` died or went into a sequence since the list was
     // last compacted.
     bool stale = false;
+    // Moves with every change of `running` (an append, a compaction, a
+    // reset), so that the update's walk reads the vector again only then.
+    std::uint64_t changes = 0;
 };
 
 TweenState& TweenRegistry() {
     static TweenState s;
     return s;
 }
-
-class DelayedCallTween final : public Tween {
-public:
-    explicit DelayedCallTween(float delay) : Tween(delay) { SetEase(Ease::Linear); }
-
-protected:
-    void Apply(float, int) override {}
-};
 
 // Top-level tweens, as a snapshot (control calls may change the list).
 template <class Pred, class Act>
@@ -314,7 +311,7 @@ void Tween::GotoFull(double target, bool callbacks) {
         newCompleted = static_cast<int>(std::floor((local + kTimeEpsilon) / duration_));
         if (!endless && newCompleted > loops) newCompleted = loops;
         fraction = static_cast<float>((local - static_cast<double>(newCompleted) * duration_) / duration_);
-        if (fraction < 0) fraction = 0;
+        fraction = std::clamp(fraction, 0.0f, 1.0f);  // rounding, at the ends of a loop
     }
 
     if (forward) {
@@ -369,6 +366,7 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyFrom_ = from + margin;
     steadyTo_ = to - margin;
     steadyLoop_ = loop;
+    steadyMirrored_ = loopType_ == LoopType::Yoyo && (static_cast<unsigned>(loop) & 1u) != 0;
     steadyLoopStart_ = static_cast<double>(loop) * d;
 }
 
@@ -394,28 +392,34 @@ void Tween::Die(bool runOnKill) {
 
 // ---------------------------------------------------------------- Tweens
 
-TweenPtr Tweens::DelayedCall(float delay, Tween::Callback callback, bool ignoreTimeScale) {
-    auto tween = std::make_shared<DelayedCallTween>(delay);
-    tween->SetUpdate(ignoreTimeScale);
-    tween->OnStepComplete(std::move(callback));
-    Add(tween);
-    return tween;
-}
-
 void Tweens::Add(TweenPtr tween) {
-    if (tween) TweenRegistry().running.push_back(std::move(tween));
+    if (!tween) return;
+    TweenState& s = TweenRegistry();
+    s.running.push_back(std::move(tween));
+    ++s.changes;
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
     TweenState& s = TweenRegistry();
     bool outer = !s.updating;
     s.updating = true;
-    // Tweens made during the update start with the next one.
-    std::size_t count = s.running.size();
-    for (std::size_t i = 0; i < count && i < s.running.size(); ++i) {
+    // Tweens made during the update start with the next one: the walk ends
+    // where the vector ended when it began, or sooner when the set is reset
+    // meanwhile. A callback that changes the vector may move it, so the
+    // walk takes its place and size again after every change.
+    std::size_t end = s.running.size();
+    const TweenPtr* tweens = s.running.data();
+    std::uint64_t seen = s.changes;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (s.changes != seen) [[unlikely]] {
+            seen = s.changes;
+            tweens = s.running.data();
+            end = std::min(end, s.running.size());
+            if (i >= end) break;
+        }
         // The tweens lie apart in memory: ask for a later one ahead of time.
-        if (i + kPrefetchAhead < s.running.size()) __builtin_prefetch(s.running[i + kPrefetchAhead].get());
-        Tween* tween = s.running[i].get();
+        if (i + kPrefetchAhead < end) __builtin_prefetch(tweens[i + kPrefetchAhead].get());
+        Tween* tween = tweens[i].get();
         if (tween->IsNested()) continue;
         tween->Advance(scaledDelta, unscaledDelta);
     }
@@ -424,6 +428,7 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
         if (s.stale) {
             s.stale = false;
             std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
+            ++s.changes;
         }
     }
 }
@@ -464,8 +469,10 @@ bool Tweens::IsTweening(const TweenId& id) {
 
 void Tweens::KillAll(bool complete) {
     ForEachMatching([](Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
-    if (!TweenRegistry().updating)
-        std::erase_if(TweenRegistry().running, [](const TweenPtr& t) { return !t->IsActive(); });
+    TweenState& s = TweenRegistry();
+    if (s.updating) return;
+    std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive(); });
+    ++s.changes;
 }
 
 int Tweens::ActiveCount() {
@@ -485,6 +492,7 @@ void Tweens::Reset() {
     TweenState& s = TweenRegistry();
     std::vector<TweenPtr> running;
     running.swap(s.running);
+    ++s.changes;
     for (auto& t : running) t->Die(false);
     running.clear();
     s.hookId = 0;  // the driver's hooks are dropped by its own reset

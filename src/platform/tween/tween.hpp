@@ -191,6 +191,8 @@ private:
     void SteadyStep(double target);
     void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
     void ApplyLoop(int loop, float fraction);
+    // ApplyLoop after a yoyo's turn: `t` is the progress to ease.
+    void ApplyEased(int loop, float t);
     bool LinkAliveSlow() const;
     // The end of the timeline: delay plus every loop; endless: never.
     double EndPosition() const {
@@ -223,6 +225,7 @@ private:
     double steadyTo_ = -std::numeric_limits<double>::infinity();
     double steadyLoopStart_ = 0;  // steadyLoop_ loops' length, from the end of the delay
     int steadyLoop_ = -1;
+    bool steadyMirrored_ = false;  // steadyLoop_ is a yoyo's backward loop
     int loops_ = 1;
     int completedLoops_ = 0;
     LoopType loopType_ = LoopType::Restart;
@@ -301,16 +304,22 @@ inline void Tween::SteadyStep(double target) {
     const double local = std::max(0.0, target - delay_);
     float fraction = static_cast<float>((local - steadyLoopStart_) / duration_);
     if (fraction < 0) fraction = 0;
-    ApplyLoop(steadyLoop_, fraction);
+    ApplyEased(steadyLoop_, steadyMirrored_ ? 1.0f - fraction : fraction);
     if (hasOnUpdate_ && active_ && generation_ == gen) Invoke(&Extras::onUpdate);
 }
 
 inline void Tween::ApplyLoop(int loop, float fraction) {
-    float t = fraction;
-    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
+    // Loops count from 0, and the fraction lies within 0..1 (each caller
+    // makes it so), so the parity is the low bit and the ease needs no clamp.
+    const bool mirrored = loopType_ == LoopType::Yoyo && (static_cast<unsigned>(loop) & 1u) != 0;
+    ApplyEased(loop, mirrored ? 1.0f - fraction : fraction);
+}
+
+inline void Tween::ApplyEased(int loop, float t) {
     // The curve was sorted when it was set (SetEase).
-    float eased = ease_ == Ease::Custom && extras_ && extras_->curve ? extras_->curve->EvaluateSorted(t)
-                                                                     : EvaluateEase(ease_, t, overshoot_, period_);
+    float eased = ease_ == Ease::Custom && extras_ && extras_->curve
+                      ? extras_->curve->EvaluateSorted(t)
+                      : EvaluateEaseInRange(ease_, t, overshoot_, period_);
     Apply(eased, loop);
 }
 
