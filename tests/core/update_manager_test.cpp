@@ -1,5 +1,6 @@
 #include "core/update/update_manager.hpp"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +77,44 @@ TEST_F(UpdateManagerTest, ChangesDuringTheWalkFollowTheLinks) {
         << "the newcomer runs in the same walk, the removed successor does not";
     StepFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"b", "late"}));
+}
+
+// Objects registered during a walk, enough to move the list's storage, by
+// the walk's own call or by a walk run from it: every one is called in the
+// walk, after the objects registered before it.
+TEST_F(UpdateManagerTest, AListGrownDuringTheWalkIsFollowedToItsNewEnd) {
+    for (const bool fromInnerWalk : {false, true}) {
+        SCOPED_TRACE(fromInnerWalk ? "registered in a walk run from the call" : "registered by the call");
+        std::deque<Probe> newcomers;
+        Probe grower("grower", &log), after("after", &log);
+        bool grown = false;
+        grower.onUpdate = [&] {
+            if (grown) return;
+            grown = true;
+            for (int i = 0; i < 100; ++i) {
+                newcomers.emplace_back("n" + std::to_string(i), &log);
+                UpdateManager::AddToUpdate(static_cast<IUpdate*>(&newcomers.back()));
+            }
+            if (fromInnerWalk) UpdateManager::Instance()->Update();
+        };
+        UpdateManager::AddToUpdate(static_cast<IUpdate*>(&grower));
+        UpdateManager::AddToUpdate(static_cast<IUpdate*>(&after));
+        StepFrames(1);
+        std::vector<std::string> expected = {"grower"};
+        std::vector<std::string> newcomerNames;
+        for (int i = 0; i < 100; ++i) newcomerNames.push_back("n" + std::to_string(i));
+        if (fromInnerWalk) {
+            expected.push_back("grower");
+            expected.push_back("after");
+            expected.insert(expected.end(), newcomerNames.begin(), newcomerNames.end());
+        }
+        expected.push_back("after");
+        expected.insert(expected.end(), newcomerNames.begin(), newcomerNames.end());
+        EXPECT_EQ(Take(), expected);
+        for (Probe& p : newcomers) UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&p));
+        UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&grower));
+        UpdateManager::RemoveFromUpdate(static_cast<IUpdate*>(&after));
+    }
 }
 
 TEST_F(UpdateManagerTest, LocksAreAnnouncedOnlyOnTheFirstLockAndTheLastUnlock) {

@@ -19,7 +19,12 @@ Timer::Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndepende
     if (shouldCheckTimeChanging) SubscribeToClock();
 }
 
-Timer::~Timer() { Timer::Dispose(); }
+Timer::~Timer() {
+    // A change under way learns of it after the callback that deletes it.
+    for (StepWatch* watch = StepWatch::innermost; watch != nullptr; watch = watch->outer_)
+        if (watch->changing_ == this) watch->changing_ = nullptr;
+    Timer::Dispose();
+}
 
 Engine::TimeSpan Timer::CurrentTimeSpan() const {
     double seconds = static_cast<double>(currentTime);
@@ -31,7 +36,7 @@ Engine::TimeSpan Timer::CurrentTimeSpan() const {
 void Timer::Dispose() {
     finishCallback = nullptr;
     onTimeChanged.Clear();
-    soleTimeChanged = nullptr;
+    SetSoleTimeChanged(nullptr);
     DropPeriodCallbacks();
     UnsubscribeFromClock();
     LeaveUpdateLoop();
@@ -42,7 +47,7 @@ void Timer::Start(float time, Engine::Action<> endCallback, Engine::Action<float
     targetTime = time;
     finishCallback = std::move(endCallback);
     onTimeChanged.Clear();
-    soleTimeChanged = nullptr;
+    SetSoleTimeChanged(nullptr);
     AddOnTimeChangedCallback(std::move(timeChangedCallback));
     if (!isTimerActive) {
         JoinUpdateLoop();
@@ -60,10 +65,10 @@ void Timer::AddOnTimeChangedCallback(Engine::Action<float> callback) {
     if (!callback) return;
     if (soleTimeChanged) {
         onTimeChanged.Add(std::move(soleTimeChanged));
-        soleTimeChanged = nullptr;
+        SetSoleTimeChanged(nullptr);
         onTimeChanged.Add(std::move(callback));
     } else if (onTimeChanged.IsNone()) {
-        soleTimeChanged = std::move(callback);
+        SetSoleTimeChanged(std::move(callback));
     } else {
         onTimeChanged.Add(std::move(callback));
     }
@@ -71,20 +76,39 @@ void Timer::AddOnTimeChangedCallback(Engine::Action<float> callback) {
 
 void Timer::RemoveOnTimeChangedCallback(const Engine::Action<float>& callback) {
     if (soleTimeChanged && soleTimeChanged == callback)
-        soleTimeChanged = nullptr;
+        SetSoleTimeChanged(nullptr);
     else
         onTimeChanged.Remove(callback);
 }
 
+void Timer::SetSoleTimeChanged(Engine::Action<float> callback) {
+    soleTimeChanged = std::move(callback);
+    soleCall = soleTimeChanged.DirectInvoker();
+}
+
+bool Timer::CallCheckedSoleTimeChanged(float value, StepWatch& watch) {
+    // A callable that the callback could free while it runs (one held in a
+    // shared block, when the callback drops or replaces itself or deletes
+    // the timer) is called from a copy; a member of an engine object is
+    // called in place (the call reads it out of the Action first).
+    if (soleTimeChanged.CallableInline()) {
+        soleTimeChanged(value);
+    } else {
+        const Engine::Action<float> callback = soleTimeChanged;
+        callback(value);
+    }
+    return watch.changing_ == this;
+}
+
 void Timer::AddPeriodCallback(float period, Engine::Action<float> callback) {
     eventInfos.push_back(EventInfo{currentTime, period, std::move(callback)});
-    quietKnown = false;
+    ForgetQuietRange();
 }
 
 void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
     for (auto it = eventInfos.begin(); it != eventInfos.end(); ++it) {
         if (it->removed || it->callback != callback) continue;
-        quietKnown = false;
+        ForgetQuietRange();
         if (periodWalks == 0) {
             eventInfos.erase(it);
         } else {
@@ -96,7 +120,7 @@ void Timer::RemovePeriodCallback(const Engine::Action<float>& callback) {
 }
 
 void Timer::DropPeriodCallbacks() {
-    quietKnown = false;
+    ForgetQuietRange();
     if (periodWalks == 0) {
         eventInfos.clear();
         return;
@@ -105,13 +129,12 @@ void Timer::DropPeriodCallbacks() {
     hasRemovedPeriods = true;
 }
 
-bool Timer::CallDuePeriodCallbacks(float value) {
+bool Timer::CallDuePeriodCallbacks(float value, StepWatch& watch) {
     if (!quietKnown) {
         FindQuietRange();
         if (IsQuiet(value)) return true;
     }
-    quietKnown = false;  // the previous values may move now
-    Engine::DestructionWatch::Scope scope(watch);
+    ForgetQuietRange();  // the previous values may move now
     // The due callbacks are marked first and then called by index, so that
     // a callback may add or remove period callbacks, dispose the timer or
     // delete it.
@@ -130,19 +153,17 @@ bool Timer::CallDuePeriodCallbacks(float value) {
     // meanwhile only marks its entry, dropped here at the end.
     struct PeriodWalk {
         Timer& timer;
-        const Engine::DestructionWatch::Scope& scope;
-        explicit PeriodWalk(Timer& t, const Engine::DestructionWatch::Scope& s) : timer(t), scope(s) {
-            ++timer.periodWalks;
-        }
+        const StepWatch& watch;
+        explicit PeriodWalk(Timer& t, const StepWatch& w) : timer(t), watch(w) { ++timer.periodWalks; }
         ~PeriodWalk() {
-            if (scope.Destroyed() || --timer.periodWalks != 0) return;
+            if (watch.changing_ != &timer || --timer.periodWalks != 0) return;
             // Nothing stays due past the outermost change (a callback threw).
             for (EventInfo& info : timer.eventInfos) info.due = false;
             if (!timer.hasRemovedPeriods) return;
             std::erase_if(timer.eventInfos, [](const EventInfo& info) { return info.removed; });
             timer.hasRemovedPeriods = false;
         }
-    } walk(*this, scope);
+    } walk(*this, watch);
     for (std::size_t i = 0; i < count && i < eventInfos.size(); ++i) {
         EventInfo& info = eventInfos[i];
         if (!info.due) continue;
@@ -151,7 +172,7 @@ bool Timer::CallDuePeriodCallbacks(float value) {
         // A copy: the callback may delete the timer and its list with it.
         Engine::Action<float> callback = info.callback;
         callback(value);
-        if (scope.Destroyed()) return false;
+        if (watch.changing_ != this) return false;
     }
     return true;
 }

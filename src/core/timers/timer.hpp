@@ -28,6 +28,15 @@
 // The loop steps a timer through FrameStep, which it calls directly (a timer
 // registers as one, UpdateManager::AddToUpdate(Timer*)), not through the
 // virtual CustomUpdate; both make the same step, chosen by its direction.
+//
+// A change learns that a callback deleted its timer through a StepWatch that
+// its caller opened: the change names its timer in the watch, and a timer's
+// destructor clears its name in every open watch, so the change compares one
+// pointer after each callback. One watch serves any number of changes made
+// one after another (the loop opens one for its whole walk); the watches
+// open at one time form a chain through the stack frames. Stopping or
+// disposing the timer in a callback is no destruction: the rest of the change
+// runs.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,7 +47,6 @@
 #include "platform/events/multicast_action.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
-#include "platform/util/destruction_watch.hpp"
 
 namespace Core {
 
@@ -46,9 +54,12 @@ namespace Core {
 // the timer's first two cache lines (the class is aligned to them), which
 // hold the value and the target, the flags, the range in which no period
 // callback is due and, when the timer has exactly one time-changed
-// callback, that callback itself; the time-changed callbacks beyond the
-// first, the period callbacks, the finish callback and the clock
-// bookkeeping lie behind them and are read only when they are needed.
+// callback, that callback itself and the function its call enters (null
+// when the call needs the Action's checks); the time-changed callbacks
+// beyond the first, the period callbacks, the finish callback and the clock
+// bookkeeping lie behind them and are read only when they are needed. No
+// watch of its own: a change learns of the timer's deletion through the
+// StepWatch its caller opened (see above).
 class alignas(64) Timer : public IUpdate {
 public:
     // One period callback: called when the value has moved by `period`
@@ -65,6 +76,26 @@ public:
 
     // Which way the frame step moves the value.
     enum class Direction : std::uint8_t { Backward, Forward };
+
+    // Tells the changes made under it whether a callback deleted their timer
+    // (see the header comment). Opened on the stack around the changes; it
+    // must not be held across a coroutine suspension.
+    class StepWatch {
+    public:
+        StepWatch() noexcept : outer_(innermost) { innermost = this; }
+        ~StepWatch() { innermost = outer_; }
+        StepWatch(const StepWatch&) = delete;
+        StepWatch& operator=(const StepWatch&) = delete;
+
+    private:
+        friend class Timer;
+        const Timer* changing_ = nullptr;  // the timer of the change under way; null once it is deleted
+        StepWatch* const outer_;
+        // The innermost open watch. Null whenever none is open, since each
+        // watch unlinks itself (also when a call throws), so there is
+        // nothing for a reset of the statics to clear.
+        static inline StepWatch* innermost = nullptr;
+    };
 
     Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndependenceUpdate);
     ~Timer() override;
@@ -101,19 +132,23 @@ public:
     //  - forward: a value below the target moves up by the step; the first
     //    frame that finds it at or past the target stops the timer and calls
     //    the finish callback.
-    [[gnu::always_inline]] void FrameStep(float deltaTime) {
+    // The watch may serve the steps of many timers, one after another.
+    [[gnu::always_inline]] void FrameStep(float deltaTime, StepWatch& watch) {
         if (!isTimerActive) return;
         if (direction == Direction::Backward) {
-            if (!SetCurrentTime(currentTime - deltaTime)) return;  // deleted by one of its callbacks
+            if (!SetCurrentTime(currentTime - deltaTime, watch)) return;  // deleted by one of its callbacks
             if (currentTime <= 0) [[unlikely]]
                 FinishBackward();
         } else if (currentTime < targetTime) {
-            SetCurrentTime(currentTime + deltaTime);
+            SetCurrentTime(currentTime + deltaTime, watch);
         } else {
             FinishForward();
         }
     }
-    void CustomUpdate(float deltaTime) final { FrameStep(deltaTime); }
+    void CustomUpdate(float deltaTime) final {
+        StepWatch watch;
+        FrameStep(deltaTime, watch);
+    }
     bool IsIndependenceUpdateInline() const { return isIndependenceUpdate; }
 
     void AddOnTimeChangedCallback(Engine::Action<float> callback);
@@ -126,29 +161,30 @@ protected:
     // The value setter through which every change goes. False when one of
     // the callbacks deleted the timer: touch nothing of it then. Inline: it
     // runs for every running timer in every frame.
-    [[gnu::always_inline]] bool SetCurrentTime(float value) {
+    [[gnu::always_inline]] bool SetCurrentTime(float value, StepWatch& watch) {
         currentTime = value;
-        if (soleTimeChanged) {
-            // The callback may replace or drop itself, or delete the timer;
-            // one it adds is called from the next change on. A callable that
-            // such a change could free while it runs (one held in a shared
-            // block) is called from a copy; any other is read out of the
-            // Action before the call, so it is called in place.
-            Engine::DestructionWatch::Scope scope(watch);
-            if (soleTimeChanged.CallableInline()) [[likely]] {
-                soleTimeChanged(value);
-            } else {
-                const Engine::Action<float> callback = soleTimeChanged;
-                callback(value);
-            }
-            if (scope.Destroyed()) return false;
+        watch.changing_ = this;
+        // The callback may replace or drop itself, or delete the timer; one
+        // it adds is called from the next change on. The function of a sole
+        // callback that needs no checks (soleCall) is entered directly: it
+        // reads the callable out of the Action before it runs.
+        if (soleCall != nullptr) [[likely]] {
+            soleCall(soleTimeChanged, value);
+            if (watch.changing_ != this) return false;
+        } else if (soleTimeChanged) {
+            if (!CallCheckedSoleTimeChanged(value, watch)) return false;
         } else if (!onTimeChanged.IsNone() && !onTimeChanged.Invoke(value)) {
             return false;  // the list is a member: gone only with the timer
         }
-        // Without period callbacks the quiet range is everything.
+        // Without period callbacks the quiet range is everything; while it
+        // is not known it is empty.
         if (IsQuiet(value)) [[likely]]
             return true;
-        return CallDuePeriodCallbacks(value);
+        return CallDuePeriodCallbacks(value, watch);
+    }
+    bool SetCurrentTime(float value) {
+        StepWatch watch;
+        return SetCurrentTime(value, watch);
     }
     void CallFinish();
     void JoinUpdateLoop();
@@ -165,20 +201,21 @@ private:
     const Direction direction;
     bool quietKnown = false;
     bool hasRemovedPeriods = false;
-    // Lets a change learn that one of its callbacks deleted the timer.
-    Engine::DestructionWatch watch;
     // The time-changed callbacks are held in one of two forms: while there
     // is exactly one, usually here (and onTimeChanged is empty); otherwise
     // all of them in onTimeChanged, in the order added, and this is none.
     // A second callback moves the first into the list; the list keeps its
-    // form until Start or Dispose replaces or drops its callbacks.
+    // form until Start or Dispose replaces or drops its callbacks. Set only
+    // through SetSoleTimeChanged, which keeps soleCall with it: the sole
+    // callback's DirectInvoker, or null.
+    Engine::Action<float>::Invoker soleCall = nullptr;
     Engine::Action<float> soleTimeChanged;
     // The values strictly between which no period callback is due: a change
     // to such a value skips the period callbacks without reading them. Known
     // again after every change that reads them and after each edit of the
-    // list.
-    double quietLow = 0;
-    double quietHigh = 0;
+    // list; while not known (quietKnown false) the range is empty.
+    double quietLow = kNoQuietLow;
+    double quietHigh = kNoQuietHigh;
 
 protected:
     std::vector<EventInfo> eventInfos;
@@ -200,13 +237,26 @@ private:
     void OnApplicationPause(bool pauseStatus);
     void OnDateTimeChanged(Engine::TimeSpan change);
     void DropPeriodCallbacks();
+    void SetSoleTimeChanged(Engine::Action<float> callback);
+    // The sole callback's call when it needs the Action's checks: false when
+    // it deleted the timer.
+    bool CallCheckedSoleTimeChanged(float value, StepWatch& watch);
+    // No value lies strictly between these.
+    static constexpr double kNoQuietLow = 1.0;
+    static constexpr double kNoQuietHigh = -1.0;
     bool IsQuiet(float value) const {
         const double at = value;
-        return quietKnown && at > quietLow && at < quietHigh;
+        // Both compares, then one branch.
+        return (at > quietLow) & (at < quietHigh);
     }
     void FindQuietRange();
+    void ForgetQuietRange() {
+        quietKnown = false;
+        quietLow = kNoQuietLow;
+        quietHigh = kNoQuietHigh;
+    }
     // The period callbacks' part of SetCurrentTime.
-    bool CallDuePeriodCallbacks(float value);
+    bool CallDuePeriodCallbacks(float value, StepWatch& watch);
     // The finishing frames of FrameStep.
     void FinishBackward();
     void FinishForward();

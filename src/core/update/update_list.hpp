@@ -44,12 +44,20 @@
 //   stops there and touches nothing of the list again.
 // An error thrown by a call ends the walk and leaves the list consistent.
 // The walk allocates nothing. Main thread only.
+//
+// The walk keeps the vector's start and end at hand and reads them again
+// only after a call that changed them: each open walk is linked into the
+// list, an append tells every open walk, and so does the list's destructor
+// (the walk then stops). Nothing else moves the vector or its end during a
+// walk (a removal only writes its entry), so after a call that neither
+// appended nor destroyed the list the walk tests one flag of its own. A walk
+// of a list that holds marked objects also asks for each object's memory a
+// few entries before it calls it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/update/update_interfaces.hpp"
-#include "platform/util/destruction_watch.hpp"
 
 namespace Core {
 
@@ -59,6 +67,12 @@ class UpdateList {
 
 public:
     UpdateList() : number_(NextNumber()) {}
+    ~UpdateList() {
+        for (WalkScope* walk = walks_; walk != nullptr; walk = walk->outer) {
+            walk->list = nullptr;
+            walk->changed = true;
+        }
+    }
     UpdateList(const UpdateList&) = delete;
     UpdateList& operator=(const UpdateList&) = delete;
 
@@ -73,6 +87,7 @@ public:
         object->updatePlace.list = number_;
         object->updatePlace.index = at;
         holdsMarks_ = holdsMarks_ || marked;
+        for (WalkScope* walk = walks_; walk != nullptr; walk = walk->outer) walk->changed = true;
         return true;
     }
 
@@ -104,36 +119,54 @@ public:
     }
 
 private:
+    // An open walk, linked into its list (innermost first).
     struct WalkScope {
-        explicit WalkScope(UpdateList& l) : list(l), watch(l.watch_) { ++list.walks_; }
+        explicit WalkScope(UpdateList& l) : list(&l), outer(l.walks_) { l.walks_ = this; }
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;
         ~WalkScope() {
-            if (watch.Destroyed()) return;
-            if (--list.walks_ == 0) list.AfterWalk(holesSeen);
+            if (list == nullptr) return;  // the list is gone
+            list->walks_ = outer;
+            if (outer == nullptr) list->AfterWalk(holesSeen);
         }
-        UpdateList& list;
-        Engine::DestructionWatch::Scope watch;
+        UpdateList* list;  // null once the list is destroyed
+        WalkScope* outer;
+        bool changed = false;       // the list grew or was destroyed since the walk last looked
         std::size_t holesSeen = 0;  // left 0 when a call throws: nothing is closed then
     };
 
     template <bool kReadMarks, class Call>
     void WalkEntries(Call& call) {
         WalkScope scope(*this);
+        const std::uintptr_t* entries = objects_.data();
+        std::size_t size = objects_.size();
         std::size_t holes = 0;
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
-            const std::uintptr_t entry = objects_[i];
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uintptr_t entry = entries[i];
             if (entry == 0) {
                 ++holes;
                 continue;
             }
+            if (kReadMarks && i + kAhead < size) Prefetch(entries[i + kAhead]);
             call(ObjectOf(entry), kReadMarks && (entry & kMark) != 0);
-            if (scope.watch.Destroyed()) return;
+            if (scope.changed) [[unlikely]] {
+                if (scope.list == nullptr) return;
+                scope.changed = false;
+                entries = objects_.data();
+                size = objects_.size();
+            }
         }
         scope.holesSeen = holes;
     }
 
     static constexpr std::uintptr_t kMark = 1;
+    // How many entries ahead a walk over marked objects asks for the
+    // object's first cache line: the objects lie wherever they were
+    // allocated, and a marked object's call is short (a timer's step, made
+    // by the owner), so without it each call would wait for its object's
+    // memory. A hole asks for address 0, which costs nothing.
+    static constexpr std::size_t kAhead = 16;
+    static void Prefetch(std::uintptr_t entry) { __builtin_prefetch(reinterpret_cast<const void*>(entry & ~kMark)); }
     static T* ObjectOf(std::uintptr_t entry) { return reinterpret_cast<T*>(entry & ~kMark); }
 
     static std::uint32_t NextNumber() {
@@ -145,7 +178,7 @@ private:
     // the vector is full, closes the holes if they make up half of it (so
     // that it grows only for objects).
     [[gnu::noinline]] void MakeRoom() {
-        if (walks_ != 0) return;
+        if (walks_ != nullptr) return;
         DropEndHoles();
         if (objects_.size() == objects_.capacity()) CloseHoles(objects_.size() - static_cast<std::size_t>(Count()));
     }
@@ -181,9 +214,8 @@ private:
     // Registration order: each object's address with its mark; 0 where one
     // was removed.
     std::vector<std::uintptr_t> objects_;
-    bool holdsMarks_ = false;  // a marked object was added since the list was last empty
-    int walks_ = 0;
-    Engine::DestructionWatch watch_;
+    bool holdsMarks_ = false;     // a marked object was added since the list was last empty
+    WalkScope* walks_ = nullptr;  // the innermost open walk
 };
 
 }  // namespace Core

@@ -68,8 +68,10 @@ void UpdateManager::Update() {
         }
         callInNextUpdateFrameCount = -1;
     }
+    // One watch for the steps of all the timers of the walk (timer.hpp).
+    Timer::StepWatch timerWatch;
     // Inlined into both of the list's walks (update_list.hpp).
-    updates.Walk([ this, deltaTime ](IUpdate * value, bool isTimer) __attribute__((always_inline)) {
+    updates.Walk([ this, deltaTime, &timerWatch ](IUpdate * value, bool isTimer) __attribute__((always_inline)) {
         // The other objects' call is laid out as the straight path: the
         // timer's step is longer, so its jump weighs less.
         if (!isTimer) [[likely]] {
@@ -79,7 +81,7 @@ void UpdateManager::Update() {
         // Marked only by AddToUpdate(Timer*): a timer's step, made here
         // without the virtual call.
         Timer* timer = static_cast<Timer*>(value);
-        if (CanUpdate() || timer->IsIndependenceUpdateInline()) timer->FrameStep(deltaTime);
+        if (CanUpdate() || timer->IsIndependenceUpdateInline()) timer->FrameStep(deltaTime, timerWatch);
     });
 }
 

@@ -112,6 +112,17 @@ public:
     // the copies share: a caller whose Action may be dropped, replaced or
     // destroyed with its owner by the call itself calls that one from a copy.
     bool CallableInline() const noexcept { return identity_ == 0 || !held_; }
+    // The function a call enters, for a caller that calls one Action often
+    // and decides once, when it is given or replaced, how to call it.
+    // Non-null when the call needs none of the checks operator() makes and
+    // nothing that destroying the Action during the call would free: a free
+    // function, a member of an object that is no engine object, or a
+    // callable kept in the Action itself. `invoker(action, args...)` then
+    // does what `action(args...)` does. Null for none, for a member of an
+    // engine object (whose life a call checks) and for a callable held in a
+    // shared block: call those through operator(), the last from a copy.
+    using Invoker = void (*)(const Action&, Args...);
+    Invoker DirectInvoker() const noexcept { return held_ ? nullptr : invoke_; }
     // The identity of an Action made from a callable, shared by its copies;
     // 0 for the other kinds.
     std::uint64_t Identity() const noexcept { return identity_; }

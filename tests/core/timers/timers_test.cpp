@@ -279,6 +279,82 @@ TEST_F(TimerTest, ATimerMayBeDeletedFromAnyOfItsCallbacks) {
     }
 }
 
+// The loop's walk tells every timer step through one watch whether the
+// step's timer was deleted: a timer deleted outside its own step, a step
+// whose callback only stops its timer, and a deletion in a walk run from a
+// callback must each be told apart.
+TEST_F(TimerTest, TheWalkTellsEachStepOnlyOfItsOwnTimersDeletion) {
+    // Calls its action from the loop's walk.
+    struct Caller : Core::IUpdate {
+        std::function<void()> action;
+        void CustomUpdate(float) override { action(); }
+        bool IsIndependenceUpdate() const override { return false; }
+    };
+    {
+        SCOPED_TRACE("deleted after its step by a later object, the next timer's change runs whole");
+        auto first = std::make_unique<BackwardTimer>();
+        first->Start(100);
+        Caller deleter;
+        deleter.action = [&first] { first.reset(); };
+        UpdateManager::AddToUpdate(&deleter);
+        BackwardTimer last;
+        int periods = 0, finishes = 0;
+        last.Start(
+            1.5f, [&finishes] { ++finishes; }, [](float) {});
+        last.AddPeriodCallback(1, [&periods](float) { ++periods; });
+        Frames(2, 1.0f);
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(periods, 2);
+        EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(last.Current(), -0.5f);
+        UpdateManager::RemoveFromUpdate(&deleter);
+    }
+    // A callback that stops its timer: the period callbacks of that change
+    // and the finish still come. The callback is kept in its Action (only a
+    // pointer) or held in a shared block (a larger capture).
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "stopped by a held callback" : "stopped by a callback kept in its action");
+        BackwardTimer timer;
+        int periods = 0, finishes = 0;
+        Engine::Action<float> stop;
+        if (held)
+            stop = [t = &timer, padding = std::array<void*, 4>{}](float v) {
+                if (v <= 0 && padding[0] == nullptr) t->Stop();
+            };
+        else
+            stop = [t = &timer](float v) {
+                if (v <= 0) t->Stop();
+            };
+        timer.Start(
+            1, [&finishes] { ++finishes; }, stop);
+        timer.AddPeriodCallback(1, [&periods](float) { ++periods; });
+        Frames(2, 1.0f);
+        EXPECT_EQ(periods, 1);
+        EXPECT_EQ(finishes, 1);
+        EXPECT_FALSE(timer.IsTimerActive());
+        EXPECT_EQ(timer.Current(), 0.0f) << "stopped: the second frame did not count";
+    }
+    {
+        SCOPED_TRACE("deleted by a later timer in a walk run from its own callback");
+        auto outer = std::make_unique<BackwardTimer>();
+        BackwardTimer later;
+        bool nested = false;
+        outer->Start(100, nullptr, [&nested](float v) {
+            if (v < 100 && !nested) {
+                nested = true;
+                UpdateManager::Instance()->Update();
+            }
+        });
+        later.Start(100, nullptr, [&](float) {
+            if (nested) outer.reset();
+        });
+        Frames(1, 1.0f);
+        EXPECT_EQ(outer, nullptr);
+        EXPECT_EQ(later.Current(), 98.0f) << "stepped in the inner walk and again in the outer one";
+        EXPECT_EQ(RegisteredUpdates(), 1);
+    }
+}
+
 TEST_F(TimerTest, StartReplacesTheChangeCallbacksAddedBefore) {
     ForwardTimer timer;
     int old = 0, fresh = 0;
