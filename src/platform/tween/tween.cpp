@@ -366,7 +366,7 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyFrom_ = from + margin;
     steadyTo_ = to - margin;
     steadyLoop_ = loop;
-    steadyMirrored_ = loopType_ == LoopType::Yoyo && (static_cast<unsigned>(loop) & 1u) != 0;
+    steadyMirrored_ = Mirrored(loop);
     steadyLoopStart_ = static_cast<double>(loop) * d;
 }
 

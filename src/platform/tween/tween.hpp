@@ -191,6 +191,9 @@ private:
     void SteadyStep(double target);
     void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
     void ApplyLoop(int loop, float fraction);
+    // Loop `loop` plays backwards (a yoyo's every second loop). Loops count
+    // from 0, so the parity is the low bit.
+    bool Mirrored(int loop) const { return loopType_ == LoopType::Yoyo && (static_cast<unsigned>(loop) & 1u) != 0; }
     // ApplyLoop after a yoyo's turn: `t` is the progress to ease.
     void ApplyEased(int loop, float t);
     bool LinkAliveSlow() const;
@@ -309,10 +312,9 @@ inline void Tween::SteadyStep(double target) {
 }
 
 inline void Tween::ApplyLoop(int loop, float fraction) {
-    // Loops count from 0, and the fraction lies within 0..1 (each caller
-    // makes it so), so the parity is the low bit and the ease needs no clamp.
-    const bool mirrored = loopType_ == LoopType::Yoyo && (static_cast<unsigned>(loop) & 1u) != 0;
-    ApplyEased(loop, mirrored ? 1.0f - fraction : fraction);
+    // The fraction lies within 0..1 (each caller makes it so), so the ease
+    // needs no clamp.
+    ApplyEased(loop, Mirrored(loop) ? 1.0f - fraction : fraction);
 }
 
 inline void Tween::ApplyEased(int loop, float t) {
