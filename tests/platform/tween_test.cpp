@@ -176,6 +176,34 @@ TEST_F(TweenTest, PauseHoldsAndPlayGoesOn) {
     EXPECT_NEAR(value, 4, 1e-4);
 }
 
+// A pause from a callback of the step that starts the tween, or that ends a
+// loop, holds from the next frame on, as a pause between frames does.
+TEST_F(TweenTest, APauseFromTheTweensOwnCallbackHolds) {
+    struct Case {
+        const char* name;
+        bool onStart;  // else from the end of the first loop
+    };
+    for (const Case& c : {Case{"start", true}, Case{"loop end", false}}) {
+        SCOPED_TRACE(c.name);
+        value = 0;
+        auto t = FloatTween(10, 1.0f);
+        t->SetLoops(2, LoopType::Restart);
+        if (c.onStart)
+            t->OnStart([&] { t->Pause(); });
+        else
+            t->OnStepComplete([&] { t->Pause(); });
+        StepFrames(c.onStart ? 1 : 11, 0.1f);
+        const float paused = value;
+        EXPECT_FALSE(t->IsPlaying());
+        StepFrames(5, 0.1f);
+        EXPECT_FLOAT_EQ(value, paused);
+        t->Play();
+        StepFrames(2, 0.1f);
+        EXPECT_NEAR(value, paused + 2, 1e-3);
+        t->Kill();
+    }
+}
+
 TEST_F(TweenTest, KillAndCompleteByTextIdObjectIdAndTarget) {
     int owner = 0;
     auto a = FloatTween(1, 1.0f);

@@ -11,7 +11,7 @@ public:
     explicit DelayedCallTween(float delay) : Tween(delay) { SetEase(Ease::Linear); }
 
 protected:
-    void Apply(float, int) override {}
+    void Apply(float, int, bool) override {}
 };
 
 }  // namespace

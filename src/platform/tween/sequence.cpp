@@ -16,7 +16,7 @@ public:
     }
 
 protected:
-    void Apply(float, int) override {}
+    void Apply(float, int, bool) override {}
 };
 
 }  // namespace
@@ -106,7 +106,7 @@ void Sequence::Startup() {
     sorted_ = true;
 }
 
-void Sequence::Apply(float eased, int loop) {
+void Sequence::Apply(float eased, int loop, bool callbacks) {
     const std::uint32_t gen = Generation();
     float t = eased * Duration();
     if (loop != lastLoop_ && GetLoopType() != LoopType::Yoyo) {
@@ -126,25 +126,46 @@ void Sequence::Apply(float eased, int loop) {
     // Every child in order, as far as the timeline reaches; the done
     // children and those not reached are skipped while no object was
     // destroyed since all links were last found alive (see the header).
-    const bool callbacks = ApplyingCallbacks();
     const std::uint64_t destroyed = Object::DestructionCount();
-    bool skipping = !walk.nested && destroyed == linksAliveAt_;
-    for (std::size_t i = skipping ? firstLive_ : 0; i < children_.size(); ++i) {
-        const double local = static_cast<double>(t) - children_[i].start;
-        if (skipping) {
+    std::size_t i = 0;
+    if (!walk.nested && destroyed == linksAliveAt_) {
+        for (i = firstLive_; i < children_.size(); ++i) {
+            const Child& c = children_[i];
+            const double local = static_cast<double>(t) - c.start;
             if (local < 0) {
                 if (sorted_) break;  // neither this child nor any later one is reached
                 continue;
             }
-            if (children_[i].done) continue;
+            if (c.done) continue;
+            // No object was destroyed since every link was found alive.
+            Tween& child = *c.tween;
+            if (!child.active_) {
+                SetDone(i, child, true);
+                continue;
+            }
+            child.GotoNested(local, callbacks);
+            if (!active_ || Generation() != gen) return;  // the sequence was killed, rewound or moved
+            if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
+            // A callback or setter that destroyed an object: every child after is looked at.
+            if (Object::DestructionCount() != destroyed) {
+                ++i;
+                break;
+            }
         }
+        if (Object::DestructionCount() == destroyed) {
+            linksAliveAt_ = destroyed;
+            time_ = t;
+            return;
+        }
+    }
+    for (; i < children_.size(); ++i) {
+        const double local = static_cast<double>(t) - children_[i].start;
         Tween& child = *children_[i].tween;
         if (!child.active_) {
             SetDone(i, child, true);
             continue;
         }
-        // While skipping, no object was destroyed since every link was found alive.
-        if (!skipping && !child.LinkAlive()) {
+        if (!child.LinkAlive()) {
             child.Die(false);
             SetDone(i, child, true);
             continue;
@@ -154,8 +175,6 @@ void Sequence::Apply(float eased, int loop) {
         if (!active_ || Generation() != gen) return;  // the sequence was killed, rewound or moved
         const bool done = child.completed_ && child.position_ >= child.EndPosition();
         if (done != children_[i].done) SetDone(i, child, done);
-        // A callback or setter that destroyed an object: every child after is looked at.
-        if (skipping && Object::DestructionCount() != destroyed) skipping = false;
     }
     linksAliveAt_ = Object::DestructionCount() == destroyed ? destroyed : kLinksNotLookedAt;
     time_ = t;

@@ -55,7 +55,7 @@ public:
 
 protected:
     void Startup() override;
-    void Apply(float eased, int loop) override;
+    void Apply(float eased, int loop, bool callbacks) override;
     void RewindState() override;
     void OnDeath(bool runOnKill) override;
 

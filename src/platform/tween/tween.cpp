@@ -100,7 +100,7 @@ Tween& Tween::SetTarget(const void* target) {
 Tween& Tween::SetLink(GameObject* owner) {
     if (owner != nullptr || extras_) TheExtras().link = Ref<GameObject>(owner);
     hasLink_ = owner != nullptr;
-    aliveAtDestructionCount_ = kNotLookedAt;
+    ForgetLinksAlive();
     return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
@@ -161,15 +161,19 @@ const TweenId& Tween::Id() const {
 void TweenAccess::SetGuard(Tween& tween, Object* target) {
     if (target != nullptr || tween.extras_) tween.TheExtras().guard = Ref<Object>(target);
     tween.hasGuard_ = target != nullptr;
-    tween.aliveAtDestructionCount_ = Tween::kNotLookedAt;
+    tween.ForgetLinksAlive();
 }
 
 // ---------------------------------------------------------------- state
 
 bool Tween::LinkAliveSlow() const {
+    if (!hasLink_ && !hasGuard_) {
+        aliveUntil_ = kAlwaysAlive;
+        return true;
+    }
     // A link or a guard is set only with the extras.
     if ((hasLink_ && extras_->link.Get() == nullptr) || (hasGuard_ && extras_->guard.Get() == nullptr)) return false;
-    aliveAtDestructionCount_ = Object::DestructionCount();
+    aliveUntil_ = Object::DestructionCount() + 1;
     return true;
 }
 
@@ -193,7 +197,9 @@ void Tween::Play() {
     if (IsActive() && !IsNested()) playing_ = true;
 }
 void Tween::Pause() {
-    if (IsActive() && !IsNested()) playing_ = false;
+    if (!IsActive() || IsNested()) return;
+    playing_ = false;
+    ForgetSteadyRange();
 }
 
 void Tween::Restart(bool includeDelay) {
@@ -247,7 +253,7 @@ void Tween::RewindNested() {
 }
 
 void Tween::RewindState() {
-    if (startupDone_) ApplyLoop(0, 0.0f);
+    if (startupDone_) ApplyLoop(0, 0.0f, false);
 }
 
 void Tween::Invoke(CallbackSlot slot) {
@@ -282,10 +288,9 @@ void Tween::GotoFull(double target, bool callbacks) {
     const bool forward = target >= position_;
     position_ = target;
     if (forward && completed_) return;
-    CallbacksScope scope(*this, callbacks);
 
     if (position_ + kTimeEpsilon < delay_) {
-        if (!forward && startupDone_) ApplyLoop(0, 0.0f);
+        if (!forward && startupDone_) ApplyLoop(0, 0.0f, callbacks);
         completed_ = false;
         return;
     }
@@ -316,7 +321,7 @@ void Tween::GotoFull(double target, bool callbacks) {
 
     if (forward) {
         while (completedLoops_ < newCompleted) {
-            ApplyLoop(completedLoops_, 1.0f);
+            ApplyLoop(completedLoops_, 1.0f, callbacks);
             if (stale()) return;
             ++completedLoops_;
             if (callbacks) {
@@ -334,14 +339,15 @@ void Tween::GotoFull(double target, bool callbacks) {
 
     if (!reachedEnd) {
         completed_ = false;
-        if (duration_ > 0) FindSteadyRange(newCompleted, end);
-        ApplyLoop(newCompleted, fraction);
+        // Not while paused (a callback of this step may have paused it).
+        if (duration_ > 0 && playing_) FindSteadyRange(newCompleted, end);
+        ApplyLoop(newCompleted, fraction, callbacks);
         if (stale()) return;
         if (callbacks) Invoke(&Extras::onUpdate);
         return;
     }
     if (!forward) {
-        ApplyLoop(loops - 1, 1.0f);
+        ApplyLoop(loops - 1, 1.0f, callbacks);
         completed_ = true;
         return;
     }
@@ -376,6 +382,7 @@ void Tween::Die(bool runOnKill) {
     active_ = false;
     TweenRegistry().stale = true;
     playing_ = false;
+    ForgetSteadyRange();
     ++generation_;
     Callback onKill;
     if (extras_) {

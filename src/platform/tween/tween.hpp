@@ -132,8 +132,9 @@ protected:
 
     // Reads start values; runs once, when the tween first leaves its delay.
     virtual void Startup() {}
-    // Applies the state of loop `loop` at eased progress `eased`.
-    virtual void Apply(float eased, int loop) = 0;
+    // Applies the state of loop `loop` at eased progress `eased`; a
+    // sequence runs its children's callbacks only when `callbacks`.
+    virtual void Apply(float eased, int loop, bool callbacks) = 0;
     // Puts the tween back to its start state without callbacks.
     virtual void RewindState();
     // Called when the tween dies (a sequence kills its children).
@@ -143,7 +144,6 @@ protected:
         duration_ = duration < 0 ? 0 : duration;
         ForgetSteadyRange();
     }
-    bool ApplyingCallbacks() const { return applyCallbacks_; }
     bool WasStartupDone() const { return startupDone_; }
     std::uint32_t Generation() const { return generation_; }
     // The length of the tween's own timeline: delay plus every loop (one
@@ -158,16 +158,6 @@ protected:
     void Die(bool runOnKill);
 
 private:
-    // Whether the callbacks run, for one step (ApplyingCallbacks).
-    struct CallbacksScope {
-        CallbacksScope(Tween& t, bool callbacks) : tween(t), saved(t.applyCallbacks_) { t.applyCallbacks_ = callbacks; }
-        CallbacksScope(const CallbacksScope&) = delete;
-        CallbacksScope& operator=(const CallbacksScope&) = delete;
-        ~CallbacksScope() { tween.applyCallbacks_ = saved; }
-        Tween& tween;
-        bool saved;
-    };
-
     // What a plain frame of most tweens does not read: the id and target,
     // the link and guard (read when an object was destroyed since they were
     // last found alive), the callbacks and the custom ease curve. Made on the
@@ -190,13 +180,15 @@ private:
     void FindSteadyRange(int loop, double end);
     void SteadyStep(double target);
     void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
-    void ApplyLoop(int loop, float fraction);
+    void ApplyLoop(int loop, float fraction, bool callbacks);
     // Loop `loop` plays backwards (a yoyo's every second loop). Loops count
     // from 0, so the parity is the low bit.
     bool Mirrored(int loop) const { return loopType_ == LoopType::Yoyo && (static_cast<unsigned>(loop) & 1u) != 0; }
     // ApplyLoop after a yoyo's turn: `t` is the progress to ease.
-    void ApplyEased(int loop, float t);
+    void ApplyEased(int loop, float t, bool callbacks);
     bool LinkAliveSlow() const;
+    // The link or the guard changed: LinkAlive looks at them next time.
+    void ForgetLinksAlive() { aliveUntil_ = hasLink_ || hasGuard_ ? 0 : kAlwaysAlive; }
     // The end of the timeline: delay plus every loop; endless: never.
     double EndPosition() const {
         return Endless() ? std::numeric_limits<double>::infinity()
@@ -221,9 +213,11 @@ private:
     // delay, inside loop steadyLoop_ and short of the end, so a forward
     // step there only applies the new progress (SteadyStep). Found by each
     // full step that lands inside a loop; forgotten by every other full
-    // step, and when the timing changes or the tween rewinds. So while it
-    // holds, the tween is started, not complete, and has completed
-    // steadyLoop_ loops: the steady step needs to look at nothing else.
+    // step, when the timing changes or the tween rewinds, and when it dies
+    // or pauses. So while it holds, the tween is active, playing (unless
+    // nested: its sequence plays it), started, not complete, and has
+    // completed steadyLoop_ loops: the steady step needs to look at
+    // nothing else.
     double steadyFrom_ = 0;
     double steadyTo_ = -std::numeric_limits<double>::infinity();
     double steadyLoopStart_ = 0;  // steadyLoop_ loops' length, from the end of the delay
@@ -242,16 +236,17 @@ private:
     bool completed_ = false;
     bool hasLink_ = false;
     bool hasGuard_ = false;
-    bool applyCallbacks_ = true;
     bool clearPending_ = false;
     bool hasOnUpdate_ = false;  // an OnUpdate callback is set
     int callbackDepth_ = 0;
     std::uint32_t generation_ = 0;
     Sequence* parent_ = nullptr;
-    // Object::DestructionCount when the link and the guard were last found
-    // alive: until it moves, LinkAlive needs no look at them.
-    static constexpr std::uint64_t kNotLookedAt = ~std::uint64_t{0};
-    mutable std::uint64_t aliveAtDestructionCount_ = kNotLookedAt;
+    // While Object::DestructionCount() is below it, LinkAlive needs no look
+    // at the link and the guard: one more than the count when they were
+    // last found alive, 0 when not looked at since they were set, and the
+    // largest count for a tween with neither (always alive).
+    static constexpr std::uint64_t kAlwaysAlive = ~std::uint64_t{0};
+    mutable std::uint64_t aliveUntil_ = kAlwaysAlive;
     std::unique_ptr<Extras> extras_;
 
     friend class Sequence;
@@ -263,22 +258,28 @@ private:
 // SteadyStep (or, in a sequence, in a complete child's forward step).
 
 inline bool Tween::LinkAlive() const {
-    if (!hasLink_ && !hasGuard_) return true;
-    // Alive at the last look and no object destroyed since: still alive.
-    if (aliveAtDestructionCount_ == Object::DestructionCount()) return true;
-    return LinkAliveSlow();
+    // Neither link nor guard, or alive at the last look and no object
+    // destroyed since: alive.
+    return Object::DestructionCount() < aliveUntil_ || LinkAliveSlow();
 }
 
 inline void Tween::Advance(float scaledDelta, float unscaledDelta) {
+    double dt = static_cast<double>(ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
+    if (dt < 0) dt = 0;
+    const double target = position_ + dt;
+    // The steady range holds only while the tween is active and playing,
+    // and a forward step inside it needs nothing else looked at.
+    if (target >= steadyFrom_ && target < steadyTo_ && LinkAlive()) {
+        SteadyStep(target);
+        return;
+    }
     if (!active_) return;
     if (!LinkAlive()) {
         Die(false);
         return;
     }
     if (!playing_ || completed_) return;
-    double dt = static_cast<double>(ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
-    if (dt < 0) dt = 0;
-    Goto(position_ + dt, true);
+    Goto(target, true);
 }
 
 inline void Tween::Goto(double target, bool callbacks) {
@@ -299,30 +300,31 @@ inline void Tween::Goto(double target, bool callbacks) {
 
 inline void Tween::SteadyStep(double target) {
     // The branch of GotoFull that a forward step inside the current loop
-    // takes (started, not complete, short of the end), without finding
-    // again what the steady range already tells.
+    // takes (started, not complete, short of the end, with callbacks),
+    // without finding again what the steady range already tells.
     const std::uint32_t gen = ++generation_;
     position_ = target;
-    CallbacksScope scope(*this, true);
-    const double local = std::max(0.0, target - delay_);
-    float fraction = static_cast<float>((local - steadyLoopStart_) / duration_);
-    if (fraction < 0) fraction = 0;
-    ApplyEased(steadyLoop_, steadyMirrored_ ? 1.0f - fraction : fraction);
+    // Short of the delay (by less than the rounding FindSteadyRange allows
+    // for) the fraction is below 0, and 0 as GotoFull makes it; the
+    // comparison also turns -0 into 0.
+    float fraction = static_cast<float>((target - delay_ - steadyLoopStart_) / duration_);
+    fraction = fraction > 0 ? fraction : 0.0f;
+    ApplyEased(steadyLoop_, steadyMirrored_ ? 1.0f - fraction : fraction, true);
     if (hasOnUpdate_ && active_ && generation_ == gen) Invoke(&Extras::onUpdate);
 }
 
-inline void Tween::ApplyLoop(int loop, float fraction) {
+inline void Tween::ApplyLoop(int loop, float fraction, bool callbacks) {
     // The fraction lies within 0..1 (each caller makes it so), so the ease
     // needs no clamp.
-    ApplyEased(loop, Mirrored(loop) ? 1.0f - fraction : fraction);
+    ApplyEased(loop, Mirrored(loop) ? 1.0f - fraction : fraction, callbacks);
 }
 
-inline void Tween::ApplyEased(int loop, float t) {
+inline void Tween::ApplyEased(int loop, float t, bool callbacks) {
     // The curve was sorted when it was set (SetEase).
     float eased = ease_ == Ease::Custom && extras_ && extras_->curve
                       ? extras_->curve->EvaluateSorted(t)
                       : EvaluateEaseInRange(ease_, t, overshoot_, period_);
-    Apply(eased, loop);
+    Apply(eased, loop, callbacks);
 }
 
 using TweenPtr = std::shared_ptr<Tween>;

@@ -80,7 +80,7 @@ protected:
         }
     }
 
-    void Apply(float eased, int loop) override {
+    void Apply(float eased, int loop, bool) override {
         if (!setter_) return;
         T from = start_;
         T to = end_;
