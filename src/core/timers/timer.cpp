@@ -49,14 +49,14 @@ void Timer::Start(float time, Engine::Action<> endCallback, Engine::Action<float
     onTimeChanged.Clear();
     SetSoleTimeChanged(nullptr);
     AddOnTimeChangedCallback(std::move(timeChangedCallback));
-    if (!isTimerActive) {
+    if (step == Step::None) {
         JoinUpdateLoop();
-        isTimerActive = true;
+        step = direction == Direction::Backward ? Step::Down : Step::Up;
     }
 }
 
 void Timer::Stop() {
-    isTimerActive = false;
+    step = Step::None;
     LeaveUpdateLoop();
     UnsubscribeFromClock();
 }
@@ -204,7 +204,7 @@ void Timer::FindQuietRange() {
 }
 
 void Timer::FinishBackward() {
-    isTimerActive = false;
+    step = Step::None;
     CallFinish();
 }
 

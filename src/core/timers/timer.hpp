@@ -51,15 +51,18 @@
 namespace Core {
 
 // Storage, chosen for the frame step: a running timer's step reads only
-// the timer's first two cache lines (the class is aligned to them), which
-// hold the value and the target, the flags, the range in which no period
-// callback is due and, when the timer has exactly one time-changed
-// callback, that callback itself and the function its call enters (null
-// when the call needs the Action's checks); the time-changed callbacks
-// beyond the first, the period callbacks, the finish callback and the clock
-// bookkeeping lie behind them and are read only when they are needed. No
-// watch of its own: a change learns of the timer's deletion through the
-// StepWatch its caller opened (see above).
+// the timer's first cache line (the class is aligned to one; it is the line
+// the update loop's walk asks for ahead of the step), which holds the value
+// and the target, the flags with the one byte that says which step to make,
+// the range in which no period callback is due and, when the timer has
+// exactly one time-changed callback, the function its call enters (null
+// when the call needs the Action's checks) followed by that callback, whose
+// own bytes (all a small callable's call reads) start in that line; the
+// rest of that callback, the time-changed callbacks beyond the first, the
+// period callbacks, the finish callback and the clock bookkeeping lie behind
+// them and are read only when they are needed. No watch of its own: a change
+// learns of the timer's deletion through the StepWatch its caller opened
+// (see above).
 class alignas(64) Timer : public IUpdate {
 public:
     // One period callback: called when the value has moved by `period`
@@ -105,7 +108,7 @@ public:
     float Current() const { return currentTime; }
     float Target() const { return targetTime; }
     Engine::TimeSpan CurrentTimeSpan() const;
-    bool IsTimerActive() const { return isTimerActive; }
+    bool IsTimerActive() const { return step != Step::None; }
     bool ShouldCheckTimeChanging() const { return shouldCheckTimeChanging; }
 
     // Keep counting while the update loop is locked.
@@ -134,15 +137,15 @@ public:
     //    the finish callback.
     // The watch may serve the steps of many timers, one after another.
     [[gnu::always_inline]] void FrameStep(float deltaTime, StepWatch& watch) {
-        if (!isTimerActive) return;
-        if (direction == Direction::Backward) {
+        if (step == Step::Down) [[likely]] {
             if (!SetCurrentTime(currentTime - deltaTime, watch)) return;  // deleted by one of its callbacks
             if (currentTime <= 0) [[unlikely]]
                 FinishBackward();
-        } else if (currentTime < targetTime) {
-            SetCurrentTime(currentTime + deltaTime, watch);
-        } else {
-            FinishForward();
+        } else if (step == Step::Up) {
+            if (currentTime < targetTime)
+                SetCurrentTime(currentTime + deltaTime, watch);
+            else
+                FinishForward();
         }
     }
     void CustomUpdate(float deltaTime) final {
@@ -190,14 +193,18 @@ protected:
     void JoinUpdateLoop();
     void LeaveUpdateLoop();
 
-    // The members the frame step reads come first, within the first two
-    // cache lines (see the storage note above the class).
+    // The members the frame step reads come first, within the first cache
+    // line (see the storage note above the class).
     float currentTime = 0;
     float targetTime = 0;
-    bool isTimerActive = false;
     bool isIndependenceUpdate = false;
 
 private:
+    // What the frame step does: nothing while the timer is not counting
+    // (IsTimerActive false), else its direction's step; one byte, so that
+    // the step tests one value.
+    enum class Step : std::uint8_t { None, Down, Up };
+    Step step = Step::None;
     const Direction direction;
     bool quietKnown = false;
     bool hasRemovedPeriods = false;
@@ -209,13 +216,13 @@ private:
     // through SetSoleTimeChanged, which keeps soleCall with it: the sole
     // callback's DirectInvoker, or null.
     Engine::Action<float>::Invoker soleCall = nullptr;
-    Engine::Action<float> soleTimeChanged;
     // The values strictly between which no period callback is due: a change
     // to such a value skips the period callbacks without reading them. Known
     // again after every change that reads them and after each edit of the
     // list; while not known (quietKnown false) the range is empty.
     double quietLow = kNoQuietLow;
     double quietHigh = kNoQuietHigh;
+    Engine::Action<float> soleTimeChanged;
 
 protected:
     std::vector<EventInfo> eventInfos;
