@@ -81,26 +81,48 @@ inline float EvaluateEaseInRange(Ease ease, float t, float overshoot, float peri
 // The eases EvaluateEase does not evaluate inline (it calls this for them).
 float EvaluateEaseFormula(Ease ease, float t, float overshoot, float period);
 
+// One of the eases evaluated inline (Linear, InQuad, OutQuad, InBack,
+// OutBack), for code that knows which at compile time: the formula that
+// EvaluateEaseInRange evaluates for it.
+template <Ease kEase>
+inline float EvaluateInlineEase(float t, float overshoot);
+
 inline float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     return EvaluateEaseInRange(ease, std::clamp(t, 0.0f, 1.0f), overshoot, period);
+}
+
+template <Ease kEase>
+inline float EvaluateInlineEase(float t, float overshoot) {
+    if constexpr (kEase == Ease::InQuad) {
+        return t * t;
+    } else if constexpr (kEase == Ease::OutQuad) {
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    } else if constexpr (kEase == Ease::InBack) {
+        return t * t * ((overshoot + 1.0f) * t - overshoot);
+    } else if constexpr (kEase == Ease::OutBack) {
+        float u = t - 1.0f;
+        return 1.0f + u * u * ((overshoot + 1.0f) * u + overshoot);
+    } else {
+        static_assert(kEase == Ease::Linear, "not an inline ease");
+        (void)overshoot;
+        return t;
+    }
 }
 
 inline float EvaluateEaseInRange(Ease ease, float t, float overshoot, float period) {
     switch (ease) {
         case Ease::Linear:
         case Ease::Custom:
-            return t;
+            return EvaluateInlineEase<Ease::Linear>(t, overshoot);
         case Ease::InQuad:
-            return t * t;
+            return EvaluateInlineEase<Ease::InQuad>(t, overshoot);
         case Ease::Unset:
         case Ease::OutQuad:
-            return 1.0f - (1.0f - t) * (1.0f - t);
+            return EvaluateInlineEase<Ease::OutQuad>(t, overshoot);
         case Ease::InBack:
-            return t * t * ((overshoot + 1.0f) * t - overshoot);
-        case Ease::OutBack: {
-            float u = t - 1.0f;
-            return 1.0f + u * u * ((overshoot + 1.0f) * u + overshoot);
-        }
+            return EvaluateInlineEase<Ease::InBack>(t, overshoot);
+        case Ease::OutBack:
+            return EvaluateInlineEase<Ease::OutBack>(t, overshoot);
         default:
             return EvaluateEaseFormula(ease, t, overshoot, period);
     }

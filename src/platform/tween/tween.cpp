@@ -66,6 +66,7 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     overshoot_ = overshoot;
     period_ = period;
     if (ease != Ease::Custom && extras_) extras_->curve.reset();
+    SteadyEaseChanged();
     return *this;
 }
 Tween& Tween::SetEase(const AnimationCurve& curve) {
@@ -73,6 +74,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
     // The tween's own copy, in time order, so that a frame need not check.
     TheExtras().curve = curve;
     extras_->curve->SortKeys();
+    SteadyEaseChanged();
     return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
@@ -373,8 +375,41 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyTo_ = to - margin;
     steadyLoop_ = loop;
     steadyMirrored_ = Mirrored(loop);
+    steadyDelay_ = delay;
     steadyLoopStart_ = static_cast<double>(loop) * d;
+    steadyDuration_ = d;
+    steadyStep_ = ChooseSteadyStep(loop);
 }
+
+void Tween::SteadyEaseChanged() {
+    // The range stays (as a change of ease leaves the step's turns as they
+    // are); its step is chosen again. Null until a range was first found
+    // (and so while constructing, when no override may be called).
+    if (steadyStep_ != nullptr) steadyStep_ = ChooseSteadyStep(steadyLoop_);
+}
+
+Tween::SteadyEase Tween::SteadyEaseNow() const {
+    // As ApplyEased evaluates the ease.
+    switch (ease_) {
+        case Ease::Linear:
+            return SteadyEase::Linear;
+        case Ease::Custom:
+            return extras_ && extras_->curve ? SteadyEase::Curve : SteadyEase::Linear;
+        case Ease::InQuad:
+            return SteadyEase::InQuad;
+        case Ease::Unset:
+        case Ease::OutQuad:
+            return SteadyEase::OutQuad;
+        case Ease::InBack:
+            return SteadyEase::InBack;
+        case Ease::OutBack:
+            return SteadyEase::OutBack;
+        default:
+            return SteadyEase::Formula;
+    }
+}
+
+Tween::SteadyStepFn Tween::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyVirtually>(); }
 
 void Tween::Die(bool runOnKill) {
     if (!active_) return;
@@ -414,6 +449,7 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     // where the vector ended when it began, or sooner when the set is reset
     // meanwhile. A callback that changes the vector may move it, so the
     // walk takes its place and size again after every change.
+    const Tween::FrameDeltas deltas(scaledDelta, unscaledDelta);
     std::size_t end = s.running.size();
     const TweenPtr* tweens = s.running.data();
     std::uint64_t seen = s.changes;
@@ -428,7 +464,7 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
         if (i + kPrefetchAhead < end) __builtin_prefetch(tweens[i + kPrefetchAhead].get());
         Tween* tween = tweens[i].get();
         if (tween->IsNested()) continue;
-        tween->Advance(scaledDelta, unscaledDelta);
+        tween->Advance(deltas);
     }
     if (outer) {
         s.updating = false;

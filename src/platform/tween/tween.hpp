@@ -106,7 +106,7 @@ public:
     float Elapsed() const;
     Ease GetEase() const { return ease_; }
     const AnimationCurve* EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
-    float TimeScale() const { return timeScale_; }
+    float TimeScale() const { return static_cast<float>(timeScale_); }
     bool IgnoresTimeScale() const { return ignoreTimeScale_; }
     bool AutoKill() const { return autoKill_; }
     const TweenId& Id() const;
@@ -127,6 +127,16 @@ public:
     // with the steps it makes in most frames (below the class).
     void Advance(float scaledDelta, float unscaledDelta);
 
+    // A frame's deltas as doubles, converted once for every tween of the
+    // frame: [0] the scaled delta, [1] the unscaled one (IgnoresTimeScale).
+    struct FrameDeltas {
+        explicit FrameDeltas(float scaledDelta, float unscaledDelta)
+            : byMode{static_cast<double>(scaledDelta), static_cast<double>(unscaledDelta)} {}
+        double byMode[2];
+    };
+    // Advance with the frame's deltas already converted.
+    void Advance(const FrameDeltas& deltas);
+
 protected:
     explicit Tween(float duration);
 
@@ -139,6 +149,23 @@ protected:
     virtual void RewindState();
     // Called when the tween dies (a sequence kills its children).
     virtual void OnDeath(bool runOnKill) { (void)runOnKill; }
+
+    // The steady step of a kind of tween (see SteadyStep): moves the tween
+    // to `target` inside its steady range and applies the progress there.
+    using SteadyStepFn = void (*)(Tween& tween, double target);
+    // Chooses the steady step for the range just found (loop `loop`); runs
+    // once per range, so that each step of the range makes one call that
+    // looks at nothing the range does not change. The choice may rest on
+    // anything that stays as it is while the range holds: the ease and the
+    // loop type (their settings forget the range), the loop, and what the
+    // tween kind itself never changes. The default applies through Apply,
+    // with the ease chosen here (SteadyStepThrough).
+    virtual SteadyStepFn ChooseSteadyStep(int loop);
+    // The steady step that applies the eased progress through
+    // `Applier::Apply(Tween&, float eased, int loop)`, with the ease and
+    // the direction of the current range.
+    template <class Applier>
+    SteadyStepFn SteadyStepThrough() const;
 
     void SetDurationInternal(float duration) {
         duration_ = duration < 0 ? 0 : duration;
@@ -178,7 +205,23 @@ private:
     void Goto(double position, bool callbacks);
     void GotoFull(double position, bool callbacks);
     void FindSteadyRange(int loop, double end);
-    void SteadyStep(double target);
+    // The forward step inside the steady range: the chosen steady step.
+    void SteadyStep(double target) { steadyStep_(*this, target); }
+    // The steady steps, by the kind of ease (see ChooseSteadyStep).
+    enum class SteadyEase : std::uint8_t { Linear, InQuad, OutQuad, InBack, OutBack, Curve, Formula };
+    SteadyEase SteadyEaseNow() const;
+    // The ease changed: the steady step is chosen again.
+    void SteadyEaseChanged();
+    template <SteadyEase kEase>
+    float SteadyEased(float t) const;
+    template <class Applier, SteadyEase kEase, bool kMirrored>
+    static void SteadyStepWith(Tween& tween, double target);
+    template <class Applier, bool kMirrored>
+    static SteadyStepFn SteadyStepByEase(SteadyEase ease);
+    // Applies through the virtual Apply (the default steady step's).
+    struct ApplyVirtually {
+        static void Apply(Tween& tween, float eased, int loop) { tween.Apply(eased, loop, true); }
+    };
     void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
     void ApplyLoop(int loop, float fraction, bool callbacks);
     // Loop `loop` plays backwards (a yoyo's every second loop). Loops count
@@ -201,35 +244,55 @@ private:
     bool Endless() const { return loops_ < 0 && duration_ > 0; }
 
     // Storage, chosen for the frame step: the members a running tween reads
-    // in a plain frame come first and lie together (a value tween's setter
-    // and values follow them), the rest lies in Extras.
-    float duration_;
-    float delay_ = 0;
-    float timeScale_ = 1;
-    float overshoot_ = kDefaultEaseOvershoot;
-    float period_ = 0;
-    double position_ = 0;  // seconds into the timeline, delay included
+    // in a steady frame come first and lie together (the update's walk
+    // reads the first line of them, the steady step the rest); the members
+    // of the full step follow (a value tween's setter and values follow
+    // them), the rest lies in Extras.
+    //
     // The steady range: positions in [steadyFrom_, steadyTo_) lie past the
     // delay, inside loop steadyLoop_ and short of the end, so a forward
-    // step there only applies the new progress (SteadyStep). Found by each
-    // full step that lands inside a loop; forgotten by every other full
-    // step, when the timing changes or the tween rewinds, and when it dies
-    // or pauses. So while it holds, the tween is active, playing (unless
-    // nested: its sequence plays it), started, not complete, and has
-    // completed steadyLoop_ loops: the steady step needs to look at
+    // step there only applies the new progress (SteadyStep, through
+    // steadyStep_ as ChooseSteadyStep chose it with the range). Found by
+    // each full step that lands inside a loop; forgotten by every other
+    // full step, when the timing or the loops change or the tween
+    // rewinds, and when it dies or pauses (a change of ease chooses the
+    // step again). So while it holds, the tween is active, playing
+    // (unless nested: its sequence plays it), started, not complete, and
+    // has completed steadyLoop_ loops: the steady step needs to look at
     // nothing else.
+    Sequence* parent_ = nullptr;
+    double position_ = 0;  // seconds into the timeline, delay included
     double steadyFrom_ = 0;
     double steadyTo_ = -std::numeric_limits<double>::infinity();
-    double steadyLoopStart_ = 0;  // steadyLoop_ loops' length, from the end of the delay
-    int steadyLoop_ = -1;
+    double timeScale_ = 1;  // a float, held as the double the frame step multiplies by
+    // While Object::DestructionCount() is below it, LinkAlive needs no look
+    // at the link and the guard: one more than the count when they were
+    // last found alive, 0 when not looked at since they were set, and the
+    // largest count for a tween with neither (always alive).
+    static constexpr std::uint64_t kAlwaysAlive = ~std::uint64_t{0};
+    mutable std::uint64_t aliveUntil_ = kAlwaysAlive;
+    SteadyStepFn steadyStep_ = nullptr;
+    bool ignoreTimeScale_ = false;
+    bool active_ = true;
+    bool hasOnUpdate_ = false;     // an OnUpdate callback is set
     bool steadyMirrored_ = false;  // steadyLoop_ is a yoyo's backward loop
+    std::uint32_t generation_ = 0;
+    // The delay, steadyLoop_ loops' length (from the end of the delay) and
+    // the duration, as the doubles the steady step computes with.
+    double steadyDelay_ = 0;
+    double steadyLoopStart_ = 0;
+    double steadyDuration_ = 0;
+    float overshoot_ = kDefaultEaseOvershoot;
+    int steadyLoop_ = -1;
+
+    float duration_;
+    float delay_ = 0;
+    float period_ = 0;
     int loops_ = 1;
     int completedLoops_ = 0;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
-    bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
-    bool active_ = true;
     bool playing_ = true;
     bool started_ = false;
     bool startupDone_ = false;
@@ -237,16 +300,7 @@ private:
     bool hasLink_ = false;
     bool hasGuard_ = false;
     bool clearPending_ = false;
-    bool hasOnUpdate_ = false;  // an OnUpdate callback is set
     int callbackDepth_ = 0;
-    std::uint32_t generation_ = 0;
-    Sequence* parent_ = nullptr;
-    // While Object::DestructionCount() is below it, LinkAlive needs no look
-    // at the link and the guard: one more than the count when they were
-    // last found alive, 0 when not looked at since they were set, and the
-    // largest count for a tween with neither (always alive).
-    static constexpr std::uint64_t kAlwaysAlive = ~std::uint64_t{0};
-    mutable std::uint64_t aliveUntil_ = kAlwaysAlive;
     std::unique_ptr<Extras> extras_;
 
     friend class Sequence;
@@ -263,9 +317,13 @@ inline bool Tween::LinkAlive() const {
     return Object::DestructionCount() < aliveUntil_ || LinkAliveSlow();
 }
 
-inline void Tween::Advance(float scaledDelta, float unscaledDelta) {
-    double dt = static_cast<double>(ignoreTimeScale_ ? unscaledDelta : scaledDelta) * timeScale_;
-    if (dt < 0) dt = 0;
+inline void Tween::Advance(float scaledDelta, float unscaledDelta) { Advance(FrameDeltas(scaledDelta, unscaledDelta)); }
+
+inline void Tween::Advance(const FrameDeltas& deltas) {
+    // static_cast<double>(the delta) * timeScale_, as a float time scale
+    // converted to double multiplies it.
+    double dt = deltas.byMode[ignoreTimeScale_] * timeScale_;
+    dt = 0 > dt ? 0.0 : dt;  // negative deltas count as none
     const double target = position_ + dt;
     // The steady range holds only while the tween is active and playing,
     // and a forward step inside it needs nothing else looked at.
@@ -298,19 +356,69 @@ inline void Tween::Goto(double target, bool callbacks) {
     GotoFull(target, callbacks);
 }
 
-inline void Tween::SteadyStep(double target) {
+template <Tween::SteadyEase kEase>
+inline float Tween::SteadyEased(float t) const {
+    if constexpr (kEase == SteadyEase::Linear) {
+        return EvaluateInlineEase<Ease::Linear>(t, overshoot_);
+    } else if constexpr (kEase == SteadyEase::InQuad) {
+        return EvaluateInlineEase<Ease::InQuad>(t, overshoot_);
+    } else if constexpr (kEase == SteadyEase::OutQuad) {
+        return EvaluateInlineEase<Ease::OutQuad>(t, overshoot_);
+    } else if constexpr (kEase == SteadyEase::InBack) {
+        return EvaluateInlineEase<Ease::InBack>(t, overshoot_);
+    } else if constexpr (kEase == SteadyEase::OutBack) {
+        return EvaluateInlineEase<Ease::OutBack>(t, overshoot_);
+    } else if constexpr (kEase == SteadyEase::Curve) {
+        // Chosen only with the curve set; sorted when it was set (SetEase).
+        return extras_->curve->EvaluateSorted(t);
+    } else {
+        return EvaluateEaseFormula(ease_, t, overshoot_, period_);
+    }
+}
+
+template <class Applier, Tween::SteadyEase kEase, bool kMirrored>
+void Tween::SteadyStepWith(Tween& tween, double target) {
     // The branch of GotoFull that a forward step inside the current loop
     // takes (started, not complete, short of the end, with callbacks),
     // without finding again what the steady range already tells.
-    const std::uint32_t gen = ++generation_;
-    position_ = target;
+    Tween& t = tween;
+    const std::uint32_t gen = ++t.generation_;
+    t.position_ = target;
     // Short of the delay (by less than the rounding FindSteadyRange allows
     // for) the fraction is below 0, and 0 as GotoFull makes it; the
     // comparison also turns -0 into 0.
-    float fraction = static_cast<float>((target - delay_ - steadyLoopStart_) / duration_);
+    float fraction = static_cast<float>((target - t.steadyDelay_ - t.steadyLoopStart_) / t.steadyDuration_);
     fraction = fraction > 0 ? fraction : 0.0f;
-    ApplyEased(steadyLoop_, steadyMirrored_ ? 1.0f - fraction : fraction, true);
-    if (hasOnUpdate_ && active_ && generation_ == gen) Invoke(&Extras::onUpdate);
+    if constexpr (kMirrored) fraction = 1.0f - fraction;
+    Applier::Apply(t, t.SteadyEased<kEase>(fraction), t.steadyLoop_);
+    if (t.hasOnUpdate_ && t.active_ && t.generation_ == gen) t.Invoke(&Extras::onUpdate);
+}
+
+template <class Applier, bool kMirrored>
+Tween::SteadyStepFn Tween::SteadyStepByEase(SteadyEase ease) {
+    switch (ease) {
+        case SteadyEase::Linear:
+            return &SteadyStepWith<Applier, SteadyEase::Linear, kMirrored>;
+        case SteadyEase::InQuad:
+            return &SteadyStepWith<Applier, SteadyEase::InQuad, kMirrored>;
+        case SteadyEase::OutQuad:
+            return &SteadyStepWith<Applier, SteadyEase::OutQuad, kMirrored>;
+        case SteadyEase::InBack:
+            return &SteadyStepWith<Applier, SteadyEase::InBack, kMirrored>;
+        case SteadyEase::OutBack:
+            return &SteadyStepWith<Applier, SteadyEase::OutBack, kMirrored>;
+        case SteadyEase::Curve:
+            return &SteadyStepWith<Applier, SteadyEase::Curve, kMirrored>;
+        case SteadyEase::Formula:
+            break;
+    }
+    return &SteadyStepWith<Applier, SteadyEase::Formula, kMirrored>;
+}
+
+template <class Applier>
+Tween::SteadyStepFn Tween::SteadyStepThrough() const {
+    const SteadyEase ease = SteadyEaseNow();
+    return steadyMirrored_ ? SteadyStepByEase<Applier, true>(ease) : SteadyStepByEase<Applier, false>(ease);
 }
 
 inline void Tween::ApplyLoop(int loop, float fraction, bool callbacks) {
@@ -348,10 +456,14 @@ struct TweenAccess {
 // an object was destroyed since they were last found alive
 // (Object::DestructionCount), and a step that stays inside the current
 // loop takes the steady path (see the steady range in Tween), so a plain
-// frame of a running tween is its progress, its ease and its setter. That
-// path is inline in the update's walk (and in a sequence's walk over its
-// children), with the common eases (ease.hpp); a custom curve is sorted
-// once when it is set, not checked each frame.
+// frame of a running tween is its progress, its ease and its setter. The
+// test for that path is inline in the update's walk (and in a sequence's
+// walk over its children), which then makes one call: the tween's steady
+// step, chosen when the range was found for its kind, its ease and its
+// loop (a value tween's for its value type, with the common eases of
+// ease.hpp inline and its setter called directly, without the virtual
+// Apply). The frame's deltas are converted to double once for all tweens;
+// a custom curve is sorted once when it is set, not checked each frame.
 class Tweens {
 public:
     // Calls `callback` after `delay` seconds (real time when

@@ -82,17 +82,55 @@ protected:
 
     void Apply(float eased, int loop, bool) override {
         if (!setter_) return;
-        T from = start_;
-        T to = end_;
-        if (GetLoopType() == LoopType::Incremental && loop > 0) {
-            T step = (end_ - start_) * static_cast<float>(loop);
-            from = from + step;
-            to = to + step;
-        }
-        setter_(from + (to - from) * eased);
+        if (Incremental(loop))
+            setter_(ValueAt<true>(eased, loop));
+        else
+            setter_(ValueAt<false>(eased, loop));
+    }
+
+    // The steady step made for this tween: without the virtual Apply, the
+    // setter check and the loop type's test (the setter never changes, the
+    // loop type and the ease not while the steady range holds).
+    SteadyStepFn ChooseSteadyStep(int loop) override {
+        if (!setter_) return SteadyStepThrough<NoSetter>();
+        if (Incremental(loop)) return SteadyStepThrough<SetIncremental>();
+        return SteadyStepThrough<Set>();
     }
 
 private:
+    // The loop continues from where the last one ended.
+    bool Incremental(int loop) const { return GetLoopType() == LoopType::Incremental && loop > 0; }
+    // The value at eased progress `eased` of loop `loop`.
+    template <bool kIncremental>
+    T ValueAt(float eased, int loop) const {
+        T from = start_;
+        T to = end_;
+        if constexpr (kIncremental) {
+            T step = (end_ - start_) * static_cast<float>(loop);
+            from = from + step;
+            to = to + step;
+        } else {
+            (void)loop;
+        }
+        return from + (to - from) * eased;
+    }
+    // Apply's steps for the steady step (Tween::SteadyStepThrough).
+    struct Set {
+        static void Apply(Tween& tween, float eased, int loop) {
+            auto& self = static_cast<ValueTween&>(tween);
+            self.setter_(self.template ValueAt<false>(eased, loop));
+        }
+    };
+    struct SetIncremental {
+        static void Apply(Tween& tween, float eased, int loop) {
+            auto& self = static_cast<ValueTween&>(tween);
+            self.setter_(self.template ValueAt<true>(eased, loop));
+        }
+    };
+    struct NoSetter {
+        static void Apply(Tween&, float, int) {}
+    };
+
     static float Wrap180(float degrees) {
         float d = std::fmod(degrees, 360.0f);
         if (d > 180.0f) d -= 360.0f;
