@@ -18,7 +18,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
 // How many tweens ahead the update asks for a tween's memory.
-constexpr std::size_t kPrefetchAhead = 4;
+constexpr std::ptrdiff_t kPrefetchAhead = 4;
 
 struct TweenState {
     std::vector<TweenPtr> running;
@@ -445,27 +445,13 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     TweenState& s = TweenRegistry();
     bool outer = !s.updating;
     s.updating = true;
-    // Tweens made during the update start with the next one: the walk ends
-    // where the vector ended when it began, or sooner when the set is reset
-    // meanwhile. A callback that changes the vector may move it, so the
-    // walk takes its place and size again after every change.
+    // No time scale is below 0, so without a negative delta no tween's
+    // step is below 0 either.
     const Tween::FrameDeltas deltas(scaledDelta, unscaledDelta);
-    std::size_t end = s.running.size();
-    const TweenPtr* tweens = s.running.data();
-    std::uint64_t seen = s.changes;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (s.changes != seen) [[unlikely]] {
-            seen = s.changes;
-            tweens = s.running.data();
-            end = std::min(end, s.running.size());
-            if (i >= end) break;
-        }
-        // The tweens lie apart in memory: ask for a later one ahead of time.
-        if (i + kPrefetchAhead < end) __builtin_prefetch(tweens[i + kPrefetchAhead].get());
-        Tween* tween = tweens[i].get();
-        if (tween->IsNested()) continue;
-        tween->Advance(deltas);
-    }
+    if (scaledDelta < 0 || unscaledDelta < 0)
+        Walk<true>(deltas);
+    else
+        Walk<false>(deltas);
     if (outer) {
         s.updating = false;
         if (s.stale) {
@@ -473,6 +459,41 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
             std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
             ++s.changes;
         }
+    }
+}
+
+template <bool kClampSteps>
+void Tweens::Walk(const Tween::FrameDeltas& deltas) {
+    TweenState& s = TweenRegistry();
+    // Tweens made during the update start with the next one: the walk ends
+    // where the vector ended when it began, or sooner when the set is reset
+    // meanwhile. A callback that changes the vector may move it, so the
+    // walk takes its place and size again after every change.
+    const TweenPtr* base = s.running.data();
+    const TweenPtr* at = base;
+    const TweenPtr* end = base + s.running.size();
+    // The tweens lie apart in memory: the walk asks for a later one ahead
+    // of time, up to this one.
+    auto prefetchEnd = [&] { return end - std::min<std::ptrdiff_t>(end - base, kPrefetchAhead); };
+    const TweenPtr* prefetchUntil = prefetchEnd();
+    std::uint64_t seen = s.changes;
+    for (; at < end; ++at) {
+        if (s.changes != seen) [[unlikely]] {
+            seen = s.changes;
+            const TweenPtr* moved = s.running.data();
+            const std::size_t count = std::min(static_cast<std::size_t>(end - base), s.running.size());
+            at = moved + (at - base);
+            end = moved + count;
+            base = moved;
+            prefetchUntil = prefetchEnd();
+            if (at >= end) break;
+        }
+        if (at < prefetchUntil) __builtin_prefetch(at[kPrefetchAhead].get());
+        Tween* tween = at->get();
+        if (tween->IsNested()) continue;
+        double dt = tween->FrameStep(deltas);
+        if constexpr (kClampSteps) dt = 0 > dt ? 0.0 : dt;
+        tween->AdvanceBy(dt);
     }
 }
 

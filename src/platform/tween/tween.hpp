@@ -204,6 +204,12 @@ private:
     // moves the position; every other step is GotoFull's.
     void Goto(double position, bool callbacks);
     void GotoFull(double position, bool callbacks);
+    // The frame's step of the tween's own time: static_cast<double>(the
+    // delta) * timeScale_, as a float time scale converted to double
+    // multiplies it. Below 0 only when the delta is (the scale is not).
+    double FrameStep(const FrameDeltas& deltas) const { return deltas.byMode[ignoreTimeScale_] * timeScale_; }
+    // Advance by a step of at least 0 (or not a number).
+    void AdvanceBy(double dt);
     void FindSteadyRange(int loop, double end);
     // The forward step inside the steady range: the chosen steady step.
     void SteadyStep(double target) { steadyStep_(*this, target); }
@@ -320,10 +326,11 @@ inline bool Tween::LinkAlive() const {
 inline void Tween::Advance(float scaledDelta, float unscaledDelta) { Advance(FrameDeltas(scaledDelta, unscaledDelta)); }
 
 inline void Tween::Advance(const FrameDeltas& deltas) {
-    // static_cast<double>(the delta) * timeScale_, as a float time scale
-    // converted to double multiplies it.
-    double dt = deltas.byMode[ignoreTimeScale_] * timeScale_;
-    dt = 0 > dt ? 0.0 : dt;  // negative deltas count as none
+    const double dt = FrameStep(deltas);
+    AdvanceBy(0 > dt ? 0.0 : dt);  // negative deltas count as none
+}
+
+inline void Tween::AdvanceBy(double dt) {
     const double target = position_ + dt;
     // The steady range holds only while the tween is active and playing,
     // and a forward step inside it needs nothing else looked at.
@@ -491,6 +498,12 @@ public:
     static void Install();
     // Drops every tween silently (no callbacks).
     static void Reset();
+
+private:
+    // The update's walk over the running tweens; kClampSteps when a delta
+    // is negative (a tween's step below 0 counts as none).
+    template <bool kClampSteps>
+    static void Walk(const Tween::FrameDeltas& deltas);
 };
 
 }  // namespace Engine
