@@ -15,8 +15,7 @@ namespace {
 template <class T, class C, class Get, class Set>
 ValueTweenPtr<T> Shortcut(C& target, Get get, Set set, const T& endValue, float duration) {
     C* raw = &target;
-    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); },
-                                                 [raw, set](const T& v) { set(*raw, v); }, endValue, duration);
+    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); }, raw, set, endValue, duration);
     tween->SetTarget(raw);
     TweenAccess::SetGuard(*tween, raw);
     Tweens::Add(tween);

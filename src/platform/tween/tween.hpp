@@ -163,9 +163,12 @@ protected:
     virtual SteadyStepFn ChooseSteadyStep(int loop);
     // The steady step that applies the eased progress through
     // `Applier::Apply(Tween&, float eased, int loop)`, with the ease and
-    // the direction of the current range.
-    template <class Applier>
-    SteadyStepFn SteadyStepThrough() const;
+    // the direction of the current range. A kind that makes many appliers
+    // may make fewer steps: without kBackward none for a backward loop,
+    // without kFormula none for the eases of EvaluateEaseFormula; the step
+    // is then `otherwise`.
+    template <class Applier, bool kBackward = true, bool kFormula = true>
+    SteadyStepFn SteadyStepThrough(SteadyStepFn otherwise = nullptr) const;
 
     void SetDurationInternal(float duration) {
         duration_ = duration < 0 ? 0 : duration;
@@ -222,7 +225,7 @@ private:
     float SteadyEased(float t) const;
     template <class Applier, SteadyEase kEase, bool kMirrored>
     static void SteadyStepWith(Tween& tween, double target);
-    template <class Applier, bool kMirrored>
+    template <class Applier, bool kMirrored, bool kFormula>
     static SteadyStepFn SteadyStepByEase(SteadyEase ease);
     // Applies through the virtual Apply (the default steady step's).
     struct ApplyVirtually {
@@ -401,7 +404,7 @@ void Tween::SteadyStepWith(Tween& tween, double target) {
     if (t.hasOnUpdate_ && t.active_ && t.generation_ == gen) t.Invoke(&Extras::onUpdate);
 }
 
-template <class Applier, bool kMirrored>
+template <class Applier, bool kMirrored, bool kFormula>
 Tween::SteadyStepFn Tween::SteadyStepByEase(SteadyEase ease) {
     switch (ease) {
         case SteadyEase::Linear:
@@ -419,13 +422,21 @@ Tween::SteadyStepFn Tween::SteadyStepByEase(SteadyEase ease) {
         case SteadyEase::Formula:
             break;
     }
-    return &SteadyStepWith<Applier, SteadyEase::Formula, kMirrored>;
+    if constexpr (kFormula)
+        return &SteadyStepWith<Applier, SteadyEase::Formula, kMirrored>;
+    else
+        return nullptr;  // not asked for (SteadyStepThrough)
 }
 
-template <class Applier>
-Tween::SteadyStepFn Tween::SteadyStepThrough() const {
+template <class Applier, bool kBackward, bool kFormula>
+Tween::SteadyStepFn Tween::SteadyStepThrough(SteadyStepFn otherwise) const {
     const SteadyEase ease = SteadyEaseNow();
-    return steadyMirrored_ ? SteadyStepByEase<Applier, true>(ease) : SteadyStepByEase<Applier, false>(ease);
+    if (!kFormula && ease == SteadyEase::Formula) return otherwise;
+    if (!steadyMirrored_) return SteadyStepByEase<Applier, false, kFormula>(ease);
+    if constexpr (kBackward)
+        return SteadyStepByEase<Applier, true, kFormula>(ease);
+    else
+        return otherwise;
 }
 
 inline void Tween::ApplyLoop(int loop, float fraction, bool callbacks) {

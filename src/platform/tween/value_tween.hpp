@@ -29,6 +29,17 @@ public:
 
     ValueTween(Getter getter, Setter setter, T endValue, float duration)
         : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
+    // Tweens a property of `target` that `set(*target, value)` sets: the
+    // setter is that call. `set` is a function object without state (a
+    // lambda without captures), which the steady step calls directly.
+    template <class C, class Set>
+    ValueTween(Getter getter, C* target, Set set, T endValue, float duration)
+        : ValueTween(
+              std::move(getter), [target, set](const T& v) { set(*target, v); }, endValue, duration) {
+        static_assert(std::is_empty_v<Set> && std::is_default_constructible_v<Set>, "a setter without state");
+        target_ = target;
+        chooseDirect_ = &ChooseDirect<C, Set>;
+    }
 
     ValueTween& ChangeEndValue(T endValue, bool snapStartValue = false) {
         end_ = endValue;
@@ -93,8 +104,9 @@ protected:
     // loop type and the ease not while the steady range holds).
     SteadyStepFn ChooseSteadyStep(int loop) override {
         if (!setter_) return SteadyStepThrough<NoSetter>();
-        if (Incremental(loop)) return SteadyStepThrough<SetIncremental>();
-        return SteadyStepThrough<Set>();
+        const bool incremental = Incremental(loop);
+        const SteadyStepFn general = incremental ? SteadyStepThrough<SetIncremental>() : SteadyStepThrough<Set>();
+        return chooseDirect_ != nullptr ? chooseDirect_(*this, incremental, general) : general;
     }
 
 private:
@@ -130,6 +142,23 @@ private:
     struct NoSetter {
         static void Apply(Tween&, float, int) {}
     };
+    // The steps of a tween of a property of a target (the constructor of
+    // target and set): the set is called directly. Made for the inline
+    // eases and the curve; the eases of the formula call, slow anyway, use
+    // the general step (`general`). An incremental loop never plays
+    // backwards.
+    template <class C, class SetOf, bool kIncremental>
+    struct SetDirect {
+        static void Apply(Tween& tween, float eased, int loop) {
+            auto& self = static_cast<ValueTween&>(tween);
+            SetOf{}(*static_cast<C*>(self.target_), self.template ValueAt<kIncremental>(eased, loop));
+        }
+    };
+    template <class C, class SetOf>
+    static SteadyStepFn ChooseDirect(const ValueTween& self, bool incremental, SteadyStepFn general) {
+        if (incremental) return self.template SteadyStepThrough<SetDirect<C, SetOf, true>, false, false>(general);
+        return self.template SteadyStepThrough<SetDirect<C, SetOf, false>, true, false>(general);
+    }
 
     static float Wrap180(float degrees) {
         float d = std::fmod(degrees, 360.0f);
@@ -142,7 +171,9 @@ private:
     Setter setter_;
     T start_{};
     T end_{};
+    void* target_ = nullptr;  // the target of a direct set (SetDirect)
     Getter getter_;
+    SteadyStepFn (*chooseDirect_)(const ValueTween&, bool incremental, SteadyStepFn general) = nullptr;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
 };
