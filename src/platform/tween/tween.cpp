@@ -488,7 +488,8 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
             prefetchUntil = prefetchEnd();
             if (at >= end) break;
         }
-        if (at < prefetchUntil) __builtin_prefetch(at[kPrefetchAhead].get());
+        // The steady frame's members, which start at parent_ (see Tween).
+        if (at < prefetchUntil) __builtin_prefetch(&at[kPrefetchAhead]->parent_);
         Tween* tween = at->get();
         if (tween->IsNested()) continue;
         double dt = tween->FrameStep(deltas);

@@ -252,11 +252,12 @@ private:
     Extras& TheExtras();
     bool Endless() const { return loops_ < 0 && duration_ > 0; }
 
-    // Storage, chosen for the frame step: the members a running tween reads
-    // in a steady frame come first and lie together (the update's walk
-    // reads the first line of them, the steady step the rest); the members
-    // of the full step follow (a value tween's setter and values follow
-    // them), the rest lies in Extras.
+    // Storage, chosen for the frame step: the members of the full step
+    // come first, then those a running tween reads in a steady frame, last
+    // and together, so that the members a value tween's steady step reads
+    // (its values, then its setter) follow them at once; the update's walk
+    // asks for their first cache line ahead of time. The rest lies in
+    // Extras.
     //
     // The steady range: positions in [steadyFrom_, steadyTo_) lie past the
     // delay, inside loop steadyLoop_ and short of the end, so a forward
@@ -269,6 +270,25 @@ private:
     // (unless nested: its sequence plays it), started, not complete, and
     // has completed steadyLoop_ loops: the steady step needs to look at
     // nothing else.
+    float duration_;
+    float delay_ = 0;
+    float period_ = 0;
+    int loops_ = 1;
+    int completedLoops_ = 0;
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = Ease::OutQuad;
+    bool autoKill_ = true;
+    bool playing_ = true;
+    bool started_ = false;
+    bool startupDone_ = false;
+    bool completed_ = false;
+    bool hasLink_ = false;
+    bool hasGuard_ = false;
+    bool clearPending_ = false;
+    int callbackDepth_ = 0;
+    std::unique_ptr<Extras> extras_;
+
+    // The steady frame's members.
     Sequence* parent_ = nullptr;
     double position_ = 0;  // seconds into the timeline, delay included
     double steadyFrom_ = 0;
@@ -293,24 +313,6 @@ private:
     double steadyDuration_ = 0;
     float overshoot_ = kDefaultEaseOvershoot;
     int steadyLoop_ = -1;
-
-    float duration_;
-    float delay_ = 0;
-    float period_ = 0;
-    int loops_ = 1;
-    int completedLoops_ = 0;
-    LoopType loopType_ = LoopType::Restart;
-    Ease ease_ = Ease::OutQuad;
-    bool autoKill_ = true;
-    bool playing_ = true;
-    bool started_ = false;
-    bool startupDone_ = false;
-    bool completed_ = false;
-    bool hasLink_ = false;
-    bool hasGuard_ = false;
-    bool clearPending_ = false;
-    int callbackDepth_ = 0;
-    std::unique_ptr<Extras> extras_;
 
     friend class Sequence;
     friend class Tweens;
@@ -468,7 +470,7 @@ struct TweenAccess {
 // start times (the order they were added, for equal times).
 //
 // Storage and frame cost: the running tweens are one vector in creation
-// order, walked by index; dead tweens and tweens that joined a sequence are
+// order, walked in order; dead tweens and tweens that joined a sequence are
 // dropped from it after an update, and only when some tween died or joined
 // one since the last time. A tween's link and guard are looked at only when
 // an object was destroyed since they were last found alive
@@ -479,9 +481,10 @@ struct TweenAccess {
 // walk over its children), which then makes one call: the tween's steady
 // step, chosen when the range was found for its kind, its ease and its
 // loop (a value tween's for its value type, with the common eases of
-// ease.hpp inline and its setter called directly, without the virtual
-// Apply). The frame's deltas are converted to double once for all tweens;
-// a custom curve is sorted once when it is set, not checked each frame.
+// ease.hpp inline, without the virtual Apply; a shortcut's calls its
+// property's setter in place). The frame's deltas are converted to double
+// once for all tweens; a custom curve is sorted once when it is set, not
+// checked each frame.
 class Tweens {
 public:
     // Calls `callback` after `delay` seconds (real time when

@@ -28,7 +28,7 @@ public:
     using Setter = std::function<void(const T&)>;
 
     ValueTween(Getter getter, Setter setter, T endValue, float duration)
-        : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
+        : Tween(duration), end_(endValue), setter_(std::move(setter)), getter_(std::move(getter)) {}
     // Tweens a property of `target` that `set(*target, value)` sets: the
     // setter is that call. `set` is a function object without state (a
     // lambda without captures), which the steady step calls directly.
@@ -167,11 +167,11 @@ private:
         return d;
     }
 
-    // What a frame reads first, right after the tween's own frame state.
-    Setter setter_;
+    // What a frame reads, right after the tween's own frame state.
+    void* target_ = nullptr;  // the target of a direct set (SetDirect)
     T start_{};
     T end_{};
-    void* target_ = nullptr;  // the target of a direct set (SetDirect)
+    Setter setter_;
     Getter getter_;
     SteadyStepFn (*chooseDirect_)(const ValueTween&, bool incremental, SteadyStepFn general) = nullptr;
     bool hasStart_ = false;
