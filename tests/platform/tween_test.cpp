@@ -11,6 +11,7 @@
 #include "fixtures/platform_test.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/sequence.hpp"
 #include "platform/tween/shortcuts.hpp"
@@ -380,6 +381,50 @@ TEST_F(TweenTest, TheFrameAfterAJumpStepsFromWhereTheJumpLanded) {
     StepFrames(10, 0.1f);  // into the second loop
     EXPECT_NEAR(value, 2, 1e-4);
     EXPECT_EQ(Count("step") - stepsBefore, 1) << "the first loop of this play";
+}
+
+// Most frames step with what the last full step chose for the ease: an
+// ease changed during the play is the one of the very next frame, forwards
+// and in a yoyo's backward loop, for a plain value tween and a shortcut.
+TEST_F(TweenTest, AnEaseChangedDuringThePlayEasesTheNextFrame) {
+    const AnimationCurve curve({Keyframe(0, 0, 0, 3), Keyframe(1, 1, 0, 0)});
+    struct Case {
+        Ease ease;
+        float overshoot;
+        bool withCurve;
+    } cases[] = {{Ease::InQuad, kDefaultEaseOvershoot, false},
+                 {Ease::OutQuad, kDefaultEaseOvershoot, false},
+                 {Ease::Unset, kDefaultEaseOvershoot, false},
+                 {Ease::InBack, 2.5f, false},
+                 {Ease::OutBack, 2.5f, false},
+                 {Ease::InOutSine, kDefaultEaseOvershoot, false},
+                 {Ease::Custom, kDefaultEaseOvershoot, false},
+                 {Ease::Custom, kDefaultEaseOvershoot, true}};
+    for (const Case& c : cases) {
+        auto eased = [&](float t) { return c.withCurve ? curve.Evaluate(t) : EvaluateEase(c.ease, t, c.overshoot); };
+        auto setEase = [&](Tween& t) {
+            if (c.withCurve)
+                t.SetEase(curve);
+            else
+                t.SetEase(c.ease, c.overshoot);
+        };
+        value = 0;
+        auto plain = FloatTween(10, 1.0f);
+        GameObject* go = GameObject::Create("Scaled");
+        auto scale = TweenLocalScale(*go->transform(), 2.0f, 1.0f);
+        scale->SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+        StepFrames(3, 0.1f);
+        setEase(*plain);
+        StepFrames(1, 0.1f);
+        EXPECT_NEAR(value, 10 * eased(0.4f), 1e-4) << EnumName(c.ease) << (c.withCurve ? " curve" : "");
+        StepFrames(11, 0.1f);  // 1.5 s: the scale's backward loop
+        setEase(*scale);
+        StepFrames(1, 0.1f);
+        EXPECT_NEAR(go->transform()->localScale().x, 1 + eased(0.4f), 1e-4)
+            << EnumName(c.ease) << (c.withCurve ? " curve" : "");
+        Tweens::KillAll();
+        Destroy(go);
+    }
 }
 
 // The tween evaluates its own copy of a custom curve, put in time order
