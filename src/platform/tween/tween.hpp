@@ -156,18 +156,19 @@ protected:
     // Chooses the steady step for the range just found (loop `loop`); runs
     // once per range, so that each step of the range makes one call that
     // looks at nothing the range does not change. The choice may rest on
-    // anything that stays as it is while the range holds: the ease and the
-    // loop type (their settings forget the range), the loop, and what the
-    // tween kind itself never changes. The default applies through Apply,
-    // with the ease chosen here (SteadyStepThrough).
+    // anything that stays as it is while the range holds: the loop type
+    // (SetLoops forgets the range), the ease (SetEase chooses again), the
+    // loop, and what the tween kind itself never changes. The default
+    // applies through Apply, with the ease chosen here (SteadyStepThrough).
     virtual SteadyStepFn ChooseSteadyStep(int loop);
     // The steady step that applies the eased progress through
-    // `Applier::Apply(Tween&, float eased, int loop)`, with the ease and
-    // the direction of the current range. A kind that makes many appliers
-    // may make fewer steps: without kBackward none for a backward loop,
-    // without kFormula none for the eases of EvaluateEaseFormula; the step
-    // is then `otherwise`.
-    template <class Applier, bool kBackward = true, bool kFormula = true>
+    // `Applier::Apply(Tween&, float eased, int loop)`, with the ease of the
+    // current range. A kind that makes many appliers may make fewer steps:
+    // without kFormula none for the eases of EvaluateEaseFormula, which
+    // then take `otherwise`. The direction of a yoyo's loop is tested in
+    // the step, not chosen with it: a tween's step stays the same function
+    // from loop to loop, and the walk's call to it is predicted.
+    template <class Applier, bool kFormula = true>
     SteadyStepFn SteadyStepThrough(SteadyStepFn otherwise = nullptr) const;
 
     void SetDurationInternal(float duration) {
@@ -223,10 +224,8 @@ private:
     void SteadyEaseChanged();
     template <SteadyEase kEase>
     float SteadyEased(float t) const;
-    template <class Applier, SteadyEase kEase, bool kMirrored>
+    template <class Applier, SteadyEase kEase>
     static void SteadyStepWith(Tween& tween, double target);
-    template <class Applier, bool kMirrored, bool kFormula>
-    static SteadyStepFn SteadyStepByEase(SteadyEase ease);
     // Applies through the virtual Apply (the default steady step's).
     struct ApplyVirtually {
         static void Apply(Tween& tween, float eased, int loop) { tween.Apply(eased, loop, true); }
@@ -388,7 +387,7 @@ inline float Tween::SteadyEased(float t) const {
     }
 }
 
-template <class Applier, Tween::SteadyEase kEase, bool kMirrored>
+template <class Applier, Tween::SteadyEase kEase>
 void Tween::SteadyStepWith(Tween& tween, double target) {
     // The branch of GotoFull that a forward step inside the current loop
     // takes (started, not complete, short of the end, with callbacks),
@@ -401,42 +400,30 @@ void Tween::SteadyStepWith(Tween& tween, double target) {
     // comparison also turns -0 into 0.
     float fraction = static_cast<float>((target - t.steadyDelay_ - t.steadyLoopStart_) / t.steadyDuration_);
     fraction = fraction > 0 ? fraction : 0.0f;
-    if constexpr (kMirrored) fraction = 1.0f - fraction;
-    Applier::Apply(t, t.SteadyEased<kEase>(fraction), t.steadyLoop_);
+    Applier::Apply(t, t.SteadyEased<kEase>(t.steadyMirrored_ ? 1.0f - fraction : fraction), t.steadyLoop_);
     if (t.hasOnUpdate_ && t.active_ && t.generation_ == gen) t.Invoke(&Extras::onUpdate);
 }
 
-template <class Applier, bool kMirrored, bool kFormula>
-Tween::SteadyStepFn Tween::SteadyStepByEase(SteadyEase ease) {
-    switch (ease) {
+template <class Applier, bool kFormula>
+Tween::SteadyStepFn Tween::SteadyStepThrough(SteadyStepFn otherwise) const {
+    switch (SteadyEaseNow()) {
         case SteadyEase::Linear:
-            return &SteadyStepWith<Applier, SteadyEase::Linear, kMirrored>;
+            return &SteadyStepWith<Applier, SteadyEase::Linear>;
         case SteadyEase::InQuad:
-            return &SteadyStepWith<Applier, SteadyEase::InQuad, kMirrored>;
+            return &SteadyStepWith<Applier, SteadyEase::InQuad>;
         case SteadyEase::OutQuad:
-            return &SteadyStepWith<Applier, SteadyEase::OutQuad, kMirrored>;
+            return &SteadyStepWith<Applier, SteadyEase::OutQuad>;
         case SteadyEase::InBack:
-            return &SteadyStepWith<Applier, SteadyEase::InBack, kMirrored>;
+            return &SteadyStepWith<Applier, SteadyEase::InBack>;
         case SteadyEase::OutBack:
-            return &SteadyStepWith<Applier, SteadyEase::OutBack, kMirrored>;
+            return &SteadyStepWith<Applier, SteadyEase::OutBack>;
         case SteadyEase::Curve:
-            return &SteadyStepWith<Applier, SteadyEase::Curve, kMirrored>;
+            return &SteadyStepWith<Applier, SteadyEase::Curve>;
         case SteadyEase::Formula:
             break;
     }
     if constexpr (kFormula)
-        return &SteadyStepWith<Applier, SteadyEase::Formula, kMirrored>;
-    else
-        return nullptr;  // not asked for (SteadyStepThrough)
-}
-
-template <class Applier, bool kBackward, bool kFormula>
-Tween::SteadyStepFn Tween::SteadyStepThrough(SteadyStepFn otherwise) const {
-    const SteadyEase ease = SteadyEaseNow();
-    if (!kFormula && ease == SteadyEase::Formula) return otherwise;
-    if (!steadyMirrored_) return SteadyStepByEase<Applier, false, kFormula>(ease);
-    if constexpr (kBackward)
-        return SteadyStepByEase<Applier, true, kFormula>(ease);
+        return &SteadyStepWith<Applier, SteadyEase::Formula>;
     else
         return otherwise;
 }

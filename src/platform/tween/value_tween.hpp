@@ -145,8 +145,7 @@ private:
     // The steps of a tween of a property of a target (the constructor of
     // target and set): the set is called directly. Made for the inline
     // eases and the curve; the eases of the formula call, slow anyway, use
-    // the general step (`general`). An incremental loop never plays
-    // backwards.
+    // the general step (`general`).
     template <class C, class SetOf, bool kIncremental>
     struct SetDirect {
         static void Apply(Tween& tween, float eased, int loop) {
@@ -156,8 +155,8 @@ private:
     };
     template <class C, class SetOf>
     static SteadyStepFn ChooseDirect(const ValueTween& self, bool incremental, SteadyStepFn general) {
-        if (incremental) return self.template SteadyStepThrough<SetDirect<C, SetOf, true>, false, false>(general);
-        return self.template SteadyStepThrough<SetDirect<C, SetOf, false>, true, false>(general);
+        if (incremental) return self.template SteadyStepThrough<SetDirect<C, SetOf, true>, false>(general);
+        return self.template SteadyStepThrough<SetDirect<C, SetOf, false>, false>(general);
     }
 
     static float Wrap180(float degrees) {
