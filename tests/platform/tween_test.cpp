@@ -674,6 +674,27 @@ TEST_F(SequenceTest, AChildInsertedAfterTheStartBeforeOthersPlaysInItsSlot) {
     EXPECT_NEAR(b, 0.6f, 1e-4);
 }
 
+TEST_F(SequenceTest, TweensPlacedFromAChildsKillCallbackDieWithTheSequence) {
+    float x = 0;
+    std::vector<ValueTweenPtr<float>> placed;
+    auto s = NewSequence();
+    auto child = Track(x, 1, 1.0f);
+    child->OnKill([&] {
+        for (int i = 0; i < 8; ++i) {  // enough to move the children's storage
+            placed.push_back(Track(x, 2, 0.5f));
+            s->Append(placed.back());
+        }
+    });
+    auto next = Track(x, 3, 1.0f);
+    s->Append(child).Append(next);
+    StepFrames(2, 0.1f);
+    s->Kill();
+    EXPECT_FALSE(child->IsActive());
+    EXPECT_FALSE(next->IsActive());
+    ASSERT_EQ(placed.size(), 8u);
+    for (auto& t : placed) EXPECT_FALSE(t->IsActive());
+}
+
 // a and b play together over 0..1 s, in steady frames; at 0.5 s a's OnUpdate
 // changes something that b's step in the same frame must see.
 TEST_F(SequenceTest, AChangeMadeInsideASteadyFrameReachesTheChildrenAfterIt) {

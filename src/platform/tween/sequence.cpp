@@ -292,8 +292,13 @@ void Sequence::ForgetDone() {
 }
 
 void Sequence::OnDeath(bool runOnKill) {
-    // A child whose link or target is gone dies silently, as it would in a step.
-    for (Child& c : children_) c.tween->Die(runOnKill && c.tween->LinkAlive());
+    // A child whose link or target is gone dies silently, as it would in a
+    // step. By index: a child's OnKill may place more children (they die
+    // too), which may move the vector.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Tween& child = *children_[i].tween;
+        child.Die(runOnKill && child.LinkAlive());
+    }
 }
 
 }  // namespace Engine
