@@ -719,6 +719,85 @@ TEST_F(SequenceTest, AChildInsertedAfterTheStartBeforeOthersPlaysInItsSlot) {
     EXPECT_NEAR(b, 0.6f, 1e-4);
 }
 
+TEST_F(SequenceTest, TweensPlacedFromAChildsKillCallbackDieWithTheSequence) {
+    float x = 0;
+    std::vector<ValueTweenPtr<float>> placed;
+    auto s = NewSequence();
+    auto child = Track(x, 1, 1.0f);
+    child->OnKill([&] {
+        for (int i = 0; i < 8; ++i) {  // enough to move the children's storage
+            placed.push_back(Track(x, 2, 0.5f));
+            s->Append(placed.back());
+        }
+    });
+    auto next = Track(x, 3, 1.0f);
+    s->Append(child).Append(next);
+    StepFrames(2, 0.1f);
+    s->Kill();
+    EXPECT_FALSE(child->IsActive());
+    EXPECT_FALSE(next->IsActive());
+    ASSERT_EQ(placed.size(), 8u);
+    for (auto& t : placed) EXPECT_FALSE(t->IsActive());
+}
+
+// a and b play together over 0..1 s, in steady frames; at 0.5 s a's OnUpdate
+// changes something that b's step in the same frame must see.
+TEST_F(SequenceTest, AChangeMadeInsideASteadyFrameReachesTheChildrenAfterIt) {
+    enum class Change { DestroyBsObject, KillTheSequence, DelayB, InsertAtTheStart };
+    struct Case {
+        const char* name;
+        Change change;
+        float b;       // b right after that frame
+        bool bActive;  // and after it
+    };
+    const Case cases[] = {
+        {"b's object destroyed", Change::DestroyBsObject, 0.4f, false},
+        {"the sequence killed", Change::KillTheSequence, 0.4f, false},
+        {"b given a delay", Change::DelayB, 0.3f, true},  // b's next step counts the new delay
+        {"a child inserted at the start", Change::InsertAtTheStart, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::Create("Owner");
+        float a = 0, b = 0, late = 0;
+        int bKills = 0;
+        bool changed = false;
+        auto s = NewSequence();
+        auto ta = Track(a, 1, 1.0f);
+        auto tb = Track(b, 1, 1.0f);
+        tb->SetLink(owner).OnKill([&] { ++bKills; });
+        ta->OnUpdate([&] {
+            if (a < 0.45f || std::exchange(changed, true)) return;
+            switch (c.change) {
+                case Change::DestroyBsObject:
+                    DestroyImmediate(owner);
+                    break;
+                case Change::KillTheSequence:
+                    s->Kill();
+                    break;
+                case Change::DelayB:
+                    tb->SetDelay(0.2f);
+                    break;
+                case Change::InsertAtTheStart:
+                    s->Insert(0, Track(late, 1, 1.0f));
+                    break;
+            }
+        });
+        s->Append(ta).Join(tb);
+        StepFrames(5, 0.1f);
+        ASSERT_TRUE(changed);
+        EXPECT_NEAR(b, c.b, 1e-4);
+        EXPECT_NEAR(late, c.change == Change::InsertAtTheStart ? 0.5f : 0.0f, 1e-4);  // placed and played in that frame
+        EXPECT_EQ(tb->IsActive(), c.bActive);
+        EXPECT_EQ(bKills, c.change == Change::KillTheSequence ? 1 : 0);
+        StepFrames(2, 0.1f);
+        EXPECT_NEAR(a, c.change == Change::KillTheSequence ? 0.5f : 0.7f, 1e-4);
+        EXPECT_NEAR(b, c.bActive ? c.b + 0.2f : c.b, 1e-4);
+        s->Kill();
+        if (c.change != Change::DestroyBsObject) DestroyImmediate(owner);
+    }
+}
+
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
     int done = 0;
     auto s = NewSequence();

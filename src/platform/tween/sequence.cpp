@@ -1,6 +1,7 @@
 #include "platform/tween/sequence.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log/log.hpp"
 #include "platform/object/object.hpp"
@@ -41,6 +42,7 @@ bool Sequence::Adopt(const TweenPtr& tween) {
 void Sequence::Place(float start, const TweenPtr& tween) {
     if (WasStartupDone() && !children_.empty() && start < children_.back().start) sorted_ = false;
     children_.push_back({start, false, tween});
+    ForgetWindow();
     lastStart_ = start;
     SetDurationInternal(std::max(Duration(), start + tween->TimelineLength()));
 }
@@ -104,11 +106,49 @@ void Sequence::Startup() {
     std::stable_sort(children_.begin(), children_.end(),
                      [](const Child& a, const Child& b) { return a.start < b.start; });
     sorted_ = true;
+    ForgetWindow();
 }
 
 void Sequence::Apply(float eased, int loop, bool callbacks) {
+    const float t = eased * Duration();
+    // Inside the steady window (see the header) the frame steps the
+    // children inside it and looks at nothing else; any other frame takes
+    // the full walk.
+    if (!(t >= time_ && t < windowTo_ && loop == lastLoop_ && callbacks && walks_ == 0 &&
+          Object::DestructionCount() == linksAliveAt_)) [[unlikely]] {
+        ApplyFull(t, loop, callbacks);
+        return;
+    }
     const std::uint32_t gen = Generation();
-    float t = eased * Duration();
+    const double at = t;
+    WalkScope walk(*this);
+    // While the window holds, the children stay where they are and
+    // linksAliveAt_ is the destruction count the step began with.
+    for (std::uint32_t i = firstLive_, end = windowEnd_; i < end; ++i) {
+        const Child& c = children_.data()[i];
+        const double local = at - c.start;
+        Tween& child = *c.tween;
+        if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
+            // It leaves its steady range: the full walk from it on.
+            if (WalkReached(t, true, gen, linksAliveAt_, i)) FindWindow(t);
+            return;
+        }
+        child.SteadyStep(local);
+        // The sequence was killed (its death moves its generation), rewound or moved.
+        if (Generation() != gen) return;
+        if (!(t < windowTo_) || Object::DestructionCount() != linksAliveAt_) [[unlikely]] {
+            // The children or their marks changed, or an object was
+            // destroyed: the full walk goes on after it.
+            if (WalkOnAfter(t, true, gen, linksAliveAt_, i, child)) FindWindow(t);
+            return;
+        }
+    }
+    time_ = t;
+}
+
+void Sequence::ApplyFull(float t, int loop, bool callbacks) {
+    const std::uint32_t gen = Generation();
+    ForgetWindow();
     if (loop != lastLoop_ && GetLoopType() != LoopType::Yoyo) {
         // A new loop of a restarting sequence plays its children again.
         RewindState();
@@ -127,37 +167,47 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     // children and those not reached are skipped while no object was
     // destroyed since all links were last found alive (see the header).
     const std::uint64_t destroyed = Object::DestructionCount();
-    std::size_t i = 0;
-    if (!walk.nested && destroyed == linksAliveAt_) {
-        for (i = firstLive_; i < children_.size(); ++i) {
-            const Child& c = children_[i];
-            const double local = static_cast<double>(t) - c.start;
-            if (local < 0) {
-                if (sorted_) break;  // neither this child nor any later one is reached
-                continue;
-            }
-            if (c.done) continue;
-            // No object was destroyed since every link was found alive.
-            Tween& child = *c.tween;
-            if (!child.active_) {
-                SetDone(i, child, true);
-                continue;
-            }
-            child.GotoNested(local, callbacks);
-            if (!active_ || Generation() != gen) return;  // the sequence was killed, rewound or moved
-            if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
-            // A callback or setter that destroyed an object: every child after is looked at.
-            if (Object::DestructionCount() != destroyed) {
-                ++i;
-                break;
-            }
+    const bool ended = !walk.nested && destroyed == linksAliveAt_
+                           ? WalkReached(t, callbacks, gen, destroyed, firstLive_)
+                           : WalkAll(t, callbacks, gen, destroyed, 0);
+    if (ended && !walk.nested) FindWindow(t);
+}
+
+bool Sequence::WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i) {
+    for (; i < children_.size(); ++i) {
+        const Child& c = children_[i];
+        const double local = static_cast<double>(t) - c.start;
+        if (local < 0) {
+            if (sorted_) break;  // neither this child nor any later one is reached
+            continue;
         }
-        if (Object::DestructionCount() == destroyed) {
-            linksAliveAt_ = destroyed;
-            time_ = t;
-            return;
+        if (c.done) continue;
+        // No object was destroyed since every link was found alive.
+        Tween& child = *c.tween;
+        if (!child.active_) {
+            SetDone(i, child, true);
+            continue;
         }
+        child.GotoNested(local, callbacks);
+        if (!active_ || Generation() != gen) return false;  // the sequence was killed, rewound or moved
+        if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
+        // A callback or setter that destroyed an object: every child after is looked at.
+        if (Object::DestructionCount() != destroyed) return WalkAll(t, callbacks, gen, destroyed, i + 1);
     }
+    linksAliveAt_ = destroyed;
+    time_ = t;
+    return true;
+}
+
+bool Sequence::WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i,
+                           Tween& child) {
+    if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
+    // A callback or setter that destroyed an object: every child after is looked at.
+    if (Object::DestructionCount() != destroyed) return WalkAll(t, callbacks, gen, destroyed, i + 1);
+    return WalkReached(t, callbacks, gen, destroyed, i + 1);
+}
+
+bool Sequence::WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i) {
     for (; i < children_.size(); ++i) {
         const double local = static_cast<double>(t) - children_[i].start;
         Tween& child = *children_[i].tween;
@@ -172,12 +222,29 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
         }
         if (local < 0) continue;
         child.GotoNested(local, callbacks);
-        if (!active_ || Generation() != gen) return;  // the sequence was killed, rewound or moved
+        if (!active_ || Generation() != gen) return false;  // the sequence was killed, rewound or moved
         const bool done = child.completed_ && child.position_ >= child.EndPosition();
         if (done != children_[i].done) SetDone(i, child, done);
     }
     linksAliveAt_ = Object::DestructionCount() == destroyed ? destroyed : kLinksNotLookedAt;
     time_ = t;
+    return true;
+}
+
+void Sequence::FindWindow(float t) {
+    // After a walk to the end at t with no object destroyed: the children
+    // from firstLive_ on that t reaches and that are not done, then the done
+    // ones it reaches; the first child not reached (if any) ends the window.
+    if (!sorted_ || linksAliveAt_ != Object::DestructionCount()) return;
+    auto reached = [t](const Child& c) { return !(static_cast<double>(t) - c.start < 0); };
+    const std::size_t n = children_.size();
+    std::size_t i = firstLive_;
+    while (i < n && !children_[i].done && reached(children_[i])) ++i;
+    const std::size_t end = i;
+    while (i < n && children_[i].done && reached(children_[i])) ++i;
+    if (i < n && reached(children_[i])) return;  // a live child after a done one
+    windowEnd_ = static_cast<std::uint32_t>(end);
+    windowTo_ = i < n ? children_[i].start : std::numeric_limits<float>::infinity();
 }
 
 void Sequence::StepBackward(float t) {
@@ -207,6 +274,7 @@ void Sequence::RewindState() {
 }
 
 void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
+    ForgetWindow();
     // A callback may have placed children before it (Prepend) meanwhile.
     if (children_[index].tween.get() != &child) return;
     children_[index].done = done;
@@ -218,13 +286,19 @@ void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
 }
 
 void Sequence::ForgetDone() {
+    ForgetWindow();
     for (Child& c : children_) c.done = false;
     firstLive_ = 0;
 }
 
 void Sequence::OnDeath(bool runOnKill) {
-    // A child whose link or target is gone dies silently, as it would in a step.
-    for (Child& c : children_) c.tween->Die(runOnKill && c.tween->LinkAlive());
+    // A child whose link or target is gone dies silently, as it would in a
+    // step. By index: a child's OnKill may place more children (they die
+    // too), which may move the vector.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Tween& child = *children_[i].tween;
+        child.Die(runOnKill && child.LinkAlive());
+    }
 }
 
 }  // namespace Engine

@@ -30,7 +30,21 @@
 // inside another step of the same sequence (the outer step has moved
 // children past the position the inner one starts from). A backward step,
 // a rewind and a change of the children forget the marks.
+//
+// The steady window: after a forward walk to its end, the children that
+// walk would step next (from firstLive_ on, reached and not done, with only
+// done children between them and the first child not reached) are known,
+// and so is the time that child starts. A forward step in the same loop
+// that stays short of that time, with callbacks, outside any other walk of
+// the sequence and with no object destroyed since the walk, steps exactly
+// those children, each by its steady step, looking at nothing else; a
+// child outside its steady range, a destroyed object or anything that
+// forgets the window (a change of the children, of their done marks, a
+// rewind, a backward step, any full walk) sends the step on to the full
+// walk from that child on. So a frame in which no child starts or ends is
+// the children's steady steps and a few comparisons.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -80,7 +94,21 @@ private:
         const bool nested;
     };
 
-    // The walk of a backward step (the forward one is Apply's).
+    // A step outside the steady window (Apply makes those inside it): a
+    // restart, a backward step or a forward walk.
+    [[gnu::noinline]] void ApplyFull(float t, int loop, bool callbacks);
+    // The forward walks from child i on: over the children the timeline
+    // reaches that are not done (while no object was destroyed since all
+    // links were last found alive), or over every child. Each returns false
+    // when it stopped because the sequence was killed, rewound or moved.
+    bool WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i);
+    bool WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i);
+    // The walk's checks after it stepped children_[i] (`child`), then on.
+    bool WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i, Tween& child);
+    // After a forward walk to its end at t: finds the steady window.
+    void FindWindow(float t);
+    void ForgetWindow() { windowTo_ = -std::numeric_limits<float>::infinity(); }
+    // The walk of a backward step.
     void StepBackward(float t);
     // Marks children_[index] done or not, if it still is `child`.
     void SetDone(std::size_t index, const Tween& child, bool done);
@@ -90,6 +118,11 @@ private:
     // What a forward step reads lies together, right after the children.
     std::vector<Child> children_;
     float time_ = 0;  // the timeline position last applied
+    // The steady window holds for positions in [time_, windowTo_) (none
+    // when forgotten: minus infinity); it steps children_[firstLive_] up to
+    // children_[windowEnd_] (excluded).
+    float windowTo_ = -std::numeric_limits<float>::infinity();
+    std::uint32_t windowEnd_ = 0;
     int lastLoop_ = 0;
     // Object::DestructionCount when every child was last found alive or
     // dead: while it stays the same, the children a forward step skips
