@@ -247,6 +247,51 @@ TEST_F(TweenTest, AShortcutDiesWithItsTarget) {
     EXPECT_FALSE(t->IsActive());
 }
 
+// A callback of the step that destroys the tween's own object: nothing more
+// of that step is applied to it, and the tween dies silently.
+TEST_F(TweenTest, ACallbackThatDestroysTheTweensObjectEndsItsStep) {
+    enum class From { OnStart, OnStepComplete };
+    struct Case {
+        const char* name;
+        From from;
+        bool shortcut;  // a shortcut guarded by its transform, or a value tween linked to the object
+    };
+    const Case cases[] = {
+        {"shortcut, OnStart", From::OnStart, true},
+        {"shortcut, a loop's OnStepComplete", From::OnStepComplete, true},
+        {"linked tween, OnStart", From::OnStart, false},
+        {"linked tween, a loop's OnStepComplete", From::OnStepComplete, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = GameObject::Create("Target");
+        int setsAfter = 0;
+        bool destroyed = false;
+        TweenPtr t;
+        if (c.shortcut) {
+            t = TweenLocalScale(*go->transform(), 2.0f, 0.25f);  // ASan: no write to the freed transform
+        } else {
+            t = TweenTo<float>([] { return 0.0f; }, [&](const float&) { setsAfter += destroyed ? 1 : 0; }, 1.0f, 0.25f);
+            t->SetLink(go);
+        }
+        int kills = 0;
+        t->SetLoops(3).OnKill([&] { ++kills; });
+        auto destroy = [&] {
+            if (std::exchange(destroyed, true)) return;
+            DestroyImmediate(go);
+        };
+        if (c.from == From::OnStart)
+            t->OnStart(destroy);
+        else
+            t->OnStepComplete(destroy);
+        StepFrames(6, 0.1f);
+        EXPECT_TRUE(destroyed);
+        EXPECT_FALSE(t->IsActive());
+        EXPECT_EQ(setsAfter, 0);
+        EXPECT_EQ(kills, 0);
+    }
+}
+
 TEST_F(TweenTest, KeptAliveTweenRestartsWithItsDelay) {
     auto t = FloatTween(10, 1.0f);
     t->SetDelay(0.5f).SetAutoKill(false);

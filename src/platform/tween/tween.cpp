@@ -281,7 +281,15 @@ void Tween::GotoFull(double target, bool callbacks) {
     // Found again below when the step lands inside a loop.
     ForgetSteadyRange();
     const std::uint32_t gen = ++generation_;
-    auto stale = [&] { return !active_ || generation_ != gen; };
+    // After a callback: the step ends when the tween died, was moved, or
+    // its link or guard went with an object the callback destroyed (it then
+    // dies silently, and nothing more is applied to that object).
+    auto stale = [&] {
+        if (!active_ || generation_ != gen) return true;
+        if (LinkAlive()) return false;
+        Die(false);
+        return true;
+    };
     const bool endless = Endless();
     const int loops = loops_ < 0 ? 1 : loops_;
     const double end = EndPosition();

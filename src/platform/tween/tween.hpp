@@ -34,7 +34,8 @@
 // whose target component is destroyed, dies silently when that object is
 // gone: none of its callbacks run any more, because they belong to the
 // destroyed object. The check runs before every update and every control
-// call, so nothing is applied to a destroyed object.
+// call, and after each callback within a step (a callback that destroys the
+// object ends the step there), so nothing is applied to a destroyed object.
 //
 // Ids and targets: SetId takes a text or any object identity; SetTarget an
 // object identity (shortcuts set the tweened component). Tweens::Kill and
