@@ -843,6 +843,25 @@ TEST_F(SequenceTest, AChangeMadeInsideASteadyFrameReachesTheChildrenAfterIt) {
     }
 }
 
+// A child's OnStart that restarts its sequence: the child is back at its
+// start, and it starts again (OnStart again) when the timeline reaches it.
+TEST_F(SequenceTest, AChildThatRestartsItsSequenceFromItsOnStartStartsAgain) {
+    float x = 0;
+    int starts = 0;
+    auto s = NewSequence();
+    auto child = Track(x, 1, 1.0f);
+    child->OnStart([&] {
+        if (++starts == 1) s->Restart();
+    });
+    s->Append(child);
+    StepFrames(1, 0.1f);  // the restart inside the child's start
+    EXPECT_EQ(starts, 1);
+    EXPECT_FLOAT_EQ(x, 0);
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(starts, 2);
+    EXPECT_NEAR(x, 0.3f, 1e-4);
+}
+
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
     int done = 0;
     auto s = NewSequence();

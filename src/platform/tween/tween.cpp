@@ -211,7 +211,6 @@ void Tween::Restart(bool includeDelay) {
         return;
     }
     auto self = shared_from_this();
-    ++generation_;
     RewindNested();
     position_ = includeDelay ? 0.0 : delay_;
     playing_ = true;
@@ -246,6 +245,9 @@ void Tween::SetParent(Sequence* parent) {
 }
 
 void Tween::RewindNested() {
+    // A step of this tween under way (the rewind came from one of its own
+    // callbacks) ends there: the rewind wins.
+    ++generation_;
     ForgetSteadyRange();
     position_ = 0;
     completedLoops_ = 0;
