@@ -146,6 +146,8 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     time_ = t;
 }
 
+Tween::SteadyStepFn Sequence::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyDirectly>(); }
+
 void Sequence::ApplyFull(float t, int loop, bool callbacks) {
     const std::uint32_t gen = Generation();
     ForgetWindow();

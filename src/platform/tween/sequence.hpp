@@ -70,6 +70,8 @@ public:
 protected:
     void Startup() override;
     void Apply(float eased, int loop, bool callbacks) override;
+    // The steady step of the sequence's own timeline calls Apply directly.
+    SteadyStepFn ChooseSteadyStep(int loop) override;
     void RewindState() override;
     void OnDeath(bool runOnKill) override;
 
@@ -81,6 +83,11 @@ private:
     };
     static constexpr std::uint64_t kLinksNotLookedAt = ~std::uint64_t{0};
 
+    struct ApplyDirectly {
+        static void Apply(Tween& tween, float eased, int loop) {
+            static_cast<Sequence&>(tween).Sequence::Apply(eased, loop, true);
+        }
+    };
     bool Adopt(const TweenPtr& tween);
     void Place(float start, const TweenPtr& tween);
     // Counts the walks over the children under way (a callback or setter
