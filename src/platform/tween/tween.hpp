@@ -124,19 +124,14 @@ public:
     // Kills the tween; with complete set it first completes (with callbacks).
     void Kill(bool complete = false);
 
-    // Engine use: advances by the frame's deltas (Tweens::Update). Inline,
-    // with the steps it makes in most frames (below the class).
-    void Advance(float scaledDelta, float unscaledDelta);
-
-    // A frame's deltas as doubles, converted once for every tween of the
-    // frame: [0] the scaled delta, [1] the unscaled one (IgnoresTimeScale).
+    // Engine use: a frame's deltas as doubles, converted once for every
+    // tween of the frame (Tweens::Update): [0] the scaled delta, [1] the
+    // unscaled one (IgnoresTimeScale).
     struct FrameDeltas {
         explicit FrameDeltas(float scaledDelta, float unscaledDelta)
             : byMode{static_cast<double>(scaledDelta), static_cast<double>(unscaledDelta)} {}
         double byMode[2];
     };
-    // Advance with the frame's deltas already converted.
-    void Advance(const FrameDeltas& deltas);
 
 protected:
     explicit Tween(float duration);
@@ -213,7 +208,9 @@ private:
     // delta) * timeScale_, as a float time scale converted to double
     // multiplies it. Below 0 only when the delta is (the scale is not).
     double FrameStep(const FrameDeltas& deltas) const { return deltas.byMode[ignoreTimeScale_] * timeScale_; }
-    // Advance by a step of at least 0 (or not a number).
+    // The frame step of Tweens::Update, by a step of at least 0 (or not a
+    // number). Inline, with the steps it makes in most frames (below the
+    // class).
     void AdvanceBy(double dt);
     void FindSteadyRange(int loop, double end);
     // The forward step inside the steady range: the chosen steady step.
@@ -326,13 +323,6 @@ inline bool Tween::LinkAlive() const {
     // Neither link nor guard, or alive at the last look and no object
     // destroyed since: alive.
     return Object::DestructionCount() < aliveUntil_ || LinkAliveSlow();
-}
-
-inline void Tween::Advance(float scaledDelta, float unscaledDelta) { Advance(FrameDeltas(scaledDelta, unscaledDelta)); }
-
-inline void Tween::Advance(const FrameDeltas& deltas) {
-    const double dt = FrameStep(deltas);
-    AdvanceBy(0 > dt ? 0.0 : dt);  // negative deltas count as none
 }
 
 inline void Tween::AdvanceBy(double dt) {
