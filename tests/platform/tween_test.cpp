@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -522,6 +523,43 @@ TEST_F(TweenTest, RotationTakesTheShortestWayOrSpinsPastAFullTurn) {
     EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 0, 1e-2);
 }
 
+float setByFunction = 0;
+void SetByFunction(const float& v) { setByFunction = v; }
+
+// A setter given as a lambda (called in place in steady frames), as a
+// std::function and as a plain function sets the same values every frame,
+// through loops, eases and incremental loops.
+TEST_F(TweenTest, EveryKindOfSetterSetsTheSameValues) {
+    struct Case {
+        const char* name;
+        LoopType loopType;
+        Ease ease;
+    };
+    const Case cases[] = {
+        {"yoyo, out-quad", LoopType::Yoyo, Ease::OutQuad},
+        {"incremental, linear", LoopType::Incremental, Ease::Linear},
+        {"restart, elastic", LoopType::Restart, Ease::OutElastic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float byLambda = 0, byStdFunction = 0;
+        setByFunction = 0;
+        const std::function<void(const float&)> stdSetter = [&](const float& v) { byStdFunction = v; };
+        const std::vector<ValueTweenPtr<float>> tweens = {
+            TweenTo<float>([&] { return byLambda; }, [&](const float& v) { byLambda = v; }, 4, 0.5f),
+            TweenTo<float>([&] { return byStdFunction; }, stdSetter, 4, 0.5f),
+            TweenTo<float>([] { return setByFunction; }, &SetByFunction, 4, 0.5f),
+        };
+        for (const auto& t : tweens) t->SetEase(c.ease).SetLoops(3, c.loopType);
+        for (int frame = 0; frame < 18; ++frame) {
+            StepFrames(1, 0.1f);
+            ASSERT_EQ(byLambda, byStdFunction) << "frame " << frame;
+            ASSERT_EQ(byLambda, setByFunction) << "frame " << frame;
+        }
+        EXPECT_NEAR(byLambda, c.loopType == LoopType::Incremental ? 12.0f : 4.0f, 1e-4);
+    }
+}
+
 TEST_F(TweenTest, ActiveCountCountsTopLevelTweens) {
     auto a = FloatTween(1, 1);
     auto s = NewSequence();
@@ -860,6 +898,32 @@ TEST_F(SequenceTest, AChildThatRestartsItsSequenceFromItsOnStartStartsAgain) {
     StepFrames(3, 0.1f);
     EXPECT_EQ(starts, 2);
     EXPECT_NEAR(x, 0.3f, 1e-4);
+}
+
+// Joined children of different lengths: a steady frame steps every child
+// of the window, however wide, and the window narrows as they end.
+TEST_F(SequenceTest, EveryJoinedChildPlaysToItsEndHoweverManyRunAtOnce) {
+    for (int count : {1, 4, 5, 9}) {
+        SCOPED_TRACE(count);
+        std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+        auto s = NewSequence();
+        for (int i = 0; i < count; ++i) {
+            auto child = Track(values[static_cast<std::size_t>(i)], 1, 0.5f * static_cast<float>(i + 1));
+            if (i == 0)
+                s->Append(child);
+            else
+                s->Join(child);
+        }
+        for (int frame = 1; frame <= 5 * count + 1; ++frame) {
+            StepFrames(1, 0.1f);
+            for (int i = 0; i < count; ++i) {
+                float expected = std::min(1.0f, 0.1f * static_cast<float>(frame) / (0.5f * static_cast<float>(i + 1)));
+                ASSERT_NEAR(values[static_cast<std::size_t>(i)], expected, 1e-4)
+                    << "child " << i << ", frame " << frame;
+            }
+        }
+        EXPECT_FALSE(s->IsActive());
+    }
 }
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {

@@ -124,10 +124,9 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     WalkScope walk(*this);
     // While the window holds, the children stay where they are and
     // linksAliveAt_ is the destruction count the step began with.
-    for (std::uint32_t i = firstLive_, end = windowEnd_; i < end; ++i) {
-        const Child& c = children_.data()[i];
-        const double local = at - c.start;
-        Tween& child = *c.tween;
+    for (std::uint32_t i = firstLive_, k = 0, end = windowEnd_; i < end; ++i, ++k) {
+        const double local = at - static_cast<double>(windowStarts_[k]);
+        Tween& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
             // It leaves its steady range: the full walk from it on.
             if (WalkReached(t, true, gen, linksAliveAt_, i)) FindWindow(t);
@@ -245,6 +244,13 @@ void Sequence::FindWindow(float t) {
     const std::size_t end = i;
     while (i < n && children_[i].done && reached(children_[i])) ++i;
     if (i < n && reached(children_[i])) return;  // a live child after a done one
+    if (end - firstLive_ > kWindowSlots) return;  // too wide to keep
+    const auto count = static_cast<std::uint32_t>(end - firstLive_);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        windowTweens_[k] = children_[firstLive_ + k].tween.get();
+        windowStarts_[k] = children_[firstLive_ + k].start;
+    }
+    SetSteadyChildren(windowTweens_, count);
     windowEnd_ = static_cast<std::uint32_t>(end);
     windowTo_ = i < n ? children_[i].start : std::numeric_limits<float>::infinity();
 }
@@ -294,6 +300,7 @@ void Sequence::ForgetDone() {
 }
 
 void Sequence::OnDeath(bool runOnKill) {
+    ForgetWindow();
     // A child whose link or target is gone dies silently, as it would in a
     // step. By index: a child's OnKill may place more children (they die
     // too), which may move the vector.

@@ -42,7 +42,11 @@
 // forgets the window (a change of the children, of their done marks, a
 // rewind, a backward step, any full walk) sends the step on to the full
 // walk from that child on. So a frame in which no child starts or ends is
-// the children's steady steps and a few comparisons.
+// the children's steady steps and a few comparisons. The window's
+// children and their start times are kept in the sequence itself (up to
+// kWindowSlots of them; a wider window is not kept, and its frames take
+// the full walk), so that such a step reads them there, and the update's
+// walk asks for their memory ahead of time (Tween::SetSteadyChildren).
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -114,7 +118,10 @@ private:
     bool WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i, Tween& child);
     // After a forward walk to its end at t: finds the steady window.
     void FindWindow(float t);
-    void ForgetWindow() { windowTo_ = -std::numeric_limits<float>::infinity(); }
+    void ForgetWindow() {
+        windowTo_ = -std::numeric_limits<float>::infinity();
+        SetSteadyChildren(nullptr, 0);
+    }
     // The walk of a backward step.
     void StepBackward(float t);
     // Marks children_[index] done or not, if it still is `child`.
@@ -122,12 +129,15 @@ private:
     // Drops the done marks (the children may go back on their timelines).
     void ForgetDone();
 
-    // What a forward step reads lies together, right after the children.
-    std::vector<Child> children_;
+    // What a forward step reads lies together, first the steady window.
+    // It holds for positions in [time_, windowTo_) (none when forgotten:
+    // minus infinity); it steps children_[firstLive_] up to
+    // children_[windowEnd_] (excluded), whose tweens and start times are
+    // windowTweens_ and windowStarts_ while it holds.
+    static constexpr std::uint32_t kWindowSlots = 4;
+    Tween* windowTweens_[kWindowSlots] = {};
+    float windowStarts_[kWindowSlots] = {};
     float time_ = 0;  // the timeline position last applied
-    // The steady window holds for positions in [time_, windowTo_) (none
-    // when forgotten: minus infinity); it steps children_[firstLive_] up to
-    // children_[windowEnd_] (excluded).
     float windowTo_ = -std::numeric_limits<float>::infinity();
     std::uint32_t windowEnd_ = 0;
     int lastLoop_ = 0;
@@ -143,6 +153,7 @@ private:
     // the children not reached).
     bool sorted_ = true;
     float lastStart_ = 0;
+    std::vector<Child> children_;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

@@ -17,8 +17,21 @@ namespace {
 // (50 frames of 0.02f are 0.99999998 s); this much counts as arrived.
 constexpr double kTimeEpsilon = 1e-6;
 
-// How many tweens ahead the update asks for a tween's memory.
-constexpr std::ptrdiff_t kPrefetchAhead = 4;
+// How many tweens ahead the update asks for a tween's memory, and, once
+// that has come, for the memory of the tweens its steady step steps in
+// turn (a sequence's children), found through it.
+constexpr std::ptrdiff_t kPrefetchAhead = 8;
+constexpr std::ptrdiff_t kPrefetchChildrenAhead = 4;
+// What a steady step reads of a tween: the lines from its start (a
+// sequence's steady window included); of a sequence's child, the lines
+// from its steady frame's members (see Tween) to its values.
+constexpr int kPrefetchLines = 5;
+constexpr int kPrefetchChildLines = 3;
+
+void PrefetchLines(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
+}
 
 struct TweenState {
     std::vector<TweenPtr> running;
@@ -498,8 +511,12 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
             prefetchUntil = prefetchEnd();
             if (at >= end) break;
         }
-        // The steady frame's members, which start at parent_ (see Tween).
-        if (at < prefetchUntil) __builtin_prefetch(&at[kPrefetchAhead]->parent_);
+        if (at < prefetchUntil) {
+            PrefetchLines(at[kPrefetchAhead].get(), kPrefetchLines);
+            const Tween& soon = *at[kPrefetchChildrenAhead];
+            for (std::uint32_t i = 0; i < soon.steadyChildCount_; ++i)
+                PrefetchLines(&soon.steadyChildren_[i]->parent_, kPrefetchChildLines);
+        }
         Tween* tween = at->get();
         if (tween->IsNested()) continue;
         double dt = tween->FrameStep(deltas);

@@ -171,6 +171,11 @@ protected:
         duration_ = duration < 0 ? 0 : duration;
         ForgetSteadyRange();
     }
+    // The tweens the steady step steps in turn (see steadyChildren_).
+    void SetSteadyChildren(Tween* const* children, std::uint32_t count) {
+        steadyChildren_ = children;
+        steadyChildCount_ = count;
+    }
     bool WasStartupDone() const { return startupDone_; }
     std::uint32_t Generation() const { return generation_; }
     // The length of the tween's own timeline: delay plus every loop (one
@@ -253,8 +258,8 @@ private:
     // come first, then those a running tween reads in a steady frame, last
     // and together, so that the members a value tween's steady step reads
     // (its values, then its setter) follow them at once; the update's walk
-    // asks for their first cache line ahead of time. The rest lies in
-    // Extras.
+    // asks for the tween's memory ahead of time, and for that of the
+    // tweens its steady step steps in turn. The rest lies in Extras.
     //
     // The steady range: positions in [steadyFrom_, steadyTo_) lie past the
     // delay, inside loop steadyLoop_ and short of the end, so a forward
@@ -310,6 +315,12 @@ private:
     double steadyDuration_ = 0;
     float overshoot_ = kDefaultEaseOvershoot;
     int steadyLoop_ = -1;
+    // The tweens the steady step steps in turn (a sequence's steady
+    // window), which the update's walk asks for ahead of time as it does
+    // for the tween itself; none for the other kinds. Valid while the
+    // sequence keeps its window, and cleared when it forgets it.
+    Tween* const* steadyChildren_ = nullptr;
+    std::uint32_t steadyChildCount_ = 0;
 
     friend class Sequence;
     friend class Tweens;
@@ -460,9 +471,11 @@ struct TweenAccess {
 // step, chosen when the range was found for its kind, its ease and its
 // loop (a value tween's for its value type, with the common eases of
 // ease.hpp inline, without the virtual Apply; a shortcut's calls its
-// property's setter in place). The frame's deltas are converted to double
-// once for all tweens; a custom curve is sorted once when it is set, not
-// checked each frame.
+// property's setter in place, as does a tween made with a lambda setter).
+// The frame's deltas are converted to double once for all tweens; a
+// custom curve is sorted once when it is set, not checked each frame. The
+// walk asks for each tween's memory a few tweens ahead, and for that of
+// the children a sequence's steady frame steps.
 class Tweens {
 public:
     // Calls `callback` after `delay` seconds (real time when

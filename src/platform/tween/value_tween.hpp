@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "platform/tween/tween.hpp"
 
@@ -39,6 +40,16 @@ public:
         static_assert(std::is_empty_v<Set> && std::is_default_constructible_v<Set>, "a setter without state");
         target_ = target;
         chooseDirect_ = &ChooseDirect<C, Set>;
+    }
+
+    // Tweens through `set`, a function object called with the value (not
+    // a std::function): the steady step calls it in place, not through the
+    // setter's std::function, which holds it.
+    template <class Set>
+    ValueTween(Getter getter, Set set, T endValue, float duration, std::in_place_type_t<Set>)
+        : ValueTween(std::move(getter), Setter(std::move(set)), endValue, duration) {
+        target_ = setter_.template target<Set>();
+        chooseDirect_ = &ChooseCalled<Set>;
     }
 
     ValueTween& ChangeEndValue(T endValue, bool snapStartValue = false) {
@@ -153,6 +164,20 @@ private:
             SetOf{}(*static_cast<C*>(self.target_), self.template ValueAt<kIncremental>(eased, loop));
         }
     };
+    // The steps of a tween through a function object (the constructor of
+    // `set`): the object is called in place.
+    template <class SetOf, bool kIncremental>
+    struct SetCalled {
+        static void Apply(Tween& tween, float eased, int loop) {
+            auto& self = static_cast<ValueTween&>(tween);
+            (*static_cast<SetOf*>(self.target_))(self.template ValueAt<kIncremental>(eased, loop));
+        }
+    };
+    template <class SetOf>
+    static SteadyStepFn ChooseCalled(const ValueTween& self, bool incremental, SteadyStepFn general) {
+        if (incremental) return self.template SteadyStepThrough<SetCalled<SetOf, true>, false>(general);
+        return self.template SteadyStepThrough<SetCalled<SetOf, false>, false>(general);
+    }
     template <class C, class SetOf>
     static SteadyStepFn ChooseDirect(const ValueTween& self, bool incremental, SteadyStepFn general) {
         if (incremental) return self.template SteadyStepThrough<SetDirect<C, SetOf, true>, false>(general);
@@ -167,7 +192,9 @@ private:
     }
 
     // What a frame reads, right after the tween's own frame state.
-    void* target_ = nullptr;  // the target of a direct set (SetDirect)
+    // The target of a direct set (SetDirect), or the function object in
+    // setter_ that a called set calls (SetCalled).
+    void* target_ = nullptr;
     T start_{};
     T end_{};
     Setter setter_;
@@ -185,6 +212,21 @@ template <class T>
 ValueTweenPtr<T> TweenTo(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter, T endValue,
                          float duration) {
     auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration);
+    Tweens::Add(tween);
+    return tween;
+}
+
+// A setter of T values that is a function object of its own type (a
+// lambda, a function pointer), not a std::function.
+template <class Set, class T>
+concept InPlaceSetter = !std::is_same_v<Set, typename ValueTween<T>::Setter> && std::is_invocable_v<Set&, const T&> &&
+                        std::is_copy_constructible_v<Set>;
+
+// The same, with such a setter: its steady frames call it in place.
+template <class T, class Get, InPlaceSetter<T> Set>
+ValueTweenPtr<T> TweenTo(Get getter, Set setter, T endValue, float duration) {
+    auto tween = std::make_shared<ValueTween<T>>(typename ValueTween<T>::Getter(std::move(getter)), std::move(setter),
+                                                 endValue, duration, std::in_place_type<Set>);
     Tweens::Add(tween);
     return tween;
 }
