@@ -475,6 +475,24 @@ TEST_F(TweenTest, AnEaseChangedDuringThePlayEasesTheNextFrame) {
 
 // The tween evaluates its own copy of a custom curve, put in time order
 // when it is set, as the curve itself evaluates keys given out of order.
+// A curve set in place of another during the play eases the next frame by
+// the new curve's keys, whatever became of the old ones; a plain ease set
+// then eases the frame after.
+TEST_F(TweenTest, ACurveReplacedDuringThePlayEasesByTheNewKeys) {
+    const AnimationCurve first({Keyframe(0, 0, 0, 3), Keyframe(1, 1, 0, 0)});
+    const AnimationCurve second({Keyframe(0, 0), Keyframe(0.5f, 0.9f), Keyframe(1, 1)});
+    auto t = FloatTween(10, 1.0f);
+    t->SetEase(first);
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 10 * first.Evaluate(0.3f), 1e-4);
+    t->SetEase(second);
+    StepFrames(1, 0.1f);
+    EXPECT_NEAR(value, 10 * second.Evaluate(0.4f), 1e-4);
+    t->SetEase(Ease::Linear);
+    StepFrames(1, 0.1f);
+    EXPECT_NEAR(value, 5, 1e-4);
+}
+
 TEST_F(TweenTest, ACustomCurveWithKeysOutOfOrderEasesAsTheSortedCurve) {
     AnimationCurve curve;
     curve.keys = {Keyframe(1, 1), Keyframe(0, 0), Keyframe(0.25f, 0.75f)};

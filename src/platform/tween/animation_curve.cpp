@@ -42,14 +42,18 @@ float AnimationCurve::Evaluate(float time) const {
     return EvaluateSorted(time);
 }
 
-float AnimationCurve::EvaluateSorted(float time) const {
-    if (keys.empty()) return 0.0f;
-    if (keys.size() == 1 || time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
+float AnimationCurve::EvaluateSorted(float time) const { return EvaluateSortedKeys(keys.data(), keys.size(), time); }
+
+float AnimationCurve::EvaluateSortedKeys(const Keyframe* keys, std::size_t count, float time) {
+    if (count == 0) return 0.0f;
+    const Keyframe* first = keys;
+    const Keyframe* last = keys + count - 1;
+    if (count == 1 || time <= first->time) return first->value;
+    if (time >= last->time) return last->value;
     // The segment whose end is the first key after `time`.
-    auto next = keys.size() == 2 ? keys.begin() + 1
-                                 : std::upper_bound(keys.begin(), keys.end(), time,
-                                                    [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe* next =
+        count == 2 ? keys + 1
+                   : std::upper_bound(keys, keys + count, time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     float dt = b.time - a.time;

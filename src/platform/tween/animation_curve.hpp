@@ -8,6 +8,7 @@
 // Content form: {"keys": [{"time": 0, "value": 0, "inTangent": 1,
 // "outTangent": 1}, ...]}; keys are kept sorted by time.
 #include <boost/describe/class.hpp>
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,8 @@ public:
     float Evaluate(float time) const;
     // Evaluate for keys known to be in time order: no look at their order.
     float EvaluateSorted(float time) const;
+    // EvaluateSorted over `count` keys in time order from `keys`.
+    static float EvaluateSortedKeys(const Keyframe* keys, std::size_t count, float time);
     // Puts the keys in time order (keys of equal times keep theirs).
     void SortKeys();
     int AddKey(const Keyframe& key);

@@ -18,8 +18,8 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
 // How many tweens ahead the update asks for a tween's memory, and, once
-// that has come, for the memory of the tweens its steady step steps in
-// turn (a sequence's children), found through it.
+// that has come, for what its steady step reads elsewhere (a sequence's
+// children, a custom ease's keys), found through it.
 constexpr std::ptrdiff_t kPrefetchAhead = 8;
 constexpr std::ptrdiff_t kPrefetchChildrenAhead = 4;
 // What a steady step reads of a tween: the lines from its start (a
@@ -402,6 +402,7 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyLoopStart_ = static_cast<double>(loop) * d;
     steadyDuration_ = d;
     steadyStep_ = ChooseSteadyStep(loop);
+    FindSteadyKeys();
 }
 
 void Tween::SteadyEaseChanged() {
@@ -409,6 +410,13 @@ void Tween::SteadyEaseChanged() {
     // are); its step is chosen again. Null until a range was first found
     // (and so while constructing, when no override may be called).
     if (steadyStep_ != nullptr) steadyStep_ = ChooseSteadyStep(steadyLoop_);
+    FindSteadyKeys();
+}
+
+void Tween::FindSteadyKeys() {
+    const bool curve = SteadyEaseNow() == SteadyEase::Curve;
+    steadyKeys_ = curve ? extras_->curve->keys.data() : nullptr;
+    steadyKeyCount_ = curve ? static_cast<std::uint32_t>(extras_->curve->keys.size()) : 0;
 }
 
 Tween::SteadyEase Tween::SteadyEaseNow() const {
@@ -516,6 +524,10 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
             const Tween& soon = *at[kPrefetchChildrenAhead];
             for (std::uint32_t i = 0; i < soon.steadyChildCount_; ++i)
                 PrefetchLines(&soon.steadyChildren_[i]->parent_, kPrefetchChildLines);
+            if (soon.steadyKeyCount_ != 0) {
+                __builtin_prefetch(soon.steadyKeys_);
+                __builtin_prefetch(soon.steadyKeys_ + (soon.steadyKeyCount_ - 1));
+            }
         }
         Tween* tween = at->get();
         if (tween->IsNested()) continue;

@@ -225,6 +225,10 @@ private:
     SteadyEase SteadyEaseNow() const;
     // The ease changed: the steady step is chosen again.
     void SteadyEaseChanged();
+    // The custom ease's keys, for the steady step of the Curve ease (none
+    // for the other eases). Found whenever the step is chosen, so that
+    // they are the curve's own while it is the step.
+    void FindSteadyKeys();
     template <SteadyEase kEase>
     float SteadyEased(float t) const;
     template <class Applier, SteadyEase kEase>
@@ -315,12 +319,16 @@ private:
     double steadyDuration_ = 0;
     float overshoot_ = kDefaultEaseOvershoot;
     int steadyLoop_ = -1;
-    // The tweens the steady step steps in turn (a sequence's steady
-    // window), which the update's walk asks for ahead of time as it does
-    // for the tween itself; none for the other kinds. Valid while the
-    // sequence keeps its window, and cleared when it forgets it.
+    // What the steady step reads elsewhere, which the update's walk asks
+    // for ahead of time as it does for the tween itself: the tweens it
+    // steps in turn (a sequence's steady window; valid while the sequence
+    // keeps its window, and cleared when it forgets it), and the keys of
+    // the custom ease's curve, which the step evaluates from here (found
+    // with the step: see FindSteadyKeys).
     Tween* const* steadyChildren_ = nullptr;
+    const Keyframe* steadyKeys_ = nullptr;
     std::uint32_t steadyChildCount_ = 0;
+    std::uint32_t steadyKeyCount_ = 0;
 
     friend class Sequence;
     friend class Tweens;
@@ -383,7 +391,7 @@ inline float Tween::SteadyEased(float t) const {
         return EvaluateInlineEase<Ease::OutBack>(t, overshoot_);
     } else if constexpr (kEase == SteadyEase::Curve) {
         // Chosen only with the curve set; sorted when it was set (SetEase).
-        return extras_->curve->EvaluateSorted(t);
+        return AnimationCurve::EvaluateSortedKeys(steadyKeys_, steadyKeyCount_, t);
     } else {
         return EvaluateEaseFormula(ease_, t, overshoot_, period_);
     }
