@@ -23,7 +23,10 @@ public:
     template <class... Args>
     void Line(const char* format, Args... args) {
         std::fprintf(out_, "[%4d] ", frame_);
-        std::fprintf(out_, format, args...);
+        if constexpr (sizeof...(Args) == 0)
+            std::fputs(format, out_);
+        else
+            std::fprintf(out_, format, args...);
         std::fputc('\n', out_);
     }
     void Step(int frames) {

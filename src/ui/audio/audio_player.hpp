@@ -85,6 +85,8 @@ private:
     // Whether the id is locked for the unit; updates its time.
     bool IsLocked(const Engine::TweenId& id, const AudioUnit& unit, bool force);
     AudioSourceController* TakeController();
+    // The behaviour's own Start stays as it is; this one starts a sound.
+    using Engine::Behaviour::Start;
     void Start(AudioSourceController& controller, int serial, const AudioUnit& unit, const UI::TweenAnimationInfo& ramp,
                const Engine::TweenId& id);
 

@@ -102,7 +102,7 @@ private:
     // Wraps a callback so that it does nothing once the controller is gone.
     template <class F>
     Callback Guarded(F f) {
-        return [alive = std::weak_ptr<int>(lifetime), this, f]() mutable {
+        return [alive = std::weak_ptr<int>(lifetime), f]() mutable {
             if (!alive.expired()) f();
         };
     }
