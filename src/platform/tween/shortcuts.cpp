@@ -15,7 +15,9 @@ namespace {
 template <class T, class C, class Get, class Set>
 ValueTweenPtr<T> Shortcut(C& target, Get get, Set set, const T& endValue, float duration) {
     C* raw = &target;
-    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); }, raw, set, endValue, duration);
+    auto setter = [raw, set](const T& v) { set(*raw, v); };
+    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); }, setter, endValue, duration,
+                                                 std::in_place_type<decltype(setter)>);
     tween->SetTarget(raw);
     TweenAccess::SetGuard(*tween, raw);
     Tweens::Add(tween);

@@ -232,7 +232,7 @@ private:
     template <SteadyEase kEase>
     float SteadyEased(float t) const;
     template <class Applier, SteadyEase kEase>
-    static void SteadyStepWith(Tween& tween, double target);
+    static void SteadyStepWith(Tween& t, double target);
     // Applies through the virtual Apply (the default steady step's).
     struct ApplyVirtually {
         static void Apply(Tween& tween, float eased, int loop) { tween.Apply(eased, loop, true); }
@@ -398,11 +398,10 @@ inline float Tween::SteadyEased(float t) const {
 }
 
 template <class Applier, Tween::SteadyEase kEase>
-void Tween::SteadyStepWith(Tween& tween, double target) {
+void Tween::SteadyStepWith(Tween& t, double target) {
     // The branch of GotoFull that a forward step inside the current loop
     // takes (started, not complete, short of the end, with callbacks),
     // without finding again what the steady range already tells.
-    Tween& t = tween;
     const std::uint32_t gen = ++t.generation_;
     t.position_ = target;
     // Short of the delay (by less than the rounding FindSteadyRange allows
@@ -478,8 +477,8 @@ struct TweenAccess {
 // walk over its children), which then makes one call: the tween's steady
 // step, chosen when the range was found for its kind, its ease and its
 // loop (a value tween's for its value type, with the common eases of
-// ease.hpp inline, without the virtual Apply; a shortcut's calls its
-// property's setter in place, as does a tween made with a lambda setter).
+// ease.hpp inline, without the virtual Apply; a shortcut's, and that of a
+// tween made with a lambda setter, calls the setter in place).
 // The frame's deltas are converted to double once for all tweens; a
 // custom curve is sorted once when it is set, not checked each frame. The
 // walk asks for each tween's memory a few tweens ahead, and for that of

@@ -30,26 +30,14 @@ public:
 
     ValueTween(Getter getter, Setter setter, T endValue, float duration)
         : Tween(duration), end_(endValue), setter_(std::move(setter)), getter_(std::move(getter)) {}
-    // Tweens a property of `target` that `set(*target, value)` sets: the
-    // setter is that call. `set` is a function object without state (a
-    // lambda without captures), which the steady step calls directly.
-    template <class C, class Set>
-    ValueTween(Getter getter, C* target, Set set, T endValue, float duration)
-        : ValueTween(
-              std::move(getter), [target, set](const T& v) { set(*target, v); }, endValue, duration) {
-        static_assert(std::is_empty_v<Set> && std::is_default_constructible_v<Set>, "a setter without state");
-        target_ = target;
-        chooseDirect_ = &ChooseDirect<C, Set>;
-    }
-
     // Tweens through `set`, a function object called with the value (not
     // a std::function): the steady step calls it in place, not through the
     // setter's std::function, which holds it.
     template <class Set>
     ValueTween(Getter getter, Set set, T endValue, float duration, std::in_place_type_t<Set>)
         : ValueTween(std::move(getter), Setter(std::move(set)), endValue, duration) {
-        target_ = setter_.template target<Set>();
-        chooseDirect_ = &ChooseCalled<Set>;
+        inPlaceSetter_ = setter_.template target<Set>();
+        chooseInPlace_ = &ChooseInPlace<Set>;
     }
 
     ValueTween& ChangeEndValue(T endValue, bool snapStartValue = false) {
@@ -117,7 +105,7 @@ protected:
         if (!setter_) return SteadyStepThrough<NoSetter>();
         const bool incremental = Incremental(loop);
         const SteadyStepFn general = incremental ? SteadyStepThrough<SetIncremental>() : SteadyStepThrough<Set>();
-        return chooseDirect_ != nullptr ? chooseDirect_(*this, incremental, general) : general;
+        return chooseInPlace_ != nullptr ? chooseInPlace_(*this, incremental, general) : general;
     }
 
 private:
@@ -153,35 +141,21 @@ private:
     struct NoSetter {
         static void Apply(Tween&, float, int) {}
     };
-    // The steps of a tween of a property of a target (the constructor of
-    // target and set): the set is called directly. Made for the inline
-    // eases and the curve; the eases of the formula call, slow anyway, use
-    // the general step (`general`).
-    template <class C, class SetOf, bool kIncremental>
-    struct SetDirect {
-        static void Apply(Tween& tween, float eased, int loop) {
-            auto& self = static_cast<ValueTween&>(tween);
-            SetOf{}(*static_cast<C*>(self.target_), self.template ValueAt<kIncremental>(eased, loop));
-        }
-    };
     // The steps of a tween through a function object (the constructor of
-    // `set`): the object is called in place.
+    // `set`): the object is called in place. Made for the inline eases and
+    // the curve; the eases of the formula call, slow anyway, use the
+    // general step (`general`).
     template <class SetOf, bool kIncremental>
-    struct SetCalled {
+    struct SetInPlace {
         static void Apply(Tween& tween, float eased, int loop) {
             auto& self = static_cast<ValueTween&>(tween);
-            (*static_cast<SetOf*>(self.target_))(self.template ValueAt<kIncremental>(eased, loop));
+            (*static_cast<SetOf*>(self.inPlaceSetter_))(self.template ValueAt<kIncremental>(eased, loop));
         }
     };
     template <class SetOf>
-    static SteadyStepFn ChooseCalled(const ValueTween& self, bool incremental, SteadyStepFn general) {
-        if (incremental) return self.template SteadyStepThrough<SetCalled<SetOf, true>, false>(general);
-        return self.template SteadyStepThrough<SetCalled<SetOf, false>, false>(general);
-    }
-    template <class C, class SetOf>
-    static SteadyStepFn ChooseDirect(const ValueTween& self, bool incremental, SteadyStepFn general) {
-        if (incremental) return self.template SteadyStepThrough<SetDirect<C, SetOf, true>, false>(general);
-        return self.template SteadyStepThrough<SetDirect<C, SetOf, false>, false>(general);
+    static SteadyStepFn ChooseInPlace(const ValueTween& self, bool incremental, SteadyStepFn general) {
+        if (incremental) return self.template SteadyStepThrough<SetInPlace<SetOf, true>, false>(general);
+        return self.template SteadyStepThrough<SetInPlace<SetOf, false>, false>(general);
     }
 
     static float Wrap180(float degrees) {
@@ -191,15 +165,14 @@ private:
         return d;
     }
 
-    // What a frame reads, right after the tween's own frame state.
-    // The target of a direct set (SetDirect), or the function object in
-    // setter_ that a called set calls (SetCalled).
-    void* target_ = nullptr;
+    // What a frame reads, right after the tween's own frame state. The
+    // function object in setter_ that SetInPlace calls, if any.
+    void* inPlaceSetter_ = nullptr;
     T start_{};
     T end_{};
     Setter setter_;
     Getter getter_;
-    SteadyStepFn (*chooseDirect_)(const ValueTween&, bool incremental, SteadyStepFn general) = nullptr;
+    SteadyStepFn (*chooseInPlace_)(const ValueTween&, bool incremental, SteadyStepFn general) = nullptr;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
 };
