@@ -13,20 +13,6 @@
 namespace Engine {
 
 namespace {
-// The sine and cosine of half the turn `degrees`. A turn about one axis
-// leaves the other two angles at zero, whose sine and cosine need no call
-// (sin(+-0) is +-0, cos(+-0) is 1).
-void HalfTurn(float degrees, float& sine, float& cosine) {
-    const float half = degrees * Mathf::Deg2Rad * 0.5f;
-    if (half == 0) {
-        sine = half;
-        cosine = 1;
-        return;
-    }
-    sine = std::sin(half);
-    cosine = std::cos(half);
-}
-
 float WrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
@@ -34,27 +20,6 @@ float WrapDegrees(float a) {
     return a;
 }
 }  // namespace
-
-glm::quat EulerToQuaternion(const glm::vec3& degrees) {
-    // The product qy * qx * qz of the turns about the axes (Z first, then X,
-    // then Y), written out. A turn by a about an axis is
-    // (cos(a/2), sin(a/2) * axis), so two of its components are zero; the
-    // terms with a zero factor drop out, and the others are multiplied and
-    // summed in the order of the full product, so the results are the
-    // same. Where every term of a component is zero the product gives +0;
-    // adding 0 gives that here too.
-    float sx, cx, sy, cy, sz, cz;
-    HalfTurn(degrees.x, sx, cx);
-    HalfTurn(degrees.y, sy, cy);
-    HalfTurn(degrees.z, sz, cz);
-    // qy * qx = (cy, 0, sy, 0) * (cx, sx, 0, 0)
-    const float w = cy * cx;
-    const float x = cy * sx;
-    const float y = sy * cx;
-    const float z = -(sy * sx);
-    // (w, x, y, z) * qz = (w, x, y, z) * (cz, 0, 0, sz)
-    return glm::quat(w * cz - z * sz, x * cz + y * sz + 0.0f, y * cz - x * sz + 0.0f, w * sz + z * cz + 0.0f);
-}
 
 glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
     glm::quat q = glm::normalize(qIn);
@@ -187,7 +152,6 @@ void Transform::DetachChildren() {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuaternion(degrees); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *

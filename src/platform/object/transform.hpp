@@ -2,15 +2,22 @@
 // Transform: position, rotation and scale of a game object, local to its
 // parent, and the parent/children hierarchy in sibling order. Angles in
 // Euler form are degrees, applied in the engine's Z, X, Y order.
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/component.hpp"
+#include "platform/util/mathf.hpp"
 
 namespace Engine {
 
 enum class Space { World, Self };
+
+// Quaternion from Euler degrees in the engine's convention (Z, then X, then Y)
+// and back (QuaternionToEuler, below); angles come back in [0, 360). Inline
+// (below), as rotation tweens convert every frame.
+inline glm::quat EulerToQuaternion(const glm::vec3& degrees);
 
 class Transform : public Component {
 public:
@@ -41,7 +48,8 @@ public:
     void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
     void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
     glm::vec3 localEulerAngles() const;
-    void SetLocalEulerAngles(const glm::vec3& degrees);
+    // Inline, with the conversion: a rotation tween calls it every frame.
+    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuaternion(degrees); }
 
     // World pose.
     glm::vec3 position() const;
@@ -76,9 +84,43 @@ private:
     glm::vec3 localScale_{1.0f};
 };
 
-// Quaternion from Euler degrees in the engine's convention (Z, then X, then Y)
-// and back; angles come back in [0, 360).
-glm::quat EulerToQuaternion(const glm::vec3& degrees);
+namespace detail {
+// The sine and cosine of half the turn `degrees`. A turn about one axis
+// leaves the other two angles at zero, whose sine and cosine need no call
+// (sin(+-0) is +-0, cos(+-0) is 1).
+inline void HalfTurn(float degrees, float& sine, float& cosine) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    if (half == 0) {
+        sine = half;
+        cosine = 1;
+        return;
+    }
+    sine = std::sin(half);
+    cosine = std::cos(half);
+}
+}  // namespace detail
+
+inline glm::quat EulerToQuaternion(const glm::vec3& degrees) {
+    // The product qy * qx * qz of the turns about the axes (Z first, then X,
+    // then Y), written out. A turn by a about an axis is
+    // (cos(a/2), sin(a/2) * axis), so two of its components are zero; the
+    // terms with a zero factor drop out, and the others are multiplied and
+    // summed in the order of the full product, so the results are the
+    // same. Where every term of a component is zero the product gives +0;
+    // adding 0 gives that here too.
+    float sx, cx, sy, cy, sz, cz;
+    detail::HalfTurn(degrees.x, sx, cx);
+    detail::HalfTurn(degrees.y, sy, cy);
+    detail::HalfTurn(degrees.z, sz, cz);
+    // qy * qx = (cy, 0, sy, 0) * (cx, sx, 0, 0)
+    const float w = cy * cx;
+    const float x = cy * sx;
+    const float y = sy * cx;
+    const float z = -(sy * sx);
+    // (w, x, y, z) * qz = (w, x, y, z) * (cz, 0, 0, sz)
+    return glm::quat(w * cz - z * sz, x * cz + y * sz + 0.0f, y * cz - x * sz + 0.0f, w * sz + z * cz + 0.0f);
+}
+
 glm::vec3 QuaternionToEuler(const glm::quat& q);
 
 }  // namespace Engine
