@@ -58,7 +58,9 @@ float AnimationCurve::EvaluateSortedKeys(const Keyframe* keys, std::size_t count
     const Keyframe& b = *next;
     float dt = b.time - a.time;
     if (dt <= 0.0f) return b.value;
-    float t = (time - a.time) / dt;
+    // A segment one long (that of a two-key ease curve over 0..1) needs no
+    // division: dividing by 1 gives the same float.
+    float t = dt == 1.0f ? time - a.time : (time - a.time) / dt;
     float t2 = t * t;
     float t3 = t2 * t;
     float h00 = 2 * t3 - 3 * t2 + 1;
