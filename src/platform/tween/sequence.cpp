@@ -250,7 +250,8 @@ void Sequence::FindWindow(float t) {
         windowTweens_[k] = children_[firstLive_ + k].tween.get();
         windowStarts_[k] = children_[firstLive_ + k].start;
     }
-    SetSteadyChildren(windowTweens_, count);
+    // The step that ends the window reads the children's list first.
+    SetSteadyChildren(windowTweens_, count, children_.data());
     windowEnd_ = static_cast<std::uint32_t>(end);
     windowTo_ = i < n ? children_[i].start : std::numeric_limits<float>::infinity();
 }

@@ -46,7 +46,8 @@
 // children and their start times are kept in the sequence itself (up to
 // kWindowSlots of them; a wider window is not kept, and its frames take
 // the full walk), so that such a step reads them there, and the update's
-// walk asks for their memory ahead of time (Tween::SetSteadyChildren).
+// walk asks for their memory ahead of time (Tween::SetSteadyChildren), and
+// for the children's list, which the step that ends the window reads.
 #include <cstdint>
 #include <limits>
 #include <memory>

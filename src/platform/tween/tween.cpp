@@ -27,6 +27,9 @@ constexpr std::ptrdiff_t kPrefetchChildrenAhead = 4;
 // from its steady frame's members (see Tween) to its values.
 constexpr int kPrefetchLines = 5;
 constexpr int kPrefetchChildLines = 3;
+// Of the records the step past a steady window reads first (a sequence's
+// children list: two lines hold five children).
+constexpr int kPrefetchRecordLines = 2;
 
 void PrefetchLines(const void* at, int lines) {
     const char* p = static_cast<const char*>(at);
@@ -145,6 +148,7 @@ Tween& Tween::OnKill(Callback c) {
 Tween& Tween::AppendOnComplete(Callback c) {
     if (!c) return *this;
     Callback& onComplete = TheExtras().onComplete;
+    hasStepCallbacks_ = true;
     if (!onComplete) {
         onComplete = std::move(c);
     } else {
@@ -161,6 +165,7 @@ void Tween::SetCallback(CallbackSlot slot, Callback callback) {
     Extras& extras = TheExtras();
     extras.*slot = std::move(callback);
     hasOnUpdate_ = static_cast<bool>(extras.onUpdate);
+    if (slot != &Extras::onKill && extras.*slot) hasStepCallbacks_ = true;
 }
 
 Tween::Extras& Tween::TheExtras() {
@@ -274,7 +279,7 @@ void Tween::RewindState() {
 }
 
 void Tween::Invoke(CallbackSlot slot) {
-    if (!extras_ || !(extras_.get()->*slot)) return;
+    if (!hasStepCallbacks_ || !extras_ || !(extras_.get()->*slot)) return;
     ++callbackDepth_;
     (extras_.get()->*slot)();
     --callbackDepth_;
@@ -284,6 +289,7 @@ void Tween::Invoke(CallbackSlot slot) {
 void Tween::ClearCallbacks() {
     clearPending_ = false;
     hasOnUpdate_ = false;
+    hasStepCallbacks_ = false;
     if (!extras_) return;
     extras_->onStart = nullptr;
     extras_->onUpdate = nullptr;
@@ -524,6 +530,7 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
             const Tween& soon = *at[kPrefetchChildrenAhead];
             for (std::uint32_t i = 0; i < soon.steadyChildCount_; ++i)
                 PrefetchLines(&soon.steadyChildren_[i]->parent_, kPrefetchChildLines);
+            if (soon.steadyRecords_ != nullptr) PrefetchLines(soon.steadyRecords_, kPrefetchRecordLines);
             if (soon.steadyKeyCount_ != 0) {
                 __builtin_prefetch(soon.steadyKeys_);
                 __builtin_prefetch(soon.steadyKeys_ + (soon.steadyKeyCount_ - 1));

@@ -171,10 +171,12 @@ protected:
         duration_ = duration < 0 ? 0 : duration;
         ForgetSteadyRange();
     }
-    // The tweens the steady step steps in turn (see steadyChildren_).
-    void SetSteadyChildren(Tween* const* children, std::uint32_t count) {
+    // The tweens the steady step steps in turn, and the records the first
+    // step past the steady range reads first (see steadyChildren_).
+    void SetSteadyChildren(Tween* const* children, std::uint32_t count, const void* records = nullptr) {
         steadyChildren_ = children;
         steadyChildCount_ = count;
+        steadyRecords_ = records;
     }
     bool WasStartupDone() const { return startupDone_; }
     std::uint32_t Generation() const { return generation_; }
@@ -291,6 +293,10 @@ private:
     bool hasLink_ = false;
     bool hasGuard_ = false;
     bool clearPending_ = false;
+    // A callback other than OnKill was set since they were last cleared: a
+    // full step of a tween without one (most inside sequences) looks at
+    // none of the extras' callbacks.
+    bool hasStepCallbacks_ = false;
     int callbackDepth_ = 0;
     std::unique_ptr<Extras> extras_;
 
@@ -324,9 +330,12 @@ private:
     // steps in turn (a sequence's steady window; valid while the sequence
     // keeps its window, and cleared when it forgets it), and the keys of
     // the custom ease's curve, which the step evaluates from here (found
-    // with the step: see FindSteadyKeys).
+    // with the step: see FindSteadyKeys). With them, what the step that
+    // ends the window reads first, so that it does not wait for it either
+    // (a sequence's list of its children, set and cleared with the window).
     Tween* const* steadyChildren_ = nullptr;
     const Keyframe* steadyKeys_ = nullptr;
+    const void* steadyRecords_ = nullptr;
     std::uint32_t steadyChildCount_ = 0;
     std::uint32_t steadyKeyCount_ = 0;
 
