@@ -415,8 +415,14 @@ void Tween::SteadyStepWith(Tween& t, double target) {
     t.position_ = target;
     // Short of the delay (by less than the rounding FindSteadyRange allows
     // for) the fraction is below 0, and 0 as GotoFull makes it; the
-    // comparison also turns -0 into 0.
-    float fraction = static_cast<float>((target - t.steadyDelay_ - t.steadyLoopStart_) / t.steadyDuration_);
+    // comparison also turns -0 into 0. The offsets are 0 in most steps (no
+    // delay, the first loop: every child of a restarting sequence), and
+    // x - 0 is x (no step is at -0): skipping them shortens the chain of
+    // operations that the rest of the step waits for.
+    double local = target;
+    if (t.steadyDelay_ != 0) local -= t.steadyDelay_;
+    if (t.steadyLoopStart_ != 0) local -= t.steadyLoopStart_;
+    float fraction = static_cast<float>(local / t.steadyDuration_);
     fraction = fraction > 0 ? fraction : 0.0f;
     Applier::Apply(t, t.SteadyEased<kEase>(t.steadyMirrored_ ? 1.0f - fraction : fraction), t.steadyLoop_);
     if (t.hasOnUpdate_ && t.active_ && t.generation_ == gen) t.Invoke(&Extras::onUpdate);
