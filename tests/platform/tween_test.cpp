@@ -598,6 +598,56 @@ protected:
     }
 };
 
+// A full step looks at a tween's callbacks only once one was set. Each
+// callback set alone, before the play or part way through it, on a
+// top-level tween or on a sequence's child, runs as often as it does
+// among all the others (from the frame it was set on).
+TEST_F(SequenceTest, ACallbackSetAloneRunsAsOftenAsAmongTheOthers) {
+    using Set = void (*)(Tween&, std::function<void()>);
+    struct Case {
+        const char* name;
+        Set set;
+    };
+    const Case cases[] = {
+        {"OnStart", [](Tween& t, std::function<void()> f) { t.OnStart(std::move(f)); }},
+        {"OnUpdate", [](Tween& t, std::function<void()> f) { t.OnUpdate(std::move(f)); }},
+        {"OnStepComplete", [](Tween& t, std::function<void()> f) { t.OnStepComplete(std::move(f)); }},
+        {"OnComplete", [](Tween& t, std::function<void()> f) { t.OnComplete(std::move(f)); }},
+        {"AppendOnComplete", [](Tween& t, std::function<void()> f) { t.AppendOnComplete(std::move(f)); }},
+        {"OnKill", [](Tween& t, std::function<void()> f) { t.OnKill(std::move(f)); }},
+    };
+    // Two loops of 0.5 s in 0.1 s frames; `setAt` frames pass before the
+    // callback is set. Returns its calls.
+    auto play = [&](const Case& c, bool nested, bool withOthers, int setAt) {
+        float target = 0;
+        auto tween = Track(target, 1, 0.5f);
+        tween->SetLoops(2);
+        if (withOthers) {
+            tween->OnStart([] {}).OnUpdate([] {}).OnStepComplete([] {}).OnComplete([] {}).OnKill([] {});
+        }
+        if (nested) NewSequence()->Append(tween);
+        int calls = 0;
+        StepFrames(setAt, 0.1f);
+        c.set(*tween, [&calls] { ++calls; });
+        StepFrames(14 - setAt, 0.1f);
+        EXPECT_FALSE(tween->IsActive());
+        return calls;
+    };
+    for (const Case& c : cases) {
+        for (bool nested : {false, true}) {
+            for (int setAt : {0, 3}) {
+                SCOPED_TRACE(std::string(c.name) + (nested ? " on a child" : " on a tween") + ", set after " +
+                             std::to_string(setAt) + " frames");
+                const int amongOthers = play(c, nested, true, setAt);
+                if (setAt == 0) {
+                    EXPECT_GT(amongOthers, 0);
+                }
+                EXPECT_EQ(play(c, nested, false, setAt), amongOthers);
+            }
+        }
+    }
+}
+
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbackTiming) {
     float a = 0, b = 0, c = 0;
     std::vector<std::string> events;
