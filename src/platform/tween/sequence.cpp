@@ -125,10 +125,7 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     // While the window holds, the children stay where they are and
     // linksAliveAt_ is the destruction count the step began with.
     for (std::uint32_t i = firstLive_, k = 0, end = windowEnd_; i < end; ++i, ++k) {
-        // As in Tween::SteadyStepWith, a start at 0 (no position is -0)
-        // needs no subtraction.
-        double local = at;
-        if (windowStarts_[k] != 0) local -= static_cast<double>(windowStarts_[k]);
+        const double local = MinusOffset(at, windowStarts_[k]);
         Tween& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
             // It leaves its steady range: the full walk from it on.

@@ -240,6 +240,15 @@ private:
         static void Apply(Tween& tween, float eased, int loop) { tween.Apply(eased, loop, true); }
     };
     void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
+    // `position - offset` for a timeline position (at least +0): an offset
+    // of 0, as most are in a steady step (no delay, the first loop, a
+    // sequence's first child), is not subtracted, since x - 0 is x for
+    // every x but -0. That shortens the chain of operations the rest of the
+    // step waits for.
+    static double MinusOffset(double position, double offset) {
+        if (offset != 0) position -= offset;
+        return position;
+    }
     void ApplyLoop(int loop, float fraction, bool callbacks);
     // Loop `loop` plays backwards (a yoyo's every second loop). Loops count
     // from 0, so the parity is the low bit.
@@ -415,13 +424,8 @@ void Tween::SteadyStepWith(Tween& t, double target) {
     t.position_ = target;
     // Short of the delay (by less than the rounding FindSteadyRange allows
     // for) the fraction is below 0, and 0 as GotoFull makes it; the
-    // comparison also turns -0 into 0. The offsets are 0 in most steps (no
-    // delay, the first loop: every child of a restarting sequence), and
-    // x - 0 is x (no step is at -0): skipping them shortens the chain of
-    // operations that the rest of the step waits for.
-    double local = target;
-    if (t.steadyDelay_ != 0) local -= t.steadyDelay_;
-    if (t.steadyLoopStart_ != 0) local -= t.steadyLoopStart_;
+    // comparison also turns -0 into 0.
+    const double local = MinusOffset(MinusOffset(target, t.steadyDelay_), t.steadyLoopStart_);
     float fraction = static_cast<float>(local / t.steadyDuration_);
     fraction = fraction > 0 ? fraction : 0.0f;
     Applier::Apply(t, t.SteadyEased<kEase>(t.steadyMirrored_ ? 1.0f - fraction : fraction), t.steadyLoop_);
