@@ -119,12 +119,38 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
         ApplyFull(t, loop, callbacks);
         return;
     }
+    if (!windowAppliesOnlyState_) {
+        StepWindow(t, firstLive_, 0);
+        return;
+    }
+    // Children whose steps only set engine state: none of them can start a
+    // walk of this sequence, move it or its children, or destroy an object,
+    // so there is nothing to look at after each (and the window stays as it
+    // is). The time is kept as the double it converts to exactly.
+    const double at = t;
+    const std::uint32_t count = windowEnd_ - firstLive_;
+    std::uint32_t k = 0;
+    for (; k < count; ++k) {
+        const double local = MinusOffset(at, windowStarts_[k]);
+        Tween& child = *windowTweens_[k];
+        if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_ && !child.hasOnUpdate_))
+            [[unlikely]] {
+            // The careful step goes on from this child.
+            StepWindow(static_cast<float>(at), firstLive_ + k, k);
+            return;
+        }
+        child.SteadyStep(local);
+    }
+    time_ = static_cast<float>(at);
+}
+
+void Sequence::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     const std::uint32_t gen = Generation();
     const double at = t;
     WalkScope walk(*this);
     // While the window holds, the children stay where they are and
     // linksAliveAt_ is the destruction count the step began with.
-    for (std::uint32_t i = firstLive_, k = 0, end = windowEnd_; i < end; ++i, ++k) {
+    for (const std::uint32_t end = windowEnd_; i < end; ++i, ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
         Tween& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
@@ -246,9 +272,11 @@ void Sequence::FindWindow(float t) {
     if (i < n && reached(children_[i])) return;  // a live child after a done one
     if (end - firstLive_ > kWindowSlots) return;  // too wide to keep
     const auto count = static_cast<std::uint32_t>(end - firstLive_);
+    windowAppliesOnlyState_ = true;
     for (std::uint32_t k = 0; k < count; ++k) {
         windowTweens_[k] = children_[firstLive_ + k].tween.get();
         windowStarts_[k] = children_[firstLive_ + k].start;
+        windowAppliesOnlyState_ = windowAppliesOnlyState_ && windowTweens_[k]->appliesOnlyState_;
     }
     // The step that ends the window reads the children's list first.
     SetSteadyChildren(windowTweens_, count, children_.data());

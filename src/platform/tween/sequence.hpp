@@ -42,7 +42,10 @@
 // forgets the window (a change of the children, of their done marks, a
 // rewind, a backward step, any full walk) sends the step on to the full
 // walk from that child on. So a frame in which no child starts or ends is
-// the children's steady steps and a few comparisons. The window's
+// the children's steady steps and a few comparisons. When every child of
+// the window tweens a transform or a rect (whose setters run no other
+// code) and none has an OnUpdate callback, the step looks at nothing after
+// each child either: nothing else can run while they step. The window's
 // children and their start times are kept in the sequence itself (up to
 // kWindowSlots of them; a wider window is not kept, and its frames take
 // the full walk), so that such a step reads them there, and the update's
@@ -117,6 +120,10 @@ private:
     bool WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i);
     // The walk's checks after it stepped children_[i] (`child`), then on.
     bool WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i, Tween& child);
+    // The steady frame's step of the window's children from children_[i]
+    // (the window's k-th) on, looking after each at what its step may have
+    // changed.
+    void StepWindow(float t, std::uint32_t i, std::uint32_t k);
     // After a forward walk to its end at t: finds the steady window.
     void FindWindow(float t);
     void ForgetWindow() {
@@ -142,6 +149,11 @@ private:
     float windowTo_ = -std::numeric_limits<float>::infinity();
     std::uint32_t windowEnd_ = 0;
     int lastLoop_ = 0;
+    // Every child of the window only sets engine state when it applies
+    // (Tween::appliesOnlyState_): while none of them has an OnUpdate
+    // callback, their steady steps run no other code, so nothing a walk
+    // looks at can change during them (see StepWindow).
+    bool windowAppliesOnlyState_ = false;
     // Object::DestructionCount when every child was last found alive or
     // dead: while it stays the same, the children a forward step skips
     // need no look at their links.

@@ -1,5 +1,7 @@
 #include "platform/tween/shortcuts.hpp"
 
+#include <type_traits>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/canvas.hpp"
@@ -20,6 +22,8 @@ ValueTweenPtr<T> Shortcut(C& target, Get get, Set set, const T& endValue, float 
                                                  std::in_place_type<decltype(setter)>);
     tween->SetTarget(raw);
     TweenAccess::SetGuard(*tween, raw);
+    // A transform's (and a rect's) setters only change its pose and layout.
+    if constexpr (std::is_base_of_v<Transform, C>) TweenAccess::SetAppliesOnlyState(*tween);
     Tweens::Add(tween);
     return tween;
 }

@@ -306,6 +306,10 @@ private:
     // full step of a tween without one (most inside sequences) looks at
     // none of the extras' callbacks.
     bool hasStepCallbacks_ = false;
+    // Apply only sets state of the engine's own objects (a shortcut of a
+    // transform's or a rect's property): it runs no code that could reach a
+    // tween, destroy an object or change anything else a walk looks at.
+    bool appliesOnlyState_ = false;
     int callbackDepth_ = 0;
     std::unique_ptr<Extras> extras_;
 
@@ -475,6 +479,10 @@ using TweenPtr = std::shared_ptr<Tween>;
 // Engine use: lets the shortcuts guard a tween with its target component.
 struct TweenAccess {
     static void SetGuard(Tween& tween, Object* target);
+    // The tween's Apply only sets state of engine objects (see
+    // Tween::appliesOnlyState_): a sequence's steady frame then steps it
+    // without looking again at what only other code could change.
+    static void SetAppliesOnlyState(Tween& tween) { tween.appliesOnlyState_ = true; }
 };
 
 // The running tweens. Tweens::Update runs once a frame in the frame
