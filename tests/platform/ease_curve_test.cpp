@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/serialization/reflection.hpp"
@@ -99,6 +101,43 @@ TEST(AnimationCurveTest, KeysOutOfOrderEvaluateAsTheSortedCurve) {
     two.keys = {Keyframe(1, 4), Keyframe(0, 2)};
     EXPECT_FLOAT_EQ(two.Evaluate(0.0f), 2.0f);
     EXPECT_FLOAT_EQ(two.Evaluate(1.0f), 4.0f);
+}
+
+// The smooth step over 0..1 has a short form of its own (the tweens' steady
+// frames evaluate it so); only that curve is taken for it, and the short
+// form gives the very bits of the full one, down to the tiny and the
+// subnormal times whose square rounds to 0.
+TEST(AnimationCurveTest, OnlyTheUnitSmoothStepTakesItsShortFormWhichGivesTheSameBits) {
+    struct Case {
+        const char* name;
+        AnimationCurve curve;
+        bool unit;
+    } cases[] = {
+        {"the smooth step", AnimationCurve::EaseInOut(0, 0, 1, 1), true},
+        {"its keys listed the other way", AnimationCurve({Keyframe(1, 1), Keyframe(0, 0)}), true},
+        {"a slope at its start", AnimationCurve({Keyframe(0, 0, 0, 0.001f), Keyframe(1, 1)}), false},
+        {"a slope at its end", AnimationCurve({Keyframe(0, 0), Keyframe(1, 1, 0.001f, 0)}), false},
+        {"starting at -0", AnimationCurve::EaseInOut(0, -0.0f, 1, 1), false},
+        {"ending at 2", AnimationCurve::EaseInOut(0, 0, 1, 2), false},
+        {"two seconds long", AnimationCurve::EaseInOut(0, 0, 2, 1), false},
+        {"a third key", AnimationCurve({Keyframe(0, 0), Keyframe(0.5f, 0.5f), Keyframe(1, 1)}), false},
+        {"one key", AnimationCurve({Keyframe(0, 0)}), false},
+        {"no key", AnimationCurve(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.curve.IsUnitEaseInOut(), c.unit) << c.name;
+
+    const AnimationCurve smooth = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    auto sameBits = [&](float t) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(AnimationCurve::EvaluateUnitEaseInOut(t)),
+                  std::bit_cast<std::uint32_t>(smooth.EvaluateSorted(t)))
+            << "at " << t;
+    };
+    // Every 4096th float from 0 to just past 1, and their negatives.
+    for (std::uint32_t bits = 0; bits <= std::bit_cast<std::uint32_t>(1.0f) + 8; bits += 4096) {
+        sameBits(std::bit_cast<float>(bits));
+        sameBits(-std::bit_cast<float>(bits));
+    }
+    for (float t : {1e-45f, 1e-30f, 3e-23f, 4e-23f, 1e-20f, 0.5f, 0.99999994f, 1.0f, 2.0f}) sameBits(t);
 }
 
 TEST(AnimationCurveTest, AddKeyKeepsTimeOrder) {

@@ -493,6 +493,30 @@ TEST_F(TweenTest, ACurveReplacedDuringThePlayEasesByTheNewKeys) {
     EXPECT_NEAR(value, 5, 1e-4);
 }
 
+// The smooth step over 0..1 eases by a short form of its own; a curve put
+// in its place during the play, or put in place of another, eases the very
+// next frame by its own keys.
+TEST_F(TweenTest, TheSmoothStepCurveAndTheCurvesSetInItsPlaceEaseByTheirKeys) {
+    const AnimationCurve smooth = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    const AnimationCurve sloped({Keyframe(0, 0, 0, 0.001f), Keyframe(1, 1)});
+    const AnimationCurve higher = AnimationCurve::EaseInOut(0, 0, 1, 2);
+    auto t = FloatTween(10, 1.0f);
+    t->SetEase(smooth).SetLoops(-1, LoopType::Yoyo);
+    struct Step {
+        const AnimationCurve* curve;
+        float progress;  // after the frame
+    } steps[] = {{&smooth, 0.1f}, {&smooth, 0.2f}, {&sloped, 0.3f}, {&smooth, 0.4f},
+                 {&higher, 0.5f}, {&smooth, 0.6f}, {&smooth, 0.7f}};
+    for (const Step& step : steps) {
+        t->SetEase(*step.curve);
+        StepFrames(1, 0.1f);
+        EXPECT_FLOAT_EQ(value, 10 * step.curve->Evaluate(step.progress)) << step.progress;
+    }
+    // The backward loop of the yoyo: 1.2 s is 0.8 of the way back.
+    StepFrames(5, 0.1f);
+    EXPECT_NEAR(value, 10 * smooth.Evaluate(0.8f), 1e-5);
+}
+
 TEST_F(TweenTest, ACustomCurveWithKeysOutOfOrderEasesAsTheSortedCurve) {
     AnimationCurve curve;
     curve.keys = {Keyframe(1, 1), Keyframe(0, 0), Keyframe(0.25f, 0.75f)};

@@ -1,6 +1,7 @@
 #include "platform/tween/animation_curve.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -32,6 +33,14 @@ bool KeyBefore(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 }  // namespace
 
 void AnimationCurve::SortKeys() { std::stable_sort(keys.begin(), keys.end(), KeyBefore); }
+
+bool AnimationCurve::IsUnitEaseInOut() const {
+    if (keys.size() != 2) return false;
+    const Keyframe& a = keys[0];
+    const Keyframe& b = keys[1];
+    return a.time == 0.0f && a.value == 0.0f && !std::signbit(a.value) && a.outTangent == 0.0f && b.time == 1.0f &&
+           b.value == 1.0f && b.inTangent == 0.0f;
+}
 
 float AnimationCurve::Evaluate(float time) const {
     if (!std::is_sorted(keys.begin(), keys.end(), KeyBefore)) {

@@ -47,6 +47,25 @@ public:
     float EvaluateSorted(float time) const;
     // EvaluateSorted over `count` keys in time order from `keys`.
     static float EvaluateSortedKeys(const Keyframe* keys, std::size_t count, float time);
+    // The curve is EaseInOut(0, 0, 1, 1), the smooth step over 0..1 (keys
+    // in time order): two keys, (0, +0) and (1, 1), with flat tangents.
+    bool IsUnitEaseInOut() const;
+    // EvaluateSorted of such a curve, with the same float operations.
+    static float EvaluateUnitEaseInOut(float time) {
+        // Outside the keys: their values. Between them the segment is one
+        // long and starts at 0, so t is `time` itself, and of the four
+        // Hermite terms three are products with a zero (the first value and
+        // both tangents): each is +-0, and adding +-0 to a sum that is not
+        // 0 leaves it as it is. So the value is h01 = -2t^3 + 3t^2 when that
+        // is not 0; and when it is 0 (t^2 rounds to 0) it is +0, as are then
+        // the sums of the full form. The same float steps as there, in the
+        // same order, give the same bits.
+        if (time <= 0.0f) return 0.0f;
+        if (time >= 1.0f) return 1.0f;
+        const float t2 = time * time;
+        const float t3 = t2 * time;
+        return -2 * t3 + 3 * t2;
+    }
     // Puts the keys in time order (keys of equal times keep theirs).
     void SortKeys();
     int AddKey(const Keyframe& key);

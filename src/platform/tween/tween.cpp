@@ -431,7 +431,9 @@ Tween::SteadyEase Tween::SteadyEaseNow() const {
         case Ease::Linear:
             return SteadyEase::Linear;
         case Ease::Custom:
-            return extras_ && extras_->curve ? SteadyEase::Curve : SteadyEase::Linear;
+            if (!extras_ || !extras_->curve) return SteadyEase::Linear;
+            // The common smooth step is evaluated inline, without its keys.
+            return extras_->curve->IsUnitEaseInOut() ? SteadyEase::UnitEaseInOutCurve : SteadyEase::Curve;
         case Ease::InQuad:
             return SteadyEase::InQuad;
         case Ease::Unset:

@@ -223,7 +223,16 @@ private:
     // The forward step inside the steady range: the chosen steady step.
     void SteadyStep(double target) { steadyStep_(*this, target); }
     // The steady steps, by the kind of ease (see ChooseSteadyStep).
-    enum class SteadyEase : std::uint8_t { Linear, InQuad, OutQuad, InBack, OutBack, Curve, Formula };
+    enum class SteadyEase : std::uint8_t {
+        Linear,
+        InQuad,
+        OutQuad,
+        InBack,
+        OutBack,
+        UnitEaseInOutCurve,
+        Curve,
+        Formula
+    };
     SteadyEase SteadyEaseNow() const;
     // The ease changed: the steady step is chosen again.
     void SteadyEaseChanged();
@@ -411,6 +420,9 @@ inline float Tween::SteadyEased(float t) const {
         return EvaluateInlineEase<Ease::InBack>(t, overshoot_);
     } else if constexpr (kEase == SteadyEase::OutBack) {
         return EvaluateInlineEase<Ease::OutBack>(t, overshoot_);
+    } else if constexpr (kEase == SteadyEase::UnitEaseInOutCurve) {
+        // The curve is the smooth step over 0..1 (see SteadyEaseNow).
+        return AnimationCurve::EvaluateUnitEaseInOut(t);
     } else if constexpr (kEase == SteadyEase::Curve) {
         // Chosen only with the curve set; sorted when it was set (SetEase).
         return AnimationCurve::EvaluateSortedKeys(steadyKeys_, steadyKeyCount_, t);
@@ -449,6 +461,8 @@ Tween::SteadyStepFn Tween::SteadyStepThrough(SteadyStepFn otherwise) const {
             return &SteadyStepWith<Applier, SteadyEase::InBack>;
         case SteadyEase::OutBack:
             return &SteadyStepWith<Applier, SteadyEase::OutBack>;
+        case SteadyEase::UnitEaseInOutCurve:
+            return &SteadyStepWith<Applier, SteadyEase::UnitEaseInOutCurve>;
         case SteadyEase::Curve:
             return &SteadyStepWith<Applier, SteadyEase::Curve>;
         case SteadyEase::Formula:
@@ -507,7 +521,8 @@ struct TweenAccess {
 // ease.hpp inline, without the virtual Apply; a shortcut's, and that of a
 // tween made with a lambda setter, calls the setter in place).
 // The frame's deltas are converted to double once for all tweens; a
-// custom curve is sorted once when it is set, not checked each frame. The
+// custom curve is sorted once when it is set, not checked each frame, and
+// the common smooth step over 0..1 is evaluated inline, as a formula. The
 // walk asks for each tween's memory a few tweens ahead, and for that of
 // the children a sequence's steady frame steps.
 class Tweens {
