@@ -423,6 +423,7 @@ void Tween::FindSteadyKeys() {
     const bool curve = SteadyEaseNow() == SteadyEase::Curve;
     steadyKeys_ = curve ? extras_->curve->keys.data() : nullptr;
     steadyKeyCount_ = curve ? static_cast<std::uint32_t>(extras_->curve->keys.size()) : 0;
+    FindSteadyElsewhere();
 }
 
 Tween::SteadyEase Tween::SteadyEaseNow() const {
@@ -530,12 +531,14 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
         if (at < prefetchUntil) {
             PrefetchLines(at[kPrefetchAhead].get(), kPrefetchLines);
             const Tween& soon = *at[kPrefetchChildrenAhead];
-            for (std::uint32_t i = 0; i < soon.steadyChildCount_; ++i)
-                PrefetchLines(&soon.steadyChildren_[i]->parent_, kPrefetchChildLines);
-            if (soon.steadyRecords_ != nullptr) PrefetchLines(soon.steadyRecords_, kPrefetchRecordLines);
-            if (soon.steadyKeyCount_ != 0) {
-                __builtin_prefetch(soon.steadyKeys_);
-                __builtin_prefetch(soon.steadyKeys_ + (soon.steadyKeyCount_ - 1));
+            if (soon.steadyElsewhere_) {
+                for (std::uint32_t i = 0; i < soon.steadyChildCount_; ++i)
+                    PrefetchLines(&soon.steadyChildren_[i]->parent_, kPrefetchChildLines);
+                if (soon.steadyRecords_ != nullptr) PrefetchLines(soon.steadyRecords_, kPrefetchRecordLines);
+                if (soon.steadyKeyCount_ != 0) {
+                    __builtin_prefetch(soon.steadyKeys_);
+                    __builtin_prefetch(soon.steadyKeys_ + (soon.steadyKeyCount_ - 1));
+                }
             }
         }
         Tween* tween = at->get();

@@ -177,6 +177,7 @@ protected:
         steadyChildren_ = children;
         steadyChildCount_ = count;
         steadyRecords_ = records;
+        FindSteadyElsewhere();
     }
     bool WasStartupDone() const { return startupDone_; }
     std::uint32_t Generation() const { return generation_; }
@@ -240,6 +241,10 @@ private:
     // for the other eases). Found whenever the step is chosen, so that
     // they are the curve's own while it is the step.
     void FindSteadyKeys();
+    // The steady step reads memory elsewhere (see steadyElsewhere_).
+    void FindSteadyElsewhere() {
+        steadyElsewhere_ = steadyChildCount_ != 0 || steadyRecords_ != nullptr || steadyKeyCount_ != 0;
+    }
     template <SteadyEase kEase>
     float SteadyEased(float t) const;
     template <class Applier, SteadyEase kEase>
@@ -319,6 +324,11 @@ private:
     // transform's or a rect's property): it runs no code that could reach a
     // tween, destroy an object or change anything else a walk looks at.
     bool appliesOnlyState_ = false;
+    // The steady step reads children, records or keys elsewhere (the last
+    // of the steady frame's members), which the update's walk asks for
+    // ahead of time; most tweens read none, and the walk then looks at
+    // nothing more. Here, where it takes no room of the steady frame's.
+    bool steadyElsewhere_ = false;
     int callbackDepth_ = 0;
     std::unique_ptr<Extras> extras_;
 
