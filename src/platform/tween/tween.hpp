@@ -180,6 +180,8 @@ protected:
         FindSteadyElsewhere();
     }
     bool WasStartupDone() const { return startupDone_; }
+    // The loop of the steady range last found (-1 before the first).
+    int SteadyLoop() const { return steadyLoop_; }
     std::uint32_t Generation() const { return generation_; }
     // The length of the tween's own timeline: delay plus every loop (one
     // loop for endless ones, as inside a sequence).

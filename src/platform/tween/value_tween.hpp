@@ -29,7 +29,7 @@ public:
     using Setter = std::function<void(const T&)>;
 
     ValueTween(Getter getter, Setter setter, T endValue, float duration)
-        : Tween(duration), end_(endValue), setter_(std::move(setter)), getter_(std::move(getter)) {}
+        : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
     // Tweens through `set`, a function object called with the value (not
     // a std::function): the steady step calls it in place, not through the
     // setter's std::function, which holds it.
@@ -46,17 +46,20 @@ public:
             start_ = getter_();
             hasStart_ = true;
         }
+        FindSteadyValues(SteadyLoop());
         return *this;
     }
     ValueTween& ChangeStartValue(T startValue) {
         start_ = startValue;
         hasStart_ = true;
+        FindSteadyValues(SteadyLoop());
         return *this;
     }
     ValueTween& ChangeValues(T startValue, T endValue) {
         start_ = startValue;
         end_ = endValue;
         hasStart_ = true;
+        FindSteadyValues(SteadyLoop());
         return *this;
     }
     ValueTween& SetShortestAngles(bool shortest) {
@@ -100,12 +103,13 @@ protected:
 
     // The steady step made for this tween: without the virtual Apply, the
     // setter check and the loop type's test (the setter never changes, the
-    // loop type and the ease not while the steady range holds).
+    // loop type and the ease not while the steady range holds), from the
+    // values of the range's loop found with it.
     SteadyStepFn ChooseSteadyStep(int loop) override {
+        FindSteadyValues(loop);
         if (!setter_) return SteadyStepThrough<NoSetter>();
-        const bool incremental = Incremental(loop);
-        const SteadyStepFn general = incremental ? SteadyStepThrough<SetIncremental>() : SteadyStepThrough<Set>();
-        return chooseInPlace_ != nullptr ? chooseInPlace_(*this, incremental, general) : general;
+        const SteadyStepFn general = SteadyStepThrough<Set>();
+        return chooseInPlace_ != nullptr ? chooseInPlace_(*this, general) : general;
     }
 
 private:
@@ -125,17 +129,31 @@ private:
         }
         return from + (to - from) * eased;
     }
-    // Apply's steps for the steady step (Tween::SteadyStepThrough).
-    struct Set {
-        static void Apply(Tween& tween, float eased, int loop) {
-            auto& self = static_cast<ValueTween&>(tween);
-            self.setter_(self.template ValueAt<false>(eased, loop));
+    // ValueAt for the loop of the steady range, from the values found with
+    // its step (FindSteadyValues): the same operations on the same values,
+    // less those that give the same in every step of the loop.
+    T SteadyValueAt(float eased) const { return steadyFrom_ + steadyChange_ * eased; }
+    // The start of loop `loop` and the change over it, as ValueAt computes
+    // them; found again with every choice of the steady step (so for the
+    // loop of the range, and the loop type and values of its start) and
+    // whenever the start or end value changes.
+    void FindSteadyValues(int loop) {
+        T from = start_;
+        T to = end_;
+        if (Incremental(loop)) {
+            T step = (end_ - start_) * static_cast<float>(loop);
+            from = from + step;
+            to = to + step;
         }
-    };
-    struct SetIncremental {
-        static void Apply(Tween& tween, float eased, int loop) {
+        steadyFrom_ = from;
+        steadyChange_ = to - from;
+    }
+    // Apply's steps for the steady step (Tween::SteadyStepThrough), in the
+    // loop of the steady range.
+    struct Set {
+        static void Apply(Tween& tween, float eased, int) {
             auto& self = static_cast<ValueTween&>(tween);
-            self.setter_(self.template ValueAt<true>(eased, loop));
+            self.setter_(self.SteadyValueAt(eased));
         }
     };
     struct NoSetter {
@@ -145,17 +163,16 @@ private:
     // `set`): the object is called in place. Made for the inline eases and
     // the curve; the eases of the formula call, slow anyway, use the
     // general step (`general`).
-    template <class SetOf, bool kIncremental>
+    template <class SetOf>
     struct SetInPlace {
-        static void Apply(Tween& tween, float eased, int loop) {
+        static void Apply(Tween& tween, float eased, int) {
             auto& self = static_cast<ValueTween&>(tween);
-            (*static_cast<SetOf*>(self.inPlaceSetter_))(self.template ValueAt<kIncremental>(eased, loop));
+            (*static_cast<SetOf*>(self.inPlaceSetter_))(self.SteadyValueAt(eased));
         }
     };
     template <class SetOf>
-    static SteadyStepFn ChooseInPlace(const ValueTween& self, bool incremental, SteadyStepFn general) {
-        if (incremental) return self.template SteadyStepThrough<SetInPlace<SetOf, true>, false>(general);
-        return self.template SteadyStepThrough<SetInPlace<SetOf, false>, false>(general);
+    static SteadyStepFn ChooseInPlace(const ValueTween& self, SteadyStepFn general) {
+        return self.template SteadyStepThrough<SetInPlace<SetOf>, false>(general);
     }
 
     static float Wrap180(float degrees) {
@@ -165,14 +182,17 @@ private:
         return d;
     }
 
-    // What a frame reads, right after the tween's own frame state. The
-    // function object in setter_ that SetInPlace calls, if any.
+    // What a frame reads, right after the tween's own frame state: the
+    // function object in setter_ that SetInPlace calls, if any, the values
+    // of the steady range's loop, and the setter.
     void* inPlaceSetter_ = nullptr;
+    T steadyFrom_{};
+    T steadyChange_{};
+    Setter setter_;
     T start_{};
     T end_{};
-    Setter setter_;
     Getter getter_;
-    SteadyStepFn (*chooseInPlace_)(const ValueTween&, bool incremental, SteadyStepFn general) = nullptr;
+    SteadyStepFn (*chooseInPlace_)(const ValueTween&, SteadyStepFn general) = nullptr;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
 };
