@@ -257,10 +257,9 @@ private:
     };
     void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
     // `position - offset` for a timeline position (at least +0): an offset
-    // of 0, as most are in a steady step (no delay, the first loop, a
-    // sequence's first child), is not subtracted, since x - 0 is x for
-    // every x but -0. That shortens the chain of operations the rest of the
-    // step waits for.
+    // of 0, as that of a sequence's first children is, is not subtracted,
+    // since x - 0 is x for every x but -0. That shortens the chain of
+    // operations the rest of the step waits for.
     static double MinusOffset(double position, double offset) {
         if (offset != 0) position -= offset;
         return position;
@@ -452,8 +451,10 @@ void Tween::SteadyStepWith(Tween& t, double target) {
     t.position_ = target;
     // Short of the delay (by less than the rounding FindSteadyRange allows
     // for) the fraction is below 0, and 0 as GotoFull makes it; the
-    // comparison also turns -0 into 0.
-    const double local = MinusOffset(MinusOffset(target, t.steadyDelay_), t.steadyLoopStart_);
+    // comparison also turns -0 into 0. The offsets are subtracted even when
+    // they are 0 (no delay, the first loop), which leaves the position as
+    // it is (it is never -0): a test for 0 costs more than the subtraction.
+    const double local = (target - t.steadyDelay_) - t.steadyLoopStart_;
     float fraction = static_cast<float>(local / t.steadyDuration_);
     fraction = fraction > 0 ? fraction : 0.0f;
     Applier::Apply(t, t.SteadyEased<kEase>(t.steadyMirrored_ ? 1.0f - fraction : fraction), t.steadyLoop_);
