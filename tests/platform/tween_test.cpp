@@ -367,6 +367,52 @@ TEST_F(TweenTest, TweensMadeDuringAnUpdateStartWithTheNextOne) {
     EXPECT_FLOAT_EQ(made.back(), 0.25f);
 }
 
+// The same among more tweens than the update asks for ahead of time: from
+// a callback early in the walk, in the middle, or among the last tweens,
+// the tweens after it still run in that update, each once, and the ones it
+// made start with the next update.
+TEST_F(TweenTest, TweensMadeDuringALongUpdateStartWithTheNextOneWhereverTheCallbackIs) {
+    constexpr int kRunning = 40;
+    for (int caller : {0, 5, 20, kRunning - 3, kRunning - 1}) {
+        SCOPED_TRACE("callback on tween " + std::to_string(caller));
+        std::vector<float> values(kRunning, 0.0f);
+        std::vector<int> sets(kRunning, 0);
+        std::vector<float> made(300, 0.0f);
+        for (int i = 0; i < kRunning; ++i) {
+            float* v = &values[static_cast<std::size_t>(i)];
+            int* n = &sets[static_cast<std::size_t>(i)];
+            auto t = TweenTo<float>([v] { return *v; },
+                                    [v, n](const float& x) {
+                                        *v = x;
+                                        ++*n;
+                                    },
+                                    1, 1);
+            t->SetEase(Ease::Linear);
+            if (i != caller) continue;
+            t->OnUpdate([&made, once = false]() mutable {
+                if (std::exchange(once, true)) return;
+                for (float& m : made) {
+                    float* target = &m;
+                    TweenTo<float>([target] { return *target; }, [target](const float& x) { *target = x; }, 1, 1)
+                        ->SetEase(Ease::Linear);
+                }
+            });
+        }
+        StepFrames(1, 0.25f);
+        for (int i = 0; i < kRunning; ++i) {
+            EXPECT_FLOAT_EQ(values[static_cast<std::size_t>(i)], 0.25f) << i;
+            EXPECT_EQ(sets[static_cast<std::size_t>(i)], 1) << i;
+        }
+        EXPECT_FLOAT_EQ(made.front(), 0.0f);
+        EXPECT_FLOAT_EQ(made.back(), 0.0f);
+        StepFrames(1, 0.25f);
+        EXPECT_FLOAT_EQ(values.back(), 0.5f);
+        EXPECT_FLOAT_EQ(made.front(), 0.25f);
+        EXPECT_FLOAT_EQ(made.back(), 0.25f);
+        Tweens::KillAll();
+    }
+}
+
 // A plain frame reads no callback, id, target or curve of a tween that has
 // none: setting one later, also from a callback during a frame, or dropping
 // it, takes effect from the next frame on.

@@ -512,23 +512,20 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
     const TweenPtr* base = s.running.data();
     const TweenPtr* at = base;
     const TweenPtr* end = base + s.running.size();
-    // The tweens lie apart in memory: the walk asks for a later one ahead
-    // of time, up to this one.
-    auto prefetchEnd = [&] { return end - std::min<std::ptrdiff_t>(end - base, kPrefetchAhead); };
-    const TweenPtr* prefetchUntil = prefetchEnd();
     std::uint64_t seen = s.changes;
-    for (; at < end; ++at) {
-        if (s.changes != seen) [[unlikely]] {
-            seen = s.changes;
-            const TweenPtr* moved = s.running.data();
-            const std::size_t count = std::min(static_cast<std::size_t>(end - base), s.running.size());
-            at = moved + (at - base);
-            end = moved + count;
-            base = moved;
-            prefetchUntil = prefetchEnd();
-            if (at >= end) break;
-        }
-        if (at < prefetchUntil) {
+    auto step = [&](Tween* tween) {
+        if (tween->IsNested()) return;
+        double dt = tween->FrameStep(deltas);
+        if constexpr (kClampSteps) dt = 0 > dt ? 0.0 : dt;
+        tween->AdvanceBy(dt);
+    };
+    for (;;) {
+        // The tweens lie apart in memory: the walk asks for a later one
+        // ahead of time as far as there is one, then steps the last ones
+        // (two loops, so that a step tests nothing more). Either stops at a
+        // change of the vector.
+        const TweenPtr* prefetchUntil = end - std::min<std::ptrdiff_t>(end - at, kPrefetchAhead);
+        for (; at < prefetchUntil && s.changes == seen; ++at) {
             PrefetchLines(at[kPrefetchAhead].get(), kPrefetchLines);
             const Tween& soon = *at[kPrefetchChildrenAhead];
             if (soon.steadyElsewhere_) {
@@ -540,12 +537,19 @@ void Tweens::Walk(const Tween::FrameDeltas& deltas) {
                     __builtin_prefetch(soon.steadyKeys_ + (soon.steadyKeyCount_ - 1));
                 }
             }
+            step(at->get());
         }
-        Tween* tween = at->get();
-        if (tween->IsNested()) continue;
-        double dt = tween->FrameStep(deltas);
-        if constexpr (kClampSteps) dt = 0 > dt ? 0.0 : dt;
-        tween->AdvanceBy(dt);
+        if (at == prefetchUntil)
+            for (; at < end && s.changes == seen; ++at) step(at->get());
+        if (at >= end) return;
+        // A step changed the vector: its place and size again.
+        seen = s.changes;
+        const auto index = static_cast<std::size_t>(at - base);
+        const std::size_t count = std::min(static_cast<std::size_t>(end - base), s.running.size());
+        if (index >= count) return;
+        base = s.running.data();
+        at = base + index;
+        end = base + count;
     }
 }
 
