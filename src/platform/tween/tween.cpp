@@ -407,8 +407,8 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyDelay_ = delay;
     steadyLoopStart_ = static_cast<double>(loop) * d;
     steadyDuration_ = d;
+    // The curve's keys stay as they were found with the ease.
     steadyStep_ = ChooseSteadyStep(loop);
-    FindSteadyKeys();
 }
 
 void Tween::SteadyEaseChanged() {

@@ -240,8 +240,9 @@ private:
     // The ease changed: the steady step is chosen again.
     void SteadyEaseChanged();
     // The custom ease's keys, for the steady step of the Curve ease (none
-    // for the other eases). Found whenever the step is chosen, so that
-    // they are the curve's own while it is the step.
+    // for the other eases). Found whenever the ease is set (the only time
+    // the tween's curve changes), so that they are the curve's own whenever
+    // its step is chosen.
     void FindSteadyKeys();
     // The steady step reads memory elsewhere (see steadyElsewhere_).
     void FindSteadyElsewhere() {
@@ -363,7 +364,7 @@ private:
     // steps in turn (a sequence's steady window; valid while the sequence
     // keeps its window, and cleared when it forgets it), and the keys of
     // the custom ease's curve, which the step evaluates from here (found
-    // with the step: see FindSteadyKeys). With them, what the step that
+    // with the ease: see FindSteadyKeys). With them, what the step that
     // ends the window reads first, so that it does not wait for it either
     // (a sequence's list of its children, set and cleared with the window).
     Tween* const* steadyChildren_ = nullptr;
