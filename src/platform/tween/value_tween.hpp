@@ -108,8 +108,9 @@ protected:
     SteadyStepFn ChooseSteadyStep(int loop) override {
         FindSteadyValues(loop);
         if (!setter_) return SteadyStepThrough<NoSetter>();
-        const SteadyStepFn general = SteadyStepThrough<Set>();
-        return chooseInPlace_ != nullptr ? chooseInPlace_(*this, general) : general;
+        if (chooseInPlace_ != nullptr)
+            if (SteadyStepFn inPlace = chooseInPlace_(*this)) return inPlace;
+        return SteadyStepThrough<Set>();
     }
 
 private:
@@ -161,8 +162,8 @@ private:
     };
     // The steps of a tween through a function object (the constructor of
     // `set`): the object is called in place. Made for the inline eases and
-    // the curve; the eases of the formula call, slow anyway, use the
-    // general step (`general`).
+    // the curves; for the eases of the formula call, slow anyway, there is
+    // none (null), and the general step is chosen.
     template <class SetOf>
     struct SetInPlace {
         static void Apply(Tween& tween, float eased, int) {
@@ -171,8 +172,8 @@ private:
         }
     };
     template <class SetOf>
-    static SteadyStepFn ChooseInPlace(const ValueTween& self, SteadyStepFn general) {
-        return self.template SteadyStepThrough<SetInPlace<SetOf>, false>(general);
+    static SteadyStepFn ChooseInPlace(const ValueTween& self) {
+        return self.template SteadyStepThrough<SetInPlace<SetOf>, false>();
     }
 
     static float Wrap180(float degrees) {
@@ -192,7 +193,7 @@ private:
     T start_{};
     T end_{};
     Getter getter_;
-    SteadyStepFn (*chooseInPlace_)(const ValueTween&, SteadyStepFn general) = nullptr;
+    SteadyStepFn (*chooseInPlace_)(const ValueTween&) = nullptr;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
 };
