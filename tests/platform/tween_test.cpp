@@ -1024,64 +1024,60 @@ TEST_F(SequenceTest, AChangeMadeInsideASteadyFrameReachesTheChildrenAfterIt) {
 // runs from the next frame on, and what it changes reaches the child after
 // it in that frame, as with any child.
 TEST_F(SequenceTest, AnOnUpdateSetDuringThePlayOnATransformTweenInASequenceRunsAndItsChangeReachesTheNext) {
-    enum class Change { None, DestroyBsObject, KillTheSequence, DelayB };
+    struct Pair {
+        GameObject* a;
+        GameObject* b;  // null once destroyed
+        SequencePtr sequence;
+        TweenPtr tb;
+    };
     struct Case {
         const char* name;
-        Change change;
+        void (*change)(Pair&);
         float b;       // b's scale right after the second frame with the callback (0.5 s)
         bool bActive;  // and after it
+        bool sequenceKilled;
     };
     const Case cases[] = {
-        {"nothing changed", Change::None, 1.5f, true},
-        {"b's object destroyed", Change::DestroyBsObject, 0, false},
-        {"the sequence killed", Change::KillTheSequence, 1.4f, false},
-        {"b given a delay", Change::DelayB, 1.3f, true},  // b's next step counts the new delay
+        {"nothing changed", [](Pair&) {}, 1.5f, true, false},
+        {"b's object destroyed",
+         [](Pair& p) {
+             DestroyImmediate(p.b);
+             p.b = nullptr;
+         },
+         0, false, false},
+        {"the sequence killed", [](Pair& p) { p.sequence->Kill(); }, 1.4f, false, true},
+        // b's next step counts the new delay
+        {"b given a delay", [](Pair& p) { p.tb->SetDelay(0.2f); }, 1.3f, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* ga = GameObject::Create("A");
-        GameObject* gb = GameObject::Create("B");
-        auto s = NewSequence();
-        auto ta = TweenLocalScale(*ga->transform(), 2.0f, 1.0f);
-        auto tb = TweenLocalScale(*gb->transform(), 2.0f, 1.0f);
+        Pair p{GameObject::Create("A"), GameObject::Create("B"), NewSequence(), nullptr};
+        auto ta = TweenLocalScale(*p.a->transform(), 2.0f, 1.0f);
+        p.tb = TweenLocalScale(*p.b->transform(), 2.0f, 1.0f);
         ta->SetEase(Ease::Linear);
-        tb->SetEase(Ease::Linear);
-        s->Append(ta).Join(tb);
+        p.tb->SetEase(Ease::Linear);
+        p.sequence->Append(ta).Join(p.tb);
         StepFrames(3, 0.1f);  // steady frames
         int updates = 0;
         ta->OnUpdate([&] {
-            if (++updates != 2) return;
-            switch (c.change) {
-                case Change::None:
-                    break;
-                case Change::DestroyBsObject:
-                    DestroyImmediate(gb);
-                    break;
-                case Change::KillTheSequence:
-                    s->Kill();
-                    break;
-                case Change::DelayB:
-                    tb->SetDelay(0.2f);
-                    break;
-            }
+            if (++updates == 2) c.change(p);
         });
         StepFrames(2, 0.1f);
         EXPECT_EQ(updates, 2);
-        EXPECT_NEAR(ga->transform()->localScale().x, 1.5f, 1e-4);
-        if (c.change != Change::DestroyBsObject) {
-            EXPECT_NEAR(gb->transform()->localScale().x, c.b, 1e-4);
+        EXPECT_NEAR(p.a->transform()->localScale().x, 1.5f, 1e-4);
+        if (p.b != nullptr) {
+            EXPECT_NEAR(p.b->transform()->localScale().x, c.b, 1e-4);
         }
-        EXPECT_EQ(tb->IsActive(), c.bActive);
+        EXPECT_EQ(p.tb->IsActive(), c.bActive);
         StepFrames(2, 0.1f);
-        const bool killed = c.change == Change::KillTheSequence;
-        EXPECT_EQ(updates, killed ? 2 : 4);
-        EXPECT_NEAR(ga->transform()->localScale().x, killed ? 1.5f : 1.7f, 1e-4);
-        if (c.change != Change::DestroyBsObject) {
-            EXPECT_NEAR(gb->transform()->localScale().x, c.bActive ? c.b + 0.2f : c.b, 1e-4);
+        EXPECT_EQ(updates, c.sequenceKilled ? 2 : 4);
+        EXPECT_NEAR(p.a->transform()->localScale().x, c.sequenceKilled ? 1.5f : 1.7f, 1e-4);
+        if (p.b != nullptr) {
+            EXPECT_NEAR(p.b->transform()->localScale().x, c.bActive ? c.b + 0.2f : c.b, 1e-4);
         }
-        s->Kill();
-        DestroyImmediate(ga);
-        if (c.change != Change::DestroyBsObject) DestroyImmediate(gb);
+        p.sequence->Kill();
+        DestroyImmediate(p.a);
+        if (p.b != nullptr) DestroyImmediate(p.b);
     }
 }
 
