@@ -108,6 +108,7 @@ inline glm::quat EulerToQuaternion(const glm::vec3& degrees) {
     // summed in the order of the full product, so the results are the
     // same. Where every term of a component is zero the product gives +0;
     // adding 0 gives that here too.
+    //
     // The turn about Z first: most rotations are about it alone, and then
     // little else is live across its sine and cosine.
     float sx, cx, sy, cy, sz, cz;

@@ -94,11 +94,7 @@ protected:
     }
 
     void Apply(float eased, int loop, bool) override {
-        if (!setter_) return;
-        if (Incremental(loop))
-            setter_(ValueAt<true>(eased, loop));
-        else
-            setter_(ValueAt<false>(eased, loop));
+        if (setter_) setter_(ValueAt(eased, loop));
     }
 
     // The steady step made for this tween: without the virtual Apply, the
@@ -116,18 +112,16 @@ protected:
 private:
     // The loop continues from where the last one ended.
     bool Incremental(int loop) const { return GetLoopType() == LoopType::Incremental && loop > 0; }
+    // The start and end values of loop `loop`: an incremental loop's are
+    // moved on by the change of every loop before it.
+    std::pair<T, T> LoopValues(int loop) const {
+        if (!Incremental(loop)) return {start_, end_};
+        const T step = (end_ - start_) * static_cast<float>(loop);
+        return {start_ + step, end_ + step};
+    }
     // The value at eased progress `eased` of loop `loop`.
-    template <bool kIncremental>
     T ValueAt(float eased, int loop) const {
-        T from = start_;
-        T to = end_;
-        if constexpr (kIncremental) {
-            T step = (end_ - start_) * static_cast<float>(loop);
-            from = from + step;
-            to = to + step;
-        } else {
-            (void)loop;
-        }
+        const auto [from, to] = LoopValues(loop);
         return from + (to - from) * eased;
     }
     // ValueAt for the loop of the steady range, from the values found with
@@ -139,13 +133,7 @@ private:
     // loop of the range, and the loop type and values of its start) and
     // whenever the start or end value changes.
     void FindSteadyValues(int loop) {
-        T from = start_;
-        T to = end_;
-        if (Incremental(loop)) {
-            T step = (end_ - start_) * static_cast<float>(loop);
-            from = from + step;
-            to = to + step;
-        }
+        const auto [from, to] = LoopValues(loop);
         steadyFrom_ = from;
         steadyChange_ = to - from;
     }
