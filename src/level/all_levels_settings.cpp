@@ -1,7 +1,5 @@
 #include "level/all_levels_settings.hpp"
 
-#include "core/extensions/template_loader.hpp"
-#include "level/level.hpp"
 #include "platform/log/log.hpp"
 
 namespace Level {
@@ -51,13 +49,6 @@ std::string AllLevelsSettings::GetLevelPath(const std::string& levelKey, bool sh
     if (shouldPrintError)
         Engine::Log::Error("Level with key " + Engine::Log::Printable(levelKey) + " not found in AllLevelsSettings");
     return {};
-}
-
-Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {
-    if (levelKey.empty()) return nullptr;
-    const std::string path = GetLevelPath(levelKey, true);
-    if (path.empty()) return nullptr;
-    return Helper::TemplateLoader::LoadObject<Level>(path);
 }
 
 }  // namespace Level

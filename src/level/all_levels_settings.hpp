@@ -30,7 +30,8 @@ public:
     static std::string GetLevelPath(const std::string& levelKey, bool shouldPrintError);
     // The level template of the key (the Level of the template at its path);
     // none for an empty key, a key not in the catalogue (logged) or a path
-    // that holds no level.
+    // that holds no level. Defined with Level (level.cpp), which it needs
+    // complete; the catalogue itself is plain data.
     static Level* LoadLevel(const std::string& levelKey);
 
     // For every catalogue level in order: its former path when its path was

@@ -1,7 +1,9 @@
 #include "level/level.hpp"
 
 #include "core/architecture/game_extensions.hpp"
+#include "core/extensions/template_loader.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "level/all_levels_settings.hpp"
 #include "level/level_objects_controller.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
@@ -36,6 +38,13 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
 void Level::OnDestroy() {
     if (playerInitializer_) playerInitializer_->Dispose();
     playerInitializer_.reset();
+}
+
+Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {
+    if (levelKey.empty()) return nullptr;
+    const std::string path = GetLevelPath(levelKey, true);
+    if (path.empty()) return nullptr;
+    return Helper::TemplateLoader::LoadObject<Level>(path);
 }
 
 }  // namespace Level

@@ -1,5 +1,6 @@
 #include "level/level_object_holder_link.hpp"
 
+#include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
 #include "platform/object/game_object.hpp"
 

@@ -1,12 +1,15 @@
 #pragma once
 // LevelObjectHolderLink: the level-object link to a LevelObjectLinkHolder,
 // found by its key among the holders of the level's objects controller.
+// The link is plain data; its lookups (the .cpp) belong to the level's
+// runtime, beside the objects controller they search.
 #include <boost/describe/class.hpp>
 
 #include "level/level_object_link.hpp"
-#include "level/level_object_link_holder.hpp"
 
 namespace Level {
+
+class LevelObjectLinkHolder;
 
 class LevelObjectHolderLink : public LevelObjectLink<LevelObjectLinkHolder> {
 public:

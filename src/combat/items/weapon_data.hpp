@@ -5,9 +5,13 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "combat/weapon.hpp"
 #include "inventory/items/item_ui_data.hpp"
+#include "platform/object/object.hpp"
 #include "platform/ui/sprite.hpp"
+
+namespace Combat {
+class Weapon;
+}
 
 namespace Inventory {
 

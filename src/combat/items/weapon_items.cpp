@@ -3,6 +3,7 @@
 #include <set>
 
 #include "combat/items/backpack_weapon_item.hpp"
+#include "combat/weapon.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "inventory/items/items_store.hpp"
 #include "platform/log/log.hpp"

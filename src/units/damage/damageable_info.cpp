@@ -1,20 +1,20 @@
 #include "units/damage/damageable_info.hpp"
 
 #include "core/logging/custom_debug.hpp"
-#include "units/core/base_object.hpp"
 
 namespace Units {
 
-DamageableInfo::DamageableInfo(int damage, bool isCritical, BaseObject* owner, const glm::vec3& contactPoint,
-                               const glm::vec3& direction, float damageMultiplyFactor, IKillingObject* killingObject,
-                               bool shouldPlayDefaultHitEffect, ModificatorType modificatorType, DamageType damageType,
+DamageableInfo::DamageableInfo(int damage, bool isCritical, Engine::Ref<BaseObject> owner,
+                               const glm::vec3& contactPoint, const glm::vec3& direction, float damageMultiplyFactor,
+                               IKillingObject* killingObject, bool shouldPlayDefaultHitEffect,
+                               ModificatorType modificatorType, DamageType damageType,
                                std::optional<std::span<const ArmorDamageInfo>> armorDamageInfos)
     : damage(damage),
       isCritical(isCritical),
       contactPoint(contactPoint),
       direction(direction),
       killingObject(killingObject),
-      owner(owner),
+      owner(std::move(owner)),
       modificatorType(modificatorType),
       shouldPlayDefaultHitEffect(shouldPlayDefaultHitEffect),
       damageType(damageType),

@@ -54,9 +54,10 @@ public:
     // the list empty (explosions and self damage); std::nullopt stands for
     // an absent list and gives the one default entry {1, Default}.
     DamageableInfo(
-        int damage, bool isCritical, BaseObject* owner, const glm::vec3& contactPoint, const glm::vec3& direction,
-        float damageMultiplyFactor, IKillingObject* killingObject, bool shouldPlayDefaultHitEffect = true,
-        ModificatorType modificatorType = ModificatorType::None, DamageType damageType = DamageType::Base,
+        int damage, bool isCritical, Engine::Ref<BaseObject> owner, const glm::vec3& contactPoint,
+        const glm::vec3& direction, float damageMultiplyFactor, IKillingObject* killingObject,
+        bool shouldPlayDefaultHitEffect = true, ModificatorType modificatorType = ModificatorType::None,
+        DamageType damageType = DamageType::Base,
         std::optional<std::span<const ArmorDamageInfo>> armorDamageInfos = std::span<const ArmorDamageInfo>());
 
     std::span<const ArmorDamageInfo> armorDamageInfos() const { return {armorInfos_.data(), armorInfoCount_}; }
