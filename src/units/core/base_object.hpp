@@ -253,7 +253,7 @@ public:
     const std::string& UnitNamePlural() const { return unitNamePlural; }
     UnitType GetUnitType() const { return unitType; }
     void SetUnitType(UnitType value) { unitType = value; }
-    IDamageBlocker* DamageBlocker() const;
+    IDamageBlocker* DamageBlocker() const override;
     bool IsMoveToContactPoint() const { return isMoveToContactPoint; }
 
     BOOST_DESCRIBE_CLASS(BaseObject, (ModelBase),

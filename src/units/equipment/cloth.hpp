@@ -20,7 +20,7 @@ namespace Inventory {
 class IBackpackItem;
 }
 namespace Units {
-class BaseObject;
+class IUnit;
 }
 
 namespace Combat {
@@ -33,7 +33,7 @@ public:
         (void)renderer;
         if (parent != nullptr) transform()->SetParent(parent, false);
     }
-    virtual void Equip(Units::BaseObject* unit, const std::shared_ptr<Inventory::IBackpackItem>& item) {
+    virtual void Equip(Units::IUnit* unit, const std::shared_ptr<Inventory::IBackpackItem>& item) {
         (void)unit;
         (void)item;
     }

@@ -6,20 +6,16 @@
 #include "inventory/items/item_additional_info.hpp"
 #include "platform/util/format.hpp"
 #include "ui/stat_info.hpp"
-#include "units/core/base_object.hpp"
+#include "units/core/i_unit.hpp"
 #include "units/damage/i_damage_blocker.hpp"
 #include "units/equipment/damage_block_cloth_modification.hpp"
-#include "units/equipment/equipment_services.hpp"
 
 namespace Combat {
 
 ClothModel::ClothModel(ItemPtr item, Cloth* visual) : backpackItem(std::move(item)), visual(visual) {}
 
-void ClothModel::Equip(Units::BaseObject* unit) {
+void ClothModel::Equip(Units::IUnit* unit) {
     unit_ = unit;
-    if (backpackItem != nullptr)
-        if (auto source = Units::EquipmentServices::ClothModification(backpackItem->Key()))
-            modification = source->Clone();
     if (modification != nullptr) modification->Apply(*this, unit);
     if (Cloth* cloth = visual.Get()) cloth->Equip(unit, backpackItem);
 }
@@ -35,7 +31,7 @@ void ClothModel::SetCurrentDurability(float value) {
     OnDurabilityChanged.Raise(value);
 }
 
-void DamageBlockClothModification::Apply(ClothModel& model, Units::BaseObject* unit) {
+void DamageBlockClothModification::Apply(ClothModel& model, Units::IUnit* unit) {
     if (Units::IDamageBlocker* blocker = unit != nullptr ? unit->DamageBlocker() : nullptr)
         for (const ArmorInfo& info : armorInfos) blocker->AddArmor(info.armorType, info.damageBlock);
     const float percent = model.backpackItem != nullptr
@@ -47,7 +43,7 @@ void DamageBlockClothModification::Apply(ClothModel& model, Units::BaseObject* u
     model.currentDurability = maxDurability * std::clamp(percent, 0.0f, 1.0f);
 }
 
-void DamageBlockClothModification::Cancel(ClothModel& /*model*/, Units::BaseObject* unit) {
+void DamageBlockClothModification::Cancel(ClothModel& /*model*/, Units::IUnit* unit) {
     if (Units::IDamageBlocker* blocker = unit != nullptr ? unit->DamageBlocker() : nullptr)
         for (const ArmorInfo& info : armorInfos) blocker->AddArmor(info.armorType, -info.damageBlock);
 }

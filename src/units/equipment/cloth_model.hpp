@@ -8,6 +8,7 @@
 #include "inventory/i_backpack_item.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
+#include "units/core/interface_ref.hpp"
 #include "units/equipment/cloth.hpp"
 #include "units/equipment/i_cloth_modification.hpp"
 
@@ -26,15 +27,15 @@ public:
     Engine::Ref<Cloth> visual;
     Engine::Event<float> OnDurabilityChanged;
 
-    // Clones the key's modification (EquipmentServices::ClothModification),
-    // applies it, then equips the visual.
-    void Equip(Units::BaseObject* unit);
+    // Applies the modification (the owner sets it first: a clone of the
+    // key's modification in the clothes store), then equips the visual.
+    void Equip(Units::IUnit* unit);
     void UnEquip();
     float CurrentDurability() const { return currentDurability; }
     void SetCurrentDurability(float value);
 
 private:
-    Engine::Ref<Units::BaseObject> unit_;
+    Units::InterfaceRef<Units::IUnit> unit_;
 };
 
 }  // namespace Combat

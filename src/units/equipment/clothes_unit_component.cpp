@@ -166,6 +166,7 @@ void ClothesUnitComponent::EquipItem(const ItemPtr& item) {
         if (model->backpackItem == item) return;
     auto model = std::make_unique<Combat::ClothModel>(item, visual);
     Combat::ClothModel* raw = model.get();
+    if (auto source = EquipmentServices::ClothModification(item->Key())) raw->modification = source->Clone();
     clothModels.push_back(std::move(model));
     raw->Equip(AttachedObject());
     OnItemEquipped.Raise();

@@ -30,8 +30,8 @@ public:
     float maxDurability = 0;
     std::vector<ArmorInfo> armorInfos;
 
-    void Apply(ClothModel& model, Units::BaseObject* unit) override;
-    void Cancel(ClothModel& model, Units::BaseObject* unit) override;
+    void Apply(ClothModel& model, Units::IUnit* unit) override;
+    void Cancel(ClothModel& model, Units::IUnit* unit) override;
     void OnDurabilityChanged(ClothModel& model) override;
     std::shared_ptr<IClothModification> Clone() const override {
         return std::make_shared<DamageBlockClothModification>(*this);

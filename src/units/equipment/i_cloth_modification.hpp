@@ -11,7 +11,7 @@
 #include "ui/i_stat_info.hpp"
 
 namespace Units {
-class BaseObject;
+class IUnit;
 }
 
 namespace Combat {
@@ -21,11 +21,11 @@ class ClothModel;
 class IClothModification {
 public:
     virtual ~IClothModification() = default;
-    virtual void Apply(ClothModel& model, Units::BaseObject* unit) {
+    virtual void Apply(ClothModel& model, Units::IUnit* unit) {
         (void)model;
         (void)unit;
     }
-    virtual void Cancel(ClothModel& model, Units::BaseObject* unit) {
+    virtual void Cancel(ClothModel& model, Units::IUnit* unit) {
         (void)model;
         (void)unit;
     }
