@@ -11,6 +11,7 @@
 #include "base/survivors_savings.hpp"
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "core/story/story_cursor.hpp"
 #include "inventory/storage_savings.hpp"
 #include "level/all_levels_settings.hpp"
 #include "level/base_save_data.hpp"
@@ -20,7 +21,6 @@
 #include "level/old_player_death_info.hpp"
 #include "level/player_object_old_saved_data.hpp"
 #include "level_objects/story_packs_savings.hpp"
-#include "missions/missions_manager.hpp"
 #include "missions/missions_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
@@ -321,8 +321,8 @@ bool Holds(const std::vector<Inventory::ItemData>& items, const std::string& key
 }
 
 void TryFixKateGiveVaccine() {
-    if (Missions::MissionsManager::CurrentChapterIndex() != VersionChangeFixer::VACCINE_CHAPTER_INDEX ||
-        Missions::MissionsManager::CurrentMissionIndex() != VersionChangeFixer::VACCINE_MISSION_INDEX)
+    if (Missions::StoryCursor::ChapterIndex() != VersionChangeFixer::VACCINE_CHAPTER_INDEX ||
+        Missions::StoryCursor::MissionIndex() != VersionChangeFixer::VACCINE_MISSION_INDEX)
         return;
     const std::string vaccine = VersionChangeFixer::VACCINE_ITEM_KEY;
     if (Services().PlayerStorageContains(vaccine)) return;
