@@ -1,10 +1,10 @@
 #include "app/application_services.hpp"
 
 #include "app/game_general_info_provider.hpp"
-#include "app/global_mangers.hpp"
+#include "app/installers/global_mangers.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "persistence/ads/ads_controller.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 
 namespace Game {

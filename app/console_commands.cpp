@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/runtime/console/fyrn_console.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
-#include "ui/console/fyrn_console.hpp"
 
 namespace Game {
 

@@ -15,6 +15,7 @@
 #include "app/scene_root/player_base_level_manager.hpp"
 #include "app/scene_services.hpp"
 #include "base/base_types.hpp"
+#include "base/model/base_model_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/behaviour_types.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
@@ -23,27 +24,38 @@
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/combat_types.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
+#include "combat/equipment/combat_equipment_types.hpp"
+#include "combat/model/combat_model_types.hpp"
+#include "combat/physics/combat_physics_types.hpp"
+#include "combat/physics/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
-#include "core/player/player_name_handler.hpp"
-#include "core/settings/common_objects_data.hpp"
+#include "core/game/core_game_types.hpp"
+#include "core/model/common_objects_data.hpp"
+#include "core/runtime/core_runtime_types.hpp"
 #include "core/sound/sound_ab_test_controller.hpp"
 #include "crafting/crafting_types.hpp"
+#include "crafting/model/crafting_model_types.hpp"
+#include "inventory/currency_on_kill/inventory_currency_on_kill_types.hpp"
 #include "inventory/inventory_types.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/camera/level_camera_types.hpp"
 #include "level/level.hpp"
-#include "level/level_records.hpp"
 #include "level/level_types.hpp"
-#include "level/player_difficulty_info.hpp"
+#include "level/model/level_model_types.hpp"
+#include "level/model/level_records.hpp"
+#include "level/model/player_difficulty_info.hpp"
+#include "level/model/player_name_handler.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
+#include "offers/model/offers_model_types.hpp"
 #include "offers/offers_types.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/migration/version_change_fixer.hpp"
+#include "persistence/model/general_savings.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
 #include "platform/device/application.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -52,17 +64,23 @@
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
 #include "skills/skills_types.hpp"
-#include "ui/bubbles/i_text_bubbles_manager.hpp"
+#include "ui/bubbles/text_bubbles_manager.hpp"
+#include "ui/bubbles/ui_bubbles_types.hpp"
+#include "ui/currency/ui_currency_types.hpp"
+#include "ui/hud/ui_hud_types.hpp"
+#include "ui/model/i_text_bubbles_manager.hpp"
+#include "ui/rewards/ui_rewards_types.hpp"
 #include "ui/ui_types.hpp"
-#include "units/core/current_level_key.hpp"
-#include "units/damage/units_remote_config.hpp"
 #include "units/main_character.hpp"
-#include "units/trigger_events_tracker.hpp"
+#include "units/model/current_level_key.hpp"
+#include "units/model/units_model_types.hpp"
+#include "units/model/units_remote_config.hpp"
+#include "units/sounds/units_sounds_types.hpp"
+#include "units/stats/units_stats_types.hpp"
 #include "units/units_types.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/windows_types.hpp"
-#include "world_map/base_world_position_linked_ui_element.hpp"
-#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
+#include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -70,21 +88,39 @@ namespace Game {
 void RegisterAllTypes() {
     Engine::Platform::Initialize();
     Core::RegisterCoreTypes();
+    Level::RegisterLevelCameraTypes();
     UI::RegisterUiTypes();
+    Core::RegisterCoreRuntimeTypes();
+    UI::RegisterUiHudTypes();
+    Units::RegisterUnitsStatsTypes();
+    Core::RegisterCoreGameTypes();
     Units::RegisterUnitsTypes();
+    Units::RegisterUnitsSoundsTypes();
+    Combat::RegisterCombatPhysicsTypes();
+    Combat::RegisterCombatEquipmentTypes();
+    Inventory::RegisterInventoryCurrencyOnKillTypes();
+    Units::RegisterUnitsModelTypes();
+    Combat::RegisterCombatModelTypes();
     Level::RegisterLevelTypes();
+    Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
+    UI::RegisterUiBubblesTypes();
     Progression::RegisterProgressionTypes();
     Level::RegisterLevelRecords();
+    Offers::RegisterOffersModelTypes();
     Offers::RegisterOffersTypes();
     Persistence::RegisterPersistenceTypes();
     Missions::RegisterMissionsTypes();
+    UI::RegisterUiRewardsTypes();
+    Base::RegisterBaseModelTypes();
     Base::RegisterBaseTypes();
+    Crafting::RegisterCraftingModelTypes();
     Crafting::RegisterCraftingTypes();
     Inventory::RegisterInventoryTypes();
+    UI::RegisterUiCurrencyTypes();
     Skills::RegisterSkillsTypes();
     Windows::RegisterWindowsTypes();
     // Core's common objects settings name components of later subsystems;

@@ -8,7 +8,7 @@
 //
 // Not connected yet, so answering "nothing there": whether a level's
 // location is time-limited (the world map's locations connect it).
-#include "persistence/analytics/general_info_provider.hpp"
+#include "persistence/analytic_manager/general_info_provider.hpp"
 
 namespace Game {
 

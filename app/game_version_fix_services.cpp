@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "combat/items/clothes_items.hpp"
+#include "combat/clothes_items.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "offers/bundles_remote_configs.hpp"
+#include "offers/model/bundles_remote_configs.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 
 namespace Game {

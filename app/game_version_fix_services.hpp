@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "persistence/saving/migration/version_fix_services.hpp"
+#include "persistence/migration/version_fix_services.hpp"
 
 namespace Game {
 

@@ -22,7 +22,7 @@
 // the missions and the player storage). Start-up runs it once per run.
 #include <vector>
 
-#include "inventory/items/i_items_store.hpp"
+#include "inventory/model/i_items_store.hpp"
 
 namespace Game {
 

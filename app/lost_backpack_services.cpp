@@ -1,10 +1,10 @@
 #include "app/lost_backpack_services.hpp"
 
-#include "base/level_savings.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "inventory/containers/backpack_settings.hpp"
+#include "inventory/model/backpack_settings.hpp"
 #include "inventory/storage/lost_backpack_services.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"

@@ -7,7 +7,7 @@
 #include "level/player_remote_config_applier.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "progression/player_upgrades_handler.hpp"
-#include "units/core/base_character.hpp"
+#include "units/base_character.hpp"
 #include "units/player_character_services.hpp"
 
 namespace Game {

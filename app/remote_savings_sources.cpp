@@ -1,9 +1,9 @@
 #include "app/remote_savings_sources.hpp"
 
-#include "base/siege_horde_remote_info.hpp"
-#include "level/player_difficulty_info.hpp"
+#include "base/model/siege_horde_remote_info.hpp"
+#include "level/model/player_difficulty_info.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/saving/savings/remote_savings_defaults.hpp"
+#include "persistence/saving/remote_savings_defaults.hpp"
 
 namespace Game {
 

@@ -10,8 +10,8 @@
 
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
-#include "units/core/base_object.hpp"
-#include "units/damage/health_unit_component.hpp"
+#include "units/base_object.hpp"
+#include "units/health_unit_component.hpp"
 
 namespace Game {
 

@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "base/level_savings.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/level_to_load_save_data.hpp"
-#include "missions/mission_chapter_list.hpp"
+#include "level/model/level_to_load_save_data.hpp"
 #include "missions/missions_manager.hpp"
+#include "missions/model/mission_chapter_list.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/serialization/reflection.hpp"
-#include "progression/cartoon_remote_config.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
+#include "progression/model/cartoon_remote_config.hpp"
+#include "ui/hud/game_window.hpp"
+#include "ui/hud/mission_window.hpp"
+#include "ui/hud/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/main_character_saving.hpp"
-#include "windows/game_window.hpp"
-#include "windows/mission_window.hpp"
-#include "windows/universal_window.hpp"
-#include "world_map/level_locations_data.hpp"
 #include "world_map/level_locations_data_handler.hpp"
-#include "world_map/loading_hints_data.hpp"
+#include "world_map/model/level_locations_data.hpp"
+#include "world_map/model/loading_hints_data.hpp"
 
 namespace Game {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/static_objects_initializer.hpp"
-#include "inventory/popups/items_info_popup_manager.hpp"
+#include "core/runtime/console/fyrn_console.hpp"
+#include "core/runtime/fonts/font_manager.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
 #include "platform/log/log.hpp"
-#include "ui/console/fyrn_console.hpp"
-#include "ui/fonts/font_manager.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
+#include "ui/popups/items_info_popup_manager.hpp"
 
 namespace Game {
 namespace {

@@ -5,28 +5,29 @@
 #include <memory>
 #include <string>
 
-#include "app/global_mangers.hpp"
+#include "app/installers/global_mangers.hpp"
 #include "app/item_services.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/items/weapon_data_factory.hpp"
 #include "combat/modificators_manager.hpp"
+#include "combat/weapon_data_factory.hpp"
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
+#include "core/model/common_objects_data.hpp"
 #include "core/quality/quality_controller.hpp"
 #include "core/scene_loading/start_up_settings.hpp"
-#include "core/settings/common_objects_data.hpp"
 #include "core/visual/blackout.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/level_remotes_manager.hpp"
+#include "level/levels_opening_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "persistence/api/api_service.hpp"
+#include "persistence/migration/version_change_fixer.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
 #include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/async/task.hpp"
 #include "platform/log/log.hpp"
@@ -37,7 +38,6 @@
 #include "progression/cartoon_helper.hpp"
 #include "progression/experience_manager.hpp"
 #include "world_map/level_locations_data_handler.hpp"
-#include "world_map/levels_opening_controller.hpp"
 
 namespace Game {
 namespace {

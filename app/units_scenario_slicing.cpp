@@ -14,14 +14,14 @@
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/reflection.hpp"
-#include "units/bodies/break_body_parts_unit_component.hpp"
-#include "units/bodies/slicable_manager.hpp"
-#include "units/bodies/sliceable_unit_component.hpp"
-#include "units/core/enemy.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/death_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/damage/units_remote_config.hpp"
+#include "units/break_body_parts_unit_component.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/death_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/model/units_remote_config.hpp"
+#include "units/slicable_manager.hpp"
+#include "units/sliceable_unit_component.hpp"
 
 namespace Game {
 namespace {

@@ -22,9 +22,9 @@
 #include "platform/resources/resources.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
-#include "units/animation/animation_unit_component.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/unit_model.hpp"
+#include "units/animation_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/unit_model.hpp"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "platform/resources/resources.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
-#include "units/animation/animator_state_names.hpp"
-#include "units/animation/one_clip_animation_states.hpp"
-#include "units/animation/walking_animation_state.hpp"
+#include "units/model/animator_state_names.hpp"
+#include "units/one_clip_animation_states.hpp"
+#include "units/walking_animation_state.hpp"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "alloc_counter.hpp"
 #include "platform/render/mesh.hpp"
 #include "ratio_reporter.hpp"
-#include "units/bodies/sliced_mesh_info.hpp"
+#include "units/model/sliced_mesh_info.hpp"
 
 namespace {
 

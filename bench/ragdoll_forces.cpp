@@ -31,13 +31,13 @@
 #include "platform/resources/resources.hpp"
 #include "platform/time/time.hpp"
 #include "ratio_reporter.hpp"
-#include "units/bodies/forcable_character_behaviour.hpp"
-#include "units/bodies/object_ragdoll.hpp"
-#include "units/core/base_object.hpp"
-#include "units/core/i_pushable.hpp"
-#include "units/damage/death_explosion_unit_component.hpp"
-#include "units/damage/i_damageable.hpp"
-#include "units/damage/i_explosive.hpp"
+#include "units/base_object.hpp"
+#include "units/death_explosion_unit_component.hpp"
+#include "units/forcable_character_behaviour.hpp"
+#include "units/model/i_damageable.hpp"
+#include "units/model/i_explosive.hpp"
+#include "units/model/i_pushable.hpp"
+#include "units/object_ragdoll.hpp"
 
 namespace {
 

@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "combat/backpack_clothes_item.hpp"
 #include "combat/clothes_helper.hpp"
-#include "combat/items/backpack_clothes_item.hpp"
+#include "combat/model/damage_block_cloth_modification.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
 #include "platform/object/game_object.hpp"
@@ -32,13 +33,12 @@
 #include "platform/util/quaternion.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/unit_model.hpp"
-#include "units/damage/armor_unit_component.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/equipment/clothes_unit_component.hpp"
-#include "units/equipment/damage_block_cloth_modification.hpp"
+#include "units/armor_unit_component.hpp"
+#include "units/clothes_unit_component.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/unit_model.hpp"
 
 namespace {
 

@@ -1,7 +1,10 @@
 # hf_check_link_graph(<dir>...): fails the configure step when the libraries
-# defined under the given directories link each other in a cycle. Only links
-# between those libraries count; the layers they follow are in
-# docs/architecture.md.
+# defined under the given directories link each other in a cycle, and writes
+# their direct links to each other to link_graph.txt in the build folder
+# (one line a library: `name: link...`), which scripts/check_includes.py
+# compares with the graph of docs/architecture.md, and the files of the
+# shared ones to shared_libraries.txt. Only links between those libraries
+# count.
 
 function(_hf_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -34,6 +37,22 @@ function(hf_check_link_graph)
       endif()
     endforeach()
   endforeach()
+  set(lines)
+  foreach(node ${nodes})
+    list(JOIN edges_${node} " " text)
+    string(APPEND lines "${node}: ${text}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/link_graph.txt "${lines}")
+  # The files of the shared libraries among them, for
+  # scripts/check_symbols.py.
+  set(shared)
+  foreach(node ${nodes})
+    get_target_property(type ${node} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      string(APPEND shared "$<TARGET_FILE:${node}>\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/shared_libraries.txt CONTENT "${shared}")
   # Depth-first search with an explicit stack; a node met again while it is
   # on the current path closes a cycle.
   set(done)

@@ -1,45 +1,31 @@
 #!/usr/bin/env bash
-# Checks that the C++ lines changed since a base commit are formatted as
-# .clang-format says (clang-format-diff over `git diff -U0 <base>`, the
-# working tree included), so older lines that were never formatted do not
-# fail the check while every change is held to the format.
-#
-# The base: $HF_FORMAT_BASE when set, else where HEAD left origin/main or
-# main; when that is HEAD itself (a clean clone of main), the parent commit.
-# Prints the differences and exits 1 when a changed line is not formatted;
-# `git diff -U0 <base> | clang-format-diff -p1 -i` formats them.
+# Checks that every C++ file the repository tracks is formatted as
+# .clang-format says (clang-format 14, as scripts/install-deps.sh installs
+# it). Prints the files that are not and exits 1 when there is any;
+# `git ls-files '*.cpp' '*.hpp' '*.h' | xargs clang-format -i` formats them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! git rev-parse --git-dir >/dev/null 2>&1; then
-  echo "check_format: not a git checkout, nothing to compare" >&2
-  exit 0
-fi
-
-base="${HF_FORMAT_BASE:-}"
-if [ -z "$base" ]; then
-  for ref in origin/main main; do
-    if base="$(git merge-base HEAD "$ref" 2>/dev/null)"; then break; fi
-    base=""
-  done
-fi
-if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-  base="$(git rev-parse --verify --quiet HEAD~1 || true)"
-fi
-if [ -z "$base" ]; then
-  echo "check_format: no base commit to compare with (a single-commit clone)" >&2
-  exit 0
-fi
-
-formatter="$(command -v clang-format-diff || command -v clang-format-diff-14 || true)"
+formatter="$(command -v clang-format-14 || command -v clang-format || true)"
 if [ -z "$formatter" ]; then
-  echo "check_format: clang-format-diff not found (scripts/install-deps.sh installs clang-format)" >&2
+  echo "check_format: clang-format not found (scripts/install-deps.sh installs it)" >&2
   exit 1
 fi
 
-differences="$(git diff -U0 --no-color "$base" -- '*.cpp' '*.hpp' '*.h' | "$formatter" -p1)"
-if [ -n "$differences" ]; then
-  printf '%s\n' "$differences"
-  echo "check_format: changed lines are not formatted (base $(git rev-parse --short "$base"))"
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.hpp' '*.h')
+else
+  mapfile -t files < <(find src app tests bench -name '*.cpp' -o -name '*.hpp' -o -name '*.h')
+fi
+
+# One clang-format run over many files at once; it names each file whose
+# formatting differs (--dry-run prints a warning per difference).
+report="$(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 64 "$formatter" --dry-run 2>&1 || true)"
+mapfile -t unformatted < <(printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning:.*/\1/p' | sort -u)
+
+if [ ${#unformatted[@]} -ne 0 ]; then
+  printf '%s\n' "${unformatted[@]}"
+  echo "check_format: ${#unformatted[@]} file(s) not formatted as .clang-format says"
   exit 1
 fi
+echo "check_format: ${#files[@]} files formatted"

@@ -43,20 +43,20 @@
 // authored field or record is passed on as none.
 #include <boost/describe/class.hpp>
 
-#include "base/bunker_config.hpp"
-#include "base/survivors_data.hpp"
+#include "base/model/bunker_config.hpp"
+#include "base/model/survivors_data.hpp"
+#include "core/runtime/sound/game_sounds_controller.hpp"
 #include "core/sound/game_sounds_config.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/currency/currency_manager.hpp"
-#include "missions/daily_missions_config.hpp"
-#include "offers/vip/vip_view_data.hpp"
+#include "missions/model/daily_missions_config.hpp"
+#include "offers/model/vip_view_data.hpp"
 #include "platform/di/mono_installer.hpp"
 #include "platform/object/object.hpp"
-#include "skills/skills_view_config.hpp"
+#include "skills/model/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
-#include "ui/sound/game_sounds_controller.hpp"
-#include "world_map/temporary_locations_common_data.hpp"
+#include "world_map/model/temporary_locations_common_data.hpp"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "app/installers/game_installer.hpp"
 
-#include "progression/combo_streak_config.hpp"
 #include "progression/combo_streak_manager.hpp"
+#include "progression/model/combo_streak_config.hpp"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 
 #include "platform/di/mono_installer.hpp"
 #include "platform/object/object.hpp"
-#include "progression/combo_streak_config.hpp"
+#include "progression/model/combo_streak_config.hpp"
 
 namespace Game {
 

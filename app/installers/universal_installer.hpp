@@ -23,12 +23,12 @@
 // managers take the values current then.
 #include <boost/describe/class.hpp>
 
-#include "base/horde_siege_config.hpp"
-#include "base/player_base_reward_chest_config.hpp"
-#include "base/survivors_data.hpp"
-#include "base/trading_common_data.hpp"
-#include "behaviour/bots_config.hpp"
-#include "combat/collider_spawner_config.hpp"
+#include "base/model/horde_siege_config.hpp"
+#include "base/model/player_base_reward_chest_config.hpp"
+#include "base/model/survivors_data.hpp"
+#include "base/model/trading_common_data.hpp"
+#include "behaviour/model/bots_config.hpp"
+#include "combat/model/collider_spawner_config.hpp"
 #include "platform/di/mono_installer.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"

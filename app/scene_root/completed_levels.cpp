@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/level_savings.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace Game {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/scene_root/completed_levels.hpp"
-#include "base/level_savings.hpp"
-#include "level/all_levels_settings.hpp"
 #include "level/first_level_creation_controller.hpp"
-#include "level/level_to_load_save_data.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/main_character.hpp"

@@ -29,7 +29,7 @@
 #include <string>
 
 #include "level/base_level_manager.hpp"
-#include "level/levels_infos.hpp"
+#include "level/model/levels_infos.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "units/main_character.hpp"

@@ -30,7 +30,7 @@
 #include "core/singleton/singleton.hpp"
 #include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
-#include "units/unit_type.hpp"
+#include "units/model/vocabulary/unit_type.hpp"
 
 namespace WorldMap {
 class EnergyManager;

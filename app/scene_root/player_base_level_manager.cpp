@@ -1,9 +1,9 @@
 #include "app/scene_root/player_base_level_manager.hpp"
 
 #include "app/scene_root/completed_levels.hpp"
-#include "level/all_levels_settings.hpp"
-#include "level/level_to_load_save_data.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level/model/level_to_load_save_data.hpp"
 #include "units/main_character.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 

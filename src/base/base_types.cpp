@@ -1,19 +1,18 @@
 #include "base/base_types.hpp"
 
-#include "base/building_info.hpp"
-#include "base/buildings_infos.hpp"
-#include "base/bunker_config.hpp"
-#include "base/horde_siege_config.hpp"
-#include "base/player_base_reward_chest_config.hpp"
-#include "base/survivors_data.hpp"
-#include "base/trading_common_data.hpp"
+#include "base/model/building_info.hpp"
+#include "base/model/buildings_infos.hpp"
+#include "base/model/bunker_config.hpp"
+#include "base/model/horde_siege_config.hpp"
+#include "base/model/player_base_reward_chest_config.hpp"
+#include "base/model/survivors_data.hpp"
+#include "base/model/trading_common_data.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Base {
 
 void RegisterBaseTypes() {
-    Engine::RegisterRecord<Buildings::BuildingInfo, Buildings::IBuildingInfo>("Buildings.BuildingInfo");
     Engine::RegisterSettingsAsset<BuildingsInfos>("Base.BuildingsInfos");
     Engine::RegisterSettingsAsset<BunkerConfig>("Base.BunkerConfig");
     Engine::RegisterSettingsAsset<HordeSiegeConfig>("Base.HordeSiegeConfig");

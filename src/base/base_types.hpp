@@ -1,7 +1,8 @@
 #pragma once
+
 namespace Base {
 
-// Registers the records of the player base that data may name.
+// Registers the content and saved types of this folder.
 void RegisterBaseTypes();
 
 }  // namespace Base

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "base/bunker_config.hpp"
-#include "base/bunker_remote_settings.hpp"
+#include "base/model/bunker_config.hpp"
+#include "base/model/bunker_remote_settings.hpp"
 
 namespace Base {
 

@@ -2,7 +2,7 @@
 // HordeManager: the horde siege of the base (one per scene). This is the part
 // the containers make: it holds its constructor arguments; the siege
 // completes it.
-#include "base/horde_siege_config.hpp"
+#include "base/model/horde_siege_config.hpp"
 
 namespace Base {
 

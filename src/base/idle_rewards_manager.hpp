@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "base/idle_rewards_remote_info.hpp"
+#include "base/model/idle_rewards_remote_info.hpp"
 
 namespace Base {
 

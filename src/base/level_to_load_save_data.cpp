@@ -1,8 +1,8 @@
 // The level to load's static accessors, defined where LevelSavings is
 // complete (they link from the base up).
-#include "level/level_to_load_save_data.hpp"
+#include "level/model/level_to_load_save_data.hpp"
 
-#include "base/level_savings.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace Level {

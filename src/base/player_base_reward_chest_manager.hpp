@@ -2,7 +2,7 @@
 // PlayerBaseRewardChestManager: the base's reward chest (one per scene). This
 // is the part the containers make: it holds its constructor arguments; the
 // reward chest completes it.
-#include "base/player_base_reward_chest_config.hpp"
+#include "base/model/player_base_reward_chest_config.hpp"
 
 namespace Base {
 

@@ -2,7 +2,7 @@
 // SurvivorsManager: the survivors of the base (one per scene). This is the
 // part the containers make: it holds its constructor arguments; the survivors
 // complete it.
-#include "base/survivors_data.hpp"
+#include "base/model/survivors_data.hpp"
 
 namespace Base {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "base/survivors_data.hpp"
-#include "base/trading_common_data.hpp"
-#include "base/trading_remote_info.hpp"
+#include "base/model/survivors_data.hpp"
+#include "base/model/trading_common_data.hpp"
+#include "base/model/trading_remote_info.hpp"
 
 namespace Base {
 

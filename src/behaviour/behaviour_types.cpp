@@ -1,10 +1,10 @@
 #include "behaviour/behaviour_types.hpp"
 
 #include "behaviour/ads_loot_ui_view.hpp"
-#include "behaviour/bots_config.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/material_animation_sequence.hpp"
+#include "behaviour/model/bots_config.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "behaviour/progress_bar_view.hpp"
@@ -12,7 +12,7 @@
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "platform/resources/content_reader.hpp"
-#include "units/core/base_object.hpp"
+#include "units/base_object.hpp"
 
 namespace Behaviour {
 

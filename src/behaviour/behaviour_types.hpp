@@ -1,5 +1,8 @@
 #pragma once
-// Registers the content types of unit behaviour and interaction.
+
 namespace Behaviour {
+
+// Registers the content and saved types of this folder.
 void RegisterBehaviourTypes();
-}
+
+}  // namespace Behaviour

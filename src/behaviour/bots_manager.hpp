@@ -3,7 +3,7 @@
 // container with its settings). This is the part that the analytics read
 // (how many are alive); the bots complete it. Until then the count is set
 // by whoever needs it (tests), and starts at 0.
-#include "behaviour/bots_config.hpp"
+#include "behaviour/model/bots_config.hpp"
 
 namespace Behaviour {
 

@@ -1,6 +1,6 @@
 #include "behaviour/find_nearest_unit_component.hpp"
 
-#include "units/core/base_object.hpp"
+#include "units/base_object.hpp"
 
 namespace Behaviour {
 

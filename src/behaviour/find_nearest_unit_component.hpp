@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/object/object.hpp"
-#include "units/core/base_object.hpp"
-#include "units/core/i_nearest_unit_finder.hpp"
-#include "units/core/unit_component.hpp"
+#include "units/base_object.hpp"
+#include "units/model/i_nearest_unit_finder.hpp"
+#include "units/unit_component.hpp"
 
 namespace Behaviour {
 

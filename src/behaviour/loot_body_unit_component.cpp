@@ -1,8 +1,8 @@
 #include "behaviour/loot_body_unit_component.hpp"
 
 #include "platform/object/game_object.hpp"
-#include "units/core/base_object.hpp"
-#include "units/damage/death_unit_component.hpp"
+#include "units/base_object.hpp"
+#include "units/death_unit_component.hpp"
 
 namespace Behaviour {
 

@@ -15,8 +15,8 @@
 #include "platform/object/transform.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/tween/tween.hpp"
-#include "units/core/unit_component.hpp"
-#include "units/damage/death_services.hpp"
+#include "units/model/death_services.hpp"
+#include "units/unit_component.hpp"
 
 namespace Units {
 class BaseObject;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
-#include "units/bodies/body_services.hpp"
+#include "units/model/body_services.hpp"
 
 namespace Behaviour {
 

@@ -3,8 +3,8 @@
 // form, with what the death calls: StartKillAnimation records which
 // animation it would play (the loot outline for a body that holds loot,
 // else the death outline); the outline's drawing comes with its own work.
-#include "units/core/unit_component.hpp"
-#include "units/damage/death_services.hpp"
+#include "units/model/death_services.hpp"
+#include "units/unit_component.hpp"
 
 namespace Units {
 class BaseObject;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "units/core/unit_ui.hpp"
+#include "units/unit_ui.hpp"
 
 namespace Behaviour {
 

@@ -1,11 +1,11 @@
 #include "behaviour/unit_object_ui.hpp"
 
-#include "core/settings/common_objects_data.hpp"
-#include "inventory/currency/currency_on_kill_announcer_controller.hpp"
+#include "core/model/common_objects_data.hpp"
+#include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
-#include "units/core/base_object.hpp"
-#include "units/core/current_level_character.hpp"
+#include "units/base_object.hpp"
+#include "units/current_level_character.hpp"
 
 namespace Behaviour {
 

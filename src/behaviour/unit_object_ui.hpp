@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "inventory/currency/views/currency_announcer_container.hpp"
 #include "platform/object/object.hpp"
-#include "units/core/unit_ui.hpp"
+#include "ui/currency/currency_announcer_container.hpp"
+#include "units/unit_ui.hpp"
 
 namespace Behaviour {
 

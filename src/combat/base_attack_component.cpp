@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "units/equipment/attack_weapon_overriding_data.hpp"
+#include "units/model/attack_weapon_overriding_data.hpp"
 
 namespace Combat {
 namespace {

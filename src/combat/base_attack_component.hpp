@@ -23,8 +23,8 @@
 
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
-#include "units/core/i_weapon.hpp"
-#include "units/unit_type.hpp"
+#include "units/model/i_weapon.hpp"
+#include "units/model/vocabulary/unit_type.hpp"
 
 namespace Combat {
 

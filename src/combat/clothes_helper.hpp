@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "units/equipment/damage_block_cloth_modification.hpp"
-#include "units/equipment/i_cloth_modification.hpp"
+#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/model/i_cloth_modification.hpp"
 
 namespace Combat {
 

@@ -2,7 +2,7 @@
 // ColliderSpawner: spawns colliders for the scene's weapons (one per scene).
 // This is the part the containers make: it holds its constructor arguments;
 // the combat completes it.
-#include "combat/collider_spawner_config.hpp"
+#include "combat/model/collider_spawner_config.hpp"
 
 namespace Combat {
 

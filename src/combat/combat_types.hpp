@@ -1,5 +1,8 @@
 #pragma once
-// Registers the content types of combat and equipment.
+
 namespace Combat {
+
+// Registers the content and saved types of this folder.
 void RegisterCombatTypes();
-}
+
+}  // namespace Combat

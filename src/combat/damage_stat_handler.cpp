@@ -1,7 +1,7 @@
 #include "combat/damage_stat_handler.hpp"
 
 #include "platform/util/format.hpp"
-#include "units/core/i_weapon.hpp"
+#include "units/model/i_weapon.hpp"
 
 namespace Combat {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/stat_info.hpp"
+#include "ui/model/stat_info.hpp"
 
 namespace Inventory {
 class IBackpackItem;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "inventory/analytic_backpack_item.hpp"
-#include "inventory/containers/backpack_list_extension.hpp"
 #include "inventory/items/backpack_container_item.hpp"
-#include "inventory/items/i_equippable_item.hpp"
+#include "inventory/model/analytic_backpack_item.hpp"
+#include "inventory/model/backpack_list_extension.hpp"
+#include "inventory/model/i_equippable_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "inventory/storage_savings.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"

@@ -25,9 +25,9 @@
 #include <memory>
 #include <vector>
 
-#include "inventory/backpack_saved_object.hpp"
-#include "inventory/i_backpack_item.hpp"
-#include "inventory/items/equipment_type.hpp"
+#include "combat/model/vocabulary/equipment_type.hpp"
+#include "inventory/model/backpack_saved_object.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "persistence/analytics/booster_info.hpp"
 #include "platform/events/event.hpp"
 

@@ -1,6 +1,6 @@
 #include "combat/mass_damage_controller.hpp"
 
-#include "units/core/base_unit.hpp"
+#include "units/base_unit.hpp"
 
 namespace Combat {
 

@@ -12,7 +12,7 @@
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "units/bodies/i_object_in_parts.hpp"
+#include "units/model/i_object_in_parts.hpp"
 
 namespace Combat {
 

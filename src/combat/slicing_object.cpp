@@ -1,6 +1,6 @@
 #include "combat/slicing_object.hpp"
 
-#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
+#include "units/model/stick_breaking_parts_to_weapon_config.hpp"
 
 namespace Combat {
 

@@ -12,8 +12,8 @@
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "units/bodies/body_part_bone.hpp"
-#include "units/damage/i_killing_object.hpp"
+#include "units/body_part_bone.hpp"
+#include "units/model/i_killing_object.hpp"
 
 namespace Combat {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "combat/items/backpack_weapon_item.hpp"
-#include "combat/items/weapon_data_factory.hpp"
-#include "combat/weapon_remote_config_list.hpp"
-#include "inventory/items/items_factory.hpp"
+#include "combat/backpack_weapon_item.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
+#include "combat/weapon_data_factory.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/core/base_unit.hpp"
+#include "units/base_unit.hpp"
 
 namespace Combat {
 

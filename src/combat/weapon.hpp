@@ -34,18 +34,18 @@
 #include <vector>
 
 #include "combat/base_attack_component.hpp"
+#include "combat/model/vocabulary/weapon_type.hpp"
+#include "combat/model/weapon_stat_type.hpp"
 #include "combat/slicing_object.hpp"
-#include "combat/weapon_stat_type.hpp"
-#include "combat/weapon_type.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "ui/stat_info.hpp"
-#include "units/core/combat_type.hpp"
-#include "units/core/i_weapon.hpp"
-#include "units/damage/applied_death_on_unit_info.hpp"
-#include "units/damage/i_killing_object.hpp"
-#include "units/damage/modificator_type.hpp"
-#include "units/unit_type.hpp"
+#include "ui/model/stat_info.hpp"
+#include "units/model/applied_death_on_unit_info.hpp"
+#include "units/model/i_killing_object.hpp"
+#include "units/model/i_weapon.hpp"
+#include "units/model/vocabulary/combat_type.hpp"
+#include "units/model/vocabulary/modificator_type.hpp"
+#include "units/model/vocabulary/unit_type.hpp"
 
 namespace Weapons::Data {
 class BackpackWeaponItem;

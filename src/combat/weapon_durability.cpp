@@ -1,6 +1,6 @@
 #include "combat/weapon_durability.hpp"
 
-#include "combat/items/backpack_weapon_item.hpp"
+#include "combat/backpack_weapon_item.hpp"
 #include "combat/weapon.hpp"
 
 namespace Combat {

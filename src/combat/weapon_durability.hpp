@@ -6,7 +6,7 @@
 // change it would have to report.
 #include <memory>
 
-#include "combat/i_durability.hpp"
+#include "combat/model/i_durability.hpp"
 
 namespace Weapons::Data {
 class BackpackWeaponItem;

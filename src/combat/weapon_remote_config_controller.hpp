@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/weapon_remote_config_list.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
 
 namespace Combat {
 

@@ -2,8 +2,6 @@
 
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/camera/camera_scaler.hpp"
-#include "core/camera/game_camera_controller.hpp"
-#include "core/camera/single_camera_controller.hpp"
 #include "core/geometry/keep_world_rotation.hpp"
 #include "core/haptics/haptic_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
@@ -57,13 +55,10 @@ void RegisterCoreTypes() {
     Engine::RegisterComponent<FyrnCommon::QualitySettings::Core::ChangeObjectByQualityOptimiser>(
         "FyrnCommon.QualitySettings.Core.ChangeObjectByQualityOptimiser");
     Engine::RegisterComponent<FpsDisplay>("Core.FpsDisplay");
-    Engine::RegisterComponent<Level::SingleCameraController>("Level.SingleCameraController");
     Engine::RegisterComponent<FyrnCommon::Camera::CameraScaler>("FyrnCommon.Camera.CameraScaler");
     Engine::RegisterSettingsAsset<Sounds::GameSoundsConfig>("Core.Sounds.GameSoundsConfig");
     Engine::RegisterSettingsAsset<StartUpSettings>("Core.StartUpSettings");
     Engine::RegisterComponent<Sounds::FootStepsTracker>("Core.Sounds.FootStepsTracker");
-    Engine::RegisterComponent<Level::GameCameraController>("Level.GameCameraController");
-    Engine::RegisterComponent<Level::VirtualCamera>("Level.VirtualCamera");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiser>(
         "Optimisation.SceneObjectOptimiser.SceneObjectOptimiser");
     Engine::RegisterComponent<Optimisation::SceneObjectOptimiserTarget>(

@@ -1,5 +1,8 @@
 #pragma once
-// Registers the content types of the application core.
+
 namespace Core {
+
+// Registers the content and saved types of this folder.
 void RegisterCoreTypes();
-}
+
+}  // namespace Core

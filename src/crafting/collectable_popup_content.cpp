@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "base/buildings_infos.hpp"
+#include "base/model/buildings_infos.hpp"
 #include "core/logging/custom_debug.hpp"
-#include "crafting/resource_converter_building.hpp"
-#include "inventory/i_backpack_item.hpp"
+#include "crafting/model/resource_converter_building.hpp"
 #include "inventory/items/collectable_items.hpp"
-#include "inventory/popups/item_popup_info.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "platform/serialization/reflection.hpp"
-#include "world_map/level_locations_data.hpp"
+#include "ui/popups/item_popup_info.hpp"
+#include "world_map/model/level_locations_data.hpp"
 
 namespace Crafting {
 namespace {

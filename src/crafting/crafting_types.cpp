@@ -1,7 +1,7 @@
 #include "crafting/crafting_types.hpp"
 
 #include "crafting/craft/open_craft_button.hpp"
-#include "crafting/i_available_type.hpp"
+#include "crafting/model/i_available_type.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
@@ -13,8 +13,6 @@ namespace Crafting {
 
 void RegisterCraftingTypes() {
     using namespace Craft::OpenType;
-    Engine::RegisterRecord<AlwaysAvailableType, IAvailableType>("Craft.OpenType.AlwaysAvailableType");
-    Engine::RegisterRecord<AvailableByExperienceType, IAvailableType>("Craft.OpenType.AvailableByExperienceType");
     Engine::RegisterComponent<OpenCraftButton>("Crafting.OpenCraftButton");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
+
 namespace Crafting {
 
-// Registers the records of crafting that data may name.
+// Registers the content and saved types of this folder.
 void RegisterCraftingTypes();
 
 }  // namespace Crafting

@@ -1,13 +1,7 @@
 #include "inventory/inventory_types.hpp"
 
-#include "inventory/containers/backpack_settings.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/currency/currency_items.hpp"
-#include "inventory/currency/views/ads_image_with_skip_tickets.hpp"
-#include "inventory/currency/views/currency_announcer_container.hpp"
-#include "inventory/currency/views/currency_bar.hpp"
-#include "inventory/currency/views/currency_buttons.hpp"
-#include "inventory/currency/views/get_currency_announcer.hpp"
 #include "inventory/items/armor_items.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/items/backpack_collectable_item.hpp"
@@ -18,10 +12,9 @@
 #include "inventory/items/collectable_items.hpp"
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/gacha_chests_items.hpp"
-#include "inventory/items/general_backpack_items_ui_data.hpp"
+#include "inventory/model/backpack_settings.hpp"
+#include "inventory/model/general_backpack_items_ui_data.hpp"
 #include "inventory/open_backpack_button.hpp"
-#include "inventory/popups/item_ui_elements.hpp"
-#include "inventory/popups/showing_item_info_popup_ui_item.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
@@ -32,8 +25,11 @@
 #include "ui/animations/base_animation.hpp"
 #include "ui/animations/pressed_button_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
+#include "ui/popups/item_ui_elements.hpp"
+#include "ui/popups/showing_item_info_popup_ui_item.hpp"
 
 namespace Inventory {
+
 namespace {
 
 // An item kind under its full class name: the name its saved slots carry.
@@ -53,21 +49,7 @@ void RegisterInventoryTypes() {
     Engine::RegisterSettingsAsset<GachaChestsItems>("Inventory.GachaChestsItems");
     Engine::RegisterSettingsAsset<GeneralBackpackItemsUiData>("Inventory.GeneralBackpackItemsUiData");
     Engine::RegisterSettingsAsset<BackpackSettings>("Inventory.BackpackSettings");
-
-    Engine::RegisterComponent<FyrnCommon::UI::Images::AdsImageWithSkipTickets>(
-        "FyrnCommon.UI.Images.AdsImageWithSkipTickets");
-    Engine::RegisterComponent<UI::CurrencyButton>("UI.CurrencyButton");
-    Engine::RegisterComponent<UI::ShowingItemInfoPopupUiItem>("UI.ShowingItemInfoPopupUiItem");
-    Engine::RegisterComponent<UI::ItemWithTextUiElement>("UI.ItemWithTextUiElement");
-    Engine::RegisterComponent<UI::UiCountedItem>("UI.UiCountedItem");
-    Engine::RegisterComponent<UI::CompareWithAnimationBuildingPopUpElement>(
-        "UI.CompareWithAnimationBuildingPopUpElement");
-    Engine::RegisterComponent<UI::AddCurrencyButton>("UI.AddCurrencyButton");
-    Engine::RegisterComponent<UI::CurrencyBar>("UI.CurrencyBar");
-    Engine::RegisterComponent<UI::CurrencyAnnouncerContainer>("UI.CurrencyAnnouncerContainer");
-    Engine::RegisterComponent<UI::GetCurrencyAnnouncer>("UI.GetCurrencyAnnouncer");
     Engine::RegisterComponent<OpenBackpackButton>("Inventory.OpenBackpackButton");
-
     RegisterItemKind<TypesAndSettings::Item::BackpackCollectableItem>("TypesAndSettings.Item.BackpackCollectableItem");
     RegisterItemKind<::Currency::BackpackCurrencyItem>("Currency.BackpackCurrencyItem");
     RegisterItemKind<Character::Inventory::BackpackArmorItem>("Character.Inventory.BackpackArmorItem");

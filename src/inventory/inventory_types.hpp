@@ -1,9 +1,8 @@
 #pragma once
-// The content and record types of the inventory: the item stores and the
-// item kinds, registered under their full class names (the saved slot
-// names).
+
 namespace Inventory {
 
+// Registers the content and saved types of this folder.
 void RegisterInventoryTypes();
 
 }  // namespace Inventory

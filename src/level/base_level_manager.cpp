@@ -1,7 +1,7 @@
 #include "level/base_level_manager.hpp"
 
-#include "level/all_levels_settings.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/util/static_reset.hpp"

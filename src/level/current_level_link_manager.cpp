@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
 
 namespace Level {
 namespace {

@@ -1,7 +1,7 @@
 #include "level/enemies_catalogue.hpp"
 
-#include "level/enemy_type_key.hpp"
-#include "units/core/enemy.hpp"
+#include "level/model/vocabulary/enemy_type_key.hpp"
+#include "units/enemy.hpp"
 
 namespace Level {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/object/object.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/i_overriding_data.hpp"
-#include "units/core/preset.hpp"
-#include "units/enemy_skin_index.hpp"
+#include "units/enemy.hpp"
+#include "units/model/vocabulary/enemy_skin_index.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
+#include "units/preset.hpp"
 
 namespace Level {
 

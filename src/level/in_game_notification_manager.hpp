@@ -11,7 +11,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
-#include "units/damage/combat_reaction_services.hpp"
+#include "units/model/combat_reaction_services.hpp"
 
 namespace Level {
 

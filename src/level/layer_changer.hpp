@@ -9,7 +9,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
-#include "units/damage/death_services.hpp"
+#include "units/model/death_services.hpp"
 
 namespace Level {
 

@@ -1,4 +1,4 @@
-#include "level/level_object_holder_link.hpp"
+#include "level/model/level_object_holder_link.hpp"
 
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "level/i_level_loot_object.hpp"
 #include "level/level_object_link_holder.hpp"
+#include "level/model/i_level_loot_object.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"

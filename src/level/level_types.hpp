@@ -1,7 +1,8 @@
 #pragma once
+
 namespace Level {
 
-// Registers the content types of the level runtime.
+// Registers the content and saved types of this folder.
 void RegisterLevelTypes();
 
 }  // namespace Level

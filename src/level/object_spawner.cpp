@@ -5,8 +5,8 @@
 #include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
-#include "units/core/enemy.hpp"
-#include "units/damage/health_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
 
 namespace Level {
 

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "core/update/update_interfaces.hpp"
-#include "level/spawned_object_info.hpp"
-#include "level/unit_spawn_info.hpp"
+#include "level/model/spawned_object_info.hpp"
+#include "level/model/unit_spawn_info.hpp"
 #include "platform/events/event.hpp"
 
 namespace Units {

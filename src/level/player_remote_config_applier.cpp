@@ -1,11 +1,11 @@
 #include "level/player_remote_config_applier.hpp"
 
 #include "platform/util/static_reset.hpp"
-#include "units/core/base_character.hpp"
-#include "units/core/i_overriding_data.hpp"
-#include "units/core/i_weapon.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/equipment/weapon_holster_component.hpp"
+#include "units/base_character.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/model/i_weapon.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
+#include "units/weapon_holster_component.hpp"
 
 namespace Level {
 namespace {

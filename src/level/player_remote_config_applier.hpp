@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "core/settings/bool_enum.hpp"
-#include "level/player_difficulty_info.hpp"
+#include "level/model/player_difficulty_info.hpp"
 
 namespace Units {
 class BaseCharacter;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
-#include "units/damage/combat_reaction_services.hpp"
+#include "units/model/combat_reaction_services.hpp"
 
 namespace Level {
 

@@ -1,6 +1,6 @@
 #include "level/unit_overrides_controller.hpp"
 
-#include "units/core/base_unit.hpp"
+#include "units/base_unit.hpp"
 
 namespace Level {
 

@@ -15,10 +15,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "units/core/i_overridable_component.hpp"
-#include "units/core/i_overriding_data.hpp"
-#include "units/core/interface_ref.hpp"
-#include "units/core/unit_overrides.hpp"
+#include "units/model/i_overridable_component.hpp"
+#include "units/model/interface_ref.hpp"
+#include "units/model/unit_overrides.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
 
 namespace Units {
 class BaseUnit;

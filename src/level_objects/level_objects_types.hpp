@@ -1,7 +1,8 @@
 #pragma once
+
 namespace LevelObjects {
 
-// Registers the content types of the level objects.
+// Registers the content and saved types of this folder.
 void RegisterLevelObjectsTypes();
 
 }  // namespace LevelObjects

@@ -1,6 +1,6 @@
 #include "level_objects/looting_object.hpp"
 
-#include "inventory/backpack_info.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
 #include "platform/log/log.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"

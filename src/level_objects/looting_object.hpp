@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "inventory/containers/simple_backpack.hpp"
-#include "inventory/item_action_type.hpp"
-#include "inventory/loot/i_looting_object.hpp"
-#include "level/i_level_loot_object.hpp"
+#include "inventory/model/item_action_type.hpp"
+#include "level/model/i_level_loot_object.hpp"
+#include "level_objects/model/i_looting_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 

@@ -1,7 +1,7 @@
 #include "level_objects/lost_back_pack_looting_object.hpp"
 
-#include "core/settings/backpack_item_type.hpp"
-#include "inventory/backpack_info.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
+#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 
 namespace LevelObjects {

@@ -1,6 +1,6 @@
 #include "level_objects/player_storage_chest.hpp"
 
-#include "inventory/backpack_info.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "platform/log/log.hpp"
 

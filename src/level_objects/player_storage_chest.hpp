@@ -10,7 +10,7 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 
-#include "inventory/storage_type.hpp"
+#include "inventory/model/storage_type.hpp"
 #include "level_objects/looting_object.hpp"
 
 namespace LevelObjects {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "base/survivors_data.hpp"
-#include "missions/daily_missions_config.hpp"
-#include "missions/daily_missions_remote_info.hpp"
+#include "base/model/survivors_data.hpp"
+#include "missions/model/daily_missions_config.hpp"
+#include "missions/model/daily_missions_remote_info.hpp"
 
 namespace Missions {
 

@@ -1,5 +1,5 @@
-#include "missions/mission_announcer_text_link.hpp"
-#include "missions/mission_sprite_link.hpp"
+#include "missions/model/vocabulary/mission_announcer_text_link.hpp"
+#include "missions/model/vocabulary/mission_sprite_link.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Missions {

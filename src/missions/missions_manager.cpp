@@ -1,7 +1,7 @@
 #include "missions/missions_manager.hpp"
 
-#include "core/story/story_cursor.hpp"
-#include "missions/mission_chapter_list.hpp"
+#include "missions/model/mission_chapter_list.hpp"
+#include "missions/model/vocabulary/story_cursor.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Missions {

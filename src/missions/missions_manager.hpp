@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "missions/level_to_experience.hpp"
 #include "platform/events/event.hpp"
+#include "progression/model/level_to_experience.hpp"
 
 namespace Missions {
 

@@ -1,9 +1,9 @@
 #include "missions/missions_types.hpp"
 
-#include "missions/conditions/mission_conditions.hpp"
-#include "missions/daily_missions_config.hpp"
+#include "core/conditions/condition.hpp"
+#include "missions/mission_conditions.hpp"
+#include "missions/model/daily_missions_config.hpp"
 #include "missions/rewards/item_reward_view.hpp"
-#include "missions/rewards/sample_rewards_window.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/canvas.hpp"
@@ -21,7 +21,6 @@ void RegisterMissionsTypes() {
         "Missions.Conditions.MissionNumberConditionCreator");
     Engine::RegisterSettingsAsset<DailyMissionsConfig>("Missions.DailyMissionsConfig");
     Engine::RegisterComponent<ItemRewardView>("Missions.ItemRewardView");
-    Engine::RegisterComponent<UI::SampleRewardsWindow>("UI.SampleRewardsWindow");
 }
 
 }  // namespace Missions

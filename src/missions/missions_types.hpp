@@ -1,7 +1,8 @@
 #pragma once
+
 namespace Missions {
 
-// Registers the records of the missions that data may name.
+// Registers the content and saved types of this folder.
 void RegisterMissionsTypes();
 
 }  // namespace Missions

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "offers/bundle_type.hpp"
+#include "offers/model/bundle_type.hpp"
 
 namespace Offers {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "inventory/storage_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace Offers {

@@ -4,7 +4,7 @@
 // completes it (the inbox window and the claim). An added item goes to the
 // front of the saved inbox record ("inbox_data"), topping up the entry of
 // its key when there is one.
-#include "inventory/storage/i_in_box.hpp"
+#include "inventory/model/i_in_box.hpp"
 
 namespace Offers {
 

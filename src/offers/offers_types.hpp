@@ -1,7 +1,8 @@
 #pragma once
+
 namespace Offers {
 
-// Registers the saved records of the offers that are held by reference.
+// Registers the content and saved types of this folder.
 void RegisterOffersTypes();
 
 }  // namespace Offers

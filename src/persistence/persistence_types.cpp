@@ -1,7 +1,7 @@
 #include "persistence/persistence_types.hpp"
 
-#include "persistence/localization/localization_config.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "persistence/model/localization_config.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "platform/resources/content_reader.hpp"
 
 namespace Persistence {

@@ -1,8 +1,8 @@
 #pragma once
+
 namespace Persistence {
 
-// Registers the content types and records of persistence and the remote
-// configuration.
+// Registers the content and saved types of this folder.
 void RegisterPersistenceTypes();
 
 }  // namespace Persistence

@@ -2,7 +2,7 @@
 // ComboStreakManager: the combo streaks of the game scene. This is the part
 // the containers make: it holds its constructor arguments; the progression
 // completes it.
-#include "progression/combo_streak_config.hpp"
+#include "progression/model/combo_streak_config.hpp"
 
 namespace Progression {
 

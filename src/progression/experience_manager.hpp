@@ -5,7 +5,7 @@
 // count and OnNewLevel.
 #include <vector>
 
-#include "missions/level_to_experience.hpp"
+#include "progression/model/level_to_experience.hpp"
 
 namespace Progression {
 

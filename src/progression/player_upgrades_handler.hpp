@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "units/character_stat_type.hpp"
+#include "units/model/character_stat_type.hpp"
 
 namespace Units {
 class BaseObject;

@@ -2,8 +2,8 @@
 
 #include "platform/resources/content_reader.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "progression/combo_streak_config.hpp"
 #include "progression/mission_announcer.hpp"
+#include "progression/model/combo_streak_config.hpp"
 #include "progression/ui/experience_bar.hpp"
 #include "progression/ui/missions_announcers_panel.hpp"
 #include "ui/animations/base_animation.hpp"

@@ -1,5 +1,8 @@
 #pragma once
-// Registers the content types of tutorial and progression.
+
 namespace Progression {
+
+// Registers the content and saved types of this folder.
 void RegisterProgressionTypes();
-}
+
+}  // namespace Progression

@@ -1,8 +1,10 @@
 #include "skills/skills_types.hpp"
 
+#include "inventory/items/backpack_item.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "skills/skills_view_config.hpp"
+#include "skills/model/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
-// The content and record types of the skills: the spell-book store and the
-// spell-book item kind.
+
 namespace Skills {
 
+// Registers the content and saved types of this folder.
 void RegisterSkillsTypes();
 
 }  // namespace Skills

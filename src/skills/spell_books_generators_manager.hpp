@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "skills/spell_books_generation_configs.hpp"
+#include "skills/model/spell_books_generation_configs.hpp"
 
 namespace Skills {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/events/event.hpp"
-#include "skills/abilities/extra_resource_skill.hpp"
-#include "skills/crowd_defence_skill.hpp"
-#include "skills/spell_info.hpp"
+#include "skills/model/crowd_defence_skill.hpp"
+#include "skills/model/extra_resource_skill.hpp"
+#include "skills/model/spell_info.hpp"
 
 namespace Skills {
 

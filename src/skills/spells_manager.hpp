@@ -8,12 +8,12 @@
 #include <memory>
 #include <utility>
 
-#include "combat/i_spells_feature.hpp"
+#include "combat/model/i_spells_feature.hpp"
 #include "core/logging/fyrn_logger.hpp"
 #include "platform/di/container.hpp"
-#include "skills/spells_config.hpp"
+#include "skills/model/spells_config.hpp"
+#include "skills/model/spells_savings.hpp"
 #include "skills/spells_controller.hpp"
-#include "skills/spells_savings.hpp"
 
 namespace Skills {
 

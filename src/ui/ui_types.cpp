@@ -1,13 +1,22 @@
 #include "ui/ui_types.hpp"
 
+#include "inventory/model/backpack_settings.hpp"
+#include "inventory/model/general_backpack_items_ui_data.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level/model/i_level_open_type.hpp"
+#include "level/model/i_position_getter.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "platform/serialization/record_registration.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/adaptation/safe_area.hpp"
 #include "ui/adaptation/transition.hpp"
+#include "ui/animations/base_animation.hpp"
 #include "ui/animations/base_animation_sequence.hpp"
 #include "ui/animations/change_image_button_component.hpp"
 #include "ui/animations/change_value_animation.hpp"
@@ -30,16 +39,10 @@
 #include "ui/animations/value_fly/flying_reward_item.hpp"
 #include "ui/animations/value_fly/value_item.hpp"
 #include "ui/animations/whitening_ui_animation.hpp"
-#include "ui/audio/audio_player.hpp"
-#include "ui/audio/audio_source_controller.hpp"
-#include "ui/bubble_texts_keys.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/buttons/haptic_button.hpp"
-#include "ui/buttons/haptic_settings_buttons.hpp"
 #include "ui/buttons/service_buttons.hpp"
 #include "ui/buttons/social_network_button.hpp"
-#include "ui/console/console_item.hpp"
-#include "ui/console/console_screen.hpp"
 #include "ui/debug/debug_views_controller.hpp"
 #include "ui/effects/effect_handler.hpp"
 #include "ui/effects/effect_handler_quality_optimiser.hpp"
@@ -47,21 +50,19 @@
 #include "ui/effects/typewriter_text_effect.hpp"
 #include "ui/elements/image_with_compare_values_ui_element.hpp"
 #include "ui/elements/image_with_text_ui_elements.hpp"
-#include "ui/fonts/font_manager.hpp"
-#include "ui/game_windows/debug_windows.hpp"
-#include "ui/game_windows/hud_components.hpp"
-#include "ui/game_windows/settings_window.hpp"
+#include "ui/model/bubble_texts_keys.hpp"
+#include "ui/model/info_popup_settings.hpp"
+#include "ui/notifications/base_notification_item.hpp"
+#include "ui/notifications/damage_notification_item.hpp"
+#include "ui/popups/base_info_popup.hpp"
+#include "ui/popups/item_ui_elements.hpp"
 #include "ui/popups/items_info_popup.hpp"
-#include "ui/scene_loading/loading_controller.hpp"
-#include "ui/scene_loading/loading_windows.hpp"
-#include "ui/scene_loading/splash_screen.hpp"
+#include "ui/popups/showing_item_info_popup_ui_item.hpp"
 #include "ui/settings/change_fps_component.hpp"
+#include "ui/settings/haptic_settings_buttons.hpp"
 #include "ui/settings/use_high_quality_button.hpp"
-#include "ui/sound/game_sounds_controller.hpp"
-#include "ui/sound/sound_button.hpp"
 #include "ui/stats/stats_group.hpp"
-#include "ui/visual/blood_object.hpp"
-#include "ui/visual/line_drawer.hpp"
+#include "ui/stats/stats_ui_item.hpp"
 #include "ui/widgets/ads_custom_button.hpp"
 #include "ui/widgets/ads_image.hpp"
 #include "ui/widgets/announcer.hpp"
@@ -91,13 +92,15 @@
 #include "ui/widgets/value_slider.hpp"
 #include "ui/widgets/version_text.hpp"
 #include "ui/windows/all_windows_data.hpp"
+#include "ui/windows/debug_windows.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace UI {
+namespace {
 
-void RegisterUiTypes() {
+void RegisterUiPart() {
     using Engine::RegisterComponent;
     RegisterComponent<ColorAnimation>("UI.ColorAnimation");
     RegisterComponent<FyrnCommon::UI::LocalizationItems::LocalizationItemText>(
@@ -120,8 +123,6 @@ void RegisterUiTypes() {
     RegisterComponent<Announcer>("UI.Announcer");
     RegisterComponent<Map::Ui::LocalDragController>("Map.Ui.LocalDragController");
     RegisterComponent<BaseProgressBar>("UI.BaseProgressBar");
-    RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
-    RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
     RegisterComponent<FadeAnimation>("UI.FadeAnimation");
     RegisterComponent<LocalMoveAnimation>("UI.LocalMoveAnimation");
     RegisterComponent<RectSizeAnimation>("UI.RectSizeAnimation");
@@ -151,18 +152,11 @@ void RegisterUiTypes() {
     RegisterComponent<SupportButton>("UI.SupportButton");
     RegisterComponent<SocialNetworkButton>("UI.SocialNetworkButton");
     RegisterComponent<ChangeSceneObjectsComponent>("UI.ChangeSceneObjectsComponent");
-    RegisterComponent<ChangeFpsComponent>("UI.ChangeFpsComponent");
-    RegisterComponent<UseHighQualityButton>("UI.UseHighQualityButton");
     RegisterComponent<WindowManager>("UI.WindowManager");
     RegisterComponent<PlainWindow>("UI.PlainWindow");
     RegisterComponent<RateUsWindow>("UI.RateUsWindow");
     RegisterComponent<Windows::DebugWindow>("Windows.DebugWindow");
     RegisterComponent<Windows::TabsDebugWindow>("Windows.TabsDebugWindow");
-    RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
-    RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");
-    RegisterComponent<Windows::SuperHitButton>("Windows.SuperHitButton");
-    RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
-    RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterSettingsAsset<AllWindowsData>("UI.AllWindowsData");
     Engine::RegisterSettingsAsset<BubbleTextsKeys>("UI.BubbleTextsKeys");
     RegisterComponent<StatsUiItem>("UI.StatsUiItem");
@@ -179,15 +173,8 @@ void RegisterUiTypes() {
     RegisterComponent<ImagesWithTextsUiElement>("UI.ImagesWithTextsUiElement");
     RegisterComponent<ImageWithCompareValuesUiElement>("UI.ImageWithCompareValuesUiElement");
     RegisterComponent<EffectHandler>("UI.EffectHandler");
-    RegisterComponent<Core::HintLoadingWindow>("Core.HintLoadingWindow");
-    RegisterComponent<Core::FadeLoadingWindow>("Core.FadeLoadingWindow");
-    RegisterComponent<Core::LoadingController>("Core.LoadingController");
-    RegisterComponent<Core::SplashScreen>("Core.SplashScreen");
-    RegisterComponent<Core::SplashScreenController>("Core.SplashScreenController");
     RegisterComponent<EffectHandlerQualityOptimiser>("UI.EffectHandlerQualityOptimiser");
     RegisterComponent<EffectUpdateListener>("UI.EffectUpdateListener");
-    RegisterComponent<Core::BloodObject>("Core.BloodObject");
-    RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
     RegisterComponent<ValueItem>("UI.ValueItem");
     RegisterComponent<FlyValueUiController>("UI.FlyValueUiController");
     RegisterComponent<FlyingRewardItem>("UI.FlyingRewardItem");
@@ -201,16 +188,49 @@ void RegisterUiTypes() {
     RegisterComponent<PreferredTextSizeFitter>("UI.PreferredTextSizeFitter");
     RegisterComponent<ValueSlider>("UI.ValueSlider");
     RegisterComponent<VersionText>("UI.VersionText");
-    RegisterComponent<Core::Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
-    RegisterComponent<Core::Sounds::SoundButton>("Core.Sounds.SoundButton");
-    RegisterComponent<FyrnCommon::Fonts::FontManager>("FyrnCommon.Fonts.FontManager");
-    // The developer tools: the console screen and the debug views.
+    RegisterComponent<ChangeFpsComponent>("UI.ChangeFpsComponent");
+    RegisterComponent<UseHighQualityButton>("UI.UseHighQualityButton");
 #if HF_DEVELOPER_TOOLS
-    RegisterComponent<FyrnCommon::InGameConsole::ConsoleItem>("FyrnCommon.InGameConsole.ConsoleItem");
-    RegisterComponent<FyrnCommon::InGameConsole::ConsoleScreen>("FyrnCommon.InGameConsole.ConsoleScreen");
     RegisterComponent<DebugViewsController>("UI.DebugViewsController");
     RegisterComponent<DebugNumberView>("UI.DebugNumberView");
 #endif
+}
+
+}  // namespace
+}  // namespace UI
+
+namespace Level {
+namespace {
+
+void RegisterLevelPart1() {
+    Engine::RegisterComponent<UI::BaseNotificationItem>("UI.BaseNotificationItem");
+    Engine::RegisterComponent<UI::DamageNotificationItem>("UI.DamageNotificationItem");
+    Engine::RegisterComponent<UI::TextNotificationItem>("UI.TextNotificationItem");
+}
+
+}  // namespace
+}  // namespace Level
+
+namespace Inventory {
+namespace {
+
+void RegisterInventoryPart2() {
+    Engine::RegisterComponent<UI::ShowingItemInfoPopupUiItem>("UI.ShowingItemInfoPopupUiItem");
+    Engine::RegisterComponent<UI::ItemWithTextUiElement>("UI.ItemWithTextUiElement");
+    Engine::RegisterComponent<UI::UiCountedItem>("UI.UiCountedItem");
+    Engine::RegisterComponent<UI::CompareWithAnimationBuildingPopUpElement>(
+        "UI.CompareWithAnimationBuildingPopUpElement");
+}
+
+}  // namespace
+}  // namespace Inventory
+
+namespace UI {
+
+void RegisterUiTypes() {
+    ::UI::RegisterUiPart();
+    ::Level::RegisterLevelPart1();
+    ::Inventory::RegisterInventoryPart2();
 }
 
 }  // namespace UI

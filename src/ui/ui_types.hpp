@@ -1,5 +1,8 @@
 #pragma once
-// Registers the content types of the UI framework.
+
 namespace UI {
+
+// Registers the content and saved types of this folder.
 void RegisterUiTypes();
-}
+
+}  // namespace UI

@@ -1,6 +1,6 @@
 #include "units/characters_container.hpp"
 
-#include "units/core/base_character.hpp"
+#include "units/base_character.hpp"
 
 namespace Units {
 

@@ -1,6 +1,6 @@
 #include "units/main_character.hpp"
 
-#include "units/damage/health_unit_component.hpp"
+#include "units/health_unit_component.hpp"
 
 namespace Units {
 

@@ -7,8 +7,8 @@
 // for it there).
 #include <boost/describe/class.hpp>
 
-#include "units/core/base_character.hpp"
-#include "units/core/player_object_saved_data.hpp"
+#include "level/model/player_object_saved_data.hpp"
+#include "units/base_character.hpp"
 
 namespace Level {
 class LevelSaver;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/architecture/game_extensions.hpp"
-#include "inventory/items/i_equippable_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
 #include "platform/di/container.hpp"
 #include "platform/util/static_reset.hpp"
-#include "units/equipment/weapon_holster_manager.hpp"
 #include "units/main_character_saving.hpp"
+#include "units/weapon_holster_manager.hpp"
 
 namespace Units {
 namespace {

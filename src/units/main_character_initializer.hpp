@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/object/object.hpp"
-#include "units/equipment/equipped_item_character_initializers.hpp"
+#include "units/equipped_item_character_initializers.hpp"
 
 namespace Units {
 

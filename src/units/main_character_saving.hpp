@@ -17,7 +17,7 @@
 //   after a death gave a nearly empty start instead of a full one.
 #include <functional>
 
-#include "units/core/player_object_saved_data.hpp"
+#include "level/model/player_object_saved_data.hpp"
 
 namespace Units {
 

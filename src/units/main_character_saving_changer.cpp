@@ -1,6 +1,6 @@
 #include "units/main_character_saving_changer.hpp"
 
-#include "units/damage/health_unit_component.hpp"
+#include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/main_character_saving.hpp"
 

@@ -27,7 +27,7 @@
 #include <memory>
 
 #include "platform/events/event.hpp"
-#include "units/damage/extra_damage_controller.hpp"
+#include "units/extra_damage_controller.hpp"
 #include "units/main_character_initializer.hpp"
 #include "units/main_character_saving_changer.hpp"
 #include "units/player_character_services.hpp"

@@ -1,7 +1,8 @@
 #pragma once
+
 namespace Units {
 
-// Registers the content types of the units subsystem.
+// Registers the content and saved types of this folder.
 void RegisterUnitsTypes();
 
 }  // namespace Units

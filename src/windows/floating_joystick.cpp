@@ -6,7 +6,7 @@
 #include "platform/input/input.hpp"
 #include "platform/object/object.hpp"
 #include "platform/util/static_reset.hpp"
-#include "units/core/movement_joystick.hpp"
+#include "units/movement_joystick.hpp"
 
 namespace Windows {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
-// The game windows' types that content names.
+
 namespace Windows {
 
+// Registers the content and saved types of this folder.
 void RegisterWindowsTypes();
 
 }  // namespace Windows

@@ -1,7 +1,7 @@
 #include "world_map/energy_manager.hpp"
 
 #include "persistence/saving/save_manager.hpp"
-#include "world_map/energy_savings.hpp"
+#include "world_map/model/energy_savings.hpp"
 
 namespace WorldMap {
 

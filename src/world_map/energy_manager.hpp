@@ -7,7 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include "platform/resources/settings_asset.hpp"
-#include "world_map/run_saved_data.hpp"
+#include "world_map/model/run_saved_data.hpp"
 
 namespace WorldMap {
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "inventory/items/location_type.hpp"
-#include "world_map/i_location_savings.hpp"
-#include "world_map/level_locations_infos.hpp"
-#include "world_map/refreshing_location_saved_info.hpp"
-#include "world_map/refreshing_locations_settings.hpp"
+#include "world_map/model/i_location_savings.hpp"
+#include "world_map/model/level_locations_infos.hpp"
+#include "world_map/model/refreshing_locations_settings.hpp"
+#include "world_map/model/vocabulary/location_type.hpp"
+#include "world_map/model/vocabulary/refreshing_location_saved_info.hpp"
 
 namespace WorldMap {
 

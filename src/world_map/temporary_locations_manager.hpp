@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "world_map/temporary_locations_common_data.hpp"
-#include "world_map/temporary_locations_remote_info.hpp"
+#include "world_map/model/temporary_locations_common_data.hpp"
+#include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace WorldMap {
 

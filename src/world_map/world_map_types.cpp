@@ -1,22 +1,18 @@
 #include "world_map/world_map_types.hpp"
 
 #include "platform/resources/content_reader.hpp"
-#include "world_map/base_world_position_linked_ui_element.hpp"
 #include "world_map/energy_manager.hpp"
-#include "world_map/level_locations_data.hpp"
+#include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
-#include "world_map/loading_hints_data.hpp"
-#include "world_map/speech_bubbles/text_bubble.hpp"
-#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
-#include "world_map/temporary_locations_common_data.hpp"
+#include "world_map/model/level_locations_data.hpp"
+#include "world_map/model/loading_hints_data.hpp"
+#include "world_map/model/temporary_locations_common_data.hpp"
 
 namespace WorldMap {
 
 void RegisterWorldMapTypes() {
     Engine::RegisterComponent<BaseWorldPositionLinkedUiElement>("WorldMap.BaseWorldPositionLinkedUiElement");
     Engine::RegisterComponent<WorldPositionLinkedUiElements>("WorldMap.WorldPositionLinkedUiElements");
-    Engine::RegisterComponent<UI::TextBubble>("UI.TextBubble");
-    Engine::RegisterComponent<UI::TextBubblesManager>("UI.TextBubblesManager");
     Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");

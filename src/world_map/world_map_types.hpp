@@ -1,5 +1,8 @@
 #pragma once
-// Registers the content types of the world map and travel.
+
 namespace WorldMap {
+
+// Registers the content and saved types of this folder.
 void RegisterWorldMapTypes();
-}
+
+}  // namespace WorldMap

@@ -3,15 +3,15 @@
 // has arrived, when the remote switch is on and the cartoon was not seen.
 #include <gtest/gtest.h>
 
-#include "base/level_savings.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/scene_loading/load_first_scene_controller.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "fixtures/platform_test.hpp"
-#include "level/level_to_load_save_data.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/sdk/nuvokit.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
 
 namespace {
 

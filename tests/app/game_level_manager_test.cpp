@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "base/level_savings.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/first_level_creation_controller.hpp"
-#include "level/level_to_load_save_data.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "world_map/level_locations_data_handler.hpp"

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "base/level_savings.hpp"
 #include "core/application/application_events.hpp"
 #include "fixtures/platform_test.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/application.hpp"
 #include "platform/object/game_object.hpp"

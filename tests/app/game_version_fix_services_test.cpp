@@ -12,7 +12,7 @@
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/containers_fixture.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "inventory/storage_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 
 namespace {

@@ -13,16 +13,16 @@
 #include "crafting/collectable_popup_content.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/items/collectable_items.hpp"
-#include "inventory/items/items_factory.hpp"
-#include "inventory/popups/item_popup_info.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "inventory/model/items_factory.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/sdk/nuvokit.hpp"
-#include "skills/skills_view_config.hpp"
+#include "skills/model/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/spell_books/spell_book_popup_content.hpp"
+#include "ui/popups/item_popup_info.hpp"
 #include "ui/popups/items_info_popup.hpp"
-#include "units/damage/healing_controller.hpp"
+#include "units/healing_controller.hpp"
 
 namespace Testing {
 namespace {

@@ -5,19 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "app/item_services.hpp"
-#include "behaviour/i_speaking_object.hpp"
-#include "core/camera/game_camera_controller.hpp"
-#include "core/camera/single_camera_controller.hpp"
+#include "behaviour/model/i_speaking_object.hpp"
 #include "core/input/touch_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
-#include "inventory/popups/items_info_popup_manager.hpp"
-#include "inventory/popups/showing_item_info_popup_ui_item.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/camera/game_camera_controller.hpp"
+#include "level/camera/single_camera_controller.hpp"
 #include "level/level.hpp"
-#include "level/notifications/damage_notification_item.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -26,10 +23,13 @@
 #include "platform/resources/resources.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/ui/event_system.hpp"
+#include "ui/bubbles/text_bubbles_manager.hpp"
+#include "ui/notifications/damage_notification_item.hpp"
+#include "ui/popups/items_info_popup_manager.hpp"
+#include "ui/popups/showing_item_info_popup_ui_item.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
-#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
 
 namespace Testing {
 

@@ -2,9 +2,9 @@
 // configuration.
 #include "app/remote_savings_sources.hpp"
 
-#include "base/horde_savings.hpp"
-#include "base/level_savings.hpp"
+#include "base/model/horde_savings.hpp"
 #include "fixtures/platform_test.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using Persistence::SaveManager;
+namespace SaveManager = Persistence::SaveManager;
 
 class RemoteSavingsSourcesTest : public Testing::PlatformTest {
 protected:

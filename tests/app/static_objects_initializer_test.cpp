@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/global_mangers.hpp"
+#include "app/installers/global_mangers.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "fixtures/platform_test.hpp"
-#include "inventory/items/items_factory.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/api/api_service.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
+#include "persistence/migration/version_change_fixer.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/prefs/device_prefs.hpp"

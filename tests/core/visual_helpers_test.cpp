@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/runtime/visual/blood_object.hpp"
 #include "core/visual/animator_trigger_setter.hpp"
 #include "core/visual/blackout.hpp"
 #include "core/visual/bounce_routine_info.hpp"
@@ -25,7 +26,6 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
-#include "ui/visual/blood_object.hpp"
 
 namespace Testing {
 namespace {

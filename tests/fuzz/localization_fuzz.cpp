@@ -8,7 +8,7 @@
 #include "core/application/fyrn_language.hpp"
 #include "fuzz/fuzz_files.hpp"
 #include "fuzz/fuzz_platform.hpp"
-#include "persistence/localization/localization_config.hpp"
+#include "persistence/model/localization_config.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/util/format.hpp"
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/base_savings.hpp"
+#include "base/model/base_savings.hpp"
 #include "fixtures/store_dump.hpp"
 #include "fuzz/fuzz_files.hpp"
 #include "fuzz/fuzz_platform.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
+#include "persistence/migration/version_change_fixer.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/prefs/device_prefs.hpp"
 

@@ -8,11 +8,11 @@
 
 #include "fuzz/fuzz_files.hpp"
 #include "fuzz/fuzz_platform.hpp"
+#include "persistence/model/null_zombie_keys_check.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/remote/null_zombie_keys_check.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/sdk/nuvokit_remote_config.hpp"
-#include "world_map/level_locations_infos.hpp"
+#include "world_map/model/level_locations_infos.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fixtures/platform_test.hpp"
-#include "inventory/item_data.hpp"
-#include "inventory/items/item_additional_info.hpp"
+#include "inventory/model/item_additional_info.hpp"
+#include "inventory/model/item_data.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "combat/backpack_clothes_item.hpp"
+#include "combat/backpack_weapon_item.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/i_spells_feature.hpp"
-#include "combat/items/backpack_clothes_item.hpp"
-#include "combat/items/backpack_weapon_item.hpp"
-#include "combat/items/weapon_data_factory.hpp"
+#include "combat/model/i_spells_feature.hpp"
+#include "combat/weapon_data_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "fixtures/player_storage.hpp"
@@ -20,9 +20,9 @@
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/items/backpack_gacha_chest_item.hpp"
-#include "inventory/items/i_healing_service.hpp"
-#include "inventory/items/item_ui_data.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/model/i_healing_service.hpp"
+#include "inventory/model/item_ui_data.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "items_fixture.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
@@ -30,7 +30,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
-#include "units/damage/healing_controller.hpp"
+#include "units/healing_controller.hpp"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/ui_objects.hpp"
-#include "inventory/storage/i_in_box.hpp"
+#include "inventory/model/i_in_box.hpp"
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 #include "inventory/windows/backpack_window_controller.hpp"
 #include "inventory/windows/chest_loot_window_controller.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "containers_fixture.hpp"
-#include "inventory/containers/backpack_list_extension.hpp"
+#include "inventory/model/backpack_list_extension.hpp"
 
 namespace {
 

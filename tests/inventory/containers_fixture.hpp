@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "inventory/containers/i_backpack.hpp"
 #include "inventory/containers/simple_backpack.hpp"
-#include "inventory/i_backpack_item.hpp"
+#include "inventory/model/i_backpack.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "items_fixture.hpp"
 
 namespace Testing {

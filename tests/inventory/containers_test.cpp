@@ -7,8 +7,8 @@
 
 #include "containers_fixture.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
-#include "inventory/item_data.hpp"
-#include "inventory/storage_savings.hpp"
+#include "inventory/model/item_data.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 

@@ -11,8 +11,8 @@
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/currency/currency_manager.hpp"
-#include "inventory/storage_savings.hpp"
 #include "items_fixture.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "platform/di/container.hpp"
 
 namespace {

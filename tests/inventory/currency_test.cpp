@@ -8,7 +8,7 @@
 
 #include "fixtures/platform_test.hpp"
 #include "inventory/currency/currency_manager.hpp"
-#include "inventory/storage_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "platform/events/action.hpp"
 

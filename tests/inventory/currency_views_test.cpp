@@ -7,13 +7,6 @@
 #include <vector>
 
 #include "core/update/update_manager.hpp"
-#include "inventory/currency/views/ads_add_currency_button_controller.hpp"
-#include "inventory/currency/views/ads_image_with_skip_tickets.hpp"
-#include "inventory/currency/views/currency_announcer_container.hpp"
-#include "inventory/currency/views/currency_bar.hpp"
-#include "inventory/currency/views/currency_bar_controller.hpp"
-#include "inventory/currency/views/currency_buttons.hpp"
-#include "inventory/currency/views/get_currency_announcer.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
@@ -23,6 +16,13 @@
 #include "platform/ui/text.hpp"
 #include "ui/animations/base_animation.hpp"
 #include "ui/animations/pressed_button_animation.hpp"
+#include "ui/currency/ads_add_currency_button_controller.hpp"
+#include "ui/currency/ads_image_with_skip_tickets.hpp"
+#include "ui/currency/currency_announcer_container.hpp"
+#include "ui/currency/currency_bar.hpp"
+#include "ui/currency/currency_bar_controller.hpp"
+#include "ui/currency/currency_buttons.hpp"
+#include "ui/currency/get_currency_announcer.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/story/story_cursor.hpp"
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
-#include "inventory/storage_savings.hpp"
+#include "missions/model/vocabulary/story_cursor.hpp"
 #include "offers/in_box_manager.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/prefs/device_prefs.hpp"

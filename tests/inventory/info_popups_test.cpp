@@ -10,17 +10,17 @@
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
-#include "inventory/items/general_backpack_items_ui_data.hpp"
-#include "inventory/popups/items_info_popup_manager.hpp"
-#include "inventory/popups/showing_item_info_popup_ui_item.hpp"
+#include "inventory/model/general_backpack_items_ui_data.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
-#include "ui/popups/info_popup_settings.hpp"
+#include "ui/model/info_popup_settings.hpp"
+#include "ui/model/stat_info.hpp"
 #include "ui/popups/items_info_popup.hpp"
-#include "ui/stat_info.hpp"
+#include "ui/popups/items_info_popup_manager.hpp"
+#include "ui/popups/showing_item_info_popup_ui_item.hpp"
 
 namespace Testing {
 

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "combat/items/backpack_clothes_item.hpp"
-#include "combat/items/backpack_weapon_item.hpp"
+#include "combat/backpack_clothes_item.hpp"
+#include "combat/backpack_weapon_item.hpp"
 #include "fixtures/golden.hpp"
-#include "inventory/backpack_saved_object.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/items/backpack_collectable_item.hpp"
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/items/backpack_gacha_chest_item.hpp"
-#include "inventory/player_death_info.hpp"
-#include "inventory/storage_savings.hpp"
+#include "inventory/model/backpack_saved_object.hpp"
+#include "inventory/model/player_death_info.hpp"
 #include "items_fixture.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "combat/items/backpack_weapon_item.hpp"
-#include "combat/items/weapon_items.hpp"
-#include "inventory/item_data.hpp"
+#include "combat/backpack_weapon_item.hpp"
+#include "combat/weapon_items.hpp"
 #include "inventory/items/backpack_collectable_item.hpp"
 #include "inventory/items/collectable_items.hpp"
-#include "inventory/items/item_data_extensions.hpp"
+#include "inventory/model/item_data.hpp"
+#include "inventory/model/item_data_extensions.hpp"
 #include "items_fixture.hpp"
 #include "platform/ui/sprite.hpp"
 

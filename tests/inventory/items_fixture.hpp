@@ -9,9 +9,9 @@
 
 #include "app/item_services.hpp"
 #include "fixtures/platform_test.hpp"
-#include "inventory/i_backpack_item.hpp"
-#include "inventory/inventory_remote_config.hpp"
-#include "inventory/items/items_factory.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/inventory_remote_config.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "persistence/json/fyrn_json.hpp"
 
 namespace Testing {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/lost_backpack_services.hpp"
-#include "base/level_savings.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
@@ -23,6 +22,7 @@
 #include "level/level.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "platform/object/game_object.hpp"

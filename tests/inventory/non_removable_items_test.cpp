@@ -5,8 +5,8 @@
 #include <string>
 
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/storage_savings.hpp"
 #include "items_fixture.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/serialization/reflection.hpp"
 
 namespace Testing {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "crafting/model/i_crafted_item.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
-#include "inventory/item_data.hpp"
 #include "inventory/items/backpack_container_item.hpp"
-#include "inventory/items/i_equippable_item.hpp"
-#include "inventory/storage/i_crafted_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
+#include "inventory/model/item_data.hpp"
 #include "inventory/storage/player_storage_services.hpp"
 #include "player_storage_fixture.hpp"
 

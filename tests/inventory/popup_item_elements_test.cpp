@@ -5,9 +5,9 @@
 
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
-#include "inventory/popups/item_ui_elements.hpp"
 #include "platform/object/game_object.hpp"
 #include "ui/animations/fade_animation.hpp"
+#include "ui/popups/item_ui_elements.hpp"
 
 namespace {
 

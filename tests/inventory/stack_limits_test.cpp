@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "inventory/containers/backpack_settings.hpp"
 #include "inventory/items/backpack_container_items.hpp"
+#include "inventory/model/backpack_settings.hpp"
 #include "items_fixture.hpp"
 #include "platform/resources/resources.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/items/i_healing_service.hpp"
+#include "inventory/model/i_healing_service.hpp"
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/usable_items_controller.hpp"
 #include "player_storage_fixture.hpp"

@@ -1,5 +1,5 @@
 // The weapon store over its templates, and the weapon data factory.
-#include "combat/items/weapon_items.hpp"
+#include "combat/weapon_items.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "combat/items/backpack_weapon_item.hpp"
-#include "combat/items/weapon_data_factory.hpp"
+#include "combat/backpack_weapon_item.hpp"
 #include "combat/weapon.hpp"
+#include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_durability.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "items_fixture.hpp"
 #include "platform/resources/resources.hpp"
-#include "skills/weapon_extra_damage_type_condition.hpp"
+#include "skills/model/weapon_extra_damage_type_condition.hpp"
 
 namespace {
 

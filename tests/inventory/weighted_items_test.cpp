@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "inventory/items_values_list.hpp"
-#include "inventory/weighted_items_group.hpp"
+#include "inventory/model/items_values_list.hpp"
+#include "inventory/model/vocabulary/weighted_items_group.hpp"
 #include "items_fixture.hpp"
 #include "platform/util/random.hpp"
 

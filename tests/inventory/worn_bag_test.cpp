@@ -10,7 +10,7 @@
 
 #include "combat/equipment_dresser.hpp"
 #include "inventory/items/backpack_container_item.hpp"
-#include "inventory/storage_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "player_storage_fixture.hpp"

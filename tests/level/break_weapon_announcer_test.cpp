@@ -1,7 +1,7 @@
 // The break-weapon notice: a zombie built by code carrying the announcer,
 // weapons handed to it through its weapon-changed event, worn out by their
 // attacks and destroyed, and the level's notification manager.
-#include "level/notifications/break_weapon_announcer.hpp"
+#include "inventory/notifications/break_weapon_announcer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "level/in_game_notification_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/core/enemy.hpp"
+#include "units/enemy.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
-#include "units/core/unit_overriding_data.hpp"
-#include "units/damage/health_unit_component.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/model/unit_overriding_data.hpp"
 
 namespace Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/conditions/needed_levels_condition.hpp"
+#include "core/game/needed_levels_condition.hpp"
 
 #include <memory>
 #include <vector>

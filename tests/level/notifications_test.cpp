@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
-#include "level/notifications/damage_notification_item.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"
+#include "ui/notifications/damage_notification_item.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/horde_attack_save_info.hpp"
+#include "base/model/horde_attack_save_info.hpp"
 #include "core/ids/objects_id_generator.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
@@ -21,8 +21,8 @@
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "platform/util/random.hpp"
-#include "units/core/enemy.hpp"
-#include "units/damage/health_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
 
 namespace Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "missions/conditions/mission_conditions.hpp"
+#include "missions/mission_conditions.hpp"
 
 #include <memory>
 

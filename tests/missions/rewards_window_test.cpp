@@ -5,10 +5,10 @@
 
 #include "core/update/update_manager.hpp"
 #include "missions/rewards/item_reward_view.hpp"
-#include "missions/rewards/sample_rewards_window.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/time/time.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/rewards/sample_rewards_window.hpp"
 #include "ui/widgets/ui_animated_element.hpp"
 #include "ui/window_test_support.hpp"
 #include "ui/windows/window_manager.hpp"

@@ -4,7 +4,7 @@
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
-#include "inventory/backpack_saved_object.hpp"
+#include "inventory/model/backpack_saved_object.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "platform/serialization/record_registration.hpp"
 

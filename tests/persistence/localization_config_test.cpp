@@ -1,4 +1,4 @@
-#include "persistence/localization/localization_config.hpp"
+#include "persistence/model/localization_config.hpp"
 
 #include <gtest/gtest.h>
 

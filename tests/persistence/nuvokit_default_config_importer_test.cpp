@@ -12,9 +12,9 @@
 
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "persistence/model/null_zombie_keys_check.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "persistence/remote/csv_reader.hpp"
-#include "persistence/remote/null_zombie_keys_check.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/sdk/nuvokit.hpp"
 

@@ -3,22 +3,44 @@
 #include <functional>
 #include <memory>
 
-#include "base/idle_rewards_savings.hpp"
-#include "base/trading_savings.hpp"
+#include "base/model/base_reward_chest_savings.hpp"
+#include "base/model/base_savings.hpp"
+#include "base/model/bunker_savings.hpp"
+#include "base/model/horde_savings.hpp"
+#include "base/model/idle_rewards_savings.hpp"
+#include "base/model/survivor_savings.hpp"
+#include "base/model/survivors_savings.hpp"
+#include "base/model/trading_savings.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
+#include "core/quality/quality_savings.hpp"
+#include "crafting/model/resource_convert_savings.hpp"
 #include "fixtures/platform_test.hpp"
-#include "level_objects/story_packs_savings.hpp"
-#include "missions/daily_mission_savings.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
-#include "persistence/saving/savings/player_game_time_save_controller.hpp"
+#include "level_objects/model/story_packs_savings.hpp"
+#include "missions/model/daily_mission_savings.hpp"
+#include "missions/model/missions_savings.hpp"
+#include "offers/model/fortune_wheel_savings.hpp"
+#include "offers/model/iap_savings.hpp"
+#include "offers/model/vip_savings.hpp"
+#include "persistence/game_time/player_game_time_save_controller.hpp"
+#include "persistence/model/clothes_savings.hpp"
+#include "persistence/model/debug_savings.hpp"
+#include "persistence/model/general_savings.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/model/radio_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
+#include "persistence/model/tutorial_savings.hpp"
 #include "platform/time/clock.hpp"
-#include "skills/spells_savings.hpp"
-#include "world_map/map_fog_savings.hpp"
-#include "world_map/temporary_locations_savings.hpp"
+#include "progression/model/player_stats_savings.hpp"
+#include "skills/model/player_skillses_saving.hpp"
+#include "skills/model/spell_books_savings.hpp"
+#include "skills/model/spells_savings.hpp"
+#include "world_map/model/energy_savings.hpp"
+#include "world_map/model/map_fog_savings.hpp"
+#include "world_map/model/temporary_locations_savings.hpp"
 
 namespace {
 
-using Persistence::SaveManager;
+namespace SaveManager = Persistence::SaveManager;
 
 class SaveManagerTest : public Testing::PlatformTest {};
 

@@ -1,32 +1,32 @@
 // The save migration on stores as older builds left them
 // (tests/fixtures/migration/*.txt): each is run through start-up's two
 // calls and the store compared with its golden result.
-#include "persistence/saving/migration/version_change_fixer.hpp"
+#include "persistence/migration/version_change_fixer.hpp"
 
 #include <stdexcept>
 
-#include "base/base_savings.hpp"
+#include "base/model/base_savings.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/store_dump.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "missions/missions_manager.hpp"
-#include "missions/missions_savings.hpp"
-#include "persistence/saving/migration/i_version_fix_horde_manager.hpp"
-#include "persistence/saving/migration/i_version_fix_inbox.hpp"
-#include "persistence/saving/migration/version_fix_services.hpp"
+#include "missions/model/missions_savings.hpp"
+#include "persistence/migration/i_version_fix_horde_manager.hpp"
+#include "persistence/migration/i_version_fix_inbox.hpp"
+#include "persistence/migration/version_fix_services.hpp"
+#include "persistence/model/general_savings.hpp"
+#include "persistence/model/tutorial_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
-#include "persistence/saving/savings/tutorial_savings.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
-#include "world_map/map_fog_savings.hpp"
+#include "world_map/model/map_fog_savings.hpp"
 
 namespace {
 
 using Persistence::AppVersion;
-using Persistence::SaveManager;
+namespace SaveManager = Persistence::SaveManager;
 using Persistence::VersionChangeFixer;
 
 // SDK runtime 1.6.1, remote segment 0, build 42.

@@ -1,4 +1,4 @@
-#include "ui/audio/audio_player.hpp"
+#include "core/runtime/audio/audio_player.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/audio/audio_loader.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_clip.hpp"
@@ -15,7 +16,6 @@
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/time/time.hpp"
-#include "ui/audio/audio_loader.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/core/movement_joystick.hpp"
+#include "units/movement_joystick.hpp"
 
 namespace {
 

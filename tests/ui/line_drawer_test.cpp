@@ -1,7 +1,7 @@
 // The line drawer: a line that follows its object, fixes points every
 // maxUnionSize, rounds its corners, fades out on reset and moves its first
 // line.
-#include "ui/visual/line_drawer.hpp"
+#include "core/runtime/visual/line_drawer.hpp"
 
 #include <gtest/gtest.h>
 

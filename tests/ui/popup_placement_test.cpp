@@ -1,7 +1,7 @@
 // Where an info popup opens beside its item: the sides in their order of
 // preference near each edge, the pivot sliding within the margins, the
 // arrow on the side facing the item, and the fallback above the item.
-#include "ui/popups/popup_placement.hpp"
+#include "ui/model/popup_placement.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "core/update/update_manager.hpp"
 #include "fixtures/fake_api_service.hpp"
 #include "fixtures/platform_test.hpp"
+#include "persistence/model/general_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
 #include "platform/device/external_links.hpp"
 #include "platform/di/container.hpp"
 #include "platform/input/input.hpp"
@@ -22,12 +22,12 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/game_windows/debug_windows.hpp"
-#include "ui/game_windows/settings_window.hpp"
+#include "ui/hud/universal_window.hpp"
+#include "ui/windows/debug_windows.hpp"
 #include "ui/windows/plain_window.hpp"
 #include "ui/windows/rate_us_window.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "windows/universal_window.hpp"
+#include "windows/settings_window.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/adaptation/safe_area.hpp"
-#include "ui/adaptation/tablet_canvas_scaler.hpp"
 #include "ui/adaptation/transition.hpp"
 #include "ui/animations/scale_animation.hpp"
+#include "ui/model/tablet_canvas_scaler.hpp"
 #include "ui_test_support.hpp"
 
 namespace {

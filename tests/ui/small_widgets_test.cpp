@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/application/fyrn_common_project_settings.hpp"
-#include "core/player/player_name_handler.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/model/player_name_handler.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/button.hpp"

@@ -12,7 +12,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/ui/content_size_fitter.hpp"
 #include "platform/ui/horizontal_or_vertical_layout_group.hpp"
-#include "ui/stat_info.hpp"
+#include "ui/model/stat_info.hpp"
 #include "ui/stats/stats_group.hpp"
 #include "ui/stats/stats_popup.hpp"
 #include "ui_test_support.hpp"

@@ -8,7 +8,7 @@
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/object/game_object.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace Testing {
 

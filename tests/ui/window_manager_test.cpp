@@ -13,13 +13,13 @@
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/canvas.hpp"
-#include "ui/game_windows/debug_windows.hpp"
-#include "ui/game_windows/settings_window.hpp"
 #include "ui/windows/all_non_overlay_windows_closed_condition.hpp"
 #include "ui/windows/all_windows_data.hpp"
+#include "ui/windows/debug_windows.hpp"
 #include "ui/windows/rate_us_window.hpp"
 #include "ui/windows/window_manager_getter.hpp"
 #include "window_test_support.hpp"
+#include "windows/settings_window.hpp"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "ui/animations/scale_animation.hpp"
+#include "ui/model/vocabulary/base_window_info.hpp"
 #include "ui/windows/base_window.hpp"
-#include "ui/windows/base_window_info.hpp"
 #include "ui/windows/base_window_with_info.hpp"
 #include "ui_test_support.hpp"
 

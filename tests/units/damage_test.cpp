@@ -7,14 +7,14 @@
 #include <string>
 
 #include "core/update/update_manager.hpp"
-#include "units/core/base_unit.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/level_object.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/damage/i_damage_blocker.hpp"
-#include "units/damage/units_remote_config.hpp"
+#include "units/base_unit.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/level_object.hpp"
 #include "units/main_character.hpp"
+#include "units/model/i_damage_blocker.hpp"
+#include "units/model/units_remote_config.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {

@@ -11,10 +11,10 @@
 #include "combat/weapon.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "units/animation/animation_unit_component.hpp"
-#include "units/core/camera_target_unit_component.hpp"
-#include "units/equipment/unit_weapon_component.hpp"
+#include "units/animation_unit_component.hpp"
+#include "units/camera_target_unit_component.hpp"
 #include "units/unit_test_support.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Testing {
 namespace {

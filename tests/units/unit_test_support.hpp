@@ -12,11 +12,11 @@
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "units/core/base_object.hpp"
-#include "units/core/i_unit.hpp"
-#include "units/core/i_unit_runtime_component.hpp"
-#include "units/core/unit_component.hpp"
-#include "units/core/unit_model.hpp"
+#include "units/base_object.hpp"
+#include "units/model/i_unit.hpp"
+#include "units/model/i_unit_runtime_component.hpp"
+#include "units/unit_component.hpp"
+#include "units/unit_model.hpp"
 
 namespace Testing {
 

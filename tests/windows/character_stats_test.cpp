@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "behaviour/ui_main_character_renderer.hpp"
-#include "combat/i_durability.hpp"
+#include "combat/model/i_durability.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/di/container.hpp"
@@ -19,15 +19,15 @@
 #include "platform/ui/text.hpp"
 #include "progression/player_upgrades_handler.hpp"
 #include "skills/spells_manager.hpp"
-#include "units/core/enemy.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/damage/i_damage_blocker.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
+#include "units/model/i_damage_blocker.hpp"
+#include "units/stats/durability_bar.hpp"
+#include "units/stats/stat_data.hpp"
+#include "units/stats/stats_items.hpp"
+#include "units/stats/stats_visualisation.hpp"
 #include "units/unit_test_support.hpp"
-#include "windows/stats/durability_bar.hpp"
-#include "windows/stats/stat_data.hpp"
-#include "windows/stats/stats_items.hpp"
-#include "windows/stats/stats_visualisation.hpp"
 
 namespace {
 

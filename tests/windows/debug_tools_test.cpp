@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game/debug_controller.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/level.hpp"
-#include "missions/i_mission.hpp"
-#include "missions/mission_chapter_list.hpp"
 #include "missions/missions_manager.hpp"
+#include "missions/model/i_mission.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/debug/debug_views_controller.hpp"
-#include "windows/debug/debug_controller.hpp"
 
 namespace {
 

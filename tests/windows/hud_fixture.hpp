@@ -8,8 +8,8 @@
 #include "fixtures/currency_views.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/canvas.hpp"
+#include "ui/hud/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "windows/universal_window.hpp"
 
 namespace Testing {
 

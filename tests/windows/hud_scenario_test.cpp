@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "hud_fixture.hpp"
-#include "inventory/currency/views/currency_announcer_container.hpp"
-#include "inventory/currency/views/currency_bar.hpp"
-#include "inventory/currency/views/get_currency_announcer.hpp"
-#include "missions/rewards/sample_rewards_window.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "windows/game_window.hpp"
-#include "windows/mission_window.hpp"
-#include "windows/universal_window.hpp"
+#include "ui/currency/currency_announcer_container.hpp"
+#include "ui/currency/currency_bar.hpp"
+#include "ui/currency/get_currency_announcer.hpp"
+#include "ui/hud/game_window.hpp"
+#include "ui/hud/mission_window.hpp"
+#include "ui/hud/universal_window.hpp"
+#include "ui/rewards/sample_rewards_window.hpp"
 
 namespace {
 

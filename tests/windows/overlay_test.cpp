@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "crafting/craft/open_craft_button.hpp"
 #include "hud_fixture.hpp"
-#include "inventory/currency/views/currency_bar.hpp"
 #include "inventory/open_backpack_button.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
@@ -17,10 +17,10 @@
 #include "progression/ui/experience_bar.hpp"
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
-#include "ui/game_windows/settings_window.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
+#include "ui/currency/currency_bar.hpp"
+#include "ui/hud/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "windows/universal_window.hpp"
+#include "windows/settings_window.hpp"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include "inventory/open_backpack_button.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/level.hpp"
+#include "persistence/model/general_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
 #include "platform/object/object_api.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/game_windows/hud_components.hpp"
-#include "units/equipment/unit_weapon_component.hpp"
+#include "ui/hud/game_window.hpp"
+#include "ui/hud/tutorial_level_buttons_opener.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
-#include "windows/game_window.hpp"
-#include "windows/tutorial_level_buttons_opener.hpp"
+#include "units/unit_weapon_component.hpp"
+#include "windows/hud_components.hpp"
 
 namespace {
 

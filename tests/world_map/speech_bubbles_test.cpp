@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/i_speaking_object.hpp"
-#include "core/camera/game_camera_controller.hpp"
-#include "core/camera/single_camera_controller.hpp"
+#include "behaviour/model/i_speaking_object.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/camera/game_camera_controller.hpp"
+#include "level/camera/single_camera_controller.hpp"
 #include "level/level.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -23,11 +23,11 @@
 #include "platform/render/camera.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/bubble_texts_keys.hpp"
+#include "ui/bubbles/text_bubbles_manager.hpp"
+#include "ui/model/bubble_texts_keys.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
-#include "world_map/speech_bubbles/text_bubbles_manager.hpp"
 
 namespace Testing {
 

@@ -4,6 +4,7 @@
 // its key in the store when it is called. SaveManager hands out the one
 // instance; the quality controller, below SaveManager's layer, keeps its
 // own (any instance reads and writes the same keys).
+#include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
 
@@ -27,3 +28,7 @@ public:
 };
 
 }  // namespace Persistence
+
+namespace Persistence::SaveManager {
+Persistence::QualitySavings& QualitySavings();
+}

@@ -4,7 +4,7 @@
 // calls the finish callback, but stays in the update loop and keeps
 // following the clock until Stop or Dispose, so time added later (a pause,
 // a clock shift) still moves its value below 0 and is announced.
-#include "core/timers/timer.hpp"
+#include "core/update/timer.hpp"
 
 namespace Core {
 

@@ -4,7 +4,7 @@
 // frame that finds it at or past the target stops the timer and calls the
 // finish callback. The finish therefore comes one frame after the value
 // reaches the target, and Factor may pass 1 by one frame's step.
-#include "core/timers/timer.hpp"
+#include "core/update/timer.hpp"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/timers/timer.hpp"
+#include "core/update/timer.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 

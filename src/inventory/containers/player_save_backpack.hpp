@@ -5,8 +5,8 @@
 // construction together with its storage type.
 #include <string>
 
-#include "inventory/containers/backpack_type.hpp"
 #include "inventory/containers/simple_backpack.hpp"
+#include "inventory/model/backpack_type.hpp"
 
 namespace Inventory {
 

@@ -4,14 +4,14 @@
 #include <limits>
 #include <set>
 
-#include "inventory/containers/backpack_settings.hpp"
-#include "inventory/containers/fresh_copy.hpp"
-#include "inventory/containers/stack_cuts.hpp"
-#include "inventory/i_backpack_item.hpp"
-#include "inventory/item_data.hpp"
-#include "inventory/items/i_stackable_item.hpp"
-#include "inventory/items/items_factory.hpp"
-#include "inventory/storage_savings.hpp"
+#include "inventory/model/backpack_settings.hpp"
+#include "inventory/model/fresh_copy.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/i_stackable_item.hpp"
+#include "inventory/model/item_data.hpp"
+#include "inventory/model/items_factory.hpp"
+#include "inventory/model/stack_cuts.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 

@@ -62,8 +62,8 @@
 #include <string>
 #include <vector>
 
-#include "inventory/backpack_info.hpp"
-#include "inventory/containers/i_backpack.hpp"
+#include "inventory/model/i_backpack.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
 
 namespace Inventory {
 

@@ -13,8 +13,8 @@
 
 #include "core/modules/modules.hpp"
 #include "inventory/currency/currency_model.hpp"
-#include "inventory/currency_item.hpp"
-#include "inventory/i_currency_saving.hpp"
+#include "inventory/model/currency_item.hpp"
+#include "inventory/model/i_currency_saving.hpp"
 
 namespace Core::Currency {
 

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "inventory/currency/currency_ui_data.hpp"
-#include "inventory/currency/i_items.hpp"
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
+#include "inventory/model/currency_ui_data.hpp"
+#include "inventory/model/i_items.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
 #include "platform/ui/sprite.hpp"
 
 namespace Inventory {

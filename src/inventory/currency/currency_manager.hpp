@@ -10,7 +10,7 @@
 #include "core/modules/modules.hpp"
 #include "inventory/currency/currency_controller.hpp"
 #include "inventory/currency/currency_model.hpp"
-#include "persistence/ads/i_skip_tickets_wallet.hpp"
+#include "persistence/model/i_skip_tickets_wallet.hpp"
 #include "platform/di/container.hpp"
 
 namespace Core::Currency {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/modules/modules.hpp"
-#include "inventory/currency/i_items.hpp"
+#include "inventory/model/i_items.hpp"
 #include "platform/events/action.hpp"
 #include "platform/events/event.hpp"
 #include "platform/events/multicast_action.hpp"

@@ -6,9 +6,9 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
-#include "inventory/items/visual_equipment_info.hpp"
+#include "combat/model/visual_equipment_info.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
 #include "platform/ui/sprite.hpp"
 
 namespace Inventory {

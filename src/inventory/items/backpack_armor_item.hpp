@@ -10,7 +10,7 @@
 #include <string>
 
 #include "inventory/items/backpack_item.hpp"
-#include "inventory/items/i_equippable_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
 
 namespace Inventory {
 class ArmorItemData;

@@ -1,7 +1,7 @@
 #include "inventory/items/backpack_collectable_item.hpp"
 
-#include "inventory/containers/i_backpack.hpp"
 #include "inventory/items/collectable_items.hpp"
+#include "inventory/model/i_backpack.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 
 namespace TypesAndSettings::Item {

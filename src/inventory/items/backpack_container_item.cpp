@@ -1,7 +1,7 @@
 #include "inventory/items/backpack_container_item.hpp"
 
-#include "inventory/containers/backpack_list_extension.hpp"
 #include "inventory/items/backpack_container_items.hpp"
+#include "inventory/model/backpack_list_extension.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
 #include "persistence/records/unique_keys_holder.hpp"

@@ -24,7 +24,7 @@
 
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/items/backpack_item.hpp"
-#include "inventory/items/i_equippable_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
 
 namespace Inventory {
 class BackpackContainerItemData;

@@ -1,7 +1,7 @@
 #include "inventory/items/backpack_container_items.hpp"
 
-#include "inventory/containers/backpack_settings.hpp"
 #include "inventory/items/backpack_container_item.hpp"
+#include "inventory/model/backpack_settings.hpp"
 #include "platform/util/format.hpp"
 
 namespace Inventory {

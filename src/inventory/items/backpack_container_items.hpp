@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "inventory/backpack_info.hpp"
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
-#include "inventory/items/visual_equipment_info.hpp"
+#include "combat/model/visual_equipment_info.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
 #include "platform/ui/sprite.hpp"
 
 namespace Inventory {

@@ -3,9 +3,9 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/sound/sound_manager.hpp"
-#include "inventory/containers/i_backpack.hpp"
 #include "inventory/items/first_aid_kit_items.hpp"
-#include "inventory/items/i_healing_service.hpp"
+#include "inventory/model/i_backpack.hpp"
+#include "inventory/model/i_healing_service.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "platform/log/log.hpp"
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "inventory/i_backpack_item.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 
 namespace Inventory {
 

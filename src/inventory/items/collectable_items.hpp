@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
-#include "inventory/items/location_type.hpp"
-#include "inventory/items/resource_converter_type.hpp"
+#include "crafting/model/resource_converter_type.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
 #include "platform/ui/sprite.hpp"
+#include "world_map/model/vocabulary/location_type.hpp"
 
 namespace Inventory {
 

@@ -1,10 +1,10 @@
 #include "inventory/items/first_aid_kit_items.hpp"
 
-#include "core/settings/common_objects_data.hpp"
-#include "inventory/i_backpack_item.hpp"
+#include "core/model/common_objects_data.hpp"
 #include "inventory/items/backpack_first_aid_item.hpp"
-#include "inventory/items/crafted_item_data.hpp"
-#include "inventory/items/i_healing_service.hpp"
+#include "inventory/model/crafted_item_data.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/i_healing_service.hpp"
 #include "platform/util/format.hpp"
 
 namespace Inventory {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/sound/sound_key.hpp"
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
 #include "platform/ui/sprite.hpp"
 
 namespace Inventory {

@@ -4,9 +4,9 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "inventory/items/gacha_type.hpp"
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
+#include "offers/model/gacha_type.hpp"
 #include "platform/ui/sprite.hpp"
 
 namespace Inventory {

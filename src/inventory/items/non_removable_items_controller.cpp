@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "inventory/inventory_remote_config.hpp"
+#include "inventory/model/inventory_remote_config.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {

@@ -32,8 +32,8 @@
 #include "core/actions/actions.hpp"
 #include "core/conditions/condition.hpp"
 #include "core/random/interval_random.hpp"
-#include "inventory/interval_info.hpp"
-#include "inventory/loot/i_looting_object.hpp"
+#include "inventory/model/vocabulary/interval_info.hpp"
+#include "level_objects/model/i_looting_object.hpp"
 
 namespace Inventory {
 

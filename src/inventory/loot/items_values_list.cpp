@@ -1,9 +1,9 @@
 // The lookups of ItemsValuesList (inventory/items_values_list.hpp).
-#include "inventory/items_values_list.hpp"
+#include "inventory/model/items_values_list.hpp"
 
 #include <algorithm>
 
-#include "inventory/items/items_factory.hpp"
+#include "inventory/model/items_factory.hpp"
 
 namespace Inventory {
 

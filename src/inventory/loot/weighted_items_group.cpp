@@ -1,5 +1,5 @@
 // The bundle drawing of WeightedItemsGroup (inventory/weighted_items_group.hpp).
-#include "inventory/weighted_items_group.hpp"
+#include "inventory/model/vocabulary/weighted_items_group.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "inventory/backpack_saved_object.hpp"
-#include "inventory/player_death_info.hpp"
+#include "inventory/model/backpack_saved_object.hpp"
+#include "inventory/model/player_death_info.hpp"
 
 namespace Engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 
 #include "inventory/storage/player_storage_controller.hpp"
-#include "inventory/storage_savings.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace Inventory {

@@ -14,9 +14,9 @@
 // the next save cannot send the same items to the inbox again.
 #include <memory>
 
-#include "core/story/mission_number.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
-#include "inventory/storage/i_in_box.hpp"
+#include "inventory/model/i_in_box.hpp"
+#include "missions/model/vocabulary/mission_number.hpp"
 
 namespace Inventory {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "inventory/containers/backpack_list_extension.hpp"
-#include "inventory/containers/backpack_settings.hpp"
-#include "inventory/containers/fresh_copy.hpp"
-#include "inventory/items/items_factory.hpp"
-#include "inventory/storage/i_crafted_item.hpp"
+#include "crafting/model/i_crafted_item.hpp"
+#include "inventory/model/backpack_list_extension.hpp"
+#include "inventory/model/backpack_settings.hpp"
+#include "inventory/model/fresh_copy.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "inventory/storage/player_storage_services.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"

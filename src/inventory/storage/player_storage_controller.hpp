@@ -50,12 +50,12 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/backpack_item_type.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
-#include "inventory/i_backpack_item.hpp"
-#include "inventory/item_data.hpp"
-#include "inventory/storage/remove_type.hpp"
-#include "inventory/storage_type.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/item_data.hpp"
+#include "inventory/model/remove_type.hpp"
+#include "inventory/model/storage_type.hpp"
+#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "platform/events/event.hpp"
 
 namespace Crafting {

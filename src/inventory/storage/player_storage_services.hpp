@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "inventory/item_data.hpp"
+#include "inventory/model/item_data.hpp"
 
 namespace Crafting {
 class ICraftedItem;

@@ -3,7 +3,7 @@
 // PutBackTakenPiece.
 #include <map>
 
-#include "inventory/containers/fresh_copy.hpp"
+#include "inventory/model/fresh_copy.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "platform/log/log.hpp"
 

@@ -1,9 +1,9 @@
 #include "inventory/storage/usable_items_controller.hpp"
 
-#include "inventory/analytic_backpack_item.hpp"
-#include "inventory/items/i_usable_backpack_item.hpp"
+#include "inventory/model/analytic_backpack_item.hpp"
+#include "inventory/model/i_usable_backpack_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "inventory/i_backpack_item.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "platform/events/event.hpp"
 
 namespace Inventory {

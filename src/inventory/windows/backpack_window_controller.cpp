@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "combat/equipment_dresser.hpp"
-#include "inventory/items/i_dividable_item.hpp"
-#include "inventory/items/i_equippable_item.hpp"
-#include "inventory/items/i_usable_backpack_item.hpp"
+#include "inventory/model/i_dividable_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
+#include "inventory/model/i_usable_backpack_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
-#include "skills/i_readable_backpack_item.hpp"
+#include "skills/model/i_readable_backpack_item.hpp"
 
 namespace Inventory {
 namespace {

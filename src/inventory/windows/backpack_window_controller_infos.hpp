@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "inventory/containers/player_save_backpack.hpp"
-#include "inventory/i_backpack_item.hpp"
-#include "inventory/item_action_type.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/item_action_type.hpp"
 #include "level_objects/looting_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
 #include "platform/object/object.hpp"

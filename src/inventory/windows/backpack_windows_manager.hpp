@@ -23,9 +23,9 @@
 #include "inventory/windows/backpack_window_controller_infos.hpp"
 #include "inventory/windows/i_backpack_window_controller.hpp"
 #include "platform/events/event.hpp"
+#include "ui/model/i_window_manager.hpp"
 #include "ui/windows/base_window.hpp"
-#include "ui/windows/i_window_manager.hpp"
-#include "windows/backpack/backpack_window_infos.hpp"
+#include "windows/model/backpack_window_infos.hpp"
 
 namespace Inventory {
 

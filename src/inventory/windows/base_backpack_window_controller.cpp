@@ -7,12 +7,12 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/input/touch_manager.hpp"
-#include "inventory/containers/backpack_list_extension.hpp"
-#include "inventory/containers/backpack_settings.hpp"
-#include "inventory/inventory_remote_config.hpp"
-#include "inventory/items/i_equippable_item.hpp"
-#include "inventory/items/i_stackable_item.hpp"
-#include "inventory/items/i_usable_backpack_item.hpp"
+#include "inventory/model/backpack_list_extension.hpp"
+#include "inventory/model/backpack_settings.hpp"
+#include "inventory/model/i_equippable_item.hpp"
+#include "inventory/model/i_stackable_item.hpp"
+#include "inventory/model/i_usable_backpack_item.hpp"
+#include "inventory/model/inventory_remote_config.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/storage/usable_items_controller.hpp"
 #include "inventory/windows/items_groups.hpp"
@@ -21,7 +21,7 @@
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "skills/i_readable_backpack_item.hpp"
+#include "skills/model/i_readable_backpack_item.hpp"
 
 namespace Inventory {
 namespace {

@@ -41,8 +41,8 @@
 #include <vector>
 
 #include "core/sound/sound_manager.hpp"
-#include "inventory/backpack_interactions_remote_settings.hpp"
-#include "inventory/storage/i_in_box.hpp"
+#include "inventory/model/backpack_interactions_remote_settings.hpp"
+#include "inventory/model/i_in_box.hpp"
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 #include "inventory/windows/backpack_window_controller_infos.hpp"
 #include "inventory/windows/i_backpack_window_controller.hpp"
@@ -51,7 +51,7 @@
 #include "offers/bundles_manager.hpp"
 #include "offers/vip/vip_manager.hpp"
 #include "platform/di/container.hpp"
-#include "ui/slide_slot_settings.hpp"
+#include "ui/model/slide_slot_settings.hpp"
 #include "windows/backpack/base_backpack_window.hpp"
 
 namespace Inventory {

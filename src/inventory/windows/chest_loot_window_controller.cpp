@@ -4,11 +4,11 @@
 
 #include "combat/equipment_dresser.hpp"
 #include "core/architecture/game_extensions.hpp"
-#include "inventory/containers/backpack_settings.hpp"
-#include "inventory/items/i_dividable_item.hpp"
-#include "inventory/items/i_equippable_item.hpp"
-#include "inventory/items/i_stackable_item.hpp"
-#include "inventory/items/i_usable_backpack_item.hpp"
+#include "inventory/model/backpack_settings.hpp"
+#include "inventory/model/i_dividable_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
+#include "inventory/model/i_stackable_item.hpp"
+#include "inventory/model/i_usable_backpack_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "level_objects/player_storage_chest.hpp"
@@ -16,7 +16,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/static_reset.hpp"
-#include "skills/i_readable_backpack_item.hpp"
+#include "skills/model/i_readable_backpack_item.hpp"
 
 namespace Inventory {
 namespace {

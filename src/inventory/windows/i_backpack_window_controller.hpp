@@ -3,7 +3,7 @@
 // window's controller: when it has finished (OnWorked, once, after its
 // window hid), selection changes, read attempts, whether the player list
 // scrolls (and slots slide), the action rules, and Dispose.
-#include "inventory/item_action_type.hpp"
+#include "inventory/model/item_action_type.hpp"
 #include "platform/events/event.hpp"
 #include "windows/backpack/base_back_pack_slot.hpp"
 

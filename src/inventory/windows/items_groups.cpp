@@ -1,6 +1,6 @@
 #include "inventory/windows/items_groups.hpp"
 
-#include "inventory/containers/backpack_settings.hpp"
+#include "inventory/model/backpack_settings.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "platform/log/log.hpp"
 

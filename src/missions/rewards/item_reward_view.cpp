@@ -1,7 +1,7 @@
 #include "missions/rewards/item_reward_view.hpp"
 
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_factory.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"

@@ -6,7 +6,7 @@
 #include <boost/describe/class.hpp>
 #include <functional>
 
-#include "inventory/item_data.hpp"
+#include "inventory/model/item_data.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "offers/fortune_wheel_remote_info.hpp"
+#include "offers/model/fortune_wheel_remote_info.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
 

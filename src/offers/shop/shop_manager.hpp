@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/conditions/condition.hpp"
-#include "inventory/currency/views/currency_view_services.hpp"
 #include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
+#include "ui/model/currency_view_services.hpp"
 
 namespace Shop {
 

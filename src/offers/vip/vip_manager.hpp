@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "offers/i_vip_savings.hpp"
-#include "offers/vip/vip_controllers.hpp"
-#include "offers/vip_remote_config.hpp"
+#include "offers/model/i_vip_savings.hpp"
+#include "offers/model/vip_controller.hpp"
+#include "offers/model/vip_remote_config.hpp"
 #include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 

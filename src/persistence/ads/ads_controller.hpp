@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "persistence/ads/i_skip_tickets_wallet.hpp"
+#include "persistence/model/i_skip_tickets_wallet.hpp"
 
 namespace Persistence {
 

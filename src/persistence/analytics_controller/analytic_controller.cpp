@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/extensions/string_extensions.hpp"
-#include "inventory/storage_type.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "inventory/model/storage_type.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 
 namespace Persistence {
 namespace {

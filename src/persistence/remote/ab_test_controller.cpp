@@ -1,7 +1,7 @@
 #include "persistence/remote/ab_test_controller.hpp"
 
+#include "persistence/model/game_remote_config.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
-#include "persistence/remote/game_remote_config.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Persistence {

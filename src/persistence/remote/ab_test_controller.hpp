@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "inventory/items_values_list.hpp"
-#include "skills/player_abilities_config.hpp"
-#include "skills/spells_config.hpp"
-#include "units/vignette_remote_info.hpp"
+#include "inventory/model/items_values_list.hpp"
+#include "skills/model/player_abilities_config.hpp"
+#include "skills/model/spells_config.hpp"
+#include "units/model/vignette_remote_info.hpp"
 
 namespace Base {
 class BuildingRemoteInfoList;

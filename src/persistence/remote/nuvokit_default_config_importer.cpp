@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/logging/custom_debug.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "persistence/remote/csv_reader.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
 #include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/sdk/nuvokit.hpp"

@@ -1,7 +1,7 @@
 #include "persistence/sdk/nuvokit_app.hpp"
 
-#include "persistence/localization/localization_config.hpp"
-#include "persistence/sdk/nuvokit_language_conversion.hpp"
+#include "persistence/model/localization_config.hpp"
+#include "persistence/model/nuvokit_language_conversion.hpp"
 #include "platform/object/object.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/sdk/nuvokit.hpp"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "core/logging/custom_debug.hpp"
+#include "persistence/model/nuvokit_language_conversion.hpp"
 #include "persistence/sdk/nuvokit_app.hpp"
-#include "persistence/sdk/nuvokit_language_conversion.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/util/format.hpp"

@@ -269,7 +269,7 @@ void Sequence::FindWindow(float t) {
     while (i < n && !children_[i].done && reached(children_[i])) ++i;
     const std::size_t end = i;
     while (i < n && children_[i].done && reached(children_[i])) ++i;
-    if (i < n && reached(children_[i])) return;  // a live child after a done one
+    if (i < n && reached(children_[i])) return;   // a live child after a done one
     if (end - firstLive_ > kWindowSlots) return;  // too wide to keep
     const auto count = static_cast<std::uint32_t>(end - firstLive_);
     windowAppliesOnlyState_ = true;

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/logging/fyrn_logger.hpp"
-#include "inventory/currency/views/currency_view_services.hpp"
 #include "platform/di/container.hpp"
-#include "skills/abilities/extra_resource_skill.hpp"
 #include "skills/ability_factory.hpp"
-#include "skills/i_skills_savings.hpp"
-#include "skills/player_abilities_config.hpp"
+#include "skills/model/extra_resource_skill.hpp"
+#include "skills/model/i_skills_savings.hpp"
+#include "skills/model/player_abilities_config.hpp"
+#include "ui/model/currency_view_services.hpp"
 
 namespace Skills {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "inventory/items/backpack_item.hpp"
-#include "skills/i_readable_backpack_item.hpp"
+#include "skills/model/i_readable_backpack_item.hpp"
 
 namespace Game::Items::SpellBooks {
 

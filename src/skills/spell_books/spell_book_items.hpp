@@ -5,11 +5,11 @@
 #include <boost/describe/class.hpp>
 #include <string>
 
-#include "inventory/items/item_ui_data.hpp"
-#include "inventory/items/items_store.hpp"
+#include "inventory/model/item_ui_data.hpp"
+#include "inventory/model/items_store.hpp"
 #include "platform/ui/sprite.hpp"
-#include "skills/skills_view_config.hpp"
-#include "skills/spell_category.hpp"
+#include "skills/model/skills_view_config.hpp"
+#include "skills/model/spell_category.hpp"
 
 namespace Skills {
 

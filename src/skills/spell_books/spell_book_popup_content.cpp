@@ -3,13 +3,13 @@
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/text/text_keys.hpp"
-#include "inventory/currency/views/currency_view_services.hpp"
-#include "inventory/popups/item_popup_info.hpp"
 #include "platform/util/format.hpp"
-#include "skills/skills_view_config.hpp"
+#include "skills/model/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
+#include "ui/model/currency_view_services.hpp"
 #include "ui/popups/base_info_popup.hpp"
+#include "ui/popups/item_popup_info.hpp"
 
 namespace Skills {
 

@@ -17,7 +17,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -15,7 +15,7 @@
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/tween/tween.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -7,7 +7,7 @@
 
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/animations/rect_delta_size.hpp"
+#include "ui/model/rect_delta_size.hpp"
 
 namespace UI {
 

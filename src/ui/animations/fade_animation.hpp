@@ -10,7 +10,7 @@
 
 #include "platform/ui/graphic.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/animations/fade_graphic_info.hpp"
+#include "ui/model/fade_graphic_info.hpp"
 
 namespace UI {
 

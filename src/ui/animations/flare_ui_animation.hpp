@@ -10,7 +10,7 @@
 #include "platform/object/object.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_loop_animation.hpp"
-#include "ui/i_lockable.hpp"
+#include "ui/model/i_lockable.hpp"
 
 namespace UI {
 

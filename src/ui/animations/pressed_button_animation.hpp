@@ -9,7 +9,7 @@
 #include "platform/object/transform.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "ui/animations/loop_scale_button_animation.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -10,7 +10,7 @@
 
 #include "platform/tween/sequence.hpp"
 #include "ui/animations/base_loop_animation.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -49,7 +49,7 @@
 #include "platform/ui/pointer_events.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/util/color.hpp"
-#include "ui/i_lockable.hpp"
+#include "ui/model/i_lockable.hpp"
 
 namespace Engine::UI {
 class Button;

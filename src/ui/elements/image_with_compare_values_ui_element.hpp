@@ -11,7 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/util/color.hpp"
 #include "ui/elements/base_animated_ui_element.hpp"
-#include "ui/elements/ui_element_infos.hpp"
+#include "ui/model/ui_element_infos.hpp"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/elements/base_animated_ui_element.hpp"
-#include "ui/elements/ui_element_infos.hpp"
+#include "ui/model/ui_element_infos.hpp"
 
 namespace UI {
 

@@ -16,9 +16,9 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/popups/info_popup_settings.hpp"
-#include "ui/popups/popup_info.hpp"
-#include "ui/popups/popup_placement.hpp"
+#include "ui/model/info_popup_settings.hpp"
+#include "ui/model/popup_info.hpp"
+#include "ui/model/popup_placement.hpp"
 
 namespace UI {
 

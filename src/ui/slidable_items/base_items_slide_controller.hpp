@@ -29,8 +29,8 @@
 #include "platform/tween/tween.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "ui/slidable_items/i_slidable_item.hpp"
-#include "ui/slide_slot_settings.hpp"
+#include "ui/model/i_slidable_item.hpp"
+#include "ui/model/slide_slot_settings.hpp"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "ui/i_stat_info.hpp"
+#include "ui/model/vocabulary/i_stat_info.hpp"
 #include "ui/stats/stats_ui_item.hpp"
 
 namespace UI {

@@ -20,8 +20,8 @@
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
-#include "ui/tween_animation_info.hpp"
-#include "ui/widgets/lockable_image.hpp"
+#include "ui/model/lockable_image.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -9,8 +9,8 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/util/format.hpp"
-#include "ui/adaptation/tablet_canvas_scaler.hpp"
 #include "ui/buttons/custom_button.hpp"
+#include "ui/model/tablet_canvas_scaler.hpp"
 
 namespace FyrnCommon::UI::ChangeTime {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/logging/custom_debug.hpp"
-#include "core/settings/backpack_item_type.hpp"
+#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"

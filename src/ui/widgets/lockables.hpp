@@ -16,7 +16,7 @@
 #include "platform/render/material.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/util/color.hpp"
-#include "ui/i_lockable.hpp"
+#include "ui/model/i_lockable.hpp"
 
 namespace Engine::UI {
 class Image;

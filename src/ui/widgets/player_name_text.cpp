@@ -1,6 +1,6 @@
 #include "ui/widgets/player_name_text.hpp"
 
-#include "core/player/player_name_handler.hpp"
+#include "level/model/player_name_handler.hpp"
 
 namespace UI {
 

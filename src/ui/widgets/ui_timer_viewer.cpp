@@ -1,6 +1,6 @@
 #include "ui/widgets/ui_timer_viewer.hpp"
 
-#include "core/timers/timer.hpp"
+#include "core/update/timer.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/util/format.hpp"
 #include "ui/widgets/text_with_underlay.hpp"

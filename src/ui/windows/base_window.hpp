@@ -47,8 +47,8 @@
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "ui/adaptation/tablet_canvas_scaler.hpp"
-#include "ui/windows/currency_bar_status.hpp"
+#include "ui/model/currency_bar_status.hpp"
+#include "ui/model/tablet_canvas_scaler.hpp"
 
 namespace Engine::UI {
 class Canvas;

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "platform/object/object.hpp"
+#include "ui/model/vocabulary/base_window_info.hpp"
 #include "ui/windows/base_window.hpp"
-#include "ui/windows/base_window_info.hpp"
 
 namespace UI {
 

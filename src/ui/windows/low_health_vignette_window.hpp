@@ -29,7 +29,7 @@
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
 #include "ui/windows/base_window.hpp"
-#include "ui/windows/fade_info.hpp"
+#include "units/model/fade_info.hpp"
 
 namespace Engine::UI {
 class Image;

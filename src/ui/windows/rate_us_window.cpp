@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "persistence/model/general_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/general_savings.hpp"
 #include "platform/device/external_links.hpp"
 #include "platform/tween/sequence.hpp"
 #include "platform/tween/tween.hpp"

@@ -16,7 +16,7 @@
 
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-#include "ui/windows/base_window_info.hpp"
+#include "ui/model/vocabulary/base_window_info.hpp"
 #include "ui/windows/base_window_with_info.hpp"
 
 namespace UI {

@@ -12,9 +12,9 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/util/static_reset.hpp"
-#include "ui/game_windows/debug_windows.hpp"
+#include "ui/model/vocabulary/base_window_info.hpp"
 #include "ui/windows/all_windows_data.hpp"
-#include "ui/windows/base_window_info.hpp"
+#include "ui/windows/debug_windows.hpp"
 #include "ui/windows/rate_us_window.hpp"
 
 namespace UI {

@@ -52,8 +52,8 @@
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "ui/model/i_window_manager.hpp"
 #include "ui/windows/base_window.hpp"
-#include "ui/windows/i_window_manager.hpp"
 
 namespace UI {
 

@@ -4,7 +4,7 @@
 // current manager and calls it on every use (null when there is none).
 #include <functional>
 
-#include "ui/windows/i_window_manager.hpp"
+#include "ui/model/i_window_manager.hpp"
 
 namespace UI {
 

@@ -1,6 +1,6 @@
 #include "units/sounds/building_sound_unit_component.hpp"
 
-#include "units/damage/damageable_unit_component.hpp"
+#include "units/damageable_unit_component.hpp"
 
 namespace Units {
 

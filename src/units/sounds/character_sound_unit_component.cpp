@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "units/animation/animation_unit_component.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/healable_unit_component.hpp"
+#include "units/animation_unit_component.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/healable_unit_component.hpp"
 
 namespace Units {
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "platform/events/event.hpp"
-#include "units/animation_type.hpp"
-#include "units/damage/modificator_type.hpp"
+#include "units/model/animation_type.hpp"
+#include "units/model/vocabulary/modificator_type.hpp"
 #include "units/sounds/base_sound_unit_component.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
 

@@ -8,11 +8,11 @@
 // player. The sound component plays the surface of the area entered last.
 #include <boost/describe/class.hpp>
 
+#include "combat/physics/trigger_events_tracker.hpp"
 #include "core/sound/sound_key.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "units/main_character.hpp"
-#include "units/trigger_events_tracker.hpp"
 
 namespace Engine {
 class Collider;

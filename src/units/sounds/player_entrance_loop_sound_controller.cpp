@@ -9,8 +9,8 @@
 #include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
-#include "units/core/base_object.hpp"
-#include "units/core/current_level_character.hpp"
+#include "units/base_object.hpp"
+#include "units/current_level_character.hpp"
 
 namespace Units {
 

@@ -2,7 +2,7 @@
 
 #include "core/haptics/haptic_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
-#include "units/damage/damageable_unit_component.hpp"
+#include "units/damageable_unit_component.hpp"
 
 namespace Units {
 

@@ -8,8 +8,8 @@
 
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-#include "units/core/base_object.hpp"
-#include "units/core/unit_component.hpp"
+#include "units/base_object.hpp"
+#include "units/unit_component.hpp"
 
 namespace Units {
 

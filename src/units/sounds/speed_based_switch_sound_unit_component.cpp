@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/time/time.hpp"
-#include "units/core/base_unit.hpp"
+#include "units/base_unit.hpp"
 
 namespace Units {
 

@@ -6,8 +6,8 @@
 // while the list is dragged and scrolling is on.
 #include <vector>
 
-#include "windows/backpack/backpack_window_infos.hpp"
 #include "windows/backpack/base_backpack_window.hpp"
+#include "windows/model/backpack_window_infos.hpp"
 
 namespace Windows {
 

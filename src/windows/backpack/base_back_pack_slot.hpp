@@ -20,14 +20,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/settings/backpack_item_type.hpp"
-#include "inventory/i_backpack_item.hpp"
-#include "inventory/item_action_type.hpp"
-#include "inventory/items/equipment_type.hpp"
+#include "combat/model/vocabulary/equipment_type.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/item_action_type.hpp"
+#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "ui/slidable_items/i_slidable_item.hpp"
+#include "ui/model/i_slidable_item.hpp"
 
 namespace Windows {
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "inventory/containers/backpack_ui_settings.hpp"
-#include "inventory/i_backpack_item.hpp"
+#include "inventory/model/backpack_ui_settings.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/pointer_events.hpp"

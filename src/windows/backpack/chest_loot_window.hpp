@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/ui/sprite.hpp"
-#include "windows/backpack/backpack_window_infos.hpp"
 #include "windows/backpack/base_backpack_window.hpp"
+#include "windows/model/backpack_window_infos.hpp"
 
 namespace Windows {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/backpack_item_type.hpp"
-#include "inventory/i_backpack_item.hpp"
+#include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "platform/ui/scroll_rect.hpp"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/camera/single_camera_controller.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "level/camera/single_camera_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/util/static_reset.hpp"
-#include "ui/adaptation/tablet_canvas_scaler.hpp"
+#include "ui/model/tablet_canvas_scaler.hpp"
 
 namespace WorldMap {
 

@@ -24,7 +24,7 @@
 #include "platform/pool/object_pool.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/canvas_scaler.hpp"
-#include "world_map/base_world_position_linked_ui_element.hpp"
+#include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 
 namespace WorldMap {
 

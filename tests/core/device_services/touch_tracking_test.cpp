@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/camera/single_camera_controller.hpp"
 #include "core/helpers/disable_collider_notifier.hpp"
-#include "core/helpers/event_system_raycaster.hpp"
 #include "core/helpers/helpers_manager.hpp"
 #include "core/input/touch_controller.hpp"
+#include "core/runtime/helpers/event_system_raycaster.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
+#include "level/camera/single_camera_controller.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"

@@ -1,4 +1,4 @@
-#include "missions/mission_announcer_info.hpp"
+#include "core/model/mission_announcer_info.hpp"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
-#include "level/all_levels_settings.hpp"
-#include "level/old_player_death_info.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level/model/old_player_death_info.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/record_registration.hpp"
 

@@ -7,16 +7,16 @@
 #include "behaviour/modificators_on_unit_group_view.hpp"
 #include "behaviour/run_direction.hpp"
 #include "combat/ads_weapon_ui.hpp"
-#include "combat/combat_data.hpp"
+#include "combat/physics/trigger_events_tracker.hpp"
+#include "core/model/combat_data.hpp"
+#include "core/model/common_objects_data.hpp"
 #include "core/settings/bool_enum.hpp"
 #include "core/settings/cached_value.hpp"
-#include "core/settings/common_objects_data.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "platform/animation/animation_clip.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/resources/resources.hpp"
-#include "units/trigger_events_tracker.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/application_services.hpp"
-#include "app/global_mangers.hpp"
-#include "persistence/ads/ads_places.hpp"
+#include "app/installers/global_mangers.hpp"
 #include "persistence/analytics/analytics_fixture.hpp"
+#include "persistence/model/ads_places.hpp"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <limits>
 
-#include "core/settings/backpack_item_type.hpp"
-#include "inventory/items/location_type.hpp"
-#include "inventory/items/resource_converter_type.hpp"
-#include "inventory/storage_type.hpp"
+#include "crafting/model/resource_converter_type.hpp"
+#include "inventory/model/storage_type.hpp"
+#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "persistence/analytics/analytics_fixture.hpp"
 #include "persistence/analytics/collect_loot_object_analytic_info.hpp"
 #include "persistence/analytics/general_info.hpp"
 #include "platform/serialization/json_serializer.hpp"
-#include "units/unit_type.hpp"
+#include "units/model/vocabulary/unit_type.hpp"
+#include "world_map/model/vocabulary/location_type.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
-#include "persistence/analytics/analytic_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 
 namespace Testing::Analytics {
 

@@ -5,23 +5,23 @@
 #include <sstream>
 #include <string>
 
-#include "base/building_remote_info_list.hpp"
-#include "base/bunker_remote_settings.hpp"
-#include "base/siege_horde_remote_info.hpp"
-#include "crafting/craft_item_remote_settings_list.hpp"
-#include "crafting/resource_convert_settings.hpp"
+#include "base/model/building_remote_info_list.hpp"
+#include "base/model/bunker_remote_settings.hpp"
+#include "base/model/siege_horde_remote_info.hpp"
+#include "combat/model/weapons_slots_remote_info.hpp"
+#include "crafting/model/craft_item_remote_settings_list.hpp"
+#include "crafting/model/resource_convert_settings.hpp"
 #include "fixtures/temp_dir.hpp"
-#include "inventory/backpack_info.hpp"
-#include "inventory/stacks_remote_info.hpp"
-#include "level/ignore_level_overridings_remote_info.hpp"
-#include "missions/mission_chapter_list.hpp"
-#include "offers/vip_remote_config.hpp"
-#include "persistence/remote/nuvokit_default_config.hpp"
+#include "inventory/model/stacks_remote_info.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
+#include "level/model/ignore_level_overridings_remote_info.hpp"
+#include "missions/model/mission_chapter_list.hpp"
+#include "offers/model/vip_remote_config.hpp"
+#include "persistence/model/nuvokit_default_config.hpp"
 #include "persistence/remote/remote_test_support.hpp"
 #include "platform/resources/resources.hpp"
-#include "units/equipment/weapons_slots_remote_info.hpp"
-#include "units/health_overriding_data.hpp"
-#include "world_map/level_locations_infos.hpp"
+#include "units/model/health_overriding_data.hpp"
+#include "world_map/model/level_locations_infos.hpp"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/runtime/console/console_item.hpp"
+#include "core/runtime/console/console_screen.hpp"
+#include "core/runtime/console/fyrn_console.hpp"
 #include "fixtures/fake_api_service.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
@@ -18,9 +21,6 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/canvas_scaler.hpp"
-#include "ui/console/console_item.hpp"
-#include "ui/console/console_screen.hpp"
-#include "ui/console/fyrn_console.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/fonts/font_manager.hpp"
+#include "core/runtime/fonts/font_manager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "core/architecture/game_extensions.hpp"
+#include "core/game/sound_factory.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "core/runtime/sound/game_sounds_controller.hpp"
+#include "core/runtime/sound/sound_button.hpp"
 #include "core/scene_loading/scene_type.hpp"
 #include "core/sound/game_sounds_config.hpp"
 #include "core/sound/sound_ab_test_controller.hpp"
@@ -16,12 +20,8 @@
 #include "platform/di/container.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
-#include "ui/scene_loading/scene_loader.hpp"
-#include "ui/sound/game_sounds_controller.hpp"
-#include "ui/sound/sound_button.hpp"
-#include "world_map/level_locations_data.hpp"
 #include "world_map/level_locations_data_handler.hpp"
-#include "world_map/sounds/sound_factory.hpp"
+#include "world_map/model/level_locations_data.hpp"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
-#include "units/animation/legs_animation_layer.hpp"
-#include "units/animation/total_animation_layer.hpp"
 #include "units/animation/unit_animation_fixture.hpp"
+#include "units/legs_animation_layer.hpp"
+#include "units/total_animation_layer.hpp"
 
 namespace {
 

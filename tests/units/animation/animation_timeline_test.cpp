@@ -14,13 +14,13 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
-#include "units/animation/attack_animation_state.hpp"
-#include "units/animation/change_weapon_state.hpp"
-#include "units/animation/dash_animation_state.hpp"
-#include "units/animation/idle_animation_state.hpp"
-#include "units/animation/simple_animation_states_helper.hpp"
 #include "units/animation/unit_animation_fixture.hpp"
-#include "units/animation/walking_animation_state.hpp"
+#include "units/attack_animation_state.hpp"
+#include "units/change_weapon_state.hpp"
+#include "units/dash_animation_state.hpp"
+#include "units/idle_animation_state.hpp"
+#include "units/simple_animation_states_helper.hpp"
+#include "units/walking_animation_state.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // blockers, the start animation, kill and respawn, the randomizer, and the
 // bad and hostile cases (no animator info, no model, objects destroyed
 // inside callbacks).
-#include "units/animation/animation_unit_component.hpp"
+#include "units/animation_unit_component.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/physics/trigger_events_tracker.hpp"
 #include "combat/weapon.hpp"
 #include "core/random/random_value_info.hpp"
 #include "platform/animation/animator.hpp"
@@ -26,19 +27,18 @@
 #include "platform/time/time.hpp"
 #include "platform/util/random.hpp"
 #include "ui/effects/effect_handler.hpp"
-#include "units/animation/animation_overriding_data.hpp"
-#include "units/animation/animations_randomizer_unit_component.hpp"
-#include "units/animation/animator_float_changer.hpp"
-#include "units/animation/animator_mixer.hpp"
-#include "units/animation/animator_state_names.hpp"
-#include "units/animation/change_animation_state_info.hpp"
-#include "units/animation/legs_animation_layer.hpp"
-#include "units/animation/total_animation_layer.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/movement_joystick.hpp"
-#include "units/equipment/unit_weapon_component.hpp"
-#include "units/trigger_events_tracker.hpp"
+#include "units/animations_randomizer_unit_component.hpp"
+#include "units/animator_float_changer.hpp"
+#include "units/animator_mixer.hpp"
+#include "units/change_animation_state_info.hpp"
+#include "units/enemy.hpp"
+#include "units/legs_animation_layer.hpp"
+#include "units/model/animation_overriding_data.hpp"
+#include "units/model/animator_state_names.hpp"
+#include "units/movement_joystick.hpp"
+#include "units/total_animation_layer.hpp"
 #include "units/unit_test_support.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Testing {
 namespace {

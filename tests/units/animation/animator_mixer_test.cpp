@@ -3,7 +3,7 @@
 // controllers, constant clips, the clip-overridden callback, and the blended
 // form on the animator's graph: its weights, its early finish, its kill and
 // its take-down.
-#include "units/animation/animator_mixer.hpp"
+#include "units/animator_mixer.hpp"
 
 #include <gtest/gtest.h>
 

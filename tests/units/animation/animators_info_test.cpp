@@ -1,7 +1,7 @@
 // The lookups of the AnimatorsInfo asset on the game's content (the
 // humanoid controller and its bat and pistol override controllers): attack
 // hit windows and movement clip speeds, with and without an entry.
-#include "units/animation/animators_info.hpp"
+#include "units/model/animators_info.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "units/animation/attack_animation_state.hpp"
+#include "units/attack_animation_state.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "units/animation/change_weapon_state.hpp"
-#include "units/animation/dash_animation_state.hpp"
-#include "units/animation/idle_animation_state.hpp"
-#include "units/animation/sit_laying_animation_state.hpp"
 #include "units/animation/unit_animation_fixture.hpp"
-#include "units/animation/walking_animation_state.hpp"
+#include "units/change_weapon_state.hpp"
+#include "units/dash_animation_state.hpp"
+#include "units/idle_animation_state.hpp"
+#include "units/sit_laying_animation_state.hpp"
+#include "units/walking_animation_state.hpp"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "fixtures/platform_test.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/animation/animator_state_names.hpp"
-#include "units/animation/one_clip_animation_states.hpp"
-#include "units/animation/simple_animation_states_helper.hpp"
-#include "units/animation/stun_flying_animation_state.hpp"
 #include "units/animation/unit_animation_fixture.hpp"
+#include "units/model/animator_state_names.hpp"
+#include "units/one_clip_animation_states.hpp"
+#include "units/simple_animation_states_helper.hpp"
+#include "units/stun_flying_animation_state.hpp"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/animation/animator.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/resources/resources.hpp"
-#include "units/animation/animation_state.hpp"
-#include "units/animation/animator_state_names.hpp"
+#include "units/animation_state.hpp"
+#include "units/model/animator_state_names.hpp"
 
 namespace Testing {
 

@@ -11,8 +11,8 @@
 #include "../damage/death_fixture.hpp"
 #include "behaviour/material_animation_sequence.hpp"
 #include "platform/pool/object_pool.hpp"
-#include "units/bodies/body_part_bone.hpp"
-#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
+#include "units/body_part_bone.hpp"
+#include "units/breaking_skeleton_skinned_mesh.hpp"
 
 namespace Testing {
 namespace {

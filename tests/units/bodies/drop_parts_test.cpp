@@ -5,8 +5,8 @@
 #include "combat/object_in_parts.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "units/bodies/drop_parts_unit_component.hpp"
-#include "units/core/enemy.hpp"
+#include "units/drop_parts_unit_component.hpp"
+#include "units/enemy.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {

@@ -8,11 +8,11 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "ragdoll_fixture.hpp"
-#include "units/bodies/apply_force_sequence_handler.hpp"
-#include "units/bodies/death_preset_info.hpp"
-#include "units/bodies/forcable_character_behaviour.hpp"
-#include "units/bodies/forcable_virtual_character.hpp"
-#include "units/bodies/force_info.hpp"
+#include "units/apply_force_sequence_handler.hpp"
+#include "units/forcable_character_behaviour.hpp"
+#include "units/forcable_virtual_character.hpp"
+#include "units/model/death_preset_info.hpp"
+#include "units/model/force_info.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "ragdoll_fixture.hpp"
-#include "units/bodies/bone_child_hierarchy.hpp"
+#include "units/bone_child_hierarchy.hpp"
 
 namespace {
 

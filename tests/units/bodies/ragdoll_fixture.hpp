@@ -13,8 +13,8 @@
 #include "platform/physics/physics.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/time/time.hpp"
-#include "units/bodies/object_bone.hpp"
-#include "units/bodies/object_ragdoll.hpp"
+#include "units/object_bone.hpp"
+#include "units/object_ragdoll.hpp"
 
 namespace Testing {
 

@@ -13,8 +13,8 @@
 #include "platform/render/mesh.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
-#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
-#include "units/core/unit_model.hpp"
+#include "units/breaking_skeleton_skinned_mesh.hpp"
+#include "units/unit_model.hpp"
 
 namespace Testing {
 namespace {

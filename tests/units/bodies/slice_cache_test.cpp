@@ -13,9 +13,9 @@
 #include "platform/object/game_object.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
-#include "units/bodies/slicable_manager.hpp"
-#include "units/bodies/sliceable_unit_component.hpp"
-#include "units/bodies/stick_breaking_parts_to_weapon_config.hpp"
+#include "units/model/stick_breaking_parts_to_weapon_config.hpp"
+#include "units/slicable_manager.hpp"
+#include "units/sliceable_unit_component.hpp"
 
 namespace Testing {
 namespace {

@@ -11,11 +11,11 @@
 #include "../damage/death_fixture.hpp"
 #include "box_mesh.hpp"
 #include "combat/slicing_object.hpp"
-#include "units/bodies/body_part_bone.hpp"
-#include "units/bodies/breaking_skeleton_skinned_mesh.hpp"
-#include "units/bodies/slicable_manager.hpp"
-#include "units/bodies/sliceable_unit_component.hpp"
-#include "units/damage/character_death_applier.hpp"
+#include "units/body_part_bone.hpp"
+#include "units/breaking_skeleton_skinned_mesh.hpp"
+#include "units/character_death_applier.hpp"
+#include "units/slicable_manager.hpp"
+#include "units/sliceable_unit_component.hpp"
 
 namespace Testing {
 namespace {

@@ -1,6 +1,6 @@
 // Currency on kill: zombies built by code whose runtime components pay the
 // wallet when they die, and the currency bars' announcers over the player.
-#include "units/currency/currency_on_kill.hpp"
+#include "inventory/currency_on_kill/currency_on_kill.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "fixtures/currency_views.hpp"
-#include "inventory/currency/currency_on_kill_announcer_controller.hpp"
-#include "inventory/currency/views/currency_announcer_container.hpp"
-#include "inventory/currency/views/currency_bar.hpp"
-#include "inventory/currency/views/currency_bar_controller.hpp"
+#include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/reflection.hpp"
-#include "units/core/enemy.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/death_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/health_overriding_data.hpp"
+#include "ui/currency/currency_announcer_container.hpp"
+#include "ui/currency/currency_bar.hpp"
+#include "ui/currency/currency_bar_controller.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/death_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/model/health_overriding_data.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace {

@@ -9,13 +9,13 @@
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "platform/physics/physics.hpp"
-#include "units/bodies/break_body_parts_unit_component.hpp"
-#include "units/bodies/forcable_character_behaviour.hpp"
-#include "units/core/enemy.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/death_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/damage/units_remote_config.hpp"
+#include "units/break_body_parts_unit_component.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/death_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/forcable_character_behaviour.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/model/units_remote_config.hpp"
 
 namespace Testing {
 

@@ -1,29 +1,29 @@
 // The death of a unit: the kill trigger and its guard, the death sequence,
 // the death applier's two paths and its preset choice, hiding the body with
 // blockers, respawns, overrides and the remote death tuning.
-#include "units/damage/death_unit_component.hpp"
+#include "units/death_unit_component.hpp"
 
 #include <glm/geometric.hpp>
 
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/outline_unit_component.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon.hpp"
-#include "combat/weapon_remote_config_list.hpp"
 #include "death_fixture.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/serialization/json_serializer.hpp"
-#include "ui/bubbles/i_text_bubbles_manager.hpp"
-#include "units/bodies/break_body_parts_unit_component.hpp"
-#include "units/bodies/forcable_character_behaviour.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/unit_overriding_data.hpp"
-#include "units/damage/character_death_applier.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/death_overriding_data.hpp"
-#include "units/damage/death_type_configs.hpp"
-#include "units/damage/health_unit_component.hpp"
-#include "units/damage/units_remote_config.hpp"
+#include "ui/model/i_text_bubbles_manager.hpp"
+#include "units/break_body_parts_unit_component.hpp"
+#include "units/character_death_applier.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/enemy.hpp"
+#include "units/forcable_character_behaviour.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/model/death_overriding_data.hpp"
+#include "units/model/death_type_configs.hpp"
+#include "units/model/unit_overriding_data.hpp"
+#include "units/model/units_remote_config.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The healing controller's heal amounts and the use of a kit.
-#include "units/damage/healing_controller.hpp"
+#include "units/healing_controller.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "inventory/player_storage_fixture.hpp"
+#include "persistence/model/clothes_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "persistence/saving/savings/clothes_savings.hpp"
-#include "units/core/enemy.hpp"
-#include "units/equipment/clothes_unit_component.hpp"
+#include "units/clothes_unit_component.hpp"
+#include "units/enemy.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {

@@ -5,10 +5,10 @@
 #include "level/super_hit_controller.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/damage/damage_notification_unit_component.hpp"
-#include "units/damage/stun_unit_component.hpp"
-#include "units/damage/super_hit_component.hpp"
+#include "units/damage_notification_unit_component.hpp"
 #include "units/equipment/equipment_test_support.hpp"
+#include "units/stun_unit_component.hpp"
+#include "units/super_hit_component.hpp"
 
 namespace Testing {
 namespace {

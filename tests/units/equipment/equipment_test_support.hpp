@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/backpack_weapon_item.hpp"
 #include "combat/base_attack_component.hpp"
-#include "combat/items/backpack_weapon_item.hpp"
 #include "combat/weapon.hpp"
 #include "platform/object/game_object.hpp"
-#include "units/equipment/equipment_services.hpp"
-#include "units/equipment/unit_weapon_component.hpp"
-#include "units/equipment/weapon_holster_component.hpp"
+#include "units/equipment_services.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
+#include "units/unit_weapon_component.hpp"
+#include "units/weapon_holster_component.hpp"
 
 namespace Testing {
 

@@ -3,11 +3,11 @@
 // hand weapon's disposal at death by drop type and attack kind.
 #include <gtest/gtest.h>
 
-#include "combat/weapon_remote_config_list.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
 #include "platform/serialization/json_serializer.hpp"
-#include "units/core/i_body_hide_events.hpp"
-#include "units/equipment/attack_weapon_overriding_data.hpp"
 #include "units/equipment/equipment_test_support.hpp"
+#include "units/model/attack_weapon_overriding_data.hpp"
+#include "units/model/i_body_hide_events.hpp"
 
 namespace Testing {
 namespace {

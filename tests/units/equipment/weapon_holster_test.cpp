@@ -4,12 +4,12 @@
 // added at run time, removal by switch type, and the clamped slot counts.
 #include <gtest/gtest.h>
 
-#include "inventory/storage_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "units/core/current_level_character.hpp"
+#include "units/current_level_character.hpp"
 #include "units/equipment/equipment_test_support.hpp"
-#include "units/equipment/weapon_holster_manager.hpp"
+#include "units/weapon_holster_manager.hpp"
 
 namespace Testing {
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "combat/model/hit_info.hpp"
 #include "core/random/interval_random.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/damage/damageable_unit_component.hpp"
-#include "units/damage/extra_damage_controller.hpp"
-#include "units/damage/heal_zone_unit_component.hpp"
-#include "units/damage/healing_controller.hpp"
-#include "units/damage/hit_info.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/extra_damage_controller.hpp"
+#include "units/heal_zone_unit_component.hpp"
+#include "units/healing_controller.hpp"
 #include "units/playable_character_initializer.hpp"
 #include "units/player/player_fixture.hpp"
 

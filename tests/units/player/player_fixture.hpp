@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "inventory/items/backpack_armor_item.hpp"
+#include "level/model/player_object_saved_data.hpp"
 #include "platform/events/event.hpp"
-#include "units/core/player_object_saved_data.hpp"
-#include "units/damage/armor_unit_component.hpp"
-#include "units/damage/healable_unit_component.hpp"
-#include "units/damage/health_unit_component.hpp"
+#include "units/armor_unit_component.hpp"
 #include "units/equipment/equipment_test_support.hpp"
+#include "units/healable_unit_component.hpp"
+#include "units/health_unit_component.hpp"
 #include "units/main_character_saving.hpp"
 #include "units/player_character_services.hpp"
 

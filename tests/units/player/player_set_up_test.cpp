@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "base/level_savings.hpp"
 #include "core/architecture/game_extensions.hpp"
-#include "inventory/storage_savings.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
-#include "units/equipment/weapon_holster_manager.hpp"
 #include "units/main_character_initializer.hpp"
 #include "units/playable_character_initializer.hpp"
 #include "units/player/player_fixture.hpp"
+#include "units/weapon_holster_manager.hpp"
 
 namespace Testing {
 namespace {

@@ -10,11 +10,11 @@
 #include "platform/object/object_api.hpp"
 #include "units/characters_container.hpp"
 #include "units/characters_manager.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/register_unit_component.hpp"
-#include "units/core/units_list.hpp"
+#include "units/enemy.hpp"
 #include "units/main_character.hpp"
+#include "units/register_unit_component.hpp"
 #include "units/unit_test_support.hpp"
+#include "units/units_list.hpp"
 
 namespace Testing {
 namespace {

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/architecture/game_extensions.hpp"
-#include "core/camera/game_camera_controller.hpp"
-#include "core/camera/virtual_camera.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/camera/game_camera_controller.hpp"
+#include "level/camera/virtual_camera.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
+#include "units/camera_target_unit_component.hpp"
 #include "units/characters_manager.hpp"
-#include "units/core/camera_target_unit_component.hpp"
-#include "units/core/enemy.hpp"
-#include "units/core/respawn_unit_component.hpp"
-#include "units/core/save_state_enemy_component.hpp"
+#include "units/enemy.hpp"
 #include "units/main_character.hpp"
+#include "units/respawn_unit_component.hpp"
+#include "units/save_state_enemy_component.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/physics/trigger_events_tracker.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/layers.hpp"
 #include "core/sound/foot_steps_tracker.hpp"
@@ -17,13 +18,12 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/time/time.hpp"
-#include "units/core/current_level_character.hpp"
+#include "units/current_level_character.hpp"
 #include "units/main_character.hpp"
 #include "units/sounds/foot_steps_area.hpp"
 #include "units/sounds/player_collision_sound_controller.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
 #include "units/sounds/player_sound_unit_component.hpp"
-#include "units/trigger_events_tracker.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // AbTestController's accessors of the remote records of the player base.
-#include "base/building_remote_info_list.hpp"
-#include "base/bunker_remote_settings.hpp"
-#include "base/idle_rewards_remote_info.hpp"
-#include "base/player_base_reward_chest_remote_info.hpp"
-#include "base/remote_change_level_objects.hpp"
-#include "base/siege_horde_remote_info.hpp"
-#include "base/trading_remote_info.hpp"
+#include "base/model/building_remote_info_list.hpp"
+#include "base/model/bunker_remote_settings.hpp"
+#include "base/model/idle_rewards_remote_info.hpp"
+#include "base/model/player_base_reward_chest_remote_info.hpp"
+#include "base/model/siege_horde_remote_info.hpp"
+#include "base/model/trading_remote_info.hpp"
+#include "level/model/remote_change_level_objects.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {

@@ -1,8 +1,8 @@
 // AbTestController's accessors of the remote records of combat and equipment.
-#include "combat/clothes_remote_config_list.hpp"
-#include "combat/weapon_remote_config_list.hpp"
+#include "combat/model/clothes_remote_config_list.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
+#include "combat/model/weapons_slots_remote_info.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
-#include "units/equipment/weapons_slots_remote_info.hpp"
 
 namespace Persistence {
 

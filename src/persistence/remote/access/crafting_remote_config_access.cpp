@@ -1,6 +1,6 @@
 // AbTestController's accessors of the remote records of crafting and resource converting.
-#include "crafting/craft_item_remote_settings_list.hpp"
-#include "crafting/resource_convert_settings.hpp"
+#include "crafting/model/craft_item_remote_settings_list.hpp"
+#include "crafting/model/resource_convert_settings.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {

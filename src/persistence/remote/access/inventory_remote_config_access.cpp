@@ -1,9 +1,9 @@
 // AbTestController's accessors of the remote records of inventory and items.
-#include "inventory/backpack_info.hpp"
-#include "inventory/backpack_interactions_remote_settings.hpp"
-#include "inventory/non_removable_backpack_items_remote_info.hpp"
-#include "inventory/reward_aid_kit_remote_info.hpp"
-#include "inventory/stacks_remote_info.hpp"
+#include "inventory/model/backpack_interactions_remote_settings.hpp"
+#include "inventory/model/non_removable_backpack_items_remote_info.hpp"
+#include "inventory/model/reward_aid_kit_remote_info.hpp"
+#include "inventory/model/stacks_remote_info.hpp"
+#include "inventory/model/vocabulary/backpack_info.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {

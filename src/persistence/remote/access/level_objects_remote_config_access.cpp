@@ -1,6 +1,6 @@
 // AbTestController's accessors of the remote records of level objects.
-#include "level_objects/random_level_loot_list.hpp"
-#include "level_objects/remote_story_packs_settings.hpp"
+#include "level_objects/model/random_level_loot_list.hpp"
+#include "level_objects/model/remote_story_packs_settings.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {

@@ -1,9 +1,9 @@
 // AbTestController's accessors of the remote records of the level runtime.
 #include <map>
 
-#include "level/ignore_level_overridings_remote_info.hpp"
-#include "level/player_difficulty_info.hpp"
-#include "level/zombies_remote_config.hpp"
+#include "level/model/ignore_level_overridings_remote_info.hpp"
+#include "level/model/player_difficulty_info.hpp"
+#include "level/model/zombies_remote_config.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 #include "platform/log/log.hpp"
 

@@ -1,7 +1,7 @@
 // AbTestController's accessors of the remote records of the missions.
-#include "missions/daily_missions_remote_info.hpp"
-#include "missions/mission_action_remote_info.hpp"
-#include "missions/mission_chapter_list.hpp"
+#include "missions/model/daily_missions_remote_info.hpp"
+#include "missions/model/mission_action_remote_info.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {

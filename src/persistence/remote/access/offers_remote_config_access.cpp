@@ -1,7 +1,7 @@
 // AbTestController's accessors of the remote records of offers, VIP and the fortune wheel.
-#include "offers/bundles_remote_configs.hpp"
-#include "offers/fortune_wheel_remote_info.hpp"
-#include "offers/vip_remote_config.hpp"
+#include "offers/model/bundles_remote_configs.hpp"
+#include "offers/model/fortune_wheel_remote_info.hpp"
+#include "offers/model/vip_remote_config.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
 
 namespace Persistence {

@@ -1,8 +1,8 @@
 // AbTestController's accessors of the remote records of tutorial and progression.
 #include "persistence/remote/ab_test_controller_state.hpp"
-#include "progression/cartoon_remote_config.hpp"
-#include "progression/player_upgrades_remote_settings.hpp"
-#include "progression/tutorial_remote_info.hpp"
+#include "progression/model/cartoon_remote_config.hpp"
+#include "progression/model/player_upgrades_remote_settings.hpp"
+#include "progression/model/tutorial_remote_info.hpp"
 
 namespace Persistence {
 

@@ -1,6 +1,6 @@
 // AbTestController's accessors of the remote records of skills and spells.
 #include "persistence/remote/ab_test_controller_state.hpp"
-#include "skills/spell_books_generation_configs.hpp"
+#include "skills/model/spell_books_generation_configs.hpp"
 
 namespace Persistence {
 

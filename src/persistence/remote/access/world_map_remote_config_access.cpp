@@ -1,10 +1,10 @@
 // AbTestController's accessors of the remote records of the world map.
 #include "persistence/remote/ab_test_controller_state.hpp"
-#include "world_map/energy_remote_info.hpp"
-#include "world_map/level_locations_infos.hpp"
-#include "world_map/map_fog_remote_info.hpp"
-#include "world_map/refreshing_locations_settings.hpp"
-#include "world_map/temporary_locations_remote_info.hpp"
+#include "world_map/model/energy_remote_info.hpp"
+#include "world_map/model/level_locations_infos.hpp"
+#include "world_map/model/map_fog_remote_info.hpp"
+#include "world_map/model/refreshing_locations_settings.hpp"
+#include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace Persistence {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/custom_debug.hpp"
-#include "ui/animations/fly/in_game_flying_item.hpp"
+#include "ui/model/in_game_flying_item.hpp"
 
 namespace UI {
 

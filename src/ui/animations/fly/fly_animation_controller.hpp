@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "platform/object/transform.hpp"
-#include "ui/animations/fly/fly_animation_config.hpp"
-#include "ui/animations/fly/flying_item.hpp"
+#include "ui/model/fly_animation_config.hpp"
+#include "ui/model/flying_item.hpp"
 
 namespace UI {
 

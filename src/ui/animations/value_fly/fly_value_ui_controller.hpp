@@ -41,8 +41,8 @@
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/render/camera.hpp"
-#include "ui/animations/value_fly/fly_animation_info.hpp"
 #include "ui/animations/value_fly/value_item.hpp"
+#include "ui/model/fly_animation_info.hpp"
 
 namespace UI {
 

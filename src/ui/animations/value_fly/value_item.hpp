@@ -49,8 +49,8 @@
 #include "platform/tween/tween.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/animations/value_fly/fly_animation_info.hpp"
-#include "ui/tween_animation_info.hpp"
+#include "ui/model/fly_animation_info.hpp"
+#include "ui/model/tween_animation_info.hpp"
 
 namespace UI {
 

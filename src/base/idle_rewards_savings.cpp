@@ -1,9 +1,0 @@
-#include "base/idle_rewards_savings.hpp"
-
-#include "persistence/saving/save_manager.hpp"
-
-namespace Persistence {
-
-Base::IdleRewardsSavings& SaveManager::IdleRewardsSavings() { return Instance<Base::IdleRewardsSavings>(); }
-
-}  // namespace Persistence

@@ -1,0 +1,17 @@
+#pragma once
+// BuildingPartLink: one part of a base building, matched by its part key.
+// Resolving it to the part comes with the buildings.
+#include <boost/describe/class.hpp>
+#include <string>
+
+#include "base/model/vocabulary/building_type.hpp"
+
+namespace Base {
+
+struct BuildingPartLink {
+    BuildingType buildingType = BuildingType::None;
+    std::string partKey;
+};
+BOOST_DESCRIBE_STRUCT(BuildingPartLink, (), (buildingType, partKey))
+
+}  // namespace Base

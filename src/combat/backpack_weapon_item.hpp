@@ -1,0 +1,66 @@
+#pragma once
+// BackpackWeaponItem ("Weapons.Data.BackpackWeaponItem"): the item of a
+// weapon. No saved fields beyond the base: the weapon's durability, cooldown
+// factor, un-equip time and reward flag live in its additional data as a
+// WeaponAdditionalSavedInfo, read from the text on first use and written
+// back into it by SaveAdditionalInfo. Replacing the text drops what was read.
+//
+// Clone shares that read state with the copy; FreshCopy gives the copy a
+// state of its own (the same values).
+//
+// A weapon item goes into the lost-at-death backpack only when it is
+// crafted, and stays with the player at death when the non-removable list
+// says so or, failing that, when the weapon data factory does.
+#include <boost/describe/class.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "inventory/items/backpack_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
+#include "inventory/model/item_additional_info.hpp"
+
+namespace Inventory {
+class WeaponData;
+}
+
+namespace Weapons::Data {
+
+class BackpackWeaponItem : public ::Inventory::BackpackItem, public ::Inventory::IEquippableItem {
+public:
+    static constexpr const char* ITEM_KEY_PREFIX = "weapon_";
+
+    BackpackWeaponItem() = default;
+    BackpackWeaponItem(std::string key, int amount, std::string additionalSavedData)
+        : BackpackItem(std::move(key), amount, std::move(additionalSavedData)) {}
+
+    // The weapon's state, read from the additional data on first use.
+    ::Inventory::WeaponAdditionalSavedInfo& AdditionalSavedInfo() const;
+    // Writes the state into the additional data.
+    void SaveAdditionalInfo();
+    const ::Inventory::WeaponData* Data() const;
+
+    ::Inventory::BackpackItemType BackpackItemType() const override { return ::Inventory::BackpackItemType::Weapon; }
+    const ::Inventory::IBackpackUiItemData* BackpackUiItemData() const override;
+    bool CanBeSavedInLoseBackpack() const override { return IsCrafted(); }
+    bool ShouldKeepAfterDeath() const override;
+    std::string KeyWithoutPrefix() const override { return KeyWithout(ITEM_KEY_PREFIX); }
+    void SetAdditionalSaveData(std::string_view data) override;
+    std::shared_ptr<::Inventory::IBackpackItem> Clone() const override {
+        return std::make_shared<BackpackWeaponItem>(*this);
+    }
+    std::shared_ptr<::Inventory::IBackpackItem> FreshCopy() const override;
+
+    Combat::EquipmentType EquipmentType() const override { return Combat::EquipmentType::Weapon; }
+    bool CanBeEquippable() const override { return true; }
+    const Combat::VisualEquipmentInfo* VisualEquipInfo() const override { return nullptr; }
+    // True; room when any of the player's containers has a free slot.
+    bool CanBeUnEquippable(bool& canBeSavedInBackpack) const override;
+
+    BOOST_DESCRIBE_CLASS(BackpackWeaponItem, (::Inventory::BackpackItem), (), (), ())
+
+private:
+    mutable std::shared_ptr<::Inventory::WeaponAdditionalSavedInfo> savedInfo_;
+};
+
+}  // namespace Weapons::Data

@@ -1,0 +1,19 @@
+#pragma once
+// HitInfo: one target of one attack, as weapons report it to their shooter
+// (BaseUnit::OnHit): the scene object hit, its damage receiver (none once
+// that is destroyed) and the hit record.
+#include "platform/object/game_object.hpp"
+#include "platform/object/object.hpp"
+#include "units/model/damageable_info.hpp"
+#include "units/model/i_damageable.hpp"
+#include "units/model/interface_ref.hpp"
+
+namespace Combat {
+
+struct HitInfo {
+    Engine::Ref<Engine::GameObject> hitSceneObject;
+    Units::InterfaceRef<Units::IDamageable> damageable;
+    Units::DamageableInfo damageableInfo;
+};
+
+}  // namespace Combat

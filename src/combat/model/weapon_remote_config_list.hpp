@@ -1,0 +1,80 @@
+#pragma once
+// WeaponRemoteConfigList: the remote weapon configuration
+// ("weapons_remote_configs"): one record per weapon key, each carrying per
+// unit type the overriding data that the weapon hands to its parts, the
+// record of the player's bare hands, the modificator objects, and the
+// multi-target damage tables.
+#include <boost/describe/class.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/model/animation_settings.hpp"
+#include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
+#include "combat/model/weapon_modificator.hpp"
+#include "core/settings/bool_enum.hpp"
+#include "units/model/vocabulary/i_death_type_config.hpp"
+#include "units/model/vocabulary/modificator_type.hpp"
+#include "units/model/vocabulary/unit_type.hpp"
+
+namespace Combat {
+
+struct DamagePerMultiplyTargetsInfo {
+    int count = 0;
+    float multiplier = 0;
+};
+BOOST_DESCRIBE_STRUCT(DamagePerMultiplyTargetsInfo, (), (count, multiplier))
+
+struct WeaponModificatorList {
+    std::vector<std::shared_ptr<WeaponModificator>> modificators;
+};
+BOOST_DESCRIBE_STRUCT(WeaponModificatorList, (), (modificators))
+
+struct ModificatorsWeaponRemoteInfo {
+    bool shouldRewriteModificatorTypes = false;
+    std::vector<Units::ModificatorType> defaultModificatorTypes;
+    std::vector<Units::ModificatorType> removeTypes;
+    std::vector<Units::ModificatorType> addedTypes;
+};
+BOOST_DESCRIBE_STRUCT(ModificatorsWeaponRemoteInfo, (),
+                      (shouldRewriteModificatorTypes, defaultModificatorTypes, removeTypes, addedTypes))
+
+struct WeaponRemoteConfigByUnitType {
+    Units::UnitType unitType = Units::UnitType::None;
+    std::vector<std::shared_ptr<IWeaponOverridingData>> overridingDatas;
+};
+BOOST_DESCRIBE_STRUCT(WeaponRemoteConfigByUnitType, (), (unitType, overridingDatas))
+
+struct WeaponRemoteConfig {
+    std::string weaponKey;
+    std::vector<std::shared_ptr<Units::IDeathTypeConfig>> deathTypeConfigOverrides;
+    bool shouldOverrideModificatorsRemoteInfo = false;
+    ModificatorsWeaponRemoteInfo modificatorsWeaponRemoteInfo;
+    bool shouldOverrideAnimationSettings = false;
+    AnimationSettings animationSettings;
+    Core::BoolEnum shouldOverrideLoseComboDelay = Core::BoolEnum::None;
+    float loseComboDelay = -1;
+    bool shouldOverrideDamagePerMultiplyTargetsInfos = false;
+    std::vector<DamagePerMultiplyTargetsInfo> damagePerMultiplyTargetsInfos;
+    Core::BoolEnum shouldWasteBulletsOnlyIfDamaged = Core::BoolEnum::None;
+    std::vector<WeaponRemoteConfigByUnitType> weaponSettingsByUnits;
+};
+BOOST_DESCRIBE_STRUCT(WeaponRemoteConfig, (),
+                      (weaponKey, deathTypeConfigOverrides, shouldOverrideModificatorsRemoteInfo,
+                       modificatorsWeaponRemoteInfo, shouldOverrideAnimationSettings, animationSettings,
+                       shouldOverrideLoseComboDelay, loseComboDelay, shouldOverrideDamagePerMultiplyTargetsInfos,
+                       damagePerMultiplyTargetsInfos, shouldWasteBulletsOnlyIfDamaged, weaponSettingsByUnits))
+
+struct WeaponRemoteConfigList {
+    float durabilityPercentToShowAlert = 0;  // 0 to 1
+    WeaponRemoteConfig playerFistWeaponRemoteConfig;
+    WeaponModificatorList weaponModificatorList;
+    bool isDamagePerMultiplyTargetsEnabled = false;
+    std::vector<DamagePerMultiplyTargetsInfo> damagePerMultiplyTargetsInfos;
+    std::vector<WeaponRemoteConfig> weaponRemoteConfigs;
+};
+BOOST_DESCRIBE_STRUCT(WeaponRemoteConfigList, (),
+                      (durabilityPercentToShowAlert, playerFistWeaponRemoteConfig, weaponModificatorList,
+                       isDamagePerMultiplyTargetsEnabled, damagePerMultiplyTargetsInfos, weaponRemoteConfigs))
+
+}  // namespace Combat

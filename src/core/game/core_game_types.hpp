@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Core {
+
+// Registers the content and saved types of this folder.
+void RegisterCoreGameTypes();
+
+}  // namespace Core

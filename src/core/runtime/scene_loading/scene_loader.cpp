@@ -1,0 +1,311 @@
+#include "core/runtime/scene_loading/scene_loader.hpp"
+
+#include <stdexcept>
+
+#include "core/extensions/string_extensions.hpp"
+#include "core/input/touch_manager.hpp"
+#include "core/runtime/scene_loading/loading_controller.hpp"
+#include "core/scene_loading/load_first_scene_controller.hpp"
+#include "core/scene_loading/splash_screen_events.hpp"
+#include "core/update/update_manager.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/api/api_service.hpp"
+#include "platform/log/log.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/scene/async_operation.hpp"
+#include "platform/time/stopwatch.hpp"
+#include "platform/util/static_reset.hpp"
+
+namespace Core {
+namespace {
+
+// The update-loop lock of every scene change.
+const char kLockUpdateId = 0;
+
+struct LoaderState {
+    Engine::Event<SceneType> newSceneShowed;
+    Engine::Event<SceneType> newSceneStartLoading;
+    Engine::Event<SceneType> newSceneLoaded;
+    bool isLoaderFirstLaunched = false;
+    Core::CurrentLoadingStatus status = Core::CurrentLoadingStatus::VisualHidden;
+    SceneLoader::Sources sources;
+    // A windowless change made because the loading window could not be.
+    Engine::Task<void> fallback;
+};
+
+LoaderState& State() {
+    static LoaderState state;
+    static const bool registered = Engine::StaticReset::Register([] {
+        state.newSceneShowed.Clear();
+        state.newSceneStartLoading.Clear();
+        state.newSceneLoaded.Clear();
+        state.isLoaderFirstLaunched = false;
+        state.status = Core::CurrentLoadingStatus::VisualHidden;
+        state.sources = SceneLoader::Sources{};
+        state.fallback.Cancel();
+        state.fallback = {};
+    });
+    (void)registered;
+    return state;
+}
+
+void Lock() {
+    Engine::Log::Info("SceneLoader: update loop locked");
+    UpdateManager::Instance()->LockUpdate(&kLockUpdateId);
+}
+void Unlock() {
+    Engine::Log::Info("SceneLoader: update loop unlocked");
+    UpdateManager::Instance()->UnlockUpdate(&kLockUpdateId);
+}
+
+std::string Name(SceneType type) { return std::string(Engine::EnumName(type)); }
+
+// The three scene events, each logged as it is raised.
+void RaiseStartLoading(SceneType type) {
+    Engine::Log::Info("SceneLoader: OnNewSceneStartLoading " + Name(type));
+    SceneLoader::OnNewSceneStartLoading().Raise(type);
+}
+void RaiseLoaded(SceneType type) {
+    Engine::Log::Info("SceneLoader: OnNewSceneLoaded " + Name(type));
+    SceneLoader::OnNewSceneLoaded().Raise(type);
+}
+void RaiseShowed(SceneType type) {
+    Engine::Log::Info("SceneLoader: OnNewSceneShowed " + Name(type));
+    SceneLoader::OnNewSceneShowed().Raise(type);
+}
+
+bool IsOnBase() { return State().sources.isOnBase && State().sources.isOnBase(); }
+
+void OnNuvoKitFetched() {
+    SplashScreenEvents::OnNuvoKitFetched().Remove(&OnNuvoKitFetched);
+    const SceneLoader::Sources& sources = State().sources;
+    if (sources.isCartoonToShow && sources.isCartoonToShow())
+        LoadFirstSceneController::SetFirstSceneIndex(SceneLoader::CARTOON_SCENE_INDEX);
+}
+
+void OnSplashEndLoading() {
+    SplashScreenEvents::OnSplashEndLoading().Remove(&OnSplashEndLoading);
+    RaiseLoaded(SceneLoader::GetCurrentScene());
+}
+
+// The checks before a change: a change running now, or a scene type without
+// a scene, refuse it; false then (one line logged).
+bool CanStartSceneChange(SceneType sceneType) {
+    const Core::CurrentLoadingStatus status = State().status;
+    if (status == Core::CurrentLoadingStatus::SceneNotLoaded || status == Core::CurrentLoadingStatus::SceneLoaded) {
+        Engine::Log::Warning("SceneLoader: a scene change is running; the change to " +
+                             std::string(Engine::EnumName(sceneType)) + " is refused");
+        return false;
+    }
+    if (!SceneLoader::SceneIndex(sceneType)) {
+        Engine::Log::Error("SceneLoader: the scene type " + std::to_string(static_cast<int>(sceneType)) +
+                           " has no scene");
+        return false;
+    }
+    return true;
+}
+
+std::string CurrentLevelKey() {
+    const SceneLoader::Sources& sources = State().sources;
+    return sources.currentLevelKey ? sources.currentLevelKey() : std::string();
+}
+
+bool IsLevelScene(SceneType type) { return type == SceneType::Game || type == SceneType::PlayerBase; }
+
+// One change with a window: what its callbacks share.
+struct Change {
+    SceneType target = SceneType::None;
+    int targetIndex = 0;
+    Engine::Scene toUnload;
+    std::string origin;
+    Engine::Stopwatch loadAndUnload;
+    Engine::Stopwatch summary;
+    std::shared_ptr<LoadingOperation> operation;
+    Engine::Subscription loaded;
+    bool failed = false;
+};
+
+// The window has shown: the old scene is unloaded and the new one loaded.
+void StartLoads(const std::shared_ptr<Change>& change) {
+    change->loadAndUnload.Start();
+    if (change->toUnload.isLoaded()) Engine::SceneManager::UnloadSceneAsync(change->toUnload);
+    std::shared_ptr<Engine::AsyncOperation> load =
+        Engine::SceneManager::LoadSceneAsync(change->targetIndex, Engine::LoadSceneMode::Single);
+    change->operation->ConnectAsyncOperation(load);
+    std::weak_ptr<Change> weak = change;
+    change->loaded = load->completed().Subscribe([weak, load = std::weak_ptr<Engine::AsyncOperation>(load)] {
+        const std::shared_ptr<Change> c = weak.lock();
+        const std::shared_ptr<Engine::AsyncOperation> op = load.lock();
+        if (!c || !op) return;
+        c->loadAndUnload.Stop();
+        if (op->failed()) {
+            c->failed = true;
+            Engine::Log::Error("SceneLoader: the scene " + std::string(Engine::EnumName(c->target)) +
+                               " could not be loaded: " + op->error());
+            return;
+        }
+        Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByBuildIndex(c->targetIndex));
+        Engine::Resources::UnloadUnusedAssets();
+        State().status = Core::CurrentLoadingStatus::SceneLoaded;
+    });
+}
+
+// The window has hidden: the change is over.
+void FinishChange(const std::shared_ptr<Change>& change) {
+    State().status = Core::CurrentLoadingStatus::VisualHidden;
+    change->summary.Stop();
+    TouchManager::ForceEnableInput();
+    if (change->failed) return;
+    RaiseShowed(change->target);
+    const std::string destination = IsLevelScene(change->target)
+                                        ? CurrentLevelKey()
+                                        : FyrnCommon::Extensions::StringExtensions::ToSnakeCase(change->target);
+    Persistence::AnalyticManager::TrackLocationChange(change->origin, destination,
+                                                      static_cast<int>(change->loadAndUnload.ElapsedMilliseconds()),
+                                                      static_cast<int>(change->summary.ElapsedMilliseconds()));
+}
+
+}  // namespace
+
+void SceneLoader::SetSources(Sources sources) { State().sources = std::move(sources); }
+
+Engine::Event<SceneType>& SceneLoader::OnNewSceneShowed() { return State().newSceneShowed; }
+Engine::Event<SceneType>& SceneLoader::OnNewSceneStartLoading() { return State().newSceneStartLoading; }
+Engine::Event<SceneType>& SceneLoader::OnNewSceneLoaded() { return State().newSceneLoaded; }
+
+bool SceneLoader::IsLoaderFirstLaunched() { return State().isLoaderFirstLaunched; }
+Core::CurrentLoadingStatus SceneLoader::CurrentLoadingStatus() { return State().status; }
+
+void SceneLoader::Initialize() {
+    State().isLoaderFirstLaunched = false;
+    // Followed once each; a second start-up does not follow twice.
+    SplashScreenEvents::OnNuvoKitFetched().Remove(&OnNuvoKitFetched);
+    SplashScreenEvents::OnSplashEndLoading().Remove(&OnSplashEndLoading);
+    SplashScreenEvents::OnNuvoKitFetched().Add(&OnNuvoKitFetched);
+    SplashScreenEvents::OnSplashEndLoading().Add(&OnSplashEndLoading);
+    LoadFirstSceneController::SetFirstSceneIndex(IsOnBase() ? BASE_SCENE_INDEX : GAME_SCENE_INDEX);
+}
+
+std::optional<int> SceneLoader::SceneIndex(SceneType sceneType) {
+    switch (sceneType) {
+        case SceneType::Game:
+            return GAME_SCENE_INDEX;
+        case SceneType::Map:
+            return MAP_SCENE_INDEX;
+        case SceneType::PlayerBase:
+            return BASE_SCENE_INDEX;
+        case SceneType::Cartoon:
+            return CARTOON_SCENE_INDEX;
+        case SceneType::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+SceneType SceneLoader::GetSceneType(Engine::Scene scene) {
+    const int index = scene.buildIndex();
+    for (SceneType type : {SceneType::Game, SceneType::Map, SceneType::PlayerBase, SceneType::Cartoon})
+        if (SceneIndex(type) == index) return type;
+    return SceneType::None;
+}
+
+SceneType SceneLoader::GetCurrentScene() { return GetSceneType(Engine::SceneManager::GetActiveScene()); }
+
+void SceneLoader::LoadScene(SceneType sceneType, LoadingViewType loadingViewType) {
+    if (loadingViewType != LoadingViewType::Hint && loadingViewType != LoadingViewType::Fade) {
+        Engine::Log::Error("SceneLoader: the loading view type " + std::to_string(static_cast<int>(loadingViewType)) +
+                           " has no window; the change to " + std::string(Engine::EnumName(sceneType)) + " is refused");
+        return;
+    }
+    if (!CanStartSceneChange(sceneType)) return;
+    LoaderState& s = State();
+    s.status = Core::CurrentLoadingStatus::SceneNotLoaded;
+    s.isLoaderFirstLaunched = true;
+    if (Persistence::ApiService* api = Persistence::ApiService::Instance())
+        api->ShowInterstitial(IsLevelScene(sceneType) ? GO_TO_LOCATION_PLACEMENT : GO_TO_MAP_PLACEMENT);
+
+    auto change = std::make_shared<Change>();
+    change->target = sceneType;
+    change->targetIndex = *SceneIndex(sceneType);
+    change->toUnload = Engine::SceneManager::GetActiveScene();
+    change->operation = std::make_shared<LoadingOperation>();
+    std::shared_ptr<BaseLoadingWindowInfo> info;
+    if (loadingViewType == LoadingViewType::Hint) {
+        auto hint = std::make_shared<HintLoadingWindowInfo>();
+        if (s.sources.hintWindowContent) s.sources.hintWindowContent(hint->locationInfo, hint->hintInfo);
+        info = hint;
+    } else {
+        info = std::make_shared<FadeLoadingWindowInfo>();
+    }
+    info->loadingOperation = change->operation;
+    Lock();
+
+    const SceneType current = GetCurrentScene();
+    if (IsLevelScene(current)) {
+        change->origin = CurrentLevelKey();
+        if (change->origin.empty()) change->origin = FROM_START;
+    } else {
+        change->origin = FyrnCommon::Extensions::StringExtensions::ToSnakeCase(current);
+    }
+    change->summary.Start();
+
+    info->onShowed = [change, previous = std::move(info->onShowed)](UI::BaseWindow* window) {
+        if (previous) previous(window);
+        StartLoads(change);
+    };
+    info->onHided = [change, previous = std::move(info->onHided)](UI::BaseWindow* window, bool destroyed) {
+        if (previous) previous(window, destroyed);
+        FinishChange(change);
+    };
+    const bool shown = LoadingController::Instance()->ShowLoading(loadingViewType, info, [change] {
+        Unlock();
+        if (!change->failed) RaiseLoaded(change->target);
+    });
+    if (!shown) {
+        // No window could be made: the change goes on without one.
+        Unlock();
+        s.status = Core::CurrentLoadingStatus::VisualHidden;
+        s.fallback = LoadSceneWithoutScreen(sceneType);
+        return;
+    }
+    RaiseStartLoading(sceneType);
+}
+
+void SceneLoader::ReloadGame() {
+    LoadScene(IsOnBase() ? SceneType::PlayerBase : SceneType::Game, LoadingViewType::Hint);
+    TouchManager::ForceEnableInput();
+}
+
+Engine::Task<void> SceneLoader::LoadSceneWithoutScreen(SceneType sceneType) {
+    if (!CanStartSceneChange(sceneType)) co_return;
+    State().status = Core::CurrentLoadingStatus::SceneNotLoaded;
+    Lock();
+    std::shared_ptr<Engine::AsyncOperation> unload =
+        Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetActiveScene());
+    // The lambdas take the operations by address: a shared_ptr captured in
+    // a co_await expression is released twice by this compiler.
+    const Engine::AsyncOperation* unloading = unload.get();
+    co_await Engine::WaitUntil([unloading] { return unloading->isDone(); });
+    RaiseStartLoading(sceneType);
+    std::shared_ptr<Engine::AsyncOperation> load =
+        Engine::SceneManager::LoadSceneAsync(*SceneIndex(sceneType), Engine::LoadSceneMode::Single);
+    const Engine::AsyncOperation* loading = load.get();
+    co_await Engine::WaitUntil([loading] { return loading->isDone(); });
+    Unlock();
+    State().status = Core::CurrentLoadingStatus::VisualHidden;
+    TouchManager::ForceEnableInput();
+    if (load->failed()) {
+        Engine::Log::Error("SceneLoader: the scene " + std::string(Engine::EnumName(sceneType)) +
+                           " could not be loaded");
+        co_return;
+    }
+    RaiseLoaded(sceneType);
+    RaiseShowed(sceneType);
+}
+
+Engine::Task<void> SceneLoader::LoadMapSceneByStart() {
+    co_await LoadSceneWithoutScreen(SceneType::Map);
+    TouchManager::ForceEnableInput();
+}
+
+}  // namespace Core

@@ -1,0 +1,17 @@
+#include "crafting/model/crafting_model_types.hpp"
+
+#include "crafting/model/i_available_type.hpp"
+#include "platform/resources/content_reader.hpp"
+#include "platform/serialization/record_registration.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace Crafting {
+
+void RegisterCraftingModelTypes() {
+    using namespace Craft::OpenType;
+    Engine::RegisterRecord<AlwaysAvailableType, IAvailableType>("Craft.OpenType.AlwaysAvailableType");
+    Engine::RegisterRecord<AvailableByExperienceType, IAvailableType>("Craft.OpenType.AvailableByExperienceType");
+}
+
+}  // namespace Crafting

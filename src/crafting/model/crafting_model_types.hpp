@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Crafting {
+
+// Registers the content and saved types of this folder.
+void RegisterCraftingModelTypes();
+
+}  // namespace Crafting

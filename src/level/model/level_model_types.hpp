@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Level {
+
+// Registers the content and saved types of this folder.
+void RegisterLevelModelTypes();
+
+}  // namespace Level

@@ -1,0 +1,12 @@
+#include "offers/model/offers_model_types.hpp"
+
+#include "offers/model/bundle_saved_data.hpp"
+#include "offers/model/vip_view_data.hpp"
+#include "platform/resources/content_reader.hpp"
+#include "platform/serialization/record_registration.hpp"
+
+namespace Offers {
+
+void RegisterOffersModelTypes() { Engine::RegisterRecord<BundleSavedData, BundleSavedData>("Offers.BundleSavedData"); }
+
+}  // namespace Offers

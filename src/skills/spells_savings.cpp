@@ -1,9 +1,0 @@
-#include "skills/spells_savings.hpp"
-
-#include "persistence/saving/save_manager.hpp"
-
-namespace Persistence {
-
-Skills::SpellsSavings& SaveManager::SpellsSaving() { return Instance<Skills::SpellsSavings>(); }
-
-}  // namespace Persistence

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace UI {
+
+// Registers the content and saved types of this folder.
+void RegisterUiBubblesTypes();
+
+}  // namespace UI

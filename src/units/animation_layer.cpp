@@ -1,0 +1,53 @@
+#include "units/animation_layer.hpp"
+
+#include "platform/object/game_object.hpp"
+#include "platform/tween/value_tween.hpp"
+
+namespace Units {
+
+AnimationLayer::AnimationLayer(const AnimationStateData& stateData)
+    : layerIndex(stateData.layerIndex), animator(stateData.animator), stateData(stateData) {}
+
+void AnimationLayer::UpdateLayer(float deltaTime) {
+    // The copy keeps the state alive whatever its callbacks change.
+    if (std::shared_ptr<AnimationState> state = currentAnimationState) state->UpdateState(deltaTime);
+}
+
+bool AnimationLayer::TryChangeCurrentState(std::shared_ptr<AnimationState> newState, bool shouldIgnoreInterruption) {
+    if (!newState || newState == currentAnimationState) return false;
+    if (!shouldIgnoreInterruption && currentAnimationState && !currentAnimationState->CanBeInterrupted()) return false;
+    std::shared_ptr<AnimationState> old = currentAnimationState;
+    if (old && old->IsEntered) {
+        old->ExitState();
+        if (currentAnimationState != old) return false;  // a callback of the exit changed the state
+    }
+    currentAnimationState = newState;
+    currentOneClipAnimationState = std::dynamic_pointer_cast<SimpleAnimationState>(newState);
+    newState->EnterState();
+    OnStateChanged.Raise(newState);
+    return true;
+}
+
+void AnimationLayer::EnableLayer(bool value, float duration) {
+    if (isEnabled == value) return;
+    isEnabled = value;
+    float target = value ? 1.0f : 0.0f;
+    if (Engine::TweenPtr running = std::move(weightTween_); running && running->IsActive()) running->Kill();
+    Engine::Animator* a = animator.Get();
+    if (a == nullptr) return;
+    if (duration <= 0.0f) {
+        a->SetLayerWeight(layerIndex, target);
+        return;
+    }
+    Engine::Ref<Engine::Animator> ref = animator;
+    int index = layerIndex;
+    auto tween = Engine::TweenTo<float>([ref, index] { return ref ? ref->GetLayerWeight(index) : 0.0f; },
+                                        [ref, index](const float& weight) {
+                                            if (ref) ref->SetLayerWeight(index, weight);
+                                        },
+                                        target, duration);
+    tween->SetLink(a->gameObject());
+    weightTween_ = tween;
+}
+
+}  // namespace Units

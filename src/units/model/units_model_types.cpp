@@ -1,0 +1,52 @@
+#include "units/model/units_model_types.hpp"
+
+#include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
+#include "platform/resources/content_reader.hpp"
+#include "platform/serialization/record_registration.hpp"
+#include "units/model/animation_overriding_data.hpp"
+#include "units/model/animators_info.hpp"
+#include "units/model/armor_overriding_data.hpp"
+#include "units/model/attack_weapon_overriding_data.hpp"
+#include "units/model/death_overriding_data.hpp"
+#include "units/model/death_type_configs.hpp"
+#include "units/model/enemy_skins.hpp"
+#include "units/model/force_on_death_presets_config.hpp"
+#include "units/model/health_overriding_data.hpp"
+#include "units/model/stick_breaking_parts_to_weapon_config.hpp"
+#include "units/model/unit_overriding_data.hpp"
+#include "units/model/vocabulary/i_death_type_config.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
+#include "units/model/weapon_holster_overriding_data.hpp"
+
+namespace Units {
+
+void RegisterUnitsModelTypes() {
+    Engine::RegisterRecord<Character::Components::UnitOverridingData, IOverridingData>(
+        "Character.Components.UnitOverridingData");
+    Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
+        "Character.Components.Health.HealthOverridingData");
+    Engine::RegisterRecord<Character::Components::Death::DeathOverridingData, IOverridingData>(
+        "Character.Components.Death.DeathOverridingData");
+    Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
+        "Character.Components.AnimationOverridingData");
+    Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
+        "Character.Components.WeaponHolsterOverridingData");
+    Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");
+    Engine::RegisterRecord<AttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.AttackWeaponOverridingData");
+    Engine::RegisterRecord<DefaultAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.DefaultAttackWeaponOverridingData");
+    Engine::RegisterRecord<ZoneAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.ZoneAttackWeaponOverridingData");
+    Engine::RegisterRecord<SwitchWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.SwitchWeaponOverridingData");
+    Engine::RegisterRecord<DistanceSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.DistanceSwitchAttackWeaponOverridingData");
+    Engine::RegisterRecord<OrderSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+        "Character.Components.OrderSwitchAttackWeaponOverridingData");
+    Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");
+    Engine::RegisterRecord<SlicePresetsRemoteConfig, IDeathTypeConfig>("Units.SlicePresetsRemoteConfig");
+    Engine::RegisterRecord<DeathPresetsRemoteConfig, IDeathTypeConfig>("Units.DeathPresetsRemoteConfig");
+}
+
+}  // namespace Units

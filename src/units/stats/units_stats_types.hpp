@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Units {
+
+// Registers the content and saved types of this folder.
+void RegisterUnitsStatsTypes();
+
+}  // namespace Units

@@ -1,0 +1,40 @@
+#include "units/weapon_holster_manager.hpp"
+
+#include "platform/log/log.hpp"
+#include "units/base_object.hpp"
+#include "units/current_level_character.hpp"
+#include "units/equipment_services.hpp"
+#include "units/weapon_holster_component.hpp"
+
+namespace Units {
+
+WeaponHolsterManager::WeaponHolsterManager() : WeaponHolsterManager(EquipmentServices::WeaponsSlotsRemoteInfo()) {}
+
+WeaponHolsterManager::WeaponHolsterManager(const Combat::WeaponsSlotsRemoteInfo& remoteInfo)
+    : weaponsSlotsRemoteInfo(remoteInfo) {
+    RegularSlotsCount = WeaponHolsterComponent::ClampSlotsCount(remoteInfo.regularWeaponsCount, "regularWeaponsCount");
+    CraftSlotsCount = WeaponHolsterComponent::ClampSlotsCount(remoteInfo.craftWeaponsCount, "craftWeaponsCount");
+}
+
+void WeaponHolsterManager::InitializeCharacter(BaseObject* mainCharacter) const {
+    if (mainCharacter == nullptr) return;
+    if (auto* holster = mainCharacter->GetUnitComponent<WeaponHolsterComponent>()) {
+        holster->RegularMaxWeaponsCount = RegularSlotsCount;
+        holster->CraftMaxWeaponsCount = CraftSlotsCount;
+    }
+}
+
+void WeaponHolsterManager::AddRegularSlot(int slotsCount) {
+    if (slotsCount <= 0) {
+        Engine::Log::Error("AddRegularSlot: " + std::to_string(slotsCount) + " adds no slots");
+        return;
+    }
+    const int total = WeaponHolsterComponent::ClampSlotsCount(RegularSlotsCount + slotsCount, "regular");
+    const int added = total - RegularSlotsCount;
+    RegularSlotsCount = total;
+    if (added <= 0) return;
+    if (BaseObject* player = CurrentLevelCharacter::Get())
+        if (auto* holster = player->GetUnitComponent<WeaponHolsterComponent>()) holster->AddRegularSlotsCount(added);
+}
+
+}  // namespace Units

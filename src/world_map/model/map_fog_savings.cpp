@@ -1,0 +1,17 @@
+#include "world_map/model/map_fog_savings.hpp"
+
+#include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
+
+namespace WorldMap {
+
+int MapFogSavings::MapFogLevel() const { return Persistence::CustomPrefs::GetInt(MAP_FOG_LEVEL, 0); }
+void MapFogSavings::SetMapFogLevel(int value) const { Persistence::CustomPrefs::SetInt(MAP_FOG_LEVEL, value); }
+
+}  // namespace WorldMap
+
+namespace Persistence {
+
+WorldMap::MapFogSavings& SaveManager::MapFogSavings() { return Instance<WorldMap::MapFogSavings>(); }
+
+}  // namespace Persistence
