@@ -1,6 +1,7 @@
 #include "level/level_objects_controller.hpp"
 
 #include "level/level.hpp"
+#include "level/level_object_link_holder.hpp"
 #include "platform/object/game_object.hpp"
 
 namespace Level {
@@ -22,6 +23,19 @@ LevelObjects::LootingObject* LootingObjectsHelper::Find(const std::string& key, 
         if (LevelObjects::LootingObject* found = loot->AsLevelLootingObject()) return found;
     }
     return nullptr;
+}
+
+LevelObjectLinkHolder* LevelObjectsController::FindLevelObjectLinkHolder(const std::string& key) const {
+    for (const auto& holder : levelObjectLinkHolders)
+        if (LevelObjectLinkHolder* h = holder.Get(); h != nullptr && h->key == key) return h;
+    return nullptr;
+}
+
+std::map<std::string, std::string> LevelObjectsController::LevelObjectLinkHolderTitles() const {
+    std::map<std::string, std::string> titles;
+    for (const auto& holder : levelObjectLinkHolders)
+        if (LevelObjectLinkHolder* h = holder.Get()) titles.emplace(h->key, h->gameObject()->name());
+    return titles;
 }
 
 }  // namespace Level

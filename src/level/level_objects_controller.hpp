@@ -12,11 +12,13 @@
 // that PlayerStorageController::OnLoseLootSpawned announces. Asking again
 // after an object is destroyed finds nothing, so no list can go stale.
 #include <boost/describe/class.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "level/level_object_link_holder.hpp"
 #include "level/model/i_level_loot_object.hpp"
+#include "level/model/i_level_objects_controller.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
@@ -60,7 +62,9 @@ struct FixableObjectsHelper {
     float FixedObjectsCountPercent() const { return fixedObjectsCountPercent; }
 };
 
-class LevelObjectsController : public Engine::Behaviour, public Persistence::IAnalyticLevelObjects {
+class LevelObjectsController : public Engine::Behaviour,
+                               public Persistence::IAnalyticLevelObjects,
+                               public ILevelObjectsController {
 public:
     std::vector<Engine::Ref<LevelObjectLinkHolder>> levelObjectLinkHolders;
 
@@ -79,6 +83,9 @@ public:
     float KilledEnemiesPercent() const override { return enemyObjectsHelper.KilledEnemiesPercent(); }
     std::vector<std::string> FixedObjectsKeys() const override { return fixableObjectsHelper.FixedObjectsKeys(); }
     float FixedObjectsPercent() const override { return fixableObjectsHelper.FixedObjectsCountPercent(); }
+
+    LevelObjectLinkHolder* FindLevelObjectLinkHolder(const std::string& key) const override;
+    std::map<std::string, std::string> LevelObjectLinkHolderTitles() const override;
 
     BOOST_DESCRIBE_CLASS(LevelObjectsController, (), (levelObjectLinkHolders), (), ())
 };

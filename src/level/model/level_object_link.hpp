@@ -12,7 +12,7 @@
 
 namespace Level {
 
-class LevelObjectsController;
+class ILevelObjectsController;
 
 template <class T>
 class LevelObjectLink {
@@ -26,13 +26,13 @@ public:
     virtual const ::Level::LevelLink& LevelLink() const { return levelLink; }
     // Authoring: the selectable objects, key to title.
     virtual std::map<std::string, std::string> GetAllObjectTitleByKeyEditor(
-        const LevelObjectsController& levelObjectsController) const = 0;
+        const ILevelObjectsController& levelObjectsController) const = 0;
     // The linked object in that controller's level, or null.
-    virtual T* GetObject(const LevelObjectsController& levelObjectsController) const = 0;
+    virtual T* GetObject(const ILevelObjectsController& levelObjectsController) const = 0;
     // A member-wise copy.
     virtual std::unique_ptr<LevelObjectLink> Clone() const = 0;
     // Authoring: whether a changed key calls for an update; the base answers false.
-    virtual bool EditorKeyChanged(const LevelObjectsController& /*levelObjectsController*/, bool& shouldUpdateObject) {
+    virtual bool EditorKeyChanged(const ILevelObjectsController& /*levelObjectsController*/, bool& shouldUpdateObject) {
         shouldUpdateObject = false;
         return false;
     }
