@@ -22,6 +22,8 @@ protected:
 
 }  // namespace
 
+using TweenDetail::TweenCore;
+
 Sequence::Sequence() : Tween(0) { SetEase(Ease::Linear); }
 
 SequencePtr NewSequence() {
@@ -132,7 +134,7 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     std::uint32_t k = 0;
     for (; k < count; ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
-        Tween& child = *windowTweens_[k];
+        TweenCore& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_ && !child.hasOnUpdate_))
             [[unlikely]] {
             // The careful step goes on from this child.
@@ -152,7 +154,7 @@ void Sequence::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     // linksAliveAt_ is the destruction count the step began with.
     for (const std::uint32_t end = windowEnd_; i < end; ++i, ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
-        Tween& child = *windowTweens_[k];
+        TweenCore& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
             // It leaves its steady range: the full walk from it on.
             if (WalkReached(t, true, gen, linksAliveAt_, i)) FindWindow(t);
@@ -171,7 +173,7 @@ void Sequence::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     time_ = t;
 }
 
-Tween::SteadyStepFn Sequence::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyDirectly>(); }
+TweenCore::SteadyStepFn Sequence::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyDirectly>(); }
 
 void Sequence::ApplyFull(float t, int loop, bool callbacks) {
     const std::uint32_t gen = Generation();
@@ -227,7 +229,7 @@ bool Sequence::WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint
 }
 
 bool Sequence::WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i,
-                           Tween& child) {
+                           TweenCore& child) {
     if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
     // A callback or setter that destroyed an object: every child after is looked at.
     if (Object::DestructionCount() != destroyed) return WalkAll(t, callbacks, gen, destroyed, i + 1);
@@ -269,7 +271,7 @@ void Sequence::FindWindow(float t) {
     while (i < n && !children_[i].done && reached(children_[i])) ++i;
     const std::size_t end = i;
     while (i < n && children_[i].done && reached(children_[i])) ++i;
-    if (i < n && reached(children_[i])) return;  // a live child after a done one
+    if (i < n && reached(children_[i])) return;   // a live child after a done one
     if (end - firstLive_ > kWindowSlots) return;  // too wide to keep
     const auto count = static_cast<std::uint32_t>(end - firstLive_);
     windowAppliesOnlyState_ = true;
@@ -310,7 +312,7 @@ void Sequence::RewindState() {
     lastLoop_ = 0;
 }
 
-void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
+void Sequence::SetDone(std::size_t index, const TweenCore& child, bool done) {
     ForgetWindow();
     // A callback may have placed children before it (Prepend) meanwhile.
     if (children_[index].tween.get() != &child) return;

@@ -49,7 +49,7 @@
 // children and their start times are kept in the sequence itself (up to
 // kWindowSlots of them; a wider window is not kept, and its frames take
 // the full walk), so that such a step reads them there, and the update's
-// walk asks for their memory ahead of time (Tween::SetSteadyChildren), and
+// walk asks for their memory ahead of time (SetSteadyChildren), and
 // for the children's list, which the step that ends the window reads.
 #include <cstdint>
 #include <limits>
@@ -92,7 +92,7 @@ private:
     static constexpr std::uint64_t kLinksNotLookedAt = ~std::uint64_t{0};
 
     struct ApplyDirectly {
-        static void Apply(Tween& tween, float eased, int loop) {
+        static void Apply(TweenCore& tween, float eased, int loop) {
             static_cast<Sequence&>(tween).Sequence::Apply(eased, loop, true);
         }
     };
@@ -119,7 +119,8 @@ private:
     bool WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i);
     bool WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i);
     // The walk's checks after it stepped children_[i] (`child`), then on.
-    bool WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i, Tween& child);
+    bool WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i,
+                     TweenCore& child);
     // The steady frame's step of the window's children from children_[i]
     // (the window's k-th) on, looking after each at what its step may have
     // changed.
@@ -133,7 +134,7 @@ private:
     // The walk of a backward step.
     void StepBackward(float t);
     // Marks children_[index] done or not, if it still is `child`.
-    void SetDone(std::size_t index, const Tween& child, bool done);
+    void SetDone(std::size_t index, const TweenCore& child, bool done);
     // Drops the done marks (the children may go back on their timelines).
     void ForgetDone();
 
@@ -143,14 +144,14 @@ private:
     // children_[windowEnd_] (excluded), whose tweens and start times are
     // windowTweens_ and windowStarts_ while it holds.
     static constexpr std::uint32_t kWindowSlots = 4;
-    Tween* windowTweens_[kWindowSlots] = {};
+    TweenCore* windowTweens_[kWindowSlots] = {};
     float windowStarts_[kWindowSlots] = {};
     float time_ = 0;  // the timeline position last applied
     float windowTo_ = -std::numeric_limits<float>::infinity();
     std::uint32_t windowEnd_ = 0;
     int lastLoop_ = 0;
     // Every child of the window only sets engine state when it applies
-    // (Tween::appliesOnlyState_): while none of them has an OnUpdate
+    // (TweenCore::appliesOnlyState_): while none of them has an OnUpdate
     // callback, their steady steps run no other code, so nothing a walk
     // looks at can change during them (see StepWindow).
     bool windowAppliesOnlyState_ = false;

@@ -137,16 +137,16 @@ private:
         steadyFrom_ = from;
         steadyChange_ = to - from;
     }
-    // Apply's steps for the steady step (Tween::SteadyStepThrough), in the
+    // Apply's steps for the steady step (SteadyStepThrough), in the
     // loop of the steady range.
     struct Set {
-        static void Apply(Tween& tween, float eased, int) {
+        static void Apply(TweenDetail::TweenCore& tween, float eased, int) {
             auto& self = static_cast<ValueTween&>(tween);
             self.setter_(self.SteadyValueAt(eased));
         }
     };
     struct NoSetter {
-        static void Apply(Tween&, float, int) {}
+        static void Apply(TweenDetail::TweenCore&, float, int) {}
     };
     // The steps of a tween through a function object (the constructor of
     // `set`): the object is called in place. Made for the inline eases and
@@ -154,7 +154,7 @@ private:
     // none (null), and the general step is chosen.
     template <class SetOf>
     struct SetInPlace {
-        static void Apply(Tween& tween, float eased, int) {
+        static void Apply(TweenDetail::TweenCore& tween, float eased, int) {
             auto& self = static_cast<ValueTween&>(tween);
             (*static_cast<SetOf*>(self.inPlaceSetter_))(self.SteadyValueAt(eased));
         }
