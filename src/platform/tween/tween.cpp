@@ -270,7 +270,7 @@ void Tween::Kill(bool complete) {
 
 // ---------------------------------------------------------------- the timeline
 
-void TweenCore::SetParent(Sequence* parent) {
+void TweenCore::SetParent(SequenceCore* parent) {
     parent_ = parent;
     if (parent != nullptr) TweenRegistry().stale = true;  // it leaves the running list
 }

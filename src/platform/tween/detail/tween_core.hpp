@@ -2,7 +2,7 @@
 // TweenCore: the tween engine's side of a tween. Private to platform/tween:
 // Tween (tween.hpp) derives from it and states the contract; the tween kinds
 // implement its hooks, and the update's walk (tween.cpp) and a sequence's
-// walk (sequence.cpp) step tweens through it.
+// walk (detail/sequence_core.hpp) step tweens through it.
 //
 // The frame step. Most frames of a running tween stay inside one loop, so
 // the tween keeps a steady range: the positions [steadyFrom_, steadyTo_)
@@ -49,12 +49,12 @@
 namespace Engine {
 
 class GameObject;
-class Sequence;
 class Tween;
 class Tweens;
 
 namespace TweenDetail {
 
+class SequenceCore;
 struct TweenAccess;
 struct UpdateWalk;
 
@@ -133,7 +133,7 @@ protected:
     void GotoNested(double position, bool callbacks) { Goto(position, callbacks); }
     void RewindNested();
     double Position() const { return position_; }
-    void SetParent(Sequence* parent);
+    void SetParent(SequenceCore* parent);
     bool LinkAlive() const;
     void Die(bool runOnKill);
 
@@ -261,7 +261,7 @@ private:
     std::unique_ptr<Extras> extras_;
 
     // ---- the steady frame's members
-    Sequence* parent_ = nullptr;
+    SequenceCore* parent_ = nullptr;
     double position_ = 0;  // seconds into the timeline, delay included
     double steadyFrom_ = 0;
     double steadyTo_ = -std::numeric_limits<double>::infinity();
@@ -301,7 +301,7 @@ private:
 
     friend class Engine::Tween;
     friend class Engine::Tweens;
-    friend class Engine::Sequence;
+    friend class SequenceCore;
     friend struct TweenAccess;
     friend struct UpdateWalk;
 };
