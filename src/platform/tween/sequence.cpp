@@ -22,7 +22,11 @@ protected:
 
 }  // namespace
 
-Sequence::Sequence() : Tween(0) { SetEase(Ease::Linear); }
+using TweenDetail::SequenceCore;
+using TweenDetail::TweenCore;
+
+SequenceCore::SequenceCore() : Tween(0) { SetEase(Ease::Linear); }
+Sequence::Sequence() = default;
 
 SequencePtr NewSequence() {
     auto sequence = std::make_shared<Sequence>();
@@ -30,7 +34,7 @@ SequencePtr NewSequence() {
     return sequence;
 }
 
-bool Sequence::Adopt(const TweenPtr& tween) {
+bool SequenceCore::Adopt(const TweenPtr& tween) {
     if (!tween || tween.get() == this || tween->IsNested() || !tween->IsActive()) {
         Log::Error("Sequence: a tween can join one sequence once, and not itself or a dead tween");
         return false;
@@ -39,7 +43,7 @@ bool Sequence::Adopt(const TweenPtr& tween) {
     return true;
 }
 
-void Sequence::Place(float start, const TweenPtr& tween) {
+void SequenceCore::Place(float start, const TweenPtr& tween) {
     if (WasStartupDone() && !children_.empty() && start < children_.back().start) sorted_ = false;
     children_.push_back({start, false, tween});
     ForgetWindow();
@@ -63,14 +67,17 @@ Sequence& Sequence::Insert(float atPosition, const TweenPtr& tween) {
 }
 
 Sequence& Sequence::Prepend(const TweenPtr& tween) {
-    if (!Adopt(tween)) return *this;
+    if (Adopt(tween)) PlaceFirst(tween);
+    return *this;
+}
+
+void SequenceCore::PlaceFirst(const TweenPtr& tween) {
     float length = tween->TimelineLength();
     for (Child& c : children_) c.start += length;
     children_.insert(children_.begin(), Child{0, false, tween});
     ForgetDone();
     lastStart_ = 0;
     SetDurationInternal(Duration() + length);
-    return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
@@ -89,27 +96,29 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(Callback callback) {
-    auto tween = std::make_shared<CallbackTween>(std::move(callback));
-    tween->SetParent(this);
-    Place(Duration(), tween);
+    PlaceCallback(Duration(), std::move(callback));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
-    auto tween = std::make_shared<CallbackTween>(std::move(callback));
-    tween->SetParent(this);
-    Place(std::max(0.0f, atPosition), tween);
+    PlaceCallback(std::max(0.0f, atPosition), std::move(callback));
     return *this;
 }
 
-void Sequence::Startup() {
+void SequenceCore::PlaceCallback(float start, Callback callback) {
+    auto tween = std::make_shared<CallbackTween>(std::move(callback));
+    tween->SetParent(this);
+    Place(start, tween);
+}
+
+void SequenceCore::Startup() {
     std::stable_sort(children_.begin(), children_.end(),
                      [](const Child& a, const Child& b) { return a.start < b.start; });
     sorted_ = true;
     ForgetWindow();
 }
 
-void Sequence::Apply(float eased, int loop, bool callbacks) {
+void SequenceCore::Apply(float eased, int loop, bool callbacks) {
     const float t = eased * Duration();
     // Inside the steady window (see the header) the frame steps the
     // children inside it and looks at nothing else; any other frame takes
@@ -132,7 +141,7 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     std::uint32_t k = 0;
     for (; k < count; ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
-        Tween& child = *windowTweens_[k];
+        TweenCore& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_ && !child.hasOnUpdate_))
             [[unlikely]] {
             // The careful step goes on from this child.
@@ -144,7 +153,7 @@ void Sequence::Apply(float eased, int loop, bool callbacks) {
     time_ = static_cast<float>(at);
 }
 
-void Sequence::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
+void SequenceCore::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     const std::uint32_t gen = Generation();
     const double at = t;
     WalkScope walk(*this);
@@ -152,7 +161,7 @@ void Sequence::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     // linksAliveAt_ is the destruction count the step began with.
     for (const std::uint32_t end = windowEnd_; i < end; ++i, ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
-        Tween& child = *windowTweens_[k];
+        TweenCore& child = *windowTweens_[k];
         if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
             // It leaves its steady range: the full walk from it on.
             if (WalkReached(t, true, gen, linksAliveAt_, i)) FindWindow(t);
@@ -171,9 +180,9 @@ void Sequence::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     time_ = t;
 }
 
-Tween::SteadyStepFn Sequence::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyDirectly>(); }
+TweenCore::SteadyStepFn SequenceCore::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyDirectly>(); }
 
-void Sequence::ApplyFull(float t, int loop, bool callbacks) {
+void SequenceCore::ApplyFull(float t, int loop, bool callbacks) {
     const std::uint32_t gen = Generation();
     ForgetWindow();
     if (loop != lastLoop_ && GetLoopType() != LoopType::Yoyo) {
@@ -200,7 +209,7 @@ void Sequence::ApplyFull(float t, int loop, bool callbacks) {
     if (ended && !walk.nested) FindWindow(t);
 }
 
-bool Sequence::WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i) {
+bool SequenceCore::WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i) {
     for (; i < children_.size(); ++i) {
         const Child& c = children_[i];
         const double local = static_cast<double>(t) - c.start;
@@ -226,15 +235,15 @@ bool Sequence::WalkReached(float t, bool callbacks, std::uint32_t gen, std::uint
     return true;
 }
 
-bool Sequence::WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i,
-                           Tween& child) {
+bool SequenceCore::WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i,
+                               TweenCore& child) {
     if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
     // A callback or setter that destroyed an object: every child after is looked at.
     if (Object::DestructionCount() != destroyed) return WalkAll(t, callbacks, gen, destroyed, i + 1);
     return WalkReached(t, callbacks, gen, destroyed, i + 1);
 }
 
-bool Sequence::WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i) {
+bool SequenceCore::WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i) {
     for (; i < children_.size(); ++i) {
         const double local = static_cast<double>(t) - children_[i].start;
         Tween& child = *children_[i].tween;
@@ -258,7 +267,7 @@ bool Sequence::WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint64_t
     return true;
 }
 
-void Sequence::FindWindow(float t) {
+void SequenceCore::FindWindow(float t) {
     // After a walk to the end at t with no object destroyed: the children
     // from firstLive_ on that t reaches and that are not done, then the done
     // ones it reaches; the first child not reached (if any) ends the window.
@@ -284,7 +293,7 @@ void Sequence::FindWindow(float t) {
     windowTo_ = i < n ? children_[i].start : std::numeric_limits<float>::infinity();
 }
 
-void Sequence::StepBackward(float t) {
+void SequenceCore::StepBackward(float t) {
     for (std::size_t i = children_.size(); i-- > 0;) {
         Child& c = children_[i];
         Tween& child = *c.tween;
@@ -299,7 +308,7 @@ void Sequence::StepBackward(float t) {
     ForgetDone();
 }
 
-void Sequence::RewindState() {
+void SequenceCore::RewindState() {
     WalkScope walk(*this);
     for (std::size_t i = children_.size(); i-- > 0;) {
         Tween& child = *children_[i].tween;
@@ -310,7 +319,7 @@ void Sequence::RewindState() {
     lastLoop_ = 0;
 }
 
-void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
+void SequenceCore::SetDone(std::size_t index, const TweenCore& child, bool done) {
     ForgetWindow();
     // A callback may have placed children before it (Prepend) meanwhile.
     if (children_[index].tween.get() != &child) return;
@@ -322,13 +331,13 @@ void Sequence::SetDone(std::size_t index, const Tween& child, bool done) {
     while (firstLive_ < children_.size() && children_[firstLive_].done) ++firstLive_;
 }
 
-void Sequence::ForgetDone() {
+void SequenceCore::ForgetDone() {
     ForgetWindow();
     for (Child& c : children_) c.done = false;
     firstLive_ = 0;
 }
 
-void Sequence::OnDeath(bool runOnKill) {
+void SequenceCore::OnDeath(bool runOnKill) {
     ForgetWindow();
     // A child whose link or target is gone dies silently, as it would in a
     // step. By index: a child's OnKill may place more children (they die

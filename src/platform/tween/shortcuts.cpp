@@ -21,9 +21,9 @@ ValueTweenPtr<T> Shortcut(C& target, Get get, Set set, const T& endValue, float 
     auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); }, setter, endValue, duration,
                                                  std::in_place_type<decltype(setter)>);
     tween->SetTarget(raw);
-    TweenAccess::SetGuard(*tween, raw);
+    TweenDetail::TweenAccess::SetGuard(*tween, raw);
     // A transform's (and a rect's) setters only change its pose and layout.
-    if constexpr (std::is_base_of_v<Transform, C>) TweenAccess::SetAppliesOnlyState(*tween);
+    if constexpr (std::is_base_of_v<Transform, C>) TweenDetail::TweenAccess::SetAppliesOnlyState(*tween);
     Tweens::Add(tween);
     return tween;
 }

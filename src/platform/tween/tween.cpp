@@ -24,7 +24,7 @@ constexpr std::ptrdiff_t kPrefetchAhead = 8;
 constexpr std::ptrdiff_t kPrefetchChildrenAhead = 4;
 // What a steady step reads of a tween: the lines from its start (a
 // sequence's steady window included); of a sequence's child, the lines
-// from its steady frame's members (see Tween) to its values.
+// from its steady frame's members (see TweenCore) to its values.
 constexpr int kPrefetchLines = 5;
 constexpr int kPrefetchChildLines = 3;
 // Of the records the step past a steady window reads first (a sequence's
@@ -36,6 +36,9 @@ void PrefetchLines(const void* at, int lines) {
     for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
 }
 
+// The running tweens, in creation order (the update walks them in order);
+// dead tweens and tweens that joined a sequence are dropped after an update,
+// and only when one died or joined a sequence since the last time.
 struct TweenState {
     std::vector<TweenPtr> running;
     int hookId = 0;
@@ -68,9 +71,13 @@ int ForEachMatching(Pred pred, Act act) {
 
 }  // namespace
 
+using TweenDetail::FrameDeltas;
+using TweenDetail::TweenCore;
+
 // ---------------------------------------------------------------- settings
 
-Tween::Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
+TweenCore::TweenCore(float duration) : duration_(duration < 0 ? 0 : duration) {}
+Tween::Tween(float duration) : TweenCore(duration) {}
 
 Tween& Tween::SetDelay(float seconds) {
     delay_ = seconds < 0 ? 0 : seconds;
@@ -160,7 +167,7 @@ Tween& Tween::AppendOnComplete(Callback c) {
     return *this;
 }
 
-void Tween::SetCallback(CallbackSlot slot, Callback callback) {
+void TweenCore::SetCallback(CallbackSlot slot, Callback callback) {
     if (!callback && !extras_) return;
     Extras& extras = TheExtras();
     extras.*slot = std::move(callback);
@@ -168,7 +175,7 @@ void Tween::SetCallback(CallbackSlot slot, Callback callback) {
     if (slot != &Extras::onKill && extras.*slot) hasStepCallbacks_ = true;
 }
 
-Tween::Extras& Tween::TheExtras() {
+TweenCore::Extras& TweenCore::TheExtras() {
     if (!extras_) extras_ = std::make_unique<Extras>();
     return *extras_;
 }
@@ -178,7 +185,13 @@ const TweenId& Tween::Id() const {
     return extras_ ? extras_->id : none;
 }
 
-void TweenAccess::SetGuard(Tween& tween, Object* target) {
+const void* Tween::Target() const { return extras_ ? extras_->target : nullptr; }
+
+const AnimationCurve* Tween::EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
+
+float Tween::TimeScale() const { return static_cast<float>(timeScale_); }
+
+void TweenDetail::TweenAccess::SetGuard(TweenCore& tween, Object* target) {
     if (target != nullptr || tween.extras_) tween.TheExtras().guard = Ref<Object>(target);
     tween.hasGuard_ = target != nullptr;
     tween.ForgetLinksAlive();
@@ -186,7 +199,7 @@ void TweenAccess::SetGuard(Tween& tween, Object* target) {
 
 // ---------------------------------------------------------------- state
 
-bool Tween::LinkAliveSlow() const {
+bool TweenCore::LinkAliveSlow() const {
     if (!hasLink_ && !hasGuard_) {
         aliveUntil_ = kAlwaysAlive;
         return true;
@@ -206,7 +219,7 @@ float Tween::Elapsed() const {
     return e > 0 ? static_cast<float>(e) : 0.0f;
 }
 
-float Tween::TimelineLength() const {
+float TweenCore::TimelineLength() const {
     int loops = loops_ < 0 ? 1 : loops_;
     return delay_ + duration_ * static_cast<float>(loops);
 }
@@ -257,12 +270,12 @@ void Tween::Kill(bool complete) {
 
 // ---------------------------------------------------------------- the timeline
 
-void Tween::SetParent(Sequence* parent) {
+void TweenCore::SetParent(SequenceCore* parent) {
     parent_ = parent;
     if (parent != nullptr) TweenRegistry().stale = true;  // it leaves the running list
 }
 
-void Tween::RewindNested() {
+void TweenCore::RewindNested() {
     // A step of this tween under way (the rewind came from one of its own
     // callbacks) ends there: the rewind wins.
     ++generation_;
@@ -274,11 +287,11 @@ void Tween::RewindNested() {
     RewindState();
 }
 
-void Tween::RewindState() {
+void TweenCore::RewindState() {
     if (startupDone_) ApplyLoop(0, 0.0f, false);
 }
 
-void Tween::Invoke(CallbackSlot slot) {
+void TweenCore::Invoke(CallbackSlot slot) {
     if (!hasStepCallbacks_ || !extras_ || !(extras_.get()->*slot)) return;
     ++callbackDepth_;
     (extras_.get()->*slot)();
@@ -286,7 +299,7 @@ void Tween::Invoke(CallbackSlot slot) {
     if (callbackDepth_ == 0 && clearPending_) ClearCallbacks();
 }
 
-void Tween::ClearCallbacks() {
+void TweenCore::ClearCallbacks() {
     clearPending_ = false;
     hasOnUpdate_ = false;
     hasStepCallbacks_ = false;
@@ -298,7 +311,7 @@ void Tween::ClearCallbacks() {
     extras_->onKill = nullptr;
 }
 
-void Tween::GotoFull(double target, bool callbacks) {
+void TweenCore::GotoFull(double target, bool callbacks) {
     // Found again below when the step lands inside a loop.
     ForgetSteadyRange();
     const std::uint32_t gen = ++generation_;
@@ -387,10 +400,10 @@ void Tween::GotoFull(double target, bool callbacks) {
         Invoke(&Extras::onComplete);
         if (stale()) return;
     }
-    if (autoKill_ && !IsNested()) Die(true);
+    if (autoKill_ && parent_ == nullptr) Die(true);  // a nested tween is its sequence's to kill
 }
 
-void Tween::FindSteadyRange(int loop, double end) {
+void TweenCore::FindSteadyRange(int loop, double end) {
     // The positions at which Goto finds the tween past its delay, in loop
     // `loop` (floor((local + epsilon) / duration) == loop) and short of its
     // end, drawn in by far more than the rounding of those sums and of the
@@ -411,7 +424,7 @@ void Tween::FindSteadyRange(int loop, double end) {
     steadyStep_ = ChooseSteadyStep(loop);
 }
 
-void Tween::SteadyEaseChanged() {
+void TweenCore::SteadyEaseChanged() {
     // The range stays (as a change of ease leaves the step's turns as they
     // are); its step is chosen again. Null until a range was first found
     // (and so while constructing, when no override may be called).
@@ -419,14 +432,14 @@ void Tween::SteadyEaseChanged() {
     FindSteadyKeys();
 }
 
-void Tween::FindSteadyKeys() {
+void TweenCore::FindSteadyKeys() {
     const bool curve = SteadyEaseNow() == SteadyEase::Curve;
     steadyKeys_ = curve ? extras_->curve->keys.data() : nullptr;
     steadyKeyCount_ = curve ? static_cast<std::uint32_t>(extras_->curve->keys.size()) : 0;
     FindSteadyElsewhere();
 }
 
-Tween::SteadyEase Tween::SteadyEaseNow() const {
+TweenCore::SteadyEase TweenCore::SteadyEaseNow() const {
     // As ApplyEased evaluates the ease.
     switch (ease_) {
         case Ease::Linear:
@@ -449,9 +462,9 @@ Tween::SteadyEase Tween::SteadyEaseNow() const {
     }
 }
 
-Tween::SteadyStepFn Tween::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyVirtually>(); }
+TweenCore::SteadyStepFn TweenCore::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyVirtually>(); }
 
-void Tween::Die(bool runOnKill) {
+void TweenCore::Die(bool runOnKill) {
     if (!active_) return;
     auto self = weak_from_this().lock();  // null only while constructing
     active_ = false;
@@ -487,11 +500,11 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     s.updating = true;
     // No time scale is below 0, so without a negative delta no tween's
     // step is below 0 either.
-    const Tween::FrameDeltas deltas(scaledDelta, unscaledDelta);
+    const FrameDeltas deltas(scaledDelta, unscaledDelta);
     if (scaledDelta < 0 || unscaledDelta < 0)
-        Walk<true>(deltas);
+        TweenDetail::UpdateWalk::Walk<true>(deltas);
     else
-        Walk<false>(deltas);
+        TweenDetail::UpdateWalk::Walk<false>(deltas);
     if (outer) {
         s.updating = false;
         if (s.stale) {
@@ -503,7 +516,7 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
 }
 
 template <bool kClampSteps>
-void Tweens::Walk(const Tween::FrameDeltas& deltas) {
+void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
     TweenState& s = TweenRegistry();
     // Tweens made during the update start with the next one: the walk ends
     // where the vector ended when it began, or sooner when the set is reset
