@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 // A clip's fields, then its WAV header.
-void ReadClipContent(Object* object, const nlohmann::json& fields, ContentReader& reader) {
+void ReadClipContent(Object* object, const JsonNode& fields, ContentReader& reader) {
     detail::ReadObjectContent<AudioClip>(object, fields, reader);
     static_cast<AudioClip*>(object)->LoadHeader(reader);
 }

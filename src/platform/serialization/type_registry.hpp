@@ -6,7 +6,6 @@
 // and each creation checks the kind (and, for records, the base type) that
 // the caller expects before anything is constructed.
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -17,6 +16,7 @@
 namespace Engine {
 
 class Object;
+class ContentContext;
 class ContentReader;
 class JsonNode;
 struct ComponentType;
@@ -31,7 +31,7 @@ struct TypeInfo {
     const ComponentType* component = nullptr;            // components
     std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
     // Reads the "fields" object of a content entry into an object of this type.
-    void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    void (*readContent)(Object* object, const JsonNode& fields, ContentReader& reader) = nullptr;
     // Components with a `std::string CheckContent() const`: run once every
     // field of the file is read; a text other than "" is a content error of
     // the component's entry.
@@ -50,7 +50,7 @@ struct TypeInfo {
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
     // Records that content may name (RegisterContentRecord): reads the
     // "fields" object of a content entry into an object of the type.
-    void (*readContentRecord)(void* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
 };
 
 class TypeRegistry {
