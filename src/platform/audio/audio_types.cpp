@@ -3,7 +3,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_mixer_group.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Engine {
 namespace {

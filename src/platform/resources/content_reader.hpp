@@ -1,154 +1,25 @@
 #pragma once
-// Reading content entries into reflected objects, and the registration of
-// the types that content names. Values are read by the one value reader
-// (platform/serialization/value_reader.hpp, which states the rules kind by
-// kind) with a ContentReader as its content context: the file and entry
-// path that every ContentError names, the ids of the file's objects, and
-// the forms only content has (references, layer masks by name).
-//
-// This header pulls in the JSON library (content files are parsed by it,
-// then read as JsonNode values): include it only where types are
-// registered or content is read, never from a widely used header.
-#include <concepts>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/mat4x4.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-#include <memory>
+// Reading content: the registration and value reading of
+// content_registration.hpp, with the JSON library's values that content
+// files are parsed into. This header pulls in the JSON library: include it
+// only where content is parsed or read, never from a widely used header
+// (a folder's type registration includes content_registration.hpp).
 #include <nlohmann/json.hpp>
-#include <string>
-#include <type_traits>
-#include <unordered_map>
 
-#include "platform/log/log.hpp"
-#include "platform/object/component_type.hpp"
-#include "platform/object/game_object.hpp"
-#include "platform/object/layer_mask.hpp"
-#include "platform/resources/resources.hpp"
-#include "platform/resources/settings_asset.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/json_node.hpp"
-#include "platform/serialization/record_slot.hpp"
-#include "platform/serialization/record_type_info.hpp"
-#include "platform/serialization/reflection.hpp"
-#include "platform/serialization/type_registry.hpp"
-#include "platform/serialization/value_reader.hpp"
 
 namespace Engine {
-
-class ContentReader final : public ContentContext {
-public:
-    explicit ContentReader(std::string file) : ContentContext(std::move(file)) {}
-
-    [[noreturn]] void Fail(const std::string& message) const override;
-
-    void RegisterId(const std::string& id, Object* object);
-    Object* FindId(const std::string& id) const;
-    const std::unordered_map<std::string, Object*>& Ids() const { return ids_; }
-
-    // The object a reference value names (null for a JSON null).
-    Object* ResolveReference(const JsonNode& value) override;
-    void ReadLayerMask(LayerMask& out, const JsonNode& value) override;
-
-private:
-    std::unordered_map<std::string, Object*> ids_;
-};
 
 // A content value as the value reader reads it: the JSON library's value
 // with its members in the library's order (by name) and its numbers as the
 // library parsed them (integers unsigned when not negative).
 JsonNode ToJsonNode(const nlohmann::json& value);
 
-// Reads a content value into a field of type T.
-template <class T>
-void ReadContentValue(T& out, const JsonNode& value, ContentReader& reader) {
-    ReadContext context(reader);
-    ValueReaderOf<ValueSource::Content, T>()(&out, value, context);
-}
+// Reads a JSON library value into a field of type T.
 template <class T>
 void ReadContentValue(T& out, const nlohmann::json& value, ContentReader& reader) {
     ReadContentValue(out, ToJsonNode(value), reader);
-}
-
-// Reads the members of a described record from a JSON object; unknown
-// members are errors.
-template <class T>
-void ReadContentFields(T& out, const JsonNode& value, ContentContext& reader) {
-    value_reading::ReadFieldsContent(FieldTableOf<ValueSource::Content, T>(), &out, value, reader);
-}
-
-template <class U>
-void* value_reading::ReferencedAs(Object* object) {
-    if (auto* direct = dynamic_cast<U*>(object)) return direct;
-    if constexpr (std::is_base_of_v<Component, U>) {
-        if (auto* go = dynamic_cast<GameObject*>(object))
-            if (U* c = go->GetComponent<U>()) return c;
-        if (auto* comp = dynamic_cast<Component*>(object))
-            if (U* c = comp->gameObject()->template GetComponent<U>()) return c;
-    } else if constexpr (std::is_same_v<U, GameObject>) {
-        if (auto* comp = dynamic_cast<Component*>(object)) return comp->gameObject();
-    }
-    return nullptr;
-}
-
-namespace detail {
-template <class T>
-void ReadObjectContent(Object* object, const JsonNode& fields, ContentReader& reader) {
-    auto* typed = dynamic_cast<T*>(object);
-    if (typed == nullptr) reader.Fail("internal: object of the wrong type");
-    if constexpr (IsDescribed<T>) {
-        ReadContentFields(*typed, fields, reader);
-    } else {
-        if (fields.kind != JsonNode::Kind::Object || !fields.members.empty())
-            reader.Fail("this type has no serialized fields");
-    }
-}
-}  // namespace detail
-
-// Makes a component class known to content under its full name.
-template <class T>
-const TypeInfo& RegisterComponent(std::string fullName) {
-    static_assert(std::is_base_of_v<Component, T>);
-    TypeInfo info;
-    info.fullName = std::move(fullName);
-    info.type = typeid(T);
-    info.kind = TypeKind::Component;
-    info.component = &ComponentTypeOf<T>();
-    info.readContent = &detail::ReadObjectContent<T>;
-    if constexpr (requires(const T& t) {
-                      { t.CheckContent() } -> std::convertible_to<std::string>;
-                  })
-        info.checkContent = [](const Object* object) -> std::string {
-            const auto* typed = dynamic_cast<const T*>(object);
-            return typed != nullptr ? std::string(typed->CheckContent()) : std::string();
-        };
-    return TypeRegistry::Add(std::move(info));
-}
-
-// Makes a record class known to content under its full name, as each of
-// the listed bases: a content field that holds a std::shared_ptr to one of
-// them may name it (as {"type": name, "fields": {...}}, value_reader.hpp).
-template <class T, class... Bases>
-const TypeInfo& RegisterContentRecord(std::string fullName) {
-    static_assert(IsDescribed<T>, "a record type needs its fields described");
-    TypeInfo info = detail::RecordTypeInfo<T, Bases...>(std::move(fullName));
-    info.readContentRecord = [](void* object, const JsonNode& fields, ContentContext& reader) {
-        ReadContentFields(*static_cast<T*>(object), fields, reader);
-    };
-    return TypeRegistry::Add(std::move(info));
-}
-
-// Makes a settings-asset class known to content under its full name.
-template <class T>
-const TypeInfo& RegisterSettingsAsset(std::string fullName) {
-    static_assert(std::is_base_of_v<SettingsAsset, T>);
-    TypeInfo info;
-    info.fullName = std::move(fullName);
-    info.type = typeid(T);
-    info.kind = TypeKind::SettingsAsset;
-    info.createAsset = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-    info.readContent = &detail::ReadObjectContent<T>;
-    return TypeRegistry::Add(std::move(info));
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
-// FieldTable: the described fields of a record type as a table, built once
-// on first use (FieldTableOf<S, T>, value_reader.hpp): each field's key, its
+// FieldTable: the described fields of a record type as a table, made once
+// (FieldTableOf<S, T>, value_reader.hpp): each field's key, its
 // C++ name, its access, how the JSON forms treat it as a whole, where it
 // lies in a record and the reader of its type. A reader looks each key of
 // its input up in the table instead of walking every field for every key,
@@ -12,6 +12,7 @@
 // then the public, protected and private groups); a name that two fields
 // share (a base's field hidden by a derived one) finds the first.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ class ReadContext;
 //   static const char* SerializedFieldName(const char* fieldName);
 // returning the key for that field (the field's own name for the others).
 template <class T>
-const char* SerializedFieldName(const char* fieldName) {
+constexpr const char* SerializedFieldName(const char* fieldName) {
     if constexpr (requires {
                       { T::SerializedFieldName(fieldName) } -> std::convertible_to<const char*>;
                   })
@@ -55,13 +56,16 @@ struct FieldRow {
     ValueReadFn read;               // null for a reference in a JSON table
 };
 
+// The rows of one record type, made once as constant data where every part
+// is a constant (the usual case).
 struct FieldTable {
-    std::vector<FieldRow> rows;
+    const FieldRow* rows;
+    std::size_t count;
 
     // The row of the field with that key, or null.
     const FieldRow* Find(std::string_view name) const {
-        for (const FieldRow& row : rows)
-            if (name == row.name) return &row;
+        for (std::size_t i = 0; i < count; ++i)
+            if (name == rows[i].name) return &rows[i];
         return nullptr;
     }
 };

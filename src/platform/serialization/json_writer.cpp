@@ -98,7 +98,8 @@ void WriteQuat(std::string& out, const void* value, JsonForm form) {
 void WriteFields(std::string& out, const WriteTable& table, const void* record, JsonForm form) {
     out += '{';
     bool first = true;
-    for (const WriteRow& row : table.rows) {
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const WriteRow& row = table.rows[i];
         if (row.shape == WriteShape::Ref) continue;  // references to engine objects are no saved data
         if (form != JsonForm::Engine && row.access != FieldAccess::Public) continue;
         if (row.shape == WriteShape::Map && form == JsonForm::Engine) continue;

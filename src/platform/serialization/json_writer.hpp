@@ -49,7 +49,8 @@ struct WriteRow {
 };
 
 struct WriteTable {
-    std::vector<WriteRow> rows;
+    const WriteRow* rows;
+    std::size_t count;
 };
 
 // The leaves (json_writer.cpp).
@@ -107,36 +108,45 @@ bool IsNoneField(const void* field) {
         return WrittenTypeOf(*static_cast<const F*>(field)) == nullptr;
 }
 
+template <class T, class D>
+constexpr WriteRow WriteRowOf() {
+    using F = std::remove_cvref_t<decltype(std::declval<const T&>().*D::pointer)>;
+    WriteRow row{
+        SerializedFieldName<T>(D::name), detail::AccessOf<D>(), WriteShape::Plain, &FieldOf<T, D>, nullptr, nullptr};
+    if constexpr (IsRef<F>::value) {
+        row.shape = WriteShape::Ref;
+    } else {
+        row.write = JsonWriterOf<F>();
+        if constexpr (IsMap<F>::value) {
+            row.shape = WriteShape::Map;
+        } else if constexpr (IsOptional<F>::value || IsSharedPtr<F>::value) {
+            row.shape = WriteShape::MaybeNone;
+            row.isNone = &IsNoneField<F>;
+        }
+    }
+    return row;
+}
+
+template <class T, class L>
+struct WriteRows;
+template <class T, template <class...> class L, class... D>
+struct WriteRows<T, L<D...>> {
+    static const WriteTable& Get() {
+        if constexpr (sizeof...(D) == 0) {
+            static const WriteTable table{nullptr, 0};
+            return table;
+        } else {
+            static const WriteRow rows[] = {WriteRowOf<T, D>()...};
+            static const WriteTable table{rows, sizeof...(D)};
+            return table;
+        }
+    }
+};
+
+// The rows of a record type, made once as constant data.
 template <class T>
 const WriteTable& WriteTableOf() {
-    static const WriteTable table = [] {
-        WriteTable t;
-        t.rows.reserve(FieldCount<T>());
-        boost::mp11::mp_for_each<detail::AllMembers<T>>([&](auto d) {
-            using D = decltype(d);
-            using F = std::remove_cvref_t<decltype(std::declval<const T&>().*D::pointer)>;
-            WriteRow row{SerializedFieldName<T>(D::name),
-                         detail::AccessOf<D>(),
-                         WriteShape::Plain,
-                         &FieldOf<T, D>,
-                         nullptr,
-                         nullptr};
-            if constexpr (IsRef<F>::value) {
-                row.shape = WriteShape::Ref;
-            } else {
-                row.write = JsonWriterOf<F>();
-                if constexpr (IsMap<F>::value) {
-                    row.shape = WriteShape::Map;
-                } else if constexpr (IsOptional<F>::value || IsSharedPtr<F>::value) {
-                    row.shape = WriteShape::MaybeNone;
-                    row.isNone = &IsNoneField<F>;
-                }
-            }
-            t.rows.push_back(row);
-        });
-        return t;
-    }();
-    return table;
+    return WriteRows<T, detail::AllMembers<T>>::Get();
 }
 
 template <class T>

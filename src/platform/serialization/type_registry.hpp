@@ -71,4 +71,27 @@ public:
     }
 };
 
+namespace detail {
+// The non-template part of the registration helpers (RegisterRecord,
+// RegisterComponent, RegisterSettingsAsset, RegisterContentRecord): each
+// makes the TypeInfo of one kind from its functions and adds it.
+struct RecordFunctions {
+    bool (*isA)(std::type_index base);
+    void* (*upcast)(void* object, std::type_index base);
+    void* (*createRecord)();
+    void (*deleteRecord)(void*);
+    void (*readJson)(void* object, std::string_view text, JsonForm form) = nullptr;
+    void (*readNode)(void* object, const JsonNode& node, JsonForm form) = nullptr;
+    std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
+    void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
+};
+const TypeInfo& AddRecordType(std::string_view fullName, std::type_index type, const RecordFunctions& functions);
+const TypeInfo& AddComponentType(std::string_view fullName, std::type_index type, const ComponentType& component,
+                                 void (*readContent)(Object*, const JsonNode&, ContentReader&),
+                                 std::string (*checkContent)(const Object*));
+const TypeInfo& AddSettingsAssetType(std::string_view fullName, std::type_index type,
+                                     std::unique_ptr<Object> (*createAsset)(),
+                                     void (*readContent)(Object*, const JsonNode&, ContentReader&));
+}  // namespace detail
+
 }  // namespace Engine

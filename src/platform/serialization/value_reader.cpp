@@ -340,6 +340,25 @@ void ReadElement(ValueReadFn read, void* out, const JsonNode& value, ReadContext
     if (!read(out, value, context)) FailJson("an element of the wrong kind");
 }
 
+void ReadContentItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
+                      const JsonNode& value, ContentContext& reader) {
+    ReadContext context(reader);
+    for (std::size_t i = 0; i < value.items.size(); ++i) {
+        ContentContext::Scope scope(reader, i);
+        read(element(list, i), value.items[i], context);
+    }
+}
+
+std::size_t ReadJsonItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
+                          const JsonNode& value, const std::type_info* lenient, ReadContext& context) {
+    std::size_t kept = 0;
+    for (const JsonNode& item : value.items) {
+        if (lenient != nullptr && !IsKnownRecordKind(item, *lenient)) continue;
+        ReadElement(read, element(list, kept++), item, context);
+    }
+    return kept;
+}
+
 bool IsKnownRecordKind(const JsonNode& value, std::type_index base) {
     if (value.kind != Kind::Object) return true;
     const JsonNode* type = value.Find("type");
@@ -549,3 +568,28 @@ void* ReadReference(const JsonNode& value, void* (*cast)(Object*), std::type_ind
 }
 
 }  // namespace Engine::value_reading
+
+namespace Engine::json_detail {
+
+void ReadJsonText(std::string_view text, JsonForm form, void* out, ValueReadFn read, const FieldTable* fields,
+                  bool engineTop) {
+    if (form == JsonForm::Library) throw JsonError("the library form is written only");
+    JsonParseOptions options;
+    options.bareNumberKeys = form == JsonForm::Package;
+    JsonNode root = ParseJson(text, options);
+    ReadContext context(form);
+    if (form == JsonForm::Engine) {
+        if (!engineTop) throw JsonError("the engine form reads records only");
+        if (root.kind != JsonNode::Kind::Object) throw JsonError("expected an object");
+        read(out, root, context);
+        return;
+    }
+    if (fields != nullptr) {
+        if (root.kind != JsonNode::Kind::Object) throw JsonError("expected an object");
+        value_reading::ReadFieldsJson(*fields, out, root, context);
+    } else {
+        if (!read(out, root, context)) throw JsonError("the text holds a value of another kind");
+    }
+}
+
+}  // namespace Engine::json_detail

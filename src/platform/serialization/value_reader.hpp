@@ -2,8 +2,8 @@
 // The one reader of reflected values: every field kind, read from a parsed
 // JSON value (JsonNode) into a C++ value, for the saved and remote JSON forms
 // (FromJson, json_serializer.hpp) and for content (ReadContentValue,
-// resources/content_reader.hpp). Code reads through those two; this header
-// is their shared machinery.
+// resources/content_registration.hpp). Code reads through those two; this
+// header is their shared machinery.
 //
 // The ladder: ValueReaderOf<S, T>() gives the reader of a T for the source
 // S (ValueSource::Json or ValueSource::Content). It picks T's kind once, at
@@ -16,8 +16,8 @@
 //   layer masks (content only): one non-template function each
 //   (value_reader.cpp; the integer readers are instantiated there for every
 //   integer type), so a field of such a kind costs its record no code;
-// - enums: one non-template reader over the enum's member table (names
-//   and values, made once per enum);
+// - enums: a small template per enum over one non-template reader and the
+//   enum's member table (names and values, made once per enum);
 // - std::optional, std::vector, std::set (JSON only), std::map and
 //   std::unordered_map, std::shared_ptr to a polymorphic record base, and
 //   Ref<T> (content only): a small template per type that handles the
@@ -90,6 +90,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -107,7 +108,7 @@ class Object;
 
 // The content side of a read: the file and the entry path that errors name,
 // and the forms that only content has. ContentReader
-// (resources/content_reader.hpp) is the one implementation.
+// (resources/content_registration.hpp) is the one implementation.
 class ContentContext {
 public:
     const std::string& file() const { return file_; }
@@ -197,10 +198,10 @@ bool ReadMat4(void* out, const JsonNode& value, ReadContext& context);
 bool ReadLayerMask(void* out, const JsonNode& value, ReadContext& context);
 
 // The integer readers are made once, in value_reader.cpp.
-#define HF_VALUE_READER_INTEGERS(X)                                                                              \
-    X(signed char)                                                                                               \
-    X(unsigned char) X(char) X(short) X(unsigned short) X(int) X(unsigned) X(long) X(unsigned long) X(long long) \
-        X(unsigned long long)
+#define HF_VALUE_READER_INTEGERS(X) \
+    X(signed char)                  \
+    X(unsigned char)                \
+    X(char) X(short) X(unsigned short) X(int) X(unsigned) X(long) X(unsigned long) X(long long) X(unsigned long long)
 #define HF_VALUE_READER_EXTERN(N) extern template bool ReadInteger<N>(void*, const JsonNode&, ReadContext&);
 HF_VALUE_READER_INTEGERS(HF_VALUE_READER_EXTERN)
 #undef HF_VALUE_READER_EXTERN
@@ -255,6 +256,14 @@ int BeginSet(const JsonNode& value, ReadContext& context);
 int BeginMap(const JsonNode& value, ReadContext& context);
 // An element of a list, set or dictionary read from JSON.
 void ReadElement(ValueReadFn read, void* out, const JsonNode& value, ReadContext& context);
+// The elements of an array into a list of as many, each in its place:
+// from content, each in its entry; from JSON, each of its kind, leaving out
+// an element of an unknown record kind of `lenient` (when not null), and
+// returning the count read (the list is cut to it).
+void ReadContentItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
+                      const JsonNode& value, ContentContext& reader);
+std::size_t ReadJsonItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
+                          const JsonNode& value, const std::type_info* lenient, ReadContext& context);
 // Whether a list element stands for a record of a kind this build knows as
 // a `base`; a null or malformed element counts as known (its reading
 // decides). Logs the one it leaves out.
@@ -296,29 +305,44 @@ void* FieldAt(void* record) {
 template <ValueSource S, class T>
 constexpr ValueReadFn ValueReaderOf();
 
+namespace value_reading {
+
+template <ValueSource S, class T, class D>
+constexpr FieldRow FieldRowOf() {
+    using F = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
+    FieldShape shape = FieldShape::Plain;
+    ValueReadFn read = nullptr;
+    if constexpr (IsRef<F>::value) {
+        shape = FieldShape::Ref;
+        if constexpr (S == ValueSource::Content) read = ValueReaderOf<S, F>();
+    } else {
+        if constexpr (IsMap<F>::value) shape = FieldShape::Map;
+        read = ValueReaderOf<S, F>();
+    }
+    return FieldRow{SerializedFieldName<T>(D::name), D::name, detail::AccessOf<D>(), shape, &FieldAt<T, D>, read};
+}
+
+template <ValueSource S, class T, class L>
+struct FieldRows;
+template <ValueSource S, class T, template <class...> class L, class... D>
+struct FieldRows<S, T, L<D...>> {
+    static const FieldTable& Get() {
+        if constexpr (sizeof...(D) == 0) {
+            static const FieldTable table{nullptr, 0};
+            return table;
+        } else {
+            static const FieldRow rows[] = {FieldRowOf<S, T, D>()...};
+            static const FieldTable table{rows, sizeof...(D)};
+            return table;
+        }
+    }
+};
+
+}  // namespace value_reading
+
 template <ValueSource S, class T>
 const FieldTable& FieldTableOf() {
-    static const FieldTable table = [] {
-        FieldTable t;
-        t.rows.reserve(FieldCount<T>());
-        boost::mp11::mp_for_each<detail::AllMembers<T>>([&](auto d) {
-            using D = decltype(d);
-            using F = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
-            FieldShape shape = FieldShape::Plain;
-            ValueReadFn read = nullptr;
-            if constexpr (IsRef<F>::value) {
-                shape = FieldShape::Ref;
-                if constexpr (S == ValueSource::Content) read = ValueReaderOf<S, F>();
-            } else {
-                if constexpr (IsMap<F>::value) shape = FieldShape::Map;
-                read = ValueReaderOf<S, F>();
-            }
-            t.rows.push_back(FieldRow{SerializedFieldName<T>(D::name), D::name, detail::AccessOf<D>(), shape,
-                                      &value_reading::FieldAt<T, D>, read});
-        });
-        return t;
-    }();
-    return table;
+    return value_reading::FieldRows<S, T, detail::AllMembers<T>>::Get();
 }
 
 namespace value_reading {
@@ -354,39 +378,47 @@ bool ReadOptional(void* out, const JsonNode& value, ReadContext& context) {
     return true;
 }
 
+template <class L>
+void* ListElement(void* list, std::size_t index) {
+    return &(*static_cast<L*>(list))[index];
+}
+
 template <ValueSource S, class L>
 bool ReadList(void* out, const JsonNode& value, ReadContext& context) {
     if (BeginList(value, context) == 0) return false;
     using E = typename L::value_type;
     constexpr ValueReadFn read = ValueReaderOf<S, E>();
     auto& list = *static_cast<L*>(out);
-    if constexpr (S == ValueSource::Content) {
-        ContentContext& reader = *context.content();
+    if constexpr (std::is_same_v<E, bool>) {
+        // Flags have no address of their own.
+        L flags;
+        for (std::size_t i = 0; i < value.items.size(); ++i) {
+            bool flag = false;
+            if constexpr (S == ValueSource::Content) {
+                ContentContext::Scope scope(*context.content(), i);
+                read(&flag, value.items[i], context);
+            } else {
+                ReadElement(read, &flag, value.items[i], context);
+            }
+            flags.push_back(flag);
+        }
+        list = std::move(flags);
+    } else if constexpr (S == ValueSource::Content) {
+        // Each element read in place.
         list.clear();
         list.resize(value.items.size());
-        for (std::size_t i = 0; i < value.items.size(); ++i) {
-            ContentContext::Scope scope(reader, i);
-            if constexpr (std::is_same_v<E, bool>) {
-                bool element = false;
-                read(&element, value.items[i], context);
-                list[i] = element;
-            } else {
-                read(&list[i], value.items[i], context);
-            }
-        }
+        ReadContentItems(read, &ListElement<L>, &list, value, *context.content());
     } else {
-        L read_list;
-        read_list.reserve(value.items.size());
-        for (const JsonNode& item : value.items) {
-            if constexpr (IsSharedPtr<E>::value) {
-                if constexpr (LenientRecordKinds<typename E::element_type>::value)
-                    if (!IsKnownRecordKind(item, typeid(typename E::element_type))) continue;
-            }
-            E element{};
-            ReadElement(read, &element, item, context);
-            read_list.push_back(std::move(element));
+        // A new list of new elements.
+        L fresh;
+        fresh.resize(value.items.size());
+        const std::type_info* lenient = nullptr;
+        if constexpr (IsSharedPtr<E>::value) {
+            if constexpr (LenientRecordKinds<typename E::element_type>::value)
+                lenient = &typeid(typename E::element_type);
         }
-        list = std::move(read_list);
+        fresh.resize(ReadJsonItems(read, &ListElement<L>, &fresh, value, lenient, context));
+        list = std::move(fresh);
     }
     return true;
 }
