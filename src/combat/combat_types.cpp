@@ -14,7 +14,7 @@
 #include "combat/slicing_object.hpp"
 #include "combat/stat_cloth_modifications.hpp"
 #include "combat/weapon.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Combat {

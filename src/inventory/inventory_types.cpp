@@ -22,7 +22,7 @@
 #include "inventory/open_backpack_button.hpp"
 #include "inventory/popups/item_ui_elements.hpp"
 #include "inventory/popups/showing_item_info_popup_ui_item.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"

@@ -12,7 +12,7 @@
 #include "level/level_objects_controller.hpp"
 #include "level/notifications/damage_notification_item.hpp"
 #include "level/quest_items_level_controller.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/core/enemy.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "persistence/localization/localization_config.hpp"
 #include "persistence/remote/nuvokit_default_config.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Persistence {
 

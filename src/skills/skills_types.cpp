@@ -1,6 +1,6 @@
 #include "skills/skills_types.hpp"
 
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "skills/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_item.hpp"

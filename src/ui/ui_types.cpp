@@ -1,7 +1,7 @@
 #include "ui/ui_types.hpp"
 
 #include "platform/object/game_object.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_transform.hpp"

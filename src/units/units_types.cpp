@@ -1,6 +1,6 @@
 #include "units/units_types.hpp"
 
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/animation/animation_overriding_data.hpp"
 #include "units/animation/animation_unit_component.hpp"

@@ -4,7 +4,7 @@
 #include "crafting/craft/open_craft_button.hpp"
 #include "inventory/currency/views/currency_bar.hpp"
 #include "inventory/open_backpack_button.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
