@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -165,14 +166,20 @@ void ComponentsFromContent(float* out, int count, const JsonNode& value, Content
     }
 }
 
+// The components of a glm value, x first, copied whole (glm's own
+// indexing looks like a write past a float to GCC's overflow checks).
 template <class V>
 bool ReadVector(void* out, const JsonNode& value, ReadContext& context) {
-    V& field = *static_cast<V*>(out);
+    static_assert(sizeof(V) == V::length() * sizeof(float));
+    float components[4] = {0, 0, 0, 0};
+    std::memcpy(components, out, sizeof(V));
     if (ContentContext* reader = context.content()) {
-        ComponentsFromContent(&field.x, V::length(), value, *reader);
-        return true;
+        ComponentsFromContent(components, V::length(), value, *reader);
+    } else if (!ComponentsFromJson(components, V::length(), value, context)) {
+        return false;
     }
-    return ComponentsFromJson(&field.x, V::length(), value, context);
+    std::memcpy(out, components, sizeof(V));
+    return true;
 }
 
 }  // namespace
@@ -251,13 +258,13 @@ bool ReadVec4(void* out, const JsonNode& value, ReadContext& context) {
 }
 
 bool ReadQuat(void* out, const JsonNode& value, ReadContext& context) {
-    glm::quat& field = *static_cast<glm::quat*>(out);
     if (ContentContext* reader = context.content()) {
+        glm::quat& field = *static_cast<glm::quat*>(out);
         // Euler degrees [x, y, z], or the components [x, y, z, w].
         if (value.kind == Kind::Array && value.items.size() == 3) {
-            glm::vec3 euler;
-            ComponentsFromContent(&euler.x, 3, value, *reader);
-            field = EulerToQuaternion(euler);
+            float euler[3];
+            ComponentsFromContent(euler, 3, value, *reader);
+            field = EulerToQuaternion(glm::vec3(euler[0], euler[1], euler[2]));
         } else {
             float q[4];
             ComponentsFromContent(q, 4, value, *reader);
@@ -266,15 +273,15 @@ bool ReadQuat(void* out, const JsonNode& value, ReadContext& context) {
         return true;
     }
     // The components in the order x, y, z, w, as the writer gives them.
-    float components[4] = {field[0], field[1], field[2], field[3]};
-    if (!ComponentsFromJson(components, 4, value, context)) return false;
-    for (int i = 0; i < 4; ++i) field[i] = components[i];
-    return true;
+    return ReadVector<glm::quat>(out, value, context);
 }
 
 bool ReadMat4(void* out, const JsonNode& value, ReadContext& context) {
     // A matrix: its 16 numbers column by column.
-    ComponentsFromContent(&(*static_cast<glm::mat4*>(out))[0][0], 16, value, *context.content());
+    static_assert(sizeof(glm::mat4) == 16 * sizeof(float));
+    float numbers[16];
+    ComponentsFromContent(numbers, 16, value, *context.content());
+    std::memcpy(out, numbers, sizeof(numbers));
     return true;
 }
 
