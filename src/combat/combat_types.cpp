@@ -15,7 +15,7 @@
 #include "core/model/combat_data.hpp"
 #include "inventory/items/backpack_item.hpp"
 #include "inventory/model/i_backpack_item.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Combat {

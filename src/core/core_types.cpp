@@ -27,7 +27,7 @@
 #include "core/visual/mesh_swapper.hpp"
 #include "core/visual/sprite_animation_sequence.hpp"
 #include "core/visual/swap_uv.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Core {
 

@@ -15,7 +15,7 @@
 #include "inventory/model/backpack_settings.hpp"
 #include "inventory/model/general_backpack_items_ui_data.hpp"
 #include "inventory/open_backpack_button.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"

@@ -11,7 +11,7 @@
 #include "level/model/i_level_open_type.hpp"
 #include "level/model/i_position_getter.hpp"
 #include "level/quest_items_level_controller.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/enemy.hpp"
 

@@ -3,7 +3,7 @@
 #include "level_objects/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace LevelObjects {
 

@@ -4,7 +4,7 @@
 #include "missions/mission_conditions.hpp"
 #include "missions/model/daily_missions_config.hpp"
 #include "missions/rewards/item_reward_view.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"

@@ -2,7 +2,7 @@
 
 #include "persistence/model/localization_config.hpp"
 #include "persistence/model/nuvokit_default_config.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Persistence {
 

@@ -18,7 +18,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/render/render_types.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"

@@ -1,6 +1,6 @@
 #include "progression/progression_types.hpp"
 
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/mission_announcer.hpp"
 #include "progression/model/combo_streak_config.hpp"

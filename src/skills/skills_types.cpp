@@ -2,7 +2,7 @@
 
 #include "inventory/items/backpack_item.hpp"
 #include "inventory/model/i_backpack_item.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "skills/model/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_item.hpp"

@@ -6,7 +6,7 @@
 #include "level/model/i_level_open_type.hpp"
 #include "level/model/i_position_getter.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"

@@ -3,7 +3,7 @@
 #include "combat/equipment/cloth.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/animation_unit_component.hpp"
 #include "units/animations_randomizer_unit_component.hpp"

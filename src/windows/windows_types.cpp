@@ -1,7 +1,7 @@
 #include "windows/windows_types.hpp"
 
 #include "platform/object/game_object.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"

@@ -1,6 +1,6 @@
 #include "world_map/world_map_types.hpp"
 
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"

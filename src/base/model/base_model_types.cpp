@@ -7,7 +7,7 @@
 #include "base/model/player_base_reward_chest_config.hpp"
 #include "base/model/survivors_data.hpp"
 #include "base/model/trading_common_data.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Base {

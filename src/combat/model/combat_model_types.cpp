@@ -4,7 +4,7 @@
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/model/i_cloth_modification.hpp"
 #include "combat/model/stat_cloth_modifications.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/model/animation_overriding_data.hpp"
 #include "units/model/animators_info.hpp"

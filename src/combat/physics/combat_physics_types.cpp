@@ -2,7 +2,7 @@
 
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/model/animation_overriding_data.hpp"
 #include "units/model/animators_info.hpp"

@@ -1,7 +1,7 @@
 #include "core/game/core_game_types.hpp"
 
 #include "core/game/debug_controller.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"

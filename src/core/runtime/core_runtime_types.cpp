@@ -16,7 +16,7 @@
 #include "core/runtime/visual/blood_object.hpp"
 #include "core/runtime/visual/line_drawer.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"

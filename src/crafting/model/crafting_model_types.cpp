@@ -1,7 +1,7 @@
 #include "crafting/model/crafting_model_types.hpp"
 
 #include "crafting/model/i_available_type.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"

@@ -30,7 +30,7 @@
 #include "level/camera/game_camera_controller.hpp"
 #include "level/camera/single_camera_controller.hpp"
 #include "level/camera/virtual_camera.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Core {
 namespace {

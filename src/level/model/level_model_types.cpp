@@ -3,7 +3,7 @@
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/i_level_open_type.hpp"
 #include "level/model/i_position_getter.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Level {

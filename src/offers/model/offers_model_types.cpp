@@ -2,7 +2,7 @@
 
 #include "offers/model/bundle_saved_data.hpp"
 #include "offers/model/vip_view_data.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Offers {

@@ -4,7 +4,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
 #include "platform/animation/animator_override_controller.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Engine {
 namespace {
@@ -17,7 +17,7 @@ void RegisterBuiltAsset(std::string fullName) {
     info.type = typeid(T);
     info.kind = TypeKind::SettingsAsset;
     info.createAsset = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-    info.readContent = [](Object* object, const nlohmann::json& fields, ContentReader& reader) {
+    info.readContent = [](Object* object, const JsonNode& fields, ContentReader& reader) {
         detail::ReadObjectContent<T>(object, fields, reader);
         static_cast<T*>(object)->Build(reader);
     };

@@ -1,7 +1,7 @@
 #include "platform/animation/animator_controller.hpp"
 
 #include "platform/animation/animator_hash.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Engine {
 namespace {

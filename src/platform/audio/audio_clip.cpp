@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/audio/wav_header.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/resources/resources.hpp"
 
 namespace Engine {

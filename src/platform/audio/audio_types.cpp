@@ -3,13 +3,13 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_mixer_group.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Engine {
 namespace {
 
 // A clip's fields, then its WAV header.
-void ReadClipContent(Object* object, const nlohmann::json& fields, ContentReader& reader) {
+void ReadClipContent(Object* object, const JsonNode& fields, ContentReader& reader) {
     detail::ReadObjectContent<AudioClip>(object, fields, reader);
     static_cast<AudioClip*>(object)->LoadHeader(reader);
 }

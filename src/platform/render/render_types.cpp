@@ -12,7 +12,7 @@
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/trail_renderer.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 
 namespace Engine {
 

@@ -219,7 +219,7 @@ public:
         while (budget > 0 && nextPending_ < pending_.size()) {
             const Pending p = pending_[nextPending_++];
             reader_.SetEntry(p.entry);
-            p.info->readContent(p.object, *p.fields, reader_);
+            p.info->readContent(p.object, ToJsonNode(*p.fields), reader_);
             --budget;
         }
         if (nextPending_ < pending_.size()) {
@@ -627,7 +627,7 @@ Object* Resources::LoadAssetFile(const std::string& file, const std::string& pat
         s.assets[file] = std::move(asset);  // before its fields, so that references to it resolve
         try {
             ContentReader::Scope sc(reader, "fields");
-            info->readContent(raw, doc.contains("fields") ? doc["fields"] : json::object(), reader);
+            info->readContent(raw, ToJsonNode(doc.contains("fields") ? doc["fields"] : json::object()), reader);
         } catch (...) {
             s.assets.erase(file);
             throw;

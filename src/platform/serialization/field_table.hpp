@@ -1,26 +1,19 @@
 #pragma once
-// FieldTable: the described fields of a record type as a table, built once
-// on first use: each field's name, its access and the function that reads a
-// value into it. A reader looks each key of its input up in the table
-// instead of walking every field for every key, so a record's reader is one
-// loop and one small function per field, not the whole field walk unrolled
-// per key.
+// FieldTable: the described fields of a record type as a table, made once
+// (FieldTableOf<S, T>, value_reader.hpp): each field's key, its
+// C++ name, its access, how the JSON forms treat it as a whole, where it
+// lies in a record and the reader of its type. A reader looks each key of
+// its input up in the table instead of walking every field for every key,
+// so reading a record is one non-template loop (value_reader.cpp) over
+// rows that name plain functions: a record costs one small row per field,
+// not the field walk unrolled per key.
 //
 // The rows are in the order of the field walk (field_walk.hpp: bases first,
 // then the public, protected and private groups); a name that two fields
 // share (a base's field hidden by a derived one) finds the first.
-//
-// The table is made by a reader policy P, which names the signature of its
-// per-field functions and makes one per field:
-//
-//   struct P {
-//       template <class T> using ReadFn = void (*)(T& record, Args...);
-//       template <class T, class D> static void ReadField(T& record, Args...);
-//   };
-//
-// where D is the field's Boost.Describe descriptor (D::pointer, D::name).
 #include <concepts>
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,13 +21,16 @@
 
 namespace Engine {
 
+class JsonNode;
+class ReadContext;
+
 // The key under which a described field is read and written. A record whose
 // data carries a key that no C++ identifier can spell (written by other
 // tools) maps it with a static member
 //   static const char* SerializedFieldName(const char* fieldName);
 // returning the key for that field (the field's own name for the others).
 template <class T>
-const char* SerializedFieldName(const char* fieldName) {
+constexpr const char* SerializedFieldName(const char* fieldName) {
     if constexpr (requires {
                       { T::SerializedFieldName(fieldName) } -> std::convertible_to<const char*>;
                   })
@@ -43,41 +39,35 @@ const char* SerializedFieldName(const char* fieldName) {
         return fieldName;
 }
 
-template <class Read>
+// Reads `value` into the value at `out`: true when it assigned the value,
+// false when the JSON package form drops it (value_reader.hpp).
+using ValueReadFn = bool (*)(void* out, const JsonNode& value, ReadContext& context);
+
+// How the JSON forms treat a field as a whole (content reads every field):
+// references are never read, dictionaries not in the engine form.
+enum class FieldShape : std::uint8_t { Plain, Ref, Map };
+
 struct FieldRow {
-    const char* name;
+    const char* name;       // the key it is read under (SerializedFieldName)
+    const char* fieldName;  // its C++ name, which JSON errors name
     FieldAccess access;
-    Read read;
+    FieldShape shape;
+    void* (*locate)(void* record);  // the field inside a record of the table's type
+    ValueReadFn read;               // null for a reference in a JSON table
 };
 
-template <class P, class T>
-class FieldTable {
-public:
-    using Row = FieldRow<typename P::template ReadFn<T>>;
+// The rows of one record type, made once as constant data where every part
+// is a constant (the usual case).
+struct FieldTable {
+    const FieldRow* rows;
+    std::size_t count;
 
-    static const FieldTable& Get() {
-        static const FieldTable table;
-        return table;
-    }
-
-    // The row of the field with that name, or null.
-    const Row* Find(std::string_view name) const {
-        for (const Row& row : rows_)
-            if (name == row.name) return &row;
+    // The row of the field with that key, or null.
+    const FieldRow* Find(std::string_view name) const {
+        for (std::size_t i = 0; i < count; ++i)
+            if (name == rows[i].name) return &rows[i];
         return nullptr;
     }
-    const std::vector<Row>& Rows() const { return rows_; }
-
-private:
-    FieldTable() {
-        rows_.reserve(FieldCount<T>());
-        boost::mp11::mp_for_each<detail::AllMembers<T>>([this](auto d) {
-            using D = decltype(d);
-            rows_.push_back(Row{SerializedFieldName<T>(D::name), detail::AccessOf<D>(), &P::template ReadField<T, D>});
-        });
-    }
-
-    std::vector<Row> rows_;
 };
 
 }  // namespace Engine

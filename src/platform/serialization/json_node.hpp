@@ -44,6 +44,15 @@ public:
     std::vector<JsonNode> items;
     std::vector<JsonMember> members;
 
+    JsonNode() = default;
+    JsonNode(const JsonNode&) = default;
+    JsonNode(JsonNode&&) noexcept = default;
+    JsonNode& operator=(const JsonNode&) = default;
+    JsonNode& operator=(JsonNode&&) noexcept = default;
+    // Without recursion, so that a value nested as deep as its text (content,
+    // which has no depth limit of its own) cannot exhaust the stack.
+    ~JsonNode();
+
     bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Float; }
     // The last member of that name, or null.
     const JsonNode* Find(std::string_view name) const;

@@ -11,6 +11,25 @@ const JsonNode* JsonNode::Find(std::string_view name) const {
     return nullptr;
 }
 
+JsonNode::~JsonNode() {
+    if (items.empty() && members.empty()) return;
+    // The nodes that still hold others are taken out and freed one by one.
+    std::vector<JsonNode> pending;
+    auto adopt = [&pending](JsonNode& node) {
+        for (JsonNode& item : node.items)
+            if (!item.items.empty() || !item.members.empty()) pending.push_back(std::move(item));
+        for (JsonMember& member : node.members)
+            if (!member.value.items.empty() || !member.value.members.empty())
+                pending.push_back(std::move(member.value));
+    };
+    adopt(*this);
+    while (!pending.empty()) {
+        JsonNode node = std::move(pending.back());
+        pending.pop_back();
+        adopt(node);
+    }
+}
+
 double JsonNode::AsDouble() const {
     if (kind == Kind::Float) return number;
     double d = static_cast<double>(magnitude);

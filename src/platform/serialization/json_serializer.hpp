@@ -117,29 +117,22 @@ std::string ToJson(const T& value, JsonForm form) {
     return out;
 }
 
+namespace json_detail {
+// FromJson of a value read by `read` (`fields` is the field table of a
+// described record, else null; `engineTop`: the engine form reads the
+// type, a record or an optional record).
+void ReadJsonText(std::string_view text, JsonForm form, void* out, ValueReadFn read, const FieldTable* fields,
+                  bool engineTop);
+}  // namespace json_detail
+
 // Reads text into `out`, which should be freshly made (fields absent from an
 // engine text keep their values). Throws JsonError.
 template <class T>
 void FromJson(std::string_view text, T& out, JsonForm form) {
-    if (form == JsonForm::Library) throw JsonError("the library form is written only");
-    JsonParseOptions options;
-    options.bareNumberKeys = form == JsonForm::Package;
-    JsonNode root = ParseJson(text, options);
-    if (form == JsonForm::Engine) {
-        if constexpr (!json_detail::IsEngineTop<T>::value) {
-            throw JsonError("the engine form reads records only");
-        } else {
-            if (root.kind != JsonNode::Kind::Object) throw JsonError("expected an object");
-            json_detail::Read(root, out, form);
-        }
-        return;
-    }
-    if constexpr (IsDescribed<T>) {
-        if (root.kind != JsonNode::Kind::Object) throw JsonError("expected an object");
-        json_detail::ReadFields(root, out, form);
-    } else {
-        if (!json_detail::Read(root, out, form)) throw JsonError("the text holds a value of another kind");
-    }
+    const FieldTable* fields = nullptr;
+    if constexpr (IsDescribed<T>) fields = &FieldTableOf<ValueSource::Json, T>();
+    json_detail::ReadJsonText(text, form, &out, ValueReaderOf<ValueSource::Json, T>(), fields,
+                              json_detail::IsEngineTop<T>::value);
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 // Heavy (the JSON templates): include it only in the .cpp that registers
 // the types of a folder.
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 
@@ -17,18 +18,27 @@
 
 namespace Engine {
 
-template <class T, class... Bases>
-const TypeInfo& RegisterRecord(std::string fullName) {
-    static_assert(IsDescribed<T>, "a record type needs its fields described");
-    TypeInfo info = detail::RecordTypeInfo<T, Bases...>(std::move(fullName));
-    info.readJson = [](void* object, std::string_view text, JsonForm form) {
+namespace detail {
+template <class T>
+struct RecordJson {
+    static void Read(void* object, std::string_view text, JsonForm form) {
         FromJson(text, *static_cast<T*>(object), form);
-    };
-    info.readNode = [](void* object, const JsonNode& node, JsonForm form) {
+    }
+    static void ReadNode(void* object, const JsonNode& node, JsonForm form) {
         json_detail::ReadFields(node, *static_cast<T*>(object), form);
-    };
-    info.writeJson = [](const void* object, JsonForm form) { return ToJson(*static_cast<const T*>(object), form); };
-    return TypeRegistry::Add(std::move(info));
+    }
+    static std::string Write(const void* object, JsonForm form) { return ToJson(*static_cast<const T*>(object), form); }
+};
+}  // namespace detail
+
+template <class T, class... Bases>
+const TypeInfo& RegisterRecord(std::string_view fullName) {
+    static_assert(IsDescribed<T>, "a record type needs its fields described");
+    detail::RecordFunctions functions = detail::RecordFunctionsOf<T, Bases...>();
+    functions.readJson = &detail::RecordJson<T>::Read;
+    functions.readNode = &detail::RecordJson<T>::ReadNode;
+    functions.writeJson = &detail::RecordJson<T>::Write;
+    return detail::AddRecordType(fullName, typeid(T), functions);
 }
 
 }  // namespace Engine

@@ -17,6 +17,15 @@ void RecordHandle::Reset() {
     object_ = nullptr;
 }
 
+void* RecordHandle::Release(std::type_index base) {
+    if (object_ == nullptr || type_->isA == nullptr || !type_->isA(base)) return nullptr;
+    void* part = type_->upcast(object_, base);
+    if (part == nullptr) return nullptr;
+    type_ = nullptr;
+    object_ = nullptr;
+    return part;
+}
+
 const TypeInfo* RecordSlot::Resolve(std::string_view fullName) const {
     const TypeInfo* type = TypeRegistry::Find(fullName);
     const char* fault = nullptr;

@@ -46,13 +46,11 @@ public:
     // keeps the record) when the record's type is not registered as a TBase.
     template <class TBase>
     std::unique_ptr<TBase> Release() {
-        if (object_ == nullptr || type_->isA == nullptr || !type_->isA(typeid(TBase))) return nullptr;
-        auto* base = static_cast<TBase*>(type_->upcast(object_, typeid(TBase)));
-        if (base == nullptr) return nullptr;
-        type_ = nullptr;
-        object_ = nullptr;
-        return std::unique_ptr<TBase>(base);
+        return std::unique_ptr<TBase>(static_cast<TBase*>(Release(typeid(TBase))));
     }
+    // The same for a base known at run time: the address of the record's
+    // `base` part, which the caller then owns (as a pointer to that base).
+    void* Release(std::type_index base);
 
 private:
     RecordHandle(const TypeInfo* type, void* object) : type_(type), object_(object) {}

@@ -87,4 +87,47 @@ std::string TypeRegistry::ShortNameOf(std::type_index type) { return ShortOf(Ful
 
 std::size_t TypeRegistry::Count() { return Registered().types.size(); }
 
+const TypeInfo& detail::AddRecordType(std::string_view fullName, std::type_index type,
+                                      const RecordFunctions& functions) {
+    TypeInfo info;
+    info.fullName = std::string(fullName);
+    info.type = type;
+    info.kind = TypeKind::Record;
+    info.isA = functions.isA;
+    info.upcast = functions.upcast;
+    info.createRecord = functions.createRecord;
+    info.deleteRecord = functions.deleteRecord;
+    info.readJson = functions.readJson;
+    info.readNode = functions.readNode;
+    info.writeJson = functions.writeJson;
+    info.readContentRecord = functions.readContentRecord;
+    return TypeRegistry::Add(std::move(info));
+}
+
+const TypeInfo& detail::AddComponentType(std::string_view fullName, std::type_index type,
+                                         const ComponentType& component,
+                                         void (*readContent)(Object*, const JsonNode&, ContentReader&),
+                                         std::string (*checkContent)(const Object*)) {
+    TypeInfo info;
+    info.fullName = std::string(fullName);
+    info.type = type;
+    info.kind = TypeKind::Component;
+    info.component = &component;
+    info.readContent = readContent;
+    info.checkContent = checkContent;
+    return TypeRegistry::Add(std::move(info));
+}
+
+const TypeInfo& detail::AddSettingsAssetType(std::string_view fullName, std::type_index type,
+                                             std::unique_ptr<Object> (*createAsset)(),
+                                             void (*readContent)(Object*, const JsonNode&, ContentReader&)) {
+    TypeInfo info;
+    info.fullName = std::string(fullName);
+    info.type = type;
+    info.kind = TypeKind::SettingsAsset;
+    info.createAsset = createAsset;
+    info.readContent = readContent;
+    return TypeRegistry::Add(std::move(info));
+}
+
 }  // namespace Engine

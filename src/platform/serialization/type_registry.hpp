@@ -6,7 +6,6 @@
 // and each creation checks the kind (and, for records, the base type) that
 // the caller expects before anything is constructed.
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -17,6 +16,7 @@
 namespace Engine {
 
 class Object;
+class ContentContext;
 class ContentReader;
 class JsonNode;
 struct ComponentType;
@@ -31,7 +31,7 @@ struct TypeInfo {
     const ComponentType* component = nullptr;            // components
     std::unique_ptr<Object> (*createAsset)() = nullptr;  // settings assets
     // Reads the "fields" object of a content entry into an object of this type.
-    void (*readContent)(Object* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    void (*readContent)(Object* object, const JsonNode& fields, ContentReader& reader) = nullptr;
     // Components with a `std::string CheckContent() const`: run once every
     // field of the file is read; a text other than "" is a content error of
     // the component's entry.
@@ -50,7 +50,7 @@ struct TypeInfo {
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
     // Records that content may name (RegisterContentRecord): reads the
     // "fields" object of a content entry into an object of the type.
-    void (*readContentRecord)(void* object, const nlohmann::json& fields, ContentReader& reader) = nullptr;
+    void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
 };
 
 class TypeRegistry {
@@ -70,5 +70,28 @@ public:
         return FullNameOf(typeid(T));
     }
 };
+
+namespace detail {
+// The non-template part of the registration helpers (RegisterRecord,
+// RegisterComponent, RegisterSettingsAsset, RegisterContentRecord): each
+// makes the TypeInfo of one kind from its functions and adds it.
+struct RecordFunctions {
+    bool (*isA)(std::type_index base);
+    void* (*upcast)(void* object, std::type_index base);
+    void* (*createRecord)();
+    void (*deleteRecord)(void*);
+    void (*readJson)(void* object, std::string_view text, JsonForm form) = nullptr;
+    void (*readNode)(void* object, const JsonNode& node, JsonForm form) = nullptr;
+    std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
+    void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
+};
+const TypeInfo& AddRecordType(std::string_view fullName, std::type_index type, const RecordFunctions& functions);
+const TypeInfo& AddComponentType(std::string_view fullName, std::type_index type, const ComponentType& component,
+                                 void (*readContent)(Object*, const JsonNode&, ContentReader&),
+                                 std::string (*checkContent)(const Object*));
+const TypeInfo& AddSettingsAssetType(std::string_view fullName, std::type_index type,
+                                     std::unique_ptr<Object> (*createAsset)(),
+                                     void (*readContent)(Object*, const JsonNode&, ContentReader&));
+}  // namespace detail
 
 }  // namespace Engine

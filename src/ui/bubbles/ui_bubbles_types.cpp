@@ -1,6 +1,6 @@
 #include "ui/bubbles/ui_bubbles_types.hpp"
 
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "ui/bubbles/text_bubble.hpp"
 #include "ui/bubbles/text_bubbles_manager.hpp"
 #include "world_map/energy_manager.hpp"

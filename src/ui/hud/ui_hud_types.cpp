@@ -3,7 +3,7 @@
 #include "combat/equipment/equipment_panel.hpp"
 #include "crafting/craft/open_craft_button.hpp"
 #include "inventory/open_backpack_button.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"

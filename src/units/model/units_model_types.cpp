@@ -1,7 +1,7 @@
 #include "units/model/units_model_types.hpp"
 
 #include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/model/animation_overriding_data.hpp"
 #include "units/model/animators_info.hpp"

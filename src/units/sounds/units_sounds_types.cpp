@@ -1,6 +1,6 @@
 #include "units/sounds/units_sounds_types.hpp"
 
-#include "platform/resources/content_reader.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "units/sounds/building_sound_unit_component.hpp"
 #include "units/sounds/character_sound_unit_component.hpp"
 #include "units/sounds/enemy_sound_unit_component.hpp"
