@@ -33,11 +33,12 @@
 // which is far more than the last change: CustomPrefs' setters flush only
 // when asked, and only the migration's marker asks; the savings classes'
 // writes (a level's save data, the player's, the inventory, the currencies)
-// wait for the periodic flush (up to FlushInterval), a pause or the quit,
-// so up to 10 s of play is at risk. Deletes and a restart flush at once.
-// Writes made within one frame always land in the same flush; related
-// writes spread over frames may be split by a periodic flush, so after a
-// power loss (as after a kill) one may be there without the other.
+// wait for the periodic flush, a pause or the quit, so up to FlushInterval
+// (10 s) of play is at risk. Deletes and a restart flush at once.
+// Related writes land in the same flush when they are made within one
+// frame with no delete or asked-for flush between them; otherwise a flush
+// may fall between them, and after a power loss (as after a kill) one may
+// be there without the other.
 //
 // The file is <DataDirectory>/prefs.sqlite, opened at first use. Opening
 // tells three cases apart by SQLite's result codes:

@@ -108,8 +108,8 @@ std::error_code Clear(const std::filesystem::path& file) {
     std::error_code error;
     const int handle = calls.OpenForWriting(file, false, error);
     if (handle < 0) return error;
-    if (error = WriteSyncClose(calls, handle, {}); error) return error;
-    return calls.SyncFolder(FolderOf(file));
+    error = WriteSyncClose(calls, handle, {});
+    return error ? error : calls.SyncFolder(FolderOf(file));
 }
 
 std::error_code Replace(const std::filesystem::path& file, std::string_view content) {
