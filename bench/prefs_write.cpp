@@ -1,8 +1,10 @@
 // The key-value store's write path: CustomPrefs writing 1,000 integer keys
 // and flushing once, against the same 1,000 rows written straight through
-// the SQLite C API in one transaction, on a file with the same settings (WAL,
-// full sync). Both runs change every value each iteration. The store should
-// cost at most twice the raw API; the ratio is printed at the end.
+// the SQLite C API in one transaction, on a file with the same settings
+// (DevicePrefs::JournalMode and Synchronous: WAL, full sync, one sync of the
+// log per commit). Both runs change every value each iteration. The store should
+// cost at most twice the raw API; the ratio is printed at the end, and so is
+// what the full sync costs against NORMAL on the raw API.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -23,6 +25,8 @@ constexpr int kKeys = 1000;
 
 const bool kRow =
     bench::ReportRow("CustomPrefs, 1,000 keys written and flushed", "CustomPrefsWrite", "RawSqliteWrite", "2");
+const bool kSyncRow = bench::ReportRow("raw SQLite writes, full sync against normal sync", "RawSqliteWrite",
+                                       "RawSqliteWriteNormalSync", "-");
 
 std::filesystem::path BenchDir() {
     static const std::filesystem::path dir = [] {
@@ -56,10 +60,14 @@ void CustomPrefsWrite(benchmark::State& state) {
 }
 BENCHMARK(CustomPrefsWrite)->Unit(benchmark::kMillisecond);
 
-void RawSqliteWrite(benchmark::State& state) {
+// The same rows straight through the SQLite C API, in WAL mode with the
+// given sync level.
+void RawWrite(benchmark::State& state, const char* file, const char* synchronous) {
     sqlite3* db = nullptr;
-    sqlite3_open((BenchDir() / "raw.sqlite").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    sqlite3_open((BenchDir() / file).c_str(), &db);
+    const std::string settings = std::string("PRAGMA journal_mode=") + Engine::DevicePrefs::JournalMode +
+                                 "; PRAGMA synchronous=" + synchronous + ";";
+    sqlite3_exec(db, settings.c_str(), nullptr, nullptr, nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
                  "WITHOUT ROWID",
@@ -84,7 +92,15 @@ void RawSqliteWrite(benchmark::State& state) {
     sqlite3_finalize(insert);
     sqlite3_close(db);
 }
+
+// The baseline: the store's own settings, so both sides pay the same syncs.
+void RawSqliteWrite(benchmark::State& state) { RawWrite(state, "raw.sqlite", Engine::DevicePrefs::Synchronous); }
 BENCHMARK(RawSqliteWrite)->Unit(benchmark::kMillisecond);
+
+// What the full sync costs: the raw writes with NORMAL, which syncs the log
+// only at checkpoints (and so would lose flushes to a power loss).
+void RawSqliteWriteNormalSync(benchmark::State& state) { RawWrite(state, "raw_normal.sqlite", "NORMAL"); }
+BENCHMARK(RawSqliteWriteNormalSync)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -95,6 +111,9 @@ int main(int argc, char** argv) {
     double raw = 0;
     if (reporter.Times("CustomPrefsWrite", "RawSqliteWrite", ours, raw))
         std::printf("CustomPrefs / raw SQLite: %.2fx (limit 2x)\n", ours / raw);
+    double normal = 0;
+    if (reporter.Times("RawSqliteWrite", "RawSqliteWriteNormalSync", raw, normal))
+        std::printf("raw SQLite, full sync / normal sync: %.2fx\n", raw / normal);
     std::filesystem::remove_all(BenchDir());
     benchmark::Shutdown();
     return 0;

@@ -11,6 +11,7 @@
 #include "platform/object/object.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/json_serializer.hpp"
+#include "platform/util/durable_file.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace FYRNCommon::CommonSettings {
@@ -55,24 +56,10 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text) {
                            error.message());
         return false;
     }
-    // Written beside the file and moved over it, so that a failed write
-    // never leaves half a file.
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            Engine::Log::Error("FyrnCommonProjectSettings: cannot write " + temporary.string());
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Engine::Log::Error("FyrnCommonProjectSettings: cannot write " + file.string() + ": " + error.message());
-        std::filesystem::remove(temporary, error);
+    // Written beside the file, synced and moved over it (DurableFile::Replace),
+    // so that neither a failed write nor a power loss leaves half a file.
+    if (std::error_code failed = Engine::DurableFile::Replace(file, text); failed) {
+        Engine::Log::Error("FyrnCommonProjectSettings: cannot write " + file.string() + ": " + failed.message());
         return false;
     }
     return true;

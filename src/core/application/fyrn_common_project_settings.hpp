@@ -16,7 +16,10 @@
 // <data directory>/ProjectSettings/FyrnCommonProjectSettings.json. They are
 // read once and cached: a missing or empty file is created holding the
 // defaults; a file that cannot be read or parsed gives the defaults (one
-// error line) and is left as it is. The file is written pretty-printed.
+// error line) and is left as it is. The file is written pretty-printed, to
+// a temporary file beside it that is synced and renamed over it
+// (Engine::DurableFile::Replace): a power loss leaves the old file or the
+// new one, whole.
 #include <boost/describe/class.hpp>
 #include <filesystem>
 #include <optional>

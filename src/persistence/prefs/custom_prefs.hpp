@@ -17,7 +17,9 @@
 //
 // Every setter does nothing while IsSavingEnabled is false, writes without
 // flushing, and flushes when its flag asks for it. DeleteKey, DeleteAll and
-// Save always act, and the deletes flush. Getters never write: an absent key
+// Save always act, and the deletes flush. A write that does not flush waits
+// for the store's next flush: until then a kill or a power loss takes it
+// (DevicePrefs' header says how much that leaves at risk). Getters never write: an absent key
 // (or an entry of another kind) gives the caller's default, and so does an
 // empty text; a double, date-time or enum text that does not read gives the
 // default and one error line, so that a corrupt store cannot crash a getter.

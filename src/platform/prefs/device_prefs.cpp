@@ -48,6 +48,8 @@ struct Store {
     bool open = false;
     sqlite3* db = nullptr;  // null for a store in memory
     std::filesystem::path file;
+    // The SQLite VFS the file is opened through; empty for the default.
+    std::string vfs;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     EntryMap entries;
@@ -79,6 +81,7 @@ void Discard(Store& s) {
     s.db = nullptr;
     s.open = false;
     s.file.clear();
+    s.vfs.clear();
     s.entries.clear();
     s.dirty.clear();
     s.clearAll = false;
@@ -251,9 +254,9 @@ Attempt LoadEntries(sqlite3* db, EntryMap& entries, int& badRows) {
     });
 }
 
-sqlite3* Connect(const std::string& name, int flags, int& rc) {
+sqlite3* Connect(const Store& s, const std::string& name, int flags, int& rc) {
     sqlite3* db = nullptr;
-    rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    rc = sqlite3_open_v2(name.c_str(), &db, flags, s.vfs.empty() ? nullptr : s.vfs.c_str());
     if (rc != SQLITE_OK && db != nullptr) rc = sqlite3_extended_errcode(db);
     if (db != nullptr) {
         sqlite3_extended_result_codes(db, 1);
@@ -269,7 +272,7 @@ Attempt OpenWritable(Store& s, const std::filesystem::path& file, int& badRows) 
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     int rc = SQLITE_OK;
-    sqlite3* db = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    sqlite3* db = Connect(s, file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     auto fail = [&](Attempt a) {
         sqlite3_close_v2(db);
         return a;
@@ -281,13 +284,15 @@ Attempt OpenWritable(Store& s, const std::filesystem::path& file, int& badRows) 
     // SQLite opens a file it may not write read-only without a word.
     if (sqlite3_db_readonly(db, "main") == 1) return fail({Outcome::Unavailable, "the file is read-only"});
     // WAL with full sync: a commit is on disk when it returns, and a crash
-    // at any point leaves the last complete commit.
-    auto exec = [&](const char* sql) {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return Attempt{};
+    // or a power loss at any point leaves the last complete commit.
+    auto exec = [&](const std::string& sql) {
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return Attempt{};
         return Failed(db, sqlite3_extended_errcode(db));
     };
-    if (Attempt a = exec("PRAGMA journal_mode=WAL"); a.outcome != Outcome::Opened) return fail(a);
-    if (Attempt a = exec("PRAGMA synchronous=FULL"); a.outcome != Outcome::Opened) return fail(a);
+    if (Attempt a = exec(std::string("PRAGMA journal_mode=") + DevicePrefs::JournalMode); a.outcome != Outcome::Opened)
+        return fail(a);
+    if (Attempt a = exec(std::string("PRAGMA synchronous=") + DevicePrefs::Synchronous); a.outcome != Outcome::Opened)
+        return fail(a);
     if (!hasTable) {
         Attempt a =
             exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
@@ -338,7 +343,7 @@ std::string FileUri(const std::filesystem::path& file, const char* parameters) {
 Attempt ReadWithoutWriting(const Store& s, const std::filesystem::path& file, EntryMap& entries, int& badRows) {
     auto attempt = [&](const std::string& name, int flags) {
         int rc = SQLITE_OK;
-        sqlite3* db = Connect(name, flags, rc);
+        sqlite3* db = Connect(s, name, flags, rc);
         Attempt a = rc == SQLITE_OK ? Attempt{} : Failed(db, rc);
         if (a.outcome == Outcome::Opened) {
             sqlite3_busy_timeout(db, s.busyTimeoutMs);
@@ -435,8 +440,9 @@ void KeepAsideAndStartEmpty(Store& s, const std::filesystem::path& file, const s
     Log::Error(message);
 }
 
-void OpenStore(const std::filesystem::path& file) {
+void OpenStore(const std::filesystem::path& file, const char* vfs) {
     Store& s = DeviceStore();
+    s.vfs = vfs != nullptr ? vfs : "";
     int badRows = 0;
     Attempt writable = OpenWritable(s, file, badRows);
     if (writable.outcome == Outcome::Opened) {
@@ -471,7 +477,7 @@ void OpenStore(const std::filesystem::path& file) {
 
 Store& Opened() {
     Store& s = DeviceStore();
-    if (!s.open) OpenStore(DevicePrefs::DefaultFile());
+    if (!s.open) OpenStore(DevicePrefs::DefaultFile(), nullptr);
     return s;
 }
 
@@ -651,9 +657,9 @@ void DevicePrefs::Save() {
 
 std::filesystem::path DevicePrefs::DefaultFile() { return DataDirectory::Path() / FileName; }
 
-void DevicePrefs::Open(const std::filesystem::path& file) {
+void DevicePrefs::Open(const std::filesystem::path& file, const char* vfs) {
     Close();
-    OpenStore(file);
+    OpenStore(file, vfs);
 }
 
 void DevicePrefs::OpenInMemory() {

@@ -15,6 +15,31 @@
 // all, so no half-written value survives. Keys and values are always bound
 // as parameters.
 //
+// Power loss: the same holds when the power fails or the system crashes,
+// not only when the process is killed. The file is opened in WAL mode with
+// synchronous=FULL (JournalMode, Synchronous): a flush appends its commit to
+// the write-ahead log and syncs the log before Save() returns, so a flush
+// that returned is on the disk, and one that a power loss cuts is dropped
+// whole at the next open (the log's checksums end it at the last whole
+// commit); the database file itself is written only by a checkpoint, after
+// the log was synced, and synced before the log is reused. With NORMAL the
+// log would be synced only at checkpoints: a killed process would still lose
+// nothing (its writes are in the system's cache), but a power loss could
+// take back flushes that had returned. The price is one sync of the log per
+// flush (bench/prefs_write.cpp measures it against raw SQLite with the same
+// settings).
+//
+// What a power loss takes is therefore every change since the last flush,
+// which is far more than the last change: CustomPrefs' setters flush only
+// when asked, and only the migration's marker asks; the savings classes'
+// writes (a level's save data, the player's, the inventory, the currencies)
+// wait for the periodic flush, a pause or the quit, so up to FlushInterval
+// (10 s) of play is at risk. Deletes and a restart flush at once.
+// Related writes land in the same flush when they are made within one
+// frame with no delete or asked-for flush between them; otherwise a flush
+// may fall between them, and after a power loss (as after a kill) one may
+// be there without the other.
+//
 // The file is <DataDirectory>/prefs.sqlite, opened at first use. Opening
 // tells three cases apart by SQLite's result codes:
 // - Unreadable: the file is no database, is damaged (its integrity check
@@ -71,12 +96,21 @@ public:
     static bool IsWritable();
 
     static constexpr const char* FileName = "prefs.sqlite";
+    // The journal mode and the sync level the file is opened with (see
+    // "Power loss" above).
+    static constexpr const char* JournalMode = "WAL";
+    static constexpr const char* Synchronous = "FULL";
     static std::filesystem::path DefaultFile();
-    // Opens the store on a file (flushing and closing the current one).
-    static void Open(const std::filesystem::path& file);
+    // Opens the store on a file (flushing and closing the current one),
+    // through the SQLite VFS of that name; null is SQLite's default VFS,
+    // which the game uses (the tests name a crash-simulating one). A name
+    // that no VFS has leaves the store unavailable, as for a file that
+    // cannot be opened.
+    static void Open(const std::filesystem::path& file, const char* vfs = nullptr);
     // Opens an empty store that keeps nothing on disk (tests).
     static void OpenInMemory();
-    // Flushes and closes; the next use opens the default file again.
+    // Flushes and closes; the next use opens the default file again (through
+    // the default VFS).
     static void Close();
     // The open file; empty when the store is not open or lives in memory
     // (a store that cannot write its file lives in memory).
