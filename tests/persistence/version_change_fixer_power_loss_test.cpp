@@ -12,16 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "base/base_savings.hpp"
+#include "base/model/base_savings.hpp"
 #include "fixtures/crash_vfs.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/power_loss.hpp"
 #include "fixtures/store_dump.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "persistence/migration/version_change_fixer.hpp"
+#include "persistence/migration/version_fix_services.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/migration/version_change_fixer.hpp"
-#include "persistence/saving/migration/version_fix_services.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -30,7 +30,7 @@
 namespace {
 
 using Engine::DevicePrefs;
-using Persistence::SaveManager;
+namespace SaveManager = Persistence::SaveManager;
 using Persistence::VersionChangeFixer;
 
 // SDK runtime 1.6.1, remote segment 0, build 42.
