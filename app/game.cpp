@@ -70,13 +70,18 @@
 #include "ui/hud/ui_hud_types.hpp"
 #include "ui/model/i_text_bubbles_manager.hpp"
 #include "ui/rewards/ui_rewards_types.hpp"
+#include "ui/ui_animation_types.hpp"
 #include "ui/ui_types.hpp"
+#include "ui/ui_widget_types.hpp"
 #include "units/main_character.hpp"
 #include "units/model/current_level_key.hpp"
 #include "units/model/units_model_types.hpp"
 #include "units/model/units_remote_config.hpp"
 #include "units/sounds/units_sounds_types.hpp"
 #include "units/stats/units_stats_types.hpp"
+#include "units/unit_body_types.hpp"
+#include "units/unit_components_types.hpp"
+#include "units/unit_damage_types.hpp"
 #include "units/units_types.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/windows_types.hpp"
@@ -90,11 +95,16 @@ void RegisterAllTypes() {
     Core::RegisterCoreTypes();
     Level::RegisterLevelCameraTypes();
     UI::RegisterUiTypes();
+    UI::RegisterUiAnimationTypes();
+    UI::RegisterUiWidgetTypes();
     Core::RegisterCoreRuntimeTypes();
     UI::RegisterUiHudTypes();
     Units::RegisterUnitsStatsTypes();
     Core::RegisterCoreGameTypes();
     Units::RegisterUnitsTypes();
+    Units::RegisterUnitBodyTypes();
+    Units::RegisterUnitDamageTypes();
+    Units::RegisterUnitComponentsTypes();
     Units::RegisterUnitsSoundsTypes();
     Combat::RegisterCombatPhysicsTypes();
     Combat::RegisterCombatEquipmentTypes();

@@ -1,6 +1,5 @@
 #include "base/base_types.hpp"
 
-#include "base/model/building_info.hpp"
 #include "base/model/buildings_infos.hpp"
 #include "base/model/bunker_config.hpp"
 #include "base/model/horde_siege_config.hpp"

@@ -11,8 +11,8 @@
 #include "behaviour/run_direction.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_object_ui.hpp"
+#include "platform/object/behaviour.hpp"
 #include "platform/resources/content_registration.hpp"
-#include "units/base_object.hpp"
 
 namespace Behaviour {
 

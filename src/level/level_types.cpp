@@ -8,12 +8,9 @@
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
-#include "level/model/i_level_open_type.hpp"
-#include "level/model/i_position_getter.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "units/enemy.hpp"
 
 namespace Level {
 

@@ -6,11 +6,8 @@
 #include "missions/rewards/item_reward_view.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/animations/base_animation.hpp"
 #include "ui/widgets/ui_animated_element.hpp"
 
 namespace Missions {

@@ -1,6 +1,5 @@
 #include "offers/offers_types.hpp"
 
-#include "offers/model/bundle_saved_data.hpp"
 #include "offers/model/vip_view_data.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"

@@ -2,50 +2,16 @@
 
 #include "combat/equipment/cloth.hpp"
 #include "combat/equipment/equipment_panel.hpp"
-#include "combat/model/collider_spawner_config.hpp"
-#include "combat/model/damage_block_cloth_modification.hpp"
-#include "combat/model/stat_cloth_modifications.hpp"
-#include "core/model/combat_data.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "units/model/animation_overriding_data.hpp"
-#include "units/model/animators_info.hpp"
-#include "units/model/armor_overriding_data.hpp"
-#include "units/model/attack_weapon_overriding_data.hpp"
-#include "units/model/death_overriding_data.hpp"
-#include "units/model/death_type_configs.hpp"
-#include "units/model/enemy_skins.hpp"
-#include "units/model/force_on_death_presets_config.hpp"
-#include "units/model/health_overriding_data.hpp"
-#include "units/model/stick_breaking_parts_to_weapon_config.hpp"
-#include "units/model/unit_overriding_data.hpp"
-#include "units/model/weapon_holster_overriding_data.hpp"
-
-namespace Units {
-namespace {
-
-void RegisterUnitsPart() {
-    Engine::RegisterComponent<Combat::Cloth>("Combat.Cloth");
-    Engine::RegisterComponent<Combat::SkinnedCloth>("Combat.SkinnedCloth");
-    Engine::RegisterComponent<Combat::ConnectCloth>("Combat.ConnectCloth");
-}
-
-}  // namespace
-}  // namespace Units
-
-namespace Combat {
-namespace {
-
-void RegisterCombatPart1() { Engine::RegisterComponent<EquipmentPanel>("Combat.EquipmentPanel"); }
-
-}  // namespace
-}  // namespace Combat
 
 namespace Combat {
 
 void RegisterCombatEquipmentTypes() {
-    ::Units::RegisterUnitsPart();
-    ::Combat::RegisterCombatPart1();
+    Engine::RegisterComponent<Combat::Cloth>("Combat.Cloth");
+    Engine::RegisterComponent<Combat::SkinnedCloth>("Combat.SkinnedCloth");
+    Engine::RegisterComponent<Combat::ConnectCloth>("Combat.ConnectCloth");
+    Engine::RegisterComponent<EquipmentPanel>("Combat.EquipmentPanel");
 }
 
 }  // namespace Combat

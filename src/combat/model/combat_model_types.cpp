@@ -1,51 +1,18 @@
 #include "combat/model/combat_model_types.hpp"
 
-#include "combat/model/collider_spawner_config.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/model/i_cloth_modification.hpp"
 #include "combat/model/stat_cloth_modifications.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "units/model/animation_overriding_data.hpp"
-#include "units/model/animators_info.hpp"
-#include "units/model/armor_overriding_data.hpp"
-#include "units/model/attack_weapon_overriding_data.hpp"
-#include "units/model/death_overriding_data.hpp"
-#include "units/model/death_type_configs.hpp"
-#include "units/model/enemy_skins.hpp"
-#include "units/model/force_on_death_presets_config.hpp"
-#include "units/model/health_overriding_data.hpp"
-#include "units/model/stick_breaking_parts_to_weapon_config.hpp"
-#include "units/model/unit_overriding_data.hpp"
-#include "units/model/weapon_holster_overriding_data.hpp"
-
-namespace Units {
-namespace {
-
-void RegisterUnitsPart() {
-    Engine::RegisterRecord<Combat::DamageBlockClothModification, Combat::IClothModification>(
-        "Combat.DamageBlockClothModification");
-}
-
-}  // namespace
-}  // namespace Units
-
-namespace Combat {
-namespace {
-
-void RegisterCombatPart1() {
-    Engine::RegisterRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");
-    Engine::RegisterRecord<HealthClothModification, IClothModification>("Combat.HealthClothModification");
-}
-
-}  // namespace
-}  // namespace Combat
 
 namespace Combat {
 
 void RegisterCombatModelTypes() {
-    ::Units::RegisterUnitsPart();
-    ::Combat::RegisterCombatPart1();
+    Engine::RegisterRecord<Combat::DamageBlockClothModification, Combat::IClothModification>(
+        "Combat.DamageBlockClothModification");
+    Engine::RegisterRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");
+    Engine::RegisterRecord<HealthClothModification, IClothModification>("Combat.HealthClothModification");
 }
 
 }  // namespace Combat

@@ -1,7 +1,5 @@
 #include "core/runtime/core_runtime_types.hpp"
 
-#include "combat/model/collider_spawner_config.hpp"
-#include "combat/model/stat_cloth_modifications.hpp"
 #include "core/model/combat_data.hpp"
 #include "core/runtime/audio/audio_player.hpp"
 #include "core/runtime/audio/audio_source_controller.hpp"
@@ -15,126 +13,32 @@
 #include "core/runtime/sound/sound_button.hpp"
 #include "core/runtime/visual/blood_object.hpp"
 #include "core/runtime/visual/line_drawer.hpp"
-#include "platform/object/game_object.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/input_field.hpp"
-#include "platform/ui/rect_transform.hpp"
-#include "platform/ui/text.hpp"
-#include "ui/adaptation/safe_area.hpp"
-#include "ui/adaptation/transition.hpp"
-#include "ui/animations/base_animation_sequence.hpp"
-#include "ui/animations/change_image_button_component.hpp"
-#include "ui/animations/change_value_animation.hpp"
-#include "ui/animations/color_animation.hpp"
-#include "ui/animations/custom_rect_size_animation.hpp"
-#include "ui/animations/fade_animation.hpp"
-#include "ui/animations/flare_ui_animation.hpp"
-#include "ui/animations/local_move_animation.hpp"
-#include "ui/animations/loop_fade_animation.hpp"
-#include "ui/animations/loop_local_move_ui_animation.hpp"
-#include "ui/animations/loop_press_image_button_animation.hpp"
-#include "ui/animations/loop_rotation_ui_animation.hpp"
-#include "ui/animations/loop_scale_button_animation.hpp"
-#include "ui/animations/play_animated_item.hpp"
-#include "ui/animations/pressed_button_animation.hpp"
-#include "ui/animations/rect_size_animation.hpp"
-#include "ui/animations/scale_animation.hpp"
-#include "ui/animations/timer_arrow_rotate_animation.hpp"
-#include "ui/animations/value_fly/fly_value_ui_controller.hpp"
-#include "ui/animations/value_fly/flying_reward_item.hpp"
-#include "ui/animations/value_fly/value_item.hpp"
-#include "ui/animations/whitening_ui_animation.hpp"
-#include "ui/buttons/custom_button.hpp"
-#include "ui/buttons/haptic_button.hpp"
-#include "ui/buttons/service_buttons.hpp"
-#include "ui/buttons/social_network_button.hpp"
-#include "ui/effects/effect_handler.hpp"
-#include "ui/effects/effect_handler_quality_optimiser.hpp"
-#include "ui/effects/effect_update_listener.hpp"
-#include "ui/effects/typewriter_text_effect.hpp"
-#include "ui/elements/image_with_compare_values_ui_element.hpp"
-#include "ui/elements/image_with_text_ui_elements.hpp"
-#include "ui/model/bubble_texts_keys.hpp"
-#include "ui/popups/items_info_popup.hpp"
-#include "ui/settings/haptic_settings_buttons.hpp"
-#include "ui/stats/stats_group.hpp"
-#include "ui/widgets/ads_custom_button.hpp"
-#include "ui/widgets/ads_image.hpp"
-#include "ui/widgets/announcer.hpp"
-#include "ui/widgets/base_progress_bar.hpp"
-#include "ui/widgets/change_scene_objects_component.hpp"
-#include "ui/widgets/change_time.hpp"
-#include "ui/widgets/count_text.hpp"
-#include "ui/widgets/custom_group_container.hpp"
-#include "ui/widgets/custom_vertical_layout.hpp"
-#include "ui/widgets/drag_events_tracker.hpp"
-#include "ui/widgets/dropdown_button.hpp"
-#include "ui/widgets/filter_view.hpp"
-#include "ui/widgets/local_drag_controller.hpp"
-#include "ui/widgets/localization_item_text.hpp"
-#include "ui/widgets/lockables.hpp"
-#include "ui/widgets/open_progress_bar_view.hpp"
-#include "ui/widgets/player_name_text.hpp"
-#include "ui/widgets/preferred_size_center_element.hpp"
-#include "ui/widgets/preferred_text_size_fitter.hpp"
-#include "ui/widgets/price_buttons.hpp"
-#include "ui/widgets/rect_filled_progress_bar.hpp"
-#include "ui/widgets/text_outline.hpp"
-#include "ui/widgets/text_with_underlay.hpp"
-#include "ui/widgets/ui_animated_element.hpp"
-#include "ui/widgets/ui_timer.hpp"
-#include "ui/widgets/ui_timer_viewer.hpp"
-#include "ui/widgets/value_slider.hpp"
-#include "ui/widgets/version_text.hpp"
-#include "ui/windows/all_windows_data.hpp"
-#include "ui/windows/debug_windows.hpp"
-#include "ui/windows/plain_window.hpp"
-#include "ui/windows/rate_us_window.hpp"
-#include "ui/windows/window_manager.hpp"
-
-namespace UI {
-namespace {
-
-void RegisterUiPart() {
-    using Engine::RegisterComponent;
-    RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
-    RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
-    RegisterComponent<Core::HintLoadingWindow>("Core.HintLoadingWindow");
-    RegisterComponent<Core::FadeLoadingWindow>("Core.FadeLoadingWindow");
-    RegisterComponent<Core::LoadingController>("Core.LoadingController");
-    RegisterComponent<Core::SplashScreen>("Core.SplashScreen");
-    RegisterComponent<Core::SplashScreenController>("Core.SplashScreenController");
-    RegisterComponent<Core::BloodObject>("Core.BloodObject");
-    RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
-    RegisterComponent<Core::Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
-    RegisterComponent<Core::Sounds::SoundButton>("Core.Sounds.SoundButton");
-    RegisterComponent<FyrnCommon::Fonts::FontManager>("FyrnCommon.Fonts.FontManager");
-#if HF_DEVELOPER_TOOLS
-    RegisterComponent<FyrnCommon::InGameConsole::ConsoleItem>("FyrnCommon.InGameConsole.ConsoleItem");
-#endif
-#if HF_DEVELOPER_TOOLS
-    RegisterComponent<FyrnCommon::InGameConsole::ConsoleScreen>("FyrnCommon.InGameConsole.ConsoleScreen");
-#endif
-}
-
-}  // namespace
-}  // namespace UI
-
-namespace Combat {
-namespace {
-
-void RegisterCombatPart1() { Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData"); }
-
-}  // namespace
-}  // namespace Combat
+#include "ui/animations/base_animation.hpp"
 
 namespace Core {
 
 void RegisterCoreRuntimeTypes() {
-    ::UI::RegisterUiPart();
-    ::Combat::RegisterCombatPart1();
+    Engine::RegisterComponent<FyrnCommon::Audio::AudioPlayer>("FyrnCommon.Audio.AudioPlayer");
+    Engine::RegisterComponent<FyrnCommon::Audio::AudioSourceController>("FyrnCommon.Audio.AudioSourceController");
+    Engine::RegisterComponent<Core::HintLoadingWindow>("Core.HintLoadingWindow");
+    Engine::RegisterComponent<Core::FadeLoadingWindow>("Core.FadeLoadingWindow");
+    Engine::RegisterComponent<Core::LoadingController>("Core.LoadingController");
+    Engine::RegisterComponent<Core::SplashScreen>("Core.SplashScreen");
+    Engine::RegisterComponent<Core::SplashScreenController>("Core.SplashScreenController");
+    Engine::RegisterComponent<Core::BloodObject>("Core.BloodObject");
+    Engine::RegisterComponent<Core::LineDrawer>("Core.LineDrawer");
+    Engine::RegisterComponent<Core::Sounds::GameSoundsController>("Core.Sounds.GameSoundsController");
+    Engine::RegisterComponent<Core::Sounds::SoundButton>("Core.Sounds.SoundButton");
+    Engine::RegisterComponent<FyrnCommon::Fonts::FontManager>("FyrnCommon.Fonts.FontManager");
+#if HF_DEVELOPER_TOOLS
+    Engine::RegisterComponent<FyrnCommon::InGameConsole::ConsoleItem>("FyrnCommon.InGameConsole.ConsoleItem");
+#endif
+#if HF_DEVELOPER_TOOLS
+    Engine::RegisterComponent<FyrnCommon::InGameConsole::ConsoleScreen>("FyrnCommon.InGameConsole.ConsoleScreen");
+#endif
+    Engine::RegisterSettingsAsset<Core::CombatData>("Core.CombatData");
 }
 
 }  // namespace Core

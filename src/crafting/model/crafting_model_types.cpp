@@ -3,8 +3,6 @@
 #include "crafting/model/i_available_type.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/rect_transform.hpp"
 
 namespace Crafting {
 

@@ -1,7 +1,6 @@
 #include "offers/model/offers_model_types.hpp"
 
 #include "offers/model/bundle_saved_data.hpp"
-#include "offers/model/vip_view_data.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 

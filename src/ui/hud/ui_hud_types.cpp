@@ -4,36 +4,25 @@
 #include "crafting/craft/open_craft_button.hpp"
 #include "inventory/open_backpack_button.hpp"
 #include "platform/resources/content_registration.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ui/experience_bar.hpp"
 #include "progression/ui/missions_announcers_panel.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/animations/pressed_button_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
-#include "ui/currency/currency_bar.hpp"
 #include "ui/hud/game_window.hpp"
 #include "ui/hud/mission_window.hpp"
 #include "ui/hud/universal_window.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 
-namespace Windows {
-namespace {
+namespace UI {
 
-void RegisterWindowsPart() {
+void RegisterUiHudTypes() {
     Engine::RegisterComponent<UI::UniversalWindow>("UI.UniversalWindow");
     Engine::RegisterComponent<UI::GameWindow>("UI.GameWindow");
     Engine::RegisterComponent<UI::MissionWindow>("UI.MissionWindow");
 }
-
-}  // namespace
-}  // namespace Windows
-
-namespace UI {
-
-void RegisterUiHudTypes() { ::Windows::RegisterWindowsPart(); }
 
 }  // namespace UI
