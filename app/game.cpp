@@ -43,7 +43,6 @@
 #include "level/level_types.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
-#include "level/model/player_difficulty_info.hpp"
 #include "level/model/player_name_handler.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "level_objects/level_objects_types.hpp"
@@ -74,7 +73,6 @@
 #include "units/main_character.hpp"
 #include "units/model/current_level_key.hpp"
 #include "units/model/units_model_types.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/sounds/units_sounds_types.hpp"
 #include "units/stats/units_stats_types.hpp"
 #include "units/units_types.hpp"
@@ -140,13 +138,6 @@ void RegisterAllTypes() {
 
 void ConnectServices() {
     // Units reach the subsystems above them through their own seams.
-    Units::UnitsRemoteConfig::SetSources([] { return Persistence::AbTestController::VignetteRemoteInfo(); },
-                                         [] {
-                                             auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
-                                             return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
-                                         });
-    Units::UnitsRemoteConfig::SetForceOnDeathSource(
-        [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
     Units::CurrentLevelKey::SetSource([]() -> std::string {
         if (!Level::BaseLevelManager::IsInstanceExist()) return {};
         const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
