@@ -32,7 +32,6 @@
 #include "core/game/core_game_types.hpp"
 #include "core/model/common_objects_data.hpp"
 #include "core/runtime/core_runtime_types.hpp"
-#include "core/sound/sound_ab_test_controller.hpp"
 #include "crafting/crafting_types.hpp"
 #include "crafting/model/crafting_model_types.hpp"
 #include "inventory/currency_on_kill/inventory_currency_on_kill_types.hpp"
@@ -168,9 +167,6 @@ void ConnectServices() {
     InstallPlayerCharacterServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
-    // The remote switch that may silence the game.
-    Core::Sounds::SoundAbTestController::SetRemoteSoundsEnabledSource(
-        [] { return Persistence::AbTestController::IsSoundsEnabled(); });
     // The developer console's command of the input scripts.
     RegisterConsoleCommands();
 }
