@@ -17,7 +17,6 @@
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/model/inventory_remote_config.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
@@ -25,7 +24,6 @@
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "missions/missions_manager.hpp"
-#include "offers/model/vip_remote_config.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -48,17 +46,6 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
 }
 
 void InstallItemServices() {
-    using Persistence::AbTestController;
-    Inventory::InventoryRemoteConfig::SetSources(
-        {[] { return AbTestController::StacksRemoteInfo(); },
-         [] { return AbTestController::NonRemovableBackpackItemsRemoteInfo(); },
-         [] { return AbTestController::PlayerBaseStorageInfo(); },
-         []() -> std::optional<Inventory::BackpackInfo> {
-             const auto vip = AbTestController::VipRemoteInfo();
-             return vip ? vip->vipStorage : std::nullopt;
-         },
-         [] { return AbTestController::BackpackInteractionsRemoteSettings(); },
-         [] { return AbTestController::MissionNumberForCanDeleteFromBackpack(); }});
     Inventory::BackpackWindowsManager::Install();
     Inventory::NonRemovableItemsController::SetReleasedItemsSource(
         [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });

@@ -5,7 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "inventory/model/inventory_remote_config.hpp"
+#include "inventory/model/non_removable_backpack_items_remote_info.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {
@@ -40,7 +41,7 @@ void NonRemovableItemsController::SetReleasedItemsSource(ReleasedItemsSource sou
 
 void NonRemovableItemsController::Initialize() {
     std::vector<NonRemovableBackpackItemInfo> infos =
-        InventoryRemoteConfig::NonRemovableBackpackItemsRemoteInfo()->itemInfos;
+        Persistence::AbTestController::NonRemovableBackpackItemsRemoteInfo()->itemInfos;
     const std::set<std::string> released = ReleasedItems() ? ReleasedItems()() : std::set<std::string>{};
     std::erase_if(infos, [&](const NonRemovableBackpackItemInfo& info) { return released.contains(info.itemKey); });
     Infos() = std::move(infos);
