@@ -3,9 +3,6 @@
 #include "combat/clothes_helper.hpp"
 #include "combat/clothes_items.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/model/clothes_remote_config_list.hpp"
-#include "combat/model/i_spells_feature.hpp"
-#include "combat/model/weapons_slots_remote_info.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "core/architecture/game_extensions.hpp"
@@ -13,7 +10,6 @@
 #include "inventory/model/weapon_data.hpp"
 #include "level/current_level_link_manager.hpp"
 #include "level/level.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/equipment_services.hpp"
@@ -37,10 +33,6 @@ Units::IWeapon* CreateWeapon(const ItemPtr& item, Engine::Transform* parent, Uni
 
 void InstallEquipmentServices() {
     Units::EquipmentServices services;
-    services.createWeaponItem = [](const std::string& key, const std::string& savedData) -> ItemPtr {
-        return Inventory::ItemsFactory::CreateBackPackItem(key, 1, Inventory::BackpackItemType::Weapon, savedData,
-                                                           false);
-    };
     services.createWeapon = CreateWeapon;
     services.unEquipItem = [](const ItemPtr& item) { return Combat::EquipmentDresser::UnEquipItem(item); };
     services.equipItem = [](const ItemPtr& item) {
@@ -60,26 +52,7 @@ void InstallEquipmentServices() {
     services.createClothesItem = [](const std::string& key, Combat::EquipmentType) -> ItemPtr {
         return Inventory::ItemsFactory::CreateBackPackItem(key, 1, Inventory::BackpackItemType::Clothes, "", false);
     };
-    services.clothModification = [](const std::string& key) -> std::shared_ptr<Combat::IClothModification> {
-        if (auto remote = Persistence::AbTestController::ClothesRemoteConfigs())
-            for (const Combat::ClothesRemoteConfig& config : remote->clothesRemoteConfigs)
-                if (config.clothKey == key && config.clothModification != nullptr) return config.clothModification;
-        return Combat::ClothesHelper::GetModification(key);
-    };
-    services.clothesCoefficients = []() -> std::optional<Units::ClothesCoefficients> {
-        auto remote = Persistence::AbTestController::ClothesRemoteConfigs();
-        if (!remote) return std::nullopt;
-        return Units::ClothesCoefficients{remote->clothesDamageCoefficient, remote->gasDamageCoefficient};
-    };
-    services.isNewSpellsEnabled = [] {
-        Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-        const auto* spells = container == nullptr ? nullptr : container->TryResolve<Combat::ISpellsFeature>();
-        return spells != nullptr && spells->IsSpellsFeatureEnabled();
-    };
-    services.weaponsSlotsRemoteInfo = [] {
-        auto remote = Persistence::AbTestController::WeaponsSlotsRemoteInfo();
-        return remote ? *remote : Combat::WeaponsSlotsRemoteInfo{};
-    };
+    services.clothModification = [](const std::string& key) { return Combat::ClothesHelper::GetModification(key); };
     services.currentLevelKey = []() -> std::string {
         Engine::DI::DiContainer* container = Core::GameExtensions::Container();
         const auto* links = container == nullptr ? nullptr : container->TryResolve<Level::CurrentLevelLinkManager>();

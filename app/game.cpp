@@ -32,7 +32,6 @@
 #include "core/game/core_game_types.hpp"
 #include "core/model/common_objects_data.hpp"
 #include "core/runtime/core_runtime_types.hpp"
-#include "core/sound/sound_ab_test_controller.hpp"
 #include "crafting/crafting_types.hpp"
 #include "crafting/model/crafting_model_types.hpp"
 #include "inventory/currency_on_kill/inventory_currency_on_kill_types.hpp"
@@ -43,7 +42,6 @@
 #include "level/level_types.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
-#include "level/model/player_difficulty_info.hpp"
 #include "level/model/player_name_handler.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "level_objects/level_objects_types.hpp"
@@ -76,7 +74,6 @@
 #include "units/main_character.hpp"
 #include "units/model/current_level_key.hpp"
 #include "units/model/units_model_types.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/sounds/units_sounds_types.hpp"
 #include "units/stats/units_stats_types.hpp"
 #include "units/unit_body_types.hpp"
@@ -150,13 +147,6 @@ void RegisterAllTypes() {
 
 void ConnectServices() {
     // Units reach the subsystems above them through their own seams.
-    Units::UnitsRemoteConfig::SetSources([] { return Persistence::AbTestController::VignetteRemoteInfo(); },
-                                         [] {
-                                             auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
-                                             return difficulty && difficulty->shouldAttackPlayerAfterZombieHit;
-                                         });
-    Units::UnitsRemoteConfig::SetForceOnDeathSource(
-        [] { return Persistence::AbTestController::ShouldUseNewForceOnDeathLogic(); });
     Units::CurrentLevelKey::SetSource([]() -> std::string {
         if (!Level::BaseLevelManager::IsInstanceExist()) return {};
         const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
@@ -187,9 +177,6 @@ void ConnectServices() {
     InstallPlayerCharacterServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
-    // The remote switch that may silence the game.
-    Core::Sounds::SoundAbTestController::SetRemoteSoundsEnabledSource(
-        [] { return Persistence::AbTestController::IsSoundsEnabled(); });
     // The developer console's command of the input scripts.
     RegisterConsoleCommands();
 }

@@ -9,7 +9,6 @@
 #include "combat/weapon_remote_config_controller.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "crafting/collectable_popup_content.hpp"
-#include "crafting/model/craft_settings.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/items/armor_items.hpp"
 #include "inventory/items/backpack_container_items.hpp"
@@ -17,7 +16,6 @@
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/model/inventory_remote_config.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
@@ -25,10 +23,7 @@
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "missions/missions_manager.hpp"
-#include "offers/model/vip_remote_config.hpp"
-#include "persistence/model/storage_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/saving/save_manager.hpp"
 #include "skills/model/weapon_extra_damage_type_condition.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/spell_books/spell_book_popup_content.hpp"
@@ -48,24 +43,10 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
 }
 
 void InstallItemServices() {
-    using Persistence::AbTestController;
-    Inventory::InventoryRemoteConfig::SetSources(
-        {[] { return AbTestController::StacksRemoteInfo(); },
-         [] { return AbTestController::NonRemovableBackpackItemsRemoteInfo(); },
-         [] { return AbTestController::PlayerBaseStorageInfo(); },
-         []() -> std::optional<Inventory::BackpackInfo> {
-             const auto vip = AbTestController::VipRemoteInfo();
-             return vip ? vip->vipStorage : std::nullopt;
-         },
-         [] { return AbTestController::BackpackInteractionsRemoteSettings(); },
-         [] { return AbTestController::MissionNumberForCanDeleteFromBackpack(); }});
     Inventory::BackpackWindowsManager::Install();
-    Inventory::NonRemovableItemsController::SetReleasedItemsSource(
-        [] { return Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems(); });
     Inventory::PlayerStorageServices::SetSources(
         {[] { return Core::SceneLoader::IsCurrentBaseScene(); },
          [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
-         [](const Crafting::ICraftedItem& item) { return Crafting::CraftSettings::GetIngredients(item); },
          [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     Combat::InstallWeaponPopupContent();

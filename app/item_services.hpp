@@ -6,14 +6,12 @@
 // armour, clothes, currency, gacha chest, spell book.
 //
 // InstallItemServices connects the inventory's seams to the services above
-// it: the remote records the items read (through AbTestController and its
-// caches, when they are asked for), the healing service of the first-aid
-// kits, the spells' extra-damage condition of the weapon data factory, and
-// what the player storage asks of the scene loader (whether the player base
-// is the current scene), the missions, the crafting recipes and the
-// equipment (PlayerStorageServices), and the item info popups' content of
-// each item kind that adds to the name and description (weapons, clothes,
-// first-aid kits, collectables, spell books).
+// it: the healing service of the first-aid kits, the spells' extra-damage
+// condition of the weapon data factory, what the player storage asks of the
+// scene loader (whether the player base is the current scene), the missions
+// and the equipment (PlayerStorageServices), and the item info popups'
+// content of each item kind that adds to the name and description (weapons,
+// clothes, first-aid kits, collectables, spell books).
 //
 // InitializeItems is the items' part of the start-up sequence, once the
 // remote configuration is there: the weapon data factory is reset, the nine

@@ -4,8 +4,6 @@
 #include "inventory/model/backpack_settings.hpp"
 #include "inventory/storage/lost_backpack_services.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
-#include "persistence/model/level_savings.hpp"
-#include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "progression/markers_manager.hpp"
@@ -38,8 +36,6 @@ void InstallLostBackpackServices() {
     using Combat::EquipmentDresser;
     using Progression::MarkersManager;
     Inventory::LostBackpackServices::SetSources({
-        [] { return Persistence::SaveManager::LevelSavings().PlayerDeathInfo(); },
-        [](const Core::PlayerDeathInfo& info) { Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(info); },
         [] { return EquipmentDresser::GetSaveData(); },
         [] {
             std::vector<std::string> keys;

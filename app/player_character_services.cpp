@@ -5,7 +5,6 @@
 #include "combat/equipment_dresser.hpp"
 #include "combat/mass_damage_controller.hpp"
 #include "level/player_remote_config_applier.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
 #include "progression/player_upgrades_handler.hpp"
 #include "units/base_character.hpp"
 #include "units/player_character_services.hpp"
@@ -27,9 +26,6 @@ void InstallPlayerCharacterServices() {
     };
     services.applyRemoteConfig = [](Units::BaseCharacter* player) { Level::PlayerRemoteConfigApplier applier(player); };
     Units::PlayerCharacterServices::Install(std::move(services));
-    Level::PlayerRemoteConfigApplier::SetSource([]() -> std::shared_ptr<const Level::PlayerDifficultyInfo> {
-        return Persistence::AbTestController::PlayerDifficultyInfo();
-    });
 }
 
 }  // namespace Game

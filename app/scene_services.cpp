@@ -6,20 +6,16 @@
 
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/model/level_to_load_save_data.hpp"
 #include "missions/missions_manager.hpp"
 #include "missions/model/mission_chapter_list.hpp"
 #include "persistence/model/level_savings.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/serialization/reflection.hpp"
-#include "progression/model/cartoon_remote_config.hpp"
 #include "ui/hud/game_window.hpp"
 #include "ui/hud/mission_window.hpp"
 #include "ui/hud/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "units/main_character_saving.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/model/level_locations_data.hpp"
 #include "world_map/model/loading_hints_data.hpp"
@@ -49,30 +45,6 @@ void FillHintWindowContent(Core::LocationInfo& location, Core::HintInfo& hint) {
     hint.title = entry->hint->Title();
     hint.description = entry->hint->Description();
 }
-
-// The location service's saved state: the level savings.
-class LevelLocationSavings final : public WorldMap::ILocationSavings {
-public:
-    WorldMap::LocationType CurrentLocation() const override { return Savings().CurrentLocation(); }
-    void SetCurrentLocation(WorldMap::LocationType value) override { Savings().SetCurrentLocation(value); }
-    WorldMap::LocationSaveInfo GetLocationSaveInfo(WorldMap::LocationType type) const override {
-        return Savings().GetLocationSaveInfo(type);
-    }
-    void SetLocationSaveInfo(WorldMap::LocationType type, const WorldMap::LocationSaveInfo& value) override {
-        Savings().SetLocationSaveInfo(type, value);
-    }
-    std::optional<WorldMap::RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(
-        WorldMap::LocationType type) const override {
-        return Savings().GetRefreshingLocationSavedInfo(type);
-    }
-    void SetRefreshingLocationSavedInfo(WorldMap::LocationType type,
-                                        const std::optional<WorldMap::RefreshingLocationSavedInfo>& value) override {
-        Savings().SetRefreshingLocationSavedInfo(type, value);
-    }
-
-private:
-    static Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
-};
 
 void RecordVisitedLocation(const std::string& levelKey) {
     const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey);
@@ -125,11 +97,6 @@ void RegisterLoadSceneCommand() {
 
 void ConnectSceneServices() {
     Core::SceneLoader::Sources sources;
-    sources.isOnBase = [] { return Level::LevelToLoadSaveData::IsOnBase(); };
-    sources.isCartoonToShow = [] {
-        const auto cartoon = Persistence::AbTestController::CartoonRemoteConfig();
-        return cartoon && cartoon->isCartoonEnabled && !Level::LevelToLoadSaveData::IsCartoonEnded();
-    };
     sources.currentLevelKey = []() -> std::string {
         if (!Level::BaseLevelManager::IsInstanceExist()) return {};
         const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
@@ -138,13 +105,6 @@ void ConnectSceneServices() {
     sources.hintWindowContent = &FillHintWindowContent;
     Core::SceneLoader::SetSources(std::move(sources));
     Level::BaseLevelManager::SetVisitedLocationRecorder(&RecordVisitedLocation);
-    static LevelLocationSavings locationSavings;
-    WorldMap::LevelLocationsDataHandler::SetSavings(&locationSavings);
-    Units::MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
-        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
-    });
-    Units::MainCharacterSaving::SetReader(
-        [] { return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData(); });
     Level::BaseLevelManager::SetLevelWindowsOpener(&OpenLevelWindows);
 #ifdef HF_DEVELOPER_TOOLS
     RegisterLoadSceneCommand();

@@ -24,6 +24,8 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/sdk/nuvokit.hpp"
+#include "platform/sdk/nuvokit_game_config.hpp"
 #include "platform/serialization/type_registry.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/random.hpp"
@@ -45,7 +47,6 @@
 #include "units/main_character.hpp"
 #include "units/model/animator_state_names.hpp"
 #include "units/model/enemy_skins.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/object_ragdoll.hpp"
 #include "units/total_animation_layer.hpp"
 #include "units/unit_model.hpp"
@@ -288,6 +289,13 @@ void WalkSeconds(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int
 
 }  // namespace
 
+void SetNewDeathForces(bool on) {
+    const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig();
+    NuvoKit::NuvoKitGameConfig config = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
+    config.should_use_new_force_on_death_logic = on ? 1 : 0;
+    NuvoKit::NuvoKitSdk::SetGameConfig(config);
+}
+
 int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     int transcriptFrame = 0;  // the frame counter of every line, shared with the parts below
     Transcript transcript(out, transcriptFrame);
@@ -296,7 +304,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // animation sees a move (or a stop) each frame.
     Engine::Time::SetFixedDeltaTime(ScenarioLines::kFrame);
     std::fprintf(out, "units scenario, seed %u, %s death forces\n", seed, newDeathForces ? "new" : "plain");
-    Units::UnitsRemoteConfig::SetForceOnDeathSource([newDeathForces] { return newDeathForces; });
+    SetNewDeathForces(newDeathForces);
     DelayedCalls().Initialize();
     struct DisposeDelayedCalls {
         ~DisposeDelayedCalls() { DelayedCalls().Dispose(); }

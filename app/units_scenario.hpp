@@ -30,4 +30,8 @@ namespace Game {
 // `out`; returns the exit code.
 int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces = false);
 
+// Sets the remote flag "should_use_new_force_on_death_logic" in the SDK's
+// record (one at its defaults while it holds none), as a fetch would.
+void SetNewDeathForces(bool on);
+
 }  // namespace Game

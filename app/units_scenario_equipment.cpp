@@ -20,6 +20,7 @@
 #include "level/super_hit_controller.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/di/container.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -154,7 +155,8 @@ void FollowHolster(Lines& lines, Holder& holder, std::vector<Engine::Subscriptio
 
 void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
                  Level::SuperHitController* controller) {
-    const Combat::WeaponsSlotsRemoteInfo remote = Units::EquipmentServices::WeaponsSlotsRemoteInfo();
+    const auto remoteSlots = Persistence::AbTestController::WeaponsSlotsRemoteInfo();
+    const Combat::WeaponsSlotsRemoteInfo remote = remoteSlots ? *remoteSlots : Combat::WeaponsSlotsRemoteInfo{};
     lines.Line("remote weapon slots: %d regular, %d crafted", remote.regularWeaponsCount, remote.craftWeaponsCount);
     // The published default ("weapons_slots_remote_info" in content/remote).
     Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{1, 2});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
+#include "app/units_scenario.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
@@ -19,7 +20,6 @@
 #include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/slicable_manager.hpp"
 #include "units/sliceable_unit_component.hpp"
 
@@ -154,18 +154,16 @@ std::string BrokenParts(Units::Enemy& unit) {
 
 void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker, bool newDeathForces) {
     Lines lines(out, frame);
-    // The remote source answers as before when the part ends.
-    struct RestoreSource {
+    // The remote flag is as before when the part ends.
+    struct RestoreFlag {
         bool value;
-        ~RestoreSource() {
-            Units::UnitsRemoteConfig::SetForceOnDeathSource([v = value] { return v; });
-        }
+        ~RestoreFlag() { SetNewDeathForces(value); }
     } restore{newDeathForces};
     Engine::GameObject* cleaverObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/cleaver"));
     auto* cleaver = cleaverObject != nullptr ? cleaverObject->GetComponent<Combat::Weapon>() : nullptr;
     // The slice is a death of the new death forces, read when a unit is
     // initialised and at its first death.
-    Units::UnitsRemoteConfig::SetForceOnDeathSource([] { return true; });
+    SetNewDeathForces(true);
     Units::Enemy* first = Spawn("butcher_a", {10.0f, 0.0f, 10.0f});
     Units::Enemy* second = Spawn("butcher_b", {14.0f, 0.0f, 10.0f});
     if (cleaver == nullptr || first == nullptr || second == nullptr) {
@@ -217,7 +215,7 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
 
     // The third loses parts as its health falls (with the plain death:
     // with the new one, parts break only at death).
-    Units::UnitsRemoteConfig::SetForceOnDeathSource([] { return false; });
+    SetNewDeathForces(false);
     Units::Enemy* third = Spawn("butcher_c", {18.0f, 0.0f, 10.0f});
     if (third == nullptr) return;
     for (int hit = 0; hit < 10 && third->IsAlive; ++hit) {

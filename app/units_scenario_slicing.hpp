@@ -8,7 +8,7 @@
 // a third loses parts to its health thresholds, hit by `attacker`. It runs
 // the death with the new death forces (the slice needs them) for its
 // first two zombies and the plain ones for the third, and leaves the
-// remote source answering `newDeathForces`. Lines go to `out` with the
+// remote flag at `newDeathForces`. Lines go to `out` with the
 // frame counter, which it advances.
 #include <cstdio>
 

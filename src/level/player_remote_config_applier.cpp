@@ -1,6 +1,7 @@
 #include "level/player_remote_config_applier.hpp"
 
-#include "platform/util/static_reset.hpp"
+#include "level/model/player_difficulty_info.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "units/base_character.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/model/i_weapon.hpp"
@@ -8,21 +9,9 @@
 #include "units/weapon_holster_component.hpp"
 
 namespace Level {
-namespace {
-
-PlayerRemoteConfigApplier::Source& InstalledSource() {
-    static PlayerRemoteConfigApplier::Source source;
-    static const bool registered = Engine::StaticReset::Register([] { source = nullptr; });
-    (void)registered;
-    return source;
-}
-
-}  // namespace
-
-void PlayerRemoteConfigApplier::SetSource(Source source) { InstalledSource() = std::move(source); }
 
 PlayerRemoteConfigApplier::PlayerRemoteConfigApplier(Units::BaseCharacter* player) {
-    std::shared_ptr<const PlayerDifficultyInfo> remote = InstalledSource() ? InstalledSource()() : nullptr;
+    const std::shared_ptr<const PlayerDifficultyInfo> remote = Persistence::AbTestController::PlayerDifficultyInfo();
     const PlayerDifficultyInfo info = remote ? *remote : PlayerDifficultyInfo{};
     shouldCheckAimAttackAngle = info.shouldCheckAimAttackAngle;
     if (player == nullptr) return;

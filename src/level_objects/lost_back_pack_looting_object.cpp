@@ -3,6 +3,8 @@
 #include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 
 namespace LevelObjects {
 
@@ -31,15 +33,15 @@ bool LostBackPackLootingObject::TryEquipItem(const ItemPtr& item) {
 
 void LostBackPackLootingObject::OnItemsChanged() {
     if (IsEmpty()) {
-        Inventory::LostBackpackServices::WriteDeathInfo(Core::PlayerDeathInfo{});
+        Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(Core::PlayerDeathInfo{});
         Inventory::LostBackpackServices::HideMarkers();
         worn_.clear();
     } else {
-        Core::PlayerDeathInfo record = Inventory::LostBackpackServices::ReadDeathInfo();
+        Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
         record.backpackItems.clear();
         for (const ItemPtr& item : GetItems())
             if (item) record.backpackItems.push_back(item);
-        Inventory::LostBackpackServices::WriteDeathInfo(record);
+        Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(record);
     }
     Inventory::PlayerStorageController::Save();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
@@ -13,7 +14,6 @@
 #include "units/death_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/model/death_services.hpp"
-#include "units/model/units_remote_config.hpp"
 
 namespace Units {
 
@@ -62,7 +62,7 @@ void BreakBodyPartsUnitComponent::Initialize(BaseObject* model) {
     healthUnitComponent = model->GetUnitComponent<HealthUnitComponent>();
     damageable_ = model->GetUnitComponent<DamageableUnitComponent>();
     death_ = model->GetUnitComponent<DeathUnitComponent>();
-    if (!UnitsRemoteConfig::ShouldUseNewForceOnDeathLogic())
+    if (!Persistence::AbTestController::ShouldUseNewForceOnDeathLogic())
         if (DamageableUnitComponent* damageable = damageable_.Get())
             damageable->OnHit.Add(this, &BreakBodyPartsUnitComponent::OnHit);
     if (DeathUnitComponent* death = death_.Get()) {

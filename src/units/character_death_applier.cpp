@@ -4,12 +4,12 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/util/random.hpp"
 #include "units/base_object.hpp"
 #include "units/break_body_parts_unit_component.hpp"
 #include "units/forcable_character_behaviour.hpp"
 #include "units/model/force_on_death_presets_config.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/object_ragdoll.hpp"
 #include "units/sliceable_unit_component.hpp"
 
@@ -21,7 +21,8 @@ CharacterDeathApplier::CharacterDeathApplier(BaseObject& unit) : unit_(&unit) {
         ragdoll_ = model->ragdoll;
     }
     breakBodyPartsUnitComponent_ = unit.GetUnitComponent<BreakBodyPartsUnitComponent>();
-    isNewDeathValid_ = UnitsRemoteConfig::ShouldUseNewForceOnDeathLogic() && forcableCharacterBehaviour_ && ragdoll_;
+    isNewDeathValid_ =
+        Persistence::AbTestController::ShouldUseNewForceOnDeathLogic() && forcableCharacterBehaviour_ && ragdoll_;
 }
 
 CharacterDeathApplier::~CharacterDeathApplier() { CancelPendingBreak(); }

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/model/i_spells_feature.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "inventory/model/i_equippable_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "persistence/model/clothes_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/di/container.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/base_object.hpp"
@@ -26,6 +31,13 @@ bool HasVisualInfo(const Inventory::IBackpackItem* item) {
     return equippable != nullptr && equippable->HasVisualEquipInfo();
 }
 
+// The spells feature's switch, from the game's container (off without one).
+bool IsNewSpellsEnabled() {
+    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    const auto* spells = container == nullptr ? nullptr : container->TryResolve<Combat::ISpellsFeature>();
+    return spells != nullptr && spells->IsSpellsFeatureEnabled();
+}
+
 bool HidesGlasses(const std::string& key) {
     auto info = EquipmentServices::GetClothInfo(key);
     return info.has_value() && info->shouldDisableGlassesOnEquip;
@@ -37,7 +49,7 @@ ClothesUnitComponent::~ClothesUnitComponent() = default;
 
 void ClothesUnitComponent::Initialize(BaseObject* model) {
     BaseEquipmentUnitComponent<Inventory::IBackpackItem>::Initialize(model);
-    isNewSpellsEnabled = EquipmentServices::IsNewSpellsEnabled();
+    isNewSpellsEnabled = IsNewSpellsEnabled();
     if (isNewSpellsEnabled && !defaultGlasses.empty() && !glassesObject) {
         if (ItemPtr glasses = EquipmentServices::CreateClothesItem(defaultGlasses, Combat::EquipmentType::Accessory)) {
             Combat::Cloth* cloth = nullptr;
@@ -92,16 +104,16 @@ void ClothesUnitComponent::EquipStartPack() {
 }
 
 void ClothesUnitComponent::SetCoefficients() {
-    auto remote = EquipmentServices::GetClothesCoefficients();
-    float clothes = remote.has_value() ? remote->clothesDamageCoefficient : 0.0f;
+    const auto remote = Persistence::AbTestController::ClothesRemoteConfigs();
+    float clothes = remote != nullptr ? remote->clothesDamageCoefficient : 0.0f;
     if (!(clothes > 0)) {
         Engine::Log::Error(std::string("Clothes damage coefficient ") +
-                           (remote.has_value() ? std::to_string(clothes) : std::string("missing")) + ": using " +
+                           (remote != nullptr ? std::to_string(clothes) : std::string("missing")) + ": using " +
                            std::to_string(fallbackClothesDamageCoefficient));
         clothes = fallbackClothesDamageCoefficient;
     }
     armorCoefficients[ArmorType::Default] = clothes;
-    armorCoefficients[ArmorType::Gas] = remote.has_value() ? remote->gasDamageCoefficient : 10.0f;
+    armorCoefficients[ArmorType::Gas] = remote != nullptr ? remote->gasDamageCoefficient : 10.0f;
 }
 
 float ClothesUnitComponent::Coefficient(ArmorType armorType) const {

@@ -4,13 +4,14 @@
 
 #include "core/logging/custom_debug.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/model/player_difficulty_info.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/tween/shortcuts.hpp"
 #include "units/base_object.hpp"
 #include "units/base_unit.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/model/i_damage_blocker.hpp"
-#include "units/model/units_remote_config.hpp"
 
 namespace Units {
 
@@ -21,7 +22,8 @@ DamageableUnitComponent::~DamageableUnitComponent() { Unsubscribe(); }
 void DamageableUnitComponent::Initialize(BaseObject* model) {
     UnitComponent<BaseObject>::Initialize(model);
     if (model == nullptr) return;
-    if (!UnitsRemoteConfig::ShouldAttackPlayerAfterZombieHit())
+    const auto difficulty = Persistence::AbTestController::PlayerDifficultyInfo();
+    if (!difficulty || !difficulty->shouldAttackPlayerAfterZombieHit)
         attackUnitTypesIfDamaged = WithoutFlags(attackUnitTypesIfDamaged, UnitType::Player);
     canUpdateChange =
         Core::UpdateManager::OnCanUpdateChange().Subscribe([this](bool canUpdate) { OnCanUpdateChange(canUpdate); });

@@ -1,8 +1,10 @@
 #include "units/equipment_services.hpp"
 
+#include "combat/model/clothes_remote_config_list.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -49,16 +51,10 @@ EquipmentServices::ItemPtr EquipmentServices::CreateClothesItem(const std::strin
     return Current().createClothesItem ? Current().createClothesItem(key, type) : nullptr;
 }
 std::shared_ptr<Combat::IClothModification> EquipmentServices::ClothModification(const std::string& key) {
+    if (const auto remote = Persistence::AbTestController::ClothesRemoteConfigs())
+        for (const Combat::ClothesRemoteConfig& config : remote->clothesRemoteConfigs)
+            if (config.clothKey == key && config.clothModification != nullptr) return config.clothModification;
     return Current().clothModification ? Current().clothModification(key) : nullptr;
-}
-std::optional<ClothesCoefficients> EquipmentServices::GetClothesCoefficients() {
-    return Current().clothesCoefficients ? Current().clothesCoefficients() : std::nullopt;
-}
-bool EquipmentServices::IsNewSpellsEnabled() {
-    return Current().isNewSpellsEnabled ? Current().isNewSpellsEnabled() : false;
-}
-Combat::WeaponsSlotsRemoteInfo EquipmentServices::WeaponsSlotsRemoteInfo() {
-    return Current().weaponsSlotsRemoteInfo ? Current().weaponsSlotsRemoteInfo() : Combat::WeaponsSlotsRemoteInfo{};
 }
 std::string EquipmentServices::CurrentLevelKey() {
     return Current().currentLevelKey ? Current().currentLevelKey() : std::string();

@@ -2,13 +2,16 @@
 // EquipmentServices: what the weapons, holsters and clothes on a unit's body
 // ask of the subsystems above the units: making a weapon item from its key
 // and a weapon from its item (the weapon store and its templates), the
-// player's equipment slots, the clothes configuration and the remote
-// records. Start-up installs them (Game::ConnectServices); tests install
-// their own. Without a source:
-//   - a weapon item comes from the item factory (weapon stores only);
+// player's equipment slots, the clothes configuration and a cloth's own
+// modification. Start-up installs them (Game::ConnectServices); tests
+// install their own. Without a source:
+//   - a weapon item comes from the item factory (weapon stores only), as it
+//     does in the game;
 //   - no weapon is made (one error line);
 //   - the equipment slots hold nothing and refuse every change;
-//   - no cloth configuration, no spells, the remote records' defaults.
+//   - no cloth configuration, no clothes item, no cloth's own modification.
+// The remote records (the clothes configuration, the weapon slots) are read
+// through AbTestController where they are used.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +19,6 @@
 #include <vector>
 
 #include "combat/model/vocabulary/equipment_type.hpp"
-#include "combat/model/weapons_slots_remote_info.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 
 namespace Engine {
@@ -32,12 +34,6 @@ class IClothModification;
 namespace Units {
 
 class IWeapon;
-
-// The two coefficients c of the clothes' block share a / (a + c).
-struct ClothesCoefficients {
-    float clothesDamageCoefficient = 0;
-    float gasDamageCoefficient = 10;
-};
 
 // What the clothes component reads of a cloth configuration.
 struct ClothInfo {
@@ -64,18 +60,12 @@ struct EquipmentServices {
     std::function<std::vector<ItemPtr>(Combat::EquipmentType type)> equippedItems;
 
     // The clothes: a key's configuration (none when the clothes store lacks
-    // it), a clothes item of a key, the modification a cloth applies (the
-    // remote configuration first, else the cloth's own; none without), the
-    // remote coefficients (none without a remote clothes configuration) and
-    // the spells feature's switch.
+    // it), a clothes item of a key and the modification a cloth brings of
+    // its own (none without).
     std::function<std::optional<ClothInfo>(const std::string& key)> clothInfo;
     std::function<ItemPtr(const std::string& key, Combat::EquipmentType type)> createClothesItem;
     std::function<std::shared_ptr<Combat::IClothModification>(const std::string& key)> clothModification;
-    std::function<std::optional<ClothesCoefficients>()> clothesCoefficients;
-    std::function<bool()> isNewSpellsEnabled;
 
-    // The player's weapon slots ("weapons_slots_remote_info").
-    std::function<Combat::WeaponsSlotsRemoteInfo()> weaponsSlotsRemoteInfo;
     // The key of the level now running ("" without one).
     std::function<std::string()> currentLevelKey;
 
@@ -90,10 +80,9 @@ struct EquipmentServices {
     static std::vector<ItemPtr> EquippedItems(Combat::EquipmentType type);
     static std::optional<ClothInfo> GetClothInfo(const std::string& key);
     static ItemPtr CreateClothesItem(const std::string& key, Combat::EquipmentType type);
+    // The modification the remote clothes configuration gives the key
+    // ("clothes_remote_configs"), else the cloth's own.
     static std::shared_ptr<Combat::IClothModification> ClothModification(const std::string& key);
-    static std::optional<ClothesCoefficients> GetClothesCoefficients();
-    static bool IsNewSpellsEnabled();
-    static Combat::WeaponsSlotsRemoteInfo WeaponsSlotsRemoteInfo();
     static std::string CurrentLevelKey();
 };
 

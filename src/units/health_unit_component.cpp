@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/util/mathf.hpp"
 #include "units/base_object.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/model/health_overriding_data.hpp"
-#include "units/model/units_remote_config.hpp"
 
 namespace Units {
 
@@ -16,7 +16,7 @@ HealthUnitComponent::~HealthUnitComponent() { DisposeBarController(); }
 
 void HealthUnitComponent::Initialize(BaseObject* model) {
     UnitComponent<BaseObject>::Initialize(model);
-    if (shouldShowLowHealthVignette) vignetteRemoteInfo = UnitsRemoteConfig::GetVignetteRemoteInfo();
+    if (shouldShowLowHealthVignette) vignetteRemoteInfo = Persistence::AbTestController::VignetteRemoteInfo();
     if (damageable) damageable->OnHit.Remove(this, &HealthUnitComponent::OnHit);
     damageable = model != nullptr ? model->GetUnitComponent<DamageableUnitComponent>() : nullptr;
     RecomputeMaxHealth();

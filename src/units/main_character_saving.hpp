@@ -1,10 +1,8 @@
 #pragma once
 // MainCharacterSaving: the main character's saved health, kept in memory
-// for the whole run. The record ("player_save_data") is read once, when the
-// instance is first asked for, through the reader start-up installs (the
-// level savings, above the units; none: the defaults, health -1 "not set"
-// and nothing healed). Save writes it through the installed writer, which
-// flushes at once (none: nothing is written).
+// for the whole run. The record ("player_save_data" of the level savings) is
+// read once, when the instance is first asked for (a missing record: the
+// defaults, health -1 "not set" and nothing healed). Save writes it back.
 //
 // The saved health changes with the playable character's health
 // (MainCharacterSavingChanger) and grows with the heals given while no
@@ -15,8 +13,6 @@
 //   the character its full health, whatever was healed since: the start
 //   health was the saved health plus the heal, so a kit used on the map
 //   after a death gave a nearly empty start instead of a full one.
-#include <functional>
-
 #include "level/model/player_object_saved_data.hpp"
 
 namespace Units {
@@ -25,13 +21,8 @@ class MainCharacter;
 
 class MainCharacterSaving {
 public:
-    using Writer = std::function<void(const Level::PlayerObjectSavedData&)>;
-    using Reader = std::function<Level::PlayerObjectSavedData()>;
-
     // The one instance, made (and its record read) on first use.
     static MainCharacterSaving& Instance();
-    static void SetWriter(Writer writer);
-    static void SetReader(Reader reader);
 
     // The saved health plus the healing added since.
     float PlayerHealthCount() const { return playerSavedData.healthCount + playerSavedData.healedHealthCount; }

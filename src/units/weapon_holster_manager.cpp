@@ -1,14 +1,24 @@
 #include "units/weapon_holster_manager.hpp"
 
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "units/base_object.hpp"
 #include "units/current_level_character.hpp"
-#include "units/equipment_services.hpp"
 #include "units/weapon_holster_component.hpp"
 
 namespace Units {
 
-WeaponHolsterManager::WeaponHolsterManager() : WeaponHolsterManager(EquipmentServices::WeaponsSlotsRemoteInfo()) {}
+namespace {
+
+// "weapons_slots_remote_info" (the record's defaults without one).
+Combat::WeaponsSlotsRemoteInfo RemoteSlots() {
+    const auto remote = Persistence::AbTestController::WeaponsSlotsRemoteInfo();
+    return remote != nullptr ? *remote : Combat::WeaponsSlotsRemoteInfo{};
+}
+
+}  // namespace
+
+WeaponHolsterManager::WeaponHolsterManager() : WeaponHolsterManager(RemoteSlots()) {}
 
 WeaponHolsterManager::WeaponHolsterManager(const Combat::WeaponsSlotsRemoteInfo& remoteInfo)
     : weaponsSlotsRemoteInfo(remoteInfo) {

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "core/custom_types/fyrn_date_time.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -45,31 +47,8 @@ std::optional<RefreshingLocation> RefreshingOf(LocationType locationType) {
     return std::nullopt;
 }
 
-// Without installed savings: the defaults, and nothing is stored.
-class NoLocationSavings final : public ILocationSavings {
-public:
-    LocationType CurrentLocation() const override { return LocationType::None; }
-    void SetCurrentLocation(LocationType) override {}
-    LocationSaveInfo GetLocationSaveInfo(LocationType) const override { return {}; }
-    void SetLocationSaveInfo(LocationType, const LocationSaveInfo&) override {}
-    std::optional<RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(LocationType) const override {
-        return std::nullopt;
-    }
-    void SetRefreshingLocationSavedInfo(LocationType, const std::optional<RefreshingLocationSavedInfo>&) override {}
-};
-
-ILocationSavings*& InstalledSavings() {
-    static ILocationSavings* savings = nullptr;
-    static const bool registered = Engine::StaticReset::Register([] { savings = nullptr; });
-    (void)registered;
-    return savings;
-}
-
-ILocationSavings& Savings() {
-    static NoLocationSavings none;
-    ILocationSavings* installed = InstalledSavings();
-    return installed != nullptr ? *installed : none;
-}
+// The saved location state: the level savings.
+Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
 
 }  // namespace
 
@@ -85,8 +64,6 @@ void LevelLocationsDataHandler::Initialize(std::vector<LevelLocationsInfo> level
                                std::to_string(static_cast<int>(s.infos[i].locationType)) +
                                " is listed twice; its first entry is kept");
 }
-
-void LevelLocationsDataHandler::SetSavings(ILocationSavings* savings) { InstalledSavings() = savings; }
 
 void LevelLocationsDataHandler::Dispose() { State() = HandlerState{}; }
 

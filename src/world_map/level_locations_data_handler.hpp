@@ -1,10 +1,10 @@
 #pragma once
 // LevelLocationsDataHandler: the locations of the world map and their
 // levels, over the remote list of level locations, with the saved current
-// location and each location's saved current level. This is the part that
-// start-up and the level managers use; the world map completes it (the
-// sub-levels and their entry points, the time-limited locations, the
-// rotation rules and their events).
+// location and each location's saved current level (the level savings).
+// This is the part that start-up and the level managers use; the world map
+// completes it (the sub-levels and their entry points, the time-limited
+// locations, the rotation rules and their events).
 //
 // The list order is the order of every search and names the first
 // location. A location type listed twice keeps its first entry (one error).
@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "world_map/model/i_location_savings.hpp"
 #include "world_map/model/level_locations_infos.hpp"
 #include "world_map/model/refreshing_locations_settings.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
@@ -35,9 +34,6 @@ public:
     // time they are needed) and maps each location type to its entry.
     static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos, RefreshingSettingsSource source);
     static void Dispose();
-    // The saved location state it reads and writes (installed at start-up;
-    // none: the defaults, nothing stored). Kept across Dispose.
-    static void SetSavings(ILocationSavings* savings);
     static const std::vector<LevelLocationsInfo>& LevelLocationsInfos();
 
     // The first location holding the level; None when none does.

@@ -1,7 +1,7 @@
 #pragma once
 // ItemsTest: a fresh platform with the sample content, the nine sample
 // stores registered with the item factory as start-up registers them, and
-// helpers that stand in for the remote configuration.
+// helpers that set the remote records in the SDK's remote configuration.
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +9,12 @@
 
 #include "app/item_services.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/remote_config.hpp"
+#include "inventory/model/backpack_interactions_remote_settings.hpp"
 #include "inventory/model/i_backpack_item.hpp"
-#include "inventory/model/inventory_remote_config.hpp"
 #include "inventory/model/items_factory.hpp"
+#include "inventory/model/non_removable_backpack_items_remote_info.hpp"
+#include "offers/model/vip_remote_config.hpp"
 #include "persistence/json/fyrn_json.hpp"
 
 namespace Testing {
@@ -23,37 +26,42 @@ protected:
         Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
     }
 
-    // The remote records as the remote configuration would send them (the
-    // package reader, as AbTestController reads them).
+    // The remote records as the remote configuration would send them
+    // ("stacks_remote_info" in the package form, as AbTestController reads it).
     void SetStacksRemoteInfo(const std::string& json) {
-        stacks_ = std::make_shared<Inventory::StacksRemoteInfo>(
-            Persistence::FyrnJson::GetFromJson(json, Inventory::StacksRemoteInfo{}, false));
-        Install();
+        ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.stacks_remote_info = json; });
     }
     // The capacities of the base storage ("player_base_storage_info") and
-    // of the VIP storage (the VIP record's vipStorage; none: no record).
+    // of the VIP storage (the VIP record's vipStorage; none: a VIP record
+    // without it). AbTestController keeps the first VIP record it reads for
+    // the process.
     void SetStorageSizes(int baseStorageSlots, std::optional<int> vipStorageSlots) {
-        baseStorage_ = std::make_shared<Inventory::BackpackInfo>(baseStorageSlots, false);
-        vipStorage_ = vipStorageSlots
-                          ? std::optional<Inventory::BackpackInfo>(Inventory::BackpackInfo(*vipStorageSlots, false))
-                          : std::nullopt;
-        Install();
+        Vip::Configs::VipRemoteConfig vip;
+        if (vipStorageSlots) vip.vipStorage = Inventory::BackpackInfo(*vipStorageSlots, false);
+        ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) {
+            config.player_base_storage_info =
+                Persistence::FyrnJson::ToJson(Inventory::BackpackInfo(baseStorageSlots, false), false);
+            config.vip_remote_info = Persistence::FyrnJson::ToJson(vip, true);
+        });
     }
     void SetNonRemovableItems(std::vector<Inventory::NonRemovableBackpackItemInfo> infos) {
-        nonRemovable_ = std::make_shared<Inventory::NonRemovableBackpackItemsRemoteInfo>();
-        nonRemovable_->itemInfos = std::move(infos);
-        Install();
+        Inventory::NonRemovableBackpackItemsRemoteInfo record;
+        record.itemInfos = std::move(infos);
+        ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) {
+            config.non_removable_backpack_items_remote_info = Persistence::FyrnJson::ToJson(record, true);
+        });
     }
 
     // "backpack_interactions_remote_settings" and
     // "mission_number_for_can_delete_from_backpack".
-    void SetBackpackInteractions(Inventory::BackpackInteractionsRemoteSettings settings) {
-        interactions_ = std::make_shared<Inventory::BackpackInteractionsRemoteSettings>(settings);
-        Install();
+    void SetBackpackInteractions(const Inventory::BackpackInteractionsRemoteSettings& settings) {
+        ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) {
+            config.backpack_interactions_remote_settings = Persistence::FyrnJson::ToJson(settings, true);
+        });
     }
     void SetMissionNumberForCanDelete(int number) {
-        missionForDelete_ = number;
-        Install();
+        ChangeRemoteConfig(
+            [&](NuvoKit::NuvoKitGameConfig& config) { config.mission_number_for_can_delete_from_backpack = number; });
     }
 
     template <class T>
@@ -62,21 +70,6 @@ protected:
         return std::dynamic_pointer_cast<T>(
             Inventory::ItemsFactory::CreateBackPackItem(key, amount, additionalData, isToBackpack));
     }
-
-private:
-    void Install() {
-        Inventory::InventoryRemoteConfig::SetSources({[s = stacks_] { return s; }, [n = nonRemovable_] { return n; },
-                                                      [b = baseStorage_] { return b; }, [v = vipStorage_] { return v; },
-                                                      [i = interactions_] { return i; },
-                                                      [m = missionForDelete_] { return m; }});
-    }
-
-    std::shared_ptr<Inventory::StacksRemoteInfo> stacks_;
-    std::shared_ptr<Inventory::NonRemovableBackpackItemsRemoteInfo> nonRemovable_;
-    std::shared_ptr<Inventory::BackpackInfo> baseStorage_;
-    std::optional<Inventory::BackpackInfo> vipStorage_;
-    std::shared_ptr<Inventory::BackpackInteractionsRemoteSettings> interactions_;
-    int missionForDelete_ = 0;
 };
 
 }  // namespace Testing

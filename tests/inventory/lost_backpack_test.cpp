@@ -36,7 +36,6 @@ namespace {
 
 using Character::Inventory::BackpackContainerItem;
 using Combat::EquipmentDresser;
-using Inventory::LostBackpackServices;
 using Inventory::StorageType;
 using Totals = std::map<std::string, int>;
 
@@ -83,7 +82,7 @@ protected:
     }
     static Totals Recorded() {
         Totals totals;
-        Add(totals, LostBackpackServices::ReadDeathInfo().backpackItems);
+        Add(totals, Persistence::SaveManager::LevelSavings().PlayerDeathInfo().backpackItems);
         return totals;
     }
     static bool IsGeneratedKey(const std::string& key) {
@@ -134,7 +133,7 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "vest:1") << "the kept item is back in the pockets";
     EXPECT_TRUE(EquipmentDresser::GetAllEquippedItems().empty());
     EXPECT_EQ(Sum(Carried(), Recorded()), before);
-    const Core::PlayerDeathInfo record = LostBackpackServices::ReadDeathInfo();
+    const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     EXPECT_EQ(record.deathLevelKey, kSampleLevel);
     EXPECT_EQ(record.position, glm::vec3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(record.equippedItemKeys, std::vector<std::string>{"backpack_small"});
@@ -154,7 +153,8 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     EquipmentDresser::Initialize();
     CreateLevel("level_b");
     EXPECT_TRUE(spawned_.empty()) << "another level places nothing";
-    EXPECT_EQ(LostBackpackServices::ReadDeathInfo().deathLevelKey, kSampleLevel) << "and the record stays";
+    EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey, kSampleLevel)
+        << "and the record stays";
     Level::Level& sample = CreateSampleLevel();
     ASSERT_EQ(spawned_.size(), 1u);
     auto* lostBackpack = dynamic_cast<LevelObjects::LostBackPackLootingObject*>(spawned_[0]);
@@ -179,7 +179,8 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
         lostBackpack->RemoveItem(item, -1, "lose_backpack", false);
     }
     EXPECT_TRUE(lostBackpack->IsEmpty());
-    EXPECT_TRUE(LostBackpackServices::ReadDeathInfo().deathLevelKey.empty()) << "an emptied lost backpack is gone";
+    EXPECT_TRUE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty())
+        << "an emptied lost backpack is gone";
     EXPECT_FALSE(Progression::MarkersManager::IsRegistered("lost_backpack"));
     Totals back = Carried();
     Add(back, Storage::StorageBackpack()->StackedBackpackItemsNonCached());
@@ -203,7 +204,7 @@ TEST_F(LostBackpackTest, AKeptItemThePocketsCannotTakeGoesIntoTheDeathRecord) {
 TEST_F(LostBackpackTest, ASecondDeathDestroysTheFirstLostBackpacksItems) {
     Carry();
     Storage::LoseBackpack("level_a", {});
-    const Core::PlayerDeathInfo first = LostBackpackServices::ReadDeathInfo();
+    const Core::PlayerDeathInfo first = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     std::string bagKey;
     for (const ItemPtr& item : first.backpackItems)
         if (auto bag = std::dynamic_pointer_cast<BackpackContainerItem>(item)) bagKey = bag->backpackSaveKey;
@@ -214,7 +215,7 @@ TEST_F(LostBackpackTest, ASecondDeathDestroysTheFirstLostBackpacksItems) {
     Storage::LoseBackpack("level_b", {});
 
     EXPECT_FALSE(IsGeneratedKey(bagKey)) << "the first bag freed its container key";
-    const Core::PlayerDeathInfo second = LostBackpackServices::ReadDeathInfo();
+    const Core::PlayerDeathInfo second = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     EXPECT_EQ(second.deathLevelKey, "level_b");
     EXPECT_EQ(Describe(second.backpackItems), "scrap:3");
 }
@@ -222,11 +223,11 @@ TEST_F(LostBackpackTest, ASecondDeathDestroysTheFirstLostBackpacksItems) {
 TEST_F(LostBackpackTest, DyingWithNothingLeavesNoLostBackpackAndRemovesThePreviousOne) {
     FillStorages("wood:2");
     Storage::LoseBackpack("level_a", {});
-    ASSERT_FALSE(LostBackpackServices::ReadDeathInfo().deathLevelKey.empty());
+    ASSERT_FALSE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty());
 
     Storage::LoseBackpack("level_a", {});
 
-    EXPECT_TRUE(LostBackpackServices::ReadDeathInfo().deathLevelKey.empty());
+    EXPECT_TRUE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty());
     CreateLevel("level_a");
     EXPECT_TRUE(spawned_.empty());
 }
@@ -240,7 +241,7 @@ TEST_F(LostBackpackTest, AnItemOfAnUnknownClassCostsOnlyThatItemWithOneErrorLine
     record["backpackItems"][1]["type"] = "Inventory.NoSuchItem";
     Persistence::CustomPrefs::SetString(Persistence::LevelSavings::PLAYER_DEATH_INFO, record.dump());
 
-    const Core::PlayerDeathInfo read = LostBackpackServices::ReadDeathInfo();
+    const Core::PlayerDeathInfo read = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
 
     EXPECT_EQ(Describe(read.backpackItems), "wood:2 scrap:1");
     EXPECT_EQ(read.deathLevelKey, "level_a");
@@ -296,11 +297,11 @@ TEST_F(LostBackpackTest, AKillThroughADeathLeavesTheStoreAsBeforeTheDeathOrAsAft
         if (c.died) {
             EXPECT_EQ(Describe(*Storage::PocketBackpack()), "vest:1");
             EXPECT_TRUE(EquipmentDresser::GetAllEquippedItems().empty());
-            EXPECT_EQ(LostBackpackServices::ReadDeathInfo().deathLevelKey, "level_a");
+            EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey, "level_a");
             EXPECT_EQ(Sum(Carried(), Recorded()), before);
         } else {
             EXPECT_EQ(Carried(), before);
-            EXPECT_TRUE(LostBackpackServices::ReadDeathInfo().deathLevelKey.empty());
+            EXPECT_TRUE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty());
         }
         Engine::DevicePrefs::Close();
     }

@@ -28,6 +28,9 @@ protected:
         ContainersTest::SetUp();
         StartTestSdk(data_.path());
         Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<Game::GameGeneralInfoProvider>());
+        // The SDK's start fetched the remote defaults: the fixture's records
+        // again.
+        SetStacksRemoteInfo(kStacks);
         SetStorageSizes(5, 5);
         Storage::Initialize();
         Listen();

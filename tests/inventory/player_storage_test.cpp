@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "crafting/model/craft_settings.hpp"
 #include "crafting/model/i_crafted_item.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "inventory/containers/player_save_backpack.hpp"
@@ -577,11 +578,6 @@ TEST_F(PlayerStorageTest, RoomForACraftedItemIsAFreeSlotANotFullStackOrASlotItsI
     public:
         std::string Key() const override { return KeyOf("kit"); }
     } crafted;
-    std::vector<Inventory::ItemData> ingredients;
-    Inventory::PlayerStorageServices::SetSources({nullptr, nullptr, [&](const Crafting::ICraftedItem& item) {
-                                                      EXPECT_EQ(&item, &crafted);
-                                                      return ingredients;
-                                                  }});
     struct Case {
         const char* pockets;
         std::vector<Inventory::ItemData> ingredients;
@@ -597,7 +593,7 @@ TEST_F(PlayerStorageTest, RoomForACraftedItemIsAFreeSlotANotFullStackOrASlotItsI
         SCOPED_TRACE(c.pockets);
         Storage::Initialize();
         FillStorages(c.pockets);
-        ingredients = c.ingredients;
+        Crafting::CraftSettings::SetIngredients(KeyOf("kit"), c.ingredients);
         EXPECT_EQ(Storage::HasSlotsToCraft(crafted), c.hasRoom);
     }
 }
@@ -605,7 +601,7 @@ TEST_F(PlayerStorageTest, RoomForACraftedItemIsAFreeSlotANotFullStackOrASlotItsI
 TEST_F(PlayerStorageTest, ABagMayBeEquippedOrTakenOffWhenItsContentsFitTheOtherContainers) {
     using Character::Inventory::BackpackContainerItem;
     std::shared_ptr<BackpackContainerItem> worn;
-    Inventory::PlayerStorageServices::SetSources({nullptr, nullptr, nullptr, [&] { return worn; }});
+    Inventory::PlayerStorageServices::SetSources({nullptr, nullptr, [&] { return worn; }});
     auto bag = [] { return std::dynamic_pointer_cast<BackpackContainerItem>(Item("bag")); };
     struct Case {
         const char* what;

@@ -94,8 +94,13 @@ TEST_F(StackLimitsTest, TheStorageCapacitiesAreReadOnEveryRequestAndTheAssetHand
     SetStorageSizes(30, 20);
     EXPECT_EQ(BackpackSettings::PlayerHomeStorageInfo().maxSlotsCount, 30);
     EXPECT_EQ(BackpackSettings::PlayerVipStorageInfo().maxSlotsCount, 20);
-    SetStorageSizes(40, std::nullopt);  // a VIP record without vipStorage
+    SetStorageSizes(40, 20);
     EXPECT_EQ(BackpackSettings::PlayerHomeStorageInfo().maxSlotsCount, 40);
+    // A VIP record without vipStorage, in a new run: AbTestController keeps
+    // the VIP record it read for the process.
+    TearDown();
+    SetUp();
+    SetStorageSizes(40, std::nullopt);
     EXPECT_EQ(BackpackSettings::PlayerVipStorageInfo().maxSlotsCount, 0);
     EXPECT_FALSE(BackpackSettings::PlayerVipStorageInfo().isInfinityIncrementSlots);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/update/update_manager.hpp"
+#include "fixtures/remote_config.hpp"
 #include "units/base_unit.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
@@ -14,7 +15,6 @@
 #include "units/level_object.hpp"
 #include "units/main_character.hpp"
 #include "units/model/i_damage_blocker.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {
@@ -141,7 +141,9 @@ TEST_F(DamageTest, EachHitRowGivesItsReturnEventsHealthAndLastAttacker) {
          [](DamageTest& t) { return t.Hit(4, t.zombie); }, true, 2, 2, 55, "Player", 4, "none", true},
         {"forced target by mask, when the remote flag allows the player",
          [](DamageTest& t) {
-             Units::UnitsRemoteConfig::SetSources(nullptr, [] { return true; });
+             ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+                 config.player_difficulty_info = R"({"shouldAttackPlayerAfterZombieHit":true})";
+             });
              t.damageable->attackUnitTypesIfDamaged = Units::UnitType::Player;
              t.damageable->Initialize(t.zombie);
          },

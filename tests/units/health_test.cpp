@@ -9,6 +9,7 @@
 
 #include "behaviour/progress_bar_view.hpp"
 #include "core/update/update_manager.hpp"
+#include "fixtures/remote_config.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "ui/windows/low_health_vignette_window.hpp"
@@ -19,7 +20,6 @@
 #include "units/main_character.hpp"
 #include "units/model/health_overriding_data.hpp"
 #include "units/model/unit_overriding_data.hpp"
-#include "units/model/units_remote_config.hpp"
 #include "units/saving_health_unit_component.hpp"
 #include "units/unit_test_support.hpp"
 
@@ -304,7 +304,9 @@ TEST_F(HealthBarTest, TheVignetteFollowsTheFactorAndResetsOnDeath) {
 }
 
 TEST_F(HealthBarTest, ThePulseOnHitLogicPulsesOnEveryChangeBelowTheRemoteFactor) {
-    Units::UnitsRemoteConfig::SetSources([] { return Units::VignetteRemoteInfo{true, 0.3f}; }, nullptr);
+    ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.vignette_remote_info = R"({"isPulsateOnHitLogic":true,"healthFactorToShowVignette":0.3})";
+    });
     MakePlayer();
     health->SetHealth(25);
     EXPECT_TRUE(overlay->IsVignetteShown());

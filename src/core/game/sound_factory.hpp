@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "core/game/background_music_controller.hpp"
+#include "core/runtime/sound/sound_ab_test_controller.hpp"
 #include "core/sound/game_sounds_config.hpp"
-#include "core/sound/sound_ab_test_controller.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "platform/di/container.hpp"
 #include "platform/di/container_hooks.hpp"

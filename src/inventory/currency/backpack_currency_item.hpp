@@ -14,8 +14,8 @@
 #include <string>
 
 #include "inventory/items/backpack_item.hpp"
+#include "inventory/items/stack_limit_cache.hpp"
 #include "inventory/model/i_stackable_item.hpp"
-#include "inventory/model/stack_limit_cache.hpp"
 
 namespace Currency {
 

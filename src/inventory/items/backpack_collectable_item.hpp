@@ -7,9 +7,9 @@
 #include <string>
 
 #include "inventory/items/backpack_item.hpp"
+#include "inventory/items/stack_limit_cache.hpp"
 #include "inventory/model/i_dividable_item.hpp"
 #include "inventory/model/i_stackable_item.hpp"
-#include "inventory/model/stack_limit_cache.hpp"
 
 namespace TypesAndSettings::Item {
 

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "inventory/items/backpack_item.hpp"
+#include "inventory/items/stack_limit_cache.hpp"
 #include "inventory/model/i_dividable_item.hpp"
 #include "inventory/model/i_stackable_item.hpp"
 #include "inventory/model/i_usable_backpack_item.hpp"
-#include "inventory/model/stack_limit_cache.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "inventory/items/backpack_item.hpp"
+#include "inventory/items/stack_limit_cache.hpp"
 #include "inventory/model/i_stackable_item.hpp"
-#include "inventory/model/stack_limit_cache.hpp"
 #include "offers/model/gacha_type.hpp"
 
 namespace Character::Inventory {

@@ -5,7 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "inventory/model/inventory_remote_config.hpp"
+#include "inventory/model/non_removable_backpack_items_remote_info.hpp"
+#include "persistence/model/storage_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Inventory {
@@ -25,23 +28,12 @@ std::vector<NonRemovableBackpackItemInfo>::iterator FindFirst(std::vector<NonRem
                         [&](const NonRemovableBackpackItemInfo& info) { return info.itemKey == itemKey; });
 }
 
-NonRemovableItemsController::ReleasedItemsSource& ReleasedItems() {
-    static NonRemovableItemsController::ReleasedItemsSource source;
-    static const bool registered = Engine::StaticReset::Register([] { source = {}; });
-    (void)registered;
-    return source;
-}
-
 }  // namespace
-
-void NonRemovableItemsController::SetReleasedItemsSource(ReleasedItemsSource source) {
-    ReleasedItems() = std::move(source);
-}
 
 void NonRemovableItemsController::Initialize() {
     std::vector<NonRemovableBackpackItemInfo> infos =
-        InventoryRemoteConfig::NonRemovableBackpackItemsRemoteInfo()->itemInfos;
-    const std::set<std::string> released = ReleasedItems() ? ReleasedItems()() : std::set<std::string>{};
+        Persistence::AbTestController::NonRemovableBackpackItemsRemoteInfo()->itemInfos;
+    const std::set<std::string> released = Persistence::SaveManager::StorageSavings().GetFormerlyNonRemovableItems();
     std::erase_if(infos, [&](const NonRemovableBackpackItemInfo& info) { return released.contains(info.itemKey); });
     Infos() = std::move(infos);
 }

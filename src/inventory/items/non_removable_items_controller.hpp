@@ -12,11 +12,7 @@
 // entry, so the second answers for the rest of the run (the next Initialize
 // drops both).
 //
-// The released keys are saved by the storage savings, above the
-// subsystems: start-up installs their reader (SetReleasedItemsSource, from
-// app/); without one no key counts as released.
-#include <functional>
-#include <set>
+// The released keys are read from the storage savings.
 #include <string>
 
 namespace Inventory {
@@ -30,9 +26,6 @@ public:
     // false and false otherwise.
     static bool IsNonRemovableItem(const std::string& itemKey, bool& shouldKeepAfterDeath);
     static void RemoveItem(const std::string& itemKey);
-
-    using ReleasedItemsSource = std::function<std::set<std::string>()>;
-    static void SetReleasedItemsSource(ReleasedItemsSource source);
 };
 
 }  // namespace Inventory

@@ -21,7 +21,12 @@
 // The base storage's capacity is the remote record
 // "player_base_storage_info", read again on every request (0 slots, not
 // growing, without one); the VIP storage's is the VIP record's vipStorage
-// (0 slots without it).
+// (0 slots without it), a record AbTestController keeps for the process.
+//
+// The static members that read the remote configuration (the capacities,
+// StacksRemoteInfo and GetStacks) go through AbTestController, so they are
+// defined in the inventory runtime (inventory/backpack_settings_remote.cpp):
+// only runtime code calls them.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <optional>

@@ -7,6 +7,8 @@
 
 #include "inventory/storage/lost_backpack_services.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
 
 namespace Inventory {
@@ -22,10 +24,10 @@ int SaturatingSum(int a, int b) {
 }  // namespace
 
 void PlayerStorageController::DestroyOldLostBackpack() {
-    const Core::PlayerDeathInfo old = LostBackpackServices::ReadDeathInfo();
+    const Core::PlayerDeathInfo old = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     for (const ItemPtr& item : old.backpackItems)
         if (item) item->OnDestroy();
-    LostBackpackServices::WriteDeathInfo(Core::PlayerDeathInfo{});
+    Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(Core::PlayerDeathInfo{});
 }
 
 void PlayerStorageController::LoseBackpack(const std::string& levelKey, const glm::vec3& position) {
@@ -92,7 +94,7 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
         record.position = position;
         record.backpackItems = std::move(candidates);
         record.equippedItemKeys = equippedKeys;
-        LostBackpackServices::WriteDeathInfo(record);
+        Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(record);
     }
 
     Save();
@@ -101,7 +103,7 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
 
 LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(const std::string& levelKey,
                                                                             Engine::GameObject& levelRoot) {
-    const Core::PlayerDeathInfo record = LostBackpackServices::ReadDeathInfo();
+    const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
     ILostBackpack* lostBackpack = LostBackpackServices::CreateLostBackpack(levelRoot, record.position);
     if (!lostBackpack) return nullptr;

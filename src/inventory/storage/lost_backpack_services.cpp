@@ -16,14 +16,6 @@ LostBackpackServices::Sources& Installed() {
 
 void LostBackpackServices::SetSources(Sources sources) { Installed() = std::move(sources); }
 
-Core::PlayerDeathInfo LostBackpackServices::ReadDeathInfo() {
-    return Installed().readDeathInfo ? Installed().readDeathInfo() : Core::PlayerDeathInfo{};
-}
-
-void LostBackpackServices::WriteDeathInfo(const Core::PlayerDeathInfo& info) {
-    if (Installed().writeDeathInfo) Installed().writeDeathInfo(info);
-}
-
 std::vector<BackpackSavedObject> LostBackpackServices::EquippedSaveData() {
     return Installed().equippedSaveData ? Installed().equippedSaveData() : std::vector<BackpackSavedObject>{};
 }

@@ -1,22 +1,22 @@
 #pragma once
 // LostBackpackServices: what the lost backpack at death asks of the
-// subsystems above the inventory: the stored death record (the level
-// savings), the equipment (its saved entries, the keys of what is worn,
-// undressing at death, saving), the lost backpack's looting object in the
-// level (the level objects) and its map markers (the progression).
-// Start-up installs the sources (app/); until then, and for a source left
-// empty: no record is stored (reads give an empty one), nothing is worn, no
-// looting object is placed and no markers are shown.
+// subsystems above the inventory: the equipment (its saved entries, the
+// keys of what is worn, undressing at death, saving), the lost backpack's
+// looting object in the level (the level objects) and its map markers (the
+// progression). Start-up installs the sources (app/); until then, and for a
+// source left empty: nothing is worn, no looting object is placed and no
+// markers are shown. The death record itself is the level savings'
+// (LevelSavings::PlayerDeathInfo), which the lost backpack reads and writes.
 //
-// None of the writes behind these sources flushes the store: a death's
-// writes land together at the next flush, which is one transaction.
+// None of the writes behind these sources, nor those of the death record,
+// flushes the store: a death's writes land together at the next flush,
+// which is one transaction.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "inventory/model/backpack_saved_object.hpp"
-#include "inventory/model/player_death_info.hpp"
 
 namespace Engine {
 class GameObject;
@@ -43,8 +43,6 @@ public:
 class LostBackpackServices {
 public:
     struct Sources {
-        std::function<Core::PlayerDeathInfo()> readDeathInfo;
-        std::function<void(const Core::PlayerDeathInfo&)> writeDeathInfo;
         std::function<std::vector<BackpackSavedObject>()> equippedSaveData;
         std::function<std::vector<std::string>()> equippedItemKeys;
         std::function<void()> undressOnLose;
@@ -59,8 +57,6 @@ public:
     // Empty functions restore the defaults.
     static void SetSources(Sources sources);
 
-    static Core::PlayerDeathInfo ReadDeathInfo();
-    static void WriteDeathInfo(const Core::PlayerDeathInfo& info);
     static std::vector<BackpackSavedObject> EquippedSaveData();
     static std::vector<std::string> EquippedItemKeys();
     static void UndressOnLose();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "crafting/model/craft_settings.hpp"
 #include "crafting/model/i_crafted_item.hpp"
 #include "inventory/model/backpack_list_extension.hpp"
 #include "inventory/model/backpack_settings.hpp"
@@ -334,7 +335,7 @@ bool PlayerStorageController::HasSlotsToCraft(const Crafting::ICraftedItem& craf
     if (std::any_of(backpacks.begin(), backpacks.end(),
                     [&](const Backpack& b) { return b->HasNotFullStack(key, notFull); }))
         return true;
-    const std::vector<ItemData> ingredients = PlayerStorageServices::CraftIngredients(craftedItem);
+    const std::vector<ItemData> ingredients = Crafting::CraftSettings::GetIngredients(craftedItem);
     return std::any_of(backpacks.begin(), backpacks.end(),
                        [&](const Backpack& b) { return b->IsRemovingItemsWillFreeSlot(ingredients); });
 }

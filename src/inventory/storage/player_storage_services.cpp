@@ -24,11 +24,6 @@ bool PlayerStorageServices::IsCurrentMissionLocal() {
     return !Installed().isCurrentMissionLocal || Installed().isCurrentMissionLocal();
 }
 
-std::vector<ItemData> PlayerStorageServices::CraftIngredients(const Crafting::ICraftedItem& craftedItem) {
-    if (!Installed().craftIngredients) return {};
-    return Installed().craftIngredients(craftedItem);
-}
-
 std::shared_ptr<IBackpackItem> PlayerStorageServices::EquippedBackpack() {
     if (!Installed().equippedBackpack) return nullptr;
     return Installed().equippedBackpack();

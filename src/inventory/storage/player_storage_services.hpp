@@ -2,19 +2,12 @@
 // PlayerStorageServices: what the player storage and the bags ask of the
 // subsystems above the inventory: whether the current scene is the player
 // base (the scene loader), whether the current story mission is bound to a
-// level (the missions), the ingredients of a recipe (the crafting settings)
-// and the bag the player wears (the equipment). Start-up installs the
-// sources (app/); until then, and for a source left empty, the answers are:
-// not on the base, the mission is local, no ingredients, no bag worn.
+// level (the missions) and the bag the player wears (the equipment).
+// Start-up installs the sources (app/); until then, and for a source left
+// empty, the answers are: not on the base, the mission is local, no bag
+// worn.
 #include <functional>
 #include <memory>
-#include <vector>
-
-#include "inventory/model/item_data.hpp"
-
-namespace Crafting {
-class ICraftedItem;
-}
 
 namespace Inventory {
 
@@ -25,7 +18,6 @@ public:
     struct Sources {
         std::function<bool()> isPlayerBaseScene;
         std::function<bool()> isCurrentMissionLocal;
-        std::function<std::vector<ItemData>(const Crafting::ICraftedItem&)> craftIngredients;
         std::function<std::shared_ptr<IBackpackItem>()> equippedBackpack;
     };
 
@@ -34,7 +26,6 @@ public:
 
     static bool IsPlayerBaseScene();
     static bool IsCurrentMissionLocal();
-    static std::vector<ItemData> CraftIngredients(const Crafting::ICraftedItem& craftedItem);
     static std::shared_ptr<IBackpackItem> EquippedBackpack();
 };
 

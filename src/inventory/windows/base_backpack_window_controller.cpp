@@ -7,17 +7,18 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/input/touch_manager.hpp"
+#include "inventory/model/backpack_interactions_remote_settings.hpp"
 #include "inventory/model/backpack_list_extension.hpp"
 #include "inventory/model/backpack_settings.hpp"
 #include "inventory/model/i_equippable_item.hpp"
 #include "inventory/model/i_stackable_item.hpp"
 #include "inventory/model/i_usable_backpack_item.hpp"
-#include "inventory/model/inventory_remote_config.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/storage/usable_items_controller.hpp"
 #include "inventory/windows/items_groups.hpp"
 #include "missions/missions_manager.hpp"
 #include "offers/in_box_manager.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -60,7 +61,7 @@ BaseBackpackWindowController::BaseBackpackWindowController(
     Storage::CombineItems();
     windowControllerInfo = std::move(controllerInfo);
     slideSlotSettings = BackpackSettings::SlideSlotSettings();
-    const auto remote = InventoryRemoteConfig::BackpackInteractionsRemoteSettings();
+    const auto remote = Persistence::AbTestController::BackpackInteractionsRemoteSettings();
     slideRemoteSettings = remote->slideSlotSettings;
     const bool isNewInteractions = remote->isNewBackpackInteractionsEnabled;
     backpackWindow.SetSettingsFromController(BackpackSettings::BackpackUiSettings(),
@@ -182,7 +183,7 @@ BaseBackpackWindowController::Groups BaseBackpackWindowController::GetAllGroups(
 
 bool BaseBackpackWindowController::CanDeleteItems() {
     return Missions::MissionsManager::CompletedMissionsCount() + 1 >=
-           InventoryRemoteConfig::MissionNumberForCanDeleteFromBackpack();
+           Persistence::AbTestController::MissionNumberForCanDeleteFromBackpack();
 }
 
 bool BaseBackpackWindowController::CanReadItem(const ItemPtr& item, bool& isActive) {

@@ -11,9 +11,9 @@
 #include "core/runtime/sound/sound_button.hpp"
 #include "core/scene_loading/scene_type.hpp"
 #include "core/sound/game_sounds_config.hpp"
-#include "core/sound/sound_ab_test_controller.hpp"
 #include "core/sound/sound_test_support.hpp"
 #include "core/update/update_manager.hpp"
+#include "fixtures/remote_config.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "persistence/prefs/common_prefs.hpp"
@@ -29,7 +29,6 @@ using Core::SceneLoader;
 using Core::SceneType;
 using Core::Sounds::GameSoundsConfig;
 using Core::Sounds::GameSoundsController;
-using Core::Sounds::SoundAbTestController;
 using Core::Sounds::SoundFactory;
 
 // A sound manager with the game's music keys (each 30 s) and a sound
@@ -203,22 +202,22 @@ TEST_F(GameSoundsTest, DisposeStopsFollowingTheEvents) {
 
 TEST_F(GameSoundsTest, TheRemoteSwitchSilencesTheGameAndSavesIt) {
     struct Case {
-        bool hasSource;
-        bool remoteEnabled;
+        bool hasRecord;   // the SDK holds a remote record
+        int remoteValue;  // its "is_sounds_enabled"
         bool expectedOn;
     };
-    for (const Case c : {Case{false, false, true}, Case{true, true, true}, Case{true, false, false}}) {
+    for (const Case c : {Case{false, 0, false}, Case{true, 1, true}, Case{true, 0, false}}) {
         factory.reset();
         Persistence::CommonPrefs::SetIsSoundEnabled(true);
         Persistence::CommonPrefs::SetIsMusicEnabled(true);
         manager.Reset();
-        if (c.hasSource)
-            SoundAbTestController::SetRemoteSoundsEnabledSource([enabled = c.remoteEnabled] { return enabled; });
-        else
-            SoundAbTestController::SetRemoteSoundsEnabledSource(nullptr);
+        NuvoKit::NuvoKitSdk::SetGameConfig(std::nullopt);
+        if (c.hasRecord)
+            Testing::ChangeRemoteConfig(
+                [&](NuvoKit::NuvoKitGameConfig& config) { config.is_sounds_enabled = c.remoteValue; });
         Factory();
-        EXPECT_EQ(Manager().IsMusicEnabled(), c.expectedOn) << c.hasSource << c.remoteEnabled;
-        EXPECT_EQ(Manager().IsSoundEnabled(), c.expectedOn) << c.hasSource << c.remoteEnabled;
+        EXPECT_EQ(Manager().IsMusicEnabled(), c.expectedOn) << c.hasRecord << c.remoteValue;
+        EXPECT_EQ(Manager().IsSoundEnabled(), c.expectedOn) << c.hasRecord << c.remoteValue;
         EXPECT_EQ(Persistence::CommonPrefs::IsMusicEnabled(), c.expectedOn);
         EXPECT_EQ(Persistence::CommonPrefs::IsSoundEnabled(), c.expectedOn);
     }

@@ -8,6 +8,7 @@
 #include "../bodies/ragdoll_fixture.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
+#include "fixtures/remote_config.hpp"
 #include "platform/physics/physics.hpp"
 #include "units/break_body_parts_unit_component.hpp"
 #include "units/damageable_unit_component.hpp"
@@ -15,7 +16,6 @@
 #include "units/enemy.hpp"
 #include "units/forcable_character_behaviour.hpp"
 #include "units/health_unit_component.hpp"
-#include "units/model/units_remote_config.hpp"
 
 namespace Testing {
 
@@ -30,7 +30,8 @@ protected:
     }
 
     static void NewDeathLogic(bool on) {
-        Units::UnitsRemoteConfig::SetForceOnDeathSource([on] { return on; });
+        ChangeRemoteConfig(
+            [on](NuvoKit::NuvoKitGameConfig& config) { config.should_use_new_force_on_death_logic = on ? 1 : 0; });
     }
 
     // The fixture unit (templates/unit.json), spawned at `position`; a loot

@@ -23,7 +23,6 @@
 #include "units/model/death_overriding_data.hpp"
 #include "units/model/death_type_configs.hpp"
 #include "units/model/unit_overriding_data.hpp"
-#include "units/model/units_remote_config.hpp"
 
 namespace {
 

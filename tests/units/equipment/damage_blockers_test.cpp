@@ -9,7 +9,9 @@
 #include "behaviour/progress_bar_view.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
+#include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
+#include "fixtures/remote_config.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/model/item_additional_info.hpp"
 #include "inventory/model/items_factory.hpp"
@@ -260,7 +262,6 @@ public:
         equipped.clear();
         unequipped.clear();
         Units::EquipmentServices services;
-        services.clothesCoefficients = [this]() -> std::optional<Units::ClothesCoefficients> { return coefficients; };
         services.clothModification = [this](const std::string& key) -> std::shared_ptr<Combat::IClothModification> {
             auto it = modifications.find(key);
             return it != modifications.end() ? it->second : nullptr;
@@ -294,6 +295,16 @@ public:
         return item;
     }
     void BuildWearer() {
+        // The coefficients in the remote clothes configuration (none: no
+        // remote clothes configuration).
+        ChangeRemoteConfig([this](NuvoKit::NuvoKitGameConfig& config) {
+            Combat::ClothesRemoteConfigList list;
+            if (coefficients) {
+                list.clothesDamageCoefficient = coefficients->clothes;
+                list.gasDamageCoefficient = coefficients->gas;
+            }
+            config.clothes_remote_configs = coefficients ? Persistence::FyrnJson::ToJson(list, true) : "";
+        });
         Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
         clothes = BuildZombie<Units::ClothesUnitComponent>([this](Units::ClothesUnitComponent& c) {
             c.fallbackClothesDamageCoefficient = 70;
@@ -302,7 +313,12 @@ public:
         });
     }
 
-    std::optional<Units::ClothesCoefficients> coefficients = Units::ClothesCoefficients{70, 10};
+    // The two coefficients c of the clothes' block share a / (a + c).
+    struct Coefficients {
+        float clothes;
+        float gas;
+    };
+    std::optional<Coefficients> coefficients = Coefficients{70, 10};
     std::map<std::string, std::shared_ptr<Combat::IClothModification>> modifications;
     std::vector<std::string> equipped;
     std::vector<std::string> unequipped;
@@ -331,7 +347,7 @@ TEST_F(ClothesTest, ClothesBlockBySharesOfTheirArmourWhileAVisualIsWorn) {
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        coefficients = Units::ClothesCoefficients{c.coefficient, 10};
+        coefficients = Coefficients{c.coefficient, 10};
         BuildWearer();
         Wear(c.clothKey, 100, c.defaultArmor);
         if (c.additionalArmor > 0)
@@ -405,14 +421,13 @@ TEST_F(ClothesTest, ADurabilityIsReadFromTheItemAndAMissingVisualIsLogged) {
 
 TEST_F(ClothesTest, ANonPositiveOrMissingCoefficientFallsBackToTheTemplateSetting) {
     struct CoefficientCase {
-        std::optional<Units::ClothesCoefficients> remote;
+        std::optional<Coefficients> remote;
         float expected;
         int errors;
     };
     for (const CoefficientCase& c :
-         {CoefficientCase{std::nullopt, 70, 1}, CoefficientCase{Units::ClothesCoefficients{0, 10}, 70, 1},
-          CoefficientCase{Units::ClothesCoefficients{-3, 10}, 70, 1},
-          CoefficientCase{Units::ClothesCoefficients{50, 4}, 50, 0}}) {
+         {CoefficientCase{std::nullopt, 70, 1}, CoefficientCase{Coefficients{0, 10}, 70, 1},
+          CoefficientCase{Coefficients{-3, 10}, 70, 1}, CoefficientCase{Coefficients{50, 4}, 50, 0}}) {
         coefficients = c.remote;
         ClearLogs();
         BuildWearer();

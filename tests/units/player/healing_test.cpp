@@ -51,7 +51,7 @@ TEST_F(HealingTest, AKitUsedOnADeadPlayerReportsFailure) {
     float before = health->CurrentHealth();
     EXPECT_EQ(Use(), std::vector<bool>{false});
     EXPECT_FLOAT_EQ(health->CurrentHealth(), before);
-    EXPECT_TRUE(writtenRecords.empty());
+    EXPECT_FALSE(WrittenRecord());
 }
 
 TEST_F(HealingTest, WithoutAPlayableCharacterTheHealIsAlsoSaved) {
@@ -60,8 +60,8 @@ TEST_F(HealingTest, WithoutAPlayableCharacterTheHealIsAlsoSaved) {
     health->SetCurrentHealth(20);
     EXPECT_EQ(Use(), std::vector<bool>{true});
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 70);
-    ASSERT_EQ(writtenRecords.size(), 1u);
-    EXPECT_FLOAT_EQ(writtenRecords[0].healedHealthCount, 50);
+    ASSERT_TRUE(WrittenRecord());
+    EXPECT_FLOAT_EQ(WrittenRecord()->healedHealthCount, 50);
 }
 
 class HealZoneTest : public PlayerFixture {

@@ -2,14 +2,18 @@
 // A main character built by code for the set-up tests: health, healing,
 // armour and a holster with its hand-weapon component, on top of the
 // equipment fixture. The equipment slots are a map of type to items with
-// the two events the initializers follow; the saved health comes from a
-// record the test sets, and every write of it is kept.
+// the two events the initializers follow; the saved health is the level
+// savings' record ("player_save_data"), which the test stores and reads.
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "inventory/items/backpack_armor_item.hpp"
 #include "level/model/player_object_saved_data.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/events/event.hpp"
 #include "units/armor_unit_component.hpp"
 #include "units/equipment/equipment_test_support.hpp"
@@ -45,10 +49,6 @@ public:
             if (onUpgrades) onUpgrades();
         };
         Units::PlayerCharacterServices::Install(std::move(player));
-
-        Units::MainCharacterSaving::SetReader([this] { return savedRecord; });
-        Units::MainCharacterSaving::SetWriter(
-            [this](const Level::PlayerObjectSavedData& record) { writtenRecords.push_back(record); });
     }
 
     // A player whose set-up an initializer runs (inactive spawn protocol
@@ -73,6 +73,16 @@ public:
         onEquipped.Raise(item);
     }
 
+    // The main character's saved record, as a former run left it.
+    static void StoreRecord(const Level::PlayerObjectSavedData& record) {
+        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
+    }
+    // The record the saving wrote; none while nothing is stored.
+    static std::optional<Level::PlayerObjectSavedData> WrittenRecord() {
+        if (!Persistence::CustomPrefs::HasKey(Persistence::LevelSavings::PLAYER_SAVE_DATA)) return std::nullopt;
+        return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData();
+    }
+
     static std::shared_ptr<Character::Inventory::BackpackArmorItem> MakeArmor(float amount) {
         auto vest = std::make_shared<Character::Inventory::BackpackArmorItem>("armor_vest", 1, "");
         vest->isInitialized = true;
@@ -84,8 +94,6 @@ public:
     Engine::Event<const ItemPtr&> onEquipped;
     Engine::Event<const ItemPtr&> onUnEquipped;
     std::function<void()> onUpgrades;
-    Level::PlayerObjectSavedData savedRecord;
-    std::vector<Level::PlayerObjectSavedData> writtenRecords;
     Units::HealthUnitComponent* health = nullptr;
     Units::HealableUnitComponent* healable = nullptr;
     Units::ArmorUnitComponent* armor = nullptr;

@@ -44,7 +44,7 @@ TEST_F(PlayerSetUpTest, TheStartHealthFollowsTheSavedRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        savedRecord = c.record;
+        StoreRecord(c.record);
         {
             PlayableCharacterInitializer initializer(MakePlayer());
             EXPECT_FLOAT_EQ(health->CurrentHealth(), c.startHealth);
@@ -58,7 +58,7 @@ TEST_F(PlayerSetUpTest, TheStartHealthFollowsTheSavedRecord) {
 }
 
 TEST_F(PlayerSetUpTest, AHealthChangeReplacesTheSavedHealthAndClearsTheHeal) {
-    savedRecord = {40, 20};
+    StoreRecord({40, 20});
     PlayableCharacterInitializer initializer(MakePlayer());
     health->SetCurrentHealth(35);
     EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerSavedData().healthCount, 35);
@@ -74,31 +74,24 @@ TEST_F(PlayerSetUpTest, SavingAtNoHealthWritesNotSetAndTheNextStartIsFull) {
     saving.HealthCountChanged(0);
     saving.AddHealableHealth(15);
     saving.Save();
-    ASSERT_EQ(writtenRecords.size(), 1u);
-    EXPECT_FLOAT_EQ(writtenRecords[0].healthCount, -1);
-    EXPECT_FLOAT_EQ(writtenRecords[0].healedHealthCount, 15);
+    ASSERT_TRUE(WrittenRecord());
+    EXPECT_FLOAT_EQ(WrittenRecord()->healthCount, -1);
+    EXPECT_FLOAT_EQ(WrittenRecord()->healedHealthCount, 15);
     PlayableCharacterInitializer initializer(MakePlayer());
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 100);
 }
 
 TEST_F(PlayerSetUpTest, TheRecordIsReadOnceWhenTheSavingIsFirstAskedFor) {
-    int reads = 0;
-    MainCharacterSaving::SetReader([&] {
-        ++reads;
-        return Level::PlayerObjectSavedData{70, 0};
-    });
+    StoreRecord({70, 0});
+    EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 70);
+    StoreRecord({10, 0});  // not read again
     EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 70);
     MainCharacterSaving::Instance().HealthCountChanged(50);
     EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), 50);
-    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(PlayerSetUpTest, AnUnreadableRecordGivesTheDefaultsWithOneError) {
     Persistence::CustomPrefs::SetString(Persistence::LevelSavings::PLAYER_SAVE_DATA, "{\"healthCount\": [oops");
-    MainCharacterSaving::SetReader([] { return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData(); });
-    MainCharacterSaving::SetWriter([](const Level::PlayerObjectSavedData& record) {
-        Persistence::SaveManager::LevelSavings().SetPlayerObjectSavedData(record);
-    });
     PlayableCharacterInitializer initializer(MakePlayer());
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 100);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
@@ -109,7 +102,7 @@ TEST_F(PlayerSetUpTest, AnUnreadableRecordGivesTheDefaultsWithOneError) {
 }
 
 TEST_F(PlayerSetUpTest, TheStepsRunInOrder) {
-    savedRecord = {40, 0};
+    StoreRecord({40, 0});
     slots[Combat::EquipmentType::Armor] = {MakeArmor(30)};
     slots[Combat::EquipmentType::Weapon] = {MakeItem("weapon_bat")};
     Units::MainCharacter* character = MakePlayer();

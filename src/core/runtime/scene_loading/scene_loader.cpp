@@ -10,11 +10,15 @@
 #include "core/update/update_manager.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/api/api_service.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/async_operation.hpp"
 #include "platform/time/stopwatch.hpp"
 #include "platform/util/static_reset.hpp"
+#include "progression/model/cartoon_remote_config.hpp"
 
 namespace Core {
 namespace {
@@ -74,13 +78,18 @@ void RaiseShowed(SceneType type) {
     SceneLoader::OnNewSceneShowed().Raise(type);
 }
 
-bool IsOnBase() { return State().sources.isOnBase && State().sources.isOnBase(); }
+// The saved flag of the level to load: the player was last on the base.
+bool IsOnBase() { return Persistence::SaveManager::LevelSavings().LevelToLoadSaveData().isOnBase; }
+
+// The remote switch of the intro cartoon, unless it was played to its end.
+bool IsCartoonToShow() {
+    const auto cartoon = Persistence::AbTestController::CartoonRemoteConfig();
+    return cartoon && cartoon->isCartoonEnabled && !Persistence::SaveManager::LevelSavings().IsCartoonEnded();
+}
 
 void OnNuvoKitFetched() {
     SplashScreenEvents::OnNuvoKitFetched().Remove(&OnNuvoKitFetched);
-    const SceneLoader::Sources& sources = State().sources;
-    if (sources.isCartoonToShow && sources.isCartoonToShow())
-        LoadFirstSceneController::SetFirstSceneIndex(SceneLoader::CARTOON_SCENE_INDEX);
+    if (IsCartoonToShow()) LoadFirstSceneController::SetFirstSceneIndex(SceneLoader::CARTOON_SCENE_INDEX);
 }
 
 void OnSplashEndLoading() {

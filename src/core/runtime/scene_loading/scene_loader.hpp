@@ -33,11 +33,12 @@
 // cartoon may be chosen, and when the splash ends OnNewSceneLoaded is raised
 // for the first scene.
 //
-// What the loader reads of the game above it comes through Sources, which
-// start-up installs: whether the player was last on the base, whether the
-// intro cartoon is to be shown, the current level's key (empty without one)
-// and what the hint window shows. Without sources: not on the base, no
-// cartoon, no level, an empty hint.
+// Whether the player was last on the base and whether the intro cartoon is
+// to be shown it reads itself: the saved level to load and cartoon flag
+// (the level savings) and the remote cartoon switch (AbTestController).
+// What it reads of the game above it comes through Sources, which start-up
+// installs: the current level's key (empty without one) and what the hint
+// window shows. Without sources: no level, an empty hint.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,8 +65,6 @@ public:
     static constexpr const char* FROM_START = "from_start";
 
     struct Sources {
-        std::function<bool()> isOnBase;
-        std::function<bool()> isCartoonToShow;
         std::function<std::string()> currentLevelKey;
         std::function<void(LocationInfo&, HintInfo&)> hintWindowContent;
     };

@@ -1,4 +1,4 @@
-#include "inventory/model/stack_limit_cache.hpp"
+#include "inventory/items/stack_limit_cache.hpp"
 
 #include "inventory/model/backpack_settings.hpp"
 
