@@ -2,7 +2,8 @@
 
 namespace UI {
 
-// Registers the widgets: texts, lockables, timers, progress bars, sliders, counters and layout helpers.
+// Registers the widgets: texts, lockables, timers, progress bars, sliders,
+// counters and layout helpers.
 void RegisterUiWidgetTypes();
 
 }  // namespace UI

@@ -2,7 +2,8 @@
 
 namespace Units {
 
-// Registers the bodies: bones and ragdolls, death forces, breaking body parts and slicing.
+// Registers the bodies: bones and ragdolls, death forces, breaking body
+// parts and slicing.
 void RegisterUnitBodyTypes();
 
 }  // namespace Units

@@ -2,7 +2,8 @@
 
 namespace Units {
 
-// Registers the components of a unit's health and damage: damage intake, health, healing, death and its explosion, armour, stun and the super hit.
+// Registers the components of a unit's health and damage: damage intake,
+// health, healing, death and its explosion, armour, stun and the super hit.
 void RegisterUnitDamageTypes();
 
 }  // namespace Units
