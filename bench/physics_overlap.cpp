@@ -319,7 +319,8 @@ const Pair kPairs[] = {
 
 std::string Colliders(int side) {
     std::string digits = std::to_string(Count(side));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
 }
 
