@@ -297,6 +297,45 @@ TEST_F(PhysicsQueriesTest, QueriesFindCollidersOfBodiesAndTheirChildren) {
     EXPECT_NEAR(hit.distance, 4.3f, 1e-2f);
 }
 
+// The queries filter by layers they keep at hand: a layer changed after the
+// collider was placed, of a static collider, a body's collider or a body's
+// trigger, counts from the very next query, without a step, and so does a
+// change back.
+TEST_F(PhysicsQueriesTest, AColliderWhoseLayerChangesIsFilteredByItsNewLayerAtTheNextQuery) {
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    GameObject* crate = Make("Crate", {0.0f, 0.0f, 0.0f});
+    AddBox(crate, {1.0f, 1.0f, 1.0f});
+    GameObject* body = Make("Body", {3.0f, 0.0f, 0.0f});
+    body->AddComponent<Engine::Rigidbody>()->useGravity = false;
+    AddBox(body, {1.0f, 1.0f, 1.0f});
+    GameObject* sensor = Make("Sensor", {6.0f, 0.0f, 0.0f});
+    sensor->transform()->SetParent(body->transform());
+    AddBox(sensor, {1.0f, 1.0f, 1.0f}, true);
+    const int enemyMask = LayerMask::GetMask({"Enemy"});
+    auto overlap = [&] {
+        Collider* found[4];
+        return Names(found,
+                     Physics::OverlapBoxNonAlloc({3.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 1.0f}, found, glm::quat(1, 0, 0, 0),
+                                                 enemyMask, QueryTriggerInteraction::Collide));
+    };
+    auto rayHits = [&] {
+        RaycastHit hits[4];
+        return Names(hits, Physics::RaycastNonAlloc({-2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hits, 20.0f, enemyMask,
+                                                    QueryTriggerInteraction::Collide));
+    };
+    ASSERT_EQ(overlap(), Strings{});  // placed on the default layer
+    for (GameObject* go : {crate, body, sensor}) go->SetLayer(enemy);
+    EXPECT_EQ(overlap(), (Strings{"Body", "Crate", "Sensor"}));
+    EXPECT_EQ(rayHits(), (Strings{"Body", "Crate", "Sensor"}));
+    crate->SetLayer(0);
+    sensor->SetLayer(0);
+    EXPECT_EQ(overlap(), Strings{"Body"});
+    EXPECT_EQ(rayHits(), Strings{"Body"});
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({-2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 20.0f, enemyMask));
+    EXPECT_EQ(hit.collider->gameObject(), body);
+}
+
 TEST(LayerNames, UnknownNamesGiveMinusOneAndAnEmptyMask) {
     EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
     EXPECT_EQ(LayerMask::NameToLayer("GroundObejct"), 13);

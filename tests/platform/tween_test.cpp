@@ -648,6 +648,154 @@ TEST_F(TweenTest, EveryKindOfSetterSetsTheSameValues) {
     }
 }
 
+// The running tweens' frame state lies in one array in walk order (the
+// tweens' handles point into it): tweens die, join sequences and are made
+// while others run, and the array drops and takes them in between updates,
+// moving the rest. Through all of that each handle keeps acting on its own
+// tween, and a dead tween is never set or called back again.
+TEST_F(TweenTest, HandlesKeepTheirTweensWhileTheRunningSetIsRepacked) {
+    constexpr int kTweens = 64;  // more than the walk asks for ahead of time
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<int> setsAfterDeath(kTweens, 0);
+    std::vector<bool> dead(kTweens, false);
+    std::vector<ValueTweenPtr<float>> tweens;
+    for (int i = 0; i < kTweens; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        auto t = TweenTo<float>([&values, at] { return values[at]; },
+                                [&values, &setsAfterDeath, &dead, at](const float& v) {
+                                    values[at] = v;
+                                    if (dead[at]) ++setsAfterDeath[at];
+                                },
+                                10.0f, 1.0f);
+        t->SetEase(Ease::Linear).SetAutoKill(false);
+        tweens.push_back(t);
+    }
+    StepFrames(1, 0.1f);
+    // Every third dies; the array drops them at the end of the next update.
+    for (int i = 0; i < kTweens; i += 3) {
+        tweens[static_cast<std::size_t>(i)]->Kill();
+        dead[static_cast<std::size_t>(i)] = true;
+    }
+    StepFrames(1, 0.1f);
+    // More tweens than the array holds: it grows and moves.
+    std::vector<float> more(200, 0.0f);
+    for (float& m : more) {
+        float* target = &m;
+        TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 1.0f, 1.0f)
+            ->SetEase(Ease::Linear);
+    }
+    StepFrames(1, 0.1f);
+    // Each survivor's own state and settings, through its handle.
+    tweens[1]->Pause();
+    tweens[2]->ChangeEndValue(20.0f);
+    tweens[4]->SetTimeScale(2.0f);
+    StepFrames(2, 0.1f);
+    for (int i = 0; i < kTweens; ++i) {
+        SCOPED_TRACE(i);
+        const auto at = static_cast<std::size_t>(i);
+        if (dead[at]) {
+            EXPECT_FALSE(tweens[at]->IsActive());
+            EXPECT_NEAR(values[at], 1.0f, 1e-4f);  // as it was when it died
+            continue;
+        }
+        float expected = i == 1 ? 3.0f : i == 2 ? 20.0f * 0.5f : i == 4 ? 7.0f : 5.0f;
+        EXPECT_NEAR(values[at], expected, 1e-4f);
+        EXPECT_NEAR(tweens[at]->Elapsed(), i == 1 ? 0.3f : i == 4 ? 0.7f : 0.5f, 1e-5f);
+    }
+    EXPECT_NEAR(more.back(), 0.3f, 1e-5f);
+    for (int n : setsAfterDeath) EXPECT_EQ(n, 0);
+}
+
+// A tween killed from another tween's callback, before or after it in the
+// walk, in the array or made since the last update (not yet taken into the
+// array), and a shortcut whose target another tween's callback destroys:
+// none of them is set or called back again, in that frame or later.
+TEST_F(TweenTest, ATweenKilledOrLeftWithoutItsTargetByAnothersCallbackIsNeverCalledAgain) {
+    enum class Victim { Earlier, Later, MadeThisFrame, TargetDestroyed };
+    const std::pair<const char*, Victim> cases[] = {
+        {"earlier in the walk", Victim::Earlier},
+        {"later in the walk", Victim::Later},
+        {"made since the last update", Victim::MadeThisFrame},
+        {"shortcut whose target is destroyed", Victim::TargetDestroyed},
+    };
+    for (const auto& [name, which] : cases) {
+        SCOPED_TRACE(name);
+        constexpr int kFiller = 20;  // puts the victim beyond the walk's look ahead
+        std::vector<float> filler(kFiller, 0.0f);
+        auto makeFiller = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                float* target = &filler[static_cast<std::size_t>(i)];
+                TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 1, 1);
+            }
+        };
+        bool killed = false;
+        int callsAfter = 0;
+        int kills = 0;
+        GameObject* go = GameObject::Create("Target");
+        TweenPtr victim;
+        auto makeVictim = [&] {
+            if (which == Victim::TargetDestroyed) {
+                victim = TweenLocalScale(*go->transform(), 2.0f, 1.0f);  // ASan: never writes the freed transform
+            } else {
+                victim = TweenTo<float>([] { return 0.0f; }, [&](const float&) { callsAfter += killed ? 1 : 0; }, 1.0f,
+                                        1.0f);
+            }
+            victim->OnUpdate([&] { callsAfter += killed ? 1 : 0; });
+            victim->OnKill([&] { ++kills; });
+        };
+        if (which == Victim::Earlier) makeVictim();
+        makeFiller(0, kFiller / 2);
+        int frames = 0;
+        auto killer = TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f);
+        killer->OnUpdate([&] {
+            if (++frames != 2 || killed) return;
+            if (which == Victim::MadeThisFrame) makeVictim();
+            if (which == Victim::TargetDestroyed)
+                DestroyImmediate(go);
+            else
+                victim->Kill();
+            killed = true;
+        });
+        makeFiller(kFiller / 2, kFiller);
+        if (which == Victim::Later || which == Victim::TargetDestroyed) makeVictim();
+        StepFrames(6, 0.1f);
+        EXPECT_TRUE(killed);
+        EXPECT_FALSE(victim->IsActive());
+        EXPECT_EQ(callsAfter, 0);
+        EXPECT_EQ(kills, which == Victim::TargetDestroyed ? 0 : 1);  // a lost target's tween dies silently
+        if (which != Victim::TargetDestroyed) DestroyImmediate(go);
+        Tweens::KillAll();
+    }
+}
+
+// KillAll from a callback of a control call (Complete, outside any update)
+// while a sequence steps its children: the running set stays as it is
+// until the next update, and nothing is called after its tween died.
+TEST_F(TweenTest, KillAllFromACallbackOfAControlCallLeavesTheRunningSetForTheNextUpdate) {
+    float a = 0, b = 0;
+    int callsAfter = 0;
+    bool killedAll = false;
+    auto first = TweenTo<float>([&] { return a; }, [&](const float& v) { a = v; }, 1.0f, 1.0f);
+    auto second = TweenTo<float>([&] { return b; },
+                                 [&](const float& v) {
+                                     b = v;
+                                     callsAfter += killedAll ? 1 : 0;
+                                 },
+                                 1.0f, 1.0f);
+    first->OnComplete([&] {
+        killedAll = true;
+        Tweens::KillAll();
+    });
+    second->OnUpdate([&] { callsAfter += killedAll ? 1 : 0; });
+    StepFrames(2, 0.1f);
+    first->Complete();
+    EXPECT_TRUE(killedAll);
+    EXPECT_FALSE(second->IsActive());
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(callsAfter, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, ActiveCountCountsTopLevelTweens) {
     auto a = FloatTween(1, 1);
     auto s = NewSequence();

@@ -31,6 +31,12 @@ GameObject* GameObject::Create(std::string name) {
     return Hierarchy::AttachToActiveScene(std::make_unique<GameObject>(std::move(name)));
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++World::Get().layerVersion;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

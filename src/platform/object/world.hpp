@@ -55,6 +55,9 @@ struct World {
     // scene, so systems that cache parent relations (physics: a collider's
     // rigidbody) can tell when to look again.
     std::uint64_t hierarchyVersion = 0;
+    // Grows whenever an object's layer changes, so systems that keep layers
+    // at hand (physics: the query filters) can tell when to read them again.
+    std::uint64_t layerVersion = 0;
 
     static World& Get();
     static void Reset();  // destroys everything: every scene and object

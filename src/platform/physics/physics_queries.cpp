@@ -3,6 +3,12 @@
 // broadphase trees with a reused stack and test shapes directly; rays and
 // casts go through Bullet's ray and sweep tests, whose broadphase walk reuses
 // its own stack.
+//
+// Among many colliders a query meets far more candidates of the broadphase
+// than hits, each in memory of its own: a candidate is filtered and tested
+// by what its collision object holds (the query filter in its second user
+// index, its shape and transform), and only a hit reaches the collider's
+// state.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/physics_world.hpp"
@@ -11,13 +17,20 @@
 namespace Engine::detail {
 namespace {
 
-bool Accepts(const ColliderState& c, int layerMask, bool hitTriggers) {
-    return ((static_cast<unsigned>(layerMask) >> c.Layer()) & 1u) != 0 && (hitTriggers || !c.trigger);
+// Whether a query filter (ColliderState::QueryFilter) passes.
+bool FilterAccepts(int filter, int layerMask, bool hitTriggers) {
+    const int layer = filter & ColliderState::kQueryFilterLayerMask;
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0 &&
+           (hitTriggers || (filter & ColliderState::kQueryFilterTrigger) == 0);
 }
 
+bool Accepts(const ColliderState& c, int layerMask, bool hitTriggers) {
+    return FilterAccepts(c.QueryFilter(), layerMask, hitTriggers);
+}
+
+// By the object alone: a collider's object holds its query filter.
 bool ObjectMayPass(const btCollisionObject& object, int layerMask, bool hitTriggers) {
-    if (object.getUserIndex() == kColliderObject)
-        return Accepts(*static_cast<const ColliderState*>(object.getUserPointer()), layerMask, hitTriggers);
+    if (object.getUserIndex() == kColliderObject) return FilterAccepts(object.getUserIndex2(), layerMask, hitTriggers);
     return object.getUserIndex() == kBodyObject;  // its colliders are tested one by one
 }
 
@@ -166,9 +179,10 @@ void PhysicsWorld::ForEachTouching(const QueryVolume& volume, int layerMask, boo
             const auto& object = *static_cast<const btCollisionObject*>(
                 static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
             if (object.getUserIndex() == kColliderObject) {
-                auto& c = *static_cast<ColliderState*>(object.getUserPointer());
-                if (Accepts(c, layerMask, hitTriggers) && volume.Touches(*c.shape, object.getWorldTransform()) &&
-                    !visit(c))
+                // The object's shape is the collider's (Place).
+                if (FilterAccepts(object.getUserIndex2(), layerMask, hitTriggers) &&
+                    volume.Touches(*object.getCollisionShape(), object.getWorldTransform()) &&
+                    !visit(*static_cast<ColliderState*>(object.getUserPointer())))
                     return;
             } else if (object.getUserIndex() == kBodyObject) {
                 const auto& b = *static_cast<const BodyState*>(object.getUserPointer());

@@ -207,6 +207,7 @@ void PhysicsWorld::Install() {
 }
 
 std::uint64_t PhysicsWorld::CurrentHierarchyVersion() { return World::Get().hierarchyVersion; }
+std::uint64_t PhysicsWorld::CurrentLayerVersion() { return World::Get().layerVersion; }
 
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -224,6 +225,7 @@ PhysicsWorld::PhysicsWorld() {
     gContactAddedCallback = &CombineMaterials;
     queryStack_.reserve(256);
     hierarchyVersion_ = CurrentHierarchyVersion();
+    layerVersion_ = CurrentLayerVersion();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -360,6 +362,16 @@ void PhysicsWorld::Flush() {
         if (b->shapeDirty) RebuildBody(*b);
 }
 
+void PhysicsWorld::ReadQueryLayers() {
+    layerVersion_ = CurrentLayerVersion();
+    for (auto& owned : colliders_) {
+        ColliderState& s = *owned;
+        if (!s.placed) continue;
+        s.queryLayer = s.Layer();
+        if (s.object) s.object->setUserIndex2(s.QueryFilter());
+    }
+}
+
 BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->Parent()) {
         for (const auto& component : go->Components()) {
@@ -384,6 +396,7 @@ void PhysicsWorld::Place(ColliderState& s) {
     Collider& c = *s.owner;
     s.body = FindBody(c);
     s.trigger = c.isTrigger;
+    s.queryLayer = s.Layer();
     glm::vec3 scale;
     Pose world = ShapeWorldPose(c, scale);
     if (!s.shape || !(ParamsOf(c, scale, s.body != nullptr) == s.params)) BuildShape(s, scale);
@@ -397,6 +410,7 @@ void PhysicsWorld::Place(ColliderState& s) {
     object->setCollisionShape(s.shape.get());
     object->setUserPointer(&s);
     object->setUserIndex(kColliderObject);
+    object->setUserIndex2(s.QueryFilter());
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (s.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     int group = btBroadphaseProxy::DefaultFilter;

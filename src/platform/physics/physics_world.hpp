@@ -83,7 +83,18 @@ struct ColliderState {
 
     std::vector<ColliderState*> ignored;  // IgnoreCollision partners
 
+    // The object's layer as the queries filter by it: read when placed and
+    // whenever a layer changed since (PhysicsWorld::FlushIfDirty), so that
+    // a query looks at neither the collider nor its object.
+    int queryLayer = 0;
+
     int Layer() const;
+    // What a query filters by (the layer, and whether it is a trigger as
+    // placed), as the collider's own collision object holds it in its
+    // second user index: a query's broadphase walk reads it there.
+    int QueryFilter() const { return queryLayer | (trigger ? kQueryFilterTrigger : 0); }
+    static constexpr int kQueryFilterLayerMask = 31;
+    static constexpr int kQueryFilterTrigger = 32;
     btCollisionObject* CollisionObject() const;
     // The shape's world transform.
     btTransform WorldTransform() const;
@@ -209,8 +220,10 @@ public:
     // Reads transforms and fields into the world without stepping.
     void SyncTransforms();
     // Places new colliders and rebuilds bodies whose colliders changed.
+    // Also reads the colliders' layers again when an object's layer changed.
     void FlushIfDirty() {
         if (dirty_ || hierarchyVersion_ != CurrentHierarchyVersion()) Flush();
+        if (layerVersion_ != CurrentLayerVersion()) ReadQueryLayers();
     }
 
     // Settings.
@@ -268,7 +281,10 @@ private:
     template <class Visit>
     void ForEachTouching(const QueryVolume& volume, int layerMask, bool hitTriggers, Visit&& visit);
     static std::uint64_t CurrentHierarchyVersion();
+    static std::uint64_t CurrentLayerVersion();
     void Flush();
+    // Reads every placed collider's layer again (ColliderState::queryLayer).
+    void ReadQueryLayers();
     void ResolveAttachments();
     BodyState* FindBody(const Collider& collider) const;
     void Place(ColliderState& state);
@@ -320,6 +336,7 @@ private:
     bool attachDirty_ = false;
     bool stepping_ = false;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t layerVersion_ = 0;
 
     std::uint32_t layerIgnore_[32] = {};
     std::unordered_set<std::uint64_t> ignoredPairs_;

@@ -24,8 +24,13 @@ protected:
 
 using TweenDetail::SequenceCore;
 using TweenDetail::TweenCore;
+using TweenDetail::TweenSlot;
 
-SequenceCore::SequenceCore() : Tween(0) { SetEase(Ease::Linear); }
+SequenceCore::SequenceCore() : Tween(0) {
+    SetEase(Ease::Linear);
+    // The steady step reads the sequence's window.
+    SetStepReadsTween(true);
+}
 Sequence::Sequence() = default;
 
 SequencePtr NewSequence() {
@@ -141,14 +146,14 @@ void SequenceCore::Apply(float eased, int loop, bool callbacks) {
     std::uint32_t k = 0;
     for (; k < count; ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
-        TweenCore& child = *windowTweens_[k];
-        if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_ && !child.hasOnUpdate_))
+        TweenSlot& child = windowTweens_[k]->Hot();
+        if (!(local >= child.position && local >= child.steadyFrom && local < child.steadyTo && !child.hasOnUpdate))
             [[unlikely]] {
             // The careful step goes on from this child.
             StepWindow(static_cast<float>(at), firstLive_ + k, k);
             return;
         }
-        child.SteadyStep(local);
+        SteadyStep(child, local);
     }
     time_ = static_cast<float>(at);
 }
@@ -162,12 +167,13 @@ void SequenceCore::StepWindow(float t, std::uint32_t i, std::uint32_t k) {
     for (const std::uint32_t end = windowEnd_; i < end; ++i, ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
         TweenCore& child = *windowTweens_[k];
-        if (!(local >= child.position_ && local >= child.steadyFrom_ && local < child.steadyTo_)) [[unlikely]] {
+        TweenSlot& hot = child.Hot();
+        if (!(local >= hot.position && local >= hot.steadyFrom && local < hot.steadyTo)) [[unlikely]] {
             // It leaves its steady range: the full walk from it on.
             if (WalkReached(t, true, gen, linksAliveAt_, i)) FindWindow(t);
             return;
         }
-        child.SteadyStep(local);
+        SteadyStep(hot, local);
         // The sequence was killed (its death moves its generation), rewound or moved.
         if (Generation() != gen) return;
         if (!(t < windowTo_) || Object::DestructionCount() != linksAliveAt_) [[unlikely]] {
@@ -220,13 +226,13 @@ bool SequenceCore::WalkReached(float t, bool callbacks, std::uint32_t gen, std::
         if (c.done) continue;
         // No object was destroyed since every link was found alive.
         Tween& child = *c.tween;
-        if (!child.active_) {
+        if (!child.Hot().active) {
             SetDone(i, child, true);
             continue;
         }
         child.GotoNested(local, callbacks);
-        if (!active_ || Generation() != gen) return false;  // the sequence was killed, rewound or moved
-        if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
+        if (!Hot().active || Generation() != gen) return false;  // the sequence was killed, rewound or moved
+        if (child.completed_ && child.Position() >= child.EndPosition()) SetDone(i, child, true);
         // A callback or setter that destroyed an object: every child after is looked at.
         if (Object::DestructionCount() != destroyed) return WalkAll(t, callbacks, gen, destroyed, i + 1);
     }
@@ -237,7 +243,7 @@ bool SequenceCore::WalkReached(float t, bool callbacks, std::uint32_t gen, std::
 
 bool SequenceCore::WalkOnAfter(float t, bool callbacks, std::uint32_t gen, std::uint64_t destroyed, std::size_t i,
                                TweenCore& child) {
-    if (child.completed_ && child.position_ >= child.EndPosition()) SetDone(i, child, true);
+    if (child.completed_ && child.Position() >= child.EndPosition()) SetDone(i, child, true);
     // A callback or setter that destroyed an object: every child after is looked at.
     if (Object::DestructionCount() != destroyed) return WalkAll(t, callbacks, gen, destroyed, i + 1);
     return WalkReached(t, callbacks, gen, destroyed, i + 1);
@@ -247,7 +253,7 @@ bool SequenceCore::WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint
     for (; i < children_.size(); ++i) {
         const double local = static_cast<double>(t) - children_[i].start;
         Tween& child = *children_[i].tween;
-        if (!child.active_) {
+        if (!child.Hot().active) {
             SetDone(i, child, true);
             continue;
         }
@@ -258,8 +264,8 @@ bool SequenceCore::WalkAll(float t, bool callbacks, std::uint32_t gen, std::uint
         }
         if (local < 0) continue;
         child.GotoNested(local, callbacks);
-        if (!active_ || Generation() != gen) return false;  // the sequence was killed, rewound or moved
-        const bool done = child.completed_ && child.position_ >= child.EndPosition();
+        if (!Hot().active || Generation() != gen) return false;  // the sequence was killed, rewound or moved
+        const bool done = child.completed_ && child.Position() >= child.EndPosition();
         if (done != children_[i].done) SetDone(i, child, done);
     }
     linksAliveAt_ = Object::DestructionCount() == destroyed ? destroyed : kLinksNotLookedAt;
@@ -297,7 +303,7 @@ void SequenceCore::StepBackward(float t) {
     for (std::size_t i = children_.size(); i-- > 0;) {
         Child& c = children_[i];
         Tween& child = *c.tween;
-        if (!child.active_ || !child.LinkAlive()) continue;
+        if (!child.Hot().active || !child.LinkAlive()) continue;
         double local = static_cast<double>(t) - c.start;
         if (local < 0) {
             if (child.Position() > 0 || child.IsStarted()) child.RewindNested();
@@ -312,7 +318,8 @@ void SequenceCore::RewindState() {
     WalkScope walk(*this);
     for (std::size_t i = children_.size(); i-- > 0;) {
         Tween& child = *children_[i].tween;
-        if (child.active_ && child.LinkAlive() && (child.Position() > 0 || child.IsStarted())) child.RewindNested();
+        if (child.Hot().active && child.LinkAlive() && (child.Position() > 0 || child.IsStarted()))
+            child.RewindNested();
     }
     ForgetDone();
     time_ = 0;

@@ -12,16 +12,27 @@
 namespace Engine {
 namespace {
 
+// The setter of a shortcut: `Set` (a lambda without captures) on the
+// target. The target's address is all it holds, so the tween keeps it in
+// its slot and the update asks for the target ahead of time.
+template <class T, class C, class Set>
+struct PropertySetter {
+    C* target;
+    void operator()(const T& v) const { Set{}(*target, v); }
+};
+
 // A value tween of a property of `target`: the accessors run only while the
 // target lives (the guard kills the tween silently once it is gone).
 template <class T, class C, class Get, class Set>
-ValueTweenPtr<T> Shortcut(C& target, Get get, Set set, const T& endValue, float duration) {
+ValueTweenPtr<T> Shortcut(C& target, Get get, Set, const T& endValue, float duration) {
+    static_assert(std::is_empty_v<Set> && std::is_default_constructible_v<Set>, "a lambda without captures");
     C* raw = &target;
-    auto setter = [raw, set](const T& v) { set(*raw, v); };
-    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); }, setter, endValue, duration,
-                                                 std::in_place_type<decltype(setter)>);
+    using Setter = PropertySetter<T, C, Set>;
+    auto tween = std::make_shared<ValueTween<T>>([raw, get] { return get(*raw); }, Setter{raw}, endValue, duration,
+                                                 std::in_place_type<Setter>);
     tween->SetTarget(raw);
     TweenDetail::TweenAccess::SetGuard(*tween, raw);
+    TweenDetail::TweenAccess::SetSetterTargetsFirst(*tween);
     // A transform's (and a rect's) setters only change its pose and layout.
     if constexpr (std::is_base_of_v<Transform, C>) TweenDetail::TweenAccess::SetAppliesOnlyState(*tween);
     Tweens::Add(tween);

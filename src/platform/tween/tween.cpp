@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "platform/loop/frame_driver.hpp"
@@ -11,22 +13,29 @@
 #include "platform/time/time.hpp"
 
 namespace Engine {
+namespace TweenDetail {
 namespace {
 
 // Float deltas summed over many frames land a hair short of round numbers
 // (50 frames of 0.02f are 0.99999998 s); this much counts as arrived.
 constexpr double kTimeEpsilon = 1e-6;
 
-// How many tweens ahead the update asks for a tween's memory, and, once
-// that has come, for what its steady step reads elsewhere (a sequence's
-// children, a custom ease's keys), found through it.
-constexpr std::ptrdiff_t kPrefetchAhead = 8;
-constexpr std::ptrdiff_t kPrefetchChildrenAhead = 4;
-// What a steady step reads of a tween: the lines from its start (a
-// sequence's steady window included); of a sequence's child, the lines
-// from its steady frame's members (see TweenCore) to its values.
-constexpr int kPrefetchLines = 5;
+// How many slots ahead the update asks for the slots themselves (the
+// hardware's own look ahead falls behind a walk this quick), then for what
+// a steady step reads outside them: the tween itself and what its setter
+// sets, and, once the tween has come, what it reads elsewhere (a
+// sequence's children, a custom ease's keys), found through it.
+constexpr std::size_t kPrefetchSlotsAhead = 48;
+constexpr std::size_t kPrefetchAhead = 24;
+constexpr std::size_t kPrefetchChildrenAhead = 12;
+// What a steady step reads of a tween that reads itself (a sequence's
+// steady window, the values of a kind that keeps them there): the lines
+// from its start; of a sequence's child, where its slot is and its own
+// slot (it is nested, so its slot is its own); of what a setter sets, the
+// first lines.
+constexpr int kPrefetchTweenLines = 7;
 constexpr int kPrefetchChildLines = 3;
+constexpr int kPrefetchTargetLines = 4;
 // Of the records the step past a steady window reads first (a sequence's
 // children list: two lines hold five children).
 constexpr int kPrefetchRecordLines = 2;
@@ -36,30 +45,81 @@ void PrefetchLines(const void* at, int lines) {
     for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
 }
 
-// The running tweens, in creation order (the update walks them in order);
-// dead tweens and tweens that joined a sequence are dropped after an update,
-// and only when one died or joined a sequence since the last time.
-struct TweenState {
-    std::vector<TweenPtr> running;
-    int hookId = 0;
-    bool updating = false;
-    // A tween of `running` died or went into a sequence since the list was
-    // last compacted.
-    bool stale = false;
-    // Moves with every change of `running` (an append, a compaction, a
-    // reset), so that the update's walk reads the vector again only then.
-    std::uint64_t changes = 0;
+// The slots' array: each slot on its own two cache lines.
+template <class T>
+struct LineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment{64};
+    LineAllocator() = default;
+    template <class U>
+    LineAllocator(const LineAllocator<U>&) {}  // NOLINT: rebinding
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+    void deallocate(T* p, std::size_t n) { ::operator delete(p, n * sizeof(T), kAlignment); }
+    bool operator==(const LineAllocator&) const { return true; }
 };
 
-TweenState& TweenRegistry() {
-    static TweenState s;
+}  // namespace
+
+// The running tweens, in creation order (the update walks them in order):
+// the top-level tweens' slots in one array beside the handles that keep
+// them alive (same index), and the tweens made since the array last took
+// new ones in, on their own slots. The array takes them in when an update
+// starts, and drops dead tweens and those that joined a sequence when it
+// ends, only when one died or joined a sequence since the last time; a
+// slot never moves while a tween may be stepping (see tween_slot.hpp).
+struct RunningTweens {
+    std::vector<TweenSlot, LineAllocator<TweenSlot>> slots;
+    std::vector<TweenPtr> owners;
+    std::vector<TweenPtr> pending;
+    int hookId = 0;
+    // Updates and control calls under way (the ones that step tweens): the
+    // slots stay where they are meanwhile.
+    int busy = 0;
+    bool updating = false;
+    // A tween of the array died or went into a sequence since it was last
+    // compacted.
+    bool stale = false;
+    // Moves with every change of the array or the pending list that a walk
+    // must see (a reset), so that it stops there.
+    std::uint64_t changes = 0;
+
+    // Counts a call that steps tweens (BusyScope).
+    struct BusyScope {
+        explicit BusyScope(RunningTweens& r) : running(r) { ++r.busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        ~BusyScope() { --running.busy; }
+        RunningTweens& running;
+    };
+
+    // Moves the pending tweens that still run at the top level into the
+    // array, at its end.
+    void TakeInPending();
+    // Drops the dead and nested tweens from the array, giving them their
+    // own slots back.
+    void Compact();
+    // Every running tween, in order: the array's, then the pending ones.
+    std::vector<TweenPtr> Snapshot() const;
+    // The slot of the array that `owner` points at again, after the array moved.
+    static void PointAt(TweenSlot& slot) { slot.owner->hot_ = &slot; }
+    // The tween leaves the array: its slot goes back inside it.
+    static void GoHome(TweenCore& tween) {
+        tween.own_ = *tween.hot_;
+        tween.hot_ = &tween.own_;
+    }
+};
+
+namespace {
+
+RunningTweens& TweenRegistry() {
+    static RunningTweens s;
     return s;
 }
 
 // Top-level tweens, as a snapshot (control calls may change the list).
 template <class Pred, class Act>
 int ForEachMatching(Pred pred, Act act) {
-    std::vector<TweenPtr> snapshot = TweenRegistry().running;
+    std::vector<TweenPtr> snapshot = TweenRegistry().Snapshot();
     int n = 0;
     for (auto& t : snapshot)
         if (t->IsActive() && !t->IsNested() && pred(*t)) {
@@ -71,12 +131,69 @@ int ForEachMatching(Pred pred, Act act) {
 
 }  // namespace
 
+void RunningTweens::TakeInPending() {
+    if (pending.empty()) return;
+    const TweenSlot* before = slots.data();
+    for (TweenPtr& tween : pending) {
+        // Dead ones and those in a sequence are dropped here, as the
+        // compaction would drop them.
+        if (!tween->hot_->active || tween->IsNested()) continue;
+        slots.push_back(*tween->hot_);
+        owners.push_back(std::move(tween));
+        PointAt(slots.back());
+    }
+    std::vector<TweenPtr> dropped;
+    dropped.swap(pending);
+    if (slots.data() != before)
+        for (TweenSlot& slot : slots) PointAt(slot);
+    ++changes;
+    // The dropped ones' handles go last (a tween's end may run code).
+}
+
+void RunningTweens::Compact() {
+    stale = false;
+    std::vector<TweenPtr> dropped;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Tween& tween = *owners[i];
+        if (!tween.IsActive() || tween.IsNested()) {
+            GoHome(tween);
+            dropped.push_back(std::move(owners[i]));
+            continue;
+        }
+        if (kept != i) {
+            slots[kept] = slots[i];
+            owners[kept] = std::move(owners[i]);
+            PointAt(slots[kept]);
+        }
+        ++kept;
+    }
+    slots.resize(kept);
+    owners.resize(kept);
+    ++changes;
+    // The dropped handles go last (a tween's end may run code).
+}
+
+std::vector<TweenPtr> RunningTweens::Snapshot() const {
+    std::vector<TweenPtr> all;
+    all.reserve(owners.size() + pending.size());
+    all.insert(all.end(), owners.begin(), owners.end());
+    all.insert(all.end(), pending.begin(), pending.end());
+    return all;
+}
+
+}  // namespace TweenDetail
+
+using TweenDetail::ForEachMatching;
 using TweenDetail::FrameDeltas;
+using TweenDetail::RunningTweens;
 using TweenDetail::TweenCore;
+using TweenDetail::TweenRegistry;
+using TweenDetail::TweenSlot;
 
 // ---------------------------------------------------------------- settings
 
-TweenCore::TweenCore(float duration) : duration_(duration < 0 ? 0 : duration) {}
+TweenCore::TweenCore(float duration) : duration_(duration < 0 ? 0 : duration), hot_(&own_) { own_.owner = this; }
 Tween::Tween(float duration) : TweenCore(duration) {}
 
 Tween& Tween::SetDelay(float seconds) {
@@ -86,7 +203,7 @@ Tween& Tween::SetDelay(float seconds) {
 }
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     ease_ = ease;
-    overshoot_ = overshoot;
+    hot_->overshoot = overshoot;
     period_ = period;
     if (ease != Ease::Custom && extras_) extras_->curve.reset();
     SteadyEaseChanged();
@@ -107,11 +224,11 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
-    ignoreTimeScale_ = ignoreTimeScale;
+    hot_->ignoreTimeScale = ignoreTimeScale;
     return *this;
 }
 Tween& Tween::SetTimeScale(float scale) {
-    timeScale_ = scale < 0 ? 0 : scale;
+    hot_->timeScale = scale < 0 ? 0 : scale;
     return *this;
 }
 Tween& Tween::SetId(TweenId id) {
@@ -171,7 +288,7 @@ void TweenCore::SetCallback(CallbackSlot slot, Callback callback) {
     if (!callback && !extras_) return;
     Extras& extras = TheExtras();
     extras.*slot = std::move(callback);
-    hasOnUpdate_ = static_cast<bool>(extras.onUpdate);
+    hot_->hasOnUpdate = static_cast<bool>(extras.onUpdate);
     if (slot != &Extras::onKill && extras.*slot) hasStepCallbacks_ = true;
 }
 
@@ -189,7 +306,7 @@ const void* Tween::Target() const { return extras_ ? extras_->target : nullptr; 
 
 const AnimationCurve* Tween::EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
 
-float Tween::TimeScale() const { return static_cast<float>(timeScale_); }
+float Tween::TimeScale() const { return hot_->timeScale; }
 
 void TweenDetail::TweenAccess::SetGuard(TweenCore& tween, Object* target) {
     if (target != nullptr || tween.extras_) tween.TheExtras().guard = Ref<Object>(target);
@@ -201,21 +318,21 @@ void TweenDetail::TweenAccess::SetGuard(TweenCore& tween, Object* target) {
 
 bool TweenCore::LinkAliveSlow() const {
     if (!hasLink_ && !hasGuard_) {
-        aliveUntil_ = kAlwaysAlive;
+        hot_->aliveUntil = TweenSlot::kAlwaysAlive;
         return true;
     }
     // A link or a guard is set only with the extras.
     if ((hasLink_ && extras_->link.Get() == nullptr) || (hasGuard_ && extras_->guard.Get() == nullptr)) return false;
-    aliveUntil_ = Object::DestructionCount() + 1;
+    hot_->aliveUntil = Object::DestructionCount() + 1;
     return true;
 }
 
-bool Tween::IsActive() const { return active_ && LinkAlive(); }
+bool Tween::IsActive() const { return hot_->active && LinkAlive(); }
 
 bool Tween::IsPlaying() const { return IsActive() && playing_ && !completed_; }
 
 float Tween::Elapsed() const {
-    double e = position_ - delay_;
+    double e = hot_->position - delay_;
     return e > 0 ? static_cast<float>(e) : 0.0f;
 }
 
@@ -236,34 +353,37 @@ void Tween::Pause() {
 }
 
 void Tween::Restart(bool includeDelay) {
-    if (!active_ || IsNested()) return;
+    if (!hot_->active || IsNested()) return;
     if (!LinkAlive()) {
         Die(false);
         return;
     }
     auto self = shared_from_this();
+    RunningTweens::BusyScope busy(TweenRegistry());
     RewindNested();
-    position_ = includeDelay ? 0.0 : delay_;
+    hot_->position = includeDelay ? 0.0 : delay_;
     playing_ = true;
 }
 
 void Tween::Complete(bool withCallbacks) {
-    if (!active_ || IsNested() || completed_ || Endless()) return;
+    if (!hot_->active || IsNested() || completed_ || Endless()) return;
     if (!LinkAlive()) {
         Die(false);
         return;
     }
     auto self = shared_from_this();
+    RunningTweens::BusyScope busy(TweenRegistry());
     Goto(std::numeric_limits<double>::infinity(), withCallbacks);
 }
 
 void Tween::Kill(bool complete) {
-    if (!active_ || IsNested()) return;
+    if (!hot_->active || IsNested()) return;
     if (!LinkAlive()) {
         Die(false);
         return;
     }
     auto self = shared_from_this();
+    RunningTweens::BusyScope busy(TweenRegistry());
     if (complete) Complete(true);
     Die(true);
 }
@@ -272,15 +392,16 @@ void Tween::Kill(bool complete) {
 
 void TweenCore::SetParent(SequenceCore* parent) {
     parent_ = parent;
-    if (parent != nullptr) TweenRegistry().stale = true;  // it leaves the running list
+    hot_->nested = parent != nullptr;
+    if (parent != nullptr) TweenRegistry().stale = true;  // it leaves the running array
 }
 
 void TweenCore::RewindNested() {
     // A step of this tween under way (the rewind came from one of its own
     // callbacks) ends there: the rewind wins.
-    ++generation_;
+    ++hot_->generation;
     ForgetSteadyRange();
-    position_ = 0;
+    hot_->position = 0;
     completedLoops_ = 0;
     completed_ = false;
     started_ = false;
@@ -301,7 +422,7 @@ void TweenCore::Invoke(CallbackSlot slot) {
 
 void TweenCore::ClearCallbacks() {
     clearPending_ = false;
-    hasOnUpdate_ = false;
+    hot_->hasOnUpdate = false;
     hasStepCallbacks_ = false;
     if (!extras_) return;
     extras_->onStart = nullptr;
@@ -314,12 +435,12 @@ void TweenCore::ClearCallbacks() {
 void TweenCore::GotoFull(double target, bool callbacks) {
     // Found again below when the step lands inside a loop.
     ForgetSteadyRange();
-    const std::uint32_t gen = ++generation_;
+    const std::uint32_t gen = ++hot_->generation;
     // After a callback: the step ends when the tween died, was moved, or
     // its link or guard went with an object the callback destroyed (it then
     // dies silently, and nothing more is applied to that object).
     auto stale = [&] {
-        if (!active_ || generation_ != gen) return true;
+        if (!hot_->active || hot_->generation != gen) return true;
         if (LinkAlive()) return false;
         Die(false);
         return true;
@@ -329,11 +450,11 @@ void TweenCore::GotoFull(double target, bool callbacks) {
     const double end = EndPosition();
     if (target > end) target = end;
     if (target < 0) target = 0;
-    const bool forward = target >= position_;
-    position_ = target;
+    const bool forward = target >= hot_->position;
+    hot_->position = target;
     if (forward && completed_) return;
 
-    if (position_ + kTimeEpsilon < delay_) {
+    if (hot_->position + kTimeEpsilon < delay_) {
         if (!forward && startupDone_) ApplyLoop(0, 0.0f, callbacks);
         completed_ = false;
         return;
@@ -350,8 +471,8 @@ void TweenCore::GotoFull(double target, bool callbacks) {
         }
     }
 
-    const double local = std::max(0.0, position_ - delay_);
-    const bool reachedEnd = !endless && position_ + kTimeEpsilon >= end;
+    const double local = std::max(0.0, hot_->position - delay_);
+    const bool reachedEnd = !endless && hot_->position + kTimeEpsilon >= end;
     int newCompleted = 0;
     float fraction = 0;
     if (reachedEnd) {
@@ -413,22 +534,22 @@ void TweenCore::FindSteadyRange(int loop, double end) {
     const double from = std::max(delay, delay + loop * d) - kTimeEpsilon;
     const double to = std::min(delay + (loop + 1) * d, end) - kTimeEpsilon;
     const double margin = 1e-9 * (1.0 + std::fabs(to));
-    steadyFrom_ = from + margin;
-    steadyTo_ = to - margin;
-    steadyLoop_ = loop;
-    steadyMirrored_ = Mirrored(loop);
-    steadyDelay_ = delay;
-    steadyLoopStart_ = static_cast<double>(loop) * d;
-    steadyDuration_ = d;
+    hot_->steadyFrom = from + margin;
+    hot_->steadyTo = to - margin;
+    hot_->steadyLoop = loop;
+    hot_->steadyMirrored = Mirrored(loop);
+    hot_->steadyDelay = delay_;
+    hot_->steadyLoopStart = static_cast<double>(loop) * d;
+    hot_->steadyDuration = duration_;
     // The curve's keys stay as they were found with the ease.
-    steadyStep_ = ChooseSteadyStep(loop);
+    hot_->steadyStep = ChooseSteadyStep(loop);
 }
 
 void TweenCore::SteadyEaseChanged() {
     // The range stays (as a change of ease leaves the step's turns as they
     // are); its step is chosen again. Null until a range was first found
     // (and so while constructing, when no override may be called).
-    if (steadyStep_ != nullptr) steadyStep_ = ChooseSteadyStep(steadyLoop_);
+    if (hot_->steadyStep != nullptr) hot_->steadyStep = ChooseSteadyStep(hot_->steadyLoop);
     FindSteadyKeys();
 }
 
@@ -462,16 +583,20 @@ TweenCore::SteadyEase TweenCore::SteadyEaseNow() const {
     }
 }
 
-TweenCore::SteadyStepFn TweenCore::ChooseSteadyStep(int) { return SteadyStepThrough<ApplyVirtually>(); }
+TweenCore::SteadyStepFn TweenCore::ChooseSteadyStep(int) {
+    // The virtual Apply reads the tween.
+    SetStepReadsTween(true);
+    return SteadyStepThrough<ApplyVirtually>();
+}
 
 void TweenCore::Die(bool runOnKill) {
-    if (!active_) return;
+    if (!hot_->active) return;
     auto self = weak_from_this().lock();  // null only while constructing
-    active_ = false;
+    hot_->active = false;
     TweenRegistry().stale = true;
     playing_ = false;
     ForgetSteadyRange();
-    ++generation_;
+    ++hot_->generation;
     Callback onKill;
     if (extras_) {
         onKill = std::move(extras_->onKill);
@@ -489,14 +614,18 @@ void TweenCore::Die(bool runOnKill) {
 
 void Tweens::Add(TweenPtr tween) {
     if (!tween) return;
-    TweenState& s = TweenRegistry();
-    s.running.push_back(std::move(tween));
-    ++s.changes;
+    // On its own slot until the next update takes it in.
+    TweenRegistry().pending.push_back(std::move(tween));
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
-    TweenState& s = TweenRegistry();
-    bool outer = !s.updating;
+    RunningTweens& s = TweenRegistry();
+    const bool outer = !s.updating;
+    // Outside every other call that steps tweens, the array may take the
+    // new tweens in before the walk and drop the dead ones after it.
+    const bool settled = s.busy == 0;
+    RunningTweens::BusyScope busy(s);
+    if (outer && settled) s.TakeInPending();
     s.updating = true;
     // No time scale is below 0, so without a negative delta no tween's
     // step is below 0 either.
@@ -507,62 +636,84 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
         TweenDetail::UpdateWalk::Walk<false>(deltas);
     if (outer) {
         s.updating = false;
-        if (s.stale) {
-            s.stale = false;
-            std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
-            ++s.changes;
-        }
+        if (s.stale && settled) s.Compact();
     }
+}
+
+void TweenCore::AdvanceOutsideSteadyRange(double target) {
+    TweenSlot& hot = *hot_;
+    if (!hot.active) return;
+    if (!LinkAlive()) {
+        Die(false);
+        return;
+    }
+    if (!playing_ || completed_) return;
+    Goto(target, true);
+}
+
+void TweenCore::AfterSteadyStep(std::uint32_t generation) {
+    // The step's call may have killed, moved or restarted the tween.
+    if (hot_->active && hot_->generation == generation) Invoke(&Extras::onUpdate);
 }
 
 template <bool kClampSteps>
 void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
-    TweenState& s = TweenRegistry();
+    RunningTweens& s = TweenRegistry();
     // Tweens made during the update start with the next one: the walk ends
-    // where the vector ended when it began, or sooner when the set is reset
-    // meanwhile. A callback that changes the vector may move it, so the
-    // walk takes its place and size again after every change.
-    const TweenPtr* base = s.running.data();
-    const TweenPtr* at = base;
-    const TweenPtr* end = base + s.running.size();
-    std::uint64_t seen = s.changes;
-    auto step = [&](Tween* tween) {
-        if (tween->IsNested()) return;
-        double dt = tween->FrameStep(deltas);
+    // where the array and the pending list ended when it began, or sooner
+    // when the set is reset meanwhile. The array does not move during the
+    // walk (see RunningTweens).
+    TweenSlot* const slots = s.slots.data();
+    const std::size_t count = s.slots.size();
+    const std::size_t pendingCount = s.pending.size();
+    const std::uint64_t seen = s.changes;
+    auto step = [&](TweenSlot& t) {
+        if (t.nested) return;
+        double dt = t.StepOf(deltas.byMode);
         if constexpr (kClampSteps) dt = 0 > dt ? 0.0 : dt;
-        tween->AdvanceBy(dt);
+        const double target = t.position + dt;
+        // The steady range holds only while the tween is active and
+        // playing, and a forward step inside it needs nothing else looked
+        // at.
+        if (target >= t.steadyFrom && target < t.steadyTo && TweenCore::LinkAlive(t)) [[likely]] {
+            TweenCore::SteadyStep(t, target);
+            return;
+        }
+        t.owner->AdvanceOutsideSteadyRange(target);
     };
-    for (;;) {
-        // The tweens lie apart in memory: the walk asks for a later one
-        // ahead of time as far as there is one, then steps the last ones
-        // (two loops, so that a step tests nothing more). Either stops at a
-        // change of the vector.
-        const TweenPtr* prefetchUntil = end - std::min<std::ptrdiff_t>(end - at, kPrefetchAhead);
-        for (; at < prefetchUntil && s.changes == seen; ++at) {
-            PrefetchLines(at[kPrefetchAhead].get(), kPrefetchLines);
-            const Tween& soon = *at[kPrefetchChildrenAhead];
-            if (soon.steadyElsewhere_) {
-                for (std::uint32_t i = 0; i < soon.steadyChildCount_; ++i)
-                    PrefetchLines(&soon.steadyChildren_[i]->parent_, kPrefetchChildLines);
-                if (soon.steadyRecords_ != nullptr) PrefetchLines(soon.steadyRecords_, kPrefetchRecordLines);
-                if (soon.steadyKeyCount_ != 0) {
-                    __builtin_prefetch(soon.steadyKeys_);
-                    __builtin_prefetch(soon.steadyKeys_ + (soon.steadyKeyCount_ - 1));
+    for (std::size_t i = 0; i < count; ++i) {
+        // The slots come in order; what a step reads outside them (the
+        // tween, what its setter sets, a sequence's children) is asked for
+        // ahead of time.
+        if (i + kPrefetchSlotsAhead < count) PrefetchLines(&slots[i + kPrefetchSlotsAhead], 2);
+        if (i + kPrefetchAhead < count) {
+            const TweenSlot& ahead = slots[i + kPrefetchAhead];
+            if (ahead.steadyElsewhere) PrefetchLines(ahead.owner, kPrefetchTweenLines);
+            if (ahead.setterTargetsFirst)
+                PrefetchLines(TweenDetail::ReadSlotBytes<const void*>(ahead.setter), kPrefetchTargetLines);
+        }
+        if (i + kPrefetchChildrenAhead < count) {
+            const TweenSlot& soon = slots[i + kPrefetchChildrenAhead];
+            if (soon.steadyElsewhere) {
+                const TweenCore& tween = *soon.owner;
+                for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k)
+                    PrefetchLines(&tween.steadyChildren_[k]->hot_, kPrefetchChildLines);
+                if (tween.steadyRecords_ != nullptr) PrefetchLines(tween.steadyRecords_, kPrefetchRecordLines);
+                if (tween.steadyKeyCount_ != 0) {
+                    __builtin_prefetch(tween.steadyKeys_);
+                    __builtin_prefetch(tween.steadyKeys_ + (tween.steadyKeyCount_ - 1));
                 }
             }
-            step(at->get());
         }
-        if (at == prefetchUntil)
-            for (; at < end && s.changes == seen; ++at) step(at->get());
-        if (at >= end) return;
-        // A step changed the vector: its place and size again.
-        seen = s.changes;
-        const auto index = static_cast<std::size_t>(at - base);
-        const std::size_t count = std::min(static_cast<std::size_t>(end - base), s.running.size());
-        if (index >= count) return;
-        base = s.running.data();
-        at = base + index;
-        end = base + count;
+        step(slots[i]);
+        if (s.changes != seen) [[unlikely]]
+            return;  // reset
+    }
+    // The tweens the array could not take in yet (an update inside a
+    // control call), on their own slots.
+    for (std::size_t i = 0; i < pendingCount && i < s.pending.size(); ++i) {
+        step(*s.pending[i]->hot_);
+        if (s.changes != seen) return;
     }
 }
 
@@ -595,23 +746,29 @@ int Tweens::Play(const TweenId& id) {
 }
 
 bool Tweens::IsTweening(const TweenId& id) {
-    for (auto& t : TweenRegistry().running)
-        if (!t->IsNested() && t->IsPlaying() && t->Id() == id) return true;
+    const RunningTweens& s = TweenRegistry();
+    for (const auto* list : {&s.owners, &s.pending})
+        for (auto& t : *list)
+            if (!t->IsNested() && t->IsPlaying() && t->Id() == id) return true;
     return false;
 }
 
 void Tweens::KillAll(bool complete) {
     ForEachMatching([](Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
-    TweenState& s = TweenRegistry();
-    if (s.updating) return;
-    std::erase_if(s.running, [](const TweenPtr& t) { return !t->IsActive(); });
-    ++s.changes;
+    RunningTweens& s = TweenRegistry();
+    // While tweens may be stepping, the array stays as it is; the update
+    // that ends next drops them.
+    if (s.busy != 0) return;
+    std::erase_if(s.pending, [](const TweenPtr& t) { return !t->IsActive(); });
+    s.Compact();
 }
 
 int Tweens::ActiveCount() {
+    const RunningTweens& s = TweenRegistry();
     int n = 0;
-    for (auto& t : TweenRegistry().running)
-        if (!t->IsNested() && t->IsActive()) ++n;
+    for (const auto* list : {&s.owners, &s.pending})
+        for (auto& t : *list)
+            if (!t->IsNested() && t->IsActive()) ++n;
     return n;
 }
 
@@ -622,9 +779,15 @@ void Tweens::Install() {
 }
 
 void Tweens::Reset() {
-    TweenState& s = TweenRegistry();
+    RunningTweens& s = TweenRegistry();
+    // Every slot back inside its tween; the array keeps its memory, so that
+    // a step under way (a reset from a callback) still finds its slot.
+    for (TweenSlot& slot : s.slots) RunningTweens::GoHome(*slot.owner);
     std::vector<TweenPtr> running;
-    running.swap(s.running);
+    running.swap(s.owners);
+    running.insert(running.end(), s.pending.begin(), s.pending.end());
+    s.pending.clear();
+    s.slots.clear();
     ++s.changes;
     for (auto& t : running) t->Die(false);
     running.clear();

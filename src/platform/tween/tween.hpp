@@ -102,7 +102,7 @@ public:
     // The custom ease's curve; null when none is set.
     const AnimationCurve* EaseCurve() const;
     float TimeScale() const;
-    bool IgnoresTimeScale() const { return ignoreTimeScale_; }
+    bool IgnoresTimeScale() const { return Hot().ignoreTimeScale; }
     bool AutoKill() const { return autoKill_; }
     const TweenId& Id() const;
     const void* Target() const;

@@ -66,8 +66,8 @@ private:
     static constexpr std::uint64_t kLinksNotLookedAt = ~std::uint64_t{0};
 
     struct ApplyDirectly {
-        static void Apply(TweenCore& tween, float eased, int loop) {
-            static_cast<SequenceCore&>(tween).SequenceCore::Apply(eased, loop, true);
+        static void Apply(TweenSlot& slot, float eased, int loop) {
+            static_cast<SequenceCore&>(*slot.owner).SequenceCore::Apply(eased, loop, true);
         }
     };
     bool Adopt(const TweenPtr& tween);

@@ -4,35 +4,38 @@
 // implement its hooks, and the update's walk (tween.cpp) and a sequence's
 // walk (detail/sequence_core.hpp) step tweens through it.
 //
+// Storage. What a frame reads and writes lies in the tween's slot
+// (detail/tween_slot.hpp): in the running set's array while the tween runs
+// at the top level, else in the slot inside the tween (own_); hot_ points
+// at it wherever it is. The rest of a tween's state, which only full steps,
+// settings and control calls read, stays in the tween, and what a plain
+// frame never reads lies in Extras, made on first use. The code reaches
+// the slot through hot_ after every call that may run other code (a
+// callback, a setter, a kind's Apply), since the running set may move it
+// between steps.
+//
 // The frame step. Most frames of a running tween stay inside one loop, so
-// the tween keeps a steady range: the positions [steadyFrom_, steadyTo_)
-// past the delay, inside loop steadyLoop_ and short of the end. A forward
-// step there only applies the new progress, through steadyStep_, which
-// ChooseSteadyStep picks for the tween's kind, ease and loop when the range
-// is found: a value tween's calls its setter in place and evaluates the
-// common eases inline, without the virtual Apply. The test for the range is
-// inline in the update's walk and in a sequence's, so such a frame is that
-// test and one call. Every other step is GotoFull's, which finds the range
-// again when it lands inside a loop.
+// the tween keeps a steady range: the positions [steadyFrom, steadyTo)
+// past the delay, inside loop steadyLoop and short of the end. A forward
+// step there only applies the new progress, through the slot's steadyStep,
+// which ChooseSteadyStep picks for the tween's kind, ease and loop when the
+// range is found: a value tween's calls its setter in place and evaluates
+// the common eases inline, without the virtual Apply. The test for the
+// range is inline in the update's walk and in a sequence's, so such a frame
+// is that test and one call. Every other step is GotoFull's, which finds
+// the range again when it lands inside a loop.
 //
 // The range is forgotten by every other full step, when the timing or the
 // loops change, and when the tween rewinds, dies or pauses; a change of ease
 // only chooses the step again. So while it holds, the tween is active,
 // playing (unless nested: its sequence plays it), started, not complete, and
-// has completed steadyLoop_ loops: the steady step needs to look at nothing
+// has completed steadyLoop loops: the steady step needs to look at nothing
 // else.
 //
-// Storage. The members of the full step come first, then those a steady
-// frame reads, together and last, so that what a kind's steady step reads
-// (a value tween's values, then its setter) follows at once. The update's
-// walk asks for a tween's memory a few tweens ahead, and for what its steady
-// step reads elsewhere (a sequence's window children and their list, a
-// custom ease's keys), so that a frame does not wait for memory. What a
-// plain frame never reads lies in Extras, made on first use. A link or
-// guard is looked at only when an object was destroyed since it was last
-// found alive (Object::DestructionCount), the frame's deltas are converted
-// to double once for every tween, and a custom curve is sorted once, when it
-// is set.
+// A link or guard is looked at only when an object was destroyed since it
+// was last found alive (Object::DestructionCount), the frame's deltas are
+// converted to double once for every tween, and a custom curve is sorted
+// once, when it is set.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -42,6 +45,7 @@
 
 #include "platform/object/object.hpp"
 #include "platform/tween/animation_curve.hpp"
+#include "platform/tween/detail/tween_slot.hpp"
 #include "platform/tween/ease.hpp"
 #include "platform/tween/loop_type.hpp"
 #include "platform/tween/tween_id.hpp"
@@ -57,6 +61,7 @@ namespace TweenDetail {
 class SequenceCore;
 struct TweenAccess;
 struct UpdateWalk;
+struct RunningTweens;
 
 // A frame's deltas as doubles, converted once for every tween of the frame:
 // [0] the scaled delta, [1] the unscaled one (IgnoresTimeScale).
@@ -74,6 +79,7 @@ public:
 
 protected:
     using Callback = std::function<void()>;
+    using SteadyStepFn = TweenDetail::SteadyStepFn;
 
     explicit TweenCore(float duration);
 
@@ -88,9 +94,6 @@ protected:
     // Called when the tween dies (a sequence kills its children).
     virtual void OnDeath(bool runOnKill) { (void)runOnKill; }
 
-    // The steady step of a kind: moves the tween to `target` inside its
-    // steady range and applies the progress there.
-    using SteadyStepFn = void (*)(TweenCore& tween, double target);
     // Chooses the steady step for the range just found (loop `loop`); runs
     // once per range, so that each step of the range makes one call that
     // looks at nothing the range does not change. The choice may rest on
@@ -100,7 +103,7 @@ protected:
     // through Apply, with the ease chosen here (SteadyStepThrough).
     virtual SteadyStepFn ChooseSteadyStep(int loop);
     // The steady step that applies the eased progress through
-    // `Applier::Apply(TweenCore&, float eased, int loop)`, with the ease of
+    // `Applier::Apply(TweenSlot&, float eased, int loop)`, with the ease of
     // the current range. Without kFormula there is none for the eases of
     // EvaluateEaseFormula (they are slow anyway), which then take
     // `otherwise`: a kind that makes many appliers makes fewer steps. A
@@ -122,20 +125,36 @@ protected:
         steadyRecords_ = records;
         FindSteadyElsewhere();
     }
+    // The kind's steady step reads the tween's own memory (besides what
+    // FindSteadyElsewhere finds): the walk asks for it ahead of time.
+    void SetStepReadsTween(bool reads) {
+        stepReadsTween_ = reads;
+        FindSteadyElsewhere();
+    }
     bool WasStartupDone() const { return startupDone_; }
     // The loop of the steady range last found (-1 before the first).
-    int SteadyLoop() const { return steadyLoop_; }
-    std::uint32_t Generation() const { return generation_; }
+    int SteadyLoop() const { return hot_->steadyLoop; }
+    std::uint32_t Generation() const { return hot_->generation; }
+    // The tween's slot, wherever it is (see the header); reach it again
+    // after any call that may run other code.
+    TweenSlot& Hot() { return *hot_; }
+    const TweenSlot& Hot() const { return *hot_; }
     // The length of the tween's own timeline: delay plus every loop (one
     // loop for endless ones, as inside a sequence).
     float TimelineLength() const;
     // A sequence's control of its children.
     void GotoNested(double position, bool callbacks) { Goto(position, callbacks); }
     void RewindNested();
-    double Position() const { return position_; }
+    double Position() const { return hot_->position; }
     void SetParent(SequenceCore* parent);
-    bool LinkAlive() const;
+    bool LinkAlive() const { return LinkAlive(*hot_); }
     void Die(bool runOnKill);
+
+    // Neither link nor guard, or alive at the last look and no object
+    // destroyed since: alive.
+    static bool LinkAlive(const TweenSlot& slot) {
+        return Object::DestructionCount() < slot.aliveUntil || slot.owner->LinkAliveSlow();
+    }
 
 private:
     // What a plain frame of most tweens does not read: the id and target,
@@ -157,16 +176,16 @@ private:
     void Goto(double position, bool callbacks);
     void GotoFull(double position, bool callbacks);
     // The frame's step of the tween's own time: static_cast<double>(the
-    // delta) * timeScale_, as a float time scale converted to double
+    // delta) * the time scale, as a float time scale converted to double
     // multiplies it. Below 0 only when the delta is (the scale is not).
-    double FrameStep(const FrameDeltas& deltas) const { return deltas.byMode[ignoreTimeScale_] * timeScale_; }
-    // The frame step of the update's walk, by a step of at least 0 (or not
-    // a number). Inline, with the steps it makes in most frames (below the
-    // class).
-    void AdvanceBy(double dt);
+    double FrameStep(const FrameDeltas& deltas) const { return hot_->StepOf(deltas.byMode); }
+    // The frame step of the update's walk to `target` (a step of at least
+    // 0, or not a number), outside the steady range or with a link to look
+    // at.
+    [[gnu::noinline]] void AdvanceOutsideSteadyRange(double target);
     void FindSteadyRange(int loop, double end);
     // The forward step inside the steady range: the chosen steady step.
-    void SteadyStep(double target) { steadyStep_(*this, target); }
+    static void SteadyStep(TweenSlot& slot, double target) { slot.steadyStep(slot, target); }
     // The steady steps, by the kind of ease (see ChooseSteadyStep).
     enum class SteadyEase : std::uint8_t {
         Linear,
@@ -186,19 +205,23 @@ private:
     // the tween's curve changes), so that they are the curve's own whenever
     // its step is chosen.
     void FindSteadyKeys();
-    // The steady step reads memory elsewhere (see steadyElsewhere_).
+    // The steady step reads memory elsewhere (see TweenSlot::steadyElsewhere).
     void FindSteadyElsewhere() {
-        steadyElsewhere_ = steadyChildCount_ != 0 || steadyRecords_ != nullptr || steadyKeyCount_ != 0;
+        hot_->steadyElsewhere = steadyChildCount_ != 0 || steadyRecords_ != nullptr || steadyKeyCount_ != 0 ||
+                                stepReadsTween_ || SteadyEaseNow() == SteadyEase::Formula;
     }
     template <SteadyEase kEase>
-    float SteadyEased(float t) const;
+    static float SteadyEased(const TweenSlot& slot, float t);
     template <class Applier, SteadyEase kEase>
-    static void SteadyStepWith(TweenCore& t, double target);
+    static void SteadyStepWith(TweenSlot& slot, double target);
+    // After a steady step that applied (slot.hasOnUpdate was set): the
+    // OnUpdate callback, unless the step's call changed the tween.
+    [[gnu::noinline]] void AfterSteadyStep(std::uint32_t generation);
     // Applies through the virtual Apply (the default steady step's).
     struct ApplyVirtually {
-        static void Apply(TweenCore& tween, float eased, int loop) { tween.Apply(eased, loop, true); }
+        static void Apply(TweenSlot& slot, float eased, int loop) { slot.owner->Apply(eased, loop, true); }
     };
-    void ForgetSteadyRange() { steadyTo_ = -std::numeric_limits<double>::infinity(); }
+    void ForgetSteadyRange() { hot_->steadyTo = -std::numeric_limits<double>::infinity(); }
     // `position - offset` for a timeline position (at least +0): an offset
     // of 0, as that of a sequence's first children is, is not subtracted,
     // since x - 0 is x for every x but -0. That shortens the chain of
@@ -215,7 +238,7 @@ private:
     void ApplyEased(int loop, float t, bool callbacks);
     bool LinkAliveSlow() const;
     // The link or the guard changed: LinkAlive looks at them next time.
-    void ForgetLinksAlive() { aliveUntil_ = hasLink_ || hasGuard_ ? 0 : kAlwaysAlive; }
+    void ForgetLinksAlive() { hot_->aliveUntil = hasLink_ || hasGuard_ ? 0 : TweenSlot::kAlwaysAlive; }
     // The end of the timeline: delay plus every loop; endless: never.
     double EndPosition() const {
         return Endless() ? std::numeric_limits<double>::infinity()
@@ -251,59 +274,35 @@ private:
     // transform's or a rect's property): it runs no code that could reach a
     // tween, destroy an object or change anything else a walk looks at.
     bool appliesOnlyState_ = false;
-    // The steady step reads children, records or keys elsewhere (the last
-    // of the steady frame's members), which the update's walk asks for
-    // ahead of time; most tweens read none, and the walk then looks at
-    // nothing more. Kept here, where it takes no room in the steady frame's
-    // lines.
-    bool steadyElsewhere_ = false;
+    // The kind's steady step reads the tween itself (SetStepReadsTween).
+    bool stepReadsTween_ = false;
     int callbackDepth_ = 0;
     std::unique_ptr<Extras> extras_;
-
-    // ---- the steady frame's members
     SequenceCore* parent_ = nullptr;
-    double position_ = 0;  // seconds into the timeline, delay included
-    double steadyFrom_ = 0;
-    double steadyTo_ = -std::numeric_limits<double>::infinity();
-    double timeScale_ = 1;  // a float, held as the double the frame step multiplies by
-    // While Object::DestructionCount() is below it, LinkAlive needs no look
-    // at the link and the guard: one more than the count when they were
-    // last found alive, 0 when not looked at since they were set, and the
-    // largest count for a tween with neither (always alive).
-    static constexpr std::uint64_t kAlwaysAlive = ~std::uint64_t{0};
-    mutable std::uint64_t aliveUntil_ = kAlwaysAlive;
-    SteadyStepFn steadyStep_ = nullptr;
-    bool ignoreTimeScale_ = false;
-    bool active_ = true;
-    bool hasOnUpdate_ = false;     // an OnUpdate callback is set
-    bool steadyMirrored_ = false;  // steadyLoop_ is a yoyo's backward loop
-    std::uint32_t generation_ = 0;
-    // The delay, steadyLoop_ loops' length (from the end of the delay) and
-    // the duration, as the doubles the steady step computes with.
-    double steadyDelay_ = 0;
-    double steadyLoopStart_ = 0;
-    double steadyDuration_ = 0;
-    float overshoot_ = kDefaultEaseOvershoot;
-    int steadyLoop_ = -1;
     // What the steady step reads elsewhere, which the update's walk asks
-    // for ahead of time as it does for the tween itself: the tweens it
-    // steps in turn (a sequence's steady window; valid while the sequence
-    // keeps its window, and cleared when it forgets it), and the keys of
-    // the custom ease's curve, which the step evaluates from here (found
-    // with the ease: see FindSteadyKeys). With them, what the step that
-    // ends the window reads first, so that it does not wait for it either
-    // (a sequence's list of its children, set and cleared with the window).
+    // for ahead of time as it does for the slots: the tweens it steps in
+    // turn (a sequence's steady window; valid while the sequence keeps its
+    // window, and cleared when it forgets it), and the keys of the custom
+    // ease's curve, which the step evaluates from here (found with the
+    // ease: see FindSteadyKeys). With them, what the step that ends the
+    // window reads first, so that it does not wait for it either (a
+    // sequence's list of its children, set and cleared with the window).
     TweenCore* const* steadyChildren_ = nullptr;
     const Keyframe* steadyKeys_ = nullptr;
     const void* steadyRecords_ = nullptr;
     std::uint32_t steadyChildCount_ = 0;
     std::uint32_t steadyKeyCount_ = 0;
 
+    // ---- the slot, last: where it is, and the tween's own
+    TweenSlot* hot_;
+    TweenSlot own_;
+
     friend class Engine::Tween;
     friend class Engine::Tweens;
     friend class SequenceCore;
     friend struct TweenAccess;
     friend struct UpdateWalk;
+    friend struct RunningTweens;
 };
 
 // Engine use: what the shortcuts (shortcuts.cpp) tell a tween of its target.
@@ -314,44 +313,25 @@ struct TweenAccess {
     // TweenCore::appliesOnlyState_): a sequence's steady frame then steps
     // it without looking again at what only other code could change.
     static void SetAppliesOnlyState(TweenCore& tween) { tween.appliesOnlyState_ = true; }
+    // The tween's in-place setter holds the address of its target first
+    // (see TweenSlot::setterTargetsFirst).
+    static void SetSetterTargetsFirst(TweenCore& tween) { tween.hot_->setterTargetsFirst = true; }
 };
 
 // ---- the frame step, inline: most frames of a running tween end in
 // SteadyStep (or, in a sequence, in a complete child's forward step).
 
-inline bool TweenCore::LinkAlive() const {
-    // Neither link nor guard, or alive at the last look and no object
-    // destroyed since: alive.
-    return Object::DestructionCount() < aliveUntil_ || LinkAliveSlow();
-}
-
-inline void TweenCore::AdvanceBy(double dt) {
-    const double target = position_ + dt;
-    // The steady range holds only while the tween is active and playing,
-    // and a forward step inside it needs nothing else looked at.
-    if (target >= steadyFrom_ && target < steadyTo_ && LinkAlive()) {
-        SteadyStep(target);
-        return;
-    }
-    if (!active_) return;
-    if (!LinkAlive()) {
-        Die(false);
-        return;
-    }
-    if (!playing_ || completed_) return;
-    Goto(target, true);
-}
-
 inline void TweenCore::Goto(double target, bool callbacks) {
-    if (target >= position_) {
-        if (target >= steadyFrom_ && target < steadyTo_ && callbacks) {
-            SteadyStep(target);
+    TweenSlot& hot = *hot_;
+    if (target >= hot.position) {
+        if (target >= hot.steadyFrom && target < hot.steadyTo && callbacks) {
+            SteadyStep(hot, target);
             return;
         }
         if (completed_) {
             // What GotoFull does with it: the position moves, up to the end.
-            ++generation_;
-            position_ = std::min(target, EndPosition());
+            ++hot.generation;
+            hot.position = std::min(target, EndPosition());
             return;
         }
     }
@@ -359,49 +339,56 @@ inline void TweenCore::Goto(double target, bool callbacks) {
 }
 
 template <TweenCore::SteadyEase kEase>
-inline float TweenCore::SteadyEased(float t) const {
+inline float TweenCore::SteadyEased(const TweenSlot& slot, float t) {
     if constexpr (kEase == SteadyEase::Linear) {
-        return EvaluateInlineEase<Ease::Linear>(t, overshoot_);
+        return EvaluateInlineEase<Ease::Linear>(t, slot.overshoot);
     } else if constexpr (kEase == SteadyEase::InQuad) {
-        return EvaluateInlineEase<Ease::InQuad>(t, overshoot_);
+        return EvaluateInlineEase<Ease::InQuad>(t, slot.overshoot);
     } else if constexpr (kEase == SteadyEase::OutQuad) {
-        return EvaluateInlineEase<Ease::OutQuad>(t, overshoot_);
+        return EvaluateInlineEase<Ease::OutQuad>(t, slot.overshoot);
     } else if constexpr (kEase == SteadyEase::InBack) {
-        return EvaluateInlineEase<Ease::InBack>(t, overshoot_);
+        return EvaluateInlineEase<Ease::InBack>(t, slot.overshoot);
     } else if constexpr (kEase == SteadyEase::OutBack) {
-        return EvaluateInlineEase<Ease::OutBack>(t, overshoot_);
+        return EvaluateInlineEase<Ease::OutBack>(t, slot.overshoot);
     } else if constexpr (kEase == SteadyEase::UnitEaseInOutCurve) {
         // The curve is the smooth step over 0..1 (see SteadyEaseNow).
         return AnimationCurve::EvaluateUnitEaseInOut(t);
     } else if constexpr (kEase == SteadyEase::Curve) {
         // Chosen only with the curve set; sorted when it was set (SetEase).
-        return AnimationCurve::EvaluateSortedKeys(steadyKeys_, steadyKeyCount_, t);
+        const TweenCore& tween = *slot.owner;
+        return AnimationCurve::EvaluateSortedKeys(tween.steadyKeys_, tween.steadyKeyCount_, t);
     } else {
-        return EvaluateEaseFormula(ease_, t, overshoot_, period_);
+        const TweenCore& tween = *slot.owner;
+        return EvaluateEaseFormula(tween.ease_, t, slot.overshoot, tween.period_);
     }
 }
 
 template <class Applier, TweenCore::SteadyEase kEase>
-void TweenCore::SteadyStepWith(TweenCore& t, double target) {
+void TweenCore::SteadyStepWith(TweenSlot& t, double target) {
     // The branch of GotoFull that a forward step inside the current loop
     // takes (started, not complete, short of the end, with callbacks),
     // without finding again what the steady range already tells.
-    const std::uint32_t gen = ++t.generation_;
-    t.position_ = target;
+    const std::uint32_t gen = ++t.generation;
+    t.position = target;
     // Short of the delay (by less than the rounding FindSteadyRange allows
     // for) the fraction is below 0, and 0 as GotoFull makes it; the
     // comparison also turns -0 into 0. The offsets are subtracted even when
     // they are 0 (no delay, the first loop), which leaves the position as
     // it is (it is never -0): a test for 0 costs more than the subtraction.
-    const double local = (target - t.steadyDelay_) - t.steadyLoopStart_;
-    float fraction = static_cast<float>(local / t.steadyDuration_);
+    const double local = (target - static_cast<double>(t.steadyDelay)) - t.steadyLoopStart;
+    float fraction = static_cast<float>(local / static_cast<double>(t.steadyDuration));
     fraction = fraction > 0 ? fraction : 0.0f;
-    Applier::Apply(t, t.SteadyEased<kEase>(t.steadyMirrored_ ? 1.0f - fraction : fraction), t.steadyLoop_);
-    if (t.hasOnUpdate_ && t.active_ && t.generation_ == gen) t.Invoke(&Extras::onUpdate);
+    // The slot may move during the call only if it runs code that makes
+    // tweens or kills them all; it never does while steps may be under way
+    // (see tween_slot.hpp), so the slot is still the tween's after it.
+    TweenCore* owner = t.owner;
+    Applier::Apply(t, SteadyEased<kEase>(t, t.steadyMirrored ? 1.0f - fraction : fraction), t.steadyLoop);
+    if (t.hasOnUpdate) [[unlikely]]
+        owner->AfterSteadyStep(gen);
 }
 
 template <class Applier, bool kFormula>
-TweenCore::SteadyStepFn TweenCore::SteadyStepThrough(SteadyStepFn otherwise) const {
+SteadyStepFn TweenCore::SteadyStepThrough(SteadyStepFn otherwise) const {
     switch (SteadyEaseNow()) {
         case SteadyEase::Linear:
             return &SteadyStepWith<Applier, SteadyEase::Linear>;
@@ -436,7 +423,7 @@ inline void TweenCore::ApplyEased(int loop, float t, bool callbacks) {
     // The curve was sorted when it was set (SetEase).
     float eased = ease_ == Ease::Custom && extras_ && extras_->curve
                       ? extras_->curve->EvaluateSorted(t)
-                      : EvaluateEaseInRange(ease_, t, overshoot_, period_);
+                      : EvaluateEaseInRange(ease_, t, hot_->overshoot, period_);
     Apply(eased, loop, callbacks);
 }
 

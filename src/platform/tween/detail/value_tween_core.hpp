@@ -6,12 +6,16 @@
 // The steady step made for a value tween calls the setter without the
 // virtual Apply, the setter check or the loop type's test (the setter never
 // changes, the loop type and the ease not while the steady range holds),
-// from the values of the range's loop found with it. A tween made with a
-// function object of its own type (a lambda, a function pointer) rather
-// than a Setter has its steady step call that object in place, not through
-// the Setter that holds it.
+// from the values of the range's loop found with it, which lie in the
+// tween's slot (detail/tween_slot.hpp) when they fit there. A tween made
+// with a function object of its own type (a lambda, a function pointer)
+// rather than a Setter has its steady step call that object in place, not
+// through the Setter that holds it: a copy kept in the slot when it is
+// small, trivially copyable and callable as const (so that a copy calls
+// the same), else the one inside the Setter.
 #include <cmath>
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -32,11 +36,22 @@ public:
 
 protected:
     ValueTweenCore(Getter getter, Setter setter, T endValue, float duration)
-        : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
+        : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {
+        // The steady step calls setter_, here.
+        SetStepReadsTween(true);
+    }
     template <class Set>
     ValueTweenCore(Getter getter, Set set, T endValue, float duration, std::in_place_type_t<Set>)
         : ValueTweenCore(std::move(getter), Setter(std::move(set)), endValue, duration) {
-        inPlaceSetter_ = setter_.template target<Set>();
+        Set* inPlace = setter_.template target<Set>();
+        if constexpr (kSetInSlot<Set>) {
+            ::new (static_cast<void*>(Hot().setter)) Set(*inPlace);
+        } else {
+            WriteSlotBytes(Hot().setter, static_cast<void*>(inPlace));
+        }
+        // The steady values are read here when they are not in the slot,
+        // and so is the setter when the slot holds only its address.
+        SetStepReadsTween(!(kValuesInSlot && kSetInSlot<Set>));
         chooseInPlace_ = &ChooseInPlace<Set>;
     }
 
@@ -75,6 +90,15 @@ protected:
     }
 
 private:
+    // The steady values lie in the slot: the start of the loop, then the
+    // change over it.
+    static constexpr bool kValuesInSlot = kFitsSlotValue<T>;
+    // A function object that the slot holds a copy of (see the header).
+    template <class SetOf>
+    static constexpr bool kSetInSlot = sizeof(SetOf) <= TweenSlot::kSetterBytes && alignof(SetOf) <= 8 &&
+                                       std::is_trivially_copyable_v<SetOf>&& std::is_trivially_destructible_v<
+                                           SetOf>&& std::is_invocable_v<const SetOf&, const T&>;
+
     // The start or end value changed (ValueTween's Change*): the steady
     // step's values are found again.
     void ValuesChanged() { FindSteadyValues(SteadyLoop()); }
@@ -95,36 +119,52 @@ private:
     // ValueAt for the loop of the steady range, from the values found with
     // its step (FindSteadyValues): the same operations on the same values,
     // less those that give the same in every step of the loop.
-    T SteadyValueAt(float eased) const { return steadyFrom_ + steadyChange_ * eased; }
+    static T SteadyValueAt(const TweenSlot& slot, float eased) {
+        if constexpr (kValuesInSlot) {
+            return ReadSlotBytes<T>(slot.values) + ReadSlotBytes<T>(slot.values + TweenSlot::kValueBytes) * eased;
+        } else {
+            const auto& self = static_cast<const ValueTweenCore&>(*slot.owner);
+            return self.steadyStart_ + self.steadyChange_ * eased;
+        }
+    }
     // The start of loop `loop` and the change over it, as ValueAt computes
     // them; found again with every choice of the steady step (so for the
     // loop of the range, and the loop type and values of its start) and
     // whenever the start or end value changes.
     void FindSteadyValues(int loop) {
         const auto [from, to] = LoopValues(loop);
-        steadyFrom_ = from;
-        steadyChange_ = to - from;
+        if constexpr (kValuesInSlot) {
+            WriteSlotBytes(Hot().values, from);
+            WriteSlotBytes(Hot().values + TweenSlot::kValueBytes, T(to - from));
+        } else {
+            steadyStart_ = from;
+            steadyChange_ = to - from;
+        }
     }
     // Apply's steps for the steady step (SteadyStepThrough), in the loop of
     // the steady range.
     struct Set {
-        static void Apply(TweenCore& tween, float eased, int) {
-            auto& self = static_cast<ValueTweenCore&>(tween);
-            self.setter_(self.SteadyValueAt(eased));
+        static void Apply(TweenSlot& slot, float eased, int) {
+            static_cast<ValueTweenCore&>(*slot.owner).setter_(SteadyValueAt(slot, eased));
         }
     };
     struct NoSetter {
-        static void Apply(TweenCore&, float, int) {}
+        static void Apply(TweenSlot&, float, int) {}
     };
     // The steps of a tween through a function object (the constructor of
-    // `set`): the object is called in place. Made for the inline eases and
-    // the curves; for the eases of the formula call, slow anyway, there is
-    // none (null), and the general step is chosen.
+    // `set`): the object is called in place, the slot's copy or the one in
+    // the Setter. Made for the inline eases and the curves; for the eases
+    // of the formula call, slow anyway, there is none (null), and the
+    // general step is chosen.
     template <class SetOf>
     struct SetInPlace {
-        static void Apply(TweenCore& tween, float eased, int) {
-            auto& self = static_cast<ValueTweenCore&>(tween);
-            (*static_cast<SetOf*>(self.inPlaceSetter_))(self.SteadyValueAt(eased));
+        static void Apply(TweenSlot& slot, float eased, int) {
+            const T value = SteadyValueAt(slot, eased);
+            if constexpr (kSetInSlot<SetOf>) {
+                (*std::launder(reinterpret_cast<const SetOf*>(slot.setter)))(value);
+            } else {
+                (*static_cast<SetOf*>(ReadSlotBytes<void*>(slot.setter)))(value);
+            }
         }
     };
     template <class SetOf>
@@ -139,12 +179,6 @@ private:
         return d;
     }
 
-    // What a frame reads, right after the tween's own steady frame members:
-    // the function object in setter_ that SetInPlace calls, if any, the
-    // values of the steady range's loop, and the setter.
-    void* inPlaceSetter_ = nullptr;
-    T steadyFrom_{};
-    T steadyChange_{};
     Setter setter_;
     T start_{};
     T end_{};
@@ -152,6 +186,10 @@ private:
     SteadyStepFn (*chooseInPlace_)(const ValueTweenCore&) = nullptr;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
+    // The steady values when they do not fit the slot.
+    struct NoValues {};
+    [[no_unique_address]] std::conditional_t<kValuesInSlot, NoValues, T> steadyStart_{};
+    [[no_unique_address]] std::conditional_t<kValuesInSlot, NoValues, T> steadyChange_{};
 
     friend class Engine::ValueTween<T>;
 };
