@@ -1,5 +1,8 @@
 #include "app/game.hpp"
 
+#include <stdexcept>
+#include <system_error>
+
 #include "app/console_commands.hpp"
 #include "app/equipment_services.hpp"
 #include "app/game_general_info_provider.hpp"
@@ -55,6 +58,7 @@
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/application.hpp"
+#include "platform/log/log.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -182,6 +186,10 @@ void ConnectServices() {
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(contentRoot, ec))
+        throw std::runtime_error("the content folder " + Engine::Log::Printable(contentRoot.string(), 400) +
+                                 (std::filesystem::exists(contentRoot, ec) ? " is no folder" : " does not exist"));
     RegisterAllTypes();
     Engine::Resources::SetContentRoot(contentRoot);
     Engine::SceneManager::SetBuildScenes(Engine::Resources::ReadBuildList());

@@ -9,7 +9,8 @@ namespace Game {
 constexpr int kExitOk = 0;
 constexpr int kExitFailedStart = 1;  // bad content, or another failure before the first frame
 constexpr int kExitUsage = 2;
-constexpr int kExitSavedDataLost = 3;  // changes to the saved data could not be written
+constexpr int kExitSavedDataLost = 3;       // changes to the saved data could not be written
+constexpr int kExitDataDirectoryInUse = 4;  // another running game holds the data folder
 
 // Registers the content types of the platform and of every subsystem, and
 // connects the services (ConnectServices).
@@ -24,7 +25,8 @@ void RegisterAllTypes();
 void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the
-// build list of scenes. Throws Engine::ContentError when the pack is bad.
+// build list of scenes. Throws Engine::ContentError when the pack is bad,
+// and std::runtime_error naming the folder when there is no such folder.
 void Prepare(const std::filesystem::path& contentRoot);
 
 // Quits the application: the game's quit handlers run, then the saved data

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
+#include "app/scenario_data_directory.hpp"
 #include "app/start_hooks.hpp"
 #include "app/units_scenario.hpp"
 #include "app/window_front_end.hpp"
@@ -21,6 +23,7 @@
 #include "persistence/api/api_service.hpp"
 #include "platform/device/application.hpp"
 #include "platform/device/data_directory.hpp"
+#include "platform/device/data_directory_lock.hpp"
 #include "platform/device/process_restart.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/log/log.hpp"
@@ -35,19 +38,23 @@
 
 namespace {
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
                  "                 [--headless | --window] [--screenshot FILE.png]\n"
-                 "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]\n"
+                 "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR] [--data-dir DIR]\n"
+                 "       hordefall --help\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
-                 "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall)\n"
-                 "  exit status: 0 done, 1 bad content or a failed start, 2 usage, 3 saved data could not be written\n"
-                 "  --scenario units prints the transcript of the scripted units scene instead\n"
+                 "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall), which one\n"
+                 "  running game holds at a time\n"
+                 "  exit status: 0 done, 1 bad content or a failed start (or the screenshot not written), 2 usage,\n"
+                 "  3 saved data could not be written, 4 the data folder is in use by another running game\n"
+                 "  --scenario units prints the transcript of the scripted units scene instead, on --data-dir\n"
+                 "  or on a temporary folder it removes\n"
                  "  --window shows the game in a window (540x960, or --screen) until it closes or --frames\n"
                  "  or --seconds run out; --screenshot writes its last frame to a PNG file (implies --window)\n",
                  HF_CONTENT_DIR);
-    std::fputs(App::PlatformOptionsUsage(), stderr);
+    std::fputs(App::PlatformOptionsUsage(), out);
 }
 
 // Every object of the loaded scenes, active or not, has its one transform.
@@ -77,6 +84,15 @@ int FailedStart(std::unique_ptr<Frontend::Window>& window) {
     return Game::kExitFailedStart;
 }
 
+// Another running game holds the data folder: nothing in it is touched.
+int FolderInUse(const std::filesystem::path& folder) {
+    std::fprintf(stderr,
+                 "hordefall: the data folder %s is in use by another running game; close it, or give another "
+                 "--data-dir\n",
+                 Engine::Log::Printable(folder.string(), 400).c_str());
+    return Game::kExitDataDirectoryInUse;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,31 +100,52 @@ int main(int argc, char** argv) {
     std::optional<Game::RunOptions> parsed =
         Game::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), HF_CONTENT_DIR, error);
     if (!parsed) {
-        if (!error.empty()) std::fprintf(stderr, "hordefall: %s\n", error.c_str());
-        Usage();
+        std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(error, 800).c_str());
+        Usage(stderr);
         return Game::kExitUsage;
     }
     const Game::RunOptions& options = *parsed;
+    if (options.help) {
+        Usage(stdout);
+        return Game::kExitOk;
+    }
     if (!options.scenario.empty()) {
         int status = Game::kExitFailedStart;
         try {
-            Game::Prepare(options.content);
-            status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);
-        } catch (const Engine::ContentError& e) {
-            std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+            // Never the player's saved data.
+            Game::ScenarioDataDirectory data(options.dataDir);
+            Engine::DataDirectory::Set(data.Path());
+            const Engine::DataDirectoryLock lock(data.Path());
+            if (lock.status() == Engine::DataDirectoryLock::Status::InUse) return FolderInUse(data.Path());
+            try {
+                Game::Prepare(options.content);
+                status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);
+            } catch (const Engine::ContentError& e) {
+                std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
+            }
+            std::fflush(stdout);
+            // The store closes before the folder goes.
+            Engine::Platform::Reset();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "hordefall: %s\n", Engine::Log::Printable(e.what(), 800).c_str());
         }
-        std::fflush(stdout);
-        Engine::Platform::Reset();
         return status;
     }
+    // One running game per data folder, held until the process ends.
+    if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
+    const std::filesystem::path dataDirectory = Engine::DataDirectory::Path();
+    const Engine::DataDirectoryLock lock(dataDirectory);
+    if (lock.status() == Engine::DataDirectoryLock::Status::InUse) return FolderInUse(dataDirectory);
+    if (lock.status() == Engine::DataDirectoryLock::Status::Unavailable)
+        Engine::Log::Warning("the data folder is not locked against a second running game (" +
+                             Engine::Log::Printable(lock.reason(), 400) + ")");
     // A restart of the application runs this program again with the same
     // arguments.
     Engine::ProcessRestart::Install(argc, argv);
     std::unique_ptr<Frontend::Window> window;
     try {
-        if (!options.dataDir.empty()) Engine::DataDirectory::Set(options.dataDir);
         Game::Prepare(options.content);
         App::ApplyPlatformOptions(options.platform);
         if (options.window) window = Game::OpenGameWindow(options);

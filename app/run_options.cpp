@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace Game {
 namespace {
@@ -44,9 +46,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     bool headlessAsked = false;
+    bool seedGiven = false;
+    bool framesGiven = false;
+    bool secondsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") return std::nullopt;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
         int at = static_cast<int>(i);
         const App::OptionParse platform =
             App::ParsePlatformOption(static_cast<int>(argv.size()), argv.data(), at, options.platform, error);
@@ -96,16 +104,19 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             options.seed = static_cast<std::uint32_t>(seed);
+            seedGiven = true;
         } else if (arg == "--frames") {
             options.lengthGiven = true;
+            framesGiven = true;
             if (!ParseWhole(value, options.frames)) {
                 error = "--frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ", not " + value;
                 return std::nullopt;
             }
         } else if (arg == "--seconds") {
             options.lengthGiven = true;
-            if (!ParseFinite(value, number) || number < 0) {
-                error = "--seconds takes a number of seconds from 0, not " + value;
+            secondsGiven = true;
+            if (!ParseFinite(value, number) || number <= 0) {
+                error = "--seconds takes a number of seconds above 0, not " + value;
                 return std::nullopt;
             }
             options.seconds = number;
@@ -122,8 +133,31 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         } else if (arg == "--content") {
             options.content = value;
         } else {
+            // A folder that is not there yet is made at the first save; a
+            // file in its place could never hold the saved data.
+            std::error_code ec;
+            if (value.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            if (std::filesystem::exists(value, ec) && !std::filesystem::is_directory(value, ec)) {
+                error = "--data-dir " + value + " is no folder";
+                return std::nullopt;
+            }
             options.dataDir = value;
         }
+    }
+    if (options.scenario.empty() && (seedGiven || options.newDeathForces)) {
+        error = std::string(seedGiven ? "--seed" : "--new-death-forces") + " needs --scenario";
+        return std::nullopt;
+    }
+    if (framesGiven && secondsGiven) {
+        error = "--frames and --seconds exclude each other";
+        return std::nullopt;
+    }
+    if (!options.scenario.empty() && !options.screenshot.empty()) {
+        error = "--screenshot needs the normal run, not --scenario";
+        return std::nullopt;
     }
     if (!options.screenshot.empty()) {
         if (headlessAsked) {

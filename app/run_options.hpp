@@ -11,11 +11,15 @@
 // when one is given; the frames then take the time they really take.
 // --scenario runs a scripted scene instead of the normal run (units is the
 // one there is); --seed is a whole number from 0 to 4294967295 (default 1);
-// --new-death-forces runs the scenario with the new death-force logic.
-// Numbers must be written whole (no trailing text) and finite: --frames a
-// whole number from 0, --seconds from 0, --delta above 0 and at most
-// kMaxDelta, and the run --seconds asks for must fit in frames of that
-// delta (at most INT_MAX). Anything else is a usage error.
+// --new-death-forces runs the scenario with the new death-force logic; both
+// need --scenario, and --screenshot does not go with it. Numbers must be
+// written whole (no trailing text) and finite: --frames a whole number from
+// 0, --seconds above 0 (not together with --frames), --delta above 0 and at
+// most kMaxDelta, and the run --seconds asks for must fit in frames of that
+// delta (at most INT_MAX). --data-dir names a folder (one that does not
+// exist yet is made when the saved data is first written), never a file nor
+// the empty text. Anything else is a usage error. --help (or -h) asks for
+// the usage and nothing else.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,13 +44,14 @@ struct RunOptions {
     std::string scenario;      // empty: the normal run
     std::uint32_t seed = 1;
     bool newDeathForces = false;
+    bool help = false;  // --help: print the usage, run nothing
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
     int FramesToRun() const;
 };
 
 // The options of the arguments (without the program name), or none with
-// the reason in `error` (empty for --help).
+// the reason in `error`.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, const std::string& defaultContent,
                                           std::string& error);
 

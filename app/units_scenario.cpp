@@ -17,6 +17,8 @@
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
+#include "persistence/model/storage_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -287,6 +289,17 @@ void WalkSeconds(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int
     }
 }
 
+// The published remote clothes configuration ("clothes_remote_configs" in
+// content/remote), which the clothes' damage coefficients come from.
+void SetPublishedClothesConfig() {
+    const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig();
+    NuvoKit::NuvoKitGameConfig config = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
+    config.clothes_remote_configs =
+        R"({"durabilityPercentToShowAlert":0.2,"clothesDamageCoefficient":70,"gasDamageCoefficient":10,)"
+        R"("clothesRemoteConfigs":[]})";
+    NuvoKit::NuvoKitSdk::SetGameConfig(config);
+}
+
 }  // namespace
 
 void SetNewDeathForces(bool on) {
@@ -305,6 +318,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Engine::Time::SetFixedDeltaTime(ScenarioLines::kFrame);
     std::fprintf(out, "units scenario, seed %u, %s death forces\n", seed, newDeathForces ? "new" : "plain");
     SetNewDeathForces(newDeathForces);
+    SetPublishedClothesConfig();
+    // No weapons saved by an earlier run on the same data folder.
+    Persistence::SaveManager::StorageSavings().ClearEquippedWeaponsData();
     DelayedCalls().Initialize();
     struct DisposeDelayedCalls {
         ~DisposeDelayedCalls() { DelayedCalls().Dispose(); }

@@ -161,9 +161,6 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     // The published default ("weapons_slots_remote_info" in content/remote).
     Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{1, 2});
     lines.Line("the survivor's slots: %d regular, %d crafted", manager.RegularSlotsCount, manager.CraftSlotsCount);
-    const Units::WeaponHolsterManager hostile(Combat::WeaponsSlotsRemoteInfo{1000000, -3});
-    lines.Line("a hostile record is clamped to %d regular, %d crafted", hostile.RegularSlotsCount,
-               hostile.CraftSlotsCount);
     // A fresh start: no weapons saved by an earlier run.
     Persistence::SaveManager::StorageSavings().ClearEquippedWeaponsData();
     Persistence::SaveManager::StorageSavings().SetSelectedWeaponSlotIndex(-1);

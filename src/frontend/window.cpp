@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
 #include <utility>
 
 #include "frontend/developer_overlay.hpp"
@@ -12,7 +13,9 @@
 #include "platform/device/application.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
+#include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/util/regular_file.hpp"
 
 namespace Frontend {
 namespace {
@@ -21,6 +24,33 @@ constexpr float kBackground[3] = {0.09f, 0.10f, 0.13f};
 constexpr const char* kContentFont = "fonts/default.ttf";
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// An SDL stream that appends what is written to `bytes`; closing it frees
+// the stream only.
+SDL_RWops* MemorySink(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    if (sink == nullptr) return nullptr;
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Only asking where the end is (SDL_RWtell) is answered.
+        auto* out = static_cast<std::string*>(self->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(out->size()) : -1;
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return sink;
+}
 
 std::string ChooseFont(const std::string& asked) {
     if (!asked.empty()) return asked;
@@ -224,10 +254,22 @@ bool Window::SaveScreenshot(const std::string& file, std::string& error) {
             to[x * 4 + 3] = 255;
         }
     }
-    const bool saved = IMG_SavePNG(image, file.c_str()) == 0;
-    if (!saved) error = "the screenshot cannot be written to " + file + ": " + IMG_GetError();
+    // Encoded in memory, then written and checked as a whole: SDL's file
+    // stream would let a failed write (a full disk) pass without a word.
+    std::string png;
+    SDL_RWops* sink = MemorySink(png);
+    const bool encoded = sink != nullptr && IMG_SavePNG_RW(image, sink, 1) == 0;
     SDL_FreeSurface(image);
-    return saved;
+    if (!encoded) {
+        error = "the screenshot cannot be encoded: " + std::string(IMG_GetError());
+        return false;
+    }
+    const std::string failed = Engine::WriteRegularFile(file, png);
+    if (!failed.empty()) {
+        error = "the screenshot cannot be written to " + Engine::Log::Printable(file, 400) + ": " + failed;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Frontend

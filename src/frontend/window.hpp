@@ -54,7 +54,8 @@ public:
     // Draws the frame as the scene and the UI tree are now and shows it.
     void Present();
     // Draws the frame as Present does and writes it to a PNG file; false
-    // with the reason in `error`.
+    // with the reason in `error` when any of it was not written (a full
+    // disk) or the name is no regular file (Engine::WriteRegularFile).
     bool SaveScreenshot(const std::string& file, std::string& error);
 
     // The drawable size in pixels.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "fixtures/temp_dir.hpp"
 
 namespace {
 
@@ -55,13 +58,57 @@ TEST(RunOptionsTest, NumbersMustBeWholeFiniteAndInRangeElseItIsAUsageError) {
 
 TEST(RunOptionsTest, HelpIsNoErrorAndTheFoldersAreTakenAsGiven) {
     std::string error = "before";
-    EXPECT_FALSE(Game::ParseRunOptions({"--help"}, "content", error).has_value());
-    EXPECT_TRUE(error.empty());
+    for (const char* help : {"--help", "-h"}) {
+        auto asked = Game::ParseRunOptions({"--frames", "5", help, "--no-such-flag"}, "content", error);
+        ASSERT_TRUE(asked.has_value()) << help;
+        EXPECT_TRUE(asked->help);
+        EXPECT_TRUE(error.empty());
+    }
+    EXPECT_FALSE(Game::ParseRunOptions({}, "content", error)->help);
     auto options = Game::ParseRunOptions({"--content", "pack", "--data-dir", "saves"}, "content", error);
     ASSERT_TRUE(options.has_value());
     EXPECT_EQ(options->content, "pack");
     EXPECT_EQ(options->dataDir, "saves");
     EXPECT_EQ(Game::ParseRunOptions({}, "content", error)->content, "content");
+}
+
+// Flags that would be ignored, or that exclude each other, are usage errors
+// rather than one of them silently winning; so is a data folder that cannot
+// be one.
+TEST(RunOptionsTest, FlagsThatWouldBeIgnoredOrExcludeEachOtherAreUsageErrors) {
+    Testing::TempDir dir;
+    const std::string file = (dir / "file.txt").string();
+    std::ofstream(file) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;  // null: accepted
+    };
+    const Case cases[] = {
+        {{"--seed", "3"}, "--seed needs --scenario"},
+        {{"--new-death-forces"}, "--new-death-forces needs --scenario"},
+        {{"--seed", "3", "--scenario", "units"}, nullptr},
+        {{"--frames", "10", "--seconds", "2"}, "--frames and --seconds exclude each other"},
+        {{"--seconds", "2", "--frames", "10"}, "--frames and --seconds exclude each other"},
+        {{"--seconds", "0"}, "--seconds takes a number of seconds above 0, not 0"},
+        {{"--seconds", "0.5"}, nullptr},
+        {{"--scenario", "units", "--screenshot", "shot.png"}, "--screenshot needs the normal run, not --scenario"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir", file}, "is no folder"},
+        {{"--data-dir", dir.path().string()}, nullptr},
+        {{"--data-dir", (dir / "new").string()}, nullptr},  // made at the first save
+        {{"--scenario", "units", "--data-dir", (dir / "scenario").string()}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        std::string error;
+        std::optional<Game::RunOptions> options = Game::ParseRunOptions(c.args, "content", error);
+        ASSERT_EQ(options.has_value(), c.says == nullptr) << error;
+        if (c.says != nullptr) {
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+    }
 }
 
 TEST(RunOptionsTest, TheUnitsScenarioTakesAWholeSeed) {
@@ -74,7 +121,8 @@ TEST(RunOptionsTest, TheUnitsScenarioTakesAWholeSeed) {
     EXPECT_FALSE(options->newDeathForces);
     EXPECT_TRUE(Game::ParseRunOptions({"--scenario", "units", "--new-death-forces"}, "content", error)->newDeathForces);
     for (const char* seed : {"-1", "4294967296", "1.5", "", "x"})
-        EXPECT_FALSE(Game::ParseRunOptions({"--seed", seed}, "content", error).has_value()) << seed;
+        EXPECT_FALSE(Game::ParseRunOptions({"--scenario", "units", "--seed", seed}, "content", error).has_value())
+            << seed;
     EXPECT_FALSE(Game::ParseRunOptions({"--scenario", "zombies"}, "content", error).has_value());
     EXPECT_NE(error.find("--scenario takes units"), std::string::npos);
 }

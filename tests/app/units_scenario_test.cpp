@@ -9,6 +9,8 @@
 
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "platform/prefs/device_prefs.hpp"
 
 namespace Testing {
 namespace {
@@ -137,7 +139,6 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              R"({"key":"weapon_pistol","savedData":"","isCrafted":true}])",
              R"(saved "selected_weapon_slot_index" = 0)",
              "reloaded: [weapon_axe - -(crafted) -(crafted)], current slot 0, in hand weapon_axe",
-             "a hostile record is clamped to 16 regular, 0 crafted",
              "zombie_armed spawned holding weapon_axe: damage 9, armour damage 4",
              "zombie_armed hits Armoured with weapon_axe for 9: 6 passes",
              "armour pool 1, bar 1 at 0.14, shown",
@@ -171,6 +172,25 @@ TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHeal
     const std::size_t leg = text.find("LeftLeg", arm);
     EXPECT_NE(leg, std::string::npos);
     EXPECT_LT(text.find("sliced by"), text.find("OnEndHide butcher_a"));
+}
+
+// A run that goes as intended logs no error: the hostile cases of the
+// records are the unit tests' (the clamped slot counts, a clothes
+// coefficient of 0), and the weapons an earlier run on the same store saved
+// are not read back.
+TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
+    Testing::TempDir dir;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Engine::DevicePrefs::Open(dir / "prefs.sqlite");
+        ClearLogs();
+        Run(1);
+        for (const Testing::LogEntry& entry : Logs())
+            if (entry.type == Engine::LogType::Error) ADD_FAILURE() << entry.message;
+        Engine::DevicePrefs::Close();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {

@@ -5,11 +5,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/ui_objects.hpp"
@@ -303,6 +305,37 @@ TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
     EXPECT_FALSE(png.OneColour());
     EXPECT_NE(png.At(kBootScreen.logo.x, kBootScreen.logo.y),
               png.At(kBootScreen.background.x, kBootScreen.background.y));
+}
+
+// A screenshot that cannot be written fails the run with a message naming
+// the file and why: a device (/dev/full would take no byte), a folder, a
+// missing folder.
+TEST(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    struct Case {
+        std::string shot;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/dev/full", "it is no regular file"},
+        {dir.path().string(), "it is no regular file"},
+        {(dir / "missing" / "boot.png").string(), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const std::filesystem::path log = dir / "log.txt";
+        const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + c.shot +
+                                    " --frames 5 --audio headless --data-dir " + (dir / "data").string() + " > " +
+                                    log.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_NE(Testing::ReadFileBytes(log).find("hordefall: no screenshot: the screenshot cannot be written to " +
+                                                   c.shot + ": " + c.why),
+                  std::string::npos)
+            << Testing::ReadFileBytes(log);
+    }
 }
 
 }  // namespace

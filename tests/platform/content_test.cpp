@@ -316,6 +316,36 @@ TEST_F(WrittenPackTest, EveryReadErrorIsAContentErrorNamingTheFileAndTheEntry) {
     }
 }
 
+// A very long entry path is cut in its middle for the message, at a slash
+// where there is one and never inside a character; the error names the file.
+TEST_F(WrittenPackTest, AVeryLongEntryIsCutInItsMiddleAndTheErrorNamesTheFile) {
+    struct Case {
+        const char* name;
+        std::string key;
+    };
+    std::string accented;
+    for (int i = 0; i < 200; ++i) accented += "\xc3\xa9";  // é
+    const Case cases[] = {
+        {"one long last segment", std::string(400, 'a')},
+        {"two-byte characters", accented},
+        {"long segments on both sides", std::string(130, 'b') + "/" + std::string(300, 'c')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("scenes/Long.json", R"({"objects": [{"name": "x", ")" + c.key + R"(": 1}]})");
+        std::string file;
+        std::string entry;
+        const std::string error = ErrorOf([] { Resources::BuildScene("Long"); }, &file, &entry);
+        EXPECT_EQ(file, "scenes/Long.json");
+        EXPECT_EQ(entry, "/objects/0/" + c.key);
+        EXPECT_TRUE(error.starts_with("scenes/Long.json: /objects/0/")) << error;
+        EXPECT_TRUE(error.ends_with(": unknown key")) << error;
+        EXPECT_NE(error.find("..."), std::string::npos) << error;
+        EXPECT_LT(error.size(), 420u);
+        EXPECT_EQ(error.find("\\x"), std::string::npos) << "no character is cut: " << error;
+    }
+}
+
 TEST_F(WrittenPackTest, ASymbolicLinkMustNotLeadOutOfTheContentFolder) {
     Testing::TempDir outside;
     Testing::WriteFileBytes(outside / "secret.json", R"({"name": "Secret"})");

@@ -308,6 +308,38 @@ TEST_F(DevicePrefsTest, AnUnreadableFileIsKeptBesideAnEmptyStoreWithOneError) {
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
 }
 
+// SQLite would wait for ever on a FIFO: whatever is no regular file is never
+// opened, and is kept aside as an unreadable file is.
+TEST_F(DevicePrefsTest, AFifoOrAFolderAtTheStoresNameIsKeptAsUnreadableWithoutBeingOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool folder;
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, false},
+        {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TempDir folder;
+        const std::filesystem::path at = folder / "prefs.sqlite";
+        c.make(at);
+        ClearLogs();
+        DevicePrefs::Open(at);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining("cannot be read (it is no regular file)"), 1);
+        const std::vector<std::filesystem::path> kept = KeptFiles(folder.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(std::filesystem::is_directory(kept[0]), c.folder);
+        DevicePrefs::SetInt("a", 1);
+        DevicePrefs::Save();
+        EXPECT_TRUE(DevicePrefs::IsWritable());
+        EXPECT_TRUE(OnDisk(at, "a"));
+        DevicePrefs::Close();
+    }
+}
+
 TEST_F(DevicePrefsTest, ADatabaseOfAnotherShapeIsKeptAsUnreadable) {
     RawExec(file, "CREATE TABLE prefs (something_else TEXT); INSERT INTO prefs VALUES ('x');");
     DevicePrefs::Open(file);

@@ -6,6 +6,7 @@
 #include "platform/util/durable_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -121,6 +122,33 @@ TEST_F(DurableFileTest, AppendAddsRecordsAtTheEndAndClearEmptiesOrMakesTheFile) 
     ASSERT_FALSE(Engine::DurableFile::Clear(file));
     EXPECT_EQ(ReadFile(file), "");
     EXPECT_TRUE(Engine::DurableFile::Append(dir / "missing" / "events", "a\n"));
+}
+
+// A FIFO would block the open for ever, and a device or a folder holds
+// nothing that a sync could keep: only a regular file is written.
+TEST_F(DurableFileTest, OnlyARegularFileIsWrittenAndNoOtherOpenWaits) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"device", [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/full", at); }},
+        {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path at = dir / c.name;
+        c.make(at);
+        EXPECT_TRUE(Engine::DurableFile::Clear(at));
+        EXPECT_TRUE(Engine::DurableFile::Append(at, "a\n"));
+        EXPECT_FALSE(std::filesystem::is_regular_file(at));
+    }
+    // A link to a regular file is followed.
+    ASSERT_FALSE(Engine::DurableFile::Clear(file));
+    std::filesystem::create_symlink(file, dir / "link");
+    EXPECT_FALSE(Engine::DurableFile::Append(dir / "link", "a\n"));
+    EXPECT_EQ(ReadFile(file), "a\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/input/input.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -123,6 +124,35 @@ TEST_F(InputTest, APlayingScriptQueuesEachEventWhenItsTimeComes) {
     EXPECT_EQ(CountLogsContaining("input: 0.50 tap 540 960"), 1);
     EXPECT_EQ(CountLogsContaining("input: 1.50 up 2 2"), 1);
     EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+// Only a regular file is read: /dev/zero never ends, a FIFO would block the
+// start, and a folder is no script (it read as an empty one).
+TEST_F(InputTest, AScriptThatIsNoRegularFileOrTooLargeIsAnErrorWithoutReading) {
+    Testing::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "large.txt") << std::string(InputScript::kMaxFileBytes + 1, '#');
+    struct Case {
+        std::filesystem::path file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "cannot be read: it is no regular file"},
+        {dir / "fifo", "cannot be read: it is no regular file"},
+        {dir.path(), "cannot be read: it is no regular file"},
+        {dir / "large.txt", "cannot be read: it is larger than 4194304 bytes"},
+        {dir / "missing.txt", "cannot be read: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        try {
+            InputScript::Load(c.file);
+            ADD_FAILURE() << "no error";
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(e.line(), 0);
+            EXPECT_EQ(std::string(e.what()), c.file.string() + ":0: " + c.says);
+        }
+    }
 }
 
 }  // namespace

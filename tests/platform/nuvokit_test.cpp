@@ -418,6 +418,35 @@ TEST_F(NuvoKitSdkTest, AnEventsFileThatCannotBeWrittenIsReportedOnceAndCallsGoOn
     EXPECT_TRUE(NuvoKitSdk::isInitialized());
 }
 
+// Opening a FIFO for writing would wait for a reader: the start would never
+// end. What is no regular file is never opened.
+TEST_F(NuvoKitSdkTest, AFifoOrADeviceAtTheEventsFilesNameIsReportedOnceAndTheStartGoesOn) {
+    const std::filesystem::path file = NuvoKitSdk::EventsFile();
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"device", [&] { std::filesystem::create_symlink("/dev/null", file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Platform::Reset();
+        ClearLogs();
+        Engine::DataDirectory::Set(data_.path());
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_remote");
+        std::filesystem::remove(file);
+        c.make();
+        StartNow();
+        NuvoKitSdk::trackEvent("a", 0, 0, "", "");
+        EXPECT_EQ(CountLogsContaining("cannot write the events file"), 1);
+        EXPECT_TRUE(NuvoKitSdk::isInitialized());
+        EXPECT_FALSE(std::filesystem::is_regular_file(file));
+        std::filesystem::remove(file);
+    }
+}
+
 TEST_F(NuvoKitSdkTest, LanguageStartsAtTheOverrideAndChanges) {
     NuvoKitSdk::Settings().initializeDelayFrames = 0;
     NuvoKitConfig config = GameStart();

@@ -3,13 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/time/time.hpp"
+#include "platform/util/regular_file.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Engine {
@@ -174,11 +173,9 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError(file.string(), 0, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    RegularFileRead read = ReadRegularFile(file, kMaxFileBytes);
+    if (!read.ok()) throw InputScriptError(file.string(), 0, "cannot be read: " + read.reason);
+    return Parse(read.text, file.string());
 }
 
 void InputScript::Play(InputScript script) {

@@ -22,6 +22,7 @@
 // Playing a script queues each pointer event (InputInjection), or runs each
 // command, at the start of the first frame whose real time has reached its
 // seconds, and logs it.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -68,6 +69,11 @@ public:
 
     // Throws InputScriptError.
     static InputScript Parse(std::string_view text, const std::string& fileName);
+    // Reads only a regular file (or a link to one) of at most kMaxFileBytes:
+    // a folder, a FIFO (which would block the start) or a device such as
+    // /dev/zero (which never ends) is an InputScriptError of line 0, as is
+    // a missing or larger file.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
     static InputScript Load(const std::filesystem::path& file);
 
     const std::vector<Event>& events() const { return events_; }

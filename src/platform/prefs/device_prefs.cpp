@@ -443,6 +443,14 @@ void KeepAsideAndStartEmpty(Store& s, const std::filesystem::path& file, const s
 void OpenStore(const std::filesystem::path& file, const char* vfs) {
     Store& s = DeviceStore();
     s.vfs = vfs != nullptr ? vfs : "";
+    // Only a regular file (or a link to one) is opened: SQLite would wait for
+    // ever on a FIFO, and a device or a folder is no database either.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        KeepAsideAndStartEmpty(s, file, "it is no regular file");
+        return;
+    }
     int badRows = 0;
     Attempt writable = OpenWritable(s, file, badRows);
     if (writable.outcome == Outcome::Opened) {

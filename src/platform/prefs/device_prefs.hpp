@@ -42,8 +42,9 @@
 //
 // The file is <DataDirectory>/prefs.sqlite, opened at first use. Opening
 // tells three cases apart by SQLite's result codes:
-// - Unreadable: the file is no database, is damaged (its integrity check
-//   fails), or holds something else than the store's table (other columns,
+// - Unreadable: the file is no regular file (a FIFO, a device, a folder:
+//   never opened, so nothing waits on it), is no database, is damaged (its
+//   integrity check fails), or holds something else than the store's table (other columns,
 //   a view of that name, triggers, an index on it: a file's schema is never
 //   trusted, and functions with side effects never run from it). One error
 //   line; the file is kept beside the new one, renamed

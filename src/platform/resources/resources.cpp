@@ -22,17 +22,29 @@ using nlohmann::json;
 
 namespace {
 
-// The text of a content error: printable, with a very long entry path cut
-// in its middle (entry() keeps it whole).
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A text longer than head + tail bytes, cut in its middle: its first bytes
+// up to a slash within `head` (or `head` bytes when there is none), "...",
+// and its last bytes from a slash within `tail` (or `tail` bytes); never
+// inside a UTF-8 character.
+std::string CutInTheMiddle(const std::string& text, std::size_t head, std::size_t tail) {
+    if (text.size() <= head + tail) return text;
+    std::size_t headEnd = text.rfind('/', head);
+    headEnd = headEnd == std::string::npos || headEnd == 0 ? head : headEnd + 1;
+    std::size_t tailStart = text.find('/', text.size() - tail);
+    if (tailStart == std::string::npos) tailStart = text.size() - tail;
+    while (headEnd > 0 && IsUtf8Continuation(text[headEnd])) --headEnd;
+    while (tailStart < text.size() && IsUtf8Continuation(text[tailStart])) ++tailStart;
+    return text.substr(0, headEnd) + "..." + text.substr(tailStart);
+}
+
+// The text of a content error: printable, with a very long file or entry
+// path cut in its middle (file() and entry() keep them whole).
 std::string ErrorText(const std::string& file, const std::string& entry, const std::string& message) {
-    constexpr std::size_t kHead = 120, kTail = 240;
-    std::string shown = entry;
-    if (entry.size() > kHead + kTail) {
-        std::size_t tail = entry.find('/', entry.size() - kTail);
-        shown = entry.substr(0, entry.rfind('/', kHead)) + "/..." + entry.substr(tail);
-    }
-    std::string text = Log::Printable(file) + ": ";
-    if (!entry.empty()) text += Log::Printable(shown, kHead + kTail + 8) + ": ";
+    constexpr std::size_t kHead = 120, kTail = 240, kRoom = kHead + kTail + 8;
+    std::string text = Log::Printable(CutInTheMiddle(file, kHead, kTail), kRoom) + ": ";
+    if (!entry.empty()) text += Log::Printable(CutInTheMiddle(entry, kHead, kTail), kRoom) + ": ";
     return text + Log::Printable(message, 1000);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/util/durable_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,10 +17,30 @@ class OperatingSystemCalls final : public FileSystemCalls {
 public:
     int OpenForWriting(const std::filesystem::path& file, bool append, std::error_code& error) override {
         int handle = -1;
+        // Not blocking: opening a FIFO for writing would wait for a reader.
         do {
-            handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+            handle =
+                ::open(file.c_str(),
+                       O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), 0644);
         } while (handle < 0 && errno == EINTR);
-        error = handle < 0 ? LastError() : std::error_code();
+        if (handle < 0) {
+            error = LastError();
+            return -1;
+        }
+        // Only a regular file holds what is written and can be synced.
+        struct stat info {};
+        if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+            error = std::make_error_code(std::errc::invalid_argument);
+            ::close(handle);
+            return -1;
+        }
+        const int flags = ::fcntl(handle, F_GETFL);
+        if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            error = LastError();
+            ::close(handle);
+            return -1;
+        }
+        error = std::error_code();
         return handle;
     }
 

@@ -31,7 +31,9 @@ public:
     virtual ~FileSystemCalls() = default;
     // Opens a file for writing, making it when missing: emptied, or with
     // every write going to its end when `append`. -1 (and `error`) on
-    // failure.
+    // failure; the operating system's calls open only a regular file (or a
+    // link to one), without waiting: a FIFO, a device or a folder at the
+    // name fails at once (invalid_argument).
     virtual int OpenForWriting(const std::filesystem::path& file, bool append, std::error_code& error) = 0;
     // Writes all the bytes (retrying short writes).
     virtual std::error_code Write(int handle, std::string_view bytes) = 0;

@@ -67,4 +67,36 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& file, std::size_t m
     return result;
 }
 
+std::string WriteRegularFile(const std::filesystem::path& file, std::string_view bytes) {
+    // What is there already is looked at before it is opened; the open is
+    // not blocking either, should a FIFO be put there in between (it would
+    // wait for a reader), and what it opened is looked at again.
+    struct stat before {};
+    if (::stat(file.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return "it is no regular file";
+    int fd = -1;
+    do {
+        fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "it is no regular file";
+    }
+    std::string error;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? std::strerror(errno) : "nothing could be written";
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    // A delayed write error (a full disk on a network file system) shows at
+    // the close.
+    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
+}
+
 }  // namespace Engine
