@@ -3,15 +3,26 @@
 #include "combat/model/box_physics_overlap.hpp"
 #include "combat/model/capsule_physics_overlap.hpp"
 #include "combat/model/sphere_physics_overlap.hpp"
+#include "combat/physics/box_trigger_events_tracker.hpp"
+#include "combat/physics/capsule_trigger_event_tracker.hpp"
+#include "combat/physics/collision_checker.hpp"
+#include "combat/physics/collision_events_tracker.hpp"
+#include "combat/physics/sphere_trigger_event_tracker.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/resources/content_registration.hpp"
-#include "platform/serialization/record_registration.hpp"
 
 namespace Combat {
 
 void RegisterCombatPhysicsTypes() {
-    Engine::RegisterComponent<Combat::TriggerEventsTracker>("Combat.TriggerEventsTracker");
+    using namespace Colliders::TriggerEventsTrackers;
+    Engine::RegisterComponent<FyrnCommon::Colliders::TriggerEventsTracker>("FyrnCommon.Colliders.TriggerEventsTracker");
+    Engine::RegisterComponent<FyrnCommon::Colliders::CollisionEventsTracker>(
+        "FyrnCommon.Colliders.CollisionEventsTracker");
+    Engine::RegisterComponent<BoxTriggerEventsTracker>("Colliders.TriggerEventsTrackers.BoxTriggerEventsTracker");
+    Engine::RegisterComponent<SphereTriggerEventTracker>("Colliders.TriggerEventsTrackers.SphereTriggerEventTracker");
+    Engine::RegisterComponent<CapsuleTriggerEventTracker>("Colliders.TriggerEventsTrackers.CapsuleTriggerEventTracker");
+    Engine::RegisterComponent<CollisionChecker>("CollisionChecker");
 
     // Hand-typed overlap shapes (the damage zones' slot), each only as its
     // own base.
