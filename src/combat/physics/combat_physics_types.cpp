@@ -1,7 +1,11 @@
 #include "combat/physics/combat_physics_types.hpp"
 
+#include "combat/model/box_collider_info.hpp"
 #include "combat/model/box_physics_overlap.hpp"
+#include "combat/model/capsule_collider_info.hpp"
 #include "combat/model/capsule_physics_overlap.hpp"
+#include "combat/model/collider_spawner_config.hpp"
+#include "combat/model/sphere_collider_info.hpp"
 #include "combat/model/sphere_physics_overlap.hpp"
 #include "combat/physics/box_trigger_events_tracker.hpp"
 #include "combat/physics/capsule_trigger_event_tracker.hpp"
@@ -23,13 +27,18 @@ void RegisterCombatPhysicsTypes() {
     Engine::RegisterComponent<SphereTriggerEventTracker>("Colliders.TriggerEventsTrackers.SphereTriggerEventTracker");
     Engine::RegisterComponent<CapsuleTriggerEventTracker>("Colliders.TriggerEventsTrackers.CapsuleTriggerEventTracker");
     Engine::RegisterComponent<CollisionChecker>("CollisionChecker");
+    Engine::RegisterSettingsAsset<ColliderSpawnerConfig>("Combat.ColliderSpawnerConfig");
 
-    // Hand-typed overlap shapes (the damage zones' slot), each only as its
-    // own base.
+    // Hand-typed overlap shapes (the damage zones' slot) and collider
+    // descriptions (the weapons' slot), each only as its own base.
     using namespace CustomOverlaps;
     Engine::RegisterContentRecord<BoxPhysicsOverlap, IPhysicsOverlaper>("CustomOverlaps.BoxPhysicsOverlap");
     Engine::RegisterContentRecord<SpherePhysicsOverlap, IPhysicsOverlaper>("CustomOverlaps.SpherePhysicsOverlap");
     Engine::RegisterContentRecord<CapsulePhysicsOverlap, IPhysicsOverlaper>("CustomOverlaps.CapsulePhysicsOverlap");
+    using namespace Colliders::ColliderInfos;
+    Engine::RegisterContentRecord<BoxColliderInfo, ColliderInfo>("Colliders.ColliderInfos.BoxColliderInfo");
+    Engine::RegisterContentRecord<SphereColliderInfo, ColliderInfo>("Colliders.ColliderInfos.SphereColliderInfo");
+    Engine::RegisterContentRecord<CapsuleColliderInfo, ColliderInfo>("Colliders.ColliderInfos.CapsuleColliderInfo");
 }
 
 }  // namespace Combat
