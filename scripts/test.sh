@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the sanitizer build (installing what it needs), checks the format
-# of the changed lines (scripts/check_format.sh) and runs every test (each
+# of the whole tree (scripts/check_format.sh) and runs every test (each
 # test program also once shuffled and repeated; the include directions are
 # a test), then runs each reader's fuzz target for 5 seconds
 # (scripts/fuzz.sh; HF_FUZZ_SECONDS changes the time, 0 skips it).
