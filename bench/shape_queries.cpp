@@ -73,8 +73,8 @@ const bool kBoxCastRow = bench::ReportRow("box cast, 1,000 colliders", "BM_BoxCa
                                           "1.5", "allocs_per_query", "0");
 const bool kCapsuleCastRow = bench::ReportRow("capsule cast, 1,000 colliders", "BM_CapsuleCast_Raycaster",
                                               "BM_CapsuleCast_RawBullet", "1.5", "allocs_per_query", "0");
-const bool kDetectorRow = bench::ReportRow("20 zone detectors x 5 entries, 200 units, 600 frames",
-                                           "BM_ZoneDetectors", "BM_ZoneDetectors_PlainLoop", "1.5");
+const bool kDetectorRow = bench::ReportRow("20 zone detectors x 5 entries, 200 units, 600 frames", "BM_ZoneDetectors",
+                                           "BM_ZoneDetectors_PlainLoop", "1.5");
 
 btVector3 Bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 btQuaternion Bt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
