@@ -82,9 +82,6 @@ public:
         tempDetectedObjects.clear();
     }
 
-    // Tests and tools: the cached entries of this T.
-    static std::size_t CachedCount() { return Cache().entries.size(); }
-
 protected:
     DetectionEntry(float radius, Callback onEnter, Callback onExit, Callback onStay)
         : id(NewDetectionEntryId()),
