@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
+#include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
@@ -401,6 +402,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     transcript.Line("a second CreateUnit of %s gives %s", scene.presets[0]->gameObject()->name().c_str(),
                     NameOf(scene.presets[0]->CreateUnit()));
 
+    // The crowd-defence skill's stand-in counts the zombies around the player.
+    CrowdDefenceWatch crowdDefence(transcript, *scene.player);
+
     // The zombies aim at the player; the player hunts the zombie the seed picks.
     for (const auto& zombie : scene.zombies) zombie->SetNearestUnit(scene.player.Get(), false);
     Units::Enemy* hunted =
@@ -602,6 +606,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     }
     WalkFrames(transcript, scene, nullptr, 60);
     PrintPositions(transcript, scene);
+
+    crowdDefence.Withdraw();
 
     // The weapons, holsters, armour, clothes and the combat reactions.
     RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());

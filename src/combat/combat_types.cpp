@@ -6,7 +6,6 @@
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_items.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
-#include "combat/model/collider_spawner_config.hpp"
 #include "combat/object_in_parts.hpp"
 #include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
@@ -34,7 +33,6 @@ void RegisterCombatTypes() {
         "Weapons.Data.BackpackWeaponItem");
     Engine::RegisterRecord<Character::Inventory::BackpackClothesItem, Inventory::IBackpackItem,
                            Inventory::BackpackItem>("Character.Inventory.BackpackClothesItem");
-    Engine::RegisterSettingsAsset<ColliderSpawnerConfig>("Combat.ColliderSpawnerConfig");
 }
 
 }  // namespace Combat

@@ -426,7 +426,7 @@ void AnimationUnitComponent::ChangeWeapon(IWeapon* newWeapon) {
     currentCombatType = newWeapon->CombatType();
     if (!isAnimated_) return;
     if (shouldSpecialRangeForAimAnimation && enableAimAnimationTrigger) {
-        if (auto* sphere = dynamic_cast<Engine::SphereCollider*>(enableAimAnimationTrigger->MainCollider())) {
+        if (auto* sphere = dynamic_cast<Engine::SphereCollider*>(enableAimAnimationTrigger->Collider())) {
             float attackRadius = newWeapon->AttackRadius();
             sphere->radius = attackRadius + (newWeapon->AimRadius() - attackRadius) *
                                                 Engine::Mathf::Clamp01(factorFromFightToAimRange);

@@ -131,7 +131,7 @@ public:
     AnimationType startAnimationType = AnimationType::Default;
     bool shouldDisableAnimatorOnDeath = true;
     bool shouldSpecialRangeForAimAnimation = false;
-    Engine::Ref<Combat::TriggerEventsTracker> enableAimAnimationTrigger;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> enableAimAnimationTrigger;
     float factorFromFightToAimRange = 0;
     bool shouldReactOnHit = true;
     std::map<CombatType, AnimationInfo> combatAnimatorOverrides;

@@ -193,6 +193,30 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
     }
 }
 
+// The crowd-defence stand-in sees the zombies walk up, the killed one leave
+// and come back at each respawn, and holds them all when it is withdrawn.
+TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) {
+    const std::string text = Run(1);
+    std::size_t at = 0;
+    for (const char* line : {
+             "crowd defence: a zombie in, around the player: zombie_c",
+             "crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c",
+             "OnUnitKilled zombie_c",
+             "crowd defence: a zombie out, around the player: zombie_a, zombie_b",
+             "OnRespawn zombie_c",
+             "crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c",
+             "KillDebug zombie_c",
+             "crowd defence: a zombie out",
+             "OnRespawn zombie_c",
+             "crowd defence: a zombie in",
+             "crowd defence: withdrawn with 3 zombies around the player",
+         }) {
+        at = text.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+    EXPECT_EQ(Count(text, "crowd defence: "), 9);
+}
+
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
     std::string one = Run(1);
     TearDown();

@@ -12,16 +12,18 @@ class AdsLootUiView;
 }
 namespace Combat {
 class AdsWeaponUi;
-class TriggerEventsTracker;
 }  // namespace Combat
+namespace FyrnCommon::Colliders {
+class TriggerEventsTracker;
+}  // namespace FyrnCommon::Colliders
 
 namespace Core {
 
 struct AdsViewsInfo {
     Engine::Ref<Combat::AdsWeaponUi> adsWeaponUiTemplate;
-    Engine::Ref<Combat::TriggerEventsTracker> showWeaponUiTrigger;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> showWeaponUiTrigger;
     Engine::Ref<Behaviour::AdsLootUiView> adsLootUiViewTemplate;
-    Engine::Ref<Combat::TriggerEventsTracker> showLootUiTrigger;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> showLootUiTrigger;
 };
 BOOST_DESCRIBE_STRUCT(AdsViewsInfo, (),
                       (adsWeaponUiTemplate, showWeaponUiTrigger, adsLootUiViewTemplate, showLootUiTrigger))

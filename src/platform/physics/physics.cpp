@@ -181,6 +181,27 @@ int Physics::SphereCastNonAlloc(const glm::vec3& origin, float radius, const glm
                                              HitTriggers(queryTriggerInteraction), results);
 }
 
+int Physics::BoxCastNonAlloc(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
+                             std::span<RaycastHit> results, const glm::quat& orientation, float maxDistance,
+                             int layerMask, QueryTriggerInteraction queryTriggerInteraction) {
+    glm::vec3 unit;
+    float distance = 0.0f;
+    if (!MakeCast(direction, maxDistance, 0.0f, unit, distance)) return 0;
+    glm::quat turn = glm::length(orientation) > 1e-6f ? orientation : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return PhysicsWorld::Get().BoxCastAll(center, halfExtents, turn, unit, distance, layerMask,
+                                          HitTriggers(queryTriggerInteraction), results);
+}
+
+int Physics::CapsuleCastNonAlloc(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                                 const glm::vec3& direction, std::span<RaycastHit> results, float maxDistance,
+                                 int layerMask, QueryTriggerInteraction queryTriggerInteraction) {
+    glm::vec3 unit;
+    float distance = 0.0f;
+    if (!MakeCast(direction, maxDistance, radius, unit, distance)) return 0;
+    return PhysicsWorld::Get().CapsuleCastAll(point1, point2, radius, unit, distance, layerMask,
+                                              HitTriggers(queryTriggerInteraction), results);
+}
+
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
 
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }

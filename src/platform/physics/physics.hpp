@@ -24,8 +24,11 @@
 // transform moved by code is seen after the next step. They take a layer
 // mask and a trigger interaction, write into caller buffers (up to their
 // size, in no particular order) and allocate nothing. Casts and rays do not
-// report colliders they start inside, except SphereCastNonAlloc, which
-// reports those with distance 0, point zero and normal against the cast.
+// report colliders they start inside, except the non-allocating shape casts
+// (SphereCastNonAlloc, BoxCastNonAlloc, CapsuleCastNonAlloc), which report
+// those first, with distance 0, point zero and normal against the cast. A
+// cast with no direction, a negative distance or a negative radius hits
+// nothing.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
@@ -96,6 +99,19 @@ public:
                                   std::span<RaycastHit> results, float maxDistance = Infinity,
                                   int layerMask = DefaultRaycastLayers,
                                   QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+    // An oriented box of `halfExtents` swept from `center` along `direction`,
+    // every collider it meets into `results`.
+    static int BoxCastNonAlloc(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
+                               std::span<RaycastHit> results,
+                               const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                               float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                               QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+    // A capsule between the centres of its two end spheres swept along
+    // `direction`, every collider it meets into `results`.
+    static int CapsuleCastNonAlloc(
+        const glm::vec3& point1, const glm::vec3& point2, float radius, const glm::vec3& direction,
+        std::span<RaycastHit> results, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
     // Reads every collider's and rigidbody's transform and fields into the
     // world now, instead of at the next step.

@@ -285,4 +285,54 @@ int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm
     return sink.count;
 }
 
+int PhysicsWorld::ConvexCastAll(const QueryVolume& start, const btConvexShape& shape, const btTransform& from,
+                                const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
+                                std::span<RaycastHit> results) {
+    if (results.empty()) return 0;
+    FlushIfDirty();
+    HitSink sink;
+    sink.all = true;
+    sink.buffer = results;
+    // Colliders the shape starts in come first, at distance 0.
+    ForEachTouching(start, layerMask, hitTriggers, [&](ColliderState& c) {
+        RaycastHit& hit = results[static_cast<std::size_t>(sink.count++)];
+        hit = RaycastHit{};
+        hit.normal = -direction;
+        hit.collider = c.owner;
+        return sink.count < static_cast<int>(results.size());
+    });
+    if (sink.count < static_cast<int>(results.size())) {
+        SweepCallback callback(*this, start, distance, layerMask, hitTriggers, sink);
+        btTransform to(from.getBasis(), from.getOrigin() + ToBt(direction * distance));
+        world_->convexSweepTest(&shape, from, to, callback);
+    }
+    return sink.count;
+}
+
+int PhysicsWorld::BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+                             const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
+                             std::span<RaycastHit> results) {
+    const btVector3 half = ToBt(glm::abs(halfExtents));
+    const btQuaternion turn = ToBt(glm::normalize(orientation));
+    QueryVolume start = QueryVolume::Box(ToBt(center), half, turn);
+    btBoxShape box(half);
+    box.setMargin(0);  // an exact box, as the overlap's
+    return ConvexCastAll(start, box, btTransform(turn, ToBt(center)), direction, distance, layerMask, hitTriggers,
+                         results);
+}
+
+int PhysicsWorld::CapsuleCastAll(const glm::vec3& point0, const glm::vec3& point1, float radius,
+                                 const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
+                                 std::span<RaycastHit> results) {
+    QueryVolume start = QueryVolume::Capsule(ToBt(point0), ToBt(point1), radius);
+    // Bullet's capsule stands along y between its cap centres.
+    btVector3 axis = ToBt(point1 - point0);
+    btScalar length = axis.length();
+    btQuaternion turn =
+        length > btScalar(1e-6) ? shortestArcQuat(btVector3(0, 1, 0), axis / length) : btQuaternion::getIdentity();
+    btCapsuleShape capsule(radius, length);
+    return ConvexCastAll(start, capsule, btTransform(turn, ToBt((point0 + point1) * 0.5f)), direction, distance,
+                         layerMask, hitTriggers, results);
+}
+
 }  // namespace Engine::detail

@@ -269,6 +269,13 @@ public:
                            int layerMask, bool hitTriggers, RaycastHit& hit);
     int SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance, int layerMask,
                       bool hitTriggers, std::span<RaycastHit> results);
+    // Box and capsule casts, with SphereCastAll's rules: the colliders the
+    // shape starts in come first, at distance 0, then those it meets.
+    int BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+                   const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
+                   std::span<RaycastHit> results);
+    int CapsuleCastAll(const glm::vec3& point0, const glm::vec3& point1, float radius, const glm::vec3& direction,
+                       float distance, int layerMask, bool hitTriggers, std::span<RaycastHit> results);
 
     // Lets every body that touches the object wake up (it is going away).
     void WakeTouching(const btCollisionObject& object);
@@ -280,6 +287,10 @@ private:
     // the volume, until it returns false.
     template <class Visit>
     void ForEachTouching(const QueryVolume& volume, int layerMask, bool hitTriggers, Visit&& visit);
+    // A convex cast of `shape` placed at `from`, which `start` describes.
+    int ConvexCastAll(const QueryVolume& start, const btConvexShape& shape, const btTransform& from,
+                      const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
+                      std::span<RaycastHit> results);
     static std::uint64_t CurrentHierarchyVersion();
     static std::uint64_t CurrentLayerVersion();
     void Flush();

@@ -110,6 +110,10 @@ template <class T>
 void ReadContentRecordFields(void* object, const JsonNode& fields, ContentContext& reader) {
     ReadContentFields(*static_cast<T*>(object), fields, reader);
 }
+template <class T>
+std::string CheckContentRecordOf(const void* object) {
+    return std::string(static_cast<const T*>(object)->CheckContent());
+}
 }  // namespace detail
 
 // Makes a component class known to content under its full name.
@@ -127,11 +131,17 @@ const TypeInfo& RegisterComponent(std::string_view fullName) {
 // Makes a record class known to content under its full name, as each of
 // the listed bases: a content field that holds a std::shared_ptr to one of
 // them may name it (as {"type": name, "fields": {...}}, value_reader.hpp).
+// A record with a `std::string CheckContent() const` is checked once it is
+// read: a text other than "" is a content error of the record's entry.
 template <class T, class... Bases>
 const TypeInfo& RegisterContentRecord(std::string_view fullName) {
     static_assert(IsDescribed<T>, "a record type needs its fields described");
     detail::RecordFunctions functions = detail::RecordFunctionsOf<T, Bases...>();
     functions.readContentRecord = &detail::ReadContentRecordFields<T>;
+    if constexpr (requires(const T& t) {
+                      { t.CheckContent() } -> std::convertible_to<std::string>;
+                  })
+        functions.checkContentRecord = &detail::CheckContentRecordOf<T>;
     return detail::AddRecordType(fullName, typeid(T), functions);
 }
 

@@ -101,6 +101,7 @@ const TypeInfo& detail::AddRecordType(std::string_view fullName, std::type_index
     info.readNode = functions.readNode;
     info.writeJson = functions.writeJson;
     info.readContentRecord = functions.readContentRecord;
+    info.checkContentRecord = functions.checkContentRecord;
     return TypeRegistry::Add(std::move(info));
 }
 

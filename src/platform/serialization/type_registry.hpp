@@ -51,6 +51,10 @@ struct TypeInfo {
     // Records that content may name (RegisterContentRecord): reads the
     // "fields" object of a content entry into an object of the type.
     void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
+    // Content records with a `std::string CheckContent() const`: run once
+    // the record is read; a text other than "" is a content error of the
+    // record's entry.
+    std::string (*checkContentRecord)(const void* object) = nullptr;
 };
 
 class TypeRegistry {
@@ -84,6 +88,7 @@ struct RecordFunctions {
     void (*readNode)(void* object, const JsonNode& node, JsonForm form) = nullptr;
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
     void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
+    std::string (*checkContentRecord)(const void* object) = nullptr;
 };
 const TypeInfo& AddRecordType(std::string_view fullName, std::type_index type, const RecordFunctions& functions);
 const TypeInfo& AddComponentType(std::string_view fullName, std::type_index type, const ComponentType& component,

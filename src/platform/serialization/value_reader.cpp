@@ -493,6 +493,8 @@ void* SharedRecordFromContent(const JsonNode& value, std::type_index base, Conte
         const JsonNode* fields = value.Find("fields");
         info->readContentRecord(record.get(), fields != nullptr ? *fields : kNoFields, reader);
     }
+    if (info->checkContentRecord != nullptr)
+        if (std::string fault = info->checkContentRecord(record.get()); !fault.empty()) reader.Fail(fault);
     return record.Release(base);
 }
 

@@ -62,11 +62,13 @@ std::uint32_t Random::NextUInt() { return SharedGenerator().NextUInt(); }
 RandomGenerator& Random::Shared() { return SharedGenerator(); }
 void Random::Reset() { SharedGenerator().Seed(0x5EED); }
 
-std::string NewGuidText() {
+std::string NewGuidText() { return NewGuidText(Random::Shared()); }
+
+std::string NewGuidText(RandomGenerator& generator) {
     static const char* kHex = "0123456789abcdef";
     unsigned char bytes[16];
     for (int i = 0; i < 16; i += 4) {
-        std::uint32_t r = Random::NextUInt();
+        std::uint32_t r = generator.NextUInt();
         for (int j = 0; j < 4; ++j) bytes[i + j] = static_cast<unsigned char>(r >> (8 * j));
     }
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4

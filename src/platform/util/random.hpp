@@ -41,7 +41,8 @@ public:
 };
 
 // A new random (version 4) GUID as 32 lower-case hexadecimal digits in the
-// groups 8-4-4-4-12, drawn from the shared source.
+// groups 8-4-4-4-12, drawn from the shared source, or from `generator`.
 std::string NewGuidText();
+std::string NewGuidText(RandomGenerator& generator);
 
 }  // namespace Engine

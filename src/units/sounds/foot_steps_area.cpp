@@ -19,14 +19,14 @@ PlayerSoundUnitComponent* SoundComponentOf(MainCharacter* character) {
 
 void FootStepsArea::Awake() {
     followed = entranceTracker;
-    if (Combat::TriggerEventsTracker* tracker = followed.Get()) {
+    if (FyrnCommon::Colliders::TriggerEventsTracker* tracker = followed.Get()) {
         tracker->OnEnter.Add(this, &FootStepsArea::Tracker_OnEnter);
         tracker->OnExit.Add(this, &FootStepsArea::Tracker_OnExit);
     }
 }
 
 void FootStepsArea::OnDestroy() {
-    if (Combat::TriggerEventsTracker* tracker = followed.Get()) {
+    if (FyrnCommon::Colliders::TriggerEventsTracker* tracker = followed.Get()) {
         tracker->OnEnter.Remove(this, &FootStepsArea::Tracker_OnEnter);
         tracker->OnExit.Remove(this, &FootStepsArea::Tracker_OnExit);
     }

@@ -23,7 +23,7 @@ namespace Units {
 class FootStepsArea : public Engine::Behaviour {
 public:
     FYRNCommon::SoundManager::SoundKey footStepSurfaceSoundKey;
-    Engine::Ref<Combat::TriggerEventsTracker> entranceTracker;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> entranceTracker;
 
     // The player inside, or null.
     MainCharacter* Player() const { return player.Get(); }
@@ -40,7 +40,7 @@ private:
     void Forget();
 
     Engine::Ref<MainCharacter> player;
-    Engine::Ref<Combat::TriggerEventsTracker> followed;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> followed;
 };
 
 }  // namespace Units

@@ -401,7 +401,7 @@ protected:
             sphere = aim->gameObject()->AddComponent<Engine::SphereCollider>();
             sphere->isTrigger = true;
             sphere->radius = 3.0f;
-            tracker = aim->gameObject()->AddComponent<Combat::TriggerEventsTracker>();
+            tracker = aim->gameObject()->AddComponent<FyrnCommon::Colliders::TriggerEventsTracker>();
             tracker->mainCollider = sphere;
         };
         Make([this](AnimationUnitComponent& a) {
@@ -420,7 +420,7 @@ protected:
     static void Move(PlainUnit* other, const glm::vec3& to) { other->transform()->SetPosition(to); }
 
     Engine::SphereCollider* sphere = nullptr;
-    Combat::TriggerEventsTracker* tracker = nullptr;
+    FyrnCommon::Colliders::TriggerEventsTracker* tracker = nullptr;
 };
 
 TEST_F(AimTriggerTest, TheFirstEnemyInRangeSwitchesTheFightPosesOnAndTheLastOneLeavingOff) {

@@ -248,7 +248,7 @@ TEST_F(ZoneSoundsTest, FootStepAreasChooseTheSurfaceOfTheAreaEnteredLast) {
         auto* box = go->AddComponent<Engine::BoxCollider>();
         box->size = {4, 2, 4};
         box->isTrigger = true;
-        auto* tracker = go->AddComponent<Combat::TriggerEventsTracker>();
+        auto* tracker = go->AddComponent<FyrnCommon::Colliders::TriggerEventsTracker>();
         tracker->mainCollider = box;
         auto* a = go->AddComponent<Units::FootStepsArea>();
         a->footStepSurfaceSoundKey = SoundKey(key);
