@@ -315,6 +315,10 @@ TEST_F(ContainersTest, TheCountsAndQueries) {
         bool hasItem;
     } slots[] = {{-1, true}, {0, true}, {1, false}, {4, true}, {5, true}, {99, true}};
     for (const Slot& s : slots) EXPECT_EQ(backpack->HasItemAtIndex(s.index), s.hasItem) << s.index;
+    // Past the list's end, a free slot up to the capacity.
+    auto roomy = Container(5, "wood:3 _ vest");
+    const Slot roomySlots[] = {{1, false}, {2, true}, {3, false}, {4, false}, {5, true}};
+    for (const Slot& s : roomySlots) EXPECT_EQ(roomy->HasItemAtIndex(s.index), s.hasItem) << s.index;
 
     auto growing = Container(0, "wood:3", StorageType::Player, true);
     EXPECT_EQ(growing->FreeSlotsCount(), 2147483647);

@@ -427,7 +427,9 @@ bool SimpleBackpack::TrySwapItems(const IBackpackItem& item1, int newSlotIndex) 
 }
 
 bool SimpleBackpack::HasItemAtIndex(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= data_->slots.size()) return true;
+    if (index < 0) return true;
+    // Past the list's end: a free slot up to the capacity, no slot beyond.
+    if (static_cast<std::size_t>(index) >= data_->slots.size()) return index >= MaxSlotsCount();
     return data_->slots[index].BackpackItem() != nullptr;
 }
 

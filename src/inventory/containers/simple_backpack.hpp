@@ -125,7 +125,10 @@ public:
     bool IsRemovingItemsWillFreeSlot(const std::vector<ItemData>& itemDatas) const override;
     void CombineSameItems() override;
     bool TrySwapItems(const IBackpackItem& item1, int newSlotIndex) override;
-    // True for an index outside the slot list and for an occupied slot.
+    // True for a negative index, for an index at or past both the list's end
+    // and the capacity, and for an occupied slot; an empty slot holds no item,
+    // whether an entry of the list or a position past its end within the
+    // capacity (where a padded list shows an empty slot).
     bool HasItemAtIndex(int index) const override;
     // The item of every occupied slot, in slot order (as the slots were when
     // the walk started).
