@@ -450,13 +450,22 @@ TEST_F(ContainerSavesTest, AnEntryThatRebuildsToNoItemIsKeptAndWrittenBackAfterT
     EXPECT_EQ(Row("test_"), "[" + wood + "," + kit + "," + rocket + "," + broken + "," + empty + "]");
 }
 
-TEST_F(ContainerSavesTest, ARowThatDoesNotReadGivesAnEmptyContainerAndOneErrorLine) {
-    for (const char* text : {"[{\"itemTypeName\":", "{\"a\":1}", "7", "\x01\x02"}) {
+TEST_F(ContainerSavesTest, ARowThatDoesNotReadGivesAnEmptyContainerAndOneErrorLineAndIsKeptAsSaved) {
+    const std::string wood = R"({"itemTypeName":"TypesAndSettings.Item.BackpackCollectableItem",)"
+                             R"("itemJson":"{\"key\":\"collectable_wood\",\"amount\":3}"})";
+    for (const std::string& text : {std::string("[{\"itemTypeName\":"), std::string("{\"a\":1}"), std::string("7"),
+                                    std::string("\x01\x02"), "[" + wood + ",," + wood + "]" /* a stray comma */}) {
         SCOPED_TRACE(text);
         SetRow("test_", text);
         ClearLogs();
         Inventory::SimpleBackpack backpack("test_", Inventory::BackpackInfo(4, false));
         EXPECT_TRUE(backpack.IsEmpty());
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        // Its saves leave the row as it was saved.
+        backpack.Save();
+        backpack.TryAddItemWithoutStackableCheck(Item("kit:2"));
+        backpack.Save();
+        EXPECT_EQ(Row("test_"), text);
         EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
     }
 }

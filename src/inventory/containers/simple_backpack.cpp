@@ -499,7 +499,7 @@ void SimpleBackpack::TransferItems(const std::vector<IBackpack*>& toBackpacks) {
 std::shared_ptr<SimpleBackpack> SimpleBackpack::Clone() const { return std::make_shared<SimpleBackpack>(*this); }
 
 void SimpleBackpack::Save() {
-    if (saveKey_.empty()) return;
+    if (saveKey_.empty() || data_->keepsUnreadableRow) return;
     Slots saved;
     saved.reserve(data_->slots.size() + data_->unreadable.size());
     for (BackpackSavedObject& slot : data_->slots) {
@@ -512,7 +512,8 @@ void SimpleBackpack::Save() {
 
 void SimpleBackpack::Load() {
     if (saveKey_.empty()) return;
-    Slots saved = Persistence::SaveManager::StorageSavings().GetBackpackItems(saveKey_);
+    Slots saved;
+    data_->keepsUnreadableRow = !Persistence::SaveManager::StorageSavings().TryGetBackpackItems(saveKey_, saved);
     Slots& slots = data_->slots;
     for (BackpackSavedObject& entry : saved) {
         if (entry.itemTypeName.empty()) continue;  // an empty slot: the items close up

@@ -55,7 +55,9 @@
 // JSON, an amount below 1) is kept as its two texts and written back after
 // the slots on every save, with one error line naming the container key; a
 // row that does not read at all gives an empty container and one error
-// line. Loaded items are not compared with the capacity.
+// line, and is kept as it was saved: the container's saves leave it alone
+// (what the container receives in that run is not saved). Loaded items are
+// not compared with the capacity.
 //
 // Every operation is linear in the slots.
 #include <memory>
@@ -153,6 +155,8 @@ private:
         Slots slots;
         BackpackInfo info;
         Slots unreadable;
+        // The saved row did not read: it stays as it was saved.
+        bool keepsUnreadableRow = false;
     };
 
     int IndexOf(const IBackpackItem* item) const;
