@@ -470,4 +470,22 @@ TEST_F(ContainerSavesTest, ARowThatDoesNotReadGivesAnEmptyContainerAndOneErrorLi
     }
 }
 
+TEST_F(ContainerSavesTest, AnItemOfAKeyNoStoreHoldsIsKeptWithOneErrorLineNamingTheKeys) {
+    auto slot = [](const char* type, const char* key) {
+        return std::string(R"({"itemTypeName":")") + type + R"(","itemJson":"{\"key\":\")" + key +
+               R"(\",\"amount\":2}"})";
+    };
+    const char* collectable = "TypesAndSettings.Item.BackpackCollectableItem";
+    SetRow("test_", "[" + slot(collectable, "collectable_wood") + "," + slot(collectable, "collectable_gone") + "," +
+                        slot(collectable, "collectable_gone") + "," +
+                        slot("Character.Inventory.BackpackArmorItem", "collectable_wood") + "]");
+    Inventory::SimpleBackpack backpack("test_", Inventory::BackpackInfo(4, false));
+    EXPECT_EQ(backpack.NotNullItemsCount(), 4) << "every item is kept";
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    EXPECT_EQ(CountLogsContaining("The container test_ keeps saved items of 2 key(s) that no item store holds: "
+                                  "collectable_gone, collectable_wood"),
+              1)
+        << "the wood as armour is unknown to the armour store";
+}
+
 }  // namespace

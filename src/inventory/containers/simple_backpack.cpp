@@ -515,10 +515,12 @@ void SimpleBackpack::Load() {
     Slots saved;
     data_->keepsUnreadableRow = !Persistence::SaveManager::StorageSavings().TryGetBackpackItems(saveKey_, saved);
     Slots& slots = data_->slots;
+    std::set<std::string> unknownKeys;
     for (BackpackSavedObject& entry : saved) {
         if (entry.itemTypeName.empty()) continue;  // an empty slot: the items close up
         entry.InitializeValueFromJson();
         if (entry.BackpackItem() && entry.BackpackItem()->Amount() >= 1) {
+            if (entry.BackpackItem()->BackpackUiItemData() == nullptr) unknownKeys.insert(entry.BackpackItem()->Key());
             slots.push_back(SlotOf(entry.BackpackItem()));
         } else {
             entry.SetValue(nullptr);
@@ -529,6 +531,22 @@ void SimpleBackpack::Load() {
         Engine::Log::Error("The container " + Engine::Log::Printable(saveKey_) + " keeps " +
                            std::to_string(data_->unreadable.size()) +
                            " saved slot(s) that name no item, do not read or hold no piece, as they were saved");
+    }
+    if (!unknownKeys.empty()) {
+        // The first few keys are named.
+        constexpr std::size_t kKeysNamed = 5;
+        std::string keys;
+        std::size_t named = 0;
+        for (const std::string& key : unknownKeys) {
+            if (named > 0) keys += ", ";
+            if (named++ == kKeysNamed) {
+                keys += "...";
+                break;
+            }
+            keys += Engine::Log::Printable(key);
+        }
+        Engine::Log::Error("The container " + Engine::Log::Printable(saveKey_) + " keeps saved items of " +
+                           std::to_string(unknownKeys.size()) + " key(s) that no item store holds: " + keys);
     }
 }
 

@@ -56,8 +56,9 @@
 // the slots on every save, with one error line naming the container key; a
 // row that does not read at all gives an empty container and one error
 // line, and is kept as it was saved: the container's saves leave it alone
-// (what the container receives in that run is not saved). Loaded items are
-// not compared with the capacity.
+// (what the container receives in that run is not saved). A loaded item of
+// a key that its kind's store does not hold is kept, with one error line
+// naming the keys. Loaded items are not compared with the capacity.
 //
 // Every operation is linear in the slots.
 #include <memory>
