@@ -72,8 +72,8 @@ void InstallItemServices() {
 void InitializeItems() {
     Inventory::WeaponDataFactory::ResetAll();
     Inventory::ItemsFactory::InitializeStores(AllItemsStores());
-    Combat::WeaponRemoteConfigController::Initialize(Persistence::AbTestController::WeaponRemoteConfigs());
     Inventory::NonRemovableItemsController::Initialize();
+    Combat::WeaponRemoteConfigController::Initialize(Persistence::AbTestController::WeaponRemoteConfigs());
 }
 
 }  // namespace Game

@@ -13,11 +13,11 @@
 // content of each item kind that adds to the name and description (weapons,
 // clothes, first-aid kits, collectables, spell books).
 //
-// InitializeItems is the items' part of the start-up sequence, once the
-// remote configuration is there: the weapon data factory is reset, the nine
-// stores are registered with the item factory, the weapons' remote
-// configuration is handed over, and the non-removable items are read (before
-// the missions and the player storage). Start-up runs it once per run.
+// InitializeItems runs the items' steps of the start-up sequence back to
+// back, for a run without that sequence: the weapon data factory's reset
+// and the nine stores' registration with the item factory (its first
+// phase), then the non-removable items and the weapons' remote
+// configuration (its third).
 #include <vector>
 
 #include "inventory/model/i_items_store.hpp"

@@ -10,6 +10,7 @@
 #include "combat/equipment_dresser.hpp"
 #include "combat/modificators_manager.hpp"
 #include "combat/weapon_data_factory.hpp"
+#include "combat/weapon_remote_config_controller.hpp"
 #include "core/application/fyrn_common_project_settings.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/model/common_objects_data.hpp"
@@ -18,6 +19,7 @@
 #include "core/visual/blackout.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/level_remotes_manager.hpp"
@@ -73,7 +75,9 @@ void FirstPhase() {
     Engine::Log::Info(std::string(kLog) + "phase 1");
     Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
     Persistence::AdsController::ResetManager();
+    Inventory::WeaponDataFactory::ResetAll();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     Engine::ObjectPool::SetDefaultNotification(Engine::PoolNotification::None);
     Core::Blackout::SetTemplate(Core::CommonObjectsData::BlackoutTemplate().Get());
     Persistence::AbTestController::Dispose();
@@ -113,8 +117,10 @@ void ThirdPhase() {
     Step("LevelsOpeningController.Initialize", [] {
         Level::LevelsOpeningController::Initialize(WorldMap::LevelLocationsDataHandler::LevelLocationsInfos());
     });
-    Step("InitializeItems", [] { InitializeItems(); });
+    Step("NonRemovableItemsController.Initialize", [] { Inventory::NonRemovableItemsController::Initialize(); });
     Step("MissionsManager.Initialize", [] { Missions::MissionsManager::Initialize(); });
+    Step("WeaponRemoteConfigController.Initialize",
+         [] { Combat::WeaponRemoteConfigController::Initialize(AbTestController::WeaponRemoteConfigs()); });
     Step("PlayerStorageController.Initialize", [] { Inventory::PlayerStorageController::Initialize(); });
     Step("ExperienceManager.Initialize",
          [] { Progression::ExperienceManager::Initialize(Missions::MissionsManager::LevelToExperiences()); });

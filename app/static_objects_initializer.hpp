@@ -3,19 +3,19 @@
 // start hook before the boot scene loads (app/start_hooks.hpp).
 //
 // TryInitialize, phase 1 (at once): the SDK facade, the ads controller's
-// reset, 60 frames per second, no spawn and despawn notification as the
-// object pool's default, the blackout template, the remote
-// configuration's caches dropped, quality settings, store writes switched
-// on, the haptics manager and the global managers. Phase 2 tests every 5 ms
-// of real time (about once a frame) whether the facade reports the SDK
-// initialised. Phase 3 then brings up, in this order, the services that read
-// the remote configuration and the saved state: the migration check, the
+// reset, the weapon data factory's reset, 60 frames per second, the nine
+// item stores registered with the item factory (AllItemsStores,
+// app/item_services.hpp), no spawn and despawn notification as the object
+// pool's default, the blackout template, the remote configuration's caches
+// dropped, quality settings, store writes switched on, the haptics manager
+// and the global managers. Phase 2 tests every 5 ms of real time (about
+// once a frame) whether the facade reports the SDK initialised. Phase 3
+// then brings up, in this order, the services that read the remote
+// configuration and the saved state: the migration check, the
 // modificators' teardown, the first-level flag, the locations, the level
-// opening registry, the items (InitializeItems, app/item_services.hpp: the
-// weapon data reset, the nine item stores registered with the item
-// factory, the weapons' remote configuration, the non-removable items), the
-// missions, the player storage, the experience, the migration fixes, the
-// equipment and the crafting; then it follows scene loads, so
+// opening registry, the non-removable items, the missions, the weapons'
+// remote configuration, the player storage, the experience, the migration
+// fixes, the equipment and the crafting; then it follows scene loads, so
 // that a single load of the boot scene tears everything down (TryDispose)
 // and runs the sequence again. Each phase and each phase-3 step is logged.
 //
@@ -27,10 +27,6 @@
 //   game never started);
 // - registering the stores replaces the item factory's list instead of
 //   appending to it, so a rerun does not register them twice;
-// - the items' steps run together in phase 3 (InitializeItems): the weapon
-//   data reset and the stores' registration used to run in phase 1 and the
-//   weapons' remote configuration after the missions; nothing before the
-//   first scene asks for items, and the missions read none of them;
 // - a TryInitialize while the wait runs does nothing (it would start a
 //   second sequence).
 namespace Game {

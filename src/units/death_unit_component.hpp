@@ -27,10 +27,11 @@
 // Hiding: while the unit is dead and no blocker holds the body, a delayed
 // call of delayBeforeHide seconds of game time starts, linked to the
 // component's object; when it fires the applier stops, the weapon's physics
-// goes off, the ragdoll is disabled, OnStartHide is raised and the model
-// sinks to the component's position plus hideOffset with
-// bodyHideAnimationInfo; at its end the unit is hidden (UnitHidden) and
-// OnEndHide raised. Respawn cancels a running hide step (OnEndHide is then
+// goes off, the ragdoll is disabled, OnStartHide is raised (it is also the
+// IBodyHideEvents event, at which the weapon component drops the hand
+// weapon) and the model sinks to the component's position plus hideOffset
+// with bodyHideAnimationInfo; at its end the unit is hidden (UnitHidden)
+// and OnEndHide raised. Respawn cancels a running hide step (OnEndHide is then
 // not raised); the applier stays for the next death. Blockers survive death
 // and respawn; their owners remove them.
 //
@@ -55,6 +56,7 @@
 #include "ui/effects/effect_generation_info.hpp"
 #include "ui/model/tween_animation_info.hpp"
 #include "ui/model/vocabulary/bubble_text_key.hpp"
+#include "units/model/i_body_hide_events.hpp"
 #include "units/model/i_overridable_component.hpp"
 #include "units/unit_component.hpp"
 
@@ -67,7 +69,7 @@ class DamageableUnitComponent;
 class ILootBodyUnitComponent;
 class IOutlineUnitComponent;
 
-class DeathUnitComponent : public UnitComponent<BaseObject>, public IOverridableComponent {
+class DeathUnitComponent : public UnitComponent<BaseObject>, public IOverridableComponent, public IBodyHideEvents {
 public:
     // Settings of the unit's template.
     bool shouldApplyDeathPreset = true;
@@ -108,6 +110,8 @@ public:
     CharacterDeathApplier* DeathApplier() const { return characterDeathApplier.get(); }
     // The override when it is present and not empty, else the template's key.
     const UI::BubbleTextKey& CurrentDeathBubbleTextKey() const;
+
+    Engine::Event<>& StartHideEvent() override { return OnStartHide; }
 
     std::type_index OverridingDataType() const override;
     void TryApplyOverridingData(const IOverridingData* overridingData) override;

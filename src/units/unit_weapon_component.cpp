@@ -90,7 +90,7 @@ void UnitWeaponComponent::Kill(const std::string& killerName, const DamageableIn
     for (const auto& component : unit->UnitComponents()) {
         auto* hide = dynamic_cast<IBodyHideEvents*>(component.Get());
         if (hide == nullptr) continue;
-        startHideSubscription_ = hide->OnStartHide().Subscribe([this] { OnBodyStartHide(); });
+        startHideSubscription_ = hide->StartHideEvent().Subscribe([this] { OnBodyStartHide(); });
         return;
     }
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/installers/global_mangers.hpp"
+#include "combat/backpack_weapon_item.hpp"
+#include "combat/weapon_data_factory.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/model/items_factory.hpp"
@@ -34,8 +36,9 @@ const std::vector<std::string> kThirdPhase = {"VersionChangeFixer.Initialize",
                                               "FirstLevelCreationController.Initialize",
                                               "LevelLocationsDataHandler.Initialize",
                                               "LevelsOpeningController.Initialize",
-                                              "InitializeItems",
+                                              "NonRemovableItemsController.Initialize",
                                               "MissionsManager.Initialize",
+                                              "WeaponRemoteConfigController.Initialize",
                                               "PlayerStorageController.Initialize",
                                               "ExperienceManager.Initialize",
                                               "VersionChangeFixer.TryFix",
@@ -78,12 +81,15 @@ protected:
 };
 
 TEST_F(StaticObjectsInitializerTest, TheFirstPhaseRunsAtOnceAndTheThirdWhenTheSdkReports) {
+    const Weapons::Data::BackpackWeaponItem pistol("weapon_pistol", 1, "");
+    Inventory::WeaponDataFactory::AddShouldKeepAfterDeathOverride("weapon_pistol", true);
     StartSdk();
     StaticObjectsInitializer::TryInitialize();
     // Phase 1 at once.
     ASSERT_NE(Persistence::ApiService::Instance(), nullptr);
     EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
-    EXPECT_TRUE(Inventory::ItemsFactory::ItemsStores().empty()) << "the items come with the remote configuration";
+    EXPECT_EQ(Inventory::ItemsFactory::ItemsStores().size(), 9u) << "the stores are there during the wait";
+    EXPECT_FALSE(Inventory::WeaponDataFactory::ShouldKeepAfterDeath(pistol)) << "the weapon data was reset";
     EXPECT_NE(Game::GlobalMangers::CurrencyManager(), nullptr);
     EXPECT_TRUE(StaticObjectsInitializer::IsWaiting());
     EXPECT_FALSE(StaticObjectsInitializer::IsInitialized());

@@ -14,19 +14,25 @@ class PausedDelayedCallsTest : public Testing::PlatformTest {};
 TEST_F(PausedDelayedCallsTest, GameTimeCallsPauseWithTheUpdateLockAndRealTimeCallsDoNot) {
     Core::PausedDelayedCallsManager manager;
     manager.Initialize();
-    int paused = 0, free = 0;
+    int paused = 0, free = 0, madeWhileLocked = 0;
     manager.DelayedCall(
         0.3f, [&] { ++paused; }, false);
     manager.DelayedCall(
         0.3f, [&] { ++free; }, true);
     int lock = 0;
     Core::UpdateManager::Instance()->LockUpdate(&lock);
+    manager.DelayedCall(
+        0.3f, [&] { ++madeWhileLocked; }, false);
     StepFrames(5, 0.1f);
     EXPECT_EQ(paused, 0);
+    EXPECT_EQ(madeWhileLocked, 0) << "a call made during the lock waits for the unlock too";
     EXPECT_EQ(free, 1);
     Core::UpdateManager::Instance()->UnlockUpdate(&lock);
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(madeWhileLocked, 0) << "its whole delay runs from the unlock";
     StepFrames(3, 0.1f);
     EXPECT_EQ(paused, 1);
+    EXPECT_EQ(madeWhileLocked, 1);
     manager.Dispose();
 }
 

@@ -41,8 +41,8 @@ TEST_F(ContainerListsTest, TheGlobalIndexRunsThroughTheContainersInListOrder) {
         int local;
         bool hasItem;
     } cases[] = {
-        {0, pockets_.get(), 0, true}, {1, pockets_.get(), 1, false},  {3, pockets_.get(), 3, true},
-        {4, bag_.get(), 0, false},    {5, bag_.get(), 1, true},       {9, bag_.get(), 5, true},
+        {0, pockets_.get(), 0, true}, {1, pockets_.get(), 1, false},  {3, pockets_.get(), 3, false},
+        {4, bag_.get(), 0, false},    {5, bag_.get(), 1, true},       {9, bag_.get(), 5, false},
         {10, nullptr, -1, false},     {-1, pockets_.get(), -1, true},
     };
     for (const Case& c : cases) {

@@ -315,6 +315,10 @@ TEST_F(ContainersTest, TheCountsAndQueries) {
         bool hasItem;
     } slots[] = {{-1, true}, {0, true}, {1, false}, {4, true}, {5, true}, {99, true}};
     for (const Slot& s : slots) EXPECT_EQ(backpack->HasItemAtIndex(s.index), s.hasItem) << s.index;
+    // Past the list's end, a free slot up to the capacity.
+    auto roomy = Container(5, "wood:3 _ vest");
+    const Slot roomySlots[] = {{1, false}, {2, true}, {3, false}, {4, false}, {5, true}};
+    for (const Slot& s : roomySlots) EXPECT_EQ(roomy->HasItemAtIndex(s.index), s.hasItem) << s.index;
 
     auto growing = Container(0, "wood:3", StorageType::Player, true);
     EXPECT_EQ(growing->FreeSlotsCount(), 2147483647);
@@ -446,15 +450,42 @@ TEST_F(ContainerSavesTest, AnEntryThatRebuildsToNoItemIsKeptAndWrittenBackAfterT
     EXPECT_EQ(Row("test_"), "[" + wood + "," + kit + "," + rocket + "," + broken + "," + empty + "]");
 }
 
-TEST_F(ContainerSavesTest, ARowThatDoesNotReadGivesAnEmptyContainerAndOneErrorLine) {
-    for (const char* text : {"[{\"itemTypeName\":", "{\"a\":1}", "7", "\x01\x02"}) {
+TEST_F(ContainerSavesTest, ARowThatDoesNotReadGivesAnEmptyContainerAndOneErrorLineAndIsKeptAsSaved) {
+    const std::string wood = R"({"itemTypeName":"TypesAndSettings.Item.BackpackCollectableItem",)"
+                             R"("itemJson":"{\"key\":\"collectable_wood\",\"amount\":3}"})";
+    for (const std::string& text : {std::string("[{\"itemTypeName\":"), std::string("{\"a\":1}"), std::string("7"),
+                                    std::string("\x01\x02"), "[" + wood + ",," + wood + "]" /* a stray comma */}) {
         SCOPED_TRACE(text);
         SetRow("test_", text);
         ClearLogs();
         Inventory::SimpleBackpack backpack("test_", Inventory::BackpackInfo(4, false));
         EXPECT_TRUE(backpack.IsEmpty());
         EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        // Its saves leave the row as it was saved.
+        backpack.Save();
+        backpack.TryAddItemWithoutStackableCheck(Item("kit:2"));
+        backpack.Save();
+        EXPECT_EQ(Row("test_"), text);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
     }
+}
+
+TEST_F(ContainerSavesTest, AnItemOfAKeyNoStoreHoldsIsKeptWithOneErrorLineNamingTheKeys) {
+    auto slot = [](const char* type, const char* key) {
+        return std::string(R"({"itemTypeName":")") + type + R"(","itemJson":"{\"key\":\")" + key +
+               R"(\",\"amount\":2}"})";
+    };
+    const char* collectable = "TypesAndSettings.Item.BackpackCollectableItem";
+    SetRow("test_", "[" + slot(collectable, "collectable_wood") + "," + slot(collectable, "collectable_gone") + "," +
+                        slot(collectable, "collectable_gone") + "," +
+                        slot("Character.Inventory.BackpackArmorItem", "collectable_wood") + "]");
+    Inventory::SimpleBackpack backpack("test_", Inventory::BackpackInfo(4, false));
+    EXPECT_EQ(backpack.NotNullItemsCount(), 4) << "every item is kept";
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    EXPECT_EQ(CountLogsContaining("The container test_ keeps saved items of 2 key(s) that no item store holds: "
+                                  "collectable_gone, collectable_wood"),
+              1)
+        << "the wood as armour is unknown to the armour store";
 }
 
 }  // namespace

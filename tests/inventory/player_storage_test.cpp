@@ -141,7 +141,7 @@ TEST_F(PlayerStorageTest, TheFirstOfRuleTakesTheBaseStorageThenTheVipStorageAndN
                  {1, StorageType::Player, true},
                  {0, StorageType::BaseStorage, true},
                  {0, StorageType::All, true},
-                 {2, StorageType::All, true} /* past the end */,
+                 {2, StorageType::All, false} /* a free slot past the list's end */,
                  {0, StorageType::VipStorage, false}};
     for (const Slot& s : slots)
         EXPECT_EQ(Storage::HasItemAtIndex(s.index, s.mask), s.hasItem) << s.index << " " << static_cast<int>(s.mask);

@@ -401,18 +401,25 @@ TEST_F(SavingsCatalogueTest, ACorruptValueGivesItsDefaultAndOneErrorLineAndLoses
         {"enter_game_time",
          [] { return SaveManager::GeneralSavings().EnterGameTime() == Engine::DateTime::MinValue(); }},
     };
+    // A cut text, and values nested far deeper than any reader reads (the
+    // death record's backpack list among them), which must not exhaust the
+    // stack.
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    const std::vector<std::string> corruptTexts = {"{\"broken\":", deep, "{\"backpackItems\":" + deep + "}"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        ASSERT_NE(std::find(textKeys.begin(), textKeys.end(), c.key), textKeys.end());
-        SetEverySavingsMember();
-        const std::string before = Testing::DumpStore();
-        Engine::DevicePrefs::SetString(c.key, "{\"broken\":");
-        ClearLogs();
-        EXPECT_TRUE(c.readsDefault());
-        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
-        // The corrupt text stays as it was, and so does every other key.
-        EXPECT_EQ(Engine::DevicePrefs::GetString(c.key), "{\"broken\":");
-        EXPECT_EQ(WithoutKey(Testing::DumpStore(), c.key), WithoutKey(before, c.key));
+        for (const std::string& corrupt : corruptTexts) {
+            SCOPED_TRACE(std::string(c.key) + " = " + corrupt.substr(0, 20));
+            ASSERT_NE(std::find(textKeys.begin(), textKeys.end(), c.key), textKeys.end());
+            SetEverySavingsMember();
+            const std::string before = Testing::DumpStore();
+            Engine::DevicePrefs::SetString(c.key, corrupt);
+            ClearLogs();
+            EXPECT_TRUE(c.readsDefault());
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+            // The corrupt text stays as it was, and so does every other key.
+            EXPECT_EQ(Engine::DevicePrefs::GetString(c.key), corrupt);
+            EXPECT_EQ(WithoutKey(Testing::DumpStore(), c.key), WithoutKey(before, c.key));
+        }
     }
 }
 

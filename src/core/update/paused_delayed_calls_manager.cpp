@@ -29,6 +29,9 @@ Engine::TweenPtr PausedDelayedCallsManager::DelayedCall(float delay, std::functi
         if (list && self && !self->IsActive()) std::erase(*list, self);
     });
     activeTweens->push_back(tween);
+    // A call made while the loop is locked waits for the unlock.
+    if (canUpdateChange.IsActive() && UpdateManager::IsInstanceExist() && !UpdateManager::Instance()->CanUpdate())
+        tween->Pause();
     return tween;
 }
 

@@ -36,7 +36,8 @@ public:
     void Dispose() override;
 
     // A delayed call of the tweening engine; with ignoreTimeScale it is not
-    // tracked and does not pause with the loop.
+    // tracked and does not pause with the loop. A tracked call made while
+    // the loop is locked starts paused and runs from the unlock.
     Engine::TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale);
 
     const std::vector<Engine::TweenPtr>& ActiveTweens() const { return *activeTweens; }

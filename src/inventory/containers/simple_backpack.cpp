@@ -427,7 +427,9 @@ bool SimpleBackpack::TrySwapItems(const IBackpackItem& item1, int newSlotIndex) 
 }
 
 bool SimpleBackpack::HasItemAtIndex(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= data_->slots.size()) return true;
+    if (index < 0) return true;
+    // Past the list's end: a free slot up to the capacity, no slot beyond.
+    if (static_cast<std::size_t>(index) >= data_->slots.size()) return index >= MaxSlotsCount();
     return data_->slots[index].BackpackItem() != nullptr;
 }
 
@@ -497,7 +499,7 @@ void SimpleBackpack::TransferItems(const std::vector<IBackpack*>& toBackpacks) {
 std::shared_ptr<SimpleBackpack> SimpleBackpack::Clone() const { return std::make_shared<SimpleBackpack>(*this); }
 
 void SimpleBackpack::Save() {
-    if (saveKey_.empty()) return;
+    if (saveKey_.empty() || data_->keepsUnreadableRow) return;
     Slots saved;
     saved.reserve(data_->slots.size() + data_->unreadable.size());
     for (BackpackSavedObject& slot : data_->slots) {
@@ -510,12 +512,15 @@ void SimpleBackpack::Save() {
 
 void SimpleBackpack::Load() {
     if (saveKey_.empty()) return;
-    Slots saved = Persistence::SaveManager::StorageSavings().GetBackpackItems(saveKey_);
+    Slots saved;
+    data_->keepsUnreadableRow = !Persistence::SaveManager::StorageSavings().TryGetBackpackItems(saveKey_, saved);
     Slots& slots = data_->slots;
+    std::set<std::string> unknownKeys;
     for (BackpackSavedObject& entry : saved) {
         if (entry.itemTypeName.empty()) continue;  // an empty slot: the items close up
         entry.InitializeValueFromJson();
         if (entry.BackpackItem() && entry.BackpackItem()->Amount() >= 1) {
+            if (entry.BackpackItem()->BackpackUiItemData() == nullptr) unknownKeys.insert(entry.BackpackItem()->Key());
             slots.push_back(SlotOf(entry.BackpackItem()));
         } else {
             entry.SetValue(nullptr);
@@ -526,6 +531,22 @@ void SimpleBackpack::Load() {
         Engine::Log::Error("The container " + Engine::Log::Printable(saveKey_) + " keeps " +
                            std::to_string(data_->unreadable.size()) +
                            " saved slot(s) that name no item, do not read or hold no piece, as they were saved");
+    }
+    if (!unknownKeys.empty()) {
+        // The first few keys are named.
+        constexpr std::size_t kKeysNamed = 5;
+        std::string keys;
+        std::size_t named = 0;
+        for (const std::string& key : unknownKeys) {
+            if (named > 0) keys += ", ";
+            if (named++ == kKeysNamed) {
+                keys += "...";
+                break;
+            }
+            keys += Engine::Log::Printable(key);
+        }
+        Engine::Log::Error("The container " + Engine::Log::Printable(saveKey_) + " keeps saved items of " +
+                           std::to_string(unknownKeys.size()) + " key(s) that no item store holds: " + keys);
     }
 }
 

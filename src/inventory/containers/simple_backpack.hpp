@@ -55,7 +55,10 @@
 // JSON, an amount below 1) is kept as its two texts and written back after
 // the slots on every save, with one error line naming the container key; a
 // row that does not read at all gives an empty container and one error
-// line. Loaded items are not compared with the capacity.
+// line, and is kept as it was saved: the container's saves leave it alone
+// (what the container receives in that run is not saved). A loaded item of
+// a key that its kind's store does not hold is kept, with one error line
+// naming the keys. Loaded items are not compared with the capacity.
 //
 // Every operation is linear in the slots.
 #include <memory>
@@ -125,7 +128,10 @@ public:
     bool IsRemovingItemsWillFreeSlot(const std::vector<ItemData>& itemDatas) const override;
     void CombineSameItems() override;
     bool TrySwapItems(const IBackpackItem& item1, int newSlotIndex) override;
-    // True for an index outside the slot list and for an occupied slot.
+    // True for a negative index, for an index at or past both the list's end
+    // and the capacity, and for an occupied slot; an empty slot holds no item,
+    // whether an entry of the list or a position past its end within the
+    // capacity (where a padded list shows an empty slot).
     bool HasItemAtIndex(int index) const override;
     // The item of every occupied slot, in slot order (as the slots were when
     // the walk started).
@@ -150,6 +156,8 @@ private:
         Slots slots;
         BackpackInfo info;
         Slots unreadable;
+        // The saved row did not read: it stays as it was saved.
+        bool keepsUnreadableRow = false;
     };
 
     int IndexOf(const IBackpackItem* item) const;

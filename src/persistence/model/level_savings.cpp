@@ -8,6 +8,7 @@
 #include "persistence/saving/remote_savings_defaults.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/serialization/json_node.hpp"
 
 namespace Persistence {
 namespace {
@@ -18,6 +19,23 @@ constexpr bool kEngine = true;
 constexpr bool kPackage = false;
 
 std::string Number(LocationType type) { return std::to_string(static_cast<int>(type)); }
+
+// The saved text as a JSON value, discarded when it does not parse or nests
+// deeper than the game's JSON reader reads: a copy or a dump of a value
+// nested as deep as its text could exhaust the stack.
+nlohmann::json ParseLimited(const std::string& text) {
+    const int maxDepth = Engine::JsonParseOptions{}.maxDepth;
+    bool tooDeep = false;
+    nlohmann::json::parser_callback_t limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth > maxDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, limit, false);
+    return tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded) : value;
+}
 
 }  // namespace
 
@@ -79,7 +97,7 @@ Core::PlayerDeathInfo LevelSavings::PlayerDeathInfo() const {
     // only that item, with its error line: the rest of the lost backpack
     // stays.
     const std::string text = CustomPrefs::GetString(PLAYER_DEATH_INFO);
-    nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json record = ParseLimited(text);
     if (record.is_object() && record.contains("backpackItems") && record["backpackItems"].is_array()) {
         nlohmann::json readable = nlohmann::json::array();
         for (const nlohmann::json& item : record["backpackItems"]) {

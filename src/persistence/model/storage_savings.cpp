@@ -1,5 +1,6 @@
 #include "persistence/model/storage_savings.hpp"
 
+#include "persistence/json/fyrn_json.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 
@@ -17,6 +18,10 @@ std::string StorageSavings::BackpackItemsKey(std::string_view backpackKey) {
 
 Slots StorageSavings::GetBackpackItems(std::string_view backpackKey) const {
     return CustomPrefs::GetObjectValue(BackpackItemsKey(backpackKey), Slots{}, kPackage);
+}
+bool StorageSavings::TryGetBackpackItems(std::string_view backpackKey, Slots& value) const {
+    value.clear();
+    return FyrnJson::TryGetFromJson(CustomPrefs::GetString(BackpackItemsKey(backpackKey), ""), value, kPackage);
 }
 void StorageSavings::SetBackpackItems(std::string_view backpackKey, const Slots& value) const {
     CustomPrefs::SetObjectValue(BackpackItemsKey(backpackKey), value, false, kPackage);

@@ -40,6 +40,10 @@ public:
     // The container's save key immediately followed by "backpack_items";
     // package JSON; empty when absent.
     std::vector<Inventory::BackpackSavedObject> GetBackpackItems(std::string_view backpackKey) const;
+    // The same, telling whether the saved row read (or was absent): false,
+    // after the one error line, for a row that does not read (`value` is
+    // then empty).
+    bool TryGetBackpackItems(std::string_view backpackKey, std::vector<Inventory::BackpackSavedObject>& value) const;
     void SetBackpackItems(std::string_view backpackKey, const std::vector<Inventory::BackpackSavedObject>& value) const;
 
     // Package JSON; empty when absent.

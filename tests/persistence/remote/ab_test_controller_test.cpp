@@ -518,14 +518,16 @@ TEST_F(AbTestControllerTest, ATextNoReaderAcceptsGivesOneErrorLineNamingTheRecor
 
 // Caching.
 
+// Each read hands out the record itself, which the test holds: a record it
+// still holds cannot share its address with a record parsed later.
 struct CachedCase {
     const char* key;
-    std::function<const void*()> read;
+    std::function<std::shared_ptr<const void>()> read;
 };
 
 std::vector<CachedCase> CachedCases() {
     using A = AbTestController;
-    auto of = [](auto accessor) { return [accessor]() -> const void* { return accessor().get(); }; };
+    auto of = [](auto accessor) { return [accessor]() -> std::shared_ptr<const void> { return accessor(); }; };
     return {
         {"mission_chapters_list", of(&A::MissionChapterList)},
         {"player_difficulty_info", of(&A::PlayerDifficultyInfo)},
@@ -550,7 +552,7 @@ std::vector<CachedCase> CachedCases() {
 
 TEST_F(AbTestControllerTest, ACachedKeyAnswersTheSameRecordUntilDisposeAndParsesAgainAfterIt) {
     for (const CachedCase& c : CachedCases()) {
-        const void* first = c.read();
+        const std::shared_ptr<const void> first = c.read();
         EXPECT_EQ(c.read(), first) << c.key;
         AbTestController::Dispose();
         EXPECT_NE(c.read(), first) << c.key;

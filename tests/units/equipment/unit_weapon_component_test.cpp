@@ -5,20 +5,14 @@
 
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "platform/serialization/json_serializer.hpp"
+#include "units/death_unit_component.hpp"
 #include "units/equipment/equipment_test_support.hpp"
 #include "units/model/attack_weapon_overriding_data.hpp"
-#include "units/model/i_body_hide_events.hpp"
 
 namespace Testing {
 namespace {
 
 using Units::DefaultAttackWeaponOverridingData;
-
-class HideComponent : public Units::UnitComponent<Units::BaseObject>, public Units::IBodyHideEvents {
-public:
-    Engine::Event<>& OnStartHide() override { return startHide; }
-    Engine::Event<> startHide;
-};
 
 class UnitWeaponComponentTest : public EquipmentFixture {};
 
@@ -153,7 +147,11 @@ TEST_F(UnitWeaponComponentTest, TheHandWeaponIsDisposedOfAtDeathByDropTypeAndAtt
         builder.unit->unitType = Units::UnitType::Player;
         builder.AddModel();
         auto* unitWeapons = builder.Add<Units::UnitWeaponComponent>();
-        HideComponent* hide = c.hasDeathComponent ? builder.Add<HideComponent>() : nullptr;
+        if (c.hasDeathComponent) {
+            auto* death = builder.Add<Units::DeathUnitComponent>();
+            death->shouldApplyDeathPreset = false;
+            death->delayBeforeHide = 0.5f;
+        }
         Combat::Weapon* weapon = MakeWeapon("axe", builder.gameObject->transform(), c.isMelee);
         if (auto* melee = dynamic_cast<Combat::MeleeAttackComponent*>(weapon->attackComponent.Get()))
             melee->shouldAttackOnKill = c.attacksOnKill;
@@ -168,7 +166,7 @@ TEST_F(UnitWeaponComponentTest, TheHandWeaponIsDisposedOfAtDeathByDropTypeAndAtt
         };
         unit->Kill("test", nullptr, Units::DamageableInfo());
         EXPECT_EQ(state(), c.atKill);
-        if (hide != nullptr) hide->startHide.Raise();
+        StepSeconds(0.5);  // the body starts to hide
         EXPECT_EQ(state(), c.atHide);
         if (ref && ref->IsDropped()) {
             EXPECT_FALSE(ref->IsEquipped());
