@@ -37,6 +37,7 @@
 #include "platform/physics/shape_overlap.hpp"
 #include "platform/platform.hpp"
 #include "ratio_reporter.hpp"
+#include "raw_sweep_hits.hpp"
 #include "report.hpp"
 
 namespace {
@@ -250,19 +251,6 @@ constexpr float kCastLength = 10.0f;
 
 btVector3 Bt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 
-// Every object the swept sphere meets, once, up to 16.
-struct RawSweepHits final : btCollisionWorld::ConvexResultCallback {
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-        const btCollisionObject* object = result.m_hitCollisionObject;
-        for (int i = 0; i < count; ++i)
-            if (found[i] == object) return m_closestHitFraction;
-        if (count < 16) found[count++] = object;
-        return m_closestHitFraction;
-    }
-    const btCollisionObject* found[16] = {};
-    int count = 0;
-};
-
 int OverlapOurs(Fixture& f, const glm::vec3& at) { return f.Ours(at); }
 int OverlapFloor(Fixture& f, const glm::vec3& at) { return f.Floor(at); }
 int OverlapContactTest(Fixture& f, const glm::vec3& at) { return f.Raw(at); }
@@ -290,7 +278,7 @@ int SphereCastRawBullet(Fixture& f, const glm::vec3& at) {
     btSphereShape sphere(kCastRadius);
     btTransform from(btQuaternion::getIdentity(), Bt(at));
     btTransform to(btQuaternion::getIdentity(), Bt(at + kCastDirection * kCastLength));
-    RawSweepHits hits;
+    bench::RawSweepHits hits;
     f.raw.world->convexSweepTest(&sphere, from, to, hits);
     return hits.count;
 }

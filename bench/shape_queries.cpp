@@ -49,6 +49,7 @@
 #include "platform/platform.hpp"
 #include "platform/time/time.hpp"
 #include "ratio_reporter.hpp"
+#include "raw_sweep_hits.hpp"
 #include "report.hpp"
 
 namespace {
@@ -92,19 +93,6 @@ struct Probe {
     std::unique_ptr<CustomOverlaps::IPhysicsOverlaper> overlap;
     std::unique_ptr<CustomRaycasts::IPhysicsRaycaster> cast;
     glm::vec3 to{0.0f};  // the cast's end
-};
-
-// Every object the swept shape meets, once, up to 16.
-struct RawSweepHits final : btCollisionWorld::ConvexResultCallback {
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-        const btCollisionObject* object = result.m_hitCollisionObject;
-        for (int i = 0; i < count; ++i)
-            if (found[i] == object) return m_closestHitFraction;
-        if (count < 16) found[count++] = object;
-        return m_closestHitFraction;
-    }
-    const btCollisionObject* found[16] = {};
-    int count = 0;
 };
 
 struct Fixture {
@@ -215,7 +203,7 @@ struct Fixture {
     // Raw Bullet's sweep of the probe's shape, placed as ours places it.
     int CastRaw(const Probe& probe) {
         const Engine::Transform& transform = *probe.collider->transform();
-        RawSweepHits hits;
+        bench::RawSweepHits hits;
         if (probe.kind == 0) {
             auto* box = static_cast<const Engine::BoxCollider*>(probe.collider);
             btBoxShape shape(Bt(box->size * 0.5f));
