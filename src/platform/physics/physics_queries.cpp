@@ -261,28 +261,10 @@ bool PhysicsWorld::SphereCastClosest(const glm::vec3& origin, float radius, cons
 
 int PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance,
                                 int layerMask, bool hitTriggers, std::span<RaycastHit> results) {
-    if (results.empty()) return 0;
-    FlushIfDirty();
-    QueryVolume start = QueryVolume::Sphere(ToBt(origin), radius);
-    HitSink sink;
-    sink.all = true;
-    sink.buffer = results;
-    // Colliders the sphere starts in come first, at distance 0.
-    ForEachTouching(start, layerMask, hitTriggers, [&](ColliderState& c) {
-        RaycastHit& hit = results[static_cast<std::size_t>(sink.count++)];
-        hit = RaycastHit{};
-        hit.normal = -direction;
-        hit.collider = c.owner;
-        return sink.count < static_cast<int>(results.size());
-    });
-    if (sink.count < static_cast<int>(results.size())) {
-        btSphereShape sphere(radius);
-        SweepCallback callback(*this, start, distance, layerMask, hitTriggers, sink);
-        btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-        btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * distance));
-        world_->convexSweepTest(&sphere, from, to, callback);
-    }
-    return sink.count;
+    btSphereShape sphere(radius);
+    return ConvexCastAll(QueryVolume::Sphere(ToBt(origin), radius), sphere,
+                         btTransform(btQuaternion::getIdentity(), ToBt(origin)), direction, distance, layerMask,
+                         hitTriggers, results);
 }
 
 int PhysicsWorld::ConvexCastAll(const QueryVolume& start, const btConvexShape& shape, const btTransform& from,
