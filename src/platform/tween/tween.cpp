@@ -54,7 +54,7 @@ struct LineAllocator {
     template <class U>
     LineAllocator(const LineAllocator<U>&) {}  // NOLINT: rebinding
     T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
-    void deallocate(T* p, std::size_t n) { ::operator delete(p, n * sizeof(T), kAlignment); }
+    void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
     bool operator==(const LineAllocator&) const { return true; }
 };
 
