@@ -21,6 +21,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/resources/resources.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 #include "ui/effects/effect_generation_info.hpp"
 #include "ui/effects/effect_handler.hpp"
 
@@ -30,6 +31,9 @@ constexpr int kEffects = 1000;
 constexpr int kFrames = 600;
 constexpr float kDelta = 1.0f / 60.0f;
 constexpr double kTarget = 0.5;
+
+const bool kRow = bench::ReportRow("1,000 one-shot effects over 600 frames", "BM_PooledEffects",
+                                   "BM_CreatedAndDestroyedEffects", "0.5", "allocs_per_frame", "0");
 
 struct Fixture {
     Fixture() {

@@ -19,11 +19,19 @@
 #include "alloc_counter.hpp"
 #include "platform/render/mesh.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 #include "units/model/sliced_mesh_info.hpp"
 
 namespace {
 
 constexpr double kTarget = 25.0;
+
+const bool kCutRow =
+    bench::ReportRow("cut of a humanoid mesh, 6,318 vertices", "BM_CutHumanoid", "BM_CopyHumanoidArrays", "25");
+// A hit makes the two half meshes and nothing else: each mesh object and
+// the blocks of the arrays it fills.
+const bool kHitRow =
+    bench::ReportRow("cache hit of the cut humanoid", "BM_CacheHit", "BM_CutHumanoid", "-", "allocs_per_hit", "24");
 constexpr int kSubdivisions = 8;
 
 struct BoneBox {

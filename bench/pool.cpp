@@ -17,11 +17,15 @@
 #include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 
 namespace {
 
 constexpr int kCycles = 10000;
 constexpr double kTarget = 0.5;
+
+const bool kRow = bench::ReportRow("10,000 pool spawn-and-despawn cycles", "BM_PoolSpawnDespawn",
+                                   "BM_InstantiateDestroy", "0.5", "allocs_per_cycle", "0");
 
 struct Fixture {
     Fixture() {

@@ -31,6 +31,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/time/time.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 #include "units/base_object.hpp"
 #include "units/death_explosion_unit_component.hpp"
 #include "units/forcable_character_behaviour.hpp"
@@ -45,6 +46,13 @@ constexpr int kRagdolls = 20;
 constexpr int kSteps = 200;
 constexpr int kPresetSteps = 4;
 constexpr double kTargetRatio = 0.05;  // the walk stays under 5% of the physics step
+
+// Both rows are parts of one run timed apart, so they name counters.
+const bool kWalkRow =
+    bench::ReportRow("force walk of 20 ragdolls per physics step", "BM_RagdollForces#walk_ns_per_step",
+                     "BM_RagdollForces#physics_ns_per_step", "0.05", "walk_allocs_per_step", "0");
+const bool kBlastRow =
+    bench::ReportRow("blast over 50 colliders", "BM_Blast#blast_ns", "BM_Blast#baseline_ns", "2", "blast_allocs", "0");
 
 struct Body {
     Units::ObjectRagdoll* ragdoll;

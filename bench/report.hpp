@@ -5,9 +5,11 @@
 // adds, such as "/iterations:10") beside another of the same run (its
 // baseline) by the ratio of their times, with the largest ratio allowed
 // ("-" for none), and may name a counter of ours that holds its allocations
-// with the most it may show. The rows are written into the program's output context
-// ("report <row>: ours=...;baseline=...;target=...;allocations=...;
-// allocation_limit=..."), so they also show in the console output.
+// with the most it may show. A program that times two parts of one run
+// apart names each as "BENCHMARK#COUNTER", a counter holding nanoseconds.
+// The rows are written into the program's output context ("report <row>:
+// ours=...;baseline=...;target=...;allocations=...;allocation_limit=..."),
+// so they also show in the console output.
 //
 // Use at namespace scope, once per row:
 //     const bool kWalkRow = bench::ReportRow("update walk", "BM_Ours", "BM_Plain", "1.2", "allocs", "0");

@@ -16,12 +16,16 @@
 #include "platform/platform.hpp"
 #include "platform/render/camera.hpp"
 #include "ratio_reporter.hpp"
+#include "report.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 
 namespace {
 
 constexpr int kElements = 200;
 constexpr double kTarget = 3.0;
+
+const bool kRow = bench::ReportRow("placing 200 world-linked elements", "BM_PlacementPass", "BM_PlainProjection", "3",
+                                   "allocs_per_pass", "0");
 
 class Marker : public WorldMap::BaseWorldPositionLinkedUiElement {
 public:

@@ -3,8 +3,11 @@
 that a benchmark program names in its output context (bench/report.hpp),
 with the median times of ours and of its baseline from the same run, the
 ratio, the allocations counter of ours and the target; a row whose ratio or
-allocations miss the target is marked. The exit status is 1 when a row
-misses its target or names a benchmark the run lacks.
+allocations miss the target is marked. A side of a row is a benchmark's
+time per iteration, or "BENCHMARK#COUNTER": a counter of the benchmark that
+holds nanoseconds (for programs that time two parts of one run apart). The
+exit status is 1 when a row misses its target or names a benchmark or a
+counter the run lacks, and when a program names no row at all.
 
     python3 scripts/bench_report.py RESULT.json...
 """
@@ -33,6 +36,18 @@ def seconds(run):
     return run["real_time"] * UNITS[run.get("time_unit", "ns")]
 
 
+def side(runs, spec):
+    """(seconds, run) of one side of a row; None for what the run lacks."""
+    name, _, counter = spec.partition("#")
+    run = runs.get(name)
+    if run is None:
+        return None, None
+    if not counter:
+        return seconds(run), run
+    value = run.get(counter)
+    return (value * 1e-9 if value is not None else None), run
+
+
 def show_time(value):
     for unit, scale in (("s", 1.0), ("ms", 1e-3), ("µs", 1e-6)):
         if value >= scale:
@@ -53,18 +68,20 @@ def main(paths):
             report = json.load(handle)
         runs = median_runs(report)
         program = report.get("context", {}).get("executable", path).split("/")[-1]
+        named = False
         for key, value in report.get("context", {}).items():
             if not key.startswith("report "):
                 continue
+            named = True
             row = parse_row(value)
             name = key[len("report "):]
-            ours = runs.get(row.get("ours", ""))
-            base = runs.get(row.get("baseline", ""))
-            if ours is None or base is None:
+            ours_time, ours = side(runs, row.get("ours", ""))
+            base_time, _ = side(runs, row.get("baseline", ""))
+            if ours_time is None or base_time is None:
                 rows.append((program, name, "missing", "", "", "", row.get("target", ""), "MISSING"))
                 failed = True
                 continue
-            ratio = seconds(ours) / seconds(base) if seconds(base) > 0 else float("inf")
+            ratio = ours_time / base_time if base_time > 0 else float("inf")
             has_target = row.get("target", "-") != "-"
             miss = has_target and ratio > float(row["target"])
             allocations = ""
@@ -81,9 +98,12 @@ def main(paths):
             if "allocations" in row:
                 limits.append(f"allocs ≤ {row['allocation_limit']}")
             limit = ", ".join(limits)
-            rows.append((program, name, show_time(seconds(ours)), show_time(seconds(base)), f"{ratio:.2f}x",
+            rows.append((program, name, show_time(ours_time), show_time(base_time), f"{ratio:.2f}x",
                          allocations, limit, "MISSES" if miss else ""))
             failed = failed or miss
+        if not named:
+            rows.append((program, "(no report rows)", "", "", "", "", "", "MISSING"))
+            failed = True
     header = ("program", "benchmark", "ours", "baseline", "ratio", "allocs", "target", "")
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
     def line(cells):
