@@ -1,14 +1,21 @@
 // One frame of units: 100 living units each take one hit through
 // TryDealDamage, Hit, OnHit (health and two more listeners), and 100
-// moving enemies run their physics step through the update loop. Against a
-// plain loop doing the same arithmetic over 100 structs in the same run.
-// Two more runs put the hit units behind a damage blocker: armour (an
-// infinite pool, share 0.3) and clothes (a worn jacket with a visual, whose
-// durability falls by 1 on every hit and lasts far beyond the run, so the
-// durability percent written into the item changes on every hit). Heap
-// allocations are counted over the frames: the target is none.
+// moving enemies run their physics step through the update loop. Two more
+// runs put the hit units behind a damage blocker: armour (an infinite pool,
+// share 0.3) and clothes (a worn jacket with a visual, whose durability
+// falls by 1 on every hit and lasts far beyond the run, so the durability
+// percent written into the item changes on every hit). Against each, in
+// the same run, the same arithmetic over 100 plain structs: the hit (its
+// damage through the same blocker: the armour's share taken off and its
+// amount reduced, or the clothes' block by their armour and coefficient,
+// the jacket's durability reduced and its percent written as the item's
+// text), the health and its listeners through std::function, and the
+// movers turning and pushing along their facing. Heap allocations are
+// counted over the frames: the target is none.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -46,13 +53,12 @@ constexpr int kUnits = 100;
 constexpr int kFrames = 600;
 constexpr float kStep = 0.02f;
 
-// No ratio target: only allocations.
 const bool kRow = bench::ReportRow("unit hits and enemy steps, 600 frames", "BM_UnitHitsAndEnemySteps",
-                                   "BM_PlainStructs", "-", "allocs_per_frame", "0");
+                                   "BM_PlainStructs", "5", "allocs_per_frame", "0");
 const bool kArmourRow = bench::ReportRow("unit hits behind armour, 600 frames", "BM_UnitHitsBehindArmour",
-                                         "BM_PlainStructs", "-", "allocs_per_frame", "0");
+                                         "BM_PlainStructsBehindArmour", "5", "allocs_per_frame", "0");
 const bool kClothesRow = bench::ReportRow("unit hits behind clothes, 600 frames", "BM_UnitHitsBehindClothes",
-                                          "BM_PlainStructs", "-", "allocs_per_frame", "0");
+                                          "BM_PlainStructsBehindClothes", "5", "allocs_per_frame", "0");
 
 enum class Blocker { None, Armour, Clothes };
 
@@ -171,11 +177,28 @@ Fixture& Shared(Blocker blocker) {
     return *fixture;
 }
 
-// The same arithmetic, plain: a health struct with its listeners, and a
-// mover turning and pushing along its facing.
+// The same arithmetic, plain: a health struct with its listeners, the
+// blocker before it, and a mover turning and pushing along its facing.
+struct PlainCloth {
+    float durability = 1e7f;
+    float maxDurability = 1e7f;
+    std::string savedData;  // the item's additional data: its durability percent
+    std::function<void(float)> onDurabilityChanged;
+};
+
 struct PlainUnit {
     float health = 1e7f;
     float maxHealth = 1e7f;
+    // Armour: an infinite pool blocking a share of each hit.
+    float armourShare = 0.3f;
+    float armourAmount = 1;
+    std::function<void(float)> onArmourChanged;
+    // Clothes: their armour against the coefficient, and the worn jacket.
+    float clothesArmour = 30;
+    float clothesCoefficient = 70;
+    PlainCloth jacket;
+    std::function<void()> onClothesChanged;
+
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 forward{0, 0, 1};
     glm::vec3 lagging{0, 0, 1};
@@ -185,19 +208,51 @@ struct PlainUnit {
 };
 
 struct PlainFixture {
-    PlainFixture() {
+    explicit PlainFixture(Blocker blocker) : blocker(blocker) {
         units.resize(kUnits);
         movers.resize(kUnits);
         for (int i = 0; i < kUnits; ++i) {
             float angle = static_cast<float>(i) * 0.37f;
             movers[static_cast<std::size_t>(i)].request = glm::vec3(std::cos(angle), 0, std::sin(angle));
         }
+        for (PlainUnit& u : units) {
+            u.onArmourChanged = [this](float amount) { armourSeen += amount; };
+            u.onClothesChanged = [this] { ++clothesChanges; };
+            u.jacket.onDurabilityChanged = [this](float durability) { durabilitySeen += durability; };
+            u.jacket.savedData.reserve(64);
+        }
         onHit = [this](int damage) { damageSeen += damage; };
         onHitCount = [this](int) { ++hitsSeen; };
     }
+    // The damage left after the blocker.
+    int Block(PlainUnit& u, int damage) {
+        if (blocker == Blocker::Armour) {
+            const int blocked =
+                std::clamp(static_cast<int>(std::ceil(u.armourShare * static_cast<float>(damage))), 0, damage);
+            u.armourAmount -= static_cast<float>(blocked);  // infinite: never runs out
+            u.onArmourChanged(u.armourAmount);
+            return damage - blocked;
+        }
+        if (blocker == Blocker::Clothes) {
+            const float share = u.clothesArmour / (u.clothesArmour + u.clothesCoefficient);
+            const float sum = share * static_cast<float>(damage);
+            PlainCloth& cloth = u.jacket;
+            cloth.durability -= 1;  // the hit's armour damage
+            const float percent = std::clamp(cloth.durability / cloth.maxDurability, 0.0f, 1.0f);
+            char text[48] = "{\"durabilityPercent\":";
+            char* end = std::to_chars(text + 21, text + sizeof text - 1, percent).ptr;
+            *end++ = '}';
+            cloth.savedData.assign(text, end);
+            cloth.onDurabilityChanged(cloth.durability);
+            u.onClothesChanged();
+            return sum > static_cast<float>(damage) ? 0 : static_cast<int>(std::ceil(static_cast<float>(damage) - sum));
+        }
+        return damage;
+    }
     void Frame() {
         for (PlainUnit& u : units) {
-            int damage = 1;
+            const int damage = Block(u, 4);
+            if (damage <= 0) continue;
             u.health = std::clamp(u.health - static_cast<float>(damage), 0.0f, u.maxHealth);
             onHit(damage);
             onHitCount(damage);
@@ -211,12 +266,16 @@ struct PlainFixture {
             m.force += m.forward * (glm::length(m.request) * 300 * kStep);
         }
     }
+    Blocker blocker;
     std::vector<PlainUnit> units;
     std::vector<PlainUnit> movers;
     std::function<void(int)> onHit;
     std::function<void(int)> onHitCount;
     long damageSeen = 0;
     long hitsSeen = 0;
+    double armourSeen = 0;
+    double durabilitySeen = 0;
+    long clothesChanges = 0;
 };
 
 void Report(benchmark::State& state, long allocations) {
@@ -242,8 +301,9 @@ BENCHMARK(BM_UnitHitsBehindArmour)->Unit(benchmark::kMillisecond);
 void BM_UnitHitsBehindClothes(benchmark::State& state) { RunFrames(state, Blocker::Clothes); }
 BENCHMARK(BM_UnitHitsBehindClothes)->Unit(benchmark::kMillisecond);
 
-void BM_PlainStructs(benchmark::State& state) {
-    static PlainFixture f;
+void RunPlainFrames(benchmark::State& state, Blocker blocker) {
+    PlainFixture f(blocker);
+    f.Frame();  // first-use storage in place
     long before = bench::AllocationCount();
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) f.Frame();
@@ -251,7 +311,15 @@ void BM_PlainStructs(benchmark::State& state) {
     }
     Report(state, bench::AllocationCount() - before);
 }
+
+void BM_PlainStructs(benchmark::State& state) { RunPlainFrames(state, Blocker::None); }
 BENCHMARK(BM_PlainStructs)->Unit(benchmark::kMillisecond);
+
+void BM_PlainStructsBehindArmour(benchmark::State& state) { RunPlainFrames(state, Blocker::Armour); }
+BENCHMARK(BM_PlainStructsBehindArmour)->Unit(benchmark::kMillisecond);
+
+void BM_PlainStructsBehindClothes(benchmark::State& state) { RunPlainFrames(state, Blocker::Clothes); }
+BENCHMARK(BM_PlainStructsBehindClothes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -259,17 +327,18 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     SharedSlot().reset();
-    const char* const rows[][2] = {{"unit hits and enemy steps", "BM_UnitHitsAndEnemySteps"},
-                                   {"unit hits behind armour", "BM_UnitHitsBehindArmour"},
-                                   {"unit hits behind clothes", "BM_UnitHitsBehindClothes"}};
+    const char* const rows[][3] = {
+        {"unit hits and enemy steps", "BM_UnitHitsAndEnemySteps", "BM_PlainStructs"},
+        {"unit hits behind armour", "BM_UnitHitsBehindArmour", "BM_PlainStructsBehindArmour"},
+        {"unit hits behind clothes", "BM_UnitHitsBehindClothes", "BM_PlainStructsBehindClothes"}};
     for (const auto& row : rows) {
         double ours = 0;
         double plain = 0;
-        if (reporter.Times(row[1], "BM_PlainStructs", ours, plain))
+        if (reporter.Times(row[1], row[2], ours, plain))
             std::printf(
-                "%s, 600 frames: ours %.3f ms, plain structs %.3f ms, ratio %.1f "
-                "(target: 0 allocations per frame)\n",
-                row[0], ours, plain, ours / plain);
+                "%s, 600 frames: ours %.3f ms, plain structs %.3f ms, ratio %.2f (target: at most 5, and 0 "
+                "allocations per frame)%s\n",
+                row[0], ours, plain, ours / plain, ours / plain <= 5 ? "" : "  OVER TARGET");
     }
     benchmark::Shutdown();
     return 0;

@@ -3,7 +3,10 @@
 // and then removing all of them (in a shuffled order), against a plain
 // vector whose objects hold their index, push and erase-by-swap (the
 // registration an unordered list would have). Heap allocations are counted
-// during the walks, which must make none.
+// during the walks, which must make none. This file and the walk's are built
+// with their functions on 64-byte lines (bench/CMakeLists.txt,
+// src/CMakeLists.txt): else the ratio moves with where the linker puts the
+// code, by up to a third.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

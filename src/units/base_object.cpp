@@ -396,7 +396,13 @@ Engine::Transform* BaseObject::TargetHintPoint() {
 }
 
 IDamageBlocker* BaseObject::DamageBlocker() const {
-    return dynamic_cast<IDamageBlocker*>(damageBlockComponentIfClothesEnabled.Get());
+    ObjectModel::BaseComponent* component = damageBlockComponentIfClothesEnabled.Get();
+    if (component == nullptr) return nullptr;
+    if (damageBlockComponentIfClothesEnabled.RawLife() != blockerSource_.RawLife()) {
+        blockerSource_ = damageBlockComponentIfClothesEnabled;
+        blocker_ = dynamic_cast<IDamageBlocker*>(component);
+    }
+    return blocker_;
 }
 
 }  // namespace Units

@@ -311,6 +311,11 @@ private:
     char blockReactingId_ = 0;
     Engine::Ref<Engine::Transform> createdHintPoint_;
     bool reportedBadBlocker_ = false;
+    // DamageBlocker's cast of the damage-block component, kept while the
+    // field holds the same object (the Ref keeps its life record, so no
+    // other object can take its identity).
+    mutable Engine::Ref<ObjectModel::BaseComponent> blockerSource_;
+    mutable IDamageBlocker* blocker_ = nullptr;
 };
 
 template <class F>

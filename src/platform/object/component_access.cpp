@@ -10,7 +10,10 @@ Component* ComponentAccess::Attach(GameObject& gameObject, std::unique_ptr<Compo
     component->type_ = &type;
     component->SetName(gameObject.name());
     gameObject.components_.push_back(std::move(component));
-    return gameObject.components_.back().get();
+    Component* added = gameObject.components_.back().get();
+    // None yet while the object makes its transform.
+    if (gameObject.transform_ != nullptr) gameObject.transform_->Notify(TransformChange::Components);
+    return added;
 }
 
 void ComponentAccess::CopyBehaviourState(const Component& from, Component& to) {

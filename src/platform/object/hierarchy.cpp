@@ -31,6 +31,7 @@ GameObject* Hierarchy::AttachRoot(std::unique_ptr<GameObject> object, int sceneH
     }
     scene->roots.push_back(std::move(object));
     SetSceneRecursive(*raw, sceneHandle);
+    raw->transform()->ParentChanged();
     Lifecycle::Refresh(*raw);
     return raw;
 }
@@ -49,6 +50,8 @@ GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObjec
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, std::move(object));
     SetSceneRecursive(*raw, parent.sceneHandle_);
+    raw->transform()->ParentChanged();
+    parent.transform()->Notify(TransformChange::Children);
     Lifecycle::Refresh(*raw);
     return raw;
 }
@@ -63,7 +66,10 @@ std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
             list->erase(it);
         }
     }
+    GameObject* parent = object.parent_;
     object.parent_ = nullptr;
+    object.transform()->ParentChanged();
+    if (parent != nullptr) parent->transform()->Notify(TransformChange::Children);
     return owned;
 }
 

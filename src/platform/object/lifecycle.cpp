@@ -128,6 +128,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
     bool shouldBeEnabled = go.activeInHierarchy_ && b.enabled_ && !asComponent.destroying_;
     if (shouldBeEnabled && !b.enabledCalled_) {
         b.enabledCalled_ = true;
+        go.transform()->Notify(TransformChange::Activity);
         RegisterCallbacks(b);
         if (!b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
@@ -139,6 +140,7 @@ void Lifecycle::RefreshComponent(Behaviour& b) {
         });
     } else if (!shouldBeEnabled && b.enabledCalled_) {
         b.enabledCalled_ = false;
+        go.transform()->Notify(TransformChange::Activity);
         UnregisterCallbacks(b);
         b.StopAllRoutines();
         Log::Guarded("OnDisable", [&] { b.OnDisable(); });
@@ -154,6 +156,7 @@ void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
     bool now = parentActive && go.activeSelf_ && !go.destroying_ && InActivatedScene(go);
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
+    go.transform()->Notify(TransformChange::Activity);
     {
         ScratchLists<Ref<Behaviour>>::Lease behaviours(BehaviourLists());
         BehavioursOf(go, behaviours.list());
@@ -238,6 +241,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         owned.reset();
+        go.transform()->Notify(TransformChange::Components);
     }
 }
 

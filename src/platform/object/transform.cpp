@@ -70,9 +70,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         glm::vec3 parentScale = newParent != nullptr ? newParent->lossyScale() : glm::vec3(1.0f);
-        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
 }
 
@@ -132,6 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move((*list)[static_cast<std::size_t>(current)]);
     list->erase(list->begin() + current);
     list->insert(list->begin() + index, std::move(owned));
+    if (Transform* p = parent()) p->Notify(TransformChange::Children);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays, int siblingIndex) {
@@ -153,41 +154,66 @@ void Transform::DetachChildren() {
 
 glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::ForgetWorldPoses() {
+    kept_ = 0;
+    const GameObject* go = gameObject();
+    if (go == nullptr) return;
+    for (const auto& child : go->Children()) {
+        Transform* t = child->transform();
+        if (t != nullptr && t->kept_ != 0) t->ForgetWorldPoses();
+    }
+}
+
+void Transform::ParentChanged() {
+    // Unconditionally: a detached transform may hold poses from its old
+    // place while its parent had forgotten its own.
+    ForgetWorldPoses();
+    OnTransformChanged(TransformChange::Parent);
+}
+
+const glm::mat4& Transform::ComputeWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     Transform* p = parent();
-    return p != nullptr ? p->localToWorldMatrix() * local : local;
+    worldMatrix_ = p != nullptr ? p->WorldMatrix() * local : local;
+    kept_ |= kMatrixKept;
+    return worldMatrix_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(WorldMatrix()); }
 
-glm::vec3 Transform::position() const {
+glm::vec3 Transform::ComputePosition() const {
     Transform* p = parent();
-    return p != nullptr ? glm::vec3(p->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    worldPosition_ = p != nullptr ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    kept_ |= kPositionKept;
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     Transform* p = parent();
-    localPosition_ = p != nullptr ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+    SetLocalPosition(p != nullptr ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world);
 }
 
-glm::quat Transform::rotation() const {
+glm::quat Transform::ComputeRotation() const {
     Transform* p = parent();
-    return p != nullptr ? p->rotation() * localRotation_ : localRotation_;
+    worldRotation_ = p != nullptr ? p->rotation() * localRotation_ : localRotation_;
+    kept_ |= kRotationKept;
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     Transform* p = parent();
-    localRotation_ = p != nullptr ? glm::inverse(p->rotation()) * world : world;
+    SetLocalRotation(p != nullptr ? glm::inverse(p->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
 
-glm::vec3 Transform::lossyScale() const {
+glm::vec3 Transform::ComputeScale() const {
     Transform* p = parent();
-    return p != nullptr ? p->lossyScale() * localScale_ : localScale_;
+    worldScale_ = p != nullptr ? p->lossyScale() * localScale_ : localScale_;
+    kept_ |= kScaleKept;
+    return worldScale_;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -224,7 +250,7 @@ void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat delta = EulerToQuaternion(eulerDegrees);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * delta;
+        SetLocalRotation(localRotation_ * delta);
     else
         SetRotation(delta * rotation());
 }

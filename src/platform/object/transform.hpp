@@ -2,7 +2,17 @@
 // Transform: position, rotation and scale of a game object, local to its
 // parent, and the parent/children hierarchy in sibling order. Angles in
 // Euler form are degrees, applied in the engine's Z, X, Y order.
+//
+// The world pose (position, rotation, lossyScale, localToWorldMatrix) is
+// kept once read: each part is computed from the parent's kept part and
+// this transform's local pose, with the same arithmetic as a walk up the
+// parents, and stays until a local pose on the way up changes (a setter
+// given other bits than it holds) or the transform moves to another parent;
+// then the subtree forgets its world poses, and a transform that has
+// forgotten its own has no descendant holding one, so the walk stops there.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -18,6 +28,16 @@ enum class Space { World, Self };
 // and back (QuaternionToEuler, below); angles come back in [0, 360). Inline
 // (below), as rotation tweens convert every frame.
 inline glm::quat EulerToQuaternion(const glm::vec3& degrees);
+
+// What changed at a transform, for subclasses that keep state over the
+// hierarchy (a rect transform's layout, platform/ui/rect_transform.hpp).
+enum class TransformChange : std::uint8_t {
+    Parent,      // attached to another parent or scene, or detached
+    Children,    // a child attached or detached, or the children reordered
+    LocalScale,  // the local scale took other bits
+    Components,  // a component added to or removed from the object
+    Activity,    // the object's activeInHierarchy or a behaviour's isActiveAndEnabled changed
+};
 
 class Transform : public Component {
 public:
@@ -44,24 +64,38 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        if (SameBits(p, localPosition_)) return;
+        localPosition_ = p;
+        PoseChanged();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        if (SameBits(q, localRotation_)) return;
+        localRotation_ = q;
+        PoseChanged();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        if (SameBits(s, localScale_)) return;
+        localScale_ = s;
+        PoseChanged();
+        OnTransformChanged(TransformChange::LocalScale);
+    }
     glm::vec3 localEulerAngles() const;
     // Inline, with the conversion: a rotation tween calls it every frame.
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuaternion(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
 
-    // World pose.
-    glm::vec3 position() const;
+    // World pose (kept once read, see above; the reads of a kept part are
+    // inline).
+    glm::vec3 position() const { return (kept_ & kPositionKept) != 0 ? worldPosition_ : ComputePosition(); }
     void SetPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return (kept_ & kRotationKept) != 0 ? worldRotation_ : ComputeRotation(); }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return (kept_ & kScaleKept) != 0 ? worldScale_ : ComputeScale(); }
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return WorldMatrix(); }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -78,10 +112,47 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
     void LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+protected:
+    // Called after the change, on the transform it concerns (for Children,
+    // the parent); an override must not change the hierarchy.
+    virtual void OnTransformChanged(TransformChange /*change*/) {}
+
 private:
+    friend struct Hierarchy;
+    friend struct Lifecycle;
+    friend struct ComponentAccess;
+
+    enum : std::uint8_t { kPositionKept = 1, kRotationKept = 2, kScaleKept = 4, kMatrixKept = 8 };
+
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    // A local pose changed: this subtree forgets its world poses.
+    void PoseChanged() {
+        if (kept_ != 0) ForgetWorldPoses();
+    }
+    void ForgetWorldPoses();
+    // Engine use (Hierarchy): the transform was attached or detached.
+    void ParentChanged();
+    void Notify(TransformChange change) { OnTransformChanged(change); }
+
+    const glm::mat4& WorldMatrix() const { return (kept_ & kMatrixKept) != 0 ? worldMatrix_ : ComputeWorldMatrix(); }
+    const glm::mat4& ComputeWorldMatrix() const;
+    glm::vec3 ComputePosition() const;
+    glm::quat ComputeRotation() const;
+    glm::vec3 ComputeScale() const;
+
+    // The kept world pose first: a read of a kept position touches one
+    // cache line beside the component's fields.
+    mutable std::uint8_t kept_ = 0;  // k...Kept bits
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
 };
 
 namespace detail {

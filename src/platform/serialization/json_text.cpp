@@ -67,12 +67,23 @@ void AppendFloating(std::string& out, F value) {
     }
 }
 
+// Printable ASCII that stands for itself in every form.
+bool PlainJsonByte(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text, JsonForm form) {
     out += '"';
     const bool ascii = form != JsonForm::Library;
     for (std::size_t i = 0; i < text.size();) {
+        // A run of bytes that need nothing, at once (most keys and texts).
+        std::size_t run = i;
+        while (run < text.size() && PlainJsonByte(text[run])) ++run;
+        if (run > i) {
+            out.append(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
         char32_t cp = 0;
         std::size_t length = DecodeUtf8(text, i, cp);
         std::string_view bytes = text.substr(i, length);

@@ -41,6 +41,13 @@ Canvas* ParentCanvas(const GameObject* object) {
     return nullptr;
 }
 
+// The images below measure by the pixel density of their root canvas,
+// which a canvas that comes or goes may change.
+void MarkLayoutsBelow(Canvas& canvas) {
+    if (auto* rect = dynamic_cast<RectTransform*>(canvas.transform()))
+        LayoutRebuilder::MarkLayoutForRebuild(*rect, true);
+}
+
 }  // namespace
 
 Canvas::~Canvas() { Forget(this); }
@@ -48,9 +55,13 @@ Canvas::~Canvas() { Forget(this); }
 void Canvas::OnEnable() {
     Forget(this);
     State().enabled.push_back(this);
+    MarkLayoutsBelow(*this);
 }
 
-void Canvas::OnDisable() { Forget(this); }
+void Canvas::OnDisable() {
+    Forget(this);
+    MarkLayoutsBelow(*this);
+}
 
 bool Canvas::isRootCanvas() const { return gameObject() == nullptr || ParentCanvas(gameObject()) == nullptr; }
 
@@ -68,7 +79,9 @@ void Canvas::SetScaleFactor(float factor) { scaleFactor_ = std::isfinite(factor)
 float Canvas::referencePixelsPerUnit() const { return rootCanvas()->referencePixelsPerUnit_; }
 
 void Canvas::SetReferencePixelsPerUnit(float value) {
+    const float before = referencePixelsPerUnit_;
     referencePixelsPerUnit_ = std::isfinite(value) && value > 0 ? value : 100.0f;
+    if (referencePixelsPerUnit_ != before && gameObject() != nullptr) MarkLayoutsBelow(*this);
 }
 
 void Canvas::FitToScreen() {

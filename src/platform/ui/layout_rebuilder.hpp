@@ -19,9 +19,29 @@
 // laid-out child stay until the layout's input changes, as with the
 // engine's dirty marking. ForceRebuildLayoutImmediate rebuilds one rect's
 // subtree at once, whatever changed.
+//
+// What a layout reads is looked at only where something may have changed
+// it. A rect is marked when its size, anchors, pivot or local scale
+// change, when its object's children, components or activity change (or a
+// behaviour on it goes on or off), and with everything below it when it
+// moves to another parent or its canvas's pixel density changes; the roots
+// above a marked rect (and, for the latter, below it) are looked at in the
+// next rebuild. The settings that are plain fields (a text's sizing flags,
+// an image's sprite, a group's padding and spacing, a fitter's modes) are
+// compared with their values at the root's last look, a short list per
+// root; a root that reaches a layout element or controller of another
+// class, whose settings are unknown, is looked at in every rebuild. A frame
+// with no mark and no such difference does no layout work. A root that is
+// looked at is rebuilt only when what its layout reads differs from its
+// last rebuild, as above. The passes take each rect's layout components
+// and child rects from lists the rect keeps, made again when its object's
+// components or children change, so they sort nothing by a cast.
+#include <cstdint>
+
 namespace Engine {
 class Behaviour;
-}
+enum class TransformChange : std::uint8_t;
+}  // namespace Engine
 
 namespace Engine::UI {
 
@@ -35,6 +55,20 @@ public:
     // Layout controllers enter while active and enabled.
     static void Register(Behaviour* controller);
     static void Unregister(Behaviour* controller);
+
+    // How many times the frames' rebuilds have looked at a root and
+    // rebuilt one (RebuildAll; ForceRebuildLayoutImmediate counts neither).
+    struct Counts {
+        std::uint64_t looks = 0;
+        std::uint64_t rebuilds = 0;
+    };
+    static Counts FrameCounts();
+
+    // Engine use (rect transforms, canvases): a change at a rect that the
+    // layouts over it read; with `below`, also the layouts under it.
+    static void MarkLayoutForRebuild(RectTransform& rect, bool below = false);
+    static void RectChanged(RectTransform& rect, TransformChange change);
+    static void RectDestroyed(RectTransform& rect);
 };
 
 }  // namespace Engine::UI

@@ -1,11 +1,32 @@
 #include "platform/ui/rect_transform.hpp"
 
+#include <cstring>
+
 #include "platform/object/game_object.hpp"
+#include "platform/ui/detail/rect_layout_cache.hpp"
+#include "platform/ui/layout_rebuilder.hpp"
 
 namespace Engine::UI {
 
+RectTransform::RectTransform() = default;
+
+RectTransform::~RectTransform() { LayoutRebuilder::RectDestroyed(*this); }
+
+void RectTransform::OnTransformChanged(TransformChange change) {
+    if (change == TransformChange::Parent) parentRectKnown_ = false;
+    LayoutRebuilder::RectChanged(*this, change);
+}
+
+const RectTransform* RectTransform::ParentRectTransform() const {
+    if (!parentRectKnown_) {
+        parentRect_ = dynamic_cast<const RectTransform*>(parent());
+        parentRectKnown_ = true;
+    }
+    return parentRect_;
+}
+
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const RectTransform* p = ParentRectTransform()) return p->rect();
     return Rect{};
 }
 
@@ -67,10 +88,17 @@ void RectTransform::ChangeLayout(F&& change) {
     const Rect parent = ParentRect();
     const glm::vec2 ap = anchoredPosition();
     const Rect before = RectIn(parent);
+    const glm::vec2 fields[] = {m_AnchorMin, m_AnchorMax, m_SizeDelta, m_Pivot};
     change();
+    const glm::vec2 changed[] = {m_AnchorMin, m_AnchorMax, m_SizeDelta, m_Pivot};
+    if (std::memcmp(fields, changed, sizeof fields) != 0) LayoutRebuilder::MarkLayoutForRebuild(*this);
     SetLocalPosition(glm::vec3(AnchorReference(parent) + ap, localPosition().z));
     const Rect after = RectIn(parent);
-    if (before == after || gameObject() == nullptr) return;
+    if (before == after || gameObject() == nullptr) {
+        // The same size in other bits (a zero's sign): the layouts below read it too.
+        if (std::memcmp(&before, &after, sizeof before) != 0) LayoutRebuilder::MarkLayoutForRebuild(*this, true);
+        return;
+    }
     for (const auto& child : gameObject()->Children())
         if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->ParentRectChanged(before, after);
 }
@@ -80,7 +108,11 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
     const Rect before = RectIn(oldParent);
     SetLocalPosition(glm::vec3(AnchorReference(newParent) + ap, localPosition().z));
     const Rect after = RectIn(newParent);
-    if (before == after) return;
+    if (before == after) {
+        if (std::memcmp(&before, &after, sizeof before) != 0) LayoutRebuilder::MarkLayoutForRebuild(*this, true);
+        return;
+    }
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
     for (const auto& child : gameObject()->Children())
         if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->ParentRectChanged(before, after);
 }

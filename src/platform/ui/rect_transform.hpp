@@ -24,11 +24,17 @@
 // parent, its anchored position).
 #include <array>
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "platform/object/transform.hpp"
 #include "platform/ui/rect.hpp"
+
+namespace Engine::detail {
+struct RectLayoutCache;
+}
 
 namespace Engine::UI {
 
@@ -36,7 +42,8 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform();
+    ~RectTransform() override;
 
     const glm::vec2& anchorMin() const { return m_AnchorMin; }
     const glm::vec2& anchorMax() const { return m_AnchorMax; }
@@ -70,7 +77,13 @@ public:
     // The parent's rectangle, or a zero rectangle when the parent is no rect.
     Rect ParentRect() const;
 
+protected:
+    // Tells the layouts (layout_rebuilder.hpp).
+    void OnTransformChanged(TransformChange change) override;
+
 private:
+    friend struct LayoutAccess;
+
     Rect RectIn(const Rect& parent) const;
     glm::vec2 AnchorReference(const Rect& parent) const;
     // Keeps the anchored positions below this rect across a change of it.
@@ -78,6 +91,13 @@ private:
     void ChangeLayout(F&& change);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
 
+    const RectTransform* ParentRectTransform() const;
+
+    // The parent's transform when it is a rect, known while the parent stays.
+    mutable const RectTransform* parentRect_ = nullptr;
+    mutable bool parentRectKnown_ = false;
+    std::uint8_t layoutMarks_ = 0;  // the layout rebuilder's
+    std::unique_ptr<Engine::detail::RectLayoutCache> layoutCache_;
     glm::vec2 m_AnchorMin{0.5f, 0.5f};
     glm::vec2 m_AnchorMax{0.5f, 0.5f};
     glm::vec2 m_SizeDelta{100.0f, 100.0f};

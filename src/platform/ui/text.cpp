@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ui/rect_transform.hpp"
 
@@ -101,9 +102,11 @@ float Text::SizeInUse() const {
 float Text::fontSize() const { return SizeInUse(); }
 
 void Text::ForceMeshUpdate() {
+    const float chosen = chosenSize_;
     chosenSize_ = -1;
     float size = SizeInUse();
     if (enableAutoSizing) chosenSize_ = size;
+    if (std::memcmp(&chosen, &chosenSize_, sizeof chosen) != 0) ++layoutVersion_;
     textInfo_ = Layout(size, AvailableWidth());
 }
 

@@ -24,6 +24,7 @@
 // four-corner gradient (top left, top right, bottom left, bottom right)
 // multiplied with the text's colour; without it the colour alone is used.
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <string>
 
 #include "platform/object/object.hpp"
@@ -66,6 +67,7 @@ public:
     void SetText(std::string text) {
         m_text = std::move(text);
         chosenSize_ = -1;
+        ++layoutVersion_;
     }
 
     // The size in use (see above); setting it sets the authored size.
@@ -73,6 +75,7 @@ public:
     void SetFontSize(float size) {
         m_fontSize = size;
         chosenSize_ = -1;
+        ++layoutVersion_;
     }
 
     // Lays the text out now: chooses the auto size and fills textInfo.
@@ -90,6 +93,10 @@ public:
     // The visible characters without markup.
     std::string GetParsedText() const;
     RichTextParse Parse() const;
+
+    // Engine use (the layout rebuilder): grows whenever the text, the
+    // authored size or the chosen auto size changes.
+    std::uint32_t layoutVersion() const { return layoutVersion_; }
 
     static constexpr float kAdvance = 0.5f;
     static constexpr float kBoldAdvance = 0.55f;
@@ -109,6 +116,7 @@ private:
     std::string m_text;
     float m_fontSize = 36;
     mutable float chosenSize_ = -1;
+    std::uint32_t layoutVersion_ = 0;
     TextInfo textInfo_;
 };
 
