@@ -47,6 +47,7 @@ constexpr bool kPackage = false;
 
 constexpr const char* OLD_LOCATION_SAVE_INFO_SUFFIX = "_locations_save_infos_keys";
 constexpr const char* OLD_LEVEL_SAVE_DATA_SUFFIX = "level_save_data";
+constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 constexpr const char* OLD_POWER_3_EASY_BUILDING = "power_3_easy__2067524396";
 constexpr const char* POWER_3_BUILDING = "power_3__2067524396";
 
@@ -199,6 +200,13 @@ void FixLevelRecords() {
             // flushes both).
             const std::string levelKey = AllLevelsSettings::GetLevelKeyForFix(path, true);
             CustomPrefs::SetObjectValue(LevelSavings::LevelSaveDataKey(levelKey), *old, false, kEngine);
+        } else {
+            // A record this build cannot read keeps the player's progress
+            // under a backup key rather than being dropped.
+            const std::string backupKey = oldKey + UNREADABLE_SUFFIX;
+            Engine::Log::Error("VersionChangeFixer: the level record " + Engine::Log::Printable(oldKey) +
+                               " does not read; kept as " + Engine::Log::Printable(backupKey));
+            CustomPrefs::SetString(backupKey, CustomPrefs::GetString(oldKey), false);
         }
         CustomPrefs::DeleteKey(oldKey);
     }
