@@ -36,6 +36,7 @@ TEST_F(LevelRecordsMigrationTest, AnUnreadableRecordEndsUnderItsBackupKey) {
     EXPECT_EQ(Engine::DevicePrefs::GetString(std::string(kOldKey) + ".unreadable"), text);
     EXPECT_FALSE(Engine::DevicePrefs::HasKey("shop_1_level_save_data"));
     EXPECT_EQ(CountLogsContaining("kept as " + std::string(kOldKey) + ".unreadable"), 1);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
 
     const std::string after = Testing::DumpStore();
     VersionChangeFixer::TryFixLevelPathToLevelKeySavings();
