@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "app/level_scenario.hpp"
 #include "app/platform_options.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
@@ -43,6 +44,7 @@ void Usage(std::FILE* out) {
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
                  "                 [--headless | --window] [--screenshot FILE.png]\n"
                  "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR] [--data-dir DIR]\n"
+                 "       hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]\n"
                  "       hordefall --help\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall), which one\n"
@@ -50,7 +52,8 @@ void Usage(std::FILE* out) {
                  "  exit status: 0 done, 1 bad content or a failed start (or the screenshot not written), 2 usage,\n"
                  "  3 saved data could not be written, 4 the data folder is in use by another running game\n"
                  "  --scenario units prints the transcript of the scripted units scene instead, on --data-dir\n"
-                 "  or on a temporary folder it removes\n"
+                 "  or on a temporary folder it removes; --scenario level prints the transcript of the game's\n"
+                 "  own start-up into its first level, on the same kind of folder\n"
                  "  --window shows the game in a window (540x960, or --screen) until it closes or --frames\n"
                  "  or --seconds run out; --screenshot writes its last frame to a PNG file (implies --window)\n",
                  HF_CONTENT_DIR);
@@ -119,7 +122,10 @@ int main(int argc, char** argv) {
             if (lock.status() == Engine::DataDirectoryLock::Status::InUse) return FolderInUse(data.Path());
             try {
                 Game::Prepare(options.content);
-                status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);
+                if (options.scenario == "level")
+                    status = Game::RunLevelScenario(options.seed, stdout, options.platform.inputFile);
+                else
+                    status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);
             } catch (const Engine::ContentError& e) {
                 std::fprintf(stderr, "hordefall: bad content: %s\n", e.what());
             } catch (const std::exception& e) {

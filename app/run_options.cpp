@@ -90,8 +90,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             }
             options.screenshot = value;
         } else if (arg == "--scenario") {
-            if (value != "units") {
-                error = "--scenario takes units, not " + value;
+            if (value != "units" && value != "level") {
+                error = "--scenario takes units or level, not " + value;
                 return std::nullopt;
             }
             options.scenario = value;

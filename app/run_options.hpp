@@ -4,13 +4,14 @@
 //             [the device, input and sound flags of app/platform_options.hpp]
 //             [--headless | --window] [--screenshot FILE.png]
 //   hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]
+//   hordefall --scenario level [--seed N] [--input FILE] [--content DIR]
 // The run is headless unless --window asks for the game in a desktop window
 // (frontend/window.hpp); --screenshot writes the window's last frame to a
 // PNG file and implies --window (with --headless it is a usage error). In a
 // window the run lasts until the window closes, or for --frames / --seconds
 // when one is given; the frames then take the time they really take.
-// --scenario runs a scripted scene instead of the normal run (units is the
-// one there is); --seed is a whole number from 0 to 4294967295 (default 1);
+// --scenario runs a scripted scene instead of the normal run (units, or
+// level: the game's own start-up into its first level); --seed is a whole number from 0 to 4294967295 (default 1);
 // --new-death-forces runs the scenario with the new death-force logic; both
 // need --scenario, and --screenshot does not go with it. Numbers must be
 // written whole (no trailing text) and finite: --frames a whole number from

@@ -22,8 +22,8 @@
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/first_level_creation_controller.hpp"
-#include "level/level_remotes_manager.hpp"
-#include "level/levels_opening_controller.hpp"
+#include "level/model/level_remotes_manager.hpp"
+#include "level/opening/levels_opening_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "persistence/api/api_service.hpp"
@@ -100,6 +100,10 @@ void Step(const char* name, const std::function<void()>& step) {
     }
 }
 
+void FollowOpenedLevel(const std::string& levelKey) {
+    WorldMap::LevelLocationsDataHandler::SetLevelToLocation(levelKey);
+}
+
 void ThirdPhase() {
     InitializerState& s = State();
     s.isInitialized = true;
@@ -115,6 +119,10 @@ void ThirdPhase() {
                                                         [] { return AbTestController::RefreshingLocationsSettings(); });
     });
     Step("LevelsOpeningController.Initialize", [] {
+        // The location service hears of an opened level first: the level is
+        // its location's current level before any other listener is told.
+        Level::LevelsOpeningController::OnLevelOpened().Remove(&FollowOpenedLevel);
+        Level::LevelsOpeningController::OnLevelOpened().Add(&FollowOpenedLevel);
         Level::LevelsOpeningController::Initialize(WorldMap::LevelLocationsDataHandler::LevelLocationsInfos());
     });
     Step("NonRemovableItemsController.Initialize", [] { Inventory::NonRemovableItemsController::Initialize(); });

@@ -19,16 +19,12 @@ using WorldMap::LevelLocationsDataHandler;
 using WorldMap::LocationType;
 
 struct GameLevelState {
-    Engine::Event<const std::string&> levelCompleted;
     bool isTestLevelFromDebug = false;
 };
 
 GameLevelState& State() {
     static GameLevelState state;
-    static const bool registered = Engine::StaticReset::Register([] {
-        state.levelCompleted.Clear();
-        state.isTestLevelFromDebug = false;
-    });
+    static const bool registered = Engine::StaticReset::Register([] { state.isTestLevelFromDebug = false; });
     (void)registered;
     return state;
 }
@@ -37,7 +33,6 @@ Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSav
 
 }  // namespace
 
-Engine::Event<const std::string&>& GameLevelManager::OnLevelCompleted() { return State().levelCompleted; }
 bool GameLevelManager::IsTestLevelFromDebug() { return State().isTestLevelFromDebug; }
 void GameLevelManager::SetIsTestLevelFromDebug(bool value) { State().isTestLevelFromDebug = value; }
 

@@ -24,7 +24,7 @@
 // (the catalogue logged why).
 //
 // When the level is finished: its key joins the saved completed level keys
-// (once) and OnLevelCompleted is raised with it.
+// (once) and OnLevelCompleted (BaseLevelManager's) is raised with it.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -38,7 +38,6 @@ namespace Level {
 
 class GameLevelManager : public BaseLevelManager {
 public:
-    static Engine::Event<const std::string&>& OnLevelCompleted();
     // Set by the debug menu's test-level entry.
     static bool IsTestLevelFromDebug();
     static void SetIsTestLevelFromDebug(bool value);

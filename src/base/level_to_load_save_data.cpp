@@ -30,4 +30,8 @@ void LevelToLoadSaveData::SetCurrentGameLevelKey(const std::string& value) {
 
 bool LevelToLoadSaveData::IsCartoonEnded() { return Savings().IsCartoonEnded(); }
 
+void LevelToLoadSaveData::SetIsCartoonEnded(bool value) { Savings().SetIsCartoonEnded(value); }
+
+void LevelToLoadSaveData::SetData(const LevelToLoadSaveData& record) { Savings().SetLevelToLoadSaveData(record); }
+
 }  // namespace Level

@@ -11,6 +11,7 @@ namespace {
 
 struct ManagerState {
     Engine::Event<Level*> levelCreated;
+    Engine::Event<const std::string&> levelCompleted;
     BaseLevelManager::VisitedLocationRecorder visitedLocationRecorder;
     std::function<void()> levelWindowsOpener;
 };
@@ -19,6 +20,7 @@ ManagerState& State() {
     static ManagerState state;
     static const bool registered = Engine::StaticReset::Register([] {
         state.levelCreated.Clear();
+        state.levelCompleted.Clear();
         state.visitedLocationRecorder = nullptr;
         state.levelWindowsOpener = nullptr;
     });
@@ -29,6 +31,7 @@ ManagerState& State() {
 }  // namespace
 
 Engine::Event<Level*>& BaseLevelManager::OnLevelCreated() { return State().levelCreated; }
+Engine::Event<const std::string&>& BaseLevelManager::OnLevelCompleted() { return State().levelCompleted; }
 
 void BaseLevelManager::SetVisitedLocationRecorder(VisitedLocationRecorder recorder) {
     State().visitedLocationRecorder = std::move(recorder);

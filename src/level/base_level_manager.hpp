@@ -34,6 +34,10 @@ namespace Level {
 class BaseLevelManager : public FyrnCommon::Singleton::Singleton<BaseLevelManager> {
 public:
     static Engine::Event<Level*>& OnLevelCreated();
+    // Raised with the level's key when the game scene's level manager sees
+    // its level finished (after the key joined the completed levels). Kept
+    // here, where the level's opening rules can follow it.
+    static Engine::Event<const std::string&>& OnLevelCompleted();
 
     // The level now running; none before the level is created.
     virtual Level* CurrentLevel() const { return currentLevel.Get(); }

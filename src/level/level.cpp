@@ -1,5 +1,8 @@
 #include "level/level.hpp"
 
+#include <map>
+#include <string>
+
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/template_loader.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
@@ -8,6 +11,7 @@
 #include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/util/static_reset.hpp"
 #include "units/characters_container.hpp"
 #include "units/main_character.hpp"
 #include "units/playable_character_initializer.hpp"
@@ -46,5 +50,24 @@ Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {
     if (path.empty()) return nullptr;
     return Helper::TemplateLoader::LoadObject<Level>(path);
 }
+
+namespace {
+
+std::map<std::string, Engine::Ref<Level>>& CachedLevels() {
+    static std::map<std::string, Engine::Ref<Level>> cachedLevels;
+    static const bool registered = Engine::StaticReset::Register([] { cachedLevels.clear(); });
+    (void)registered;
+    return cachedLevels;
+}
+
+}  // namespace
+
+Level* AllLevelsSettings::LoadLevelCached(const std::string& levelKey) {
+    Engine::Ref<Level>& cached = CachedLevels()[levelKey];
+    if (cached.Get() == nullptr) cached = Engine::Ref<Level>(LoadLevel(levelKey));
+    return cached.Get();
+}
+
+Level* LevelLink::GetLevelTemplate() const { return AllLevelsSettings::LoadLevel(levelKey); }
 
 }  // namespace Level

@@ -9,6 +9,8 @@ struct ExperienceState {
     int level = 0;
     bool initialized = false;
     std::vector<LevelToExperience> levels;
+    Engine::Event<int> newLevel;
+    Engine::Event<> initialized_;
 };
 
 ExperienceState& State() {
@@ -20,9 +22,13 @@ ExperienceState& State() {
 
 }  // namespace
 
+Engine::Event<int>& ExperienceManager::OnNewLevel() { return State().newLevel; }
+Engine::Event<>& ExperienceManager::OnInitialized() { return State().initialized_; }
+
 void ExperienceManager::Initialize(std::vector<LevelToExperience> levels) {
     State().levels = std::move(levels);
     State().initialized = true;
+    OnInitialized().Raise();
 }
 
 void ExperienceManager::Dispose() {
@@ -34,6 +40,10 @@ bool ExperienceManager::IsInitialized() { return State().initialized; }
 const std::vector<LevelToExperience>& ExperienceManager::Levels() { return State().levels; }
 
 int ExperienceManager::CurrentLevel() { return State().level; }
-void ExperienceManager::SetCurrentLevel(int level) { State().level = level; }
+void ExperienceManager::SetCurrentLevel(int level) {
+    if (State().level == level) return;
+    State().level = level;
+    OnNewLevel().Raise(level);
+}
 
 }  // namespace Progression

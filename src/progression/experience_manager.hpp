@@ -1,17 +1,24 @@
 #pragma once
 // ExperienceManager: the player's experience and level. This is the part
-// that the analytics read (the level) and start-up brings up and down (the
-// experience table); the progression completes it with the experience
-// count and OnNewLevel.
+// that the analytics and the level opening rules read (the level, whether
+// it is initialised, OnNewLevel and OnInitialized) and start-up brings up
+// and down (the experience table); the progression completes it with the
+// experience count.
 #include <vector>
 
+#include "platform/events/event.hpp"
 #include "progression/model/level_to_experience.hpp"
 
 namespace Progression {
 
 class ExperienceManager {
 public:
-    // Takes the experience table; Dispose drops it.
+    // Raised with the new level when the player's level changes.
+    static Engine::Event<int>& OnNewLevel();
+    // Raised at the end of Initialize.
+    static Engine::Event<>& OnInitialized();
+
+    // Takes the experience table (then OnInitialized); Dispose drops it.
     static void Initialize(std::vector<LevelToExperience> levels);
     static void Dispose();
     static bool IsInitialized();
@@ -19,7 +26,8 @@ public:
 
     // The player's experience level; 0 until the experience is built.
     static int CurrentLevel();
-    // Stands in for the experience count until the progression builds it.
+    // Stands in for the experience count until the progression builds it;
+    // a change raises OnNewLevel.
     static void SetCurrentLevel(int level);
 };
 

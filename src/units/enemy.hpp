@@ -20,9 +20,7 @@
 
 namespace Units {
 
-class Enemy : public BaseUnit,
-              public Level::ILevelSaveObject<Level::EnemyObjectSavedData>,
-              public Level::ISaveKeyObject {
+class Enemy : public BaseUnit, public Level::ILevelSaveObject<Level::EnemyObjectSavedData> {
 public:
     std::string saveKey;
     EnemyType enemyType = EnemyType::None;

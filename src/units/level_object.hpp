@@ -10,9 +10,7 @@
 
 namespace Units {
 
-class LevelObject : public BaseObject,
-                    public Level::ILevelSaveObject<Level::LevelObjectSavedData>,
-                    public Level::ISaveKeyObject {
+class LevelObject : public BaseObject, public Level::ILevelSaveObject<Level::LevelObjectSavedData> {
 public:
     std::string saveKey;
 

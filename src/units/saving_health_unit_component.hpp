@@ -14,8 +14,7 @@
 namespace Units {
 
 class SavingHealthUnitComponent : public HealthUnitComponent,
-                                  public Level::ILevelSaveObject<Level::HealthObjectSaveData>,
-                                  public Level::ISaveKeyObject {
+                                  public Level::ILevelSaveObject<Level::HealthObjectSaveData> {
 public:
     std::string saveKey;
 

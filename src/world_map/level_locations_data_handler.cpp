@@ -115,6 +115,14 @@ bool LevelLocationsDataHandler::TryAdjustCurrentLocation(const std::string& leve
     return holder != LocationType::None;
 }
 
+void LevelLocationsDataHandler::SetLevelToLocation(const std::string& levelKey) {
+    const LocationType holder = GetLocationByLevel(levelKey);
+    if (holder == LocationType::None) return;
+    LocationSaveInfo location = Savings().GetLocationSaveInfo(holder);
+    location.currentLevelKey = levelKey;
+    Savings().SetLocationSaveInfo(holder, location);
+}
+
 std::optional<RefreshingLocationSavedInfo> LevelLocationsDataHandler::GetRefreshingLocationSavedInfo(
     LocationType locationType) {
     std::optional<RefreshingLocationSavedInfo> saved = Savings().GetRefreshingLocationSavedInfo(locationType);

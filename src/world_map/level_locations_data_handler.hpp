@@ -56,6 +56,11 @@ public:
     // the first location holding it (None when none does); whether one holds
     // it.
     static bool TryAdjustCurrentLocation(const std::string& levelKey);
+    // Makes the level the saved current level of the first location that
+    // lists it; nothing when none does. Start-up has it follow the opening
+    // of a level (LevelsOpeningController::OnLevelOpened) before any other
+    // listener.
+    static void SetLevelToLocation(const std::string& levelKey);
     // The location's saved refresh record; for a refreshing location without
     // one, a new record dated now; none for other locations.
     static std::optional<RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(LocationType locationType);

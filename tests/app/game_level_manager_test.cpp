@@ -36,7 +36,7 @@ protected:
         WorldMap::LevelLocationsInfo location;
         location.locationType = LocationType::Hospital;
         Level::LevelInfo level;
-        level.levelLink.levelKey = "sample_level";
+        level.levelLink.levelKey = "shop_01";
         location.levelsInfos.levels.push_back(level);
         WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
         Level::FirstLevelCreationController::Initialize();
@@ -64,13 +64,13 @@ TEST_P(GameLevelManagerTest, TheSavedKeyIsCorrectedInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GameLevelManagerTest,
-                         ::testing::Values(Row{"a valid key in a valid location stays", "sample_level",
-                                               LocationType::Hospital, "sample_level", LocationType::Hospital},
+                         ::testing::Values(Row{"a valid key in a valid location stays", "shop_01",
+                                               LocationType::Hospital, "shop_01", LocationType::Hospital},
                                            Row{"an empty key becomes the location's current level", "",
-                                               LocationType::Hospital, "sample_level", LocationType::Hospital},
-                                           Row{"an unknown location becomes the first one", "sample_level",
-                                               LocationType::Mine, "sample_level", LocationType::Hospital},
+                                               LocationType::Hospital, "shop_01", LocationType::Hospital},
+                                           Row{"an unknown location becomes the first one", "shop_01",
+                                               LocationType::Mine, "shop_01", LocationType::Hospital},
                                            Row{"no location becomes the first one", "unknown_level", LocationType::None,
-                                               "sample_level", LocationType::Hospital}));
+                                               "shop_01", LocationType::Hospital}));
 
 }  // namespace

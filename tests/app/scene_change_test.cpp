@@ -82,7 +82,7 @@ TEST_F(SceneChangeTest, TheBootGoesThroughTheSplashIntoTheFirstScene) {
     EXPECT_EQ(SceneLoader::GetCurrentScene(), SceneType::Game);
     ASSERT_TRUE(Level::BaseLevelManager::IsInstanceExist());
     ASSERT_NE(Level::BaseLevelManager::Instance()->CurrentLevel(), nullptr);
-    EXPECT_EQ(Level::BaseLevelManager::Instance()->CurrentLevel()->levelKey, "sample_level");
+    EXPECT_EQ(Level::BaseLevelManager::Instance()->CurrentLevel()->levelKey, "shop_01");
     EXPECT_EQ(Core::SplashScreenEvents::IsLoaded(), std::optional<bool>(true));
     EXPECT_EQ(events, std::vector<std::string>{"loaded Game"}) << "the splash's end announces the first scene";
     EXPECT_TRUE(TouchIsOpen());
@@ -178,7 +178,7 @@ TEST_F(SceneChangeTest, AChangeBehindTheHintWindowRaisesItsEventsInOrderAndRepor
     for (const nlohmann::json& e : Testing::ReadSdkEvents("trackEvent"))
         if (e["args"]["eventName"] == "location_change_loading_finished") changes.push_back(e);
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0]["args"]["param1Str"], "sample_level") << "from the level";
+    EXPECT_EQ(changes[0]["args"]["param1Str"], "shop_01") << "from the level";
     EXPECT_EQ(changes[0]["args"]["param2Str"], "map");
     EXPECT_GE(changes[0]["args"]["param2Int"].get<int>(), 2000) << "the window stays up its minimum time";
     EXPECT_GT(changes[0]["args"]["param1Int"].get<int>(), 0);
@@ -195,7 +195,7 @@ TEST_F(SceneChangeTest, FromTheMapTheOriginIsTheMapAndTheDestinationTheNewLevel)
         if (e["args"]["eventName"] == "location_change_loading_finished") changes.push_back(e);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1]["args"]["param1Str"], "map");
-    EXPECT_EQ(changes[1]["args"]["param2Str"], "sample_level");
+    EXPECT_EQ(changes[1]["args"]["param2Str"], "shop_01");
 }
 
 TEST_F(SceneChangeTest, AnUnknownViewOrSceneIsAnErrorBeforeAnythingIsLocked) {

@@ -1,12 +1,15 @@
 #pragma once
 // EnemyPresetRemoteInfo: the remote override of one enemy preset of a
 // level, matched by id (the preset's save key). This declares the fields
-// the remote configuration tools read; the skin and the overriding data
-// come with the level's enemy presets.
+// the remote configuration tools read and the overriding data the drop
+// sets read; the skin comes with the level's enemy presets.
 #include <boost/describe/class.hpp>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "level/model/vocabulary/enemy_type_key.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
 
 namespace Level {
 
@@ -14,7 +17,8 @@ struct EnemyPresetRemoteInfo {
     std::string id;
     bool isActive = false;
     EnemyTypeKey enemyType;
+    std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
 };
-BOOST_DESCRIBE_STRUCT(EnemyPresetRemoteInfo, (), (id, isActive, enemyType))
+BOOST_DESCRIBE_STRUCT(EnemyPresetRemoteInfo, (), (id, isActive, enemyType, overridingData))
 
 }  // namespace Level

@@ -5,24 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "level/model/saved_object_data.hpp"
+#include "level/model/enabled_object_saved_data.hpp"
 
 namespace Level {
 
-class LevelObjectSavedData : public SavedObjectData {
+class LevelObjectSavedData : public EnabledObjectSavedData {
 public:
-    bool isEnabled = true;
     float healthFactor = 1;
 
-    LevelObjectSavedData() = default;
+    LevelObjectSavedData() { isEnabled = true; }
     LevelObjectSavedData(std::string key, bool isEnabled, float healthFactor)
-        : isEnabled(isEnabled), healthFactor(healthFactor) {
-        this->key = std::move(key);
-    }
+        : EnabledObjectSavedData(std::move(key), isEnabled), healthFactor(healthFactor) {}
 
     std::shared_ptr<SavedObjectData> Clone() const override { return std::make_shared<LevelObjectSavedData>(*this); }
 
-    BOOST_DESCRIBE_CLASS(LevelObjectSavedData, (SavedObjectData), (isEnabled, healthFactor), (), ())
+    BOOST_DESCRIBE_CLASS(LevelObjectSavedData, (EnabledObjectSavedData), (healthFactor), (), ())
 };
 
 }  // namespace Level

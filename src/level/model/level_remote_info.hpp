@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level/model/enemy_preset_remote_info.hpp"
+#include "level/model/looting_object_remote_info.hpp"
 #include "level/model/vocabulary/level_link.hpp"
 
 namespace Level {
@@ -16,10 +17,11 @@ struct LevelRemoteInfo {
     float zombieHealthMultiplier = 1.0f;
     float zombieDamageMultiplier = 1.0f;
     bool shouldDisableFirstAidForReward = false;
+    std::vector<LootingObjectRemoteInfo> lootingObjectsRemoteInfos;
     std::vector<EnemyPresetRemoteInfo> enemyPresetRemoteInfos;
 };
 BOOST_DESCRIBE_STRUCT(LevelRemoteInfo, (),
                       (levelLink, zombieHealthMultiplier, zombieDamageMultiplier, shouldDisableFirstAidForReward,
-                       enemyPresetRemoteInfos))
+                       lootingObjectsRemoteInfos, enemyPresetRemoteInfos))
 
 }  // namespace Level

@@ -28,6 +28,22 @@ public:
     std::vector<MovedToVipItem> movedToVipItems;
     bool isLevelFinished = false;
 
+    void AddCraftedQuestItem(const std::string& key) { craftedQuestItems.push_back(key); }
+    void SetPlayerPosition(const glm::vec3& position) {
+        playerPosition = position;
+        shouldUsePlayerPosition = true;
+    }
+
+    // The first entry of the sub-level, or null; an entry with data gets the
+    // sub-level's permanent part attached, read from its own key. Defined
+    // with the level records' storage (level/level_record_storage.cpp), over
+    // the level savings.
+    SubLevelSaveData* GetSubLevelSaveData(const std::string& subLevelKey);
+    // Writes the data's permanent part (when it has one) under the
+    // sub-level's own key, then sets the entry's data (a new entry when the
+    // sub-level has none). Defined beside GetSubLevelSaveData.
+    void SetSubLevelData(const std::string& subLevelKey, std::shared_ptr<LevelSaveData> data);
+
     const std::shared_ptr<::Level::PermanentLevelSaveData>& PermanentLevelSaveData() const {
         return permanentLevelSaveData_;
     }

@@ -20,9 +20,8 @@ public:
 };
 
 template <class T>
-class ILevelSaveObject {
+class ILevelSaveObject : public ISaveKeyObject {
 public:
-    virtual ~ILevelSaveObject() = default;
     virtual ::Level::SavedObjectType SavedObjectType() const = 0;
     virtual std::shared_ptr<T> GetDefaultData() const = 0;
     virtual void SetupSavedData(const T* savedObjectData, LevelSaver* levelSaver) = 0;

@@ -22,6 +22,9 @@ struct LevelToLoadSaveData {
     static std::string CurrentGameLevelKey();
     static void SetCurrentGameLevelKey(const std::string& value);
     static bool IsCartoonEnded();
+    static void SetIsCartoonEnded(bool value);
+    // Replaces the stored record.
+    static void SetData(const LevelToLoadSaveData& record);
 };
 BOOST_DESCRIBE_STRUCT(LevelToLoadSaveData, (), (isOnBase, lastCompletedLevelKey, currentGameLevelKey))
 

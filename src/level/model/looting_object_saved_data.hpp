@@ -11,6 +11,7 @@
 
 #include "inventory/model/item_data.hpp"
 #include "level/model/saved_object_data.hpp"
+#include "level/model/unlocked_indexes.hpp"
 #include "level_objects/model/vocabulary/loot_object_by_open_count.hpp"
 
 namespace Level {
@@ -26,6 +27,13 @@ public:
     std::vector<LevelObjects::LootObjectByOpenCount> OpenedCount;
 
     LootingObjectSavedData() = default;
+
+    std::vector<int> UnlockedConnectedLockedObjectsIndexes() const {
+        return ParseUnlockedIndexes(unlockedConnectedLockedObjectsIndexes);
+    }
+    void AddUnlockedConnectedLockedObjectIndex(int index) {
+        AppendUnlockedIndex(unlockedConnectedLockedObjectsIndexes, index);
+    }
     std::shared_ptr<SavedObjectData> Clone() const override { return std::make_shared<LootingObjectSavedData>(*this); }
 
     BOOST_DESCRIBE_CLASS(LootingObjectSavedData, (SavedObjectData),

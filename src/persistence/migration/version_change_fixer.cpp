@@ -47,6 +47,7 @@ constexpr bool kPackage = false;
 
 constexpr const char* OLD_LOCATION_SAVE_INFO_SUFFIX = "_locations_save_infos_keys";
 constexpr const char* OLD_LEVEL_SAVE_DATA_SUFFIX = "level_save_data";
+constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 constexpr const char* OLD_POWER_3_EASY_BUILDING = "power_3_easy__2067524396";
 constexpr const char* POWER_3_BUILDING = "power_3__2067524396";
 
@@ -187,11 +188,28 @@ void FixLocations() {
     }
 }
 
+// The older level record as the older builds wrote it (the package JSON,
+// or the engine's); none when it reads in neither, with the reason.
+std::optional<Level::LevelSaveData> ReadOldLevelRecord(const std::string& text, std::string& failure) {
+    for (Engine::JsonForm form : {Engine::JsonForm::Package, Engine::JsonForm::Engine}) {
+        try {
+            Level::LevelSaveData record;
+            Engine::FromJson(text, record, form);
+            return record;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    return std::nullopt;
+}
+
 void FixLevelRecords() {
     for (const std::string& path : AllLevelsSettings::AllOldLevelPaths()) {
         const std::string oldKey = path + OLD_LEVEL_SAVE_DATA_SUFFIX;
         if (!CustomPrefs::HasKey(oldKey)) continue;
-        auto old = CustomPrefs::GetObjectValue(oldKey, std::optional<Level::LevelSaveData>{}, kPackage);
+        const std::string text = CustomPrefs::GetString(oldKey);
+        std::string failure;
+        std::optional<Level::LevelSaveData> old = text.empty() ? std::nullopt : ReadOldLevelRecord(text, failure);
         if (old) {
             old->FixSavedObjectDataSaving();
             for (Level::SubLevelSaveData& subLevel : old->subLevelSaveDatas) subLevel.FixLevelKeys();
@@ -199,6 +217,14 @@ void FixLevelRecords() {
             // flushes both).
             const std::string levelKey = AllLevelsSettings::GetLevelKeyForFix(path, true);
             CustomPrefs::SetObjectValue(LevelSavings::LevelSaveDataKey(levelKey), *old, false, kEngine);
+        } else if (!text.empty()) {
+            // A record this build cannot read keeps the player's progress
+            // under a backup key rather than being dropped.
+            const std::string backupKey = oldKey + UNREADABLE_SUFFIX;
+            Engine::Log::Error("VersionChangeFixer: the level record " + Engine::Log::Printable(oldKey) +
+                               " does not read (" + Engine::Log::Printable(failure) + "); kept as " +
+                               Engine::Log::Printable(backupKey));
+            CustomPrefs::SetString(backupKey, text, false);
         }
         CustomPrefs::DeleteKey(oldKey);
     }

@@ -14,6 +14,7 @@
 #include "fixtures/temp_dir.hpp"
 #include "inventory/model/stacks_remote_info.hpp"
 #include "inventory/model/vocabulary/backpack_info.hpp"
+#include "level/model/i_level_open_type.hpp"
 #include "level/model/ignore_level_overridings_remote_info.hpp"
 #include "missions/model/mission_chapter_list.hpp"
 #include "offers/model/vip_remote_config.hpp"
@@ -221,8 +222,14 @@ TEST_F(RemoteRecordsTest, EveryContentDefaultReadsWithoutAnError) {
     config = ContentDefaults();
     Publish();
     using A = Persistence::AbTestController;
-    ASSERT_EQ(A::LevelLocationsInfo().size(), 1u) << "the sample location";
-    EXPECT_EQ(A::LevelLocationsInfo()[0].levelsInfos.levels.at(0).LevelKey(), "sample_level");
+    ASSERT_EQ(A::LevelLocationsInfo().size(), 3u) << "the sample locations";
+    EXPECT_EQ(A::LevelLocationsInfo()[0].levelsInfos.levels.at(0).LevelKey(), "shop_01");
+    // The hospital opens by completing the shop.
+    const auto locations = A::LevelLocationsInfo();
+    const auto* byCompleting =
+        dynamic_cast<const Level::OpenLevelByCompleteLevelData*>(locations[1].levelsInfos.levels.at(0).openType.get());
+    ASSERT_NE(byCompleting, nullptr);
+    EXPECT_EQ(byCompleting->LevelKeyToComplete(), "shop_01");
     EXPECT_TRUE(A::MissionChapterList()->missionChapters.empty());
     A::PlayerDifficultyInfo();
     EXPECT_FALSE(A::VipRemoteInfo()->isVipAvailable);

@@ -52,7 +52,7 @@ protected:
         WorldMap::LevelLocationsInfo location;
         location.locationType = WorldMap::LocationType::Hospital;
         Level::LevelInfo level;
-        level.levelLink.levelKey = "sample_level";
+        level.levelLink.levelKey = "shop_01";
         location.levelsInfos.levels.push_back(level);
         WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
     }
@@ -79,7 +79,7 @@ protected:
         return w != nullptr && w->Clip() != nullptr ? w->Clip()->name() : "-";
     }
     // A level manager whose current level is the sample level.
-    Level::Level* MakeLevel(const std::string& key = "sample_level") {
+    Level::Level* MakeLevel(const std::string& key = "shop_01") {
         auto* manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::BaseLevelManager>();
         auto* level = Engine::GameObject::Create("Level")->AddComponent<Level::Level>();
         level->levelKey = key;

@@ -1,0 +1,129 @@
+#include "app/level_scenario.hpp"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <memory>
+
+#include "app/remote_savings_sources.hpp"
+#include "app/scenario_lines.hpp"
+#include "app/start_hooks.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "core/scene_loading/splash_screen_events.hpp"
+#include "core/update/update_manager.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level/opening/levels_opening_controller.hpp"
+#include "platform/async/task.hpp"
+#include "platform/di/project_context.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/loop/frame_driver.hpp"
+#include "platform/object/world.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/time/clock.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/util/random.hpp"
+#include "world_map/level_locations_data_handler.hpp"
+
+namespace Game {
+namespace {
+
+// Five seconds: the boot, the splash and the first level.
+constexpr int kFrames = 300;
+
+// A text from data on one transcript line: line breaks as \n.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else
+            line += c;
+    }
+    return line;
+}
+
+class LevelTranscript {
+public:
+    explicit LevelTranscript(ScenarioLines& lines) : lines_(lines) {
+        loaded_ = Core::SceneLoader::OnNewSceneLoaded().Subscribe([this](Core::SceneType type) {
+            lines_.Line("scene loaded %s", boost::describe::enum_to_string(type, "unknown"));
+        });
+        shown_ = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType type) {
+            lines_.Line("scene shown %s", boost::describe::enum_to_string(type, "unknown"));
+        });
+        // The first scene shows when the boot scene's splash has hidden.
+        splashHidden_ = Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([this] {
+            lines_.Line("scene shown %s (the splash hid)", Engine::SceneManager::GetActiveScene().name().c_str());
+        });
+        created_ = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* level) { Created(level); });
+    }
+
+private:
+    void Created(Level::Level* level) {
+        const std::string key = level != nullptr ? level->levelKey : std::string();
+        lines_.Line("level created %s \"%s\"", key.c_str(), Level::AllLevelsSettings::GetLevelName(key, false).c_str());
+        if (isFirstCreation_) {
+            isFirstCreation_ = false;
+            PrintLocations();
+            // Opened levels are heard after the location service, which
+            // follows them first.
+            opened_ = Level::LevelsOpeningController::OnLevelOpened().Subscribe(
+                [this](const std::string& opened) { lines_.Line("level opened %s", opened.c_str()); });
+        }
+    }
+
+    void PrintLocations() {
+        for (const WorldMap::LevelLocationsInfo& location :
+             WorldMap::LevelLocationsDataHandler::LevelLocationsInfos()) {
+            lines_.Line("location %s", boost::describe::enum_to_string(location.locationType, "unknown"));
+            for (const Level::LevelInfo& info : location.levelsInfos.levels) {
+                std::string description;
+                const bool opened = Level::LevelsOpeningController::IsLevelOpened(info.LevelKey(), description);
+                const std::string next = Level::LevelsOpeningController::GetNextLevelKey(info.LevelKey());
+                lines_.Line("  %s %s \"%s\", next \"%s\"", info.LevelKey().c_str(), opened ? "open" : "closed",
+                            OneLine(description).c_str(), next.c_str());
+            }
+        }
+    }
+
+    ScenarioLines& lines_;
+    bool isFirstCreation_ = true;
+    Engine::Subscription loaded_;
+    Engine::Subscription shown_;
+    Engine::Subscription splashHidden_;
+    Engine::Subscription created_;
+    Engine::Subscription opened_;
+};
+
+}  // namespace
+
+int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile) {
+    int frame = 0;
+    ScenarioLines lines(out, frame);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Clock::SetSource(clock);
+    Engine::Random::InitState(seed);
+    if (!inputFile.empty()) Engine::InputScript::Play(Engine::InputScript::Load(inputFile));
+    LevelTranscript transcript(lines);
+    InstallRemoteSavingsDefaults();
+    RunStartHooks();
+    Engine::SceneManager::LoadScene(0);
+    Core::UpdateManager::Instance();
+    const Engine::TimeSpan step = Engine::TimeSpan::FromSeconds(ScenarioLines::kFrame);
+    for (int i = 0; i < kFrames; ++i) {
+        lines.Step(1);
+        clock->Advance(step);
+    }
+    lines.Line("end");
+    // The game ends on the scenario's folder, in the platform's teardown
+    // order: the routines and tweens, the scenes' objects, then the
+    // application container, whose objects store their last values (the
+    // exit time) while the folder is still the scenario's.
+    Engine::Scheduler::Reset();
+    Engine::Tweens::Reset();
+    Engine::World::Reset();
+    Engine::DI::ProjectContext::Dispose();
+    return 0;
+}
+
+}  // namespace Game

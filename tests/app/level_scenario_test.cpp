@@ -1,0 +1,48 @@
+// The level scenario: the game's own start-up into its first level, the
+// same bytes for one seed, against its golden transcript.
+#include "app/level_scenario.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/game.hpp"
+#include "fixtures/golden.hpp"
+#include "fixtures/platform_test.hpp"
+
+namespace Testing {
+namespace {
+
+class LevelScenarioTest : public PlatformTest {
+public:
+    std::string Run(std::uint32_t seed) {
+        char* buffer = nullptr;
+        std::size_t size = 0;
+        // As the executable prepares the sample content.
+        Game::Prepare(ContentDir());
+        std::FILE* out = open_memstream(&buffer, &size);
+        int code = Game::RunLevelScenario(seed, out);
+        std::fclose(out);
+        std::string text(buffer, size);
+        std::free(buffer);
+        EXPECT_EQ(code, 0);
+        return text;
+    }
+};
+
+TEST_F(LevelScenarioTest, SeedOneGivesItsGoldenTranscriptTwice) {
+    const std::string first = Run(1);
+    TearDown();
+    SetUp();
+    const std::string second = Run(1);
+    EXPECT_EQ(first, second);
+    ExpectGolden("golden/level_scenario_seed1.txt", first);
+    EXPECT_NE(first.find("level created shop_01 \"Shop\""), std::string::npos);
+    EXPECT_NE(first.find("hospital_01 closed"), std::string::npos);
+    EXPECT_EQ(first.substr(first.size() - 4), "end\n");
+}
+
+}  // namespace
+}  // namespace Testing
