@@ -219,6 +219,31 @@ TEST_F(NavMeshPathCalculatorTest, UsersStoppedDuringAPassAreNotCalledAndNoOtherI
     }
 }
 
+TEST_F(NavMeshPathCalculatorTest, AUserRegisteredDuringAPassWaitsForTheNextOne) {
+    // Twenty users fill the tables' first size, so the newcomer grows them mid-pass.
+    std::vector<std::unique_ptr<FakeUser>> users;
+    for (int i = 0; i < NavMeshPathCalculator::DEFAULT_COLLECTION_CAPACITY; ++i) {
+        users.push_back(std::make_unique<FakeUser>(glm::vec3(2.0f, 0.0f, -8.0f + 0.5f * i), glm::vec3(7, 0, 0)));
+        calculator->StartCalculatingPath(users.back().get());
+        users.back()->received.clear();
+    }
+    FakeUser newcomer({3.0f, 0.0f, 0.0f}, {7.0f, 0.0f, 2.0f});
+    bool fired = false;
+    users[0]->onReceive = [&] {
+        if (fired) return;
+        fired = true;
+        calculator->StartCalculatingPath(&newcomer);
+    };
+    calculator->Tick(kDt);
+    for (const auto& user : users) EXPECT_EQ(user->received.size(), 1u);
+    EXPECT_EQ(newcomer.received.size(), 1u) << "only the start of its path, at registration";
+    calculator->Tick(kDt);
+    EXPECT_EQ(newcomer.received.size(), 2u);
+    calculator->StopCalculatingPath(&newcomer);
+    for (const auto& user : users) calculator->StopCalculatingPath(user.get());
+    EXPECT_EQ(calculator->UsersCount(), 0);
+}
+
 TEST_F(NavMeshPathCalculatorTest, AShorterNewPathSendsItsOwnCorner) {
     FakeUser chaser({-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f});
     chaser.rewrite = true;

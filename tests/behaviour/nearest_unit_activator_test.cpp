@@ -428,7 +428,8 @@ TEST_F(NearestUnitActivatorTest, TheHeldWeaponSizesBothDetectors) {
         Engine::GameObject* exitObject = Engine::GameObject::Create("Exit");
         exitObject->transform()->SetParent(child->transform(), false);
         auto* tracker = exitObject->AddComponent<Colliders::TriggerEventsTrackers::SphereTriggerEventTracker>();
-        tracker->sphereCollider = Engine::Ref<Engine::SphereCollider>(exitObject->AddComponent<Engine::SphereCollider>());
+        tracker->sphereCollider =
+            Engine::Ref<Engine::SphereCollider>(exitObject->AddComponent<Engine::SphereCollider>());
         activator->shouldUseExtraTrackerForExit = true;
         activator->extraExitTracker = Engine::Ref<Colliders::TriggerEventsTrackers::SphereTriggerEventTracker>(tracker);
         (fight ? holderFinder->fireActivator : holderFinder->aimActivator) =

@@ -28,6 +28,7 @@ NavMeshPathCalculator::NavMeshPathCalculator()
     : distanceChangeToCalculatePath(UPDATE_PATH_DISTANCE_CHANGE * UPDATE_PATH_DISTANCE_CHANGE),
       distanceToSetNextCorner(UPDATE_CORNER_DISTANCE_CHANGE * UPDATE_CORNER_DISTANCE_CHANGE) {
     keys.reserve(DEFAULT_COLLECTION_CAPACITY);
+    records.reserve(DEFAULT_COLLECTION_CAPACITY);
     users.reserve(DEFAULT_COLLECTION_CAPACITY);
     ownedLists.reserve(DEFAULT_COLLECTION_CAPACITY);
     for (int i = 0; i < DEFAULT_COLLECTION_CAPACITY; ++i) {
@@ -55,33 +56,57 @@ void NavMeshPathCalculator::StartCalculatingPath(INavMeshPathUser* user) {
     NavMeshCalculatePathInfo info;
     info.corners = TakeList();
     info.updateTime = user->IsRewriteUpdateTime() ? user->UpdateTime() : DEFAULT_UPDATE_PATH_TIME;
+    const std::size_t index = keys.size();
+    users.emplace(user, index);
     keys.push_back(user);
-    NavMeshCalculatePathInfo& stored = users.emplace(user, info).first->second;
+    records.push_back(info);
     CalculatePath(user);
-    SetUserInfo(user, stored);
-    if (cornersCount > 0) user->SetNextSamplePosition(corners[0]);
+    SetUserInfo(user, records[index]);
+    if (cornersCount > 0) {
+        const glm::vec3 start = corners[0];
+        user->SetNextSamplePosition(start);
+    }
 }
 
 void NavMeshPathCalculator::StopCalculatingPath(INavMeshPathUser* user) {
     auto found = users.find(user);
     if (found == users.end()) return;
-    found->second.corners->clear();
-    cornersPool.push_back(found->second.corners);
+    const std::size_t index = found->second;
     users.erase(found);
-    auto key = std::find(keys.begin(), keys.end(), user);
+    records[index].corners->clear();
+    cornersPool.push_back(records[index].corners);
+    records[index].corners = nullptr;
+    keys[index] = nullptr;
     if (isPassRunning) {
-        *key = nullptr;
         hasRemovedDuringPass = true;
-    } else {
-        keys.erase(key);
+        return;
     }
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(index));
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+    for (auto& entry : users)
+        if (entry.second > index) --entry.second;
+}
+
+void NavMeshPathCalculator::CompactAfterPass() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == nullptr) continue;
+        if (kept != i) {
+            keys[kept] = keys[i];
+            records[kept] = records[i];
+            users[keys[kept]] = kept;
+        }
+        ++kept;
+    }
+    keys.resize(kept);
+    records.resize(kept);
 }
 
 bool NavMeshPathCalculator::IsCalculatingPath(const INavMeshPathUser* user) const { return users.contains(user); }
 
 const NavMeshCalculatePathInfo* NavMeshPathCalculator::Info(const INavMeshPathUser* user) const {
     auto found = users.find(user);
-    return found != users.end() ? &found->second : nullptr;
+    return found != users.end() ? &records[found->second] : nullptr;
 }
 
 bool NavMeshPathCalculator::CanArriveTarget(const glm::vec3& source, const glm::vec3& destination) {
@@ -119,14 +144,19 @@ void NavMeshPathCalculator::Tick(float deltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         INavMeshPathUser* user = keys[i];
         if (user == nullptr) continue;
-        NavMeshCalculatePathInfo& info = users.find(user)->second;
+        // The call at the end of each branch may register or remove users:
+        // nothing of the record is touched after it.
+        NavMeshCalculatePathInfo& info = records[i];
         const glm::vec3 target = user->NavMeshTarget();
         if (info.currentTime + deltaTime >= info.updateTime &&
             SquaredDistance(info.lastTargetPosition, target) >= distanceChangeToCalculatePath) {
             const int reached = info.nextCorner;
             CalculatePath(user);
             SetUserInfo(user, info);
-            if (cornersCount > 0) user->SetNextSamplePosition(corners[std::clamp(reached, 0, cornersCount - 1)]);
+            if (cornersCount > 0) {
+                const glm::vec3 point = corners[static_cast<std::size_t>(std::clamp(reached, 0, cornersCount - 1))];
+                user->SetNextSamplePosition(point);
+            }
             continue;
         }
         if (info.corners->empty()) {
@@ -141,14 +171,13 @@ void NavMeshPathCalculator::Tick(float deltaTime) {
             next = std::clamp(next + 1, 0, last);
         info.nextCorner = next;
         info.currentTime += deltaTime;
-        // The call may remove this user (or others): nothing of the record is
-        // touched after it.
-        user->SetNextSamplePosition((*info.corners)[static_cast<std::size_t>(next)]);
+        const glm::vec3 point = (*info.corners)[static_cast<std::size_t>(next)];
+        user->SetNextSamplePosition(point);
     }
     isPassRunning = false;
     if (hasRemovedDuringPass) {
-        keys.erase(std::remove(keys.begin(), keys.end(), nullptr), keys.end());
         hasRemovedDuringPass = false;
+        CompactAfterPass();
     }
 }
 

@@ -76,12 +76,16 @@ private:
     void SetUserInfo(INavMeshPathUser* user, NavMeshCalculatePathInfo& info);
     std::vector<glm::vec3>* TakeList();
 
+    void CompactAfterPass();
+
     std::deque<std::vector<glm::vec3>*> cornersPool;
     std::vector<std::unique_ptr<std::vector<glm::vec3>>> ownedLists;
-    // In registration order; a user removed during a pass leaves a null
-    // entry until the pass ends.
+    // In registration order, each user's record beside it; a user removed
+    // during a pass leaves a null entry until the pass ends. `users` gives a
+    // user's place in both.
     std::vector<INavMeshPathUser*> keys;
-    std::unordered_map<const INavMeshPathUser*, NavMeshCalculatePathInfo> users;
+    std::vector<NavMeshCalculatePathInfo> records;
+    std::unordered_map<const INavMeshPathUser*, std::size_t> users;
     std::array<glm::vec3, kMaxCorners> corners{};
     Engine::NavMeshPath path;
     int cornersCount = 0;
