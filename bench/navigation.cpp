@@ -222,8 +222,9 @@ void BM_RawDetourPaths(benchmark::State& state) {
 }
 BENCHMARK(BM_RawDetourPaths)->Unit(benchmark::kMillisecond);
 
-// Detection: owners in a row 30 apart, each with ten candidates round it,
-// behind a low wall for every third one.
+// Detection: owners on a grid 30 apart, each with ten candidates of one
+// priority round it (so the scan casts the sight ray of the first one and
+// one ray per candidate), a wall in the way of some for every third owner.
 class BenchUnit : public Units::BaseObject {};
 
 BenchUnit* MakeUnit(const glm::vec3& position) {
@@ -267,7 +268,6 @@ struct DetectionFixture {
                 const float distance = 3.0f + static_cast<float>(c);
                 BenchUnit* candidate =
                     MakeUnit(center + glm::vec3(distance * std::cos(angle), 0.0f, distance * std::sin(angle)));
-                candidate->priorityForEnemies = c % 3;
                 activator->OnTriggerEnter(candidate->MainCollider());
                 candidates.push_back(candidate);
             }
@@ -294,8 +294,8 @@ void BM_DetectionScan(benchmark::State& state) {
 }
 BENCHMARK(BM_DetectionScan)->Unit(benchmark::kMicrosecond);
 
-// The same pairs: the sight check of the first candidate, then one ray per
-// candidate, nearest visible kept.
+// The same pairs written plainly: the sight ray of the first candidate, then
+// one ray per candidate, the nearest visible one kept.
 void BM_RawRaycasts(benchmark::State& state) {
     DetectionFixture fixture;
     for (auto _ : state) {

@@ -83,14 +83,9 @@ void NearestUnitActivator::Initialize(Units::BaseObject* owner) {
 bool NearestUnitActivator::IsNeedToFightWithUnit(Units::BaseObject* unit) const {
     if (unit == nullptr) return false;
     if (attackAngle > 0.0f) {
-        const glm::vec3 apex = transform()->TransformPoint(attackAreaOffset);
-        const glm::vec3 toUnit = Flat(unit->Position() - apex);
+        const glm::vec3 toUnit = Flat(unit->Position() - SectorApex());
         if (glm::length(toUnit) < -attackAreaOffset.z) return false;
-        if (shouldCheckAttackAngle) {
-            const Units::BaseObject* owner = character.Get();
-            const glm::vec3 forward = owner != nullptr ? owner->Transform()->forward() : transform()->forward();
-            if (AngleBetween(forward, toUnit) > attackAngle) return false;
-        }
+        if (shouldCheckAttackAngle && AngleBetween(OwnerForward(), toUnit) > attackAngle) return false;
     }
     if (unit->IsNeutral()) return unit->IsAlive && unit->IsAnyUnitInTarget();
     return unit->IsAlive;
@@ -215,9 +210,19 @@ void NearestUnitActivator::DropByCollider(Engine::Collider* other) {
     }
 }
 
+glm::vec3 NearestUnitActivator::SectorApex() const {
+    return scanPose.isValid ? scanPose.apex : transform()->TransformPoint(attackAreaOffset);
+}
+
+glm::vec3 NearestUnitActivator::OwnerForward() const {
+    if (scanPose.isValid) return scanPose.forward;
+    const Units::BaseObject* owner = character.Get();
+    return owner != nullptr ? owner->Transform()->forward() : transform()->forward();
+}
+
 bool NearestUnitActivator::HasObstacle(const glm::vec3& from, const glm::vec3& to, float& distance) const {
     distance = glm::length(to - from);
-    const glm::vec3 own = transform()->position();
+    const glm::vec3 own = scanPose.isValid ? scanPose.position : transform()->position();
     const glm::vec3 origin = own + glm::vec3(0.0f, RAYCAST_OFFSET, 0.0f);
     return Engine::Physics::Raycast(origin, to - own, distance, raycastLayerMask.value());
 }
@@ -228,6 +233,11 @@ void NearestUnitActivator::CustomUpdate(float deltaTime) {
     Units::BaseObject* owner = character.Get();
     if (owner == nullptr) return;
     const glm::vec3 ownerPosition = owner->Position();
+    scanPose.position = transform()->position();
+    scanPose.apex =
+        attackAreaOffset == glm::vec3(0.0f) ? scanPose.position : transform()->TransformPoint(attackAreaOffset);
+    scanPose.forward = owner->Transform()->forward();
+    scanPose.isValid = true;
 
     // The reference priority: the highest candidate that is alive and may be
     // fought; filtering by it only while it is in sight.
@@ -261,6 +271,7 @@ void NearestUnitActivator::CustomUpdate(float deltaTime) {
             pick = unit;
         }
     }
+    scanPose.isValid = false;
     previousClosestEnemy = Engine::Ref<Units::BaseObject>(pick);
     owner->SetNearestUnit(pick, shouldFight);
 }

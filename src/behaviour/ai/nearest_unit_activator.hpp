@@ -127,6 +127,8 @@ private:
     // out, and tells the unit when the list is now empty.
     void DropByCollider(Engine::Collider* other);
     bool HasObstacle(const glm::vec3& from, const glm::vec3& to, float& distance) const;
+    glm::vec3 SectorApex() const;
+    glm::vec3 OwnerForward() const;
 
     bool isAlive = true;
     float attackAngle = 360.0f;
@@ -139,6 +141,14 @@ private:
     std::unordered_set<const void*> blockers;
     Core::DisableColliderNotifier* disableColliderNotifier = nullptr;
     bool isSubscribedToExtraExit = false;
+    // During a scan: the detector's pose, read once for all its candidates.
+    struct ScanPose {
+        bool isValid = false;
+        glm::vec3 position{0.0f};
+        glm::vec3 apex{0.0f};
+        glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    };
+    ScanPose scanPose;
     Units::UpdateRegistration updateRegistration;
 
     BOOST_DESCRIBE_CLASS(NearestUnitActivator, (),
