@@ -1,6 +1,12 @@
 #include "behaviour/behaviour_types.hpp"
 
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/ai/attack_area_visual.hpp"
+#include "behaviour/ai/bot_nearest_unit_activator.hpp"
+#include "behaviour/ai/move_by_nav_mesh_component.hpp"
+#include "behaviour/ai/nav_mesh_path_calculator.hpp"
+#include "behaviour/ai/nearest_unit_activator.hpp"
+#include "behaviour/ai/policeman_nearest_unit_activator.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/material_animation_sequence.hpp"
@@ -24,6 +30,12 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
     Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
     Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
+    Engine::RegisterComponent<NearestUnitActivator>("Behaviour.NearestUnitActivator");
+    Engine::RegisterComponent<BotNearestUnitActivator>("Behaviour.BotNearestUnitActivator");
+    Engine::RegisterComponent<PolicemanNearestUnitActivator>("Behaviour.PolicemanNearestUnitActivator");
+    Engine::RegisterComponent<AttackAreaVisual>("Behaviour.AttackAreaVisual");
+    Engine::RegisterComponent<MoveByNavMeshComponent>("Behaviour.MoveByNavMeshComponent");
+    Engine::RegisterComponent<NavMeshPathCalculator>("Behaviour.NavMeshPathCalculator");
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
     Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");
     Engine::RegisterComponent<OutlineUnitComponent>("Behaviour.OutlineUnitComponent");

@@ -9,6 +9,7 @@
 #include "platform/di/scene_context.hpp"
 #include "platform/input/input.hpp"
 #include "platform/loop/frame_driver.hpp"
+#include "platform/navigation/nav_mesh_build_settings.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/world.hpp"
 #include "platform/physics/character_joint.hpp"
@@ -42,6 +43,7 @@ void Initialize() {
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
     RegisterComponent<CharacterJoint>("Engine.CharacterJoint");
+    RegisterComponent<NavMeshBuildSettings>("Engine.NavMeshBuildSettings");
     RegisterSettingsAsset<PhysicMaterial>("Engine.PhysicMaterial");
     RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
     RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");

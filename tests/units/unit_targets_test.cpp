@@ -2,9 +2,11 @@
 // position, UI holder, renderers and hint point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/geometric.hpp>
 
+#include "behaviour/ai/nearest_unit_activator.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/base_attack_component.hpp"
@@ -31,6 +33,14 @@ public:
         weapons = builder.Add<Units::UnitWeaponComponent>();
         animation = builder.Add<Units::AnimationUnitComponent>();
         finder = builder.Add<Behaviour::FindNearestUnitComponent>();
+        for (bool fight : {false, true}) {
+            auto* activator = builder.AddChild(fight ? "FireActivator" : "AimActivator")
+                                  ->gameObject()
+                                  ->AddComponent<Behaviour::NearestUnitActivator>();
+            activator->shouldFight = fight;
+            (fight ? finder->fireActivator : finder->aimActivator) =
+                Engine::Ref<Behaviour::NearestUnitActivator>(activator);
+        }
         camera = builder.Add<Units::CameraTargetUnitComponent>();
         unit = builder.Spawn();
         x = UnitBuilder<PlainUnit>("X").Spawn();
@@ -227,14 +237,18 @@ TEST_F(UnitTargetsTest, TheMoveRequestIsRefusedNearTheTargetOrAtTheNaturalAttack
 TEST_F(UnitTargetsTest, ReactingBlocksTheFinderAndTheFightStateAndTheKillUnblocks) {
     unit->SetNearestUnit(x, false);
     unit->EnableReacting(false);
-    EXPECT_TRUE(finder->aimActivator.IsBlocked());
-    EXPECT_TRUE(finder->fireActivator.IsBlocked());
+    EXPECT_TRUE(finder->aimActivator->IsBlocked());
+    EXPECT_TRUE(finder->fireActivator->IsBlocked());
     EXPECT_TRUE(animation->IsFightStateBlocked());
     EXPECT_EQ(unit->TargetUnit(), nullptr) << "blocking the aim activator clears the aim candidate";
+    // The same blocker again changes nothing: the unit hears no second "no pick".
+    unit->SetNearestUnit(x, false);
+    events.clear();
     unit->EnableReacting(false);
-    EXPECT_EQ(finder->aimActivator.Calls().size(), 2u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "NewTarget(none,aim)"), 0);
+    EXPECT_EQ(unit->TargetUnit(), x);
     unit->Kill("k", nullptr, Units::DamageableInfo());
-    EXPECT_FALSE(finder->aimActivator.IsBlocked());
+    EXPECT_FALSE(finder->aimActivator->IsBlocked());
     EXPECT_FALSE(animation->IsFightStateBlocked());
 }
 

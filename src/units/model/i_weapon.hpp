@@ -74,6 +74,15 @@ public:
     virtual float AttackRadius() const = 0;
     virtual float AimRadius() const = 0;
 
+    // The half-angles (degrees) of the sectors within which the unit
+    // attacks and aims; 0 or less: any direction.
+    virtual float AttackAngle() const { return 0.0f; }
+    virtual float AimAngle() const { return 0.0f; }
+    // How far ahead of the unit the sectors' apex lies.
+    virtual float ZOffsetForAttackAngledArea() const { return 0.0f; }
+    // The radius of the larger sphere that a target must leave to be lost.
+    virtual float ExtraExitRadius() const { return 0.0f; }
+
     // The weapon's scene object, or none.
     virtual Engine::GameObject* WeaponObject() const { return nullptr; }
     virtual std::string WeaponKey() const { return {}; }

@@ -1,0 +1,9 @@
+#include "platform/navigation/nav_mesh_build_settings.hpp"
+
+#include "platform/navigation/nav_mesh.hpp"
+
+namespace Engine {
+
+void NavMeshBuildSettings::Start() { NavMesh::Rebuild(); }
+
+}  // namespace Engine

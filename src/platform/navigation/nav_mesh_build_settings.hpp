@@ -1,0 +1,39 @@
+#pragma once
+// NavMeshBuildSettings: a scene's navigation build settings, a component
+// placed once in the scene's content. When it starts (the scene's objects
+// are all active by then) it builds the navigation mesh of the active scene
+// (NavMesh::Rebuild).
+//
+// The mesh is one tile over the colliders of the objects on
+// `walkableLayers` that are active and enabled, are not triggers, and are
+// not part of a dynamic (non-kinematic) rigidbody. `agentRadius` keeps the
+// mesh that far from walls and edges; `agentHeight` is the free height a
+// place needs; `agentClimb` the step that can be walked up; `agentSlope`
+// the steepest walkable slope (degrees). `cellSize` and `cellHeight` are the
+// voxel sizes of the build. A radius, height or cell size of 0 or less
+// cannot build: an error naming the scene, and an empty mesh.
+#include <boost/describe/class.hpp>
+
+#include "platform/object/behaviour.hpp"
+#include "platform/object/layer_mask.hpp"
+
+namespace Engine {
+
+class NavMeshBuildSettings final : public Behaviour {
+public:
+    float agentRadius = 0.5f;
+    float agentHeight = 2.0f;
+    float agentClimb = 0.4f;
+    float agentSlope = 45.0f;
+    float cellSize = 0.1f;
+    float cellHeight = 0.1f;
+    LayerMask walkableLayers = LayerMask(~0);
+
+    void Start() override;
+
+    BOOST_DESCRIBE_CLASS(NavMeshBuildSettings, (),
+                         (agentRadius, agentHeight, agentClimb, agentSlope, cellSize, cellHeight, walkableLayers), (),
+                         ())
+};
+
+}  // namespace Engine
