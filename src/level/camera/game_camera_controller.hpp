@@ -21,7 +21,7 @@
 
 #include "core/singleton/singleton.hpp"
 #include "level/camera/single_camera_controller.hpp"
-#include "level/camera/virtual_camera.hpp"
+#include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/util/static_reset.hpp"
@@ -32,13 +32,13 @@ class GameCameraController : public FyrnCommon::Singleton::Singleton<GameCameraC
 public:
     static Engine::Event<>& OnCameraChangedOnMain() { return Events().main; }
     static Engine::Event<>& OnCameraChangedOnAdditional() { return Events().additional; }
-    static Engine::Event<VirtualCamera*>& OnMainCameraChanged() { return Events().mainCamera; }
+    static Engine::Event<Engine::CameraRig::VirtualCamera*>& OnMainCameraChanged() { return Events().mainCamera; }
     static bool IsCameraInstanceExist() { return IsInstanceExist(); }
     static GameCameraController* CameraInstance() { return Instance(); }
 
     bool IsCurrentCameraMain() const { return isCurrentCameraMain; }
-    VirtualCamera* CurrentMainVirtualCamera() const { return currentMainVirtualCamera.Get(); }
-    void SetMainVirtualCamera(VirtualCamera* camera) {
+    Engine::CameraRig::VirtualCamera* CurrentMainVirtualCamera() const { return currentMainVirtualCamera.Get(); }
+    void SetMainVirtualCamera(Engine::CameraRig::VirtualCamera* camera) {
         currentMainVirtualCamera = camera;
         OnMainCameraChanged().Raise(camera);
     }
@@ -60,7 +60,7 @@ public:
         for (auto& callback : callbacks) callback();
     }
 
-    Engine::Ref<VirtualCamera> currentMainVirtualCamera;
+    Engine::Ref<Engine::CameraRig::VirtualCamera> currentMainVirtualCamera;
 
     BOOST_DESCRIBE_CLASS(GameCameraController, (), (currentMainVirtualCamera), (), ())
 
@@ -68,7 +68,7 @@ private:
     struct StaticEvents {
         Engine::Event<> main;
         Engine::Event<> additional;
-        Engine::Event<VirtualCamera*> mainCamera;
+        Engine::Event<Engine::CameraRig::VirtualCamera*> mainCamera;
         std::vector<std::function<void()>> toMainCallbacks;
     };
     static StaticEvents& Events() {

@@ -2,7 +2,6 @@
 
 #include "level/camera/game_camera_controller.hpp"
 #include "level/camera/single_camera_controller.hpp"
-#include "level/camera/virtual_camera.hpp"
 #include "platform/resources/content_registration.hpp"
 
 namespace Level {
@@ -10,7 +9,6 @@ namespace Level {
 void RegisterLevelCameraTypes() {
     Engine::RegisterComponent<SingleCameraController>("Level.SingleCameraController");
     Engine::RegisterComponent<GameCameraController>("Level.GameCameraController");
-    Engine::RegisterComponent<VirtualCamera>("Level.VirtualCamera");
 }
 
 }  // namespace Level
