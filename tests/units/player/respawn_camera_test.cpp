@@ -162,7 +162,7 @@ class CameraTargetTest : public PlatformTest {
 public:
     void SetUp() override {
         PlatformTest::SetUp();
-        controller = Level::GameCameraController::CameraInstance();
+        controller = Engine::GameObject::Create("Cameras")->AddComponent<Level::GameCameraController>();
         camera = Engine::GameObject::Create("Rig")->AddComponent<Engine::CameraRig::VirtualCamera>();
         controller->SetMainVirtualCamera(camera);
     }

@@ -1,0 +1,344 @@
+#include "level/camera/game_camera_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/update/update_manager.hpp"
+#include "fixtures/platform_test.hpp"
+#include "platform/camera_rig/camera_brain.hpp"
+#include "platform/camera_rig/camera_noise.hpp"
+#include "platform/camera_rig/virtual_camera.hpp"
+#include "platform/device/screen.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/tween/tween.hpp"
+
+namespace {
+
+using Engine::CameraRig::CameraBrain;
+using Engine::CameraRig::VirtualCamera;
+using Level::GameCameraController;
+
+// A level's camera: a rendering camera with its brain (blends of 0.5 s), a
+// main camera at the origin, a show camera, and the controller over them.
+// Frames of 0.05 s; the player's control is recorded.
+class GameCameraTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Engine::Screen::SetResolution(1000, 1000);
+        Core::UpdateManager::Instance();
+        Engine::GameObject* render = Engine::GameObject::Create("Render");
+        render->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+        camera = render->AddComponent<Engine::Camera>();
+        brain = render->AddComponent<CameraBrain>();
+        brain->defaultBlend = {Engine::CameraRig::CameraBlendStyle::Linear, 0.5f, {}};
+        mainRig = Engine::GameObject::Create("Main")->AddComponent<VirtualCamera>();
+        mainRig->body.followOffset = {0, 10, -10};
+        noise = mainRig->gameObject()->AddComponent<Engine::CameraRig::CameraNoise>();
+        noise->amplitudeGain = 0;
+        showRig = Engine::GameObject::Create("Show")->AddComponent<VirtualCamera>();
+        showRig->body.followOffset = {0, 5, -5};
+        Engine::GameObject* object = Engine::GameObject::Create("Cameras");
+        object->SetActive(false);
+        controller = object->AddComponent<GameCameraController>();
+        controller->brain = brain;
+        controller->mainVirtualCamera = mainRig;
+        controller->showSomethingCamera = showRig;
+        controller->showSomethingHoldTime = 2;
+        object->SetActive(true);
+        GameCameraController::SetPlayerControlHook([this](bool can) { canMove = can; });
+        for (int i = 0; i < 4; ++i) {
+            targets[i] = Engine::GameObject::Create("Target" + std::to_string(i))->transform();
+            targets[i]->SetPosition({10.0f * (i + 1), 0, 0});
+        }
+        mainChanges = GameCameraController::OnCameraChangedOnMain().Subscribe([this] { ++backToMain; });
+        additionalChanges = GameCameraController::OnCameraChangedOnAdditional().Subscribe([this] { ++onAdditional; });
+        Step(0.2);  // settled on the main camera
+        backToMain = 0;
+    }
+
+    void Step(double seconds) { StepSeconds(seconds, 0.05f); }
+    std::function<void()> Record(const std::string& what) {
+        return [this, what] { log.push_back(what); };
+    }
+    void Show(int target, float hold, const std::string& name) {
+        controller->ShowTarget(targets[target], hold, Record("start " + name), Record("shown " + name),
+                               Record("done " + name));
+    }
+    void Lock() { Core::UpdateManager::Instance()->LockUpdate(this); }
+    void Unlock() { Core::UpdateManager::Instance()->UnlockUpdate(this); }
+    using Log = std::vector<std::string>;
+
+    Engine::Camera* camera = nullptr;
+    CameraBrain* brain = nullptr;
+    VirtualCamera* mainRig = nullptr;
+    VirtualCamera* showRig = nullptr;
+    Engine::CameraRig::CameraNoise* noise = nullptr;
+    GameCameraController* controller = nullptr;
+    Engine::Transform* targets[4] = {};
+    bool canMove = true;
+    Log log;
+    int backToMain = 0;
+    int onAdditional = 0;
+    Engine::Subscription mainChanges;
+    Engine::Subscription additionalChanges;
+};
+
+TEST_F(GameCameraTest, CreationMakesTheQueueCameraAndThePointAndRestsOnTheMainCamera) {
+    ASSERT_NE(controller->ShowSomethingCameraForQueue(), nullptr);
+    EXPECT_EQ(controller->ShowSomethingCameraForQueue()->gameObject()->name(), "ShowSomethingCameraForQueue");
+    EXPECT_FALSE(showRig->gameObject()->activeSelf());
+    EXPECT_FALSE(controller->ShowSomethingCameraForQueue()->gameObject()->activeSelf());
+    EXPECT_EQ(controller->ShowSomethingPoint()->parent(), controller->transform());
+    EXPECT_EQ(controller->CurrentMainVirtualCamera(), mainRig);
+    EXPECT_EQ(controller->CurrentActiveVirtualCamera(), mainRig);
+    EXPECT_TRUE(controller->IsCurrentCameraMain());
+    EXPECT_FALSE(controller->IsBlending());
+    EXPECT_EQ(GameCameraController::CameraInstance(), controller);
+}
+
+TEST_F(GameCameraTest, TwoRequestsInARowGoStraightFromOneTargetToTheNext) {
+    Show(0, 1, "A");
+    Show(1, 1, "B");
+    EXPECT_EQ(controller->QueuedShowsCount(), 1);
+    bool mainBetween = false;
+    for (int frame = 0; frame < 66; ++frame) {  // 0.1 + 0.5 + 1, twice
+        Step(0.05);
+        bool over = !log.empty() && log.back() == "done B";
+        if (frame > 2 && !over && brain->ActiveVirtualCamera() == mainRig) mainBetween = true;
+    }
+    EXPECT_FALSE(mainBetween);
+    EXPECT_EQ(log, (Log{"start A", "shown A", "done A", "start B", "shown B", "done B"}));
+    EXPECT_EQ(backToMain, 0);
+    Step(1.0);
+    EXPECT_TRUE(controller->IsCurrentCameraMain());
+    EXPECT_EQ(backToMain, 1);
+}
+
+TEST_F(GameCameraTest, AQueuedRequestForTheSameTargetRunsItsCallbacksAtOnce) {
+    Show(0, 1, "A1");
+    Show(0, 1, "A2");
+    Step(1.55);
+    EXPECT_EQ(log, (Log{"start A1", "shown A1"}));
+    Step(0.1);
+    EXPECT_EQ(log, (Log{"start A1", "shown A1", "done A1", "shown A2", "done A2"}));
+    EXPECT_FALSE(controller->IsShowing());
+}
+
+TEST_F(GameCameraTest, ANegativeHoldTimeHoldsForTheDefault) {
+    Show(0, -1, "A");
+    Step(2.5);  // 0.1 + 0.5 + 2 = 2.6
+    EXPECT_EQ(log, (Log{"start A", "shown A"}));
+    Step(0.2);
+    EXPECT_EQ(log.back(), "done A");
+}
+
+TEST_F(GameCameraTest, ThePlayerCannotMoveDuringAShow) {
+    Show(0, 1, "A");
+    EXPECT_FALSE(canMove);
+    Step(1.0);
+    EXPECT_FALSE(canMove);
+    Step(1.0);
+    EXPECT_TRUE(canMove);
+    Show(1, 1, "B");
+    EXPECT_FALSE(canMove);
+    controller->TryInterruptCurrentShowTarget();
+    EXPECT_TRUE(canMove);
+}
+
+TEST_F(GameCameraTest, AnInterruptWithThreeQueuedRunsOnlyTheCurrentCallbacks) {
+    Show(0, 1, "A");
+    Show(1, 1, "B");
+    Show(2, 1, "C");
+    Show(3, 1, "D");
+    Step(0.3);
+    controller->TryInterruptCurrentShowTarget();
+    EXPECT_EQ(log, (Log{"start A", "shown A", "done A"}));
+    EXPECT_FALSE(controller->IsShowing());
+    EXPECT_EQ(controller->QueuedShowsCount(), 0);
+    EXPECT_FALSE(showRig->gameObject()->activeSelf());
+    Step(3.0);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_TRUE(controller->IsCurrentCameraMain());
+    controller->TryInterruptCurrentShowTarget();  // nothing to interrupt
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(GameCameraTest, AnIndependentOwnerKeepsItsShowRunningThroughAPause) {
+    int owner = 0;
+    controller->EnableIndependentUpdate(&owner);
+    Show(0, 1, "A");
+    Lock();
+    Step(2.0);
+    EXPECT_EQ(log, (Log{"start A", "shown A", "done A"}));
+    EXPECT_LT(CameraBrain::GlobalTimeStepOverride(), 0);
+    controller->DisableIndependentUpdate(&owner);
+    EXPECT_FLOAT_EQ(CameraBrain::GlobalTimeStepOverride(), 0);  // frozen with the game now
+    Unlock();
+    EXPECT_LT(CameraBrain::GlobalTimeStepOverride(), 0);
+}
+
+TEST_F(GameCameraTest, WithoutIndependenceTheShowAndTheCameraFreezeUntilUpdatesResume) {
+    Show(0, 1, "A");
+    Step(0.3);
+    Lock();
+    glm::vec3 frozen = camera->transform()->position();
+    Step(3.0);
+    EXPECT_EQ(log, (Log{"start A"}));
+    EXPECT_EQ(camera->transform()->position(), frozen);
+    Unlock();
+    Step(1.5);
+    EXPECT_EQ(log, (Log{"start A", "shown A", "done A"}));
+}
+
+TEST_F(GameCameraTest, IndependenceCountsOwnersAndDoesNotThawAFrozenCamera) {
+    int a = 0;
+    controller->EnableIndependentUpdate(&a);
+    controller->EnableIndependentUpdate(&a);
+    controller->DisableIndependentUpdate(&a);
+    EXPECT_FALSE(controller->ShouldPauseWithUpdateManager());
+    controller->DisableIndependentUpdate(&a);
+    EXPECT_TRUE(controller->ShouldPauseWithUpdateManager());
+    controller->DisableIndependentUpdate(&a);  // no owner left: nothing
+    EXPECT_TRUE(controller->ShouldPauseWithUpdateManager());
+    Lock();
+    EXPECT_FLOAT_EQ(CameraBrain::GlobalTimeStepOverride(), 0);
+    controller->EnableIndependentUpdate(&a);  // already locked: stays frozen
+    EXPECT_FLOAT_EQ(CameraBrain::GlobalTimeStepOverride(), 0);
+    Unlock();
+    Lock();  // independent now: no freeze at the next lock
+    EXPECT_LT(CameraBrain::GlobalTimeStepOverride(), 0);
+    Unlock();
+}
+
+TEST_F(GameCameraTest, AShowAskedWhileLockedIsShownWhenUpdatesResume) {
+    Lock();
+    Show(0, 1, "A");
+    Show(1, 1, "B");  // queued behind the waiting one
+    Step(2.0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(controller->IsShowing());
+    Unlock();
+    Step(4.0);
+    EXPECT_EQ(log, (Log{"start A", "shown A", "done A", "start B", "shown B", "done B"}));
+}
+
+TEST_F(GameCameraTest, AShowForADestroyedTargetEndsAtOnce) {
+    Engine::DestroyImmediate(targets[0]->gameObject());
+    targets[0] = nullptr;
+    Show(0, 1, "A");
+    EXPECT_EQ(log, (Log{"start A", "shown A", "done A"}));
+    EXPECT_FALSE(controller->IsShowing());
+    EXPECT_TRUE(canMove);
+}
+
+TEST_F(GameCameraTest, ChangeCallbacksRegisteredAtRestRunAtTheEndOfTheNextChange) {
+    int changed = 0;
+    int toMain = 0;
+    GameCameraController::AddCameraChangedCallback([&] { ++changed; });
+    GameCameraController::AddCameraChangedToMainCallback([&] { ++toMain; });
+    Step(0.5);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(toMain, 0);
+    Show(0, 1, "A");
+    Step(0.45);  // the blend to the show camera is still running
+    EXPECT_EQ(changed, 0);
+    Step(0.2);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(toMain, 0);
+    int additionalBefore = onAdditional;
+    Step(0.5);
+    EXPECT_GE(onAdditional - additionalBefore, 9);  // every frame while resting away from the main camera
+    Step(2.0);
+    EXPECT_EQ(toMain, 1);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(GameCameraTest, ABaseShakeReplacedEndsOnceAtTheEndOfTheNewOne) {
+    int ended = 0;
+    controller->ShakeCurrentCamera(1.0f, 2.0f, 0.0f);
+    EXPECT_TRUE(controller->IsShakeWorking());
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 2);
+    controller->AddShakeEndedCallback([&] { ++ended; });
+    Step(0.5);
+    controller->ShakeCurrentCamera(1.0f, 3.0f, 0.0f);
+    Step(0.7);  // past the first shake's end
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 3);
+    EXPECT_EQ(ended, 0);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+    EXPECT_FALSE(controller->IsShakeWorking());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GameCameraTest, TheGameShakeCarriesItsIdAndEndsOnReset) {
+    controller->ShakeCurrentCamera(5.0f, 1.5f);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 1.5f);
+    EXPECT_TRUE(Engine::Tweens::IsTweening(GameCameraController::SHAKE_ID));
+    controller->ResetCamera();
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(GameCameraController::SHAKE_ID));
+    controller->ShakeCurrentCamera(0.5f, 1.0f);
+    Step(0.6);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+}
+
+TEST_F(GameCameraTest, CameraBoundsAreStrict) {
+    camera->transform()->SetPosition({0, 0, 0});
+    camera->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+    camera->orthographic = true;
+    camera->orthographicSize = 5;  // the view spans -5..5 on both axes
+    struct Case {
+        glm::vec3 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, true}, {{4.9f, -4.9f, 1}, true}, {{5, 0, 1}, false}, {{0, -5, 1}, false}, {{6, 0, 1}, false}};
+    mainRig->SetEnabled(false);  // the brain leaves the rendering camera where it is
+    Step(0.05);
+    camera->transform()->SetPosition({0, 0, 0});
+    for (const Case& c : cases) EXPECT_EQ(controller->IsInCameraBounds(c.point), c.inside) << c.point.x;
+    EXPECT_TRUE(controller->IsInCameraBounds({0, 0, 1}, {0.4f, 0.4f, 0.6f, 0.6f}));
+    EXPECT_FALSE(controller->IsInCameraBounds({2, 0, 1}, {0.4f, 0.4f, 0.6f, 0.6f}));
+}
+
+TEST_F(GameCameraTest, WatchAndChangeOfCamera) {
+    auto* group = Engine::GameObject::Create("Group")->AddComponent<Engine::CameraRig::CameraTargetGroup>();
+    controller->targetGroup = group;
+    controller->AddToCameraWatch(targets[0], 1, 0);
+    EXPECT_EQ(group->FindMember(targets[0]), 0);
+    controller->RemoveFromCameraWatch(targets[0]);
+    EXPECT_TRUE(group->targets.empty());
+    controller->target = targets[1];
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<VirtualCamera>();
+    other->SetEnabled(false);
+    EXPECT_EQ(controller->ChangeVirtualCamera(mainRig, other), other);
+    EXPECT_FALSE(mainRig->enabled());
+    EXPECT_TRUE(other->enabled());
+    EXPECT_EQ(other->follow.Get(), targets[1]);
+    EXPECT_EQ(controller->CurrentActiveVirtualCamera(), other);
+    EXPECT_EQ(controller->ChangeVirtualCamera(other, other), other);
+}
+
+TEST_F(GameCameraTest, TheControllerDestroyedDuringAShowCallsNothingMore) {
+    Show(0, 1, "A");
+    Show(1, 1, "B");
+    Step(0.3);
+    Engine::DestroyImmediate(controller->gameObject());
+    Step(5.0);
+    EXPECT_EQ(log, (Log{"start A"}));
+    EXPECT_LT(CameraBrain::GlobalTimeStepOverride(), 0);
+}
+
+TEST_F(GameCameraTest, TheControllerDestroyedByAShowsCallback) {
+    controller->ShowTarget(
+        targets[0], 1, nullptr, [this] { Engine::DestroyImmediate(controller->gameObject()); }, Record("done"));
+    Show(1, 1, "B");
+    Step(5.0);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
