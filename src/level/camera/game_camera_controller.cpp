@@ -8,6 +8,7 @@
 #include "core/update/update_manager.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/tween/value_tween.hpp"
@@ -20,6 +21,9 @@ using Engine::CameraRig::VirtualCamera;
 namespace {
 
 bool CanUpdate() { return Core::UpdateManager::Instance()->CanUpdate(); }
+
+// After the camera brains (500), before the canvases (900).
+constexpr int kAfterCameraUpdateOrder = 600;
 
 }  // namespace
 
@@ -45,7 +49,10 @@ void GameCameraController::SetPlayerControl(bool canMove) {
 
 // ---- life
 
-GameCameraController::~GameCameraController() { KillTweens(); }
+GameCameraController::~GameCameraController() {
+    KillTweens();
+    if (afterFrameHook != 0) Engine::FrameDriver::RemoveHook(afterFrameHook);
+}
 
 void GameCameraController::Inject(const Engine::DI::DiContainer& container) {
     if (auto* delayedCalls = container.TryResolve<Core::PausedDelayedCallsManager>()) Construct(delayedCalls);
@@ -74,6 +81,9 @@ void GameCameraController::Create() {
     SetShowCamerasActive(false);
     SetActiveCamera(currentMainVirtualCamera.Get());
     ResetCameraPosition();
+    if (afterFrameHook == 0)
+        afterFrameHook = Engine::FrameDriver::AddHook(Engine::FrameHook::LateUpdate, kAfterCameraUpdateOrder,
+                                                      [this] { AfterCameraUpdate(); });
     canUpdateChange =
         Core::UpdateManager::OnCanUpdateChange().Subscribe([this](bool can) { UpdateManager_OnCanUpdateChange(can); });
     if (CameraBrain* rig = brain.Get())
@@ -89,6 +99,8 @@ void GameCameraController::OnDestroy() {
     KillTweens();
     canUpdateChange.Reset();
     cameraActivated.Reset();
+    if (afterFrameHook != 0) Engine::FrameDriver::RemoveHook(afterFrameHook);
+    afterFrameHook = 0;
     CameraBrain::SetGlobalTimeStepOverride(CAMERA_DELTA_TIME_OVERRIDE_ENABLED);
 }
 
@@ -454,7 +466,7 @@ void GameCameraController::TryInterruptCurrentShowTarget() {
 
 // ---- the end of a change
 
-void GameCameraController::LateUpdate() {
+void GameCameraController::AfterCameraUpdate() {
     CameraBrain* rig = brain.Get();
     if (rig == nullptr || !isBlending || rig->IsBlending() || rig->ActiveVirtualCamera() == nullptr) return;
     Engine::DestructionWatch::Scope scope(watch);

@@ -39,7 +39,7 @@
 // the show cameras deactivated, the player given control, then the show's
 // shown callback (if it has not run) and its callback run.
 //
-// End of a change (after every frame): while a change is reported pending
+// End of a change (after every frame, after the brain's step): while a change is reported pending
 // (IsBlending; set when the brain tells of a new live camera) and the brain
 // has a camera and no blend running, the callbacks of
 // AddCameraChangedCallback run once; then on the main camera the view is
@@ -164,7 +164,8 @@ public:
 
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
+    // The end of a change: after every frame, once the brains have made their step.
+    void AfterCameraUpdate();
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(GameCameraController, (BaseCameraController<GameCameraController>),
@@ -230,6 +231,7 @@ private:
     bool shouldPauseWithUpdateManager = true;
     Engine::Subscription canUpdateChange;
     Engine::Subscription cameraActivated;
+    int afterFrameHook = 0;
     Engine::DestructionWatch watch;
 };
 

@@ -1,6 +1,7 @@
 #include "level/camera/level_camera_types.hpp"
 
 #include "level/camera/camera_bounds.hpp"
+#include "level/camera/camera_sequence_controller.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/camera/copy_camera_settings.hpp"
 #include "level/camera/copy_virtual_camera_settings.hpp"
@@ -20,6 +21,7 @@ void RegisterLevelCameraTypes() {
     Engine::RegisterComponent<CopyCameraSettings>("Level.CopyCameraSettings");
     Engine::RegisterComponent<CopyVirtualCameraSettings>("Level.CopyVirtualCameraSettings");
     Engine::RegisterComponent<CameraBounds>("Level.CameraBounds");
+    Engine::RegisterComponent<CameraSequenceController>("Level.CameraSequenceController");
     Engine::RegisterComponent<DisabledByCameraObject>("Level.DisabledByCameraObject");
 }
 
