@@ -7,9 +7,11 @@
 
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
+#include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/camera/game_camera_fixture.hpp"
 #include "platform/camera_rig/camera_brain.hpp"
 #include "platform/camera_rig/camera_noise.hpp"
+#include "platform/camera_rig/camera_overlay_image.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
@@ -221,6 +223,41 @@ TEST_F(GameCameraTest, TheGameShakeCarriesItsIdAndEndsOnReset) {
     controller->ShakeCurrentCamera(0.5f, 1.0f);
     Step(0.6);
     EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
+}
+
+TEST_F(GameCameraTest, TheFadeDrivesTheMainCamerasOverlay) {
+    auto* overlay = mainRig->gameObject()->AddComponent<Engine::CameraRig::CameraOverlayImage>();
+    controller->SetCameraFade(true, Record("faded in"));
+    Step(0.5);
+    EXPECT_GT(overlay->Alpha(), 0.1f);  // under way
+    EXPECT_LT(overlay->Alpha(), 0.9f);
+    EXPECT_TRUE(log.empty());
+    Step(0.6);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1);
+    EXPECT_EQ(log, (Log{"faded in"}));
+    controller->SetCameraFade(true, Record("already in"));  // at its goal: at once
+    EXPECT_EQ(log.back(), "already in");
+    controller->SetCameraFade(false, Record("faded out"));
+    Step(1.1);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 0);
+    EXPECT_EQ(log.back(), "faded out");
+}
+
+TEST_F(GameCameraTest, TheMainCharacterGoesToTheMainCamerasZoom) {
+    auto* zoom = mainRig->gameObject()->AddComponent<Level::CameraZoomSpeedBased>();
+    controller->SetMainCharacter(targets[0]);
+    EXPECT_EQ(zoom->Target(), targets[0]);
+    auto* next = Engine::GameObject::Create("Next")->AddComponent<VirtualCamera>();
+    auto* nextZoom = next->gameObject()->AddComponent<Level::CameraZoomSpeedBased>();
+    Engine::CameraRig::VirtualCamera* announced = nullptr;
+    auto subscription =
+        GameCameraController::OnMainCameraChanged().Subscribe([&](VirtualCamera* camera) { announced = camera; });
+    controller->SetMainVirtualCamera(next);
+    EXPECT_EQ(announced, next);
+    EXPECT_FALSE(mainRig->gameObject()->activeSelf());
+    controller->SetMainCharacter(targets[1]);
+    EXPECT_EQ(nextZoom->Target(), targets[1]);
+    EXPECT_EQ(zoom->Target(), targets[0]);
 }
 
 TEST_F(GameCameraTest, CameraBoundsAreStrict) {
