@@ -57,6 +57,38 @@ TEST_F(GameCameraTest, TwoRequestsInARowGoStraightFromOneTargetToTheNext) {
     EXPECT_EQ(backToMain, 1);
 }
 
+TEST_F(GameCameraTest, TwoShowsAndAnInterruptedThirdGiveTheGoldenPoses) {
+    Show(0, 1, "A");
+    Show(1, 1, "B");
+    std::vector<glm::vec3> poses;
+    for (int half = 1; half <= 16; ++half) {
+        if (half == 8) Show(2, 1, "C");  // after B: C starts at 3.2 s
+        if (half == 9) controller->TryInterruptCurrentShowTarget();
+        Step(0.5);
+        poses.push_back(camera->transform()->position());
+    }
+    const glm::vec3 golden[] = {
+        {10, 5, -5},                               // at A, after the 0.5 s blend
+        {10, 5, -5}, {10, 5, -5}, {19, 5, -5},     // straight on to B
+        {20, 5, -5}, {20, 5, -5}, {6, 1.5, -1.5},  // on the way back to the main camera when C is asked
+        {30, 5, -5},                               // at C
+        {0, 0, 0},                                 // interrupted: back on the main camera
+        {0, 0, 0},   {0, 0, 0},   {0, 0, 0},      {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+    };
+    std::string printed;
+    for (const glm::vec3& p : poses)
+        printed +=
+            "        {" + std::to_string(p.x) + "f, " + std::to_string(p.y) + "f, " + std::to_string(p.z) + "f},\n";
+    ASSERT_EQ(poses.size(), std::size(golden)) << printed;
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        EXPECT_NEAR(poses[i].x, golden[i].x, 1e-3f) << i << "\n" << printed;
+        EXPECT_NEAR(poses[i].y, golden[i].y, 1e-3f) << i;
+        EXPECT_NEAR(poses[i].z, golden[i].z, 1e-3f) << i;
+    }
+    EXPECT_EQ(log,
+              (Log{"start A", "shown A", "done A", "start B", "shown B", "done B", "start C", "shown C", "done C"}));
+}
+
 TEST_F(GameCameraTest, AQueuedRequestForTheSameTargetRunsItsCallbacksAtOnce) {
     Show(0, 1, "A1");
     Show(0, 1, "A2");
