@@ -5,6 +5,7 @@
 #include "platform/async/task.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_types.hpp"
+#include "platform/camera_rig/camera_rig_types.hpp"
 #include "platform/di/project_context.hpp"
 #include "platform/di/scene_context.hpp"
 #include "platform/input/input.hpp"
@@ -54,6 +55,7 @@ void Initialize() {
     Input::Install();
     UI::Canvas::Install();
     Audio::Install();
+    CameraRig::RegisterCameraRigTypes();
 }
 
 void Reset() {

@@ -31,7 +31,7 @@ void CameraTargetUnitComponent::Initialize(BaseObject* model) {
         Level::GameCameraController::IsCameraInstanceExist() ? Level::GameCameraController::CameraInstance() : nullptr;
     TakeCamera(controller != nullptr ? controller->CurrentMainVirtualCamera() : nullptr);
     cameraChanged_ = Level::GameCameraController::OnMainCameraChanged().Subscribe(
-        [this](Level::VirtualCamera* camera) { TakeCamera(camera); });
+        [this](Engine::CameraRig::VirtualCamera* camera) { TakeCamera(camera); });
 }
 
 void CameraTargetUnitComponent::OrderBox() {
@@ -46,10 +46,10 @@ void CameraTargetUnitComponent::OrderBox() {
     boxRightPoint = high;
 }
 
-void CameraTargetUnitComponent::TakeCamera(Level::VirtualCamera* camera) { camera_ = camera; }
+void CameraTargetUnitComponent::TakeCamera(Engine::CameraRig::VirtualCamera* camera) { camera_ = camera; }
 
-Level::CameraFollowBody* CameraTargetUnitComponent::FollowBody() const {
-    Level::VirtualCamera* camera = camera_.Get();
+Engine::CameraRig::FollowOffsetBody* CameraTargetUnitComponent::FollowBody() const {
+    Engine::CameraRig::VirtualCamera* camera = camera_.Get();
     return camera != nullptr ? camera->FollowBody() : nullptr;
 }
 
@@ -67,8 +67,8 @@ void CameraTargetUnitComponent::OnDestroy() {
 void CameraTargetUnitComponent::ShiftCamera(const glm::vec2& xzDelta) {
     glm::vec3 delta(xzDelta.x, 0.0f, xzDelta.y);
     if (Engine::Transform* point = cameraPoint.Get()) point->SetPosition(point->position() + delta);
-    Level::VirtualCamera* camera = camera_.Get();
-    if (Level::CameraFollowBody* body = FollowBody(); body != nullptr && camera != nullptr)
+    Engine::CameraRig::VirtualCamera* camera = camera_.Get();
+    if (Engine::CameraRig::FollowOffsetBody* body = FollowBody(); body != nullptr && camera != nullptr)
         body->ForceCameraPosition(camera->transform()->position() + delta, camera->transform()->rotation());
 }
 
@@ -92,7 +92,7 @@ void CameraTargetUnitComponent::UpdatePoint() {
     if (owner == nullptr) return;
     Engine::Rigidbody* body = owner->MainRigidbody();
     float speed = body != nullptr ? glm::length(body->velocity()) : 0.0f;
-    if (Level::CameraFollowBody* follow = FollowBody())
+    if (Engine::CameraRig::FollowOffsetBody* follow = FollowBody())
         follow->damping = speed <= unitVelocityToSlowDownCamera ? targetDamp : defaultDamp;
     Engine::Transform* point = cameraPoint.Get();
     if (point == nullptr) return;

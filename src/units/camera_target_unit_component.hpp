@@ -34,10 +34,10 @@
 #include "units/unit_component.hpp"
 #include "units/update_registration.hpp"
 
-namespace Level {
-class CameraFollowBody;
+namespace Engine::CameraRig {
+class FollowOffsetBody;
 class VirtualCamera;
-}  // namespace Level
+}  // namespace Engine::CameraRig
 
 namespace Units {
 
@@ -72,7 +72,7 @@ public:
     glm::vec3 RightUp() const;
     glm::vec3 RightDown() const;
     bool IsEnemyNear() const { return isEnemyNear; }
-    Level::CameraFollowBody* FollowBody() const;
+    Engine::CameraRig::FollowOffsetBody* FollowBody() const;
 
     void CustomUpdate(float deltaTime) override;
     bool IsIndependenceUpdate() const override { return false; }
@@ -84,11 +84,11 @@ public:
 
 private:
     void UpdatePoint();
-    void TakeCamera(Level::VirtualCamera* camera);
+    void TakeCamera(Engine::CameraRig::VirtualCamera* camera);
     void OrderBox();
 
     Engine::Ref<BaseObject> unit;
-    Engine::Ref<Level::VirtualCamera> camera_;
+    Engine::Ref<Engine::CameraRig::VirtualCamera> camera_;
     bool isEnemyNear = false;
     bool isBoxOrdered = false;
     Engine::Ref<Engine::Transform> cameraPoint;

@@ -97,7 +97,6 @@ TEST_F(PopupsAndBubblesScenario, ThePlayerSaysAKeyedLineInABubble) {
     cameraObject->AddComponent<Engine::Camera>();
     cameraObject->transform()->SetPosition({0, 0, -10});
     GameObject* cameras = GameObject::Create("Cameras");
-    cameras->AddComponent<Level::SingleCameraController>();
     cameras->AddComponent<Level::GameCameraController>();
     GameObject* canvas = CreateScreenCanvas(1080, 1920);
     CreateUiObject("Linked", canvas->transform())

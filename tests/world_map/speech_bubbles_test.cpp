@@ -17,6 +17,8 @@
 #include "level/camera/game_camera_controller.hpp"
 #include "level/camera/single_camera_controller.hpp"
 #include "level/level.hpp"
+#include "platform/camera_rig/camera_brain.hpp"
+#include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"
@@ -56,11 +58,22 @@ protected:
         GameObject* cameraObject = GameObject::Create("Camera");
         cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
         cameraObject->AddComponent<Engine::Camera>()->orthographic = true;
+        auto* brain = cameraObject->AddComponent<Engine::CameraRig::CameraBrain>();
+        brain->defaultBlend = {Engine::CameraRig::CameraBlendStyle::Linear, 0.2f, {}};
+        auto* mainRig = GameObject::Create("Main")->AddComponent<Engine::CameraRig::VirtualCamera>();
+        auto* showRig = GameObject::Create("Show")->AddComponent<Engine::CameraRig::VirtualCamera>();
+        shownPoint = GameObject::Create("Shown point")->transform();
+        shownPoint->SetPosition({50, 0, 50});
         cameras = GameObject::Create("Cameras");
-        cameras->AddComponent<Level::SingleCameraController>();
+        cameras->SetActive(false);
         gameCamera = cameras->AddComponent<Level::GameCameraController>();
+        gameCamera->brain = brain;
+        gameCamera->mainVirtualCamera = mainRig;
+        gameCamera->showSomethingCamera = showRig;
+        cameras->SetActive(true);
         GameObject::Create("Level")->AddComponent<Level::BaseLevelManager>();
         Core::UpdateManager::Instance();
+        StepFrames(2, 0.05f);  // the brain takes the main camera and the view is reported on it
 
         GameObject* canvas = CreateUiObject("Canvas");
         RectOf(canvas)->SetSizeDelta({200, 100});
@@ -101,11 +114,23 @@ protected:
         return [this, name] { done.push_back(name); };
     }
     void Step(double seconds) { StepSeconds(seconds, 0.05f); }
+    // The view goes to a shown point and rests there; then it comes back.
+    void ViewAway() {
+        gameCamera->ShowTarget(shownPoint, 1000, nullptr, nullptr, nullptr);
+        Step(0.5);
+        ASSERT_FALSE(gameCamera->IsCurrentCameraMain());
+    }
+    void ViewBack() {
+        gameCamera->TryInterruptCurrentShowTarget();
+        Step(0.5);
+        ASSERT_TRUE(gameCamera->IsCurrentCameraMain());
+    }
     void Lock() { Core::UpdateManager::Instance()->LockUpdate(this); }
     void Unlock() { Core::UpdateManager::Instance()->UnlockUpdate(this); }
 
     GameObject* cameras = nullptr;
     Level::GameCameraController* gameCamera = nullptr;
+    Engine::Transform* shownPoint = nullptr;
     TextBubble* bubbleTemplate = nullptr;
     TextBubblesManager* manager = nullptr;
     TestSpeaker* speaker = nullptr;
@@ -188,11 +213,11 @@ TEST_F(SpeechBubblesTest, EmptyAndUnknownRequestsShowNothing) {
 }
 
 TEST_F(SpeechBubblesTest, ALineWaitsForTheMainCameraAndForTheEndOfAShake) {
-    gameCamera->SetCurrentCameraMain(false);
+    ViewAway();
     manager->TryShowBubble(std::string("After the cut"), speaker, Record("cut"));
     Step(1.0);
     EXPECT_EQ(Shown(speaker), "");
-    gameCamera->SetCurrentCameraMain(true);
+    ViewBack();
     EXPECT_EQ(Shown(speaker), "After the cut");
     Step(2.0);
 
@@ -207,13 +232,13 @@ TEST_F(SpeechBubblesTest, ALineWaitsForTheMainCameraAndForTheEndOfAShake) {
 TEST_F(SpeechBubblesTest, TypingPausesWhileTheViewIsAwayFromTheMainCamera) {
     manager->TryShowBubble(std::string("Long line"), speaker, Record("line"));
     Step(0.2);
-    gameCamera->SetCurrentCameraMain(false);
+    ViewAway();
     Step(0.2);  // the letter under way may still land
     const std::string typedSoFar = manager->FindController(speaker)->CreatedTextBubble()->bubbleText->text();
     Step(2.0);
     EXPECT_EQ(manager->FindController(speaker)->CreatedTextBubble()->bubbleText->text(), typedSoFar);
     EXPECT_TRUE(done.empty());
-    gameCamera->SetCurrentCameraMain(true);
+    ViewBack();
     Step(3.0);
     EXPECT_EQ(done, std::vector<std::string>{"line"});
 }

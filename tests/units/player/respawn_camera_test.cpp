@@ -9,7 +9,7 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/update/update_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
-#include "level/camera/virtual_camera.hpp"
+#include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/camera_target_unit_component.hpp"
@@ -162,8 +162,8 @@ class CameraTargetTest : public PlatformTest {
 public:
     void SetUp() override {
         PlatformTest::SetUp();
-        controller = Level::GameCameraController::CameraInstance();
-        camera = Engine::GameObject::Create("Rig")->AddComponent<Level::VirtualCamera>();
+        controller = Engine::GameObject::Create("Cameras")->AddComponent<Level::GameCameraController>();
+        camera = Engine::GameObject::Create("Rig")->AddComponent<Engine::CameraRig::VirtualCamera>();
         controller->SetMainVirtualCamera(camera);
     }
     void Build(glm::vec2 left, glm::vec2 right) {
@@ -184,7 +184,7 @@ public:
     glm::vec3 Point() { return target->Target()->position(); }
 
     Level::GameCameraController* controller = nullptr;
-    Level::VirtualCamera* camera = nullptr;
+    Engine::CameraRig::VirtualCamera* camera = nullptr;
     Units::CameraTargetUnitComponent* target = nullptr;
     PlainUnit* unit = nullptr;
     PlainUnit* enemy = nullptr;
@@ -235,7 +235,7 @@ TEST_F(CameraTargetTest, AShiftMovesThePointAndForcesTheCamera) {
     EXPECT_EQ(Point(), before + glm::vec3(3, 0, -4));
     EXPECT_EQ(camera->transform()->position(), glm::vec3(3, 0, -4));
     // A new main camera is followed; the destroyed component's point goes.
-    auto* next = Engine::GameObject::Create("Next")->AddComponent<Level::VirtualCamera>();
+    auto* next = Engine::GameObject::Create("Next")->AddComponent<Engine::CameraRig::VirtualCamera>();
     controller->SetMainVirtualCamera(next);
     target->CustomUpdate(0.016f);
     EXPECT_EQ(target->FollowBody(), next->FollowBody());

@@ -1,0 +1,37 @@
+#include "platform/camera_rig/virtual_camera.hpp"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine::CameraRig {
+
+bool VirtualCamera::ComputeState(CameraState& state, float deltaTime, bool jump) {
+    Transform* rig = transform();
+    state.position = rig->position();
+    state.rotation = rig->rotation();
+    state.fieldOfView = fieldOfView;
+    if (const Transform* target = follow.Get()) {
+        glm::vec3 goal = TargetPoint(*target) + body.followOffset;
+        state.position = jump ? goal : body.Step(state.position, goal, deltaTime);
+    }
+    if (!InvokeExtensions(CameraStage::Body, state, deltaTime)) return false;
+    if (const Transform* target = lookAt.Get()) {
+        glm::vec3 direction = TargetPoint(*target) - state.position;
+        float length = glm::length(direction);
+        if (length > 1e-5f) {
+            direction /= length;
+            // Looking straight up or down: the up axis is the camera's forward of the last rotation.
+            glm::vec3 up(0.0f, 1.0f, 0.0f);
+            if (std::abs(glm::dot(direction, up)) > 0.9999f) up = state.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+            state.rotation = glm::quatLookAtLH(direction, up);
+        }
+    }
+    if (!InvokeExtensions(CameraStage::Aim, state, deltaTime)) return false;
+    state.fieldOfView = fieldOfView;
+    rig->SetPositionAndRotation(state.position, state.rotation);
+    if (!InvokeExtensions(CameraStage::Noise, state, deltaTime)) return false;
+    return InvokeExtensions(CameraStage::Finalize, state, deltaTime);
+}
+
+}  // namespace Engine::CameraRig
