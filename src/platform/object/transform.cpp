@@ -41,11 +41,6 @@ glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
     return {WrapDegrees(x * Mathf::Rad2Deg), WrapDegrees(y * Mathf::Rad2Deg), WrapDegrees(z * Mathf::Rad2Deg)};
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->Parent();
-    return p != nullptr ? p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = *gameObject();
     if (newParent == parent()) return;
@@ -165,6 +160,8 @@ void Transform::ForgetWorldPoses() {
 }
 
 void Transform::ParentChanged() {
+    const GameObject* p = gameObject()->Parent();
+    parent_ = p != nullptr ? p->transform() : nullptr;
     // Unconditionally: a detached transform may hold poses from its old
     // place while its parent had forgotten its own.
     ForgetWorldPoses();

@@ -44,7 +44,7 @@ public:
     Transform() = default;
 
     // Hierarchy.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     // Re-parents, then takes that place among the new siblings (clamped; a
     // negative index: the last place).
@@ -133,7 +133,8 @@ private:
         if (kept_ != 0) ForgetWorldPoses();
     }
     void ForgetWorldPoses();
-    // Engine use (Hierarchy): the transform was attached or detached.
+    // Engine use (Hierarchy): the transform was attached or detached; it
+    // takes its parent's transform.
     void ParentChanged();
     void Notify(TransformChange change) { OnTransformChanged(change); }
 
@@ -152,6 +153,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;  // the parent object's, kept as the hierarchy changes
     mutable glm::mat4 worldMatrix_{1.0f};
 };
 
