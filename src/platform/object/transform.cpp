@@ -151,6 +151,9 @@ glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRo
 
 void Transform::ForgetWorldPoses() {
     kept_ = 0;
+    // No child has read this transform's poses since they were last forgotten.
+    if (!childrenKeep_) return;
+    childrenKeep_ = false;
     const GameObject* go = gameObject();
     if (go == nullptr) return;
     for (const auto& child : go->Children()) {
@@ -172,6 +175,7 @@ const glm::mat4& Transform::ComputeWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldMatrix_ = p != nullptr ? p->WorldMatrix() * local : local;
     kept_ |= kMatrixKept;
     return worldMatrix_;
@@ -181,6 +185,7 @@ glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(WorldMatri
 
 glm::vec3 Transform::ComputePosition() const {
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldPosition_ = p != nullptr ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
     kept_ |= kPositionKept;
     return worldPosition_;
@@ -193,6 +198,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 
 glm::quat Transform::ComputeRotation() const {
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldRotation_ = p != nullptr ? p->rotation() * localRotation_ : localRotation_;
     kept_ |= kRotationKept;
     return worldRotation_;
@@ -208,6 +214,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQu
 
 glm::vec3 Transform::ComputeScale() const {
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldScale_ = p != nullptr ? p->lossyScale() * localScale_ : localScale_;
     kept_ |= kScaleKept;
     return worldScale_;

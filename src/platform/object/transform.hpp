@@ -144,17 +144,18 @@ private:
     glm::quat ComputeRotation() const;
     glm::vec3 ComputeScale() const;
 
-    // The kept world pose first: a read of a kept position touches one
-    // cache line beside the component's fields.
-    mutable std::uint8_t kept_ = 0;  // k...Kept bits
+    // First, beside the component's fields: what a read of a kept position,
+    // and a move with the next read, touch.
+    mutable std::uint8_t kept_ = 0;      // k...Kept bits
+    mutable bool childrenKeep_ = false;  // a child may keep poses computed from this one's
     mutable glm::vec3 worldPosition_{0.0f};
+    Transform* parent_ = nullptr;  // the parent object's, kept as the hierarchy changes
+    glm::vec3 localPosition_{0.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
-    glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;  // the parent object's, kept as the hierarchy changes
-    mutable glm::mat4 worldMatrix_{1.0f};
 };
 
 namespace detail {
