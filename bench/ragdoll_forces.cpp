@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "alloc_counter.hpp"
@@ -129,9 +130,18 @@ struct Fixture {
     Units::ForcePresetInfo preset;
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
+// The ragdolls' world, made when first asked for; the blast benchmark drops
+// it before it makes a scene of its own (the benchmarks' repetitions may
+// come in any order), and main drops it before the platform's statics go.
+std::unique_ptr<Fixture>& SharedSlot() {
+    static std::unique_ptr<Fixture> fixture;
     return fixture;
+}
+
+Fixture& Shared() {
+    std::unique_ptr<Fixture>& fixture = SharedSlot();
+    if (fixture == nullptr) fixture = std::make_unique<Fixture>();
+    return *fixture;
 }
 
 double g_walkNsPerStep = 0;
@@ -199,6 +209,7 @@ double g_baselineNs = 0;
 double g_blastAllocations = -1;
 
 void BM_Blast(benchmark::State& state) {
+    SharedSlot().reset();
     bench::StartGameScene();
     Engine::GameObject* bomber = Engine::GameObject::Create("Bomber");
     auto* blast = bomber->AddComponent<Units::DeathExplosionUnitComponent>();
@@ -256,6 +267,7 @@ BENCHMARK(BM_Blast)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (!bench::RunSpecified(argc, argv)) return 1;
+    SharedSlot().reset();
     benchmark::Shutdown();
     bool ok = true;
     if (g_physicsNsPerStep > 0) {

@@ -53,11 +53,9 @@ glm::quat TurnOf(int n) {
     return glm::angleAxis(0.1f + 0.02f * static_cast<float>(n % 11), glm::normalize(glm::vec3(0.2f, 1.0f, 0.1f)));
 }
 
-struct Fixture {
-    explicit Fixture(int depth) : depth(depth) {
-        Engine::Platform::Reset();
-        Game::RegisterAllTypes();
-        Engine::SceneManager::CreateScene("Bench");
+// The 10,000 transforms of one depth.
+struct Chains {
+    explicit Chains(int depth) : depth(depth) {
         for (int made = 0; made < kTransforms; ++made) {
             const bool chainStarts = made % depth == 0;
             Engine::Transform* t = Engine::GameObject::Create("Node")->transform();
@@ -70,7 +68,6 @@ struct Fixture {
         positions.resize(kTransforms);
         Frame(false);  // every world pose read once
     }
-    ~Fixture() { Engine::Platform::Reset(); }
 
     // Moves 100 transforms (chains' last ones, or any), then reads every
     // world position.
@@ -96,24 +93,43 @@ struct Fixture {
     std::size_t next = 0;
 };
 
-// One fixture at a time: each resets the platform. main releases the last
-// one before the program's statics go.
+// Every depth's transforms, made one depth after the other into one scene
+// before anything is measured, so that each depth's objects lie in memory
+// as a level's freshly made objects do (none takes the freed places of
+// another's).
+struct Fixture {
+    Fixture() {
+        Engine::Platform::Reset();
+        Game::RegisterAllTypes();
+        Engine::SceneManager::CreateScene("Bench");
+        for (int depth : {1, 4, 16}) depths.push_back(std::make_unique<Chains>(depth));
+    }
+    ~Fixture() {
+        depths.clear();
+        Engine::Platform::Reset();
+    }
+    Chains& Of(int depth) {
+        for (const auto& chains : depths)
+            if (chains->depth == depth) return *chains;
+        return *depths.front();
+    }
+    std::vector<std::unique_ptr<Chains>> depths;
+};
+
+// main releases it before the program's statics go.
 std::unique_ptr<Fixture>& SharedSlot() {
     static std::unique_ptr<Fixture> fixture;
     return fixture;
 }
 
-Fixture& Shared(int depth) {
+Chains& Shared(int depth) {
     std::unique_ptr<Fixture>& fixture = SharedSlot();
-    if (fixture == nullptr || fixture->depth != depth) {
-        fixture.reset();
-        fixture = std::make_unique<Fixture>(depth);
-    }
-    return *fixture;
+    if (fixture == nullptr) fixture = std::make_unique<Fixture>();
+    return fixture->Of(depth);
 }
 
 void MeasureFrames(benchmark::State& state, bool anyDepth) {
-    Fixture& f = Shared(static_cast<int>(state.range(0)));
+    Chains& f = Shared(static_cast<int>(state.range(0)));
     long frames = 0;
     const long before = bench::AllocationCount();
     for (auto _ : state) {

@@ -6,7 +6,10 @@
 # (scripts/bench_report.py; each program names its rows, bench/report.hpp).
 # The exit status is 1 when a row misses its target. Run it on a quiet
 # machine: ours and the baseline come from the same run, so their ratio
-# holds better than either time, but load still blurs it.
+# holds better than either time, but load still blurs it. The repetitions
+# of a program's benchmarks run interleaved in a random order, so that a
+# spell of load falls on ours and on its baseline alike rather than on
+# whichever ran during it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions="${HF_BENCH_REPETITIONS:-5}"
@@ -18,7 +21,8 @@ for program in build/release/bench/bench_*; do
   [ -x "$program" ] || continue
   name="$(basename "$program")"
   echo "running $name" >&2
-  if ! "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  if ! "$program" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+      --benchmark_report_aggregates_only=true \
       --benchmark_out="$results/$name.json" --benchmark_out_format=json >"$results/$name.log" 2>&1; then
     echo "$name failed:" >&2
     tail -n 20 "$results/$name.log" >&2

@@ -41,11 +41,6 @@ glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
     return {WrapDegrees(x * Mathf::Rad2Deg), WrapDegrees(y * Mathf::Rad2Deg), WrapDegrees(z * Mathf::Rad2Deg)};
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->Parent();
-    return p != nullptr ? p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = *gameObject();
     if (newParent == parent()) return;
@@ -156,6 +151,9 @@ glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRo
 
 void Transform::ForgetWorldPoses() {
     kept_ = 0;
+    // No child has read this transform's poses since they were last forgotten.
+    if (!childrenKeep_) return;
+    childrenKeep_ = false;
     const GameObject* go = gameObject();
     if (go == nullptr) return;
     for (const auto& child : go->Children()) {
@@ -165,6 +163,8 @@ void Transform::ForgetWorldPoses() {
 }
 
 void Transform::ParentChanged() {
+    const GameObject* p = gameObject()->Parent();
+    parent_ = p != nullptr ? p->transform() : nullptr;
     // Unconditionally: a detached transform may hold poses from its old
     // place while its parent had forgotten its own.
     ForgetWorldPoses();
@@ -175,6 +175,7 @@ const glm::mat4& Transform::ComputeWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldMatrix_ = p != nullptr ? p->WorldMatrix() * local : local;
     kept_ |= kMatrixKept;
     return worldMatrix_;
@@ -184,6 +185,7 @@ glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(WorldMatri
 
 glm::vec3 Transform::ComputePosition() const {
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldPosition_ = p != nullptr ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
     kept_ |= kPositionKept;
     return worldPosition_;
@@ -196,6 +198,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 
 glm::quat Transform::ComputeRotation() const {
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldRotation_ = p != nullptr ? p->rotation() * localRotation_ : localRotation_;
     kept_ |= kRotationKept;
     return worldRotation_;
@@ -211,6 +214,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQu
 
 glm::vec3 Transform::ComputeScale() const {
     Transform* p = parent();
+    if (p != nullptr) p->childrenKeep_ = true;
     worldScale_ = p != nullptr ? p->lossyScale() * localScale_ : localScale_;
     kept_ |= kScaleKept;
     return worldScale_;

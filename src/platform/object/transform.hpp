@@ -44,7 +44,7 @@ public:
     Transform() = default;
 
     // Hierarchy.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     // Re-parents, then takes that place among the new siblings (clamped; a
     // negative index: the last place).
@@ -133,7 +133,8 @@ private:
         if (kept_ != 0) ForgetWorldPoses();
     }
     void ForgetWorldPoses();
-    // Engine use (Hierarchy): the transform was attached or detached.
+    // Engine use (Hierarchy): the transform was attached or detached; it
+    // takes its parent's transform.
     void ParentChanged();
     void Notify(TransformChange change) { OnTransformChanged(change); }
 
@@ -143,16 +144,18 @@ private:
     glm::quat ComputeRotation() const;
     glm::vec3 ComputeScale() const;
 
-    // The kept world pose first: a read of a kept position touches one
-    // cache line beside the component's fields.
-    mutable std::uint8_t kept_ = 0;  // k...Kept bits
+    // First, beside the component's fields: what a read of a kept position,
+    // and a move with the next read, touch.
+    mutable std::uint8_t kept_ = 0;      // k...Kept bits
+    mutable bool childrenKeep_ = false;  // a child may keep poses computed from this one's
     mutable glm::vec3 worldPosition_{0.0f};
+    Transform* parent_ = nullptr;  // the parent object's, kept as the hierarchy changes
+    glm::vec3 localPosition_{0.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
-    glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 worldMatrix_{1.0f};
 };
 
 namespace detail {
