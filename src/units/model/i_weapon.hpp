@@ -73,6 +73,13 @@ public:
     // unit holding it starts aiming.
     virtual float AttackRadius() const = 0;
     virtual float AimRadius() const = 0;
+    // The angles of the attack and aim areas, the forward shift of the
+    // angled attack area and the extra radius at which a target leaves the
+    // attack area.
+    virtual float AttackAngle() const { return 0; }
+    virtual float AimAngle() const { return 0; }
+    virtual float ZOffsetForAttackAngledArea() const { return 0; }
+    virtual float ExtraExitRadius() const { return 0; }
 
     // The weapon's scene object, or none.
     virtual Engine::GameObject* WeaponObject() const { return nullptr; }
