@@ -21,8 +21,8 @@ std::vector<ModificatorsManager::Request>& Store() {
 bool ModificatorsManager::TryAddModificatorOnUnit(Units::BaseObject* target, Units::BaseObject* owner,
                                                   Units::ModificatorType modificator,
                                                   const ApplyModificatorData& data) {
-    Store().push_back(Request{Engine::Ref<Units::BaseObject>(target), Engine::Ref<Units::BaseObject>(owner),
-                              modificator, data});
+    Store().push_back(
+        Request{Engine::Ref<Units::BaseObject>(target), Engine::Ref<Units::BaseObject>(owner), modificator, data});
     return false;
 }
 

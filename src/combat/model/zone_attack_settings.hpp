@@ -13,6 +13,7 @@ struct ZoneAttackSettings {
     float zoneAngle = 360;
     float delayAfterFire = 0;
 };
-BOOST_DESCRIBE_STRUCT(ZoneAttackSettings, (), (radius, delayToTakeDamage, disableZoneInterval, zoneAngle, delayAfterFire))
+BOOST_DESCRIBE_STRUCT(ZoneAttackSettings, (),
+                      (radius, delayToTakeDamage, disableZoneInterval, zoneAngle, delayAfterFire))
 
 }  // namespace Combat

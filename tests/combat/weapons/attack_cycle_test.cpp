@@ -160,8 +160,8 @@ TEST_F(AttackCycleTest, RandomisedWaitsStayInTheBandAndACriticalAddsItsDelay) {
         EXPECT_GE(wait, 0.8f);
         EXPECT_LE(wait, 1.2f);
     }
-    attack->SetCurrentDamageInfo(
-        Combat::AttackDamageInfo(true, [] { return 1; }, Units::AnimationAttackType::FirstHit, false, false, false));
+    attack->SetCurrentDamageInfo(Combat::AttackDamageInfo(
+        true, [] { return 1; }, Units::AnimationAttackType::FirstHit, false, false, false));
     for (int draw = 0; draw < 50; ++draw) {
         const float wait = attack->RandomizedFireDelay();
         EXPECT_GE(wait, 1.3f);

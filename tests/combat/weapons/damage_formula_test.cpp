@@ -48,8 +48,8 @@ TEST_F(DamageFormulaTest, TheFormulaCeilsTwiceAndAddsTheClothesBonusAfterTheFact
     const Row rows[] = {
         {"worked example", 10, 1.5f, 1, 2, 1.5f, 0.5f, 1, true, true, true, true, 14},
         {"no critical", 10, 1.5f, 1, 2, 1.5f, 0.5f, 1, false, true, true, true, 10},
-        {"no multiplier: the shooter's and all additional damage ignored", 10, 1.5f, 1, 2, 1.5f, 0.5f, 1, true,
-         false, true, true, 9},
+        {"no multiplier: the shooter's and all additional damage ignored", 10, 1.5f, 1, 2, 1.5f, 0.5f, 1, true, false,
+         true, true, 9},
         {"no clothes", 10, 1.5f, 1, 2, 1.5f, 0.5f, 1, true, true, false, true, 13},
         {"no factor", 10, 1.5f, 1, 2, 1.5f, 0.5f, 1, true, true, true, false, 27},
         {"first ceiling kept: 10 x 1.01 gives 11, critical 1.5 gives 17", 10, 1.01f, 1, 0, 1.5f, 1, 0, true, true,

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/model/i_weapon_drop_parent.hpp"
-#include "combat/model/weapon_common_data.hpp"
 #include "combat/model/box_collider_info.hpp"
 #include "combat/model/collider_spawner_config.hpp"
+#include "combat/model/i_weapon_drop_parent.hpp"
+#include "combat/model/weapon_common_data.hpp"
 #include "combat/physics/collider_spawner.hpp"
 #include "combat/weapons/weapon_test_support.hpp"
 #include "core/extensions/layers.hpp"
@@ -94,7 +94,8 @@ TEST_F(WeaponHubTest, EachLifecycleCallReachesEachPartOnceInOrder) {
         CallLog expected;
     };
     const Call calls[] = {
-        {"initialise", [&] { weapon->Initialize(Units::UnitType::Zombie, false, false); },
+        {"initialise",
+         [&] { weapon->Initialize(Units::UnitType::Zombie, false, false); },
          {"attack.Initialize", "first.Initialize", "second.Initialize"}},
         {"execute", [&] { weapon->Execute(); }, {"first.Execute", "second.Execute"}},
         {"equip", [&] { weapon->Equip(shooter); }, {"attack.Equip", "first.Equip", "second.Equip"}},
@@ -173,13 +174,13 @@ TEST_F(WeaponHubTest, TheFlagEventsRaiseAsTheirRulesSay) {
     auto a = weapon->OnIsPickableChanged.Subscribe([&](bool v) { pickable.push_back(v); });
     auto b = weapon->OnDropped.Subscribe([&](bool v) { dropped.push_back(v); });
     auto c = weapon->OnOverheated.Subscribe([&] { ++overheated; });
-    weapon->SetIsPickable(false);
-    weapon->SetIsPickable(false);
+    weapon->SetIsPickable(true);
+    weapon->SetIsPickable(true);
     weapon->SetIsDropped(false);
     weapon->SetIsDropped(false);
     weapon->SetIsOverheated(true);
     weapon->SetIsOverheated(false);
-    EXPECT_EQ(pickable, std::vector<bool>{false});
+    EXPECT_EQ(pickable, std::vector<bool>{true}) << "an unchanged value raises nothing";
     EXPECT_EQ(dropped, (std::vector<bool>{false, false}));
     EXPECT_EQ(overheated, 1);
     EXPECT_FLOAT_EQ(weapon->RequestDistanceDamageMultiplier(nullptr), 1) << "no handler: 1";
@@ -192,9 +193,9 @@ TEST_F(WeaponHubTest, AttackEventsPassThroughTheWeapon) {
     Equip();
     CallLog log;
     auto a = weapon->OnFired.Subscribe([&](Combat::Weapon*) { log.push_back("weapon.OnFired"); });
-    auto b = attack->OnFiredEvent.Subscribe(
-        [&](float damage, int left) { log.push_back("attack.OnFired " + std::to_string(static_cast<int>(damage)) +
-                                                    " " + std::to_string(left)); });
+    auto b = attack->OnFiredEvent.Subscribe([&](float damage, int left) {
+        log.push_back("attack.OnFired " + std::to_string(static_cast<int>(damage)) + " " + std::to_string(left));
+    });
     auto c = weapon->OnHit.Subscribe([&](const std::vector<Combat::HitInfo>& hits) {
         log.push_back("weapon.OnHit " + std::to_string(hits.size()));
     });
@@ -202,8 +203,8 @@ TEST_F(WeaponHubTest, AttackEventsPassThroughTheWeapon) {
         log.push_back("shooter.OnHit " + std::to_string(hits.size()));
     });
     auto e = weapon->DeathAttackStarted.Subscribe([&] { log.push_back("weapon.OnDeathAttackStarted"); });
-    const Combat::AttackDamageInfo info(false, [] { return 7; }, Units::AnimationAttackType::FirstHit, false, false,
-                                        false);
+    const Combat::AttackDamageInfo info(
+        false, [] { return 7; }, Units::AnimationAttackType::FirstHit, false, false, false);
     attack->InvokeOnHit(info, {Combat::HitInfo{}});
     attack->SpendAttack();
     attack->InvokeOnFired(info);

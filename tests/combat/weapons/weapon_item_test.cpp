@@ -44,8 +44,8 @@ TEST_F(WeaponItemTest, DurabilitiesAreClampedAndANaNStoresZeroWithOneError) {
         float given, stored;
         int errors;
     };
-    for (Row row : {Row{1.5f, 1, 0}, Row{-0.5f, 0, 0}, Row{0.3f, 0.3f, 0},
-                    Row{std::numeric_limits<float>::quiet_NaN(), 0, 1}}) {
+    for (Row row :
+         {Row{1.5f, 1, 0}, Row{-0.5f, 0, 0}, Row{0.3f, 0.3f, 0}, Row{std::numeric_limits<float>::quiet_NaN(), 0, 1}}) {
         SCOPED_TRACE(row.given);
         BackpackWeaponItem item("weapon_bat", 1, "");
         ClearLogs();
