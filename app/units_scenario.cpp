@@ -193,6 +193,7 @@ void ChangeWeapon(Transcript& transcript, Units::BaseUnit& unit, Combat::Weapon*
     Units::UnitWeaponComponent* weapons = unit.GetUnitWeaponComponent();
     Units::IWeapon* old = weapons->CurrentWeapon();
     weapons->SetCurrentWeapon(weapon);
+    weapon->ApplyWeaponSettingsByUnits(unit.GetUnitType());
     transcript.Line("%s: ChangeWeapon to %s", NameOf(&unit), weapon->gameObject()->name().c_str());
     unit.ChangeWeapon(old, weapon, Units::AnimationType::ChangingWeapon, true);
     PrintWeapon(transcript, unit);

@@ -95,6 +95,16 @@ Units::IWeapon* WeaponFromTemplate(const char* path, Engine::Transform* parent =
     return object->GetComponent<Combat::Weapon>();
 }
 
+// An attack the scenario deals by hand, reported as an attack reports it:
+// one attack spent and OnFired, for an attack that dealt damage.
+void ReportAttack(Combat::BaseAttackComponent& attack, float damage) {
+    if (damage <= 0) return;
+    attack.SpendAttack();
+    const int dealt = static_cast<int>(damage);
+    attack.InvokeOnFired(Combat::AttackDamageInfo(
+        false, [dealt] { return dealt; }, Units::AnimationAttackType::FirstHit, false, false, false));
+}
+
 std::string KeyOf(Units::IWeapon* weapon) { return weapon != nullptr ? weapon->WeaponKey() : "none"; }
 
 struct Holder {
@@ -218,7 +228,7 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     const float damages[] = {12, 0, 12, 12};
     for (float damage : damages) {
         if (attack == nullptr) break;
-        attack->ReportAttack(damage);
+        ReportAttack(*attack, damage);
         lines.Line("axe attack dealing %.0f: super hit attacks %d", damage, holder.superHit->CurrentAttacksCount());
     }
     lines.Line("super-hit controller asked to reselect %s",
@@ -276,8 +286,8 @@ Units::Enemy* SpawnArmedZombie(Lines& lines) {
     auto* armour = zombie->GetUnitComponent<Units::ArmorUnitComponent>();
     lines.Line("zombie_armed spawned holding %s: damage %d, armour damage %.0f, %d attacks; its armour %.0f, bar %s",
                KeyOf(weapon).c_str(), settings != nullptr ? settings->damage : 0,
-               settings != nullptr ? settings->armourDamage : 0.0f, attack != nullptr ? attack->AttacksLeft() : 0,
-               armour != nullptr ? armour->CurrentAmount() : 0.0f,
+               settings != nullptr ? settings->armourDamage : 0.0f,
+               attack != nullptr ? attack->GetAttackCountLeft() : 0, armour != nullptr ? armour->CurrentAmount() : 0.0f,
                armour != nullptr && armour->BarViewController() != nullptr ? "ready" : "none");
     return zombie;
 }
@@ -303,10 +313,10 @@ void ZombieHit(Lines& lines, Units::Enemy* zombie, Units::Enemy* target) {
     const float before = health->CurrentHealth();
     target->GetUnitComponent<Units::DamageableUnitComponent>()->TryDealDamage(info);
     const float passed = before - health->CurrentHealth();
-    attack->ReportAttack(passed);
+    ReportAttack(*attack, passed);
     lines.Line("%s hits %s with %s for %d: %.0f passes, health %.0f; %d attacks left",
                zombie->gameObject()->name().c_str(), target->gameObject()->name().c_str(), KeyOf(weapon).c_str(),
-               settings->damage, passed, health->CurrentHealth(), attack->AttacksLeft());
+               settings->damage, passed, health->CurrentHealth(), attack->GetAttackCountLeft());
 }
 
 std::string BarState(const Units::ArmorUnitComponent& armour) {

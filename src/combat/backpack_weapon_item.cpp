@@ -1,9 +1,13 @@
 #include "combat/backpack_weapon_item.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "platform/log/log.hpp"
 
 namespace Weapons::Data {
 
@@ -16,6 +20,30 @@ namespace Weapons::Data {
 }
 
 void BackpackWeaponItem::SaveAdditionalInfo() { additionalSaveData = AdditionalSavedInfo().GetSavedData(); }
+
+void BackpackWeaponItem::SetDurability(float durability, bool shouldUpdateSave) {
+    if (std::isnan(durability)) {
+        Engine::Log::Error("Weapon item " + key + ": a durability that is not a number is stored as 0");
+        durability = 0;
+    }
+    AdditionalSavedInfo().durability = std::clamp(durability, 0.0f, 1.0f);
+    if (shouldUpdateSave) SaveAdditionalInfo();
+}
+
+void BackpackWeaponItem::SetCooldownFactor(float cooldownFactor, bool shouldUpdateSave) {
+    AdditionalSavedInfo().cooldownFactor = cooldownFactor;
+    if (shouldUpdateSave) SaveAdditionalInfo();
+}
+
+void BackpackWeaponItem::SetUnEquipTime(Engine::DateTime unEquipTime, bool shouldUpdateSave) {
+    AdditionalSavedInfo().unEquipTime = unEquipTime;
+    if (shouldUpdateSave) SaveAdditionalInfo();
+}
+
+void BackpackWeaponItem::SetIsReward(bool isReward, bool shouldUpdateSave) {
+    AdditionalSavedInfo().isReward = isReward;
+    if (shouldUpdateSave) SaveAdditionalInfo();
+}
 
 const ::Inventory::WeaponData* BackpackWeaponItem::Data() const { return ::Inventory::WeaponItems::GetData(key); }
 

@@ -2,11 +2,18 @@
 // BackpackWeaponItem ("Weapons.Data.BackpackWeaponItem"): the item of a
 // weapon. No saved fields beyond the base: the weapon's durability, cooldown
 // factor, un-equip time and reward flag live in its additional data as a
-// WeaponAdditionalSavedInfo, read from the text on first use and written
-// back into it by SaveAdditionalInfo. Replacing the text drops what was read.
+// WeaponAdditionalSavedInfo, read from the text on first use (an empty or
+// unreadable text gives the defaults: durability 1, not a reward) and
+// written back into it by SaveAdditionalInfo. Replacing the text drops what
+// was read.
 //
-// Clone shares that read state with the copy; FreshCopy gives the copy a
-// state of its own (the same values).
+// The setters change the record; with shouldUpdateSave they then write it
+// into the additional data. A durability is stored clamped to 0..1; one that
+// is not a number stores 0 with one error line. The un-equip time is kept in
+// the record only: the saved form has no field for it.
+//
+// Clone and FreshCopy give the copy a record of its own (the same values),
+// so each copy saves its own values.
 //
 // A weapon item goes into the lost-at-death backpack only when it is
 // crafted, and stays with the player at death when the non-removable list
@@ -40,15 +47,22 @@ public:
     void SaveAdditionalInfo();
     const ::Inventory::WeaponData* Data() const;
 
+    float GetDurability() const { return AdditionalSavedInfo().durability; }
+    float GetCooldownFactor() const { return AdditionalSavedInfo().cooldownFactor; }
+    Engine::DateTime GetUnEquipTime() const { return AdditionalSavedInfo().unEquipTime; }
+    bool IsReward() const { return AdditionalSavedInfo().isReward; }
+    void SetDurability(float durability, bool shouldUpdateSave);
+    void SetCooldownFactor(float cooldownFactor, bool shouldUpdateSave);
+    void SetUnEquipTime(Engine::DateTime unEquipTime, bool shouldUpdateSave);
+    void SetIsReward(bool isReward, bool shouldUpdateSave);
+
     ::Inventory::BackpackItemType BackpackItemType() const override { return ::Inventory::BackpackItemType::Weapon; }
     const ::Inventory::IBackpackUiItemData* BackpackUiItemData() const override;
     bool CanBeSavedInLoseBackpack() const override { return IsCrafted(); }
     bool ShouldKeepAfterDeath() const override;
     std::string KeyWithoutPrefix() const override { return KeyWithout(ITEM_KEY_PREFIX); }
     void SetAdditionalSaveData(std::string_view data) override;
-    std::shared_ptr<::Inventory::IBackpackItem> Clone() const override {
-        return std::make_shared<BackpackWeaponItem>(*this);
-    }
+    std::shared_ptr<::Inventory::IBackpackItem> Clone() const override { return FreshCopy(); }
     std::shared_ptr<::Inventory::IBackpackItem> FreshCopy() const override;
 
     Combat::EquipmentType EquipmentType() const override { return Combat::EquipmentType::Weapon; }

@@ -1,8 +1,23 @@
 #include "combat/base_attack_component.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "combat/modificators_manager.hpp"
+#include "combat/weapon.hpp"
+#include "combat/weapon_items.hpp"
+#include "core/update/update_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/util/mathf.hpp"
+#include "platform/util/random.hpp"
+#include "units/base_unit.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/main_character.hpp"
 #include "units/model/attack_weapon_overriding_data.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Combat {
 namespace {
@@ -12,18 +27,237 @@ void Replace(T& target, T value) {
     if (value >= 0) target = value;
 }
 
+bool IsMainCharacter(const Units::BaseObject* unit) {
+    return dynamic_cast<const Units::MainCharacter*>(unit) != nullptr;
+}
+
 }  // namespace
 
+BaseAttackComponent::~BaseAttackComponent() { Unregister(); }
+
+// Lifecycle.
+
+void BaseAttackComponent::Initialize(Weapon* value) {
+    WeaponBaseComponent::Initialize(value);
+    if (value == nullptr) return;
+    isPlayerOwner = IsMainCharacter(value->Shooter());
+    weaponDrop_ = value->OnDrop.Subscribe([this](Weapon* w) { Weapon_OnDrop(w); });
+    weaponDestroyed_ = value->OnDestroyed.Subscribe([this](Weapon* w) { Weapon_OnDestroy(w); });
+    weaponEquipped_ = value->OnEquipped.Subscribe([this](Weapon* w) { isPlayerOwner = IsMainCharacter(w->Shooter()); });
+    SetDurability(value->Durability());
+}
+
+void BaseAttackComponent::Dispose() { Unregister(); }
+
+void BaseAttackComponent::Equip(Units::BaseUnit* unit) {
+    WeaponBaseComponent::Equip(unit);
+    if (unit != nullptr) ApplyAttackSettingsByUnits(unit->GetUnitType());
+    SetMaxAttacksCount(GetDefaultAttacksCount());
+    if (!CanAttackWithoutEnemies) {
+        currentFireDelay = 0;
+        randomizedFireDelay = FirstAttackDelay;
+    }
+    canWasteBullets = weapon ? weapon->canWasteBullets : true;
+    damageableUnitComponent = unit != nullptr ? unit->GetUnitComponent<Units::DamageableUnitComponent>() : nullptr;
+    SubscribeToUnit();
+    isBlockedByChange = true;
+    if (changeBlockTween) changeBlockTween->Kill();
+    changeBlockTween = Engine::Tweens::DelayedCall(
+        timeToBlockAttackAfterChange, [this] { isBlockedByChange = false; }, false);
+    changeBlockTween->SetLink(gameObject());
+    Register();
+    CheckTargetUnit();
+}
+
+void BaseAttackComponent::UnEquip() {
+    WeaponBaseComponent::UnEquip();
+    newTargetEnemy_.Reset();
+    nearestUnitChanged_.Reset();
+    currentFireDelay = 0;
+    Unregister();
+    hitTaken_.Reset();
+}
+
+void BaseAttackComponent::Respawn() {
+    currentFireDelay = 0;
+    randomizedFireDelay = FirstAttackDelay;
+    characterToShoot = nullptr;
+    attacksLeft.reset();
+}
+
+void BaseAttackComponent::OnDisable() { Unregister(); }
+
+void BaseAttackComponent::OnCreated() {
+    canUpdateChanged_ = Core::UpdateManager::OnCanUpdateChange().Subscribe(
+        [this](bool canUpdate) { UpdateManager_OnCanUpdateChange(canUpdate); });
+}
+
+void BaseAttackComponent::OnObjectDestroyed() {
+    canUpdateChanged_.Reset();
+    Unregister();
+    RemoveUnitHandlers();
+    if (changeBlockTween) changeBlockTween->Kill();
+    changeBlockTween.reset();
+}
+
+void BaseAttackComponent::Register() {
+    if (isRegistered) return;
+    Core::UpdateManager::AddToUpdate(static_cast<Core::IFixedUpdate*>(this));
+    isRegistered = true;
+}
+
+void BaseAttackComponent::Unregister() {
+    if (!isRegistered) return;
+    isRegistered = false;
+    if (Core::UpdateManager::IsInstanceExist())
+        Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IFixedUpdate*>(this));
+}
+
+void BaseAttackComponent::SubscribeToUnit() {
+    Units::BaseUnit* unit = shooter.Get();
+    hitTaken_.Reset();
+    newTargetEnemy_.Reset();
+    nearestUnitChanged_.Reset();
+    if (Units::DamageableUnitComponent* damageable = damageableUnitComponent.Get())
+        hitTaken_ = damageable->OnHit.Subscribe(
+            [this](const Units::DamageableInfo& info) { DamageableUnitComponent_OnHit(info); });
+    if (unit == nullptr) return;
+    newTargetEnemy_ = unit->OnNewTargetEnemy.Subscribe([this](bool, bool canAttack) {
+        if (canAttack) CheckTargetUnit();
+    });
+    nearestUnitChanged_ = unit->OnNearestUnitToAttackChanged.Subscribe([this] { CheckTargetUnit(); });
+}
+
+void BaseAttackComponent::RemoveUnitHandlers() {
+    hitTaken_.Reset();
+    newTargetEnemy_.Reset();
+    nearestUnitChanged_.Reset();
+}
+
+void BaseAttackComponent::CheckTargetUnit() {
+    Units::BaseUnit* unit = shooter.Get();
+    if (unit != nullptr && unit->TargetUnit() != nullptr && unit->TargetUnit() == unit->NearestUnitToAttack())
+        SetEnemy(unit->TargetUnit());
+    else
+        SetEnemy(nullptr);
+}
+
+// The attack loop.
+
+void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
+    Units::BaseUnit* unit = shooter.Get();
+    if (unit == nullptr) return;
+    const bool fast = unit->IsFastRotation();
+    if (unit->IsAlive && unit->CanAttack && !fast) {
+        if (!isPrefired && unit->IsAnyUnitInTarget()) isPrefired = true;
+        unit->CanFireToNearestUnit = CanFireToUnit(characterToShoot.Get());
+        if (CanShoot() && unit->CanFireToNearestUnit) {
+            Engine::Ref<BaseAttackComponent> self(this);
+            Fire(false);
+            if (!self) return;
+            AfterFire();
+            isPrefired = false;
+        }
+        if (shootBlockers.empty() && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
+    } else if (isPrefired) {
+        OnFireInterrupted();
+        isPrefired = false;
+    }
+    if (fast && !characterToShoot) ForceStopAttack();
+}
+
+bool BaseAttackComponent::CanShoot() const {
+    const Units::BaseObject* target = characterToShoot.Get();
+    return ((target != nullptr && target->IsAlive) || CanAttackWithoutEnemies) && shootBlockers.empty() &&
+           !isBlockedByChange;
+}
+
+bool BaseAttackComponent::CanFireToUnit(Units::BaseObject* unit) const {
+    return currentFireDelay > randomizedFireDelay && unit != nullptr && (!canWasteBullets || GetDurability() > 0);
+}
+
+void BaseAttackComponent::AfterFire() {
+    currentFireDelay = 0;
+    randomizedFireDelay = RandomizedFireDelay();
+    attackedTargets = 0;
+}
+
+float BaseAttackComponent::RandomizedFireDelay() const {
+    if (!shouldRandomizeFireDelay) return FireDelay;
+    float delay;
+    if (Engine::Mathf::Approximately(FireDelay, 0.0f))
+        delay = std::numeric_limits<float>::max();
+    else
+        delay = FireDelay * (1 + Engine::Random::Range(-FireVariation, FireVariation));
+    if (CurrentDamageInfo().IsCritical()) delay += AdditionalDelayAfterCritical;
+    return delay;
+}
+
+void BaseAttackComponent::ForceStopAttack() {
+    if (Units::BaseUnit* unit = shooter.Get()) unit->ForceStopAttack();
+}
+
+void BaseAttackComponent::Fire(bool isDeathAttack) {
+    if (Weapon* w = weapon.Get()) w->Shot(isDeathAttack);
+}
+
+void BaseAttackComponent::ResetFireDelay() {
+    if (CanAttackWithoutEnemies) return;
+    currentFireDelay = 0;
+    randomizedFireDelay = FirstAttackDelay;
+}
+
+void BaseAttackComponent::SetEnemy(Units::BaseObject* enemy) { characterToShoot = enemy; }
+
+// Shoot blockers.
+
+void BaseAttackComponent::AddShootBlocker(const void* reason) {
+    if (std::find(shootBlockers.begin(), shootBlockers.end(), reason) != shootBlockers.end()) return;
+    shootBlockers.push_back(reason);
+    OnShootingBlocked.Raise(true);
+}
+
+void BaseAttackComponent::RemoveShootBlocker(const void* reason) {
+    std::erase(shootBlockers, reason);
+    OnShootingBlocked.Raise(!shootBlockers.empty());
+}
+
+// Settings.
+
 const AttackSettings* BaseAttackComponent::GetAttackSettingsByUnitType(Units::UnitType unitType) const {
-    for (const AttackSettingsByUnitType& entry : attackSettings)
+    for (const AttackSettingsByUnitType& entry : attackSettingsByUnits)
         if (entry.unitType == unitType) return &entry.settings;
     return nullptr;
+}
+
+void BaseAttackComponent::ApplyAttackSettingsByUnits(Units::UnitType unitType) {
+    const AttackSettings* s = GetAttackSettingsByUnitType(unitType);
+    if (s == nullptr) return;
+    FireDelay = s->fireDelay;
+    Damage = s->damage;
+    FireVariation = s->fireVariation;
+    FirstAttackDelay = s->firstAttackDelay;
+    AdditionalDelayAfterCritical = s->additionalDelayAfterCritical;
+    DamageDelay = s->damageDelay;
+    CriticalDamageDelay = s->criticalDamageDelay;
+    CriticalDamageCoefficient = s->criticalDamageMultiplier;
+    ArmorDamage = s->armourDamage;
+    if (shouldRandomizeFireDelay && Engine::Mathf::Approximately(FireDelay, 0.0f))
+        Engine::Log::Warning("Attack of " + gameObject()->name() +
+                             ": a fire delay of 0 with a randomised delay waits forever after its first attack");
+}
+
+void BaseAttackComponent::ResetDamage() {
+    Units::BaseUnit* unit = shooter.Get();
+    if (const AttackSettings* s =
+            GetAttackSettingsByUnitType(unit != nullptr ? unit->GetUnitType() : Units::UnitType::Player))
+        Damage = s->damage;
 }
 
 void BaseAttackComponent::TryApplyOverridingData(const Units::IOverridingData* data) {
     const auto* record = dynamic_cast<const Units::AttackWeaponOverridingData*>(data);
     if (record == nullptr) return;
-    for (AttackSettingsByUnitType& entry : attackSettings) {
+    for (AttackSettingsByUnitType& entry : attackSettingsByUnits) {
         AttackSettings& s = entry.settings;
         Replace(s.damageDelay, record->damageDelay);
         Replace(s.criticalDamageDelay, record->criticalDamageDelay);
@@ -34,8 +268,11 @@ void BaseAttackComponent::TryApplyOverridingData(const Units::IOverridingData* d
         Replace(s.additionalDelayAfterCritical, record->additionalFireDelayAfterCritical);
         Replace(s.armourDamage, record->armorDamage);
     }
-    if (record->firstAttackDelay >= 0) firstAttackDelay = record->firstAttackDelay;
-    if (record->attacksCount >= 0) maxAttacksCount_ = record->attacksCount;
+    if (record->attacksCount >= 0) {
+        SetDefaultAttacksCount(record->attacksCount);
+        SetMaxAttacksCount(record->attacksCount);
+    }
+    if (isEquipped && shooter) ApplyAttackSettingsByUnits(shooter->GetUnitType());
 }
 
 bool BaseAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const {
@@ -53,20 +290,167 @@ bool BaseAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& 
     return true;
 }
 
+// Attacks left and durability.
+
 float BaseAttackComponent::GetDurability() const {
     const int max = MaxAttacksCount();
     if (max <= 0) return 1;
-    return std::clamp(static_cast<float>(AttacksLeft()) / static_cast<float>(max), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(GetAttackCountLeft()) / static_cast<float>(max), 0.0f, 1.0f);
 }
 
-bool BaseAttackComponent::ReportAttack(float damage) {
-    if (IsShootBlocked()) return false;
-    if (damage <= 0) return true;
-    const int left = std::max(AttacksLeft() - 1, 0);
-    attacksLeft_ = left;
-    Fired.Raise(damage, left);
-    return true;
+float BaseAttackComponent::GetDurabilityFromSaveData(Units::UnitType /*unitType*/) const {
+    Weapon* w = weapon.Get();
+    return w != nullptr ? w->Durability() : 1.0f;
 }
+
+int BaseAttackComponent::GetAttackCountLeft() const { return attacksLeft.value_or(MaxAttacksCount()); }
+
+int BaseAttackComponent::GetAttackCountLeftFromTemplate(Units::UnitType /*unitType*/) const {
+    return DefaultAttacksCount();
+}
+
+void BaseAttackComponent::SetMaxAttacksCount(int count) {
+    maxAttacksCount = count;
+    if (attacksLeft) attacksLeft = std::min(*attacksLeft, count);
+}
+
+void BaseAttackComponent::SetDurability(float value) {
+    const int max = MaxAttacksCount();
+    if (max <= 0) return;
+    attacksLeft = std::clamp(static_cast<int>(std::ceil(value * static_cast<float>(max))), 1, max);
+}
+
+void BaseAttackComponent::SpendAttack() {
+    if (!canWasteBullets || MaxAttacksCount() <= 0) return;
+    attacksLeft = std::max(GetAttackCountLeft() - 1, 0);
+    if (Weapon* w = weapon.Get()) w->SetDurability(GetDurability());
+}
+
+// Damage.
+
+AttackDamageInfo BaseAttackComponent::GetAttackDamage() {
+    return AttackDamageInfo(
+        false, [this] { return GetDamage(false, true, true, true); }, Units::AnimationAttackType::FirstHit, false,
+        false, false);
+}
+
+int BaseAttackComponent::GetDamage(bool isCritical, bool isUseMultiplier, bool isUseClothes,
+                                   bool shouldUseMultiplyTargetsFactor) const {
+    float base = static_cast<float>(Damage);
+    if (isUseMultiplier) {
+        const Units::BaseUnit* unit = shooter.Get();
+        const Weapon* w = weapon.Get();
+        const float shooterMultiplier = unit != nullptr ? unit->DamageMultiplier : 1.0f;
+        const float difficulty = w != nullptr ? w->DifficultyDamageMultiplier : 1.0f;
+        const float additional = w != nullptr ? w->WeaponAdditionalDamage() : 0.0f;
+        base = (shooterMultiplier * difficulty) * static_cast<float>(Damage) + additional;
+    }
+    float x = static_cast<float>(static_cast<int>(std::ceil(base)));
+    if (isCritical) x = x * CriticalDamageCoefficient;
+    if (shouldUseMultiplyTargetsFactor) x = x * GetMultiplyTargetsAttackFactor();
+    if (isUseClothes) x = x + ClothAdditionalDamage;
+    return static_cast<int>(std::ceil(x));
+}
+
+float BaseAttackComponent::GetMultiplyTargetsAttackFactor() const {
+    if (!damagePerMultiplyTargetsInfos) return 1;
+    const int n = attackedTargets + 1;
+    float factor = 1;
+    for (const DamagePerMultiplyTargetsInfo& step : *damagePerMultiplyTargetsInfos) {
+        if (step.count > n) break;
+        factor = step.multiplier;
+    }
+    return factor;
+}
+
+void BaseAttackComponent::ChangeMassDamage(std::optional<std::vector<DamagePerMultiplyTargetsInfo>> table) {
+    damagePerMultiplyTargetsInfos = std::move(table);
+}
+
+void BaseAttackComponent::ApplyModificators(Engine::GameObject* collidedObject,
+                                            const Units::DamageableInfo& appliedDamageableInfo,
+                                            std::optional<int> attackLayers) {
+    Weapon* w = weapon.Get();
+    if (w == nullptr || w->InGameModificators().empty() || collidedObject == nullptr) return;
+    Units::BaseObject* target = collidedObject->GetComponent<Units::BaseObject>();
+    if (target == nullptr) return;
+    ApplyModificatorData data;
+    data.appliedDamageableInfo = appliedDamageableInfo;
+    data.layerMask = attackLayers.value_or(Inventory::WeaponItems::DefaultEnemyLayerMask());
+    data.attackCount = attackedTargets + 1;
+    for (Units::ModificatorType modificator : w->InGameModificators())
+        ModificatorsManager::TryAddModificatorOnUnit(target, shooter.Get(), modificator, data);
+}
+
+// Reporting.
+
+void BaseAttackComponent::InvokeOnHit(const AttackDamageInfo& /*attackDamageInfo*/, const std::vector<HitInfo>& hits) {
+    if (Weapon* w = weapon.Get()) w->InvokeOnHit(hits);
+}
+
+void BaseAttackComponent::InvokeOnFired(const AttackDamageInfo& attackDamageInfo) {
+    Engine::Ref<BaseAttackComponent> self(this);
+    if (Weapon* w = weapon.Get()) w->InvokeOnFired();
+    if (!self) return;
+    OnFiredEvent.Raise(static_cast<float>(attackDamageInfo.Damage()), GetAttackCountLeft());
+}
+
+void BaseAttackComponent::InvokeOnAttackDamaged() {
+    if (Weapon* w = weapon.Get()) w->InvokeOnAttackDamaged();
+}
+
+void BaseAttackComponent::InvokeOnAnyHit(Engine::Collider* collider) {
+    InvokeOnAnyHit(collider != nullptr ? collider->GetComponentInParent<Units::BaseObject>() : nullptr);
+}
+
+void BaseAttackComponent::InvokeOnAnyHit(Units::BaseObject* unit) {
+    attackedTargets += 1;
+    OnInvokeOnAnyHit.Raise(unit);
+}
+
+void BaseAttackComponent::ChangeWeapon() {
+    Units::BaseUnit* unit = shooter.Get();
+    if (unit == nullptr) return;
+    if (Units::UnitWeaponComponent* weapons = unit->GetUnitWeaponComponent())
+        weapons->RemoveWeapon(weapon.Get(), Units::WeaponSwitchType::Destroy);
+}
+
+// Handlers.
+
+void BaseAttackComponent::Weapon_OnDrop(Weapon* /*weapon*/) { RemoveUnitHandlers(); }
+void BaseAttackComponent::Weapon_OnDestroy(Weapon* /*weapon*/) { RemoveUnitHandlers(); }
+
+void BaseAttackComponent::DamageableUnitComponent_OnHit(const Units::DamageableInfo& /*info*/) {
+    Units::BaseUnit* unit = shooter.Get();
+    if (unit != nullptr && unit->ShouldInterruptAttackOnHit()) currentFireDelay = 0;
+}
+
+// The facing measure.
+
+float BaseAttackComponent::GetAngleBetweenCharacterAndTransform(const glm::vec3& position,
+                                                                const Engine::Transform& transform,
+                                                                glm::vec3* distance) {
+    const glm::vec3 d = position - transform.position();
+    if (distance != nullptr) *distance = d;
+    glm::vec3 flat(d.x, 0.0f, d.z);
+    const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
+    flat = length <= 0.00001f ? glm::vec3(0.0f) : flat / length;
+    const glm::vec3 forward = transform.forward();
+    return 1.0f + (flat.x * forward.x + flat.y * forward.y + flat.z * forward.z);
+}
+
+float BaseAttackComponent::GetAngleBetweenCharacterAndTransform(Units::BaseObject& character) const {
+    Units::BaseUnit* unit = shooter.Get();
+    const Engine::Transform* rotation = unit != nullptr ? unit->RotationTransform() : nullptr;
+    if (rotation == nullptr) rotation = transform();
+    glm::vec3 position = character.Position();
+    if (character.IsMoveToContactPoint())
+        if (Engine::Collider* collider = character.MainCollider())
+            position = collider->ClosestPoint(transform()->position());
+    return GetAngleBetweenCharacterAndTransform(position, *rotation);
+}
+
+// The melee attack.
 
 void MeleeAttackComponent::TryApplyOverridingData(const Units::IOverridingData* data) {
     BaseAttackComponent::TryApplyOverridingData(data);
@@ -74,7 +458,7 @@ void MeleeAttackComponent::TryApplyOverridingData(const Units::IOverridingData* 
     if (record == nullptr) return;
     if (record->canUseCriticalAttack != Core::BoolEnum::None)
         canUseCriticalAttack = record->canUseCriticalAttack == Core::BoolEnum::True;
-    for (AttackSettingsByUnitType& entry : attackSettings) {
+    for (AttackSettingsByUnitType& entry : attackSettingsByUnits) {
         if (record->damageRadius >= 0) entry.settings.damageArea.damageRadius = record->damageRadius;
         if (record->attackLayerMask >= 0) entry.settings.attackLayerMask = record->attackLayerMask;
     }
@@ -84,6 +468,38 @@ bool MeleeAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData&
     if (!BaseAttackComponent::FillOverridingData(data, unitType)) return false;
     data.damageRadius = GetAttackSettingsByUnitType(unitType)->damageArea.damageRadius;
     return true;
+}
+
+void MeleeAttackComponent::Fire(bool isDeathAttack) {
+    Units::BaseUnit* unit = shooter.Get();
+    Units::BaseObject* target = characterToShoot.Get();
+    if (unit == nullptr || target == nullptr) return;
+    Engine::Ref<MeleeAttackComponent> self(this);
+    SetCurrentDamageInfo(GetAttackDamage());
+    BaseAttackComponent::Fire(isDeathAttack);
+    if (!self) return;
+    unit->PlayAttackAnimation(Units::AnimationAttackType::FirstHit, 1);
+    if (!self || !characterToShoot) return;
+    const AttackDamageInfo info = CurrentDamageInfo();
+    std::vector<HitInfo> hits;
+    if (auto* damageable = target->GetUnitComponent<Units::DamageableUnitComponent>()) {
+        InvokeOnAnyHit(target);
+        glm::vec3 direction = target->Position() - unit->Position();
+        direction.y = 0;
+        const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+        direction = length > 0.00001f ? direction / length : glm::vec3(0, 0, 1);
+        Units::DamageableInfo hit(info.Damage(), info.IsCritical(), Engine::Ref<Units::BaseObject>(unit),
+                                  target->GetCenterPosition(), direction, GetMultiplyTargetsAttackFactor(),
+                                  weapon.Get());
+        damageable->TryDealDamage(hit);
+        if (!self) return;
+        hits.push_back(HitInfo{Engine::Ref<Engine::GameObject>(target->gameObject()),
+                               Units::InterfaceRef<Units::IDamageable>(damageable), hit});
+        InvokeOnHit(info, hits);
+        if (!self) return;
+    }
+    SpendAttack();
+    InvokeOnFired(info);
 }
 
 }  // namespace Combat

@@ -1,118 +1,228 @@
 #pragma once
-// BaseAttackComponent: the attack of a weapon. This first form holds what
-// the units use:
-//   - the attack settings per unit type (GetAttackSettingsByUnitType; a
-//     type without an entry gives none) and the default attack count;
-//   - TryApplyOverridingData: each number of an AttackWeaponOverridingData
-//     that is 0 or more replaces the value of every unit type's settings
-//     (attacksCount the maximum attacks), a negative one keeps it;
-//   - shoot blockers: while any reason is present the weapon does not fire
-//     (a reason added twice is held once);
-//   - OnFired (damage, attacks left), raised by an attack that dealt damage
-//     (ReportAttack);
-//   - ResetFireDelay: unless the attack may run without enemies, the fire
-//     delay restarts at 0 with the first-attack delay as the next delay;
-//   - GetDurability: the attacks left over the maximum; Respawn refills
-//     them.
-// The attack run itself (delays, targets, damage areas) comes with the
-// weapons.
+// BaseAttackComponent: the attack of a weapon. Once equipped it runs the
+// attack loop in the physics step (CustomFixedUpdate): while the shooter is
+// alive, may attack and is not turning fast, it fires at its target when
+// the wait since the last attack is strictly past the randomised delay, the
+// target is alive, nothing blocks shooting and the change block after the
+// equip has ended. The wait grows while the shooter has a unit in its target
+// and nothing blocks shooting.
+//
+// The attack values (FirstAttackDelay ... ArmorDamage) are -1 until the
+// first equip takes those of the shooter's unit type; a unit type without
+// settings keeps them. TryApplyOverridingData: each number of an
+// AttackWeaponOverridingData that is 0 or more replaces the value of every
+// unit type's settings (attacksCount the default attack count), a negative
+// one keeps it; an equipped attack takes the new values at once.
+//
+// Damage (GetDamage), in single-precision floats: the shooter's and the
+// weapon's multipliers and the weapon's additional damage, ceiled; the
+// critical coefficient; the multi-target factor; the clothes bonus (added
+// after the factor, so a target of factor 0 still takes it); ceiled.
+//
+// Attacks are counted here: the attacks left follow the weapon item's
+// durability (SetDurability at initialisation, at least 1 attack) and an
+// attack that wears the weapon spends one (SpendAttack) and writes the new
+// durability back into the item. Respawn refills them.
+//
+// Subclasses carry an attack out in Fire and report it: InvokeOnAnyHit per
+// target, InvokeOnHit with the hits, then InvokeOnFired.
 #include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
-#include <set>
 #include <vector>
 
+#include "combat/model/attack_damage_info.hpp"
+#include "combat/model/attack_settings.hpp"
+#include "combat/model/hit_info.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
+#include "combat/weapon_base_component.hpp"
+#include "core/update/update_interfaces.hpp"
 #include "platform/events/event.hpp"
-#include "platform/object/behaviour.hpp"
+#include "platform/tween/tween.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 
+namespace Engine {
+class Collider;
+class Transform;
+}  // namespace Engine
+
+namespace Units {
+class BaseObject;
+class DamageableUnitComponent;
+struct DamageableInfo;
+}  // namespace Units
+
 namespace Combat {
 
-struct DamageArea {
-    float damageRadius = 0;
-};
-BOOST_DESCRIBE_STRUCT(DamageArea, (), (damageRadius))
-
-struct AttackSettings {
-    float firstAttackDelay = 0;
-    float fireDelay = 1;
-    float additionalDelayAfterCritical = 0;
-    int damage = 1;
-    float armourDamage = 0;
-    float fireVariation = 0;
-    DamageArea damageArea;
-    DamageArea criticalDamageArea;
-    int attackLayerMask = -1;
-    float damageDelay = 0;
-    float criticalDamageDelay = 0;
-    float criticalDamageMultiplier = 1;
-};
-BOOST_DESCRIBE_STRUCT(AttackSettings, (),
-                      (firstAttackDelay, fireDelay, additionalDelayAfterCritical, damage, armourDamage, fireVariation,
-                       damageArea, criticalDamageArea, attackLayerMask, damageDelay, criticalDamageDelay,
-                       criticalDamageMultiplier))
-
-struct AttackSettingsByUnitType {
-    Units::UnitType unitType = Units::UnitType::None;
-    AttackSettings settings;
-};
-BOOST_DESCRIBE_STRUCT(AttackSettingsByUnitType, (), (unitType, settings))
-
-class BaseAttackComponent : public Engine::Behaviour, public Units::IAttackComponent {
+class BaseAttackComponent : public WeaponBaseComponent, public Units::IAttackComponent, public Core::IFixedUpdate {
 public:
-    float firstAttackDelay = 0;
-    // An attack that may run without enemies keeps its fire delay.
-    bool canAttackWithoutEnemies = false;
-    std::vector<AttackSettingsByUnitType> attackSettings;
+    bool shouldRandomizeFireDelay = true;
+    float timeToBlockAttackAfterChange = 0.45f;
+    std::vector<AttackSettingsByUnitType> attackSettingsByUnits;
     int defaultAttacksCount = 0;
+    // An attack that may run without enemies keeps its wait on equips and
+    // resets.
+    bool CanAttackWithoutEnemies = false;
 
-    // The fire delay running now and the delay it runs toward.
+    // The attack values of the shooter's unit type.
+    float FirstAttackDelay = -1;
+    float FireDelay = -1;
+    float FireVariation = -1;
+    float AdditionalDelayAfterCritical = -1;
+    float DamageDelay = -1;
+    float CriticalDamageDelay = -1;
+    int Damage = -1;
+    float CriticalDamageCoefficient = -1;
+    float ArmorDamage = -1;
+    float ClothAdditionalDamage = 0;
+
+    // The seconds waited since the last attack, and the seconds to wait.
     float currentFireDelay = 0;
-    float currentDelay = 0;
+    float randomizedFireDelay = 0;
 
-    Engine::Event<float, int> Fired;
+    Engine::Event<float, int> OnFiredEvent;  // (damage, attacks left)
+    Engine::Event<> OnDeathAttackStarted;
+    Engine::Event<Units::BaseObject*> OnInvokeOnAnyHit;
+    Engine::Event<bool> OnShootingBlocked;
 
-    void ResetFireDelay() override {
-        ++resetCount_;
-        if (canAttackWithoutEnemies) return;
-        currentFireDelay = 0;
-        currentDelay = firstAttackDelay;
+    ~BaseAttackComponent() override;
+
+    // Lifecycle.
+    void Initialize(Weapon* weapon) override;
+    void Dispose() override;
+    void Equip(Units::BaseUnit* unit) override;
+    void Respawn() override;
+    void UnEquip() override;
+    void Awake() override { OnCreated(); }
+    void OnDisable() override;
+    void OnDestroy() override { OnObjectDestroyed(); }
+
+    // Virtual operations, in slot order.
+    virtual const AttackDamageInfo& CurrentDamageInfo() const { return currentDamageInfo; }
+    virtual void SetCurrentDamageInfo(const AttackDamageInfo& info) { currentDamageInfo = info; }
+    virtual int DefaultAttacksCount() const { return defaultAttacksCount; }
+    virtual void SetDefaultAttacksCount(int count) { defaultAttacksCount = count; }
+    void CustomFixedUpdate(float fixedDeltaTime) override;
+    virtual void TryApplyOverridingData(const Units::IOverridingData* data);
+    virtual void TryApplyRemoteConfig(const WeaponRemoteConfig* config) { (void)config; }
+    bool FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const override;
+    virtual void OnCreated();
+    virtual void OnObjectDestroyed();
+    virtual void AfterFire();
+    virtual void OnFireInterrupted() {}
+    virtual void StopAllEffects() {}
+    virtual void ForceStopAttack();
+    // One attack. Here: the weapon shoots.
+    virtual void Fire(bool isDeathAttack);
+    float GetDurability() const override;
+    virtual float GetDurabilityFromSaveData(Units::UnitType unitType) const;
+    virtual int GetAttackCountLeft() const;
+    virtual int GetAttackCountLeftFromTemplate(Units::UnitType unitType) const;
+    virtual int GetDefaultAttacksCount() const { return DefaultAttacksCount(); }
+    virtual void SetMaxAttacksCount(int count);
+    virtual void SetDurability(float value);
+    virtual AttackDamageInfo GetAttackDamage();
+    virtual void ApplyAttackSettingsByUnits(Units::UnitType unitType);
+    virtual void SetEnemy(Units::BaseObject* enemy);
+    virtual bool CanFireToUnit(Units::BaseObject* unit) const;
+    virtual void UpdateManager_OnCanUpdateChange(bool canUpdate) { (void)canUpdate; }
+    virtual void Weapon_OnDrop(Weapon* weapon);
+    virtual void Weapon_OnDestroy(Weapon* weapon);
+    virtual void DamageableUnitComponent_OnHit(const Units::DamageableInfo& info);
+
+    // The units' view.
+    void ResetFireDelay() override;
+    void AddShootBlocker(const void* reason) override;
+    void RemoveShootBlocker(const void* reason) override;
+    Engine::Event<float, int>* OnFired() override { return &OnFiredEvent; }
+    bool IsMelee() const override { return false; }
+
+    void CompleteFireDelay() { currentFireDelay = randomizedFireDelay; }
+    bool IsShootBlocked() const { return !shootBlockers.empty(); }
+    bool IsBlockedByChange() const { return isBlockedByChange; }
+    bool CanShoot() const;
+    Units::BaseObject* CharacterToShoot() const { return characterToShoot.Get(); }
+    int MaxAttacksCount() const { return maxAttacksCount.value_or(DefaultAttacksCount()); }
+    bool IsPlayerOwner() const { return isPlayerOwner; }
+    bool IsRegistered() const { return isRegistered; }
+
+    // The wait after an attack: FireDelay, randomised within FireVariation
+    // when shouldRandomizeFireDelay (FireDelay 0 then waits forever), plus
+    // AdditionalDelayAfterCritical after a critical attack.
+    float RandomizedFireDelay() const;
+    int GetDamage(bool isCritical, bool isUseMultiplier, bool isUseClothes, bool shouldUseMultiplyTargetsFactor) const;
+    float GetMultiplyTargetsAttackFactor() const;
+    void ChangeMassDamage(std::optional<std::vector<DamagePerMultiplyTargetsInfo>> table);
+    const std::optional<std::vector<DamagePerMultiplyTargetsInfo>>& DamagePerMultiplyTargetsInfos() const {
+        return damagePerMultiplyTargetsInfos;
     }
-    int ResetCount() const { return resetCount_; }
+    int AttackedTargets() const { return attackedTargets; }
+    void ApplyModificators(Engine::GameObject* collidedObject, const Units::DamageableInfo& appliedDamageableInfo,
+                           std::optional<int> attackLayers = std::nullopt);
+
+    // Reporting, called by the attacks.
+    void InvokeOnHit(const AttackDamageInfo& attackDamageInfo, const std::vector<HitInfo>& hits);
+    void InvokeOnFired(const AttackDamageInfo& attackDamageInfo);
+    void InvokeOnAttackDamaged();
+    void InvokeOnAnyHit(Engine::Collider* collider);
+    void InvokeOnAnyHit(Units::BaseObject* unit);
+    void DeathAttackStarted() { OnDeathAttackStarted.Raise(); }
+    void ChangeWeapon();
+    // One attack spent (when the weapon wears), its durability written back
+    // into the weapon's item.
+    void SpendAttack();
 
     const AttackSettings* GetAttackSettingsByUnitType(Units::UnitType unitType) const;
-    int DefaultAttacksCount() const { return defaultAttacksCount; }
-    int MaxAttacksCount() const { return maxAttacksCount_.value_or(defaultAttacksCount); }
-    int AttacksLeft() const { return attacksLeft_.value_or(MaxAttacksCount()); }
+    void ResetDamage();
 
-    virtual void TryApplyOverridingData(const Units::IOverridingData* data);
+    // 1 + the dot product of the horizontal direction towards the position
+    // with the transform's forward: 2 straight ahead, 1 at right angles, 0
+    // straight behind.
+    static float GetAngleBetweenCharacterAndTransform(const glm::vec3& position, const Engine::Transform& transform,
+                                                      glm::vec3* distance = nullptr);
+    float GetAngleBetweenCharacterAndTransform(Units::BaseObject& character) const;
 
-    void Respawn() override { attacksLeft_.reset(); }
-    void AddShootBlocker(const void* reason) override { shootBlockers_.insert(reason); }
-    void RemoveShootBlocker(const void* reason) override { shootBlockers_.erase(reason); }
-    bool IsShootBlocked() const { return !shootBlockers_.empty(); }
-    Engine::Event<float, int>* OnFired() override { return &Fired; }
-    bool FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const override;
-    float GetDurability() const override;
-
-    // One attack: nothing while blocked; an attack that dealt damage spends
-    // an attack and raises OnFired. False when blocked.
-    bool ReportAttack(float damage);
-
-    BOOST_DESCRIBE_CLASS(BaseAttackComponent, (),
-                         (firstAttackDelay, canAttackWithoutEnemies, attackSettings, defaultAttacksCount), (), ())
+    BOOST_DESCRIBE_CLASS(BaseAttackComponent, (WeaponBaseComponent),
+                         (shouldRandomizeFireDelay, timeToBlockAttackAfterChange, attackSettingsByUnits,
+                          defaultAttacksCount, CanAttackWithoutEnemies),
+                         (), ())
 
 protected:
-    std::optional<int> maxAttacksCount_;
-    std::optional<int> attacksLeft_;
+    void CheckTargetUnit();
+    void SubscribeToUnit();
+    void RemoveUnitHandlers();
+    void Register();
+    void Unregister();
+
+    AttackDamageInfo currentDamageInfo;
+    Engine::Ref<Units::BaseObject> characterToShoot;
+    bool isPlayerOwner = false;
+    bool isPrefired = false;
+    bool isBlockedByChange = false;
+    bool isRegistered = false;
+    bool canWasteBullets = true;
+    Engine::TweenPtr changeBlockTween;
+    std::vector<const void*> shootBlockers;
+    std::optional<std::vector<DamagePerMultiplyTargetsInfo>> damagePerMultiplyTargetsInfos;
+    int attackedTargets = 0;
+    std::optional<int> maxAttacksCount;
+    std::optional<int> attacksLeft;
+    Engine::Ref<Units::DamageableUnitComponent> damageableUnitComponent;
 
 private:
-    int resetCount_ = 0;
-    std::set<const void*> shootBlockers_;
+    Engine::Subscription canUpdateChanged_;
+    Engine::Subscription weaponDrop_;
+    Engine::Subscription weaponDestroyed_;
+    Engine::Subscription weaponEquipped_;
+    Engine::Subscription hitTaken_;
+    Engine::Subscription newTargetEnemy_;
+    Engine::Subscription nearestUnitChanged_;
 };
 
-// The melee attack: its damage radius, critical attacks and whether it keeps
-// attacking on a kill.
+// The melee attack: its critical attacks and whether it keeps attacking on
+// a kill. Until the melee swing is built, Fire plays the first attack and
+// hands the target one hit of the plain damage.
 class MeleeAttackComponent : public BaseAttackComponent {
 public:
     bool shouldAttackOnKill = false;
@@ -122,6 +232,7 @@ public:
     bool ShouldAttackOnKill() const override { return shouldAttackOnKill; }
     void TryApplyOverridingData(const Units::IOverridingData* data) override;
     bool FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const override;
+    void Fire(bool isDeathAttack) override;
 
     BOOST_DESCRIBE_CLASS(MeleeAttackComponent, (BaseAttackComponent), (shouldAttackOnKill, canUseCriticalAttack), (),
                          ())

@@ -12,6 +12,8 @@
 #include "combat/weapon_items.hpp"
 #include "inventory/items/backpack_item.hpp"
 #include "inventory/model/i_backpack_item.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -27,6 +29,8 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<StickBodyBreakingPartObject>("Combat.StickBodyBreakingPartObject");
     Engine::RegisterComponent<ObjectInParts>("Combat.ObjectInParts");
     Engine::RegisterComponent<FistWeapon>("Combat.FistWeapon");
+    Engine::RegisterComponent<SimpleWeapon>("Combat.SimpleWeapon");
+    Engine::RegisterComponent<UniversalWeapon>("Combat.UniversalWeapon");
     Engine::RegisterSettingsAsset<Inventory::WeaponItems>("Inventory.WeaponItems");
     Engine::RegisterSettingsAsset<ClothesItems>("Combat.ClothesItems");
     Engine::RegisterRecord<Weapons::Data::BackpackWeaponItem, Inventory::IBackpackItem, Inventory::BackpackItem>(

@@ -25,6 +25,8 @@ const WeaponRemoteConfig* WeaponRemoteConfigController::GetWeaponRemoteConfig(co
     return nullptr;
 }
 
+const WeaponRemoteConfigList* WeaponRemoteConfigController::ConfigList() { return List().get(); }
+
 const WeaponRemoteConfig* WeaponRemoteConfigController::PlayerFistWeaponRemoteConfig() {
     return List() == nullptr ? nullptr : &List()->playerFistWeaponRemoteConfig;
 }

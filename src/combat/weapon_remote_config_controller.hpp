@@ -16,6 +16,8 @@ public:
 
     // None for a key without a record, and before Initialize.
     static const WeaponRemoteConfig* GetWeaponRemoteConfig(const std::string& weaponKey);
+    // The whole list; none before Initialize.
+    static const WeaponRemoteConfigList* ConfigList();
     // The player's bare hands; none before Initialize.
     static const WeaponRemoteConfig* PlayerFistWeaponRemoteConfig();
 };

@@ -135,7 +135,8 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              "holster: current slot 0, in hand weapon_pistol",
              "the axe taken out: lies in the world, pickable",
              "holster: slot 2 <- weapon_pistol",
-             R"(saved "equippped_weapons" = [{"key":"weapon_axe","savedData":"","isCrafted":false},)"
+             R"(saved "equippped_weapons" = [{"key":"weapon_axe",)"
+             R"("savedData":"{\"durability\":1,\"cooldownFactor\":0,\"isReward\":false}","isCrafted":false},)"
              R"({"key":"weapon_pistol","savedData":"","isCrafted":true}])",
              R"(saved "selected_weapon_slot_index" = 0)",
              "reloaded: [weapon_axe - -(crafted) -(crafted)], current slot 0, in hand weapon_axe",

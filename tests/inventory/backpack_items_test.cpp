@@ -150,7 +150,7 @@ TEST_F(BackpackItemsTest, ABagGetsItsSaveKeyOnFirstNeedKeepsItAndForgetsItWhenDe
     EXPECT_FALSE(Persistence::UniqueKeysHolder::Keys()["backpack"].contains(key));
 }
 
-TEST_F(BackpackItemsTest, AFreshCopySharesNothingWhileTheCloneSharesWhatTheItemHoldsByReference) {
+TEST_F(BackpackItemsTest, AFreshCopySharesNothingWhileTheCloneSharesReferencesButNotAWeaponsState) {
     // A weapon's state.
     auto weapon = Create<BackpackWeaponItem>("weapon_bat", 1, R"({"durability":0.8,"isReward":true})", true);
     weapon->AdditionalSavedInfo().durability = 0.6f;
@@ -158,7 +158,8 @@ TEST_F(BackpackItemsTest, AFreshCopySharesNothingWhileTheCloneSharesWhatTheItemH
     auto fresh = std::dynamic_pointer_cast<BackpackWeaponItem>(weapon->FreshCopy());
     ASSERT_NE(clone, nullptr);
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(&clone->AdditionalSavedInfo(), &weapon->AdditionalSavedInfo());
+    EXPECT_NE(&clone->AdditionalSavedInfo(), &weapon->AdditionalSavedInfo()) << "each copy saves its own values";
+    EXPECT_FLOAT_EQ(clone->AdditionalSavedInfo().durability, 0.6f);
     EXPECT_NE(&fresh->AdditionalSavedInfo(), &weapon->AdditionalSavedInfo());
     EXPECT_FLOAT_EQ(fresh->AdditionalSavedInfo().durability, 0.6f);
     EXPECT_TRUE(fresh->AdditionalSavedInfo().isReward);

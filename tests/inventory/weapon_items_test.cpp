@@ -89,8 +89,8 @@ TEST_F(WeaponItemsTest, CommonDataOfAUnitTypeWithoutATableIsThePlayers) {
     const auto* player = WeaponItems::GetCommonData(Units::UnitType::Player, Units::CombatType::TwoHandedWeapon);
     ASSERT_NE(player, nullptr);
     EXPECT_FLOAT_EQ(player->animationSettings.animationSpeed, 0.8f);
-    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Zombie, Units::CombatType::TwoHandedWeapon), player);
-    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Zombie, Units::CombatType::Rpg), nullptr);
+    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Raider, Units::CombatType::TwoHandedWeapon), player);
+    EXPECT_EQ(WeaponItems::GetCommonData(Units::UnitType::Raider, Units::CombatType::Rpg), nullptr);
     EXPECT_EQ(WeaponItems::WeaponCollisionCheckLayerMask().value(), 1);
 }
 

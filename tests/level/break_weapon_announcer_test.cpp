@@ -39,7 +39,7 @@ protected:
         auto* attack = go->AddComponent<Combat::BaseAttackComponent>();
         attack->defaultAttacksCount = attacks;
         weapon->attackComponent = attack;
-        for (int i = 0; i < used; ++i) attack->ReportAttack(1);
+        for (int i = 0; i < used; ++i) attack->SpendAttack();
         return weapon;
     }
     void TakeUp(Combat::Weapon* weapon) {

@@ -182,16 +182,17 @@ TEST_F(UnitTargetsTest, LosingTheAimTargetRestartsTheHeldWeaponsFireDelay) {
     auto* weaponObject = Engine::GameObject::Create("Weapon");
     auto* weapon = weaponObject->AddComponent<Combat::Weapon>();
     auto* attack = weaponObject->AddComponent<Combat::BaseAttackComponent>();
-    attack->firstAttackDelay = 0.4f;
+    attack->FirstAttackDelay = 0.4f;
     attack->currentFireDelay = 0.9f;
+    attack->randomizedFireDelay = 3;
     weapon->attackComponent = attack;
     weapons->SetCurrentWeapon(weapon);
     unit->SetNearestUnit(x, false);
-    EXPECT_EQ(attack->ResetCount(), 0);
+    EXPECT_FLOAT_EQ(attack->currentFireDelay, 0.9f);
+    EXPECT_FLOAT_EQ(attack->randomizedFireDelay, 3);
     unit->SetNearestUnit(nullptr, false);
-    EXPECT_EQ(attack->ResetCount(), 1);
     EXPECT_FLOAT_EQ(attack->currentFireDelay, 0);
-    EXPECT_FLOAT_EQ(attack->currentDelay, 0.4f);
+    EXPECT_FLOAT_EQ(attack->randomizedFireDelay, 0.4f);
 }
 
 struct MoveCase {
@@ -223,7 +224,10 @@ TEST_F(UnitTargetsTest, TheMoveRequestIsRefusedNearTheTargetOrAtTheNaturalAttack
         SetUp();
         if (row.walkRadius >= 0) {
             auto* weapon = Engine::GameObject::Create("Weapon")->AddComponent<Combat::Weapon>();
-            weapon->walkRadius = row.walkRadius;
+            Combat::WeaponSettings reach;
+            reach.walkRadius = row.walkRadius;
+            weapon->weaponSettingsByUnits = {{Units::UnitType::Player, reach}};
+            weapon->ApplyWeaponSettingsByUnits(Units::UnitType::Player);
             weapons->SetCurrentWeapon(weapon);
         }
         if (row.setup) row.setup(*this);

@@ -11,7 +11,7 @@
 namespace Combat {
 
 struct HitInfo {
-    Engine::Ref<Engine::GameObject> hitSceneObject;
+    Engine::Ref<Engine::GameObject> sceneObject;
     Units::InterfaceRef<Units::IDamageable> damageable;
     Units::DamageableInfo damageableInfo;
 };

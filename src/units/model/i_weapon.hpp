@@ -73,7 +73,6 @@ public:
     // unit holding it starts aiming.
     virtual float AttackRadius() const = 0;
     virtual float AimRadius() const = 0;
-
     // The half-angles (degrees) of the sectors within which the unit
     // attacks and aims; 0 or less: any direction.
     virtual float AttackAngle() const { return 0.0f; }

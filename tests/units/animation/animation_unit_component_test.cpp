@@ -120,8 +120,11 @@ public:
     Combat::Weapon* MakeWeapon(CombatType type, float attackRadius = 2.0f, float aimRadius = 6.0f) {
         auto* weapon = Engine::GameObject::Create("Weapon")->AddComponent<Combat::Weapon>();
         weapon->combatType = type;
-        weapon->attackRadius = attackRadius;
-        weapon->aimRadius = aimRadius;
+        Combat::WeaponSettings reach;
+        reach.attackRadius = attackRadius;
+        reach.aimRadius = aimRadius;
+        weapon->weaponSettingsByUnits = {{Units::UnitType::Player, reach}};
+        weapon->ApplyWeaponSettingsByUnits(Units::UnitType::Player);
         return weapon;
     }
     void Equip(Combat::Weapon* weapon) {

@@ -208,7 +208,7 @@ TEST_F(SlicingTest, APartIsStuckToTheWeaponOrBrokenAfterThePresetsDelay) {
     connections.push_back(arm);
     Units::AppliedDeathOnUnitInfo::DeathPresets presets;
     presets.randomObjects.emplace_back(1, Units::AvailableDeathKeys(Units::DeathPresetKey(std::string("arm"))));
-    weapon->appliedDeathOnUnitInfo.SetAvailableDeathPresets(presets);
+    weapon->appliedOnUnitAppliedDeath.SetAvailableDeathPresets(presets);
     Kill(second, weapon);
     Units::CharacterDeathApplier* applier = Death(second)->DeathApplier();
     ASSERT_NE(applier, nullptr);
@@ -231,7 +231,7 @@ TEST_F(SlicingTest, StoppingTheApplierCancelsThePendingBreak) {
     Combat::Weapon* weapon = Weapon();
     Units::AppliedDeathOnUnitInfo::DeathPresets presets;
     presets.randomObjects.emplace_back(1, Units::AvailableDeathKeys(Units::DeathPresetKey(std::string("arm"))));
-    weapon->appliedDeathOnUnitInfo.SetAvailableDeathPresets(presets);
+    weapon->appliedOnUnitAppliedDeath.SetAvailableDeathPresets(presets);
     Kill(unit, weapon);
     Death(unit)->DeathApplier()->Stop();
     StepSeconds(0.3);

@@ -123,8 +123,8 @@ TEST_F(DeathTest, TheNewLogicRunsTheChosenPresetWithTheKillersMultiplier) {
     for (const Case& c : {Case{false, 1.5f}, Case{true, 2.0f}}) {
         Enemy* unit = Spawn();
         Combat::Weapon* weapon = Weapon();
-        weapon->appliedDeathOnUnitInfo = Units::AppliedDeathOnUnitInfo(1.5f, Units::DeathPresetKey("head"), false);
-        weapon->appliedDeathOnUnitInfo.criticalDeathForceMultiplier = 2.0f;
+        weapon->appliedOnUnitAppliedDeath = Units::AppliedDeathOnUnitInfo(1.5f, Units::DeathPresetKey("head"), false);
+        weapon->appliedOnUnitAppliedDeath.criticalDeathForceMultiplier = 2.0f;
         EXPECT_TRUE(Death(unit)->DeathApplier() == nullptr) << "made at the first death";
         Hit(unit, Attacker(), 60, {0, 0, -1}, c.critical, weapon);
         ASSERT_NE(Death(unit)->DeathApplier(), nullptr);
@@ -276,7 +276,7 @@ TEST_F(DeathTest, ASecondDeathStopsTheFirstAppliersForces) {
     NewDeathLogic(true);
     Enemy* unit = Spawn();
     Combat::Weapon* weapon = Weapon();
-    weapon->appliedDeathOnUnitInfo = Units::AppliedDeathOnUnitInfo(1.0f, Units::DeathPresetKey("body"), false);
+    weapon->appliedOnUnitAppliedDeath = Units::AppliedDeathOnUnitInfo(1.0f, Units::DeathPresetKey("body"), false);
     Hit(unit, Attacker(), 60, {0, 0, -1}, false, weapon);
     ASSERT_EQ(Forces(unit).Sequences().size(), 1u) << "the spine's one-second twist";
     CharacterDeathApplier* applier = Death(unit)->DeathApplier();
@@ -355,7 +355,7 @@ TEST_F(DeathTest, RemoteDeathTuningKeepsItsKnownKindsAndDropsTheOthers) {
 
     Combat::Weapon* weapon = Weapon();
     weapon->TryApplyRemoteConfig(config);
-    const Units::AppliedDeathOnUnitInfo& info = weapon->appliedDeathOnUnitInfo;
+    const Units::AppliedDeathOnUnitInfo& info = weapon->appliedOnUnitAppliedDeath;
     EXPECT_FLOAT_EQ(info.ForceMultiplier(), 3.0f);
     EXPECT_FLOAT_EQ(info.CriticalForceMultiplier(), 4.0f);
     EXPECT_FLOAT_EQ(info.ForceMultiplierVariation().maxValue, 0.75f);

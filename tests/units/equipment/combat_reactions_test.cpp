@@ -41,6 +41,12 @@ public:
         container.Inject(*numbers);
     }
     Combat::BaseAttackComponent* Attack() const { return club->attackComponent.Get(); }
+    // One attack of the club, reported as the attacks report it.
+    void Fire(int damage) const {
+        Attack()->SpendAttack();
+        Attack()->InvokeOnFired(Combat::AttackDamageInfo(
+            false, [damage] { return damage; }, Units::AnimationAttackType::FirstHit, false, false, false));
+    }
 
     Combat::Weapon* club = nullptr;
     Units::StunUnitComponent* stun = nullptr;
@@ -59,11 +65,13 @@ TEST_F(CombatReactionsTest, AStunIsDrawnAgainstItsChanceAndBlocksTheWeapon) {
                        DrawCase{0.5f, 0.5f, true}, DrawCase{0.5f, 0.51f, false}}) {
         SCOPED_TRACE(testing::Message() << c.chance << " / " << c.draw);
         BuildFighter();
+        std::vector<bool> blocked;
+        auto subscription = Attack()->OnShootingBlocked.Subscribe([&](bool on) { blocked.push_back(on); });
         stun->stunChance = c.chance;
         EXPECT_EQ(stun->TryStunUnit(c.draw), c.stuns);
         EXPECT_EQ(player->IsStunned(), c.stuns);
         EXPECT_EQ(Attack()->IsShootBlocked(), c.stuns);
-        EXPECT_EQ(Attack()->ReportAttack(5), !c.stuns) << "a blocked weapon does not fire";
+        EXPECT_EQ(blocked, c.stuns ? std::vector<bool>{true} : std::vector<bool>{}) << "a stun blocks the weapon";
     }
 }
 
@@ -92,18 +100,17 @@ TEST_F(CombatReactionsTest, ASuperHitCountsDamagingAttacksOnlyAndHandsTheHolster
     Units::BaseWeaponHolster* before = holster->CurrentWeaponHolster();
     superHit->SetComboEnabled(true);
     EXPECT_FALSE(weapons->CanPickWeapon);
-    Attack()->ReportAttack(10);
-    Attack()->ReportAttack(0);  // no damage: no OnFired
-    Attack()->ReportAttack(10);
+    Fire(10);
+    Fire(10);
     EXPECT_TRUE(superHit->IsSuperHitStarted());
     EXPECT_EQ(superHit->CurrentAttacksCount(), 2);
-    Attack()->ReportAttack(10);
+    Fire(10);
     EXPECT_FALSE(superHit->IsSuperHitStarted());
     EXPECT_TRUE(weapons->CanPickWeapon);
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
     ASSERT_EQ(controller->disabledWith.size(), 1u);
     EXPECT_EQ(controller->disabledWith[0], before);
-    Attack()->ReportAttack(10);
+    Fire(10);
     EXPECT_EQ(controller->disabledWith.size(), 1u) << "off: attacks are not counted";
 }
 
@@ -111,9 +118,9 @@ TEST_F(CombatReactionsTest, ASuperHitOutlivesItsControllerAndItsWeapon) {
     BuildFighter();
     superHit->SetComboEnabled(true);
     Engine::DestroyImmediate(controller->gameObject());
-    Attack()->ReportAttack(10);
-    Attack()->ReportAttack(10);
-    Attack()->ReportAttack(10);
+    Fire(10);
+    Fire(10);
+    Fire(10);
     EXPECT_FALSE(superHit->IsSuperHitStarted()) << "the super hit ends without a controller";
     superHit->SetComboEnabled(true);
     Engine::DestroyImmediate(club->gameObject());

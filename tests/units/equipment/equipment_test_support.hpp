@@ -67,7 +67,7 @@ public:
         settings.settings.damage = 10;
         settings.settings.fireDelay = 0.5f;
         settings.settings.damageArea.damageRadius = 1.5f;
-        attack->attackSettings.push_back(settings);
+        attack->attackSettingsByUnits.push_back(settings);
         attack->defaultAttacksCount = 20;
         weapon->attackComponent = attack;
         return weapon;

@@ -34,7 +34,7 @@ TEST_F(UnitWeaponComponentTest, AUnitWithoutADefaultWeaponSpawnsWithItsFistAndDe
     settings.settings.damage = 7;
     settings.settings.criticalDamageMultiplier = 2;
     settings.settings.damageArea.damageRadius = 1.25f;
-    attack->attackSettings = {settings};
+    attack->attackSettingsByUnits = {settings};
     attack->defaultAttacksCount = 30;
     fist->attackComponent = attack;
     auto current = std::dynamic_pointer_cast<DefaultAttackWeaponOverridingData>(
@@ -64,7 +64,7 @@ TEST_F(UnitWeaponComponentTest, StoredOverridingDataReachesTheStartWeaponOnly) {
     EXPECT_EQ(PlayerSettings(gun).damage, 10) << "not the start weapon";
 
     auto* attack = fist->gameObject()->AddComponent<Combat::BaseAttackComponent>();
-    attack->attackSettings = {{Units::UnitType::Player, Combat::AttackSettings{}}};
+    attack->attackSettingsByUnits = {{Units::UnitType::Player, Combat::AttackSettings{}}};
     fist->attackComponent = attack;
     weapons->ChangeWeapon(fist);
     EXPECT_EQ(PlayerSettings(fist).damage, 40);

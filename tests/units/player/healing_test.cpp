@@ -158,7 +158,7 @@ public:
 
     Combat::HitInfo Hit(int index, float factor) {
         Combat::HitInfo hit;
-        hit.hitSceneObject = targets[index]->gameObject();
+        hit.sceneObject = targets[index]->gameObject();
         hit.damageable = targets[index];
         hit.damageableInfo = Units::DamageableInfo(20, true, player, glm::vec3(1, 2, 3), glm::vec3(0, 0, 1), factor,
                                                    nullptr, true, Units::ModificatorType::Fire);
