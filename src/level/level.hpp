@@ -35,8 +35,11 @@
 // OnLevelFinished, once: a level already finished ignores both, so the
 // saves and completions that follow the event run once.
 //
-// When the level object is destroyed it raises OnDestroyEvent(level), then
-// disposes its saver and the character's initializer.
+// When the level object is destroyed it stops following its character and
+// the loading window, lets go of its update lock if it still holds it (a
+// level destroyed while loading must not leave the loop locked), raises
+// OnDestroyEvent(level), then disposes its saver and the character's
+// initializer.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <map>

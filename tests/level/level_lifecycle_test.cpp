@@ -144,6 +144,17 @@ TEST_F(LevelLifecycleTest, TheLevelReleasesOnlyItsOwnLockWhenLoadingCompletes) {
     EXPECT_TRUE(updates->CanUpdate());
 }
 
+TEST_F(LevelLifecycleTest, ALevelDestroyedWhileLoadingLeavesTheLoopUnlocked) {
+    auto* loading = GameObject::Create("Loading")->AddComponent<Core::LoadingController>();
+    Core::UpdateManager* updates = Core::UpdateManager::Instance();
+    level->Initialize();
+    EXPECT_FALSE(updates->CanUpdate());
+    Engine::DestroyImmediate(level->gameObject());
+    EXPECT_TRUE(updates->CanUpdate());
+    loading->OnLoadingCompleted.Raise();
+    EXPECT_TRUE(updates->CanUpdate()) << "the completion reaches no destroyed level";
+}
+
 TEST_F(LevelLifecycleTest, WithoutLoadingTheLockIsReleasedAtOnce) {
     Core::UpdateManager* updates = Core::UpdateManager::Instance();
     int show = 0;
