@@ -41,6 +41,7 @@
 #include "inventory/inventory_types.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/camera/level_camera_types.hpp"
+#include "level/controllers/level_controllers_types.hpp"
 #include "level/level.hpp"
 #include "level/level_types.hpp"
 #include "level/model/level_model_types.hpp"
@@ -113,6 +114,7 @@ void RegisterAllTypes() {
     Units::RegisterUnitsModelTypes();
     Combat::RegisterCombatModelTypes();
     Level::RegisterLevelTypes();
+    Level::RegisterLevelControllersTypes();
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();

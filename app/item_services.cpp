@@ -31,6 +31,7 @@
 #include "units/first_aid_kit_popup_content.hpp"
 #include "units/healing_controller.hpp"
 #include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
 
 namespace Game {
 

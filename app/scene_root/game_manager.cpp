@@ -16,6 +16,7 @@
 #include "platform/tween/tween.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/base_object.hpp"
+#include "units/main_character.hpp"
 #include "units/main_character_saving.hpp"
 #include "units/weapon_holster_component.hpp"
 #include "world_map/energy_manager.hpp"

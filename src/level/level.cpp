@@ -3,16 +3,29 @@
 #include <map>
 #include <string>
 
+#include "combat/physics/collision_checker.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/template_loader.hpp"
+#include "core/runtime/scene_loading/loading_controller.hpp"
+#include "core/update/update_manager.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/model/i_level_camera.hpp"
+#include "level/model/i_level_missions.hpp"
+#include "level/saving/level_saver.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/di/container.hpp"
+#include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/util/static_reset.hpp"
+#include "units/camera_target_unit_component.hpp"
 #include "units/characters_container.hpp"
+#include "units/current_level_character.hpp"
+#include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/playable_character_initializer.hpp"
 
@@ -25,23 +38,192 @@ const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
     return gameObject()->GetComponentInChildren<LevelObjectsController>();
 }
 
+void Level::Log(const std::string& step) const { Engine::Log::Info("Level " + levelKey + ": " + step); }
+
+void Level::Construct(Units::CharactersContainer* charactersContainer) { charactersContainer_ = charactersContainer; }
+
 void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
-    if (mainCharacterTemplate != nullptr) {
-        Engine::Transform* start = playerStartPoint.Get() != nullptr ? playerStartPoint.Get() : transform();
-        auto* character = Engine::Instantiate(mainCharacterTemplate, start->position(), start->rotation(), transform());
-        currentCharacter = Engine::Ref<Units::BaseObject>(character);
-        if (playerInitializer_) playerInitializer_->Dispose();
-        playerInitializer_ = std::make_unique<Units::PlayableCharacterInitializer>(character);
-        if (Engine::DI::DiContainer* container = Core::GameExtensions::Container())
-            if (auto* characters = container->TryResolve<Units::CharactersContainer>())
-                characters->SetMainCharacter(character);
+    if (isInitialized_) {
+        Engine::Log::Error("Level " + levelKey + " is initialised once only");
+        return;
     }
+    isInitialized_ = true;
+    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+
+    // 1.
+    Construct(container != nullptr ? container->TryResolve<Units::CharactersContainer>() : nullptr);
+    const auto remoteDifficulty = Persistence::AbTestController::PlayerDifficultyInfo();
+    playerDifficultyInfo_ = remoteDifficulty ? *remoteDifficulty : PlayerDifficultyInfo{};
+    Log("1 services taken, player difficulty read");
+
+    // 2.
+    CreateCharacter(mainCharacterTemplate);
+
+    // 3.
+    isSubLevel_ = false;
+    Log(isSubLevel_ ? "3 a sub-level" : "3 not a sub-level");
+
+    // 4.
+    const std::string key = levelKey;
+    levelSaver_ = std::make_unique<LevelSaver>(
+        this, levelSaveInfo, [key] { return Persistence::SaveManager::LevelSavings().GetLevelSaveData(key); },
+        [key](const std::shared_ptr<LevelSaveData>& record) {
+            Persistence::SaveManager::LevelSavings().SetLevelSaveData(key, record);
+        });
+    Log("4 saver made");
+
+    // 5.
+    for (std::size_t i = 0; i < levelControllers.size(); ++i) {
+        if (BaseLevelController* controller = levelControllers[i].Get()) {
+            controller->Initialize(this, levelSaver_.get());
+        } else {
+            Engine::Log::Error("Level " + levelKey + " (" + gameObject()->name() + "): level controller " +
+                               std::to_string(i) + " names no object");
+        }
+    }
+    Log("5 controllers initialised: " + std::to_string(levelControllers.size()));
+
+    // 6.
     Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject());
+    Log("6 lost backpack restored where there was one");
+
+    // 7.
+    for (const Engine::Ref<BaseLevelController>& controller : levelControllers)
+        if (BaseLevelController* alive = controller.Get()) alive->AfterInitialize();
+    Log("7 controllers after-initialised");
+
+    // 8.
+    if (ILevelMissions* missions = container != nullptr ? container->TryResolve<ILevelMissions>() : nullptr) {
+        missions->TryStartMissionAfterSceneLoad();
+        missions->TryStartDailyMissions();
+    }
+    Log("8 missions started");
+
+    // 9.
+    followedCharacter_ = currentCharacter;
+    if (Units::MainCharacter* character = followedCharacter_.Get())
+        character->OnUnitKilled.Add(this, &Level::Character_OnUnitKilled);
+    Log("9 death followed");
+
+    // 10.
+    Core::UpdateManager::Instance()->LockUpdate(this);
+    holdsUpdateLock_ = true;
+    Log("10 update locked");
+
+    // 11.
+    if (ILevelCamera* camera = container != nullptr ? container->TryResolve<ILevelCamera>() : nullptr) {
+        if (Units::MainCharacter* character = currentCharacter.Get()) {
+            camera->SetMainCharacter(character);
+            if (auto* target = character->GetUnitComponent<Units::CameraTargetUnitComponent>())
+                camera->AddToCameraWatch(target->Target(), 1.0f, 0.0f);
+        }
+        camera->ResetCameraPosition();
+    }
+    Log("11 camera set");
+
+    // 12.
+    Log("12 death pointer");
+
+    // 13.
+    Core::LoadingController* loading =
+        Core::LoadingController::IsInstanceExist() ? Core::LoadingController::Instance() : nullptr;
+    if (loading == nullptr || loading->IsLoadingCompleted()) {
+        ReleaseUpdateLock();
+        Log("13 update unlocked");
+    } else {
+        loadingCompleted_ = loading->OnLoadingCompleted.Subscribe([this] {
+            loadingCompleted_.Reset();
+            ReleaseUpdateLock();
+            Log("13 update unlocked after loading");
+        });
+        Log("13 update unlocked when loading completes");
+    }
+}
+
+void Level::CreateCharacter(const Units::MainCharacter* mainCharacterTemplate) {
+    if (mainCharacterTemplate == nullptr) {
+        Log("2 no player character");
+        return;
+    }
+    Engine::Transform* start = playerPositionTransform.Get();
+    if (start == nullptr) {
+        Engine::Log::Error("Level " + levelKey + " (" + gameObject()->name() + ") has no player start point");
+        start = transform();
+    }
+    auto* character = Engine::Instantiate(mainCharacterTemplate, start->position(), start->rotation(), transform());
+    currentCharacter = character;
+    if (mainCharacterInitializer_) mainCharacterInitializer_->Dispose();
+    mainCharacterInitializer_ = std::make_unique<Units::PlayableCharacterInitializer>(character);
+    if (charactersContainer_ != nullptr) charactersContainer_->SetMainCharacter(character);
+    Engine::Ref<Level> self(this);
+    Units::CurrentLevelCharacter::SetSource(
+        [self]() -> Units::BaseObject* { return self ? self->currentCharacter.Get() : nullptr; });
+    const glm::vec3 at = character->transform()->position();
+    Log("2 player character at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+        ")");
+}
+
+void Level::ReleaseUpdateLock() {
+    if (!holdsUpdateLock_) return;
+    holdsUpdateLock_ = false;
+    if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
+}
+
+void Level::FinishLevel() {
+    if (isFinished_) return;
+    isFinished_ = true;
+    onLevelFinished_.Raise();
+}
+
+void Level::FinishLevelCollider_OnTriggerEnter(Engine::Collider* other) {
+    if (isFinished_ || other == nullptr) return;
+    if (other->gameObject()->GetComponent<Units::MainCharacter>() == nullptr) return;
+    FinishLevel();
+}
+
+void Level::OnEnable() {
+    if (CollisionChecker* finish = finishLevelCollider.Get()) {
+        followedFinishCollider_ = finish;
+        finish->OnTriggerEnterEvent.Add(this, &Level::FinishLevelCollider_OnTriggerEnter);
+    }
+}
+
+void Level::OnDisable() {
+    if (CollisionChecker* finish = followedFinishCollider_.Get())
+        finish->OnTriggerEnterEvent.Remove(this, &Level::FinishLevelCollider_OnTriggerEnter);
+    followedFinishCollider_ = nullptr;
+}
+
+glm::vec3 Level::DeathPosition() const {
+    Units::MainCharacter* character = currentCharacter.Get();
+    if (character == nullptr) return glm::vec3(0.0f);
+    if (auto* death = character->GetUnitComponent<Units::DeathUnitComponent>()) return death->KillPosition();
+    return character->transform()->position();
+}
+
+void Level::Character_OnUnitKilled(Units::BaseObject* unit, Units::BaseObject* killer) {
+    (void)unit;
+    (void)killer;
+    Persistence::AnalyticManager::TrackCurrentMissionFailed();
+    onPlayerDeath_.Raise(DeathPosition());
+}
+
+void Level::StopFollowing() {
+    loadingCompleted_.Reset();
+    if (Units::MainCharacter* character = followedCharacter_.Get())
+        character->OnUnitKilled.Remove(this, &Level::Character_OnUnitKilled);
+    followedCharacter_ = nullptr;
 }
 
 void Level::OnDestroy() {
-    if (playerInitializer_) playerInitializer_->Dispose();
-    playerInitializer_.reset();
+    if (isDestroyed_) return;
+    isDestroyed_ = true;
+    StopFollowing();
+    ReleaseUpdateLock();
+    onDestroyEvent_.Raise(this);
+    if (levelSaver_) levelSaver_->Dispose();
+    if (mainCharacterInitializer_) mainCharacterInitializer_->Dispose();
+    mainCharacterInitializer_.reset();
 }
 
 Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {

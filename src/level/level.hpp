@@ -1,72 +1,195 @@
 #pragma once
-// Level: the root component of a level template. This is the part that the
-// common library, the analytics, the units and the level managers use (its
-// key, its objects controller, its player character, its start and its
-// end); the level runtime completes it.
+// Level: the root component of a level template. The scene's level manager
+// creates the template under itself, makes it its current level and calls
+// Initialize with the player character's template; from then on the level
+// owns that character, its saver and its ordered level controllers, which
+// the rest of the game reaches through GetLevelController<T>.
 //
-// Initialize creates the player character from its template under the
-// level, at the player start (playerStartPoint; the level's own place
-// without one), sets it up as the playable character
-// (Units::PlayableCharacterInitializer) and makes it the scene's
-// CharactersContainer main character (when the scene's container has one).
-// The level disposes the initializer when it is destroyed (its saver,
-// controllers and missions come with the level runtime). LevelFinished
-// raises OnLevelFinished.
+// Initialize runs, in this order (each step is written to the log):
+//  1. the scene container's services are taken (Construct) and the remote
+//     player difficulty is read;
+//  2. the player character is made from the template at the start point
+//     (playerPositionTransform; a template without one is a content error
+//     and the level's own place is used) under the level, set up as the
+//     playable character and made the characters container's main
+//     character; from here on it is the units' current level character;
+//  3. the level learns whether it is a sub-level (none is, until levels
+//     have sub-levels);
+//  4. the level saver is made over this level's record;
+//  5. every level controller is initialised, in list order (an empty entry
+//     is a content error and is skipped);
+//  6. a backpack lost in this level is placed again;
+//  7. every level controller runs its after-initialisation step;
+//  8. the story and daily missions start (ILevelMissions);
+//  9. the character's death is followed;
+// 10. the update loop is locked with the level as requester;
+// 11. the game camera follows the character (ILevelCamera);
+// 12. the death pointer is shown (nothing until the world map has one);
+// 13. the level's own update lock is released when loading has completed
+//     (at once when there is no loading window or it is done). Only that
+//     lock: a pausing window or a camera show that locked the loop during
+//     loading keeps its own.
+//
+// FinishLevel, and a collider of the main character entering the finish
+// trigger (followed while the level is enabled), set IsFinished and raise
+// OnLevelFinished, once: a level already finished ignores both, so the
+// saves and completions that follow the event run once.
+//
+// When the level object is destroyed it stops following its character and
+// the loading window, lets go of its update lock if it still holds it (a
+// level destroyed while loading must not leave the loop locked), raises
+// OnDestroyEvent(level), then disposes its saver and the character's
+// initializer.
 #include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
+#include "combat/physics/collision_checker.hpp"
+#include "level/base_level_controller.hpp"
+#include "level/model/level_save_info.hpp"
+#include "level/model/player_difficulty_info.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
+#include "units/main_character.hpp"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Inventory {
+class IBackpackItem;
+}
 
 namespace Units {
 class BaseObject;
-class MainCharacter;
+class CharactersContainer;
 class PlayableCharacterInitializer;
 }  // namespace Units
 
 namespace Level {
 
+class LevelSaver;
+
 class Level : public Engine::Behaviour, public Persistence::IAnalyticLevel {
 public:
+    using BackpackItems = std::vector<std::shared_ptr<Inventory::IBackpackItem>>;
+
+    std::string oldLevelPathForFixLevelKey;
+    std::string levelName;
     // The level's catalogue key; levels are compared by exact equality of it.
     std::string levelKey;
+    std::vector<Engine::Ref<BaseLevelController>> levelControllers;
+    // Where the player character starts, and its start rotation.
+    Engine::Ref<Engine::Transform> playerPositionTransform;
+    // The finish trigger, or none (the level then cannot be finished by
+    // walking).
+    Engine::Ref<CollisionChecker> finishLevelCollider;
+    LevelSaveInfo levelSaveInfo;
     // The player character of the level (set when the level creates it).
-    Engine::Ref<Units::BaseObject> currentCharacter;
-    // Where the player character starts.
-    Engine::Ref<Engine::Transform> playerStartPoint;
+    Engine::Ref<Units::MainCharacter> currentCharacter;
 
     Level();
     ~Level() override;
 
     const std::string& LevelKey() const override { return levelKey; }
+    const std::string& Name() const { return levelName; }
+    const std::string& OldLevelPathForFixLevelKey() const { return oldLevelPathForFixLevelKey; }
+    Units::MainCharacter* CurrentCharacter() const { return currentCharacter.Get(); }
+    CollisionChecker* FinishLevelCollider() const { return finishLevelCollider.Get(); }
+    LevelSaver* GetLevelSaver() const { return levelSaver_.get(); }
+    bool IsFinished() const { return isFinished_; }
+    void SetIsFinished(bool value) { isFinished_ = value; }
+    bool IsSubLevel() const { return isSubLevel_; }
+    const PlayerDifficultyInfo& Difficulty() const { return playerDifficultyInfo_; }
 
+    Engine::Event<glm::vec3>& OnPlayerDeath() { return onPlayerDeath_; }
     Engine::Event<>& OnLevelFinished() { return onLevelFinished_; }
-    // Initialises the level once it is in the scene: the player character
-    // is created from its template (none: no character), then, after the
-    // level's controllers are initialised and before their
-    // after-initialisation step, the lost backpack is placed when the
-    // player died here last.
+    Engine::Event<bool>& OnPlayerDeathReviveWindowPreHided() { return onReviveWindowPreHided_; }
+    Engine::Event<bool, const BackpackItems&, glm::vec3>& OnPlayerDeathReviveWindowHided() {
+        return onReviveWindowHided_;
+    }
+    Engine::Event<>& OnPlayerDeathWindowHided() { return onDeathWindowHided_; }
+    Engine::Event<Level*>& OnDestroyEvent() { return onDestroyEvent_; }
+
+    // Takes the scene's characters container (none: the character is made
+    // no one's main character).
+    void Construct(Units::CharactersContainer* charactersContainer);
+    // Launches the level (see above); once. A level without a character
+    // template makes no character.
     void Initialize(const Units::MainCharacter* mainCharacterTemplate = nullptr);
-    void LevelFinished() { onLevelFinished_.Raise(); }
+    // The first level controller that is a T, in list order; none when the
+    // level has none. A found controller is remembered under T; a miss is
+    // not, so a later call looks again.
+    template <class T>
+    T* GetLevelController();
+    void FinishLevel();
+
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     // The set-up of the level's player character, or none.
-    Units::PlayableCharacterInitializer* PlayableCharacterInitializer() const { return playerInitializer_.get(); }
+    Units::PlayableCharacterInitializer* MainCharacterInitializer() const { return mainCharacterInitializer_.get(); }
 
     // The level's objects controller: the first one on the level's object
-    // or below it (the level runtime keeps its controllers in a list).
+    // or below it.
     const Persistence::IAnalyticLevelObjects* AnalyticLevelObjects() const override;
     // The player character comes with the units: none until then.
     const Persistence::IAnalyticCharacter* AnalyticCharacter() const override { return nullptr; }
 
-    BOOST_DESCRIBE_CLASS(Level, (), (levelKey, playerStartPoint), (), ())
+    BOOST_DESCRIBE_CLASS(Level, (),
+                         (oldLevelPathForFixLevelKey, levelName, levelKey, levelControllers, playerPositionTransform,
+                          finishLevelCollider, levelSaveInfo),
+                         (), ())
 
 private:
+    void Log(const std::string& step) const;
+    void CreateCharacter(const Units::MainCharacter* mainCharacterTemplate);
+    void ReleaseUpdateLock();
+    void FinishLevelCollider_OnTriggerEnter(Engine::Collider* other);
+    void Character_OnUnitKilled(Units::BaseObject* unit, Units::BaseObject* killer);
+    glm::vec3 DeathPosition() const;
+    void StopFollowing();
+
+    Engine::Event<glm::vec3> onPlayerDeath_;
     Engine::Event<> onLevelFinished_;
-    std::unique_ptr<Units::PlayableCharacterInitializer> playerInitializer_;
+    Engine::Event<bool> onReviveWindowPreHided_;
+    Engine::Event<bool, const BackpackItems&, glm::vec3> onReviveWindowHided_;
+    Engine::Event<> onDeathWindowHided_;
+    Engine::Event<Level*> onDestroyEvent_;
+
+    Units::CharactersContainer* charactersContainer_ = nullptr;
+    PlayerDifficultyInfo playerDifficultyInfo_;
+    std::unique_ptr<Units::PlayableCharacterInitializer> mainCharacterInitializer_;
+    std::unique_ptr<LevelSaver> levelSaver_;
+    std::map<std::type_index, Engine::Ref<BaseLevelController>> cachedLevelControllers_;
+    Engine::Ref<CollisionChecker> followedFinishCollider_;
+    Engine::Ref<Units::MainCharacter> followedCharacter_;
+    Engine::Subscription loadingCompleted_;
+    bool isFinished_ = false;
+    bool isSubLevel_ = false;
+    bool isInitialized_ = false;
+    bool holdsUpdateLock_ = false;
+    bool isDestroyed_ = false;
 };
+
+template <class T>
+T* Level::GetLevelController() {
+    const auto cached = cachedLevelControllers_.find(std::type_index(typeid(T)));
+    if (cached != cachedLevelControllers_.end()) return dynamic_cast<T*>(cached->second.Get());
+    for (const Engine::Ref<BaseLevelController>& controller : levelControllers) {
+        if (T* found = dynamic_cast<T*>(controller.Get())) {
+            cachedLevelControllers_[std::type_index(typeid(T))] = controller;
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace Level

@@ -1,5 +1,6 @@
 #include "level/level_types.hpp"
 
+#include "combat/physics/collision_checker.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/enemies_catalogue.hpp"
 #include "level/enemy_preset.hpp"
@@ -11,6 +12,7 @@
 #include "level/quest_items_level_controller.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "units/main_character.hpp"
 
 namespace Level {
 

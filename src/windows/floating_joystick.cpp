@@ -27,14 +27,37 @@ void FloatingJoystick::ConnectToUnits() {
         FloatingJoystick* stick = Instance();
         return stick != nullptr ? stick->Direction() : glm::vec2(0.0f);
     });
+    Units::MovementJoystick::SetInputActiveSource([] {
+        FloatingJoystick* stick = Instance();
+        return stick != nullptr && stick->IsInputActive();
+    });
 }
+
+Engine::Event<glm::vec2>& FloatingJoystick::OnJoystickStatic() { return Units::MovementJoystick::OnJoystickStatic(); }
+
+Engine::Event<>& FloatingJoystick::OnJoystickFinish() { return Units::MovementJoystick::OnJoystickFinish(); }
 
 void FloatingJoystick::OnEnable() { Current() = this; }
 
 void FloatingJoystick::OnDisable() {
-    isInputActive_ = false;
-    input_ = glm::vec2(0.0f);
+    Release();
     if (Current().Get() == this) Current().Reset();
+}
+
+void FloatingJoystick::Release() {
+    input_ = glm::vec2(0.0f);
+    if (!isInputActive_) return;
+    isInputActive_ = false;
+    OnJoystickFinish().Raise();
+}
+
+void FloatingJoystick::ForcePointerUp() {
+    if (isInputActive_) isReleaseForced_ = true;
+    Release();
+}
+
+void FloatingJoystick::FixedUpdate() {
+    if (isInputActive_) OnJoystickStatic().Raise(input_);
 }
 
 void FloatingJoystick::Update() {
@@ -43,10 +66,11 @@ void FloatingJoystick::Update() {
     if (Engine::Input::GetMouseButtonDown(0)) {
         centre_ = position;
         isInputActive_ = true;
+        isReleaseForced_ = false;
     }
-    if (!Engine::Input::GetMouseButton(0)) {
-        isInputActive_ = false;
-        input_ = glm::vec2(0.0f);
+    if (!Engine::Input::GetMouseButton(0) || isReleaseForced_) {
+        if (!Engine::Input::GetMouseButton(0)) isReleaseForced_ = false;
+        Release();
         return;
     }
     glm::vec2 input = radius > 0.0f ? (position - centre_) / radius : glm::vec2(0.0f);

@@ -11,12 +11,19 @@
 // direction (length 1). Releasing gives (0, 0). The input is read once a
 // frame, in Update.
 //
+// While the pointer is held, OnJoystickStatic(direction) is raised every
+// physics step; the release raises OnJoystickFinish once. ForcePointerUp
+// releases the stick as a pointer-up would (a window opening over the HUD).
+// The two events are the units' (units/movement_joystick.hpp), so level
+// code follows them without knowing the HUD.
+//
 // The scene's stick is the one enabled last; it stays the Instance until it
 // is disabled or destroyed. ConnectToUnits makes it the units' movement
-// joystick (units/core/movement_joystick.hpp); start-up calls it.
+// joystick; start-up calls it.
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>
 
+#include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 
 namespace Windows {
@@ -29,13 +36,18 @@ public:
     // The stick of the scene, or none.
     static FloatingJoystick* Instance();
     static void ConnectToUnits();
+    static Engine::Event<glm::vec2>& OnJoystickStatic();
+    static Engine::Event<>& OnJoystickFinish();
 
     glm::vec2 Direction() const { return input_; }
     bool IsInputActive() const { return isInputActive_; }
+    // Releases a held stick (OnJoystickFinish); nothing when not held.
+    void ForcePointerUp();
 
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void FixedUpdate() override;
 
     BOOST_DESCRIBE_CLASS(FloatingJoystick, (), (radius, deadZone), (), ())
 
@@ -43,6 +55,10 @@ private:
     glm::vec2 centre_{0.0f};
     glm::vec2 input_{0.0f};
     bool isInputActive_ = false;
+    // Holds until the pointer goes up again after a forced release.
+    bool isReleaseForced_ = false;
+
+    void Release();
 };
 
 }  // namespace Windows

@@ -12,6 +12,7 @@
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/time/time.hpp"
 #include "units/movement_joystick.hpp"
 
 namespace {
@@ -83,6 +84,54 @@ TEST_F(FloatingJoystickTest, AReleaseOrADisabledStickGivesNoDirection) {
     EXPECT_EQ(Windows::FloatingJoystick::Instance(), stick);
     Engine::DestroyImmediate(stick->gameObject());
     EXPECT_EQ(Units::MovementJoystick::Direction(), glm::vec2(0.0f)) << "a destroyed stick is no source";
+}
+
+}  // namespace
+
+namespace {
+
+// The stick's static events as the units see them: one OnJoystickStatic per
+// physics step while held, one OnJoystickFinish per release, a forced
+// release that holds until the pointer goes up.
+TEST_F(FloatingJoystickTest, HeldStickRaisesItsStaticEventsEachPhysicsStep) {
+    int statics = 0;
+    int finishes = 0;
+    glm::vec2 last(-9.0f);
+    Engine::Subscription onStatic = Units::MovementJoystick::OnJoystickStatic().Subscribe([&](glm::vec2 direction) {
+        ++statics;
+        last = direction;
+    });
+    Engine::Subscription onFinish = Units::MovementJoystick::OnJoystickFinish().Subscribe([&] { ++finishes; });
+    StepFrames(2, Engine::Time::fixedDeltaTime());
+    EXPECT_EQ(statics, 0) << "no events while nothing is held";
+
+    InputInjection::PointerDown(glm::vec2(200.0f, 200.0f));
+    Frame();
+    InputInjection::PointerMove(glm::vec2(250.0f, 200.0f));
+    Frame();
+    statics = 0;
+    StepFrames(3, Engine::Time::fixedDeltaTime());
+    EXPECT_EQ(statics, 3);
+    EXPECT_FLOAT_EQ(last.x, 0.5f);
+    EXPECT_TRUE(Units::MovementJoystick::IsInputActive());
+
+    stick->ForcePointerUp();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(Units::MovementJoystick::IsInputActive());
+    statics = 0;
+    StepFrames(2, Engine::Time::fixedDeltaTime());
+    EXPECT_EQ(statics, 0) << "a forced release holds while the pointer stays down";
+    EXPECT_EQ(Units::MovementJoystick::Direction(), glm::vec2(0.0f));
+    InputInjection::PointerUp(glm::vec2(250.0f, 200.0f));
+    Frame();
+    EXPECT_EQ(finishes, 1) << "the pointer-up after a forced release finishes nothing more";
+
+    InputInjection::PointerDown(glm::vec2(200.0f, 200.0f));
+    Frame();
+    EXPECT_TRUE(stick->IsInputActive()) << "a new press takes the stick again";
+    InputInjection::PointerUp(glm::vec2(200.0f, 200.0f));
+    Frame();
+    EXPECT_EQ(finishes, 2);
 }
 
 }  // namespace

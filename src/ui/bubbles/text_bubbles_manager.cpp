@@ -11,6 +11,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "units/base_object.hpp"
+#include "units/main_character.hpp"
 
 namespace UI {
 

@@ -8,6 +8,7 @@
 #include "ui/hud/game_window.hpp"
 #include "ui/hud/universal_window.hpp"
 #include "units/base_object.hpp"
+#include "units/main_character.hpp"
 #include "units/unit_weapon_component.hpp"
 
 namespace UI {

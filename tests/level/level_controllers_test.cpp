@@ -1,0 +1,228 @@
+// The level controllers over a hand-made level: the player movement table
+// (the stick through the curve, the threshold, a dead or jumping character,
+// local space), the stop when a jump ends without the stick, the
+// unsubscription on destruction; the bunker sections' order, the cartoon
+// wake-up skipped without the cartoon, and the saved health list.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/model/base_bunker_section.hpp"
+#include "fixtures/platform_test.hpp"
+#include "level/controllers/bunker_sections_level_controller.hpp"
+#include "level/controllers/cartoon_level_controller.hpp"
+#include "level/controllers/player_movement_level_controller.hpp"
+#include "level/controllers/save_level_objects_controller.hpp"
+#include "level/level.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/tween/tween.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
+#include "units/movement_joystick.hpp"
+
+namespace {
+
+using Engine::GameObject;
+
+class LevelControllersTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        level = GameObject::Create("Level")->AddComponent<Level::Level>();
+        GameObject* playerObject = GameObject::Create("Player");
+        playerObject->transform()->SetParent(level->transform());
+        player = playerObject->AddComponent<Units::MainCharacter>();
+        level->currentCharacter = player.Get();
+        Units::MovementJoystick::SetInputActiveSource([this] { return stickHeld; });
+    }
+    template <class T>
+    T* AddController() {
+        GameObject* go = GameObject::Create(typeid(T).name());
+        go->transform()->SetParent(level->transform());
+        return go->AddComponent<T>();
+    }
+    static void Stick(glm::vec2 direction) { Units::MovementJoystick::OnJoystickStatic().Raise(direction); }
+    static void Release() { Units::MovementJoystick::OnJoystickFinish().Raise(); }
+
+    Engine::Ref<Level::Level> level;
+    Engine::Ref<Units::MainCharacter> player;
+    bool stickHeld = false;
+};
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+}
+
+enum class Curve { Linear, Zero, One };
+
+struct MoveCase {
+    const char* name;
+    glm::vec2 stick;
+    Curve curve;
+    bool alive;
+    bool jumping;
+    float yawDegrees;  // the character's turn about the up axis
+    bool local;
+    bool kept;          // the earlier direction stays
+    glm::vec3 request;  // otherwise the direction sent
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerMovementTableTest : public LevelControllersTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(PlayerMovementTableTest, TheStickBecomesTheMoveDirection) {
+    const MoveCase& c = GetParam();
+    auto* movement = AddController<Level::PlayerMovementLevelController>();
+    movement->Initialize(level.Get(), nullptr);
+    ASSERT_EQ(movement->AttachedCharacter(), player.Get());
+    switch (c.curve) {
+        case Curve::Linear:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+            break;
+        case Curve::Zero:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 0);
+            break;
+        case Curve::One:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1);
+            break;
+    }
+    movement->SetIsLocalMovement(c.local);
+    player->transform()->SetRotation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
+    player->SetTargetMoveDirection(glm::vec3(7, 0, 7));
+    if (c.jumping) {
+        ASSERT_TRUE(player->TryJump(10.0f, 1.0f, nullptr));
+    }
+    player->IsAlive = c.alive;
+    const glm::vec3 before = player->TargetMoveDirection();
+
+    Stick(c.stick);
+    ExpectNear(player->TargetMoveDirection(), c.kept ? before : c.request);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayerMovementTableTest,
+    ::testing::Values(
+        MoveCase{"HalfStickThroughTheLinearCurve",
+                 {0.3f, 0.4f},
+                 Curve::Linear,
+                 true,
+                 false,
+                 0,
+                 false,
+                 false,
+                 {0.3f, 0, 0.4f}},
+        MoveCase{
+            "TheCurveScalesTheUnitDirection", {0.3f, 0.4f}, Curve::One, true, false, 0, false, false, {0.6f, 0, 0.8f}},
+        MoveCase{"AtTheThresholdNothingMoves", {0.00001f, 0}, Curve::One, true, false, 0, false, false, {0, 0, 0}},
+        MoveCase{"JustAboveTheThresholdMoves", {0.00002f, 0}, Curve::One, true, false, 0, false, false, {1, 0, 0}},
+        MoveCase{"ACurveValueOfZeroStops", {0.5f, 0.5f}, Curve::Zero, true, false, 0, false, false, {0, 0, 0}},
+        MoveCase{"ADeadCharacterIgnoresTheStick", {0.3f, 0.4f}, Curve::One, false, false, 0, false, true, {}},
+        MoveCase{"AJumpIsNotSteered", {0.3f, 0.4f}, Curve::One, true, true, 0, false, true, {}},
+        MoveCase{"WorldSpaceIgnoresTheTurn", {0, 1}, Curve::One, true, false, 90, false, false, {0, 0, 1}},
+        MoveCase{"LocalSpaceFollowsTheForwardAxis", {0, 1}, Curve::One, true, false, 90, true, false, {1, 0, 0}}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LevelControllersTest, AReleaseOrAJumpEndWithoutTheStickStopsTheCharacter) {
+    auto* movement = AddController<Level::PlayerMovementLevelController>();
+    movement->Initialize(level.Get(), nullptr);
+    movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1);
+    stickHeld = true;
+    Stick({1, 0});
+    Release();
+    ExpectNear(player->TargetMoveDirection(), glm::vec3(0.0f));
+
+    // Held through the jump: the jump's own direction stays after it.
+    ASSERT_TRUE(player->TryJump(0.05f, 2.0f, nullptr));
+    const glm::vec3 jump = player->TargetMoveDirection();
+    ASSERT_GT(glm::length(jump), 1.0f);
+    Stick({1, 0});
+    StepFrames(10);
+    ASSERT_FALSE(player->IsJumped());
+    ExpectNear(player->TargetMoveDirection(), jump);
+
+    // Released during the jump: the release is ignored, the jump's end stops.
+    ASSERT_TRUE(player->TryJump(0.05f, 2.0f, nullptr));
+    stickHeld = false;
+    Release();
+    ExpectNear(player->TargetMoveDirection(), jump);
+    StepFrames(10);
+    ASSERT_FALSE(player->IsJumped());
+    ExpectNear(player->TargetMoveDirection(), glm::vec3(0.0f));
+}
+
+TEST_F(LevelControllersTest, ADestroyedMovementControllerNoLongerFollows) {
+    auto* movement = AddController<Level::PlayerMovementLevelController>();
+    movement->Initialize(level.Get(), nullptr);
+    Engine::DestroyImmediate(movement->gameObject());
+    player->SetTargetMoveDirection(glm::vec3(3, 0, 3));
+    Stick({1, 0});
+    Release();
+    ExpectNear(player->TargetMoveDirection(), glm::vec3(3, 0, 3));
+    EXPECT_EQ(player->OnJumped.Count(), 0u);
+    EXPECT_EQ(Units::MovementJoystick::OnJoystickStatic().Count(), 0u);
+}
+
+struct RecordingSection : Base::BaseBunkerSection {
+    RecordingSection(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(&log) {}
+    void Initialize() override { log->push_back("init " + name); }
+    void Dispose() override { log->push_back("dispose " + name); }
+    std::string name;
+    std::vector<std::string>* log;
+};
+
+TEST_F(LevelControllersTest, BunkerSectionsStartAndEndInOrderAndReportCompletion) {
+    std::vector<std::string> log;
+    auto* sections = AddController<Level::BunkerSectionsLevelController>();
+    auto first = std::make_shared<RecordingSection>("a", log);
+    auto second = std::make_shared<RecordingSection>("b", log);
+    sections->baseBunkerSection = {first, nullptr, second};
+    Base::BaseBunkerSection* completed = nullptr;
+    Engine::Subscription onCompleted =
+        sections->OnSectionCompleted.Subscribe([&](Base::BaseBunkerSection* section) { completed = section; });
+    sections->Initialize(level.Get(), nullptr);
+    EXPECT_EQ(sections->AttachedCharacter(), player.Get());
+    second->OnCompleted.Raise(second.get());
+    EXPECT_EQ(completed, second.get());
+    Engine::DestroyImmediate(sections->gameObject());
+    EXPECT_EQ(log, (std::vector<std::string>{"init a", "init b", "dispose a", "dispose b"}));
+    completed = nullptr;
+    first->OnCompleted.Raise(first.get());
+    EXPECT_EQ(completed, nullptr) << "a disposed section is no longer followed";
+}
+
+TEST_F(LevelControllersTest, WithoutTheCartoonTheCartoonControllerOnlyStores) {
+    auto* cartoon = AddController<Level::CartoonLevelController>();
+    const int tweens = Engine::Tweens::ActiveCount();
+    cartoon->Initialize(level.Get(), nullptr);
+    EXPECT_EQ(cartoon->GetLevel(), level.Get());
+    EXPECT_EQ(cartoon->AttachedCharacter(), player.Get());
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), tweens) << "no wake-up is scheduled";
+}
+
+TEST_F(LevelControllersTest, TheSavedHealthListHoldsEveryHealthComponentBelow) {
+    auto* saved = AddController<Level::SaveLevelObjectsController>();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetParent(saved->transform());
+    auto* health = crate->AddComponent<Units::HealthUnitComponent>();
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->transform()->SetParent(crate->transform());
+    hidden->SetActive(false);
+    auto* hiddenHealth = hidden->AddComponent<Units::HealthUnitComponent>();
+    saved->saveHealthUnitsComponents.emplace_back(player->gameObject()->AddComponent<Units::HealthUnitComponent>());
+    saved->FillAllEditor("shop_01");
+    ASSERT_EQ(saved->SaveHealthUnitsComponents().size(), 2u);
+    EXPECT_EQ(saved->SaveHealthUnitsComponents()[0].Get(), health);
+    EXPECT_EQ(saved->SaveHealthUnitsComponents()[1].Get(), hiddenHealth);
+}
+
+}  // namespace
