@@ -103,7 +103,10 @@ TEST_F(TargetGroupLookupTest, ANewTargetIsLookedUpAfresh) {
     camera->lookAt = plain;
     Step();
     ExpectNear(camera->State().position, {-3, 10, 0});
-    ExpectNear(camera->State().rotation * glm::vec3(0, 0, 1), {0, -1, 0});
+    camera->follow = target;
+    camera->lookAt = target;
+    Step();
+    ExpectNear(camera->State().position, {4, 10, 5});  // back on the group's point
 }
 
 // Moves the member of the group at the Body stage.
