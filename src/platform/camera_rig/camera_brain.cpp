@@ -6,6 +6,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/object/world.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -50,7 +51,7 @@ float CameraBrain::GlobalTimeStepOverride() { return All().timeStepOverride; }
 
 Camera* CameraBrain::OutputCamera() const {
     if (Camera* camera = outputCamera.Get()) return camera;
-    return gameObject()->GetComponent<Camera>();
+    return ownCamera_.Find(*gameObject());
 }
 
 CameraBlendDefinition CameraBrain::LookupBlend(const std::string& from, const std::string& to) {
@@ -64,6 +65,12 @@ float CameraBrain::EffectiveDeltaTime() const {
 }
 
 void CameraBrain::CollectTopLevelCameras() {
+    const std::uint64_t version = VirtualCameraBase::CameraSetVersion();
+    const std::uint64_t hierarchy = World::Get().hierarchyVersion;
+    if (camerasCollected_ && version == camerasAtVersion_ && hierarchy == camerasAtHierarchy_) return;
+    camerasCollected_ = true;
+    camerasAtVersion_ = version;
+    camerasAtHierarchy_ = hierarchy;
     cameras_.clear();
     for (VirtualCameraBase* camera : VirtualCameraBase::LiveCameras())
         if (camera->ParentCamera() == nullptr) cameras_.emplace_back(camera);

@@ -26,12 +26,14 @@
 // A handler of OnCameraActivated or an extension may destroy cameras or the
 // brain itself; the step then goes on without them, or ends.
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/camera_rig/camera_blend.hpp"
 #include "platform/camera_rig/camera_state.hpp"
+#include "platform/camera_rig/component_lookup.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
@@ -90,9 +92,15 @@ private:
     std::optional<CameraBlend> blend_;
     CameraState state_;
     bool hasView_ = false;
+    // The live top-level cameras, collected again when the camera set or the
+    // hierarchy changed since (the versions they had then).
     std::vector<Ref<VirtualCameraBase>> cameras_;
+    std::uint64_t camerasAtVersion_ = 0;
+    std::uint64_t camerasAtHierarchy_ = 0;
+    bool camerasCollected_ = false;
     Event<VirtualCameraBase*, VirtualCameraBase*> activated_;
     DestructionWatch watch_;
+    mutable ComponentLookup<Camera> ownCamera_;
 };
 
 }  // namespace Engine::CameraRig

@@ -11,13 +11,20 @@ bool VirtualCamera::ComputeState(CameraState& state, float deltaTime, bool jump)
     state.position = rig->position();
     state.rotation = rig->rotation();
     state.fieldOfView = fieldOfView;
-    if (const Transform* target = follow.Get()) {
-        glm::vec3 goal = TargetPoint(*target) + body.followOffset;
+    const Transform* followed = follow.Get();
+    glm::vec3 followPoint(0.0f);
+    if (followed != nullptr) {
+        followPoint = TargetPoint(*followed, followGroup_);
+        glm::vec3 goal = followPoint + body.followOffset;
         state.position = jump ? goal : body.Step(state.position, goal, deltaTime);
     }
+    // With no extension called in between, nothing can have moved the
+    // follow target since its point was read.
+    bool followPointHolds = followed != nullptr && !HasLiveExtension();
     if (!InvokeExtensions(CameraStage::Body, state, deltaTime)) return false;
     if (const Transform* target = lookAt.Get()) {
-        glm::vec3 direction = TargetPoint(*target) - state.position;
+        glm::vec3 point = target == followed && followPointHolds ? followPoint : TargetPoint(*target, lookAtGroup_);
+        glm::vec3 direction = point - state.position;
         float length = glm::length(direction);
         if (length > 1e-5f) {
             direction /= length;

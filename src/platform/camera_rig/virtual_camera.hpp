@@ -30,6 +30,10 @@ public:
 
 protected:
     bool ComputeState(CameraState& state, float deltaTime, bool jump) override;
+
+private:
+    ComponentLookup<CameraTargetGroup> followGroup_;
+    ComponentLookup<CameraTargetGroup> lookAtGroup_;
 };
 
 }  // namespace Engine::CameraRig

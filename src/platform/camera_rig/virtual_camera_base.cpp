@@ -13,6 +13,7 @@ namespace {
 struct Registry {
     std::vector<VirtualCameraBase*> live;
     std::uint64_t activations = 0;
+    std::uint64_t version = 0;  // never set back: a brain's kept stamp must not match again
 };
 
 Registry& Cameras() {
@@ -20,17 +21,22 @@ Registry& Cameras() {
     static const bool registered = StaticReset::Register([] {
         registry.live.clear();
         registry.activations = 0;
+        ++registry.version;
     });
     (void)registered;
     return registry;
 }
 
 void Unlist(VirtualCameraBase* camera) {
-    auto& live = Cameras().live;
-    live.erase(std::remove(live.begin(), live.end(), camera), live.end());
+    Registry& registry = Cameras();
+    registry.live.erase(std::remove(registry.live.begin(), registry.live.end(), camera), registry.live.end());
+    ++registry.version;
 }
 
 }  // namespace
+
+// A camera made on an object above live ones changes their ParentCamera.
+VirtualCameraBase::VirtualCameraBase() { ++Cameras().version; }
 
 VirtualCameraBase::~VirtualCameraBase() { Unlist(this); }
 
@@ -44,8 +50,15 @@ VirtualCameraBase* VirtualCameraBase::ParentCamera() const {
 
 const std::vector<VirtualCameraBase*>& VirtualCameraBase::LiveCameras() { return Cameras().live; }
 
+std::uint64_t VirtualCameraBase::CameraSetVersion() { return Cameras().version; }
+
 glm::vec3 VirtualCameraBase::TargetPoint(const Transform& target) {
     if (auto* group = target.gameObject()->GetComponent<CameraTargetGroup>()) return group->Position();
+    return target.position();
+}
+
+glm::vec3 VirtualCameraBase::TargetPoint(const Transform& target, ComponentLookup<CameraTargetGroup>& groups) {
+    if (const CameraTargetGroup* group = groups.Find(*target.gameObject())) return group->Position();
     return target.position();
 }
 
@@ -77,7 +90,7 @@ void VirtualCameraBase::RemoveExtension(CameraExtension* extension) {
         if (kept.Get() == extension) kept.Reset();
 }
 
-bool VirtualCameraBase::InvokeExtensions(CameraStage stage, CameraState& state, float deltaTime) {
+bool VirtualCameraBase::CallExtensions(CameraStage stage, CameraState& state, float deltaTime) {
     DestructionWatch::Scope scope(watch_);
     // By index: an extension enabled during the walk is called in it.
     for (std::size_t i = 0; i < extensions_.size(); ++i) {
@@ -89,6 +102,13 @@ bool VirtualCameraBase::InvokeExtensions(CameraStage stage, CameraState& state, 
     return true;
 }
 
+bool VirtualCameraBase::HasLiveExtension() const {
+    return std::any_of(extensions_.begin(), extensions_.end(), [](const Ref<CameraExtension>& kept) {
+        const CameraExtension* extension = kept.Get();
+        return extension != nullptr && extension->isActiveAndEnabled();
+    });
+}
+
 void VirtualCameraBase::UpdateCameraState(float deltaTime) {
     DestructionWatch::Scope scope(watch_);
     bool jump = previousStateInvalid_ || deltaTime < 0;
@@ -97,9 +117,10 @@ void VirtualCameraBase::UpdateCameraState(float deltaTime) {
     if (!ComputeState(state, step, jump) || scope.Destroyed()) return;
     state_ = state;
     previousStateInvalid_ = false;
-    extensions_.erase(std::remove_if(extensions_.begin(), extensions_.end(),
-                                     [](const Ref<CameraExtension>& e) { return e.Get() == nullptr; }),
-                      extensions_.end());
+    if (!extensions_.empty())
+        extensions_.erase(std::remove_if(extensions_.begin(), extensions_.end(),
+                                         [](const Ref<CameraExtension>& e) { return e.Get() == nullptr; }),
+                          extensions_.end());
 }
 
 }  // namespace Engine::CameraRig

@@ -30,6 +30,7 @@
 
 #include "platform/camera_rig/camera_stage.hpp"
 #include "platform/camera_rig/camera_state.hpp"
+#include "platform/camera_rig/component_lookup.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
@@ -38,6 +39,7 @@
 namespace Engine::CameraRig {
 
 class CameraExtension;
+class CameraTargetGroup;
 
 class VirtualCameraBase : public Behaviour {
 public:
@@ -46,6 +48,7 @@ public:
     Ref<Transform> lookAt;
     float fieldOfView = 60.0f;
 
+    VirtualCameraBase();
     ~VirtualCameraBase() override;
 
     const std::string& Name() const;
@@ -67,9 +70,15 @@ public:
 
     // The point a target stands for: its group's point, else its position.
     static glm::vec3 TargetPoint(const Transform& target);
+    // The same, with the look-up of the target's group kept in `groups`.
+    static glm::vec3 TargetPoint(const Transform& target, ComponentLookup<CameraTargetGroup>& groups);
 
     // Live cameras, in the order of activation.
     static const std::vector<VirtualCameraBase*>& LiveCameras();
+    // Grows whenever a camera is made, enabled, disabled or destroyed: while
+    // it and the hierarchy stay the same, so do LiveCameras and every live
+    // camera's ParentCamera.
+    static std::uint64_t CameraSetVersion();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -81,14 +90,21 @@ protected:
     // Calls the extensions (InvokeExtensions) after each stage, and returns
     // false when the camera was destroyed meanwhile.
     virtual bool ComputeState(CameraState& state, float deltaTime, bool jump) = 0;
-    // False when an extension destroyed the camera.
-    bool InvokeExtensions(CameraStage stage, CameraState& state, float deltaTime);
+    // False when an extension destroyed the camera. Inline: most cameras
+    // have no extension, and each update asks four times.
+    bool InvokeExtensions(CameraStage stage, CameraState& state, float deltaTime) {
+        return extensions_.empty() || CallExtensions(stage, state, deltaTime);
+    }
+    // Whether InvokeExtensions would call any extension now.
+    bool HasLiveExtension() const;
     // Previous-state-invalid of children (blend lists).
     virtual void OnActivated() {}
 
     DestructionWatch watch_;
 
 private:
+    bool CallExtensions(CameraStage stage, CameraState& state, float deltaTime);
+
     CameraState state_;
     bool previousStateInvalid_ = true;
     std::uint64_t activationOrder_ = 0;

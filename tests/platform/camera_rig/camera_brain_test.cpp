@@ -62,6 +62,35 @@ TEST_F(CameraBrainTest, AChildCameraNeverCompetesWithTheTopLevelOnes) {
     EXPECT_EQ(brain->ActiveVirtualCamera(), parent);
 }
 
+// The brain keeps its list of top-level cameras from frame to frame: each
+// change below must reach it by the next frame.
+TEST_F(CameraBrainTest, TheTopLevelCamerasFollowReparentingAndCamerasAddedOrDestroyedAbove) {
+    VirtualCamera* low = MakeCamera("Low", 1);
+    VirtualCamera* high = MakeCamera("High", 100);
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), high);
+    high->transform()->SetParent(low->transform());  // under a camera: the parent's to play
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), low);
+    high->transform()->SetParent(holder->transform());  // under a plain object: competes again
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), high);
+    auto* holderCamera = holder->AddComponent<VirtualCamera>();  // its parent becomes a camera
+    holderCamera->priority = 0;
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), low);
+    Engine::DestroyImmediate(holderCamera);
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), high);
+    holder->transform()->SetParent(low->transform());  // an ancestor moved under a camera
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), low);
+    Engine::DestroyImmediate(low);  // the camera above destroyed, its object kept
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), high);
+}
+
 TEST_F(CameraBrainTest, BlendLookupTakesThePairThenTheWildcardsThenTheDefault) {
     auto blend = [](float time) { return CameraBlendDefinition{CameraBlendStyle::Linear, time, {}}; };
     brain->customBlends = {
