@@ -28,9 +28,14 @@ bool VirtualCamera::ComputeState(CameraState& state, float deltaTime, bool jump)
         float length = glm::length(direction);
         if (length > 1e-5f) {
             direction /= length;
-            // Looking straight up or down: the up axis is the camera's forward of the last rotation.
+            // Looking straight up or down: the up axis is the camera's forward
+            // of the last rotation, or, when it already looked that way, its
+            // up of the last rotation (which then lies level).
             glm::vec3 up(0.0f, 1.0f, 0.0f);
-            if (std::abs(glm::dot(direction, up)) > 0.9999f) up = state.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+            if (std::abs(glm::dot(direction, up)) > 0.9999f) {
+                up = state.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+                if (std::abs(glm::dot(direction, up)) > 0.9999f) up = state.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+            }
             state.rotation = glm::quatLookAtLH(direction, up);
         }
     }

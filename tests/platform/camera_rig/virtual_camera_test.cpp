@@ -90,6 +90,19 @@ TEST_F(VirtualCameraTest, LookAtTurnsTheCameraToItsTarget) {
     ExpectNear(render->transform()->forward(), {1, 0, 0});
 }
 
+// Straight down from a level look, then straight down again: the second
+// look keeps the first one's rotation instead of degenerating.
+TEST_F(VirtualCameraTest, LookingStraightDownTwiceKeepsLookingDown) {
+    VirtualCamera* camera = MakeCamera("Looker", 10, {0, 10, 0});
+    camera->lookAt = Engine::GameObject::Create("Point")->transform();
+    Step();
+    ExpectNear(camera->State().rotation * glm::vec3(0, 0, 1), {0, -1, 0});
+    glm::quat first = camera->State().rotation;
+    Step();
+    ExpectNear(camera->State().rotation * glm::vec3(0, 0, 1), {0, -1, 0});
+    ExpectNear(camera->State().rotation * glm::vec3(0, 1, 0), first * glm::vec3(0, 1, 0));
+}
+
 TEST_F(VirtualCameraTest, TheGroupPointIsTheWeightedCentre) {
     CameraTargetGroup* group = Engine::GameObject::Create("Group")->AddComponent<CameraTargetGroup>();
     group->transform()->SetPosition({7, 7, 7});
