@@ -8,14 +8,18 @@
 #include <variant>
 #include <vector>
 
+#include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
+#include "combat/base_attack_component.hpp"
+#include "combat/model/hit_info.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -58,7 +62,8 @@
 namespace Game {
 namespace {
 
-constexpr int kMaxHits = 12;
+// The longest a fight may last before the scenario goes on (ten seconds).
+constexpr int kMaxFightFrames = 600;
 
 // The paused delayed calls of the bombers' waits. It outlives the run, so
 // that no wait left in the tweening engine refers to a manager gone.
@@ -175,28 +180,62 @@ void FollowAttacks(Transcript& transcript, Units::BaseObject& unit, std::vector<
         }));
 }
 
-void Attack(Transcript& transcript, Units::BaseUnit& unit, Units::AnimationAttackType type, float attackSpeed) {
-    std::string name = std::string(Engine::EnumName(type));
-    transcript.Line("%s: PlayAttackAnimation %s at speed %.2f", NameOf(&unit), name.c_str(), Fixed(attackSpeed));
-    unit.PlayAttackAnimation(
-        type, attackSpeed, nullptr,
-        [&transcript, &unit, name, type] {
-            transcript.Line("%s: %s ended", NameOf(&unit), name.c_str());
-            unit.SendAttackEndEvent(type);
-        },
-        [&transcript, &unit, name] {
-            transcript.Line("%s: %s replaced the running attack", NameOf(&unit), name.c_str());
-        });
+// The weapon's and its attack's own events: each equip with the values of
+// the holder's unit type, each fire with the attacks left and the weapon's
+// durability, each hit with the target's health after it.
+void FollowWeapon(Transcript& transcript, Combat::Weapon& weapon, std::vector<Engine::Subscription>& subscriptions) {
+    subscriptions.push_back(weapon.OnEquipped.Subscribe([&transcript](Combat::Weapon* equipped) {
+        Combat::BaseAttackComponent* attack = equipped->attackComponent.Get();
+        if (attack == nullptr) return;
+        transcript.Line(
+            "%s equipped by %s: walk %.2f, attack %.2f, aim %.2f; damage %d, first attack after %.2f s, "
+            "fire delay %.2f s (variation %.2f), attacks left %d",
+            equipped->gameObject()->name().c_str(), NameOf(equipped->Shooter()), Fixed(equipped->WalkRadius()),
+            Fixed(equipped->AttackRadius()), Fixed(equipped->AimRadius()), attack->Damage,
+            Fixed(attack->FirstAttackDelay), Fixed(attack->FireDelay), Fixed(attack->FireVariation),
+            attack->GetAttackCountLeft());
+    }));
+    subscriptions.push_back(weapon.OnHit.Subscribe([&transcript, &weapon](const std::vector<Combat::HitInfo>& hits) {
+        for (const Combat::HitInfo& hit : hits) {
+            auto* target = hit.sceneObject ? hit.sceneObject->GetComponent<Units::BaseObject>() : nullptr;
+            transcript.Line("%s hit %s: damage %d%s, health %s", weapon.gameObject()->name().c_str(), NameOf(target),
+                            hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
+                            target != nullptr ? Health(*target).c_str() : "none");
+        }
+    }));
+    if (Combat::BaseAttackComponent* attack = weapon.attackComponent.Get())
+        subscriptions.push_back(attack->OnFiredEvent.Subscribe([&transcript, &weapon](float damage, int attacksLeft) {
+            transcript.Line("%s fired: damage %.2f, attacks left %d, durability %.2f",
+                            weapon.gameObject()->name().c_str(), Fixed(damage), attacksLeft,
+                            Fixed(weapon.Durability()));
+        }));
+}
+
+// The weapon made ready for the unit as the unit's own weapons are (for its
+// unit type, started, with its shooter), then taken through the unit's
+// weapon component.
+void PrepareWeapon(Units::BaseUnit& unit, Combat::Weapon& weapon) {
+    weapon.Initialize(unit.GetUnitType(), false, false);
+    weapon.Execute();
+    weapon.SetShooter(&unit);
 }
 
 void ChangeWeapon(Transcript& transcript, Units::BaseUnit& unit, Combat::Weapon* weapon) {
-    Units::UnitWeaponComponent* weapons = unit.GetUnitWeaponComponent();
-    Units::IWeapon* old = weapons->CurrentWeapon();
-    weapons->SetCurrentWeapon(weapon);
-    weapon->ApplyWeaponSettingsByUnits(unit.GetUnitType());
     transcript.Line("%s: ChangeWeapon to %s", NameOf(&unit), weapon->gameObject()->name().c_str());
-    unit.ChangeWeapon(old, weapon, Units::AnimationType::ChangingWeapon, true);
+    unit.GetUnitWeaponComponent()->ChangeWeapon(weapon);
     PrintWeapon(transcript, unit);
+}
+
+// The unit's aim and fire picks: the unit given, or none.
+void SetPicks(Transcript& transcript, Units::BaseObject& unit, Units::BaseObject* target) {
+    if (target != nullptr) {
+        unit.SetNearestUnit(target, false);
+        unit.SetNearestUnit(target, true);
+    } else {
+        unit.SetNearestUnit(nullptr, true);
+        unit.SetNearestUnit(nullptr, false);
+    }
+    transcript.Line("%s: aim and fire pick %s", NameOf(&unit), NameOf(unit.TargetUnit()));
 }
 
 struct Scene {
@@ -205,7 +244,6 @@ struct Scene {
     std::vector<Engine::Ref<Level::EnemyPreset>> presets;
     std::vector<Engine::Ref<Units::Enemy>> zombies;
     std::vector<Engine::Ref<Units::Enemy>> bombers;  // standing where they were made
-    Engine::Ref<Combat::Weapon> fists;               // the player's killing object
 };
 
 // Prints each bone force of the running death-force sequences once, when
@@ -338,7 +376,6 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Scene scene;
     scene.level = root->GetComponent<Level::Level>();
     scene.player = root->GetComponentInChildren<Units::MainCharacter>();
-    scene.fists = root->GetComponentInChildren<Combat::Weapon>();
     for (Level::EnemyPreset* preset : root->GetComponentsInChildren<Level::EnemyPreset>())
         scene.presets.emplace_back(preset);
 
@@ -427,38 +464,30 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     AnimationOf(*scene.player).IsPrepareFight() ? "on" : "off",
                     AnimationOf(*scene.player).EnemiesInAimRangeCount());
 
-    // The player takes the bat.
+    // The player takes the bat. Its wear is kept in its weapon item, which
+    // comes from the item stores.
+    if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     FollowAttacks(transcript, *scene.player, subscriptions);
     Engine::GameObject* batObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/bat"));
     Engine::GameObject* pistolObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/pistol"));
     auto* bat = batObject->GetComponent<Combat::Weapon>();
     auto* pistol = pistolObject->GetComponent<Combat::Weapon>();
+    for (Combat::Weapon* weapon : {bat, pistol}) {
+        PrepareWeapon(*scene.player, *weapon);
+        FollowWeapon(transcript, *weapon, subscriptions);
+    }
     ChangeWeapon(transcript, *scene.player, bat);
     transcript.Step(1);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
     WalkFrames(transcript, scene, hunted, 40);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
 
-    // The player hits the hunted zombie until it dies: the same swing twice,
-    // then critical smashes that wait their delay.
-    const Units::AnimationAttackType swings[] = {Units::AnimationAttackType::FirstHit,
-                                                 Units::AnimationAttackType::FirstHit,
-                                                 Units::AnimationAttackType::CriticalHit};
-    auto* damageable = hunted->GetUnitComponent<Units::DamageableUnitComponent>();
-    for (int hit = 0; hit < kMaxHits && hunted->IsAlive; ++hit) {
-        Attack(transcript, *scene.player, swings[std::min(hit, 2)], 1.0f);
-        int damage = Engine::Random::Range(15, 25);
-        Units::DamageableInfo info(
-            damage, hit >= 2, scene.player.Get(), hunted->GetCenterPosition(),
-            glm::normalize(hunted->Position() - scene.player->Position() + glm::vec3(0, 0.01f, 0)), 1.0f,
-            scene.fists.Get());
-        bool taken = damageable->TryDealDamage(info);
-        transcript.Line("hit %s (%s): returned %s, damage %d, health %s, last attacker %s, forced target %s",
-                        NameOf(hunted), hit >= 2 ? "critical" : "plain", taken ? "true" : "false", damage,
-                        Health(*hunted).c_str(), NameOf(damageable->LastAttackObject()),
-                        NameOf(hunted->ForceUnitToAttack()));
-        if (hunted->IsAlive) WalkFrames(transcript, scene, hunted, 10);
-    }
+    // The player's fire pick is the hunted zombie: the bat's attack cycle
+    // swings at it by itself until it dies; then the picks go, as a detector
+    // lets a dead unit go.
+    SetPicks(transcript, *scene.player, hunted);
+    for (int frame = 0; frame < kMaxFightFrames && hunted->IsAlive; ++frame) WalkFrames(transcript, scene, hunted, 1);
+    SetPicks(transcript, *scene.player, nullptr);
 
     // Its death: the ragdoll falls, pushed by a preset or by the plain force.
     auto* death = hunted->GetUnitComponent<Units::DeathUnitComponent>();
@@ -518,9 +547,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // The gun and back: the pistol's clips, a shot that locks the body's
     // rotation, then the bat's clips again.
     ChangeWeapon(transcript, *scene.player, pistol);
-    WalkFrames(transcript, scene, hunted, 40);
-    Attack(transcript, *scene.player, Units::AnimationAttackType::FirstHit, 1.0f);
-    WalkFrames(transcript, scene, hunted, 40);
+    WalkFrames(transcript, scene, hunted, 80);
     ChangeWeapon(transcript, *scene.player, bat);
     WalkFrames(transcript, scene, hunted, 40);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
@@ -591,14 +618,11 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // The bombers: the first one's blast kills the next, whose blast kills the last.
     if (!scene.bombers.empty()) {
         Units::Enemy* first = scene.bombers[0].Get();
-        auto* bomberDamageable = first->GetUnitComponent<Units::DamageableUnitComponent>();
-        for (int hit = 0; hit < kMaxHits && first->IsAlive; ++hit) {
-            Units::DamageableInfo info(35, false, scene.player.Get(), first->GetCenterPosition(),
-                                       glm::normalize(first->Position() - scene.player->Position()), 1.0f,
-                                       scene.fists.Get());
-            bomberDamageable->TryDealDamage(info);
-            transcript.Line("hit %s: health %s", NameOf(first), Health(*first).c_str());
-        }
+        // The player's bat swings at it by its attack cycle until it dies.
+        SetPicks(transcript, *scene.player, first);
+        for (int frame = 0; frame < kMaxFightFrames && first->IsAlive; ++frame)
+            WalkFrames(transcript, scene, nullptr, 1);
+        SetPicks(transcript, *scene.player, nullptr);
         WalkFrames(transcript, scene, nullptr, 180);
         for (const auto& bomber : scene.bombers)
             if (bomber)
