@@ -25,6 +25,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/platform.hpp"
+#include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/random.hpp"
 #include "ratio_reporter.hpp"
@@ -72,7 +73,9 @@ Units::Enemy* MakeUnit(const std::string& name, const glm::vec3& position) {
     unit->collider = go->AddComponent<Engine::CapsuleCollider>();
     auto* health = go->AddComponent<Units::HealthUnitComponent>();
     health->defaultHealthCount = 1e7f;
-    unit->unitComponents = {health, go->AddComponent<Units::DamageableUnitComponent>()};
+    auto* damageable = go->AddComponent<Units::DamageableUnitComponent>();
+    damageable->shouldPlayHitAnimation = false;  // no rotation transform to tilt, and nothing hits these units
+    unit->unitComponents = {health, damageable};
     go->SetActive(true);
     unit->InitializeRuntimeComponents();
     unit->Initialize(nullptr);
@@ -83,6 +86,7 @@ Units::Enemy* MakeUnit(const std::string& name, const glm::vec3& position) {
 struct Fixture {
     Fixture() {
         bench::StartGameScene();
+        Engine::Time::SetFixedDeltaTime(kStep);  // the plain loop's step
         Engine::Random::InitState(1);
         loop = Core::UpdateManager::Instance();
         for (int i = 0; i < kUnits; ++i) {
@@ -202,6 +206,7 @@ void BM_AttackCycle(benchmark::State& state) {
     Report(state, bench::AllocationCount() - before);
     benchmark::DoNotOptimize(f->damageSeen);
     state.counters["fires_per_run"] = static_cast<double>(f->firesSeen) / static_cast<double>(state.iterations());
+    state.counters["fixed_updates"] = static_cast<double>(f->loop->FixedUpdatesCount());
 }
 BENCHMARK(BM_AttackCycle)->Unit(benchmark::kMillisecond);
 
