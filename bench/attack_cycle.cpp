@@ -1,5 +1,5 @@
 // The attack cycle: 100 armed units, each with a living target in reach,
-// for 600 physics steps through the update loop. Each unit's attack waits
+// for 600 physics steps of 1/64 s through the update loop. Each unit's attack waits
 // its randomised delay, then fires: the test attack evaluates the damage
 // formula (multipliers, ceilings, critical, the multi-target factor, the
 // clothes bonus), counts its target and raises the hit event (the weapon's,
@@ -93,6 +93,8 @@ struct Fixture {
             const glm::vec3 at(static_cast<float>(i % 10) * 6, 0, static_cast<float>(i / 10) * 6);
             Units::Enemy* shooter = MakeUnit("Shooter" + std::to_string(i), at);
             Units::Enemy* target = MakeUnit("Target" + std::to_string(i), at + glm::vec3(0, 0, 1));
+            units.push_back(shooter);
+            units.push_back(target);
             auto* object = Engine::GameObject::Create("Weapon" + std::to_string(i));
             auto* weapon = object->AddComponent<Combat::Weapon>();
             weapon->weaponKey = "weapon_bench";
@@ -120,11 +122,16 @@ struct Fixture {
         }
         Engine::Tweens::Update(1.0f, 1.0f);                    // the change blocks end
         for (int i = 0; i < kSteps; ++i) loop->FixedUpdate();  // first-use storage in place
+        // The units stand still: their own physics steps (moving, turning)
+        // are no part of the attack cycle and have no match in the plain
+        // loop, so the timed walk holds the attacks alone.
+        for (Units::Enemy* unit : units) Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IFixedUpdate*>(unit));
     }
     ~Fixture() { Engine::Platform::Reset(); }
     void Step() { loop->FixedUpdate(); }
 
     Core::UpdateManager* loop = nullptr;
+    std::vector<Units::Enemy*> units;
     std::vector<Engine::Subscription> subscriptions;
     long hitsSeen = 0;
     long damageSeen = 0;
