@@ -1,5 +1,5 @@
 // The attack cycle: 100 armed units, each with a living target in reach,
-// for 600 physics steps through the update loop. Each unit's attack waits
+// for 600 physics steps of 1/64 s through the update loop. Each unit's attack waits
 // its randomised delay, then fires: the test attack evaluates the damage
 // formula (multipliers, ceilings, critical, the multi-target factor, the
 // clothes bonus), counts its target and raises the hit event (the weapon's,
@@ -25,6 +25,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/platform.hpp"
+#include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/random.hpp"
 #include "ratio_reporter.hpp"
@@ -72,7 +73,9 @@ Units::Enemy* MakeUnit(const std::string& name, const glm::vec3& position) {
     unit->collider = go->AddComponent<Engine::CapsuleCollider>();
     auto* health = go->AddComponent<Units::HealthUnitComponent>();
     health->defaultHealthCount = 1e7f;
-    unit->unitComponents = {health, go->AddComponent<Units::DamageableUnitComponent>()};
+    auto* damageable = go->AddComponent<Units::DamageableUnitComponent>();
+    damageable->shouldPlayHitAnimation = false;  // no rotation transform to tilt, and nothing hits these units
+    unit->unitComponents = {health, damageable};
     go->SetActive(true);
     unit->InitializeRuntimeComponents();
     unit->Initialize(nullptr);
@@ -83,12 +86,15 @@ Units::Enemy* MakeUnit(const std::string& name, const glm::vec3& position) {
 struct Fixture {
     Fixture() {
         bench::StartGameScene();
+        Engine::Time::SetFixedDeltaTime(kStep);  // the plain loop's step
         Engine::Random::InitState(1);
         loop = Core::UpdateManager::Instance();
         for (int i = 0; i < kUnits; ++i) {
             const glm::vec3 at(static_cast<float>(i % 10) * 6, 0, static_cast<float>(i / 10) * 6);
             Units::Enemy* shooter = MakeUnit("Shooter" + std::to_string(i), at);
             Units::Enemy* target = MakeUnit("Target" + std::to_string(i), at + glm::vec3(0, 0, 1));
+            units.push_back(shooter);
+            units.push_back(target);
             auto* object = Engine::GameObject::Create("Weapon" + std::to_string(i));
             auto* weapon = object->AddComponent<Combat::Weapon>();
             weapon->weaponKey = "weapon_bench";
@@ -116,11 +122,16 @@ struct Fixture {
         }
         Engine::Tweens::Update(1.0f, 1.0f);                    // the change blocks end
         for (int i = 0; i < kSteps; ++i) loop->FixedUpdate();  // first-use storage in place
+        // The units stand still: their own physics steps (moving, turning)
+        // are no part of the attack cycle and have no match in the plain
+        // loop, so the timed walk holds the attacks alone.
+        for (Units::Enemy* unit : units) Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IFixedUpdate*>(unit));
     }
     ~Fixture() { Engine::Platform::Reset(); }
     void Step() { loop->FixedUpdate(); }
 
     Core::UpdateManager* loop = nullptr;
+    std::vector<Units::Enemy*> units;
     std::vector<Engine::Subscription> subscriptions;
     long hitsSeen = 0;
     long damageSeen = 0;
@@ -202,6 +213,7 @@ void BM_AttackCycle(benchmark::State& state) {
     Report(state, bench::AllocationCount() - before);
     benchmark::DoNotOptimize(f->damageSeen);
     state.counters["fires_per_run"] = static_cast<double>(f->firesSeen) / static_cast<double>(state.iterations());
+    state.counters["fixed_updates"] = static_cast<double>(f->loop->FixedUpdatesCount());
 }
 BENCHMARK(BM_AttackCycle)->Unit(benchmark::kMillisecond);
 

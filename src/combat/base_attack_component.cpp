@@ -7,6 +7,8 @@
 #include "combat/modificators_manager.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
+#include "core/haptics/haptic_settings.hpp"
+#include "core/haptics/haptics_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -384,7 +386,11 @@ void BaseAttackComponent::ApplyModificators(Engine::GameObject* collidedObject,
 
 // Reporting.
 
-void BaseAttackComponent::InvokeOnHit(const AttackDamageInfo& /*attackDamageInfo*/, const std::vector<HitInfo>& hits) {
+void BaseAttackComponent::InvokeOnHit(const AttackDamageInfo& attackDamageInfo, const std::vector<HitInfo>& hits) {
+    if (isPlayerOwner)
+        FyrnCommon::Managers::HapticsManager::Haptic(attackDamageInfo.IsCritical()
+                                                         ? Haptics::HapticSettings::CriticalHitHaptic()
+                                                         : Haptics::HapticSettings::HitHaptic());
     if (Weapon* w = weapon.Get()) w->InvokeOnHit(hits);
 }
 

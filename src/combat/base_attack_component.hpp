@@ -25,7 +25,9 @@
 // durability back into the item. Respawn refills them.
 //
 // Subclasses carry an attack out in Fire and report it: InvokeOnAnyHit per
-// target, InvokeOnHit with the hits, then InvokeOnFired.
+// target, InvokeOnHit with the hits, then InvokeOnFired. InvokeOnHit plays
+// the hit haptics (the critical one for a critical attack) when the
+// weapon is the player's.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <optional>

@@ -259,6 +259,19 @@ TEST_F(LevelSaveDataTest, AStoredRecordThatDoesNotParseReadsAsNone) {
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
 }
 
+TEST_F(LevelSaveDataTest, TheItemsMovedToTheVipStorageKeepTheirKeyAndValueFields) {
+    Level::LevelSaveData data;
+    data.movedToVipItems = {Combat::ItemInfo{"stone", 3}, Combat::ItemInfo{"food_can", 1}};
+    const std::string text = Persistence::FyrnJson::ToJson(data, true);
+    EXPECT_NE(text.find(R"("movedToVipItems":[{"key":"stone","value":3},{"key":"food_can","value":1}])"),
+              std::string::npos)
+        << text;
+    const Level::LevelSaveData read = Persistence::FyrnJson::GetFromJson(text, Level::LevelSaveData{}, true);
+    ASSERT_EQ(read.movedToVipItems.size(), 2u);
+    EXPECT_EQ(read.movedToVipItems[1].key, "food_can");
+    EXPECT_EQ(read.movedToVipItems[1].value, 1);
+}
+
 TEST_F(LevelSaveDataTest, ARecordOfAClassOutsideTheSlotGivesNoObject) {
     const std::string text =
         R"({"savedObjectsDataWithKeys":[{"savedObjectType":4,"objectsData":[{"type":"Level.LevelSaveData","data":{}}]}]})";

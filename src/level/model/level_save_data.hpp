@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/model/vocabulary/item_info.hpp"
 #include "level/model/base_save_data.hpp"
-#include "level/model/moved_to_vip_item.hpp"
 #include "level/model/permanent_level_save_data.hpp"
 #include "level/model/sub_level_save_data.hpp"
 
@@ -25,7 +25,7 @@ public:
     glm::vec3 playerPosition{0.0f};
     std::string checkPointSaveKey;
     std::vector<SubLevelSaveData> subLevelSaveDatas;
-    std::vector<MovedToVipItem> movedToVipItems;
+    std::vector<Combat::ItemInfo> movedToVipItems;
     bool isLevelFinished = false;
 
     void AddCraftedQuestItem(const std::string& key) { craftedQuestItems.push_back(key); }

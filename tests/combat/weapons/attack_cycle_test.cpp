@@ -1,12 +1,16 @@
 // The attack loop stepped at 1/64 s: the first fire after the first-attack
 // delay and the change block, then the period; shoot blockers; fast
-// rotation; the resets; the randomised waits.
+// rotation; the resets; the randomised waits; the hit haptics.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
 #include "combat/weapons/weapon_test_support.hpp"
+#include "core/haptics/haptic_settings.hpp"
+#include "platform/device/haptics.hpp"
+#include "platform/object/object_api.hpp"
+#include "units/main_character.hpp"
 
 namespace Testing {
 namespace {
@@ -213,6 +217,45 @@ TEST_F(AttackCycleTest, AWeaponWithoutDurabilityDoesNotFire) {
     EXPECT_FLOAT_EQ(attack->GetDurability(), 0);
     Step(60);
     EXPECT_TRUE(attack->fires.empty());
+}
+
+TEST_F(AttackCycleTest, OnlyThePlayersWeaponPlaysTheHitHapticsTheCriticalOneForACritical) {
+    UnitBuilder<Units::MainCharacter> heroBuilder("Hero");
+    heroBuilder.unit->unitType = Units::UnitType::Player;
+    Units::MainCharacter* hero = heroBuilder.Spawn();
+    struct Case {
+        const char* name;
+        bool heldByPlayer;
+        bool isCritical;
+        Engine::HapticPresetType expected;
+    };
+    const Case cases[] = {
+        {"the player's hit", true, false, Haptics::HapticSettings::HitHaptic()},
+        {"the player's critical hit", true, true, Haptics::HapticSettings::CriticalHitHaptic()},
+        {"a zombie's hit", false, false, Engine::HapticPresetType::None},
+        {"a zombie's critical hit", false, true, Engine::HapticPresetType::None},
+    };
+    ASSERT_NE(Haptics::HapticSettings::HitHaptic(), Haptics::HapticSettings::CriticalHitHaptic());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWeapon(Plain(0, 1));
+        attack->attackSettingsByUnits.push_back({Units::UnitType::Player, Plain(0, 1)});
+        weapon->Initialize(c.heldByPlayer ? Units::UnitType::Player : Units::UnitType::Zombie, false, false);
+        weapon->Equip(c.heldByPlayer ? static_cast<Units::BaseUnit*>(hero) : shooter);
+        StepFrames(1, 0.5f);  // past the haptics' minimum gap
+        Engine::Haptics::ClearRecord();
+        attack->InvokeOnHit(
+            Combat::AttackDamageInfo(
+                c.isCritical, [] { return 1; }, Units::AnimationAttackType::FirstHit, false, false, false),
+            {});
+        const std::vector<Engine::HapticPresetType> expected = c.expected == Engine::HapticPresetType::None
+                                                                   ? std::vector<Engine::HapticPresetType>{}
+                                                                   : std::vector<Engine::HapticPresetType>{c.expected};
+        EXPECT_EQ(Engine::Haptics::PlayedPresets(), expected);
+        weapon->UnEquip();
+        Engine::DestroyImmediate(weapon->gameObject());
+        StepFrames(1, 0.02f);
+    }
 }
 
 }  // namespace
