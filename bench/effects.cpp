@@ -81,6 +81,9 @@ Fixture& Shared() {
 
 void Measure(benchmark::State& state, const UI::EffectGenerationInfo& record) {
     Fixture& f = Shared();
+    // Repetitions of the two benchmarks may interleave: one untimed run
+    // brings the pool back to its steady size after the other's.
+    f.Run(record);
     long before = bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(f.Run(record));
     long allocations = bench::AllocationCount() - before;
