@@ -12,9 +12,8 @@
 // it and makes a new one on the next need; Dispose stops following the
 // armour and removes the bar from the unit's UI.
 //
-// Change from the original behaviour, on purpose: a new bar starts with the
-// pool's rounded-up amount, not 0, so a bar shown at spawn never reads 0
-// over a partly spent pool.
+// A new bar starts with the pool's rounded-up amount, not 0, so a bar
+// shown at spawn never reads 0 over a partly spent pool.
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "units/model/vocabulary/armor_type.hpp"

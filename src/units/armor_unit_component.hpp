@@ -7,10 +7,9 @@
 // comes from an equipped armour item (whose CurrentArmorAmount follows every
 // change) or from the template defaults.
 //
-// Changes from the original behaviour, on purpose:
-// - The blocked part is clamped to 0 .. damage: a share above 1 returned
-//   negative damage, which healed. A share outside 0 .. 1 is logged once
-//   when the template's defaults or an item's record give it.
+// The blocked part is clamped to 0 .. damage, so a share above 1 cannot
+// return negative damage that would heal. A share outside 0 .. 1 is logged
+// once when the template's defaults or an item's record give it.
 //
 // With an armorBarTemplate the unit shows its pool as a bar over it
 // (ArmorBarViewController), made at every spawn and disposed at the kill

@@ -33,10 +33,10 @@
 // world UI holder (unit_ui.hpp), the weapon (i_weapon.hpp), the nearest-unit
 // finder (i_nearest_unit_finder.hpp).
 //
-// Changes from the original behaviour, on purpose:
+// Rules worth knowing:
 // - TargetHintPoint with a position provider and no authored hint point
 //   moves a child point made on first use, never the unit's own transform
-//   (moving the transform teleported the unit).
+//   (moving that would teleport the unit).
 // - A unit with a target but no weapon walks with a walk radius of 0.
 // - A damage-block component that is no damage blocker gives no blocker
 //   and one error naming the unit's template.

@@ -15,14 +15,13 @@
 // the follow point and forces the camera along (a teleport is not seen as a
 // glide).
 //
-// Changes from the original behaviour, on purpose:
+// Edge rules:
 // - With an enemy near, a slow unit and no target unit (the target has just
-//   died), the point to follow is the offset point instead of a target that
-//   is not there.
+//   died), the point to follow is the offset point.
 // - Box corners authored the wrong way round (the left corner's x or y
-//   above the right one's) gave a clamp whose low end was above its high
-//   end. Each axis is ordered when the component is initialised, with one
-//   warning.
+//   above the right one's) would give a clamp whose low end lies above its
+//   high end: each axis is ordered when the component is initialised, with
+//   one warning.
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

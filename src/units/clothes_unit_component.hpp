@@ -22,17 +22,15 @@
 // each storage where it lies (the player's containers, the base storage
 // and the VIP storage). Then the naked body and the coefficients.
 //
-// Changes from the original behaviour, on purpose:
+// Edge rules:
 // - A Default coefficient of 0 or less (no remote clothes configuration, or
-//   "clothesDamageCoefficient" 0) made a/(a+0) = 1: any armour blocked
-//   every hit. It is treated as missing: one error line and
+//   "clothesDamageCoefficient" 0) would make a/(a+0) = 1, so any armour
+//   would block every hit. It is treated as missing: one error line and
 //   fallbackClothesDamageCoefficient (a template setting).
-// - The armour-to-clothes conversion counted the armour in all three
-//   storages but converted it only in the player's containers, so clothes
-//   were duplicated and the stored armour stayed; it converts per storage.
-// - UnequipItem found the cloth by key: with two accessories of one key the
-//   wrong model (and its durability) went. It matches the item object
-//   first, then the key.
+// - The armour-to-clothes conversion converts per storage, in each of the
+//   three it counts, so no clothes are made twice and no armour stays.
+// - UnequipItem matches the item object first, then the key, so with two
+//   accessories of one key the right model (and its durability) goes.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>

@@ -25,13 +25,13 @@
 // to the point; share t = d / radius, at most 1 (0 for a radius of 0);
 // damage = ceil(damageCurve(t) x damage).
 //
-// Changes from the original behaviour, on purpose:
+// Rules of a blast:
 // - With an overridden blast centre the fall-off is measured from that
-//   centre, as the query and the directions are (it was measured from the
-//   component's own position). Without an override nothing changes.
+//   centre, as the query and the directions are; without an override, from
+//   the component's own position.
 // - The found colliders are copied out of the one buffer that all blasts
-//   share before any target is handled: a hit, chain explosion or push
-//   that sets off another blast at once no longer overwrites the walk.
+//   share before any target is handled, so a hit, chain explosion or push
+//   that sets off another blast at once cannot overwrite the walk.
 // No allocation per blast: the buffer, the copy and the three sets of
 // handled targets hold at most 50 each and live in fixed storage.
 #include <array>

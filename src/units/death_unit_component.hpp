@@ -35,11 +35,11 @@
 // not raised); the applier stays for the next death. Blockers survive death
 // and respawn; their owners remove them.
 //
-// Changes from the original behaviour, on purpose:
+// Rules of a death:
 // - A unit is killed only while its death component is alive: a later
 //   health change of a dead unit (a second hit at 0, a heal and a new
-//   write below 0 before the respawn) kills it no more, so its kill is paid
-//   and counted once.
+//   write below 0 before the respawn) does not kill it again, so its kill
+//   is paid and counted once.
 // - A hide starts only when none is pending or running: two unblocks in a
 //   row start one hide, with its events once.
 #include <boost/describe/class.hpp>

@@ -12,10 +12,9 @@
 // is active) the wait grows, and on reaching the interval it restarts and
 // the zone heals. Becoming inactive forgets the character and the wait.
 //
-// Changes from the original behaviour, on purpose:
-// - The zone forgot the character when any one of its colliders left,
-//   though it still stood inside with another. The zone counts the
-//   character's colliders inside and forgets it when the last one leaves.
+// The zone counts the character's colliders inside and forgets it when the
+// last one leaves, so a character still standing inside with another
+// collider keeps healing.
 #include <boost/describe/class.hpp>
 #include <set>
 

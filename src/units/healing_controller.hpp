@@ -10,11 +10,9 @@
 // With no such character, or with no playable character (on the world map),
 // the heal is added to the saved player health, which is saved at once.
 //
-// Changes from the original behaviour, on purpose:
-// - The callback always got true, also when every character was dead and
-//   the heal was lost, so the kit was used up for nothing. It gets false
-//   when no character could take the heal (none alive) and the saved
-//   health did not take it either.
+// The callback gets false when no character could take the heal (none
+// alive) and the saved health did not take it either, so a kit is not used
+// up for a heal that went nowhere.
 //
 // It is also the interaction record of a kit's use (the FirstAidHeal
 // interaction of the shared objects settings, taken on first use).

@@ -17,8 +17,8 @@
 // which leaves the current value as it was. SetHealth ignores negative
 // values and NaN.
 //
-// Changes from the original behaviour, on purpose: CurrentHealthFactor is
-// 0 for a maximum of 0 or less (it was a division by zero).
+// CurrentHealthFactor is 0 for a maximum of 0 or less (no division by
+// zero).
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <typeindex>

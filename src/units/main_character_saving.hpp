@@ -8,11 +8,10 @@
 // (MainCharacterSavingChanger) and grows with the heals given while no
 // character could take them (the healing controller).
 //
-// Changes from the original behaviour, on purpose:
-// - A saved health of 0 or less (never saved, or saved after a death) gives
-//   the character its full health, whatever was healed since: the start
-//   health was the saved health plus the heal, so a kit used on the map
-//   after a death gave a nearly empty start instead of a full one.
+// A saved health of 0 or less (never saved, or saved after a death) gives
+// the character its full health, whatever was healed since: adding the heal
+// to such a saved health would make a kit used on the map after a death
+// give a nearly empty start instead of a full one.
 #include "level/model/player_object_saved_data.hpp"
 
 namespace Units {

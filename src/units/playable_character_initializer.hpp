@@ -14,11 +14,10 @@
 // damage controller are disposed. A second call does nothing; the
 // destructor runs it.
 //
-// Changes from the original behaviour, on purpose:
-// - Disposal cleared PlayableCharacter (and told the subscribers none)
-//   even when a newer initializer had become current, as when a level is
-//   built before the old one is disposed: skills then lost the live
-//   character. Only the current initializer clears it.
+// Only the current initializer clears PlayableCharacter (and tells the
+// subscribers none) on disposal: a level is built before the old one is
+// disposed, and the old initializer must not take the live character away
+// from the skills.
 //
 // SubscribeOnUpdate adds a handler and calls it at once with the current
 // PlayableCharacter (none before any); the returned token removes it when

@@ -19,11 +19,11 @@
 // body; at its end (DespawnSlice) they go back to the pool, the meshes made
 // for the slice are destroyed and the body mesh is shown again.
 //
-// Changes from the original behaviour, on purpose:
+// Rules of a cut:
 // - A cut that fails (a half without a triangle) reports it: the rest-pose
 //   copy goes back to the pool and onFailed is called, so the caller (the
-//   death applier) goes on with another death; before, Slice had already
-//   answered true and the body froze standing.
+//   death applier) goes on with another death instead of leaving the body
+//   frozen standing.
 // - Every cut request is stamped with the unit's life (a counter that
 //   moves at the end of body hiding and at respawn): a completion that
 //   arrives for an earlier life is dropped (its copy goes back to the

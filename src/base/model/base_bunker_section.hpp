@@ -1,8 +1,7 @@
 #pragma once
 // BaseBunkerSection: a section of the bunker level, kept in the level's
-// bunker sections controller as its concrete kind. This is the least of it:
-// the controller initialises it, follows its completion and disposes it;
-// the bunker's sections come with the player base.
+// bunker sections controller as its concrete kind: the controller
+// initialises it, follows its completion and disposes it.
 #include <boost/describe/class.hpp>
 
 #include "platform/events/event.hpp"

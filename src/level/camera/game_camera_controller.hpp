@@ -61,10 +61,9 @@
 // noise for shakeTime seconds of real time (timer id SHAKE_ID); ResetCamera
 // and a change of active camera end it.
 //
-// Changes from the original behaviour, on purpose:
-// - A show asked while updates were locked and the camera not independent
-//   was stored and never shown, so its callbacks never ran and its callers
-//   waited for ever. It waits now and is shown when updates resume.
+// Rules that keep every show's callbacks running:
+// - A show asked while updates are locked and the camera not independent
+//   waits and is shown when updates resume, so its callers are called back.
 // - The wait for the blend back is not the show's pending step: a show asked
 //   during it starts at once rather than joining a queue no one drains.
 #include <boost/describe/class.hpp>

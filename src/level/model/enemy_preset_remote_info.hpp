@@ -1,8 +1,7 @@
 #pragma once
 // EnemyPresetRemoteInfo: the remote override of one enemy preset of a
-// level, matched by id (the preset's save key). This declares the fields
-// the remote configuration tools read and the overriding data the drop
-// sets read; the skin comes with the level's enemy presets.
+// level, matched by id (the preset's save key): the fields the remote
+// configuration tools read and the overriding data the drop sets read.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>

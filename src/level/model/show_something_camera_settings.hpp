@@ -15,9 +15,9 @@
 // is bound to the linked object: with that object destroyed during the
 // delay, the camera still returns and the callback is dropped.
 //
-// Change from the original behaviour, on purpose: the return was bound to
-// the linked object, so its destruction during the delay left the object's
-// camera at its priority for ever and the game camera stayed on it.
+// The camera's return is bound to the camera, not to the linked object:
+// only the callback dies with the linked object, so destroying it during the
+// delay cannot leave its camera at show priority with the game camera on it.
 //
 // TryShowCamera is defined with the game camera (level/camera/).
 #include <boost/describe/class.hpp>

@@ -1,9 +1,7 @@
 #pragma once
-// LevelSaver: the keeper of a running level's saved record. This is its
-// first form: the level makes it with its save settings and the two
-// functions that read and write the level's record, and disposes it with
-// the level. Reading the record, placing the player and the save moments
-// come with its completion.
+// LevelSaver: the keeper of a running level's saved record. The level makes
+// it with its save settings and the two functions that read and write the
+// level's record, and disposes it with the level.
 #include <functional>
 #include <memory>
 

@@ -201,7 +201,7 @@ TEST_F(MassDamageTest, TheTableFollowsTheRemoteSwitchTheWeaponAndTheOverride) {
         Combat::MassDamageController controller(unit);
         EXPECT_EQ(TableOf(Take(false)), Text(Table{{1, 0.9f}})) << "the shared remote table, any kind of attack";
         Combat::Weapon* own = Take(true, "weapon_own");
-        own->Equip(shooter);  // the remote record comes with the equip
+        own->Equip(shooter);  // equipping applies the weapon's remote record
         unit->OnWeaponChanged.Raise(nullptr, own, Units::AnimationType::None, false);
         EXPECT_EQ(TableOf(own), Text(Table{{1, 0.25f}})) << "the weapon's flag";
     }
