@@ -16,8 +16,7 @@ bool AudioSourceWrapper::IsLoop() const { return (source && source->loop) || sho
 
 bool AudioSourceWrapper::IsDone() const {
     const Engine::AudioSource* s = source.Get();
-    if (s == nullptr || s->loop || shouldChangeSoundsWhileLooping || !didStart) return false;
-    return s->time() <= 0 && !s->isPlaying() && !s->isPaused();
+    return s != nullptr && IsDone(*s);
 }
 
 bool AudioSourceWrapper::IsMuted() const { return source && source->mute; }

@@ -63,6 +63,12 @@ public:
     // Not a loop, started, back at the start and no longer playing: the
     // clip played to its end (or its source was stopped).
     bool IsDone() const;
+    // The same for the wrapper's source already looked up (the manager's
+    // frame reads each source once).
+    bool IsDone(const Engine::AudioSource& s) const {
+        if (s.loop || shouldChangeSoundsWhileLooping || !didStart) return false;
+        return s.time() <= 0 && !s.isPlaying() && !s.isPaused();
+    }
     bool IsPaused() const { return !pausedReasons.empty(); }
     bool IsMuted() const;
     float Time() const;

@@ -329,13 +329,10 @@ void SoundManager::Update() {
             missing = true;
             continue;
         }
-        // AudioSourceWrapper::IsDone, with the source looked up once.
         const Engine::AudioSource* source = w->source.Get();
         if (source == nullptr) continue;
-        const float time = source->time();
-        if (time > 0) w->didStart = true;
-        if (source->loop || w->shouldChangeSoundsWhileLooping || !w->didStart) continue;
-        if (time <= 0 && !source->isPlaying() && !source->isPaused()) soundsToRemove.push_back(ref);
+        if (source->time() > 0) w->didStart = true;
+        if (w->IsDone(*source)) soundsToRemove.push_back(ref);
     }
     // Stops asked by the finish callbacks below wait for the next frame.
     removing_.swap(soundsToRemove);
