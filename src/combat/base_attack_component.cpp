@@ -73,11 +73,9 @@ void BaseAttackComponent::Equip(Units::BaseUnit* unit) {
 
 void BaseAttackComponent::UnEquip() {
     WeaponBaseComponent::UnEquip();
-    newTargetEnemy_.Reset();
-    nearestUnitChanged_.Reset();
+    RemoveUnitHandlers();
     currentFireDelay = 0;
     Unregister();
-    hitTaken_.Reset();
 }
 
 void BaseAttackComponent::Respawn() {
@@ -117,9 +115,7 @@ void BaseAttackComponent::Unregister() {
 
 void BaseAttackComponent::SubscribeToUnit() {
     Units::BaseUnit* unit = shooter.Get();
-    hitTaken_.Reset();
-    newTargetEnemy_.Reset();
-    nearestUnitChanged_.Reset();
+    RemoveUnitHandlers();
     if (Units::DamageableUnitComponent* damageable = damageableUnitComponent.Get())
         hitTaken_ = damageable->OnHit.Subscribe(
             [this](const Units::DamageableInfo& info) { DamageableUnitComponent_OnHit(info); });
