@@ -44,7 +44,7 @@ public:
     void BlockActivators(const void* blockerId) override;
     void UnblockActivators(const void* blockerId) override;
 
-    void SetShouldCheckAttackAngleToAim(Core::BoolEnum value);
+    void SetShouldCheckAttackAngleToAim(Core::BoolEnum value) override;
     Units::BaseObject* FindClosestUnitToDirection(const glm::vec3& direction) const;
 
     NearestUnitActivator* AimActivator() const { return aimActivator.Get(); }

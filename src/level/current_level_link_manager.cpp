@@ -9,16 +9,20 @@
 namespace Level {
 namespace {
 
-void RemoveFirst(std::vector<LevelAction>& list, const LevelAction& action) {
+bool RemoveFirst(std::vector<LevelAction>& list, const LevelAction& action) {
     auto it = std::find(list.begin(), list.end(), action);
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
 }
 
-// Runs a copy of the list from the last action to the first, so that an
-// action may add or remove actions while it runs.
+// Runs the actions of a list from the last to the first, each only while it
+// is still in the list: a copy is walked, so that an action may add or
+// remove actions while it runs, and one removed meanwhile is skipped.
 void RunBackwards(const std::vector<LevelAction>& list, Level* level) {
     const std::vector<LevelAction> snapshot = list;
-    for (std::size_t i = snapshot.size(); i-- > 0;) snapshot[i](level);
+    for (std::size_t i = snapshot.size(); i-- > 0;)
+        if (std::find(list.begin(), list.end(), snapshot[i]) != list.end()) snapshot[i](level);
 }
 
 }  // namespace
@@ -40,6 +44,20 @@ void CurrentLevelLinkManager::Dispose() {
 
 void CurrentLevelLinkManager::SceneLoader_OnNewSceneStartLoading(Core::SceneType) { NewSceneStartLoading(); }
 
+void CurrentLevelLinkManager::ApplyWhenOrIfLevelLoaded(const LevelAction& action) {
+    if (!action) return;
+    if (Level* level = CurrentLevel()) {
+        action(level);
+        return;
+    }
+    actions.push_back(action);
+}
+
+void CurrentLevelLinkManager::RemoveAction(const LevelAction& action) {
+    if (RemoveFirst(actions, action)) return;
+    if (runningActions != nullptr) RemoveFirst(*runningActions, action);
+}
+
 void CurrentLevelLinkManager::AddActionsOnEveryLevelCreatedDestroyed(const LevelAction& createdLevel,
                                                                      const LevelAction& destroyedLevel) {
     if (createdLevel) alwaysCreatedLevelActions.push_back(createdLevel);
@@ -56,6 +74,18 @@ void CurrentLevelLinkManager::RemoveActionsOnEveryLevelCreatedDestroyed(const Le
 void CurrentLevelLinkManager::LevelCreated(Level* level) {
     currentLevel = Engine::Ref<Level>(level);
     if (level == nullptr) return;
+    // The waiting actions leave the list before they run: one added while
+    // they run finds the level current and runs at once.
+    std::vector<LevelAction> running = std::move(actions);
+    actions.clear();
+    std::vector<LevelAction>* outerRun = runningActions;
+    runningActions = &running;
+    while (!running.empty()) {
+        const LevelAction action = running.back();
+        running.pop_back();
+        action(level);
+    }
+    runningActions = outerRun;
     RunBackwards(alwaysCreatedLevelActions, level);
 }
 
@@ -63,6 +93,7 @@ void CurrentLevelLinkManager::NewSceneStartLoading() {
     Level* level = CurrentLevel();
     if (level != nullptr) RunBackwards(alwaysDestroyedLevelActions, level);
     currentLevel.Reset();
+    onLevelDestroyed.Raise();
 }
 
 }  // namespace Level

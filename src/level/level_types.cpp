@@ -4,12 +4,15 @@
 #include "level/base_level_manager.hpp"
 #include "level/enemies_catalogue.hpp"
 #include "level/enemy_preset.hpp"
+#include "level/hologram_controller.hpp"
 #include "level/layer_changer.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
+#include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/quest_items_level_controller.hpp"
+#include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 #include "units/main_character.hpp"
@@ -26,6 +29,9 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<Level>("Level.Level");
     Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
     Engine::RegisterComponent<LayerChanger>("Level.LayerChanger");
+    Engine::RegisterComponent<HologramController>("Level.HologramController");
+    Engine::RegisterComponent<LookAtCamera>("Level.LookAtCamera");
+    Engine::RegisterComponent<WorldCameraUiConnector>("Level.WorldCameraUiConnector");
 }
 
 }  // namespace Level

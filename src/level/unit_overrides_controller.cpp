@@ -10,11 +10,12 @@ UnitOverridesController::UnitOverridesController(Units::BaseUnit* unit,
 
 void UnitOverridesController::ApplyOverrides() {
     if (!unit) return;
-    records.clear();
+    allOverridingObjectData.clear();
     Units::UnitType unitType = unit->GetUnitType();
     auto record = [&](Units::IOverridableComponent* component) {
-        records.push_back({Units::InterfaceRef<Units::IOverridableComponent>(component),
-                           component->OverridingDataType(), component->GetCurrentOverridingData(unitType)});
+        allOverridingObjectData.push_back({Units::InterfaceRef<Units::IOverridableComponent>(component),
+                                           component->OverridingDataType(),
+                                           component->GetCurrentOverridingData(unitType)});
     };
     record(unit.Get());
     for (const auto& component : unit->UnitComponents())
@@ -26,8 +27,8 @@ void UnitOverridesController::ApplyOverrides() {
         const Units::IOverridingData& record = *data;
         const std::type_index type(typeid(record));
         bool accepted = false;
-        for (const Record& r : records) {
-            if (r.acceptedType != type) continue;
+        for (const OverridingObjectData& r : allOverridingObjectData) {
+            if (r.overridingDataType != type) continue;
             accepted = true;
             if (Units::IOverridableComponent* component = r.component.Get())
                 component->TryApplyOverridingData(data.get());
@@ -38,9 +39,9 @@ void UnitOverridesController::ApplyOverrides() {
 }
 
 void UnitOverridesController::RevertOverrides() {
-    for (const Record& r : records)
+    for (const OverridingObjectData& r : allOverridingObjectData)
         if (Units::IOverridableComponent* component = r.component.Get())
-            component->TryApplyOverridingData(r.currentData.get());
+            component->TryApplyOverridingData(r.defaultData.get());
     if (unit) unit->ClearRuntimeComponents();
 }
 

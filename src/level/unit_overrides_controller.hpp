@@ -2,7 +2,7 @@
 // UnitOverridesController: applies a list of overriding data to one unit
 // and undoes it later.
 //
-// ApplyOverrides records, for the unit itself and for each of its
+// ApplyOverrides allOverridingObjectData, for the unit itself and for each of its
 // components that is overridable, the component, the class of overriding
 // data it accepts and its current values (GetCurrentOverridingData with the
 // unit's type); then hands each overriding-data object to every record
@@ -37,15 +37,15 @@ public:
     static void ConnectToUnits();
 
 private:
-    struct Record {
+    struct OverridingObjectData {
         Units::InterfaceRef<Units::IOverridableComponent> component;
-        std::type_index acceptedType;
-        std::shared_ptr<Units::IOverridingData> currentData;
+        std::type_index overridingDataType;
+        std::shared_ptr<Units::IOverridingData> defaultData;
     };
 
     Engine::Ref<Units::BaseUnit> unit;
     std::vector<std::shared_ptr<Units::IOverridingData>> overridesData;
-    std::vector<Record> records;
+    std::vector<OverridingObjectData> allOverridingObjectData;
 };
 
 }  // namespace Level

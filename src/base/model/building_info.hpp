@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/model/building_group_link.hpp"
-#include "base/model/items_list.hpp"
+#include "base/model/items/items_list.hpp"
 #include "base/model/vocabulary/building_part_link.hpp"
 #include "base/model/vocabulary/building_type.hpp"
 #include "base/model/vocabulary/object_upgraders_list.hpp"

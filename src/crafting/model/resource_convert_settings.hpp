@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "base/model/items_list.hpp"
+#include "base/model/items/items_list.hpp"
 #include "core/timers/duration_settings.hpp"
 #include "crafting/model/resource_converter_type.hpp"
 #include "inventory/model/item_data.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/model/items_list.hpp"
+#include "base/model/items/items_list.hpp"
 #include "level/base_level_controller.hpp"
 #include "platform/object/object.hpp"
 

@@ -1,14 +1,19 @@
 #pragma once
 // LevelRemoteInfo: one level's remote settings ("levels_difficulty"): the
 // level-wide multipliers and flags and, per kind of placed object, the
-// per-object overrides. This declares the fields the remote configuration
-// tools read; the other object lists come with the level objects.
+// per-object overrides, each matched by the object's save key (the first
+// entry whose id equals it). An object without an entry stays as authored.
 #include <boost/describe/class.hpp>
 #include <vector>
 
+#include "level/model/bot_remote_info.hpp"
 #include "level/model/enemy_preset_remote_info.hpp"
+#include "level/model/fixable_object_remote_info.hpp"
 #include "level/model/looting_object_remote_info.hpp"
+#include "level/model/switchable_object_remote_infos.hpp"
+#include "level/model/upgradable_object_remote_info.hpp"
 #include "level/model/vocabulary/level_link.hpp"
+#include "level/model/weapon_remote_info.hpp"
 
 namespace Level {
 
@@ -18,10 +23,21 @@ struct LevelRemoteInfo {
     float zombieDamageMultiplier = 1.0f;
     bool shouldDisableFirstAidForReward = false;
     std::vector<LootingObjectRemoteInfo> lootingObjectsRemoteInfos;
+    std::vector<WeaponRemoteInfo> weaponsRemoteInfos;
     std::vector<EnemyPresetRemoteInfo> enemyPresetRemoteInfos;
+    std::vector<FixableObjectRemoteInfo> fixableObjectsRemoteInfos;
+    std::vector<UpgradableObjectRemoteInfo> upgradableObjectsRemoteInfos;
+    std::vector<TeleportPointRemoteInfo> teleportPointRemoteInfos;
+    std::vector<NoteObjectRemoteInfo> noteObjectRemoteInfos;
+    std::vector<BlackoutRemoteInfo> blackoutRemoteInfos;
+    std::vector<SurvivorRemoteInfo> survivorsRemoteInfos;
+    std::vector<BotRemoteInfo> botsRemoteInfos;
+    std::vector<LevelObjectsRemoteInfo> levelObjectsRemoteInfos;
 };
 BOOST_DESCRIBE_STRUCT(LevelRemoteInfo, (),
                       (levelLink, zombieHealthMultiplier, zombieDamageMultiplier, shouldDisableFirstAidForReward,
-                       lootingObjectsRemoteInfos, enemyPresetRemoteInfos))
+                       lootingObjectsRemoteInfos, weaponsRemoteInfos, enemyPresetRemoteInfos, fixableObjectsRemoteInfos,
+                       upgradableObjectsRemoteInfos, teleportPointRemoteInfos, noteObjectRemoteInfos,
+                       blackoutRemoteInfos, survivorsRemoteInfos, botsRemoteInfos, levelObjectsRemoteInfos))
 
 }  // namespace Level

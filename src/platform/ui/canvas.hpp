@@ -11,7 +11,9 @@
 // scaler on the root's object chooses the scale factor (canvas_scaler.hpp);
 // without one it stays as set (1 by default). A world-space canvas keeps
 // its authored rect and transform. A nested canvas has its parent tree's
-// scale factor and is laid out as an ordinary rect.
+// scale factor and is laid out as an ordinary rect. worldCamera is the
+// camera a world-space canvas is seen and pointed at through (none: the
+// main camera).
 //
 // The canvas update runs once a frame after the LateUpdate callbacks (a
 // LateUpdate hook of the frame driver, Install), and at once on
@@ -22,6 +24,8 @@
 #include <boost/describe/enum.hpp>
 
 #include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
+#include "platform/render/camera.hpp"
 
 namespace Engine::UI {
 
@@ -33,6 +37,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    Ref<Camera> worldCamera;
 
     ~Canvas() override;
 
@@ -56,7 +61,7 @@ public:
     // Hooks the canvas update into the frame (Platform::Initialize calls it).
     static void Install();
 
-    BOOST_DESCRIBE_CLASS(Canvas, (), (renderMode, sortingOrder, overrideSorting), (), ())
+    BOOST_DESCRIBE_CLASS(Canvas, (), (renderMode, sortingOrder, overrideSorting, worldCamera), (), ())
 
 private:
     void FitToScreen();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/model/items_list.hpp"
+#include "base/model/items/items_list.hpp"
 #include "base/model/vocabulary/object_upgraders_list.hpp"
 #include "persistence/records/i_nuvokit_text_custom_parser.hpp"
 

@@ -18,7 +18,20 @@ auto AbTestController::IgnoreLevelOverridingsRemoteInfo() -> Shared<Level::Ignor
 std::string AbTestController::LevelsRemoteInfoJson() { return Config().levels_difficulty; }
 
 auto AbTestController::PlayerDifficultyInfo() -> Shared<Level::PlayerDifficultyInfo> {
-    return Cached(Caches().playerDifficultyInfo, Config().player_difficulty_info, kEngine);
+    State& s = Caches();
+    if (s.playerDifficultyInfo) return s.playerDifficultyInfo;
+    auto info = Parse<Level::PlayerDifficultyInfo>(Config().player_difficulty_info, kEngine);
+    // A curve without keys gives 0 at every joystick magnitude, which would
+    // stop the player for good: it reads as the straight line instead.
+    if (info->moveDirectionMagnitudeByJoystickMagnitude.keys.empty()) {
+        Engine::Log::Error(
+            "AbTestController: \"player_difficulty_info\" has a moveDirectionMagnitudeByJoystickMagnitude curve "
+            "without keys; the straight line from (0, 0) to (1, 1) is used");
+        info->moveDirectionMagnitudeByJoystickMagnitude =
+            Level::PlayerDifficultyInfo{}.moveDirectionMagnitudeByJoystickMagnitude;
+    }
+    s.playerDifficultyInfo = info;
+    return info;
 }
 
 auto AbTestController::ZombiesRemoteConfig() -> Shared<Level::ZombiesRemoteConfig> {

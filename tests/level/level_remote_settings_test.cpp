@@ -1,0 +1,277 @@
+// The level remote settings: the records of "levels_difficulty" and
+// "player_difficulty_info" read from remote texts (defaults, the switched-off
+// default of object entries, polymorphic lists), a bot record's overriding
+// data re-created through the closed allow-list, the Combine rule of every
+// overriding-data type, and the player's remote difficulty applied to the
+// player character.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/json/json_object_custom_save_info.hpp"
+#include "fixtures/platform_test.hpp"
+#include "fixtures/remote_config.hpp"
+#include "level/model/bot_remote_info.hpp"
+#include "level/model/level_remote_info.hpp"
+#include "level/model/level_remotes_manager.hpp"
+#include "level/model/player_difficulty_info.hpp"
+#include "level/player_remote_config_applier.hpp"
+#include "level/unit_overrides_controller.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "platform/serialization/record_slot.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
+#include "units/model/health_overriding_data.hpp"
+#include "units/model/i_nearest_unit_finder.hpp"
+#include "units/model/unit_overriding_data.hpp"
+#include "units/unit_component.hpp"
+#include "units/unit_test_support.hpp"
+
+namespace {
+
+using Character::Components::UnitOverridingData;
+using Character::Components::Health::HealthOverridingData;
+
+constexpr const char* kHealthType = "Character.Components.Health.HealthOverridingData";
+constexpr const char* kUnitType = "Character.Components.UnitOverridingData";
+
+class LevelRemoteSettingsTest : public Testing::PlatformTest {
+protected:
+    static void SetLevelsRemote(const std::string& text) {
+        Testing::ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.levels_difficulty = text; });
+        Level::LevelRemotesManager::Dispose();
+    }
+    static void SetPlayerRemote(const std::string& text) {
+        Testing::ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.player_difficulty_info = text; });
+    }
+};
+
+// Records.
+
+TEST_F(LevelRemoteSettingsTest, ALevelRecordReadsEveryObjectListWithItsDefaults) {
+    SetLevelsRemote(std::string(R"({"infos":[{"levelLink":{"levelKey":"shop_01"},"zombieHealthMultiplier":2,
+        "lootingObjectsRemoteInfos":[{"id":"box"}],
+        "weaponsRemoteInfos":[{"id":"bat","isEnabled":true}],
+        "enemyPresetRemoteInfos":[{"id":"zombie","isActive":true,"enemyType":{"unitKey":"zombie_fat"},
+            "enemySkin":{"index":2},"overridingData":[
+              {"type":")") +
+                    kHealthType + R"(","data":{"healthCount":50}},
+              {"type":"Nowhere.UnknownOverridingData","data":{}},
+              {"type":"Craft.OpenType.AlwaysAvailableType","data":{}}]}],
+        "fixableObjectsRemoteInfos":[{"id":"door","itemsToFix":[{"itemKey":"scrap","itemAmount":2}]}],
+        "upgradableObjectsRemoteInfos":[{"id":"wall","itemsToUpgradeBuilding":[{"itemDatas":[{"itemKey":"scrap","itemAmount":3}]}]}],
+        "teleportPointRemoteInfos":[{"id":"gate","isActive":true}],
+        "noteObjectRemoteInfos":[{"id":"note"}],
+        "blackoutRemoteInfos":[{"id":"cellar","isActive":true}],
+        "survivorsRemoteInfos":[{"id":"ann"}],
+        "botsRemoteInfos":[{"id":"bot","isActive":true}],
+        "levelObjectsRemoteInfos":[{"id":"crate","isActive":true}]}]})");
+    ClearLogs();
+    const Level::LevelRemoteInfo* shop = Level::LevelRemotesManager::GetLevelRemoteInfo("shop_01");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->zombieHealthMultiplier, 2.0f);
+    EXPECT_EQ(shop->zombieDamageMultiplier, 1.0f);
+    // An entry that omits isActive switches its object off; the unlock flags
+    // default to true.
+    ASSERT_EQ(shop->lootingObjectsRemoteInfos.size(), 1u);
+    EXPECT_FALSE(shop->lootingObjectsRemoteInfos[0].isActive);
+    EXPECT_TRUE(shop->lootingObjectsRemoteInfos[0].shouldUnlockLockedObjects);
+    EXPECT_TRUE(shop->weaponsRemoteInfos.at(0).isEnabled);
+    const Level::EnemyPresetRemoteInfo& zombie = shop->enemyPresetRemoteInfos.at(0);
+    EXPECT_EQ(zombie.enemyType.unitKey, "zombie_fat");
+    EXPECT_EQ(zombie.enemySkin.index, 2);
+    // The unknown and the foreign element are left out, each with an error.
+    ASSERT_EQ(zombie.OverridingData().size(), 1u);
+    EXPECT_NE(dynamic_cast<const HealthOverridingData*>(zombie.OverridingData()[0].get()), nullptr);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
+    const Level::FixableObjectRemoteInfo& door = shop->fixableObjectsRemoteInfos.at(0);
+    EXPECT_FALSE(door.isActive);
+    EXPECT_FALSE(door.shouldOpenOnlyAfterInteraction);
+    EXPECT_TRUE(door.shouldUnlockLockedObjects);
+    EXPECT_EQ(door.itemsToFix.at(0).itemAmount, 2);
+    EXPECT_EQ(shop->upgradableObjectsRemoteInfos.at(0).itemsToUpgradeBuilding.at(0).itemDatas.at(0).itemAmount, 3);
+    EXPECT_TRUE(shop->teleportPointRemoteInfos.at(0).isActive);
+    EXPECT_FALSE(shop->noteObjectRemoteInfos.at(0).isActive);
+    EXPECT_TRUE(shop->blackoutRemoteInfos.at(0).isActive);
+    EXPECT_FALSE(shop->survivorsRemoteInfos.at(0).isActive);
+    EXPECT_TRUE(shop->botsRemoteInfos.at(0).OverridingData().empty());
+    EXPECT_TRUE(shop->levelObjectsRemoteInfos.at(0).isActive);
+}
+
+TEST_F(LevelRemoteSettingsTest, AnEnemyPresetRecordStoresACopyOfTheGivenOverridingData) {
+    Level::EnemyPresetRemoteInfo record;
+    auto health = std::make_shared<HealthOverridingData>(40.0f, 1.0f);
+    record.SetOverridingData({health, nullptr});
+    health->healthCount = 99;
+    ASSERT_EQ(record.OverridingData().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const HealthOverridingData&>(*record.OverridingData()[0]).healthCount, 40.0f);
+}
+
+struct PlayerTextRow {
+    const char* what;
+    std::string text;
+    float healthMultiplier;
+    float curveAtHalf;
+    int errors;
+};
+
+TEST_F(LevelRemoteSettingsTest, ThePlayerDifficultyReadsItsDefaultsForBadTexts) {
+    const std::vector<PlayerTextRow> rows = {
+        {"empty", "", 1.0f, 0.5f, 0},
+        {"unreadable", "{not json", 1.0f, 0.5f, 1},
+        {"a field missing", R"({"playerHealthMultiplier":1.5})", 1.5f, 0.5f, 0},
+        // A curve without keys would stop the player: the straight line.
+        {"a curve without keys", R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[]}})", 1.0f, 0.5f, 1},
+        {"a curve of its own",
+         R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[{"time":0,"value":1,"inTangent":0,"outTangent":0},)"
+         R"({"time":1,"value":1,"inTangent":0,"outTangent":0}]}})",
+         1.0f, 1.0f, 0},
+    };
+    for (const PlayerTextRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetPlayerRemote(row.text);
+        ClearLogs();
+        const auto info = Persistence::AbTestController::PlayerDifficultyInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->playerHealthMultiplier, row.healthMultiplier);
+        EXPECT_NEAR(info->moveDirectionMagnitudeByJoystickMagnitude.Evaluate(0.5f), row.curveAtHalf, 1e-5f);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), row.errors);
+        if (row.errors > 0 && std::string(row.what) == "unreadable")
+            EXPECT_EQ(CountLogsContaining(" have error json info "), 1);
+    }
+}
+
+// Bot overriding data.
+
+TEST_F(LevelRemoteSettingsTest, ABotRecordRecreatesOnlyAllowedNonEmptyElements) {
+    Level::BotRemoteInfo bot;
+    bot.id = "bot";
+    bot.overridingDataJsons = {
+        {},  // filled below
+        {},
+        {},
+        {},
+    };
+    bot.overridingDataJsons[0].type = kHealthType;
+    bot.overridingDataJsons[0].json = R"({"healthCount":70})";
+    bot.overridingDataJsons[1].type = "Nowhere.UnknownOverridingData";
+    bot.overridingDataJsons[1].json = "{}";
+    bot.overridingDataJsons[2].type = "Craft.OpenType.AlwaysAvailableType";  // another base
+    bot.overridingDataJsons[2].json = "{}";
+    bot.overridingDataJsons[3].type = kUnitType;  // no json
+    ClearLogs();
+    const auto& list = bot.OverridingData();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const HealthOverridingData&>(*list[0]).healthCount, 70.0f);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 3);
+    // Built once: a second read logs nothing more and answers the same list.
+    EXPECT_EQ(&bot.OverridingData(), &list);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 3);
+}
+
+TEST_F(LevelRemoteSettingsTest, ABotRecordsOverridingDataRoundTrips) {
+    Level::BotRemoteInfo written;
+    auto unit = std::make_shared<UnitOverridingData>(2.5f, -1.0f, -1.0f, Core::BoolEnum::True, 80.0f);
+    written.SetOverridingData({std::make_shared<HealthOverridingData>(30.0f, 0.5f), unit});
+    ASSERT_EQ(written.overridingDataJsons.size(), 2u);
+    EXPECT_EQ(written.overridingDataJsons[0].type, kHealthType);
+    EXPECT_EQ(written.overridingDataJsons[1].type, kUnitType);
+    // The list read back at once is the one given, not the stale one.
+    EXPECT_EQ(written.OverridingData().size(), 2u);
+
+    Level::BotRemoteInfo read;
+    read.overridingDataJsons = written.overridingDataJsons;
+    const auto& list = read.OverridingData();
+    ASSERT_EQ(list.size(), 2u);
+    const auto& health = dynamic_cast<const HealthOverridingData&>(*list[0]);
+    EXPECT_EQ(health.healthCount, 30.0f);
+    EXPECT_EQ(health.currentHealthFactor, 0.5f);
+    const auto& readUnit = dynamic_cast<const UnitOverridingData&>(*list[1]);
+    EXPECT_EQ(readUnit.speed, 2.5f);
+    EXPECT_EQ(readUnit.mass, 80.0f);
+    EXPECT_EQ(readUnit.shouldInterruptAttackOnHit, Core::BoolEnum::True);
+}
+
+// Combine: every overriding-data type a remote text may name replaces the
+// older record of its type with the newer one.
+TEST_F(LevelRemoteSettingsTest, EveryOverridingDataTypeCombinesToTheNewerRecord) {
+    const Engine::RecordSlot slot =
+        Core::JsonObjectCustomSaveInfo::Slot<Units::IOverridingData>(Core::JsonSaveSlot::UnitOverridingData);
+    int checked = 0;
+    for (const std::string& name :
+         Core::JsonObjectCustomSaveInfo::AllowedTypeNames(Core::JsonSaveSlot::UnitOverridingData)) {
+        const Engine::TypeInfo* info = slot.Resolve(name);
+        if (info == nullptr) continue;  // a class of a part not built into this program
+        SCOPED_TRACE(name);
+        std::shared_ptr<Units::IOverridingData> older(
+            Engine::RecordHandle::Create(*info).Release<Units::IOverridingData>());
+        std::shared_ptr<Units::IOverridingData> newer(
+            Engine::RecordHandle::Create(*info).Release<Units::IOverridingData>());
+        ASSERT_NE(older, nullptr);
+        ASSERT_NE(newer, nullptr);
+        EXPECT_EQ(newer->Combine(older), newer);
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
+}
+
+// The player's remote difficulty.
+
+class FakeNearestUnitFinder : public Units::UnitComponent<Units::BaseObject>, public Units::INearestUnitFinder {
+public:
+    void BlockActivators(const void*) override {}
+    void UnblockActivators(const void*) override {}
+    void SetShouldCheckAttackAngleToAim(Core::BoolEnum value) override { calls.push_back(value); }
+    std::vector<Core::BoolEnum> calls;
+};
+
+struct PlayerApplyRow {
+    const char* what;
+    const char* text;
+    bool rotateBefore;
+    bool rotateAfter;
+    Core::BoolEnum angleCheck;
+};
+
+TEST_F(LevelRemoteSettingsTest, ThePlayersDifficultyReachesThePlayerCharacter) {
+    Level::UnitOverridesController::ConnectToUnits();
+    const std::vector<PlayerApplyRow> rows = {
+        {"None keeps both", R"({})", true, true, Core::BoolEnum::None},
+        {"True sets both", R"({"isNeedRotateOnNearestUnitOnMovement":1,"shouldCheckAimAttackAngle":1})", false, true,
+         Core::BoolEnum::True},
+        {"False clears both", R"({"isNeedRotateOnNearestUnitOnMovement":2,"shouldCheckAimAttackAngle":2})", true, false,
+         Core::BoolEnum::False},
+    };
+    for (const PlayerApplyRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetPlayerRemote(row.text);
+        Testing::UnitBuilder<Units::MainCharacter> builder("Player");
+        auto* finder = builder.Add<FakeNearestUnitFinder>();
+        Units::MainCharacter* player = builder.Spawn();
+        player->isNeedRotateOnNearUnitOnMovement = row.rotateBefore;
+        Level::PlayerRemoteConfigApplier applier(player);
+        EXPECT_EQ(player->isNeedRotateOnNearUnitOnMovement, row.rotateAfter);
+        EXPECT_EQ(finder->calls, (std::vector<Core::BoolEnum>{row.angleCheck}));
+    }
+}
+
+TEST_F(LevelRemoteSettingsTest, ThePlayersHealthAndOwnOverridingDataAreApplied) {
+    Level::UnitOverridesController::ConnectToUnits();
+    SetPlayerRemote(std::string(R"({"playerHealthMultiplier":2,"overrideInfos":[{"type":")") + kUnitType +
+                    R"(","data":{"speed":4,"rotationSpeed":-1,"bodyRotationSpeed":-1,"mass":-1}}]})");
+    Testing::UnitBuilder<Units::MainCharacter> builder("Player");
+    auto* health = builder.Add<Units::HealthUnitComponent>();
+    health->defaultHealthCount = 100;
+    Units::MainCharacter* player = builder.Spawn();
+    ASSERT_EQ(health->MaxHealth(), 100.0f);
+    Level::PlayerRemoteConfigApplier applier(player);
+    EXPECT_EQ(health->MaxHealth(), 200.0f);
+    EXPECT_EQ(player->speed, 4.0f);
+    // No weapon holster: the fist weapon's data have nothing to reach, and a
+    // player that is gone is left alone.
+    Level::PlayerRemoteConfigApplier none(nullptr);
+}
+
+}  // namespace
