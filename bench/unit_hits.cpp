@@ -12,6 +12,13 @@
 // text), the health and its listeners through std::function, and the
 // movers turning and pushing along their facing. Heap allocations are
 // counted over the frames: the target is none.
+//
+// A last pair measures the overrides of pooled enemies: 100 zombies (health
+// and armour) are each spawned, given three overriding data (the unit's,
+// its health's and its armour's) through BaseUnit::ApplyOverrides, and
+// hidden (the overrides reverted), against the same spawns and hides
+// without overrides, in the same run. Its target is at most 1.5; the
+// allocations per spawn are printed once the pool is warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +39,7 @@
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
+#include "level/unit_overrides_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -45,6 +53,9 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
+#include "units/model/armor_overriding_data.hpp"
+#include "units/model/health_overriding_data.hpp"
+#include "units/model/unit_overriding_data.hpp"
 #include "units/unit_model.hpp"
 
 namespace {
@@ -57,6 +68,9 @@ const bool kRow = bench::ReportRow("unit hits and enemy steps, 600 frames", "BM_
                                    "BM_PlainStructs", "5", "allocs_per_frame", "0");
 const bool kArmourRow = bench::ReportRow("unit hits behind armour, 600 frames", "BM_UnitHitsBehindArmour",
                                          "BM_PlainStructsBehindArmour", "5", "allocs_per_frame", "0");
+const bool kOverridesRow =
+    bench::ReportRow("pooled zombie spawns with three overrides, 100 zombies", "BM_SpawnsWithOverrides",
+                     "BM_SpawnsWithoutOverrides", "1.5", "allocs_per_spawn", "");
 const bool kClothesRow = bench::ReportRow("unit hits behind clothes, 600 frames", "BM_UnitHitsBehindClothes",
                                           "BM_PlainStructsBehindClothes", "5", "allocs_per_frame", "0");
 
@@ -166,7 +180,10 @@ std::unique_ptr<Fixture>& SharedSlot() {
     return fixture;
 }
 
+void ReleaseSpawns();
+
 Fixture& Shared(Blocker blocker) {
+    ReleaseSpawns();  // one platform at a time
     std::unique_ptr<Fixture>& fixture = SharedSlot();
     static Blocker current = Blocker::None;
     if (fixture == nullptr || current != blocker) {
@@ -301,6 +318,78 @@ BENCHMARK(BM_UnitHitsBehindArmour)->Unit(benchmark::kMillisecond);
 void BM_UnitHitsBehindClothes(benchmark::State& state) { RunFrames(state, Blocker::Clothes); }
 BENCHMARK(BM_UnitHitsBehindClothes)->Unit(benchmark::kMillisecond);
 
+// Pooled zombies: each spawn takes the unit out of the pool (its object
+// on, UnitSpawned), optionally applies the overrides, and hides it again
+// (the end of its body's hiding reverts them; its object off).
+struct SpawnFixture {
+    SpawnFixture() {
+        bench::StartGameScene(bench::SampleContent::No);
+        Level::UnitOverridesController::ConnectToUnits();
+        for (int i = 0; i < kUnits; ++i) {
+            Units::Enemy* zombie = MakeEnemy(i, Blocker::Armour);
+            zombie->gameObject()->SetActive(false);
+            zombies.push_back(zombie);
+        }
+        overrides = {std::make_shared<Character::Components::UnitOverridingData>(2.5f, -1.0f, -1.0f,
+                                                                                 Core::BoolEnum::True, -1.0f),
+                     std::make_shared<Character::Components::Health::HealthOverridingData>(90.0f, 1.0f),
+                     std::make_shared<Units::ArmorOverridingData>(0.5f, 20.0f)};
+        // One round of each before measuring, so first-use storage is in place.
+        Round(true);
+        Round(false);
+    }
+    ~SpawnFixture() { Engine::Platform::Reset(); }
+
+    void Round(bool withOverrides) {
+        for (Units::Enemy* zombie : zombies) {
+            zombie->gameObject()->SetActive(true);
+            zombie->UnitSpawned(false);
+            if (withOverrides) zombie->ApplyOverrides(overrides);
+            benchmark::DoNotOptimize(zombie->Speed());
+            zombie->OnBodyHidden();
+            zombie->gameObject()->SetActive(false);
+        }
+    }
+
+    std::vector<Units::Enemy*> zombies;
+    std::vector<std::shared_ptr<Units::IOverridingData>> overrides;
+};
+
+std::unique_ptr<SpawnFixture>& SpawnSlot() {
+    static std::unique_ptr<SpawnFixture> fixture;
+    return fixture;
+}
+
+void ReleaseSpawns() { SpawnSlot().reset(); }
+
+SpawnFixture& Spawns() {
+    std::unique_ptr<SpawnFixture>& fixture = SpawnSlot();
+    if (fixture == nullptr) {
+        SharedSlot().reset();  // one platform at a time
+        fixture = std::make_unique<SpawnFixture>();
+    }
+    return *fixture;
+}
+
+double allocationsPerSpawnWithOverrides = 0;
+
+void RunSpawns(benchmark::State& state, bool withOverrides) {
+    SpawnFixture& f = Spawns();
+    long before = bench::AllocationCount();
+    for (auto _ : state) f.Round(withOverrides);
+    const double spawns = static_cast<double>(state.iterations()) * kUnits;
+    const double perSpawn = static_cast<double>(bench::AllocationCount() - before) / spawns;
+    state.counters["allocs_per_spawn"] = benchmark::Counter(perSpawn);
+    if (withOverrides) allocationsPerSpawnWithOverrides = perSpawn;
+    state.SetItemsProcessed(state.iterations() * kUnits);
+}
+
+void BM_SpawnsWithOverrides(benchmark::State& state) { RunSpawns(state, true); }
+BENCHMARK(BM_SpawnsWithOverrides)->Unit(benchmark::kMicrosecond);
+
+void BM_SpawnsWithoutOverrides(benchmark::State& state) { RunSpawns(state, false); }
+BENCHMARK(BM_SpawnsWithoutOverrides)->Unit(benchmark::kMicrosecond);
+
 void RunPlainFrames(benchmark::State& state, Blocker blocker) {
     PlainFixture f(blocker);
     f.Frame();  // first-use storage in place
@@ -327,6 +416,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     SharedSlot().reset();
+    SpawnSlot().reset();
     const char* const rows[][3] = {
         {"unit hits and enemy steps", "BM_UnitHitsAndEnemySteps", "BM_PlainStructs"},
         {"unit hits behind armour", "BM_UnitHitsBehindArmour", "BM_PlainStructsBehindArmour"},
@@ -340,6 +430,14 @@ int main(int argc, char** argv) {
                 "allocations per frame)%s\n",
                 row[0], ours, plain, ours / plain, ours / plain <= 5 ? "" : "  OVER TARGET");
     }
+    double withOverrides = 0;
+    double withoutOverrides = 0;
+    if (reporter.Times("BM_SpawnsWithOverrides", "BM_SpawnsWithoutOverrides", withOverrides, withoutOverrides))
+        std::printf(
+            "pooled zombie spawns, 100 zombies: with three overrides %.1f us, without %.1f us, ratio %.2f (target: at "
+            "most 1.5); %.1f allocations per spawn with the pool warm%s\n",
+            withOverrides, withoutOverrides, withOverrides / withoutOverrides, allocationsPerSpawnWithOverrides,
+            withOverrides / withoutOverrides <= 1.5 ? "" : "  OVER TARGET");
     benchmark::Shutdown();
     return 0;
 }
