@@ -11,6 +11,7 @@ UnitOverridesController::UnitOverridesController(Units::BaseUnit* unit,
 void UnitOverridesController::ApplyOverrides() {
     if (!unit) return;
     allOverridingObjectData.clear();
+    allOverridingObjectData.reserve(1 + unit->UnitComponents().size());
     Units::UnitType unitType = unit->GetUnitType();
     auto record = [&](Units::IOverridableComponent* component) {
         allOverridingObjectData.push_back({Units::InterfaceRef<Units::IOverridableComponent>(component),

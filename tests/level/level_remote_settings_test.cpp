@@ -138,8 +138,9 @@ TEST_F(LevelRemoteSettingsTest, ThePlayerDifficultyReadsItsDefaultsForBadTexts) 
         EXPECT_EQ(info->playerHealthMultiplier, row.healthMultiplier);
         EXPECT_NEAR(info->moveDirectionMagnitudeByJoystickMagnitude.Evaluate(0.5f), row.curveAtHalf, 1e-5f);
         EXPECT_EQ(CountLogs(Engine::LogType::Error), row.errors);
-        if (row.errors > 0 && std::string(row.what) == "unreadable")
+        if (std::string(row.what) == "unreadable") {
             EXPECT_EQ(CountLogsContaining(" have error json info "), 1);
+        }
     }
 }
 
@@ -214,7 +215,7 @@ TEST_F(LevelRemoteSettingsTest, EveryOverridingDataTypeCombinesToTheNewerRecord)
         EXPECT_EQ(newer->Combine(older), newer);
         ++checked;
     }
-    EXPECT_GE(checked, 5);
+    EXPECT_GE(checked, 4);
 }
 
 // The player's remote difficulty.

@@ -146,11 +146,13 @@ TEST_F(RemoteRecordsTest, TheIgnoredOverridingTypesTravelByTheirClassName) {
     ASSERT_EQ(back.OverridingDataTypes().size(), 1u);
     EXPECT_EQ(back.OverridingDataTypes()[0], typeid(Character::Components::Health::HealthOverridingData));
 
-    // A class that is no overriding data is refused: the record keeps none.
+    // A class that is no overriding data is left out with one error line
+    // naming it; the rest of the text reads.
     back.CreateObject(R"({"ignoreOverridingDatas":[{"type":"Buildings.BuildingInfo","data":{}}]})");
     EXPECT_TRUE(back.ignoreOverridingDatas.empty());
     EXPECT_TRUE(back.OverridingDataTypes().empty());
-    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(CountLogsContaining("\"Buildings.BuildingInfo\" is left out"), 1);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
 }
 
 // The default-config asset.

@@ -5,7 +5,14 @@
 // element naming its concrete class. In overriding data a negative number
 // keeps the component's current value and a BoolEnum of None keeps the
 // current flag.
+//
+// Lists of them read from JSON are lenient: an element naming a class this
+// build does not know as overriding data is left out with one error line,
+// and the rest of the text still reads (a remote text may name kinds of a
+// newer build).
 #include <memory>
+
+#include "platform/serialization/lenient_record_kinds.hpp"
 
 namespace Units {
 
@@ -31,3 +38,6 @@ public:
 };
 
 }  // namespace Units
+
+template <>
+struct Engine::LenientRecordKinds<Units::IOverridingData> : std::true_type {};
