@@ -70,6 +70,7 @@
 #include "ui/bubbles/text_bubbles_manager.hpp"
 #include "ui/bubbles/ui_bubbles_types.hpp"
 #include "ui/currency/ui_currency_types.hpp"
+#include "ui/hud/tutorial_level_buttons_opener.hpp"
 #include "ui/hud/ui_hud_types.hpp"
 #include "ui/model/i_text_bubbles_manager.hpp"
 #include "ui/rewards/ui_rewards_types.hpp"
@@ -169,6 +170,8 @@ void ConnectServices() {
         },
         [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
     Windows::FloatingJoystick::ConnectToUnits();
+    // The tutorial level's controller makes the HUD's button revealer.
+    UI::TutorialLevelButtonsOpener::ConnectToLevels();
     // The items' remote records, healing, the spells' extra-damage kinds and
     // the player storage's sources.
     InstallItemServices();

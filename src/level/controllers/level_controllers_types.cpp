@@ -5,6 +5,7 @@
 #include "level/controllers/fortune_wheel_level_controller.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/controllers/save_level_objects_controller.hpp"
+#include "level/controllers/tutorial_level_controller.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "units/health_unit_component.hpp"
 
@@ -16,6 +17,7 @@ void RegisterLevelControllersTypes() {
     Engine::RegisterComponent<FortuneWheelLevelController>("Level.FortuneWheelLevelController");
     Engine::RegisterComponent<PlayerMovementLevelController>("Level.PlayerMovementLevelController");
     Engine::RegisterComponent<SaveLevelObjectsController>("Level.SaveLevelObjectsController");
+    Engine::RegisterComponent<TutorialLevelController>("Level.TutorialLevelController");
 }
 
 }  // namespace Level
