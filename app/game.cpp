@@ -29,6 +29,7 @@
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/equipment/combat_equipment_types.hpp"
 #include "combat/model/combat_model_types.hpp"
+#include "combat/objects/combat_objects_types.hpp"
 #include "combat/physics/combat_physics_types.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "core/core_types.hpp"
@@ -119,6 +120,7 @@ void RegisterAllTypes() {
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
+    Combat::RegisterCombatObjectsTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
     UI::RegisterUiBubblesTypes();

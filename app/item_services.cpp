@@ -74,7 +74,7 @@ void InitializeItems() {
     Inventory::WeaponDataFactory::ResetAll();
     Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     Inventory::NonRemovableItemsController::Initialize();
-    Combat::WeaponRemoteConfigController::Initialize(Persistence::AbTestController::WeaponRemoteConfigs());
+    Combat::WeaponRemoteConfigController::Initialize();
 }
 
 }  // namespace Game

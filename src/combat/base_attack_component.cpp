@@ -252,7 +252,13 @@ void BaseAttackComponent::ResetDamage() {
         Damage = s->damage;
 }
 
-void BaseAttackComponent::TryApplyOverridingData(const Units::IOverridingData* data) {
+std::type_index BaseAttackComponent::OverridingDataType() const { return typeid(Units::AttackWeaponOverridingData); }
+
+bool BaseAttackComponent::AcceptsOverridingData(const IWeaponOverridingData& record) const {
+    return dynamic_cast<const Units::AttackWeaponOverridingData*>(&record) != nullptr;
+}
+
+void BaseAttackComponent::TryApplyOverridingData(const IWeaponOverridingData* data) {
     const auto* record = dynamic_cast<const Units::AttackWeaponOverridingData*>(data);
     if (record == nullptr) return;
     for (AttackSettingsByUnitType& entry : attackSettingsByUnits) {
@@ -273,19 +279,52 @@ void BaseAttackComponent::TryApplyOverridingData(const Units::IOverridingData* d
     if (isEquipped && shooter) ApplyAttackSettingsByUnits(shooter->GetUnitType());
 }
 
-bool BaseAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const {
+std::shared_ptr<IWeaponOverridingData> BaseAttackComponent::GetCurrentOverridingData(Units::UnitType unitType) const {
+    auto data = std::make_shared<Units::DefaultAttackWeaponOverridingData>();
     const AttackSettings* s = GetAttackSettingsByUnitType(unitType);
-    if (s == nullptr) return false;
-    data.damage = s->damage;
-    data.additionalFireDelayAfterCritical = s->additionalDelayAfterCritical;
-    data.fireDelay = s->fireDelay;
-    data.firstAttackDelay = s->firstAttackDelay;
-    data.criticalDamageCoefficient = s->criticalDamageMultiplier;
-    data.armorDamage = s->armourDamage;
-    data.damageDelay = s->damageDelay;
-    data.criticalDamageDelay = s->criticalDamageDelay;
-    data.attacksCount = DefaultAttacksCount();
-    return true;
+    if (s == nullptr) {
+        const Weapon* w = weapon.Get();
+        Engine::Log::Warning("No attack settings for unit type " + std::to_string(static_cast<int>(unitType)) +
+                             (w != nullptr ? " in weapon " + Engine::Log::Printable(w->weaponKey) : "") +
+                             ": the overriding data keeps every value");
+        return data;
+    }
+    data->damage = s->damage;
+    data->additionalFireDelayAfterCritical = s->additionalDelayAfterCritical;
+    data->fireDelay = s->fireDelay;
+    data->firstAttackDelay = s->firstAttackDelay;
+    data->criticalDamageCoefficient = s->criticalDamageMultiplier;
+    data->armorDamage = s->armourDamage;
+    data->damageDelay = s->damageDelay;
+    data->criticalDamageDelay = s->criticalDamageDelay;
+    data->attacksCount = DefaultAttacksCount();
+    return data;
+}
+
+int BaseAttackComponent::GetDamageFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    const Units::AttackWeaponOverridingData* record = nullptr;
+    if (remoteConfig != nullptr && remoteConfig->TryGetWeaponOverridingData(unitType, record) && record->damage > 0)
+        return record->damage;
+    const AttackSettings* s = GetAttackSettingsByUnitType(unitType);
+    return s != nullptr ? s->damage : 0;
+}
+
+int BaseAttackComponent::GetMaxAttacksCountFromTemplate(const WeaponRemoteConfig* remoteConfig,
+                                                        Units::UnitType unitType) const {
+    const Units::AttackWeaponOverridingData* record = nullptr;
+    if (remoteConfig != nullptr && remoteConfig->TryGetWeaponOverridingData(unitType, record) &&
+        record->attacksCount > 0)
+        return record->attacksCount;
+    return GetDefaultAttacksCount();
+}
+
+float BaseAttackComponent::GetFireDelayFromTemplate(const WeaponRemoteConfig* remoteConfig,
+                                                    Units::UnitType unitType) const {
+    const Units::AttackWeaponOverridingData* record = nullptr;
+    if (remoteConfig != nullptr && remoteConfig->TryGetWeaponOverridingData(unitType, record) && record->fireDelay > 0)
+        return record->fireDelay;
+    const AttackSettings* s = GetAttackSettingsByUnitType(unitType);
+    return s != nullptr ? s->fireDelay : 0;
 }
 
 // Attacks left and durability.
@@ -376,8 +415,9 @@ void BaseAttackComponent::ApplyModificators(Engine::GameObject* collidedObject,
     data.appliedDamageableInfo = appliedDamageableInfo;
     data.layerMask = attackLayers.value_or(Inventory::WeaponItems::DefaultEnemyLayerMask());
     data.attackCount = attackedTargets + 1;
-    for (Units::ModificatorType modificator : w->InGameModificators())
-        ModificatorsManager::TryAddModificatorOnUnit(target, shooter.Get(), modificator, data);
+    for (const std::shared_ptr<WeaponModificator>& modificator : w->InGameModificators())
+        if (modificator != nullptr)
+            ModificatorsManager::TryAddModificatorOnUnit(target, shooter.Get(), modificator->Type(), data);
 }
 
 // Reporting.
@@ -454,7 +494,7 @@ float BaseAttackComponent::GetAngleBetweenCharacterAndTransform(Units::BaseObjec
 
 // The melee attack.
 
-void MeleeAttackComponent::TryApplyOverridingData(const Units::IOverridingData* data) {
+void MeleeAttackComponent::TryApplyOverridingData(const IWeaponOverridingData* data) {
     BaseAttackComponent::TryApplyOverridingData(data);
     const auto* record = dynamic_cast<const Units::AttackWeaponOverridingData*>(data);
     if (record == nullptr) return;
@@ -466,10 +506,12 @@ void MeleeAttackComponent::TryApplyOverridingData(const Units::IOverridingData* 
     }
 }
 
-bool MeleeAttackComponent::FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const {
-    if (!BaseAttackComponent::FillOverridingData(data, unitType)) return false;
-    data.damageRadius = GetAttackSettingsByUnitType(unitType)->damageArea.damageRadius;
-    return true;
+std::shared_ptr<IWeaponOverridingData> MeleeAttackComponent::GetCurrentOverridingData(Units::UnitType unitType) const {
+    std::shared_ptr<IWeaponOverridingData> data = BaseAttackComponent::GetCurrentOverridingData(unitType);
+    auto* record = dynamic_cast<Units::AttackWeaponOverridingData*>(data.get());
+    if (const AttackSettings* s = GetAttackSettingsByUnitType(unitType); record != nullptr && s != nullptr)
+        record->damageRadius = s->damageArea.damageRadius;
+    return data;
 }
 
 void MeleeAttackComponent::Fire(bool isDeathAttack) {

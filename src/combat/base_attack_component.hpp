@@ -12,7 +12,17 @@
 // settings keeps them. TryApplyOverridingData: each number of an
 // AttackWeaponOverridingData that is 0 or more replaces the value of every
 // unit type's settings (attacksCount the default attack count), a negative
-// one keeps it; an equipped attack takes the new values at once.
+// one keeps it; an equipped attack takes the new values at once; a record of
+// another kind is ignored. GetCurrentOverridingData gives a new
+// DefaultAttackWeaponOverridingData of the unit type's settings (the
+// all-defaults record, with one log line, for a unit type without
+// settings). TryApplyRemoteConfig reads nothing here.
+//
+// The template readers: GetDamageFromTemplate and GetFireDelayFromTemplate
+// give the remote attack record's value for the unit type when it is
+// greater than 0, else the unit type's settings, else 0;
+// GetMaxAttacksCountFromTemplate the remote attacksCount when greater than
+// 0, else GetDefaultAttacksCount().
 //
 // Damage (GetDamage), in single-precision floats: the shooter's and the
 // weapon's multipliers and the weapon's additional damage, ceiled; the
@@ -36,6 +46,7 @@
 #include "combat/model/attack_damage_info.hpp"
 #include "combat/model/attack_settings.hpp"
 #include "combat/model/hit_info.hpp"
+#include "combat/model/i_weapon_overridable_component.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon_base_component.hpp"
 #include "core/update/update_interfaces.hpp"
@@ -57,7 +68,11 @@ struct DamageableInfo;
 
 namespace Combat {
 
-class BaseAttackComponent : public WeaponBaseComponent, public Units::IAttackComponent, public Core::IFixedUpdate {
+class BaseAttackComponent : public WeaponBaseComponent,
+                            public Units::IAttackComponent,
+                            public Core::IFixedUpdate,
+                            public IWeaponOverridingDataOwner,
+                            public IWeaponOverridableComponent {
 public:
     bool shouldRandomizeFireDelay = true;
     float timeToBlockAttackAfterChange = 0.45f;
@@ -106,9 +121,11 @@ public:
     virtual int DefaultAttacksCount() const { return defaultAttacksCount; }
     virtual void SetDefaultAttacksCount(int count) { defaultAttacksCount = count; }
     void CustomFixedUpdate(float fixedDeltaTime) override;
-    virtual void TryApplyOverridingData(const Units::IOverridingData* data);
-    virtual void TryApplyRemoteConfig(const WeaponRemoteConfig* config) { (void)config; }
-    bool FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const override;
+    std::type_index OverridingDataType() const override;
+    bool AcceptsOverridingData(const IWeaponOverridingData& record) const override;
+    void TryApplyOverridingData(const IWeaponOverridingData* record) override;
+    void TryApplyRemoteConfig(const WeaponRemoteConfig* config) override { (void)config; }
+    std::shared_ptr<IWeaponOverridingData> GetCurrentOverridingData(Units::UnitType unitType) const override;
     virtual void OnCreated();
     virtual void OnObjectDestroyed();
     virtual void AfterFire();
@@ -177,6 +194,9 @@ public:
 
     const AttackSettings* GetAttackSettingsByUnitType(Units::UnitType unitType) const;
     void ResetDamage();
+    int GetDamageFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    int GetMaxAttacksCountFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    float GetFireDelayFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
 
     // 1 + the dot product of the horizontal direction towards the position
     // with the transform's forward: 2 straight ahead, 1 at right angles, 0
@@ -232,8 +252,9 @@ public:
 
     bool IsMelee() const override { return true; }
     bool ShouldAttackOnKill() const override { return shouldAttackOnKill; }
-    void TryApplyOverridingData(const Units::IOverridingData* data) override;
-    bool FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const override;
+    void TryApplyOverridingData(const IWeaponOverridingData* record) override;
+    // The base record with the unit type's damage radius.
+    std::shared_ptr<IWeaponOverridingData> GetCurrentOverridingData(Units::UnitType unitType) const override;
     void Fire(bool isDeathAttack) override;
 
     BOOST_DESCRIBE_CLASS(MeleeAttackComponent, (BaseAttackComponent), (shouldAttackOnKill, canUseCriticalAttack), (),

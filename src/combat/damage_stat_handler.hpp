@@ -1,46 +1,39 @@
 #pragma once
-// DamageStatHandler: the damage stat of a weapon as the stats and popups
-// show it. GetStatInfo gives the weapon's damage line: the base label with
-// the weapon's integer damage for the player (no multiplier, no clothes).
-// GetSpellExtraDamage lists the extra damage the selected spells add to
-// this weapon as (name, value, isMultiplier), and with
-// includeModificators also the modificator multipliers. This first form
-// stands for the spells switched off: there is no extra damage, so the
-// damage line has only its base row and the list is empty; the spells
-// complete it.
+// DamageStatHandler: the damage stat of a weapon. GetStatInfo gives the row
+// (baseStatName, the weapon's damage for the Player with its remote record,
+// Weapon::GetDamageFromTemplate) and then one row per extra-damage line of
+// the selected spells with the modificators included: a flat addition as
+// "+" and the value with at most two decimals, a multiplier as "+" and its
+// percentage ((value - 1) x 100, "+25%" for 1.25).
+//
+// GetSpellExtraDamage asks the spells feature of the application container
+// (ISpellsFeature) for the lines of this weapon and its item; without the
+// feature, or with spells off, there are none.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/model/stat_info.hpp"
-
-namespace Inventory {
-class IBackpackItem;
-}
-namespace Units {
-class IWeapon;
-}
+#include "combat/base_stat_handler.hpp"
+#include "combat/model/i_spells_feature.hpp"
 
 namespace Combat {
 
-struct SpellExtraDamage {
-    std::string name;
-    float value = 0;
-    bool isMultiplier = false;
-};
-
-class DamageStatHandler {
+class DamageStatHandler : public BaseStatHandler {
 public:
-    DamageStatHandler(Units::IWeapon* weapon, std::shared_ptr<Inventory::IBackpackItem> backpackItem,
-                      std::string baseStatName);
+    static constexpr const char* DEFAULT_STAT_NAME = "Damage";
 
-    UI::StatInfo GetStatInfo() const;
+    DamageStatHandler() = default;
+    DamageStatHandler(Weapon* weapon, std::shared_ptr<Inventory::IBackpackItem> backpackItem,
+                      std::string baseStatName = DEFAULT_STAT_NAME);
+
+    WeaponStatType StatType() const override { return WeaponStatType::Damage; }
+    std::shared_ptr<const UI::IStatInfo> GetStatInfo() const override;
+    std::unique_ptr<BaseStatHandler> CreateInstance(
+        Weapon* weapon, std::shared_ptr<Inventory::IBackpackItem> backpackItem) const override;
     std::vector<SpellExtraDamage> GetSpellExtraDamage(bool includeModificators) const;
 
 private:
-    Units::IWeapon* weapon;
-    std::shared_ptr<Inventory::IBackpackItem> backpackItem;
-    std::string baseStatName;
+    std::string baseStatName = DEFAULT_STAT_NAME;
 };
 
 }  // namespace Combat

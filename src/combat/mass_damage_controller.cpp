@@ -31,7 +31,7 @@ const MassDamageController::Table& MassDamageController::DefaultRemoteMassDamage
     SharedRemoteTable& shared = Shared();
     if (!shared.isTaken) {
         shared.isTaken = true;
-        if (const WeaponRemoteConfigList* list = WeaponRemoteConfigController::ConfigList())
+        if (const WeaponRemoteConfigList* list = WeaponRemoteConfigController::WeaponRemoteConfigs())
             shared.table = list->damagePerMultiplyTargetsInfos;
     }
     return shared.table;
@@ -39,7 +39,7 @@ const MassDamageController::Table& MassDamageController::DefaultRemoteMassDamage
 
 MassDamageController::MassDamageController(Units::BaseUnit* baseUnit) {
     DefaultRemoteMassDamageConfig();
-    const WeaponRemoteConfigList* list = WeaponRemoteConfigController::ConfigList();
+    const WeaponRemoteConfigList* list = WeaponRemoteConfigController::WeaponRemoteConfigs();
     shouldUseWeaponRemoteSettings_ = list != nullptr && list->isDamagePerMultiplyTargetsEnabled;
     if (baseUnit == nullptr) return;
     SetTable(baseUnit->CurrentWeapon());

@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "combat/backpack_weapon_item.hpp"
+#include "combat/base_stat_handler.hpp"
 #include "combat/model/i_weapon_drop_parent.hpp"
 #include "combat/model/weapon_common_data.hpp"
+#include "combat/model/weapon_model_overriding_data.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/physics/collider_spawner.hpp"
 #include "combat/weapon_data_factory.hpp"
+#include "combat/weapon_remote_config_controller.hpp"
+#include "combat/weapon_stats_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/layers.hpp"
 #include "inventory/model/items_factory.hpp"
@@ -82,8 +86,14 @@ void Weapon::Equip(Units::BaseUnit* unit) {
     Engine::Ref<Weapon> self(this);
     ForEachComponent([unit](WeaponBaseComponent& part) { part.Equip(unit); });
     if (!self) return;
-    if (Units::BaseObject* holder = shooter_.Get()) ApplyWeaponSettingsByUnits(holder->GetUnitType());
-    if (remoteConfig_ != nullptr) TryApplyRemoteConfig(*remoteConfig_);
+    if (Units::BaseObject* holder = shooter_.Get()) {
+        const Units::UnitType holderType = holder->GetUnitType();
+        ApplyWeaponSettingsByUnits(holderType);
+        ApplyRemoteWeaponSettingsByUnits(holderType);
+        if (!self) return;
+    }
+    TryApplyRemoteConfig(remoteConfig_);
+    if (!self) return;
     OnEquipped.Raise(this);
 }
 
@@ -155,15 +165,132 @@ void Weapon::DestroyWeapon(bool shouldDropPickableWeapon) {
     if (self) Engine::Destroy(gameObject());
 }
 
-void Weapon::TryApplyOverridingData(const Units::IOverridingData* data) {
-    if (BaseAttackComponent* attack = attackComponent.Get()) attack->TryApplyOverridingData(data);
-}
-
 void Weapon::SetPhysicsEnabled(bool /*isOn*/, bool /*shouldEnableCollision*/) {}
 
-void Weapon::TryApplyRemoteConfig(const WeaponRemoteConfig& config) {
-    for (const auto& deathType : config.deathTypeConfigOverrides)
-        if (deathType) deathType->ApplyConfig(*this);
+// Remote configuration and overriding records.
+
+std::type_index Weapon::OverridingDataType() const { return typeid(WeaponModelOverridingData); }
+
+bool Weapon::AcceptsOverridingData(const IWeaponOverridingData& record) const {
+    return dynamic_cast<const WeaponModelOverridingData*>(&record) != nullptr;
+}
+
+std::shared_ptr<IWeaponOverridingData> Weapon::GetCurrentOverridingData(Units::UnitType /*unitType*/) const {
+    auto record = std::make_shared<WeaponModelOverridingData>();
+    record->aimRadius = aimRadius_;
+    record->attackRadius = attackRadius_;
+    record->aimAngle = aimAngle_;
+    record->attackAngle = attackAngle_;
+    record->walkRadius = walkRadius_;
+    record->zOffsetForAttackAngledArea = zOffsetForAttackAngledArea_;
+    return record;
+}
+
+void Weapon::ApplyModelOverridingData(const WeaponModelOverridingData& record) {
+    // A NaN fails the comparison and keeps the value too.
+    const auto take = [](float& value, float overriding) {
+        if (overriding >= 0) value = overriding;
+    };
+    take(aimRadius_, record.aimRadius);
+    take(attackRadius_, record.attackRadius);
+    take(aimAngle_, record.aimAngle);
+    take(attackAngle_, record.attackAngle);
+    take(walkRadius_, record.walkRadius);
+    take(zOffsetForAttackAngledArea_, record.zOffsetForAttackAngledArea);
+    take(pushForce_, record.pushForce);
+    take(criticalPushForce_, record.criticalPushForce);
+    shouldOverridePushForces_ = record.shouldOverridePushForces == Core::BoolEnum::True;
+}
+
+void Weapon::TryApplyOverridingData(const IWeaponOverridingData* record) {
+    if (record == nullptr) return;
+    if (const auto* model = dynamic_cast<const WeaponModelOverridingData*>(record)) ApplyModelOverridingData(*model);
+    Engine::Ref<Weapon> self(this);
+    const std::vector<Engine::Ref<WeaponBaseComponent>> components = weaponBaseComponents;
+    for (const Engine::Ref<WeaponBaseComponent>& component : components) {
+        WeaponBaseComponent* part = component.Get();
+        if (part == nullptr || part == attackComponent.Get()) continue;
+        auto* owner = dynamic_cast<IWeaponOverridingDataOwner*>(part);
+        if (owner == nullptr || !owner->AcceptsOverridingData(*record)) continue;
+        owner->TryApplyOverridingData(record);
+        if (!self) return;
+        break;
+    }
+    if (BaseAttackComponent* attack = attackComponent.Get()) attack->TryApplyOverridingData(record);
+}
+
+void Weapon::ApplyRemoteWeaponSettingsByUnits(Units::UnitType unitType) {
+    if (remoteConfig_ == nullptr) return;
+    const WeaponRemoteConfigByUnitType* entry = remoteConfig_->FindSettingsByUnitType(unitType);
+    if (entry == nullptr) return;
+    Engine::Ref<Weapon> self(this);
+    for (const std::shared_ptr<IWeaponOverridingData>& record : entry->overridingDatas) {
+        TryApplyOverridingData(record.get());
+        if (!self) return;
+    }
+}
+
+void Weapon::TryApplyRemoteConfig(const WeaponRemoteConfig* config) {
+    if (config != nullptr)
+        for (const auto& deathType : config->deathTypeConfigOverrides)
+            if (deathType) deathType->ApplyConfig(*this);
+    Engine::Ref<Weapon> self(this);
+    const std::vector<Engine::Ref<WeaponBaseComponent>> components = weaponBaseComponents;
+    for (const Engine::Ref<WeaponBaseComponent>& component : components) {
+        WeaponBaseComponent* part = component.Get();
+        if (part == nullptr || part == attackComponent.Get()) continue;
+        if (auto* overridable = dynamic_cast<IWeaponOverridableComponent*>(part)) {
+            overridable->TryApplyRemoteConfig(config);
+            if (!self) return;
+        }
+    }
+    if (BaseAttackComponent* attack = attackComponent.Get()) attack->TryApplyRemoteConfig(config);
+}
+
+namespace {
+
+float ModelValueFromTemplate(const std::vector<WeaponSettingsByUnitType>& settings,
+                             const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType,
+                             float WeaponModelOverridingData::*remoteField, float WeaponSettings::*templateField) {
+    const WeaponModelOverridingData* record = nullptr;
+    if (remoteConfig != nullptr && remoteConfig->TryGetWeaponOverridingData(unitType, record) &&
+        record->*remoteField > 0)
+        return record->*remoteField;
+    for (const WeaponSettingsByUnitType& entry : settings)
+        if (entry.unitType == unitType) return entry.settings.*templateField;
+    return 0;
+}
+
+}  // namespace
+
+float Weapon::GetAimRadiusFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    return ModelValueFromTemplate(weaponSettingsByUnits, remoteConfig, unitType, &WeaponModelOverridingData::aimRadius,
+                                  &WeaponSettings::aimRadius);
+}
+
+float Weapon::GetAttackRadiusFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    return ModelValueFromTemplate(weaponSettingsByUnits, remoteConfig, unitType,
+                                  &WeaponModelOverridingData::attackRadius, &WeaponSettings::attackRadius);
+}
+
+float Weapon::GetAttackAngleFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    return ModelValueFromTemplate(weaponSettingsByUnits, remoteConfig, unitType,
+                                  &WeaponModelOverridingData::attackAngle, &WeaponSettings::attackAngle);
+}
+
+int Weapon::GetDamageFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    const BaseAttackComponent* attack = attackComponent.Get();
+    return attack != nullptr ? attack->GetDamageFromTemplate(remoteConfig, unitType) : 0;
+}
+
+int Weapon::GetAttacksCountFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    const BaseAttackComponent* attack = attackComponent.Get();
+    return attack != nullptr ? attack->GetMaxAttacksCountFromTemplate(remoteConfig, unitType) : 0;
+}
+
+float Weapon::GetFireDelayFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const {
+    const BaseAttackComponent* attack = attackComponent.Get();
+    return attack != nullptr ? attack->GetFireDelayFromTemplate(remoteConfig, unitType) : 0;
 }
 
 // Flags.
@@ -225,10 +352,35 @@ bool Weapon::ContainsComponent(const WeaponBaseComponent* component) const {
                        [component](const Engine::Ref<WeaponBaseComponent>& c) { return c.Get() == component; });
 }
 
-const std::vector<UI::StatInfo>* Weapon::GetStat(WeaponStatType statType) const {
-    for (const WeaponStatLines& stat : stats)
-        if (stat.statType == statType) return &stat.lines;
-    return nullptr;
+std::shared_ptr<const UI::IStatInfo> Weapon::GetStat(WeaponStatType statType) {
+    auto cached = stats_.find(statType);
+    if (cached == stats_.end()) {
+        std::unique_ptr<BaseStatHandler> handler = WeaponStatsFactory::GetStatsHandler(this, backpackItem_, statType);
+        if (handler == nullptr) return nullptr;
+        cached = stats_.emplace(statType, std::move(handler)).first;
+    }
+    return cached->second->GetStatInfo();
+}
+
+const ModificatorsWeaponInfo::Modificators& Weapon::InGameModificators() const { return ModificatorsNonCached(); }
+
+const ModificatorsWeaponInfo::Modificators& Weapon::ModificatorsNonCached() const {
+    const WeaponRemoteConfigList* list = WeaponRemoteConfigController::WeaponRemoteConfigs();
+    return defaultWeaponModificatorsList.GetModificators(remoteConfig_,
+                                                         list != nullptr ? &list->weaponModificatorList : nullptr);
+}
+
+const ModificatorsWeaponInfo::Modificators& Weapon::GetModificatorsFromTemplate() const {
+    const WeaponRemoteConfigList* list = WeaponRemoteConfigController::WeaponRemoteConfigs();
+    return defaultWeaponModificatorsList.GetModificators(WeaponRemoteConfigController::GetWeaponRemoteConfig(weaponKey),
+                                                         list != nullptr ? &list->weaponModificatorList : nullptr);
+}
+
+std::vector<Units::ModificatorType> Weapon::GetModificatorTypesFromTemplate() const {
+    std::vector<Units::ModificatorType> types;
+    for (const std::shared_ptr<WeaponModificator>& modificator : GetModificatorsFromTemplate())
+        if (modificator != nullptr) types.push_back(modificator->Type());
+    return types;
 }
 
 float Weapon::WeaponDamageMultiplier() const {
@@ -285,16 +437,6 @@ void Weapon::InvokeOnHit(const std::vector<HitInfo>& hits) {
     OnHit.Raise(hits);
     if (!self) return;
     if (auto* unit = dynamic_cast<Units::BaseUnit*>(shooter_.Get())) unit->InvokerOnHit(hits);
-}
-
-int Weapon::GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemoteConfig* /*remoteConfig*/,
-                                        Units::UnitType /*unitType*/) {
-    const BaseAttackComponent* attack = weapon.attackComponent.Get();
-    return attack != nullptr ? attack->DefaultAttacksCount() : 0;
-}
-
-std::vector<Units::ModificatorType> Weapon::GetModificatorsFromTemplate(const Weapon& weapon) {
-    return weapon.modificatorTypes;
 }
 
 // SimpleWeapon.

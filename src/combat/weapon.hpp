@@ -10,7 +10,26 @@
 // equips the parts, applies the unit type's WeaponSettings
 // (ApplyWeaponSettingsByUnits: nothing changes without an entry; a negative
 // extraExitRadius stands for attackRadius and a negative aimAngle for
-// attackAngle), applies the remote death tuning and raises OnEquipped.
+// attackAngle), then the remote steps: the overriding records of the unit
+// type (ApplyRemoteWeaponSettingsByUnits) and the remote record
+// (TryApplyRemoteConfig); then it raises OnEquipped.
+//
+// Overriding records (TryApplyOverridingData): a WeaponModelOverridingData
+// applies to the weapon (each number of 0 or more replaces the value, a
+// negative one or NaN keeps it; push-force overriding is on only for True;
+// ExtraExitRadius is not overridable and AimAngle does not follow
+// attackAngle here); then the first listed component that accepts the
+// record's kind gets it, and the walk stops; then the attack component
+// always gets it (it takes only attack records).
+// ApplyRemoteWeaponSettingsByUnits hands each record of the remote entry of
+// exactly the unit type to TryApplyOverridingData, in order.
+// TryApplyRemoteConfig: the record's death tuning (each entry, in order),
+// then every listed overridable component, then the attack component, the
+// last two also when there is no record.
+//
+// The template readers (Get...FromTemplate) give a value for a unit type
+// without equipping: the remote record's value when it is greater than 0
+// (unlike the dispatch, which takes 0), else the template's, else 0.
 //
 // Dropping (DropWeapon): the weapon leaves the hand, goes under the current
 // level's root (the scene root without a level), is shown, and raises
@@ -24,13 +43,16 @@
 // CoolDownFactor and UnEquipTime read and write the item, each write saved
 // into the item's additional data at once.
 //
-// `stats` and `modificatorTypes` stand for the stat handlers and the
-// modificator objects until those are built (GetStat gives the authored
-// lines of a stat kind; InGameModificators the kinds).
+// Stats: GetStat makes the handler of a stat kind on first request
+// (WeaponStatsFactory, bound to the weapon and its item as it is then) and
+// keeps it; every request gives the handler's stat info computed anew.
+// Modificators: InGameModificators is the list of the default modificators
+// built once with the weapon's remote record (ModificatorsNonCached);
+// GetModificatorsFromTemplate builds it with the remote record of the
+// weapon's key, for weapon templates.
 //
 // As the killing object of the units it kills, the weapon gives its death
-// tuning (its slicing and part-sticking objects); TryApplyRemoteConfig
-// applies the remote configuration's death tuning to it.
+// tuning (its slicing and part-sticking objects).
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <map>
@@ -41,8 +63,11 @@
 #include <vector>
 
 #include "combat/base_attack_component.hpp"
+#include "combat/base_stat_handler.hpp"
 #include "combat/model/collider_info.hpp"
 #include "combat/model/hit_info.hpp"
+#include "combat/model/i_weapon_overridable_component.hpp"
+#include "combat/model/modificators_weapon_info.hpp"
 #include "combat/model/vocabulary/weapon_type.hpp"
 #include "combat/model/weapon_settings.hpp"
 #include "combat/model/weapon_stat_type.hpp"
@@ -52,7 +77,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/time/date_time.hpp"
-#include "ui/model/stat_info.hpp"
+#include "ui/model/vocabulary/i_stat_info.hpp"
 #include "units/model/applied_death_on_unit_info.hpp"
 #include "units/model/damageable_info.hpp"
 #include "units/model/i_killing_object.hpp"
@@ -79,16 +104,15 @@ class BaseUnit;
 namespace Combat {
 
 class ColliderSpawner;
+class WeaponModelOverridingData;
 struct WeaponCommonData;
 struct WeaponRemoteConfig;
 
-struct WeaponStatLines {
-    WeaponStatType statType = WeaponStatType::None;
-    std::vector<UI::StatInfo> lines;
-};
-BOOST_DESCRIBE_STRUCT(WeaponStatLines, (), (statType, lines))
-
-class Weapon : public Engine::Behaviour, public Units::IWeapon, public Units::IKillingObject {
+class Weapon : public Engine::Behaviour,
+               public Units::IWeapon,
+               public Units::IKillingObject,
+               public IWeaponOverridingDataOwner,
+               public IWeaponOverridableComponent {
 public:
     static constexpr const char* WEAPON_WITHOUT_KEY = "fist";
     static constexpr const char* FIST_KEY = WEAPON_WITHOUT_KEY;
@@ -104,8 +128,7 @@ public:
     std::vector<Engine::Ref<WeaponBaseComponent>> weaponBaseComponents;
     bool hasLifecycle = false;
     Combat::WeaponType weaponType = Combat::WeaponType::None;
-    std::vector<Units::ModificatorType> modificatorTypes;
-    std::vector<WeaponStatLines> stats;
+    ModificatorsWeaponInfo defaultWeaponModificatorsList;
     // The weapon's slicing and part-sticking objects (components on it or
     // its children), none by default.
     Engine::Ref<Combat::SlicingObject> slicingObject;
@@ -137,11 +160,14 @@ public:
         return stickBodyBreakingPartObject.Get();
     }
     Units::ICanSlice* SlicingObject() const override { return slicingObject.Get(); }
-    // Applies the remote configuration's death tuning (each entry of its
-    // death type overrides, in order) to this weapon.
-    virtual void TryApplyRemoteConfig(const WeaponRemoteConfig& config);
+    void TryApplyRemoteConfig(const WeaponRemoteConfig* config) override;
+    std::type_index OverridingDataType() const override;
+    bool AcceptsOverridingData(const IWeaponOverridingData& record) const override;
+    // A new WeaponModelOverridingData of the current per-unit values; the
+    // push fields keep their defaults.
+    std::shared_ptr<IWeaponOverridingData> GetCurrentOverridingData(Units::UnitType unitType) const override;
     Units::IAttackComponent* AttackComponent() const override { return attackComponent.Get(); }
-    void TryApplyOverridingData(const Units::IOverridingData* data) override;
+    void TryApplyOverridingData(const IWeaponOverridingData* record) override;
     void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override;
     virtual void SetColliderEnabled(bool isOn) { (void)isOn; }
     virtual std::vector<Engine::Collider*> GetWeaponColliders() const { return {}; }
@@ -156,6 +182,7 @@ public:
     void DestroyWeapon(bool shouldDropPickableWeapon) override;
     virtual void ApplyWeaponSettingsByUnits(Units::UnitType unitType);
     Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &appliedOnUnitAppliedDeath; }
+    void ApplyRemoteWeaponSettingsByUnits(Units::UnitType unitType);
 
     // The units' view.
     float WalkRadius() const override { return walkRadius_; }
@@ -207,8 +234,22 @@ public:
     template <class T>
     T* GetWeaponComponent();
     bool ContainsComponent(const WeaponBaseComponent* component) const;
-    const std::vector<UI::StatInfo>* GetStat(WeaponStatType statType) const;
-    const std::vector<Units::ModificatorType>& InGameModificators() const { return modificatorTypes; }
+    // The stat info of the kind; none for None.
+    std::shared_ptr<const UI::IStatInfo> GetStat(WeaponStatType statType);
+    const ModificatorsWeaponInfo::Modificators& InGameModificators() const;
+    const ModificatorsWeaponInfo::Modificators& ModificatorsNonCached() const;
+    const ModificatorsWeaponInfo& DefaultWeaponModificatorsList() const { return defaultWeaponModificatorsList; }
+    const ModificatorsWeaponInfo::Modificators& GetModificatorsFromTemplate() const;
+    // The kinds of GetModificatorsFromTemplate, in order.
+    std::vector<Units::ModificatorType> GetModificatorTypesFromTemplate() const;
+
+    // Template-or-remote values for a unit type (remote record or none).
+    float GetAimRadiusFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    float GetAttackRadiusFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    float GetAttackAngleFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    int GetDamageFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    int GetAttacksCountFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
+    float GetFireDelayFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
 
     float WeaponDamageMultiplier() const;
     void AddAdditionalDamage(const std::string& providerKey, float damage);
@@ -229,14 +270,10 @@ public:
 
     void OnDestroy() override;
 
-    static int GetAttacksCountFromTemplate(const Weapon& weapon, const WeaponRemoteConfig* remoteConfig,
-                                           Units::UnitType unitType);
-    static std::vector<Units::ModificatorType> GetModificatorsFromTemplate(const Weapon& weapon);
-
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (weaponKey, appliedOnUnitAppliedDeath, combatType, canWasteBullets, weaponSettingsByUnits,
-                          attackComponent, weaponBaseComponents, hasLifecycle, weaponType, modificatorTypes, stats,
-                          slicingObject, stickBodyBreakingPartObject),
+                          attackComponent, weaponBaseComponents, hasLifecycle, weaponType,
+                          defaultWeaponModificatorsList, slicingObject, stickBodyBreakingPartObject),
                          (), ())
 
 protected:
@@ -248,6 +285,7 @@ protected:
 private:
     template <class F>
     void ForEachComponent(F&& call);
+    void ApplyModelOverridingData(const WeaponModelOverridingData& record);
 
     std::shared_ptr<Weapons::Data::BackpackWeaponItem> backpackItem_;
     Engine::Ref<Units::BaseObject> shooter_;
@@ -255,6 +293,7 @@ private:
     const WeaponRemoteConfig* remoteConfig_ = nullptr;
     Units::UnitType initializedFor_ = Units::UnitType::None;
     std::unordered_map<std::type_index, Engine::Ref<WeaponBaseComponent>> cachedWeaponComponents_;
+    std::map<WeaponStatType, std::unique_ptr<BaseStatHandler>> stats_;
     Engine::Subscription attackDeathStarted_;
     float aimRadius_ = 0;
     float aimAngle_ = 0;

@@ -48,7 +48,7 @@ void WeaponDataFactory::GetWeaponData(const Combat::Weapon& weapon, Units::UnitT
                                       const Combat::WeaponRemoteConfig*& weaponRemoteConfig,
                                       const Combat::WeaponCommonData*& weaponCommonData) {
     const bool isPlayerFist = unitType == Units::UnitType::Player && dynamic_cast<const Combat::FistWeapon*>(&weapon);
-    weaponRemoteConfig = isPlayerFist ? Combat::WeaponRemoteConfigController::PlayerFistWeaponRemoteConfig()
+    weaponRemoteConfig = isPlayerFist ? Combat::WeaponRemoteConfigController::GetPlayerFistWeaponRemoteConfig()
                                       : Combat::WeaponRemoteConfigController::GetWeaponRemoteConfig(weapon.weaponKey);
     weaponCommonData = WeaponItems::GetCommonData(unitType, weapon.CombatType());
 }
@@ -68,8 +68,7 @@ const std::vector<const WeaponData*>& WeaponDataFactory::GetWeaponDataFromExtraD
                 const Combat::Weapon* weapon = data.weaponTemplate.Get();
                 return weapon != nullptr &&
                        condition->GetWeaponExtraDamageTypeForCraftedWeapon(
-                           weapon->weaponType, Combat::Weapon::GetModificatorsFromTemplate(*weapon)) ==
-                           weaponExtraDamageType;
+                           weapon->weaponType, weapon->GetModificatorTypesFromTemplate()) == weaponExtraDamageType;
             });
             condition->Dispose();
         }
@@ -106,9 +105,8 @@ float WeaponDataFactory::TryGetMaxDurability(const Combat::Weapon& weapon,
         overridenPostfix = std::move(postfix);
         return maxDurability;
     }
-    return static_cast<float>(Combat::Weapon::GetAttacksCountFromTemplate(
-        weapon, Combat::WeaponRemoteConfigController::GetWeaponRemoteConfig(weapon.weaponKey),
-        Units::UnitType::Player));
+    return static_cast<float>(weapon.GetAttacksCountFromTemplate(
+        Combat::WeaponRemoteConfigController::GetWeaponRemoteConfig(weapon.weaponKey), Units::UnitType::Player));
 }
 
 void WeaponDataFactory::AddCustomDurabilityHandler(const std::string& key, DurabilityMaker maker) {

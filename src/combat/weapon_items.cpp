@@ -141,21 +141,21 @@ std::vector<std::string> WeaponItems::GetWeaponsKeys(Units::CombatType combatTyp
 WeaponItems::WeaponStats WeaponItems::GetWeaponStats(const Weapons::Data::BackpackWeaponItem& weaponItem) {
     WeaponStats stats;
     const WeaponData* data = GetData(weaponItem.key);
-    if (data == nullptr) return stats;
+    Combat::Weapon* weapon = data == nullptr ? nullptr : data->weaponTemplate.Get();
+    if (weapon == nullptr) return stats;
     std::set<std::string> names;
     for (Combat::WeaponStatType type :
          {Combat::WeaponStatType::Damage, Combat::WeaponStatType::Durability, Combat::WeaponStatType::Speed}) {
-        const Combat::Weapon* weapon = data->weaponTemplate.Get();
-        const std::vector<UI::StatInfo>* lines = weapon == nullptr ? nullptr : weapon->GetStat(type);
-        if (lines == nullptr) continue;
-        for (const UI::StatInfo& line : *lines) {
-            if (!names.insert(line.statText).second) {
-                CustomDebug::LogError("WeaponItems: the stat " + Engine::Log::Printable(line.statText) + " of " +
+        const std::shared_ptr<const UI::IStatInfo> info = weapon->GetStat(type);
+        if (info == nullptr) continue;
+        for (const auto& [stat, value] : info->GetStatInfo()) {
+            if (!names.insert(stat).second) {
+                CustomDebug::LogError("WeaponItems: the stat " + Engine::Log::Printable(stat) + " of " +
                                       Engine::Log::Printable(weaponItem.key) +
                                       " is listed again; its first value is kept");
                 continue;
             }
-            stats.emplace_back(line.statText, line.valueText);
+            stats.emplace_back(stat, value);
         }
     }
     return stats;

@@ -88,8 +88,9 @@ public:
     // the combat kind; none when either is missing.
     static const Combat::WeaponCommonData* GetCommonData(Units::UnitType unitType, Units::CombatType combatType);
     static std::vector<std::string> GetWeaponsKeys(Units::CombatType combatType);
-    // The Damage, Durability and Speed lines of the item's template; a stat
-    // text listed again keeps its first value (one error line).
+    // The rows of the Damage, Durability and Speed stats of the item's
+    // template (Weapon::GetStat); a stat text listed again keeps its first
+    // value (one error line).
     static WeaponStats GetWeaponStats(const Weapons::Data::BackpackWeaponItem& weaponItem);
 
     static Engine::LayerMask WeaponCollisionCheckLayerMask();

@@ -1,6 +1,7 @@
 #pragma once
-// The weapon kind's part of an item info popup: the damage, durability and
-// speed stats of the weapon's template, one row per stat line. Installed
+// The weapon kind's part of an item info popup: the rows of the damage,
+// durability and speed stats of the weapon's template as its stat handlers
+// give them (WeaponItems::GetWeaponStats), one row each. Installed
 // as the ItemPopupInfo filler of BackpackItemType::Weapon at start-up.
 namespace Inventory {
 class IBackpackItem;

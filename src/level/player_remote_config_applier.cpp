@@ -18,9 +18,7 @@ PlayerRemoteConfigApplier::PlayerRemoteConfigApplier(Units::BaseCharacter* playe
     if (auto* holster = player->GetUnitComponent<Units::WeaponHolsterComponent>())
         if (Units::BaseWeaponHolster* fist = holster->FistWeaponHolster())
             if (Units::IWeapon* weapon = fist->Weapon())
-                for (const auto& data : info.weaponOverridingData)
-                    if (const auto* overriding = dynamic_cast<const Units::IOverridingData*>(data.get()))
-                        weapon->TryApplyOverridingData(overriding);
+                for (const auto& data : info.weaponOverridingData) weapon->TryApplyOverridingData(data.get());
     if (auto* health = player->GetUnitComponent<Units::HealthUnitComponent>())
         health->SetHealthDefaultCoefficient(info.playerHealthMultiplier);
     player->SetIsNeedRotateOnNearUnitOnMovement(info.isNeedRotateOnNearestUnitOnMovement);

@@ -3,10 +3,18 @@
 // spells feature is on, from the spells configuration), its SpellsController,
 // and what the application container makes it with (its copy of the remote
 // spells configuration, the spells savings, its logger). This is the part
-// that the analytics and the clothes use (the clothes through
-// ISpellsFeature, under which it is bound too); the spells complete it.
+// that the analytics, the clothes and the weapon stats use (the clothes and
+// the stats through ISpellsFeature, under which it is bound too); the
+// spells complete it.
+//
+// GetSpellExtraDamage: nothing while the feature is off; otherwise, for
+// each selected spell in slot order, (TooltipName, GetExtraDamage, flat) of
+// a WeaponsExtraDamageSkill whose condition passes for the weapon and, with
+// includeModificators, (WeaponDamageTooltipName, GetDamageMultiplier,
+// multiplier) of a ModificatorsExtraDamageSkill whose condition passes.
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "combat/model/i_spells_feature.hpp"
 #include "core/logging/fyrn_logger.hpp"
@@ -39,6 +47,8 @@ public:
     SpellsModel model;
 
     bool IsSpellsFeatureEnabled() const override { return model.IsEnabled(); }
+    std::vector<Combat::SpellExtraDamage> GetSpellExtraDamage(const Combat::ExtraDamageWeapon& weapon,
+                                                              bool includeModificators) const override;
 
     SpellsController& GetSpellsController() { return spellsController_; }
 

@@ -29,16 +29,6 @@ private:
 
 }  // namespace
 
-AttackWeaponOverridingData::AttackWeaponOverridingData(const IWeapon* weapon, UnitType unitType) {
-    IAttackComponent* attack = weapon != nullptr ? weapon->AttackComponent() : nullptr;
-    if (attack == nullptr || !attack->FillOverridingData(*this, unitType)) {
-        *this = AttackWeaponOverridingData();
-        Engine::Log::Warning("No attack settings for unit type " + std::to_string(static_cast<int>(unitType)) +
-                             (weapon != nullptr ? " in weapon " + Engine::Log::Printable(weapon->WeaponKey()) : "") +
-                             ": the overriding data keeps every value");
-    }
-}
-
 UnitWeaponComponent::~UnitWeaponComponent() = default;
 
 void UnitWeaponComponent::Initialize(BaseObject* model) {
@@ -116,7 +106,18 @@ void UnitWeaponComponent::TryApplyOverridingData(const IOverridingData* data) {
 std::shared_ptr<IOverridingData> UnitWeaponComponent::GetCurrentOverridingData(UnitType unitType) {
     IWeapon* start = StartWeapon();
     if (start == nullptr) return std::make_shared<DefaultAttackWeaponOverridingData>();
-    return std::make_shared<DefaultAttackWeaponOverridingData>(start, unitType);
+    IAttackComponent* attack = start->AttackComponent();
+    std::shared_ptr<Combat::IWeaponOverridingData> current =
+        attack != nullptr ? attack->GetCurrentOverridingData(unitType) : nullptr;
+    if (const auto* record = dynamic_cast<const AttackWeaponOverridingData*>(current.get())) {
+        auto data = std::make_shared<DefaultAttackWeaponOverridingData>();
+        static_cast<AttackWeaponOverridingData&>(*data) = *record;
+        return data;
+    }
+    Engine::Log::Warning("No attack settings for unit type " + std::to_string(static_cast<int>(unitType)) +
+                         " in weapon " + Engine::Log::Printable(start->WeaponKey()) +
+                         ": the overriding data keeps every value");
+    return std::make_shared<DefaultAttackWeaponOverridingData>();
 }
 
 void UnitWeaponComponent::FollowDeathAttack(IWeapon* weapon) {
@@ -128,7 +129,8 @@ void UnitWeaponComponent::FollowDeathAttack(IWeapon* weapon) {
 
 void UnitWeaponComponent::StopFollowingDeathAttack() { deathAttackSubscription_.Reset(); }
 
-void UnitWeaponComponent::ChangeWeapon(IWeapon* newWeapon, bool isWithState, const IOverridingData* overridingData) {
+void UnitWeaponComponent::ChangeWeapon(IWeapon* newWeapon, bool isWithState,
+                                       const Combat::IWeaponOverridingData* overridingData) {
     IWeapon* old = CurrentWeapon();
     if (old != nullptr) {
         if (old->IsEquipped()) old->UnEquip();

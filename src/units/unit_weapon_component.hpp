@@ -74,7 +74,8 @@ public:
     void TryApplyOverridingData(const IOverridingData* data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
-    void ChangeWeapon(IWeapon* newWeapon, bool isWithState = true, const IOverridingData* overridingData = nullptr);
+    void ChangeWeapon(IWeapon* newWeapon, bool isWithState = true,
+                      const Combat::IWeaponOverridingData* overridingData = nullptr);
     // A weapon of the item, under this component, initialised for the unit
     // type, not pickable and not dropped, not equipped; none when the item
     // gives none.

@@ -67,7 +67,7 @@ TEST_F(ItemsStartUpTest, TheNineStoresAreRegisteredInTheirOrderAndTheRemoteRecor
                          BackpackItemType::Currency, BackpackItemType::GachaChest, BackpackItemType::SpellBook}));
     EXPECT_EQ(Inventory::BackpackSettings::GetStacks("collectable_wood", Inventory::StorageType::Player), 20);
     EXPECT_EQ(Inventory::BackpackSettings::PocketsBackpackInfo()->maxSlotsCount, 6);
-    EXPECT_NE(Combat::WeaponRemoteConfigController::PlayerFistWeaponRemoteConfig(), nullptr);
+    EXPECT_NE(Combat::WeaponRemoteConfigController::GetPlayerFistWeaponRemoteConfig(), nullptr);
     bool keep = true;
     EXPECT_FALSE(Inventory::NonRemovableItemsController::IsNonRemovableItem("collectable_vaccine", keep));
     // The first-aid kits heal through the healing controller.

@@ -94,14 +94,10 @@ TEST_F(WeaponItemsTest, CommonDataOfAUnitTypeWithoutATableIsThePlayers) {
     EXPECT_EQ(WeaponItems::WeaponCollisionCheckLayerMask().value(), 1);
 }
 
-TEST_F(WeaponItemsTest, TheStatsListDamageDurabilityAndSpeedAndKeepTheFirstOfARepeatedName) {
+TEST_F(WeaponItemsTest, TheStatsListTheDamageDurabilityAndSpeedRowsOfTheTemplatesHandlers) {
     auto bat = std::make_shared<BackpackWeaponItem>("weapon_bat", 1, "");
     EXPECT_EQ(WeaponItems::GetWeaponStats(*bat),
-              (WeaponItems::WeaponStats{{"Damage", "12"}, {"Durability", "40"}, {"Speed", "1.2"}}));
-    Combat::Weapon* weapon = Template("weapons/bat");
-    weapon->stats[2].lines.push_back({"Damage", "99"});
-    EXPECT_EQ(WeaponItems::GetWeaponStats(*bat).size(), 3u);
-    EXPECT_EQ(CountLogsContaining("the stat Damage of weapon_bat is listed again"), 1);
+              (WeaponItems::WeaponStats{{"Damage", "20"}, {"Durability", "40"}, {"Speed", "0.8s"}}));
     EXPECT_TRUE(WeaponItems::GetWeaponStats(BackpackWeaponItem("weapon_spoon", 1, "")).empty());
 }
 

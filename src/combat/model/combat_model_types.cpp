@@ -3,6 +3,8 @@
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/model/i_cloth_modification.hpp"
 #include "combat/model/stat_cloth_modifications.hpp"
+#include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
+#include "combat/model/weapon_model_overriding_data.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -13,6 +15,7 @@ void RegisterCombatModelTypes() {
         "Combat.DamageBlockClothModification");
     Engine::RegisterRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");
     Engine::RegisterRecord<HealthClothModification, IClothModification>("Combat.HealthClothModification");
+    Engine::RegisterRecord<WeaponModelOverridingData, IWeaponOverridingData>("Combat.WeaponModelOverridingData");
 }
 
 }  // namespace Combat

@@ -4,6 +4,18 @@
 // unit type the overriding data that the weapon hands to its parts, the
 // record of the player's bare hands, the modificator objects, and the
 // multi-target damage tables.
+//
+// ModificatorsWeaponRemoteInfo.GetModificatorTypes merges a weapon's
+// modificator kinds with the remote settings: the remote kinds when
+// shouldRewriteModificatorTypes, otherwise the current kinds with one
+// occurrence removed per listed removal, then each added kind appended when
+// it is not already present, in order.
+//
+// WeaponRemoteConfig.TryGetWeaponOverridingData<T>: the first record that is
+// a T (or derives from it) in the first entry of weaponSettingsByUnits whose
+// unit type equals the given one exactly (flags are not combined); none
+// without such an entry or record.
+#include <algorithm>
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
@@ -35,6 +47,19 @@ struct ModificatorsWeaponRemoteInfo {
     std::vector<Units::ModificatorType> defaultModificatorTypes;
     std::vector<Units::ModificatorType> removeTypes;
     std::vector<Units::ModificatorType> addedTypes;
+
+    std::vector<Units::ModificatorType> GetModificatorTypes(
+        const std::vector<Units::ModificatorType>& currentModificatorTypes) const {
+        if (shouldRewriteModificatorTypes) return defaultModificatorTypes;
+        std::vector<Units::ModificatorType> types = currentModificatorTypes;
+        for (Units::ModificatorType removed : removeTypes) {
+            auto found = std::find(types.begin(), types.end(), removed);
+            if (found != types.end()) types.erase(found);
+        }
+        for (Units::ModificatorType added : addedTypes)
+            if (std::find(types.begin(), types.end(), added) == types.end()) types.push_back(added);
+        return types;
+    }
 };
 BOOST_DESCRIBE_STRUCT(ModificatorsWeaponRemoteInfo, (),
                       (shouldRewriteModificatorTypes, defaultModificatorTypes, removeTypes, addedTypes))
@@ -58,6 +83,26 @@ struct WeaponRemoteConfig {
     std::vector<DamagePerMultiplyTargetsInfo> damagePerMultiplyTargetsInfos;
     Core::BoolEnum shouldWasteBulletsOnlyIfDamaged = Core::BoolEnum::None;
     std::vector<WeaponRemoteConfigByUnitType> weaponSettingsByUnits;
+
+    // The first entry of exactly this unit type, or none.
+    const WeaponRemoteConfigByUnitType* FindSettingsByUnitType(Units::UnitType unitType) const {
+        for (const WeaponRemoteConfigByUnitType& entry : weaponSettingsByUnits)
+            if (entry.unitType == unitType) return &entry;
+        return nullptr;
+    }
+    template <class T>
+    bool TryGetWeaponOverridingData(Units::UnitType unitType, const T*& record) const {
+        record = nullptr;
+        const WeaponRemoteConfigByUnitType* entry = FindSettingsByUnitType(unitType);
+        if (entry == nullptr) return false;
+        for (const std::shared_ptr<IWeaponOverridingData>& data : entry->overridingDatas) {
+            if (const T* found = dynamic_cast<const T*>(data.get())) {
+                record = found;
+                return true;
+            }
+        }
+        return false;
+    }
 };
 BOOST_DESCRIBE_STRUCT(WeaponRemoteConfig, (),
                       (weaponKey, deathTypeConfigOverrides, shouldOverrideModificatorsRemoteInfo,

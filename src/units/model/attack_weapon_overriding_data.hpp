@@ -21,8 +21,6 @@
 
 namespace Units {
 
-class IWeapon;
-
 class AttackWeaponOverridingData : public IOverridingData, public Combat::IWeaponOverridingData {
 public:
     // The remote key of canUseCriticalAttack: "сanUseCriticalAttack" with a
@@ -44,12 +42,6 @@ public:
     Core::BoolEnum canUseCriticalAttack = Core::BoolEnum::None;
     int attackLayerMask = -1;  // a layer mask as its bits
 
-    AttackWeaponOverridingData() = default;
-    // The attack settings of the weapon's attack component for the unit
-    // type; the all-defaults record (and one log line) when the attack has
-    // no settings for that type or the weapon has no attack.
-    AttackWeaponOverridingData(const IWeapon* weapon, UnitType unitType);
-
     static const char* SerializedFieldName(const char* fieldName) {
         return std::strcmp(fieldName, "canUseCriticalAttack") == 0 ? CAN_USE_CRITICAL_ATTACK_KEY : fieldName;
     }
@@ -67,7 +59,6 @@ public:
 // The kind the unit weapon component takes and gives.
 class DefaultAttackWeaponOverridingData : public AttackWeaponOverridingData {
 public:
-    using AttackWeaponOverridingData::AttackWeaponOverridingData;
     std::shared_ptr<IOverridingData> Clone() const override {
         return std::make_shared<DefaultAttackWeaponOverridingData>(*this);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
 #include "platform/events/event.hpp"
 #include "units/model/vocabulary/combat_type.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
@@ -22,10 +23,8 @@ class IBackpackItem;
 
 namespace Units {
 
-class AttackWeaponOverridingData;
 class BaseObject;
 class BaseUnit;
-class IOverridingData;
 
 class IAttackComponent {
 public:
@@ -46,13 +45,11 @@ public:
     // A melee attack, and whether it keeps attacking on a kill.
     virtual bool IsMelee() const { return false; }
     virtual bool ShouldAttackOnKill() const { return false; }
-    // Copies this attack's settings for the unit type into the record (the
-    // fields of an AttackWeaponOverridingData filled from a weapon); false
-    // when the attack has no settings for that unit type.
-    virtual bool FillOverridingData(AttackWeaponOverridingData& data, UnitType unitType) const {
-        (void)data;
+    // A new attack overriding record of this attack's values for the unit
+    // type; none for an attack without such records.
+    virtual std::shared_ptr<Combat::IWeaponOverridingData> GetCurrentOverridingData(UnitType unitType) const {
         (void)unitType;
-        return false;
+        return nullptr;
     }
     // The weapon's remaining durability (0 to 1).
     virtual float GetDurability() const { return 1; }
@@ -103,8 +100,9 @@ public:
     // in the world as a pickable weapon; otherwise its object is destroyed
     // and OnDestroyed raised.
     virtual void DestroyWeapon(bool shouldDropPickableWeapon) { (void)shouldDropPickableWeapon; }
-    // Hands the record to the attack component and the weapon's parts.
-    virtual void TryApplyOverridingData(const IOverridingData* data) { (void)data; }
+    // Hands the record to the weapon's parts: the weapon, the first
+    // component of the record's kind, and always the attack component.
+    virtual void TryApplyOverridingData(const Combat::IWeaponOverridingData* record) { (void)record; }
     // The weapon's own physics on or off (a dead unit's weapon goes off).
     virtual void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) {
         (void)isOn;

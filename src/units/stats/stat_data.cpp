@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/model/stat_cloth_modifications.hpp"
+#include "combat/weapon.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_ui_data.hpp"
 #include "platform/util/format.hpp"
@@ -118,9 +119,10 @@ std::shared_ptr<UI::PopupInfo> DamageStatData::GetPopupInfo(BaseObject* characte
     if (holster != nullptr && weapons != nullptr) {
         BaseWeaponHolster* current = holster->CurrentWeaponHolster();
         IWeapon* weapon = current != nullptr && current->IsForCrafted() ? current->Weapon() : weapons->CurrentWeapon();
-        Combat::DamageStatHandler handler(weapon, weapon != nullptr ? weapon->WeaponBackpackItem() : nullptr,
+        Combat::DamageStatHandler handler(dynamic_cast<Combat::Weapon*>(weapon),
+                                          weapon != nullptr ? weapon->WeaponBackpackItem() : nullptr,
                                           DEFAULT_STAT_NAME);
-        popup->stats->insert(popup->stats->begin(), std::make_shared<UI::StatInfo>(handler.GetStatInfo()));
+        popup->stats->insert(popup->stats->begin(), handler.GetStatInfo());
     }
     AppendClothLines<Combat::DamageClothModification>(character, *popup->stats);
     return popup;
@@ -139,7 +141,8 @@ int DamageStatData::ApplySpellExtraDamage(float damage, const std::vector<Combat
 int DamageStatData::GetResultValue(IWeapon* weapon) const {
     if (weapon == nullptr) return 0;
     const float damage = static_cast<float>(weapon->GetIntDamage(true, true));
-    Combat::DamageStatHandler handler(weapon, weapon->WeaponBackpackItem(), DEFAULT_STAT_NAME);
+    Combat::DamageStatHandler handler(dynamic_cast<Combat::Weapon*>(weapon), weapon->WeaponBackpackItem(),
+                                      DEFAULT_STAT_NAME);
     return ApplySpellExtraDamage(damage, handler.GetSpellExtraDamage(false));
 }
 

@@ -9,9 +9,10 @@
 // connectedSkill for the stat (PlayerUpgradesHandler); above 0 it adds
 // ("Gym", "+{0}%" for a percentage, else "+{0}").
 // DamageStatData: the gym popup, then, for a character with a holster and
-// a unit weapon component, the weapon damage line (DamageStatHandler, base
-// label "Base") of the current holster's weapon when that holster is a
-// crafted one, else of the weapon in hand, at the front; then the main
+// a unit weapon component, the weapon damage rows (DamageStatHandler, base
+// label "Base", then the spells' extra-damage rows) of the current
+// holster's weapon when that holster is a crafted one, else of the weapon
+// in hand, at the front; then the main
 // line of every worn damage cloth modification, named with the cloth
 // item's display name in Pascal case. GetResultValue(weapon): the weapon's
 // integer damage with the unit's multiplier and the clothes, times every

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/mass_damage_controller.hpp"
+#include "combat/model/weapon_modificator.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/modificators_manager.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
@@ -126,13 +127,31 @@ TEST_F(DamageFormulaTest, ThePushForceIsScaledByTheFactorAndNeedsTheOverride) {
     EXPECT_FLOAT_EQ(weapon->GetPushForce(true), 5);
 }
 
+// A configured modificator object of one kind.
+class KindModificator : public Combat::WeaponModificator {
+public:
+    explicit KindModificator(Units::ModificatorType type) : type_(type) {}
+    Units::ModificatorType Type() const override { return type_; }
+
+private:
+    Units::ModificatorType type_;
+};
+
 TEST_F(DamageFormulaTest, ModificatorsAreAskedForPerKindWithTheTargetNumber) {
     MakeWeapon(Combat::AttackSettings{});
     Equip();
     Units::DamageableInfo hit;
     attack->ApplyModificators(target->gameObject(), hit);
     EXPECT_TRUE(Combat::ModificatorsManager::Requests().empty()) << "no modificators: nothing";
-    weapon->modificatorTypes = {Units::ModificatorType::Fire, Units::ModificatorType::Bleeding};
+
+    auto list = std::make_shared<Combat::WeaponRemoteConfigList>();
+    for (Units::ModificatorType type : {Units::ModificatorType::Bleeding, Units::ModificatorType::Fire})
+        list->weaponModificatorList.modificators.push_back(std::make_shared<KindModificator>(type));
+    Combat::WeaponRemoteConfigController::Initialize(list);
+    MakeWeapon(Combat::AttackSettings{});
+    weapon->defaultWeaponModificatorsList.defaultModificatorTypes = {Units::ModificatorType::Fire,
+                                                                     Units::ModificatorType::Bleeding};
+    Equip();
     attack->ApplyModificators(Engine::GameObject::Create("Crate"), hit);
     EXPECT_TRUE(Combat::ModificatorsManager::Requests().empty()) << "no unit on the object: nothing";
     attack->InvokeOnAnyHit(static_cast<Units::BaseObject*>(nullptr));

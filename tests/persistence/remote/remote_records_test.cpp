@@ -8,6 +8,7 @@
 #include "base/model/building_remote_info_list.hpp"
 #include "base/model/bunker_remote_settings.hpp"
 #include "base/model/siege_horde_remote_info.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/model/weapons_slots_remote_info.hpp"
 #include "crafting/model/craft_item_remote_settings_list.hpp"
 #include "crafting/model/resource_convert_settings.hpp"
@@ -250,7 +251,7 @@ TEST_F(RemoteRecordsTest, EveryContentDefaultReadsWithoutAnError) {
     A::EnergyRemoteInfo();
     A::MissionActionRemoteInfo();
     A::PlayerSkillsRemoteSettings();
-    A::WeaponRemoteConfigs();
+    EXPECT_EQ(A::WeaponRemoteConfigs()->weaponRemoteConfigs.size(), 2u) << "the two sample weapons";
     A::ClothesRemoteConfigs();
     A::GameRemoteConfig();
     EXPECT_TRUE(A::StacksRemoteInfo()->pocketsBackpackInfo.has_value());

@@ -354,7 +354,7 @@ TEST_F(DeathTest, RemoteDeathTuningKeepsItsKnownKindsAndDropsTheOthers) {
     EXPECT_EQ(CountLogsContaining("Units.HealthOverridingData"), 1);
 
     Combat::Weapon* weapon = Weapon();
-    weapon->TryApplyRemoteConfig(config);
+    weapon->TryApplyRemoteConfig(&config);
     const Units::AppliedDeathOnUnitInfo& info = weapon->appliedOnUnitAppliedDeath;
     EXPECT_FLOAT_EQ(info.ForceMultiplier(), 3.0f);
     EXPECT_FLOAT_EQ(info.CriticalForceMultiplier(), 4.0f);
