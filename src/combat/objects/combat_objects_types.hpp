@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Combat {
+
+// Registers the content types of this folder: the explosive and breakable
+// props.
+void RegisterCombatObjectsTypes();
+
+}  // namespace Combat
