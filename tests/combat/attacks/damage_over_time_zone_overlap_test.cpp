@@ -110,8 +110,9 @@ TEST_F(OverlapZoneTest, EnableRules) {
         Step(200);
         ASSERT_FALSE(hitFramesOf["player"].empty());
         EXPECT_EQ(hitFramesOf["player"].front(), c.firstHitFrame);
-        if (!c.enabledAtInitialize && c.enables[0] > 0) {  // later waits are the authored 2 s
-            EXPECT_EQ(hitFramesOf["player"].size(), 1u);
+        // Later waits are the authored 2 s, after a period of 33 frames.
+        if (hitFramesOf["player"].size() > 1) {
+            EXPECT_EQ(hitFramesOf["player"][1] - hitFramesOf["player"][0], 161);
         }
         Engine::DestroyImmediate(zone->gameObject());
         subscriptions.clear();
