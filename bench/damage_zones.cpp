@@ -31,7 +31,9 @@
 #include "platform/tween/tween.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
+#include "units/model/applied_death_on_unit_info.hpp"
 #include "units/model/i_damageable.hpp"
+#include "units/model/i_killing_object.hpp"
 
 namespace {
 
@@ -56,6 +58,15 @@ public:
     bool CanReceiveDamage() const override { return true; }
     glm::vec3 Forward() const override { return glm::vec3(0.0f, 0.0f, 1.0f); }
     long taken = 0;
+};
+
+// The killing object of the plain loop's hits, as a zone is of its own.
+class PlainKiller : public Engine::Behaviour, public Units::IKillingObject {
+public:
+    ::Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &info; }
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override { return nullptr; }
+    Units::ICanSlice* SlicingObject() const override { return nullptr; }
+    Units::AppliedDeathOnUnitInfo info;
 };
 
 glm::vec3 ZonePosition(int zone) {
@@ -166,6 +177,7 @@ struct PlainFixture {
             Target* target = MakeTarget(glm::vec3(0.0f, 0.0f, 500.0f + 2.0f * z), true);
             bodies.push_back(PlainBody{target, kTick});
         }
+        killer = Engine::GameObject::Create("Killer")->AddComponent<PlainKiller>();
         Engine::Physics::SyncTransforms();
     }
     ~PlainFixture() { Engine::Platform::Reset(); }
@@ -188,7 +200,7 @@ struct PlainFixture {
                 zone.damaged.push_back(body);
                 if (auto* damageable = collider->gameObject()->GetComponent<Units::IDamageable>()) {
                     Units::DamageableInfo hit(1, false, Engine::Ref<Units::BaseObject>(),
-                                              collider->transform()->position(), glm::vec3(0.0f), 1.0f, nullptr);
+                                              collider->transform()->position(), glm::vec3(0.0f), 1.0f, killer);
                     damageable->TryDealDamage(hit);
                 }
             }
@@ -198,7 +210,7 @@ struct PlainFixture {
             if (body.left > 0) continue;
             body.left += kTick;
             Units::DamageableInfo hit(1, false, Engine::Ref<Units::BaseObject>(), glm::vec3(0.0f),
-                                      -body.target->Forward(), 1.0f, nullptr);
+                                      -body.target->Forward(), 1.0f, killer);
             body.target->TryDealDamage(hit);
         }
     }
@@ -212,6 +224,7 @@ struct PlainFixture {
     std::vector<PlainZone> plainZones;
     std::vector<PlainBody> bodies;
     std::vector<Target*> targets;
+    PlainKiller* killer = nullptr;
     std::array<Engine::Collider*, 20> results{};
 };
 
