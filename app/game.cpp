@@ -25,10 +25,12 @@
 #include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/ads_weapon_ui.hpp"
+#include "combat/attacks/combat_attacks_types.hpp"
+#include "combat/attacks/damage_over_time_zone_collider.hpp"
 #include "combat/combat_types.hpp"
-#include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/equipment/combat_equipment_types.hpp"
 #include "combat/model/combat_model_types.hpp"
+#include "combat/model/i_occlusion_field.hpp"
 #include "combat/objects/combat_objects_types.hpp"
 #include "combat/physics/combat_physics_types.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
@@ -48,6 +50,7 @@
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
 #include "level/model/player_name_handler.hpp"
+#include "level/occlusion_field.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
@@ -120,6 +123,7 @@ void RegisterAllTypes() {
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
+    Combat::RegisterCombatAttacksTypes();
     Combat::RegisterCombatObjectsTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
@@ -163,6 +167,8 @@ void ConnectServices() {
     });
     // The units' death remarks go to the scene's speech bubbles.
     UI::ITextBubblesManager::SetSource([]() -> UI::ITextBubblesManager* { return UI::TextBubblesManager::Instance(); });
+    // The damage zones register with the level's camera field.
+    Combat::IOcclusionField::SetSource([]() -> Combat::IOcclusionField* { return Level::OcclusionField::Current(); });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
     // The player's name is kept in the general savings.

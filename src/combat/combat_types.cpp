@@ -5,7 +5,6 @@
 #include "combat/backpack_weapon_item.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_items.hpp"
-#include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/object_in_parts.hpp"
 #include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
@@ -21,7 +20,6 @@ namespace Combat {
 
 void RegisterCombatTypes() {
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
-    Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     Engine::RegisterComponent<MeleeAttackComponent>("Combat.MeleeAttackComponent");
     Engine::RegisterComponent<Weapon>("Combat.Weapon");

@@ -11,6 +11,7 @@
 #include "level/level_objects_controller.hpp"
 #include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/occlusion_field.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -24,6 +25,7 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
+    Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
     Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<Level>("Level.Level");

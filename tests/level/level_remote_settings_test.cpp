@@ -67,7 +67,8 @@ TEST_F(LevelRemoteSettingsTest, ALevelRecordReadsEveryObjectListWithItsDefaults)
         "blackoutRemoteInfos":[{"id":"cellar","isActive":true}],
         "survivorsRemoteInfos":[{"id":"ann"}],
         "botsRemoteInfos":[{"id":"bot","isActive":true}],
-        "levelObjectsRemoteInfos":[{"id":"crate","isActive":true}]}]})");
+        "levelObjectsRemoteInfos":[{"id":"crate","isActive":true}],
+        "damageOverTimeZoneInfos":[{"id":"fire","isEnabled":true,"damage":7,"delayToTakeDamage":0.5}]}]})");
     ClearLogs();
     const Level::LevelRemoteInfo* shop = Level::LevelRemotesManager::GetLevelRemoteInfo("shop_01");
     ASSERT_NE(shop, nullptr);
@@ -98,6 +99,11 @@ TEST_F(LevelRemoteSettingsTest, ALevelRecordReadsEveryObjectListWithItsDefaults)
     EXPECT_FALSE(shop->survivorsRemoteInfos.at(0).isActive);
     EXPECT_TRUE(shop->botsRemoteInfos.at(0).OverridingData().empty());
     EXPECT_TRUE(shop->levelObjectsRemoteInfos.at(0).isActive);
+    const Combat::DamageOverTimeZoneRemoteInfo& fire = shop->damageOverTimeZoneInfos.at(0);
+    EXPECT_TRUE(fire.isEnabled);
+    EXPECT_EQ(fire.damage, 7);
+    EXPECT_EQ(fire.delayToTakeDamage, 0.5f);
+    EXPECT_EQ(fire.damageDuration, 0.0f);
 }
 
 TEST_F(LevelRemoteSettingsTest, AnEnemyPresetRecordStoresACopyOfTheGivenOverridingData) {

@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
+#include "combat/model/damage_over_time_zone_remote_info.hpp"
 #include "level/model/bot_remote_info.hpp"
 #include "level/model/enemy_preset_remote_info.hpp"
 #include "level/model/fixable_object_remote_info.hpp"
@@ -33,11 +34,13 @@ struct LevelRemoteInfo {
     std::vector<SurvivorRemoteInfo> survivorsRemoteInfos;
     std::vector<BotRemoteInfo> botsRemoteInfos;
     std::vector<LevelObjectsRemoteInfo> levelObjectsRemoteInfos;
+    std::vector<Combat::DamageOverTimeZoneRemoteInfo> damageOverTimeZoneInfos;
 };
 BOOST_DESCRIBE_STRUCT(LevelRemoteInfo, (),
                       (levelLink, zombieHealthMultiplier, zombieDamageMultiplier, shouldDisableFirstAidForReward,
                        lootingObjectsRemoteInfos, weaponsRemoteInfos, enemyPresetRemoteInfos, fixableObjectsRemoteInfos,
                        upgradableObjectsRemoteInfos, teleportPointRemoteInfos, noteObjectRemoteInfos,
-                       blackoutRemoteInfos, survivorsRemoteInfos, botsRemoteInfos, levelObjectsRemoteInfos))
+                       blackoutRemoteInfos, survivorsRemoteInfos, botsRemoteInfos, levelObjectsRemoteInfos,
+                       damageOverTimeZoneInfos))
 
 }  // namespace Level

@@ -7,6 +7,7 @@
 // The empty record (default constructed) is what kills without a hit pass:
 // damage 0, no owner, no killing object, no armour infos.
 #include <array>
+#include <boost/describe/class.hpp>
 #include <cstddef>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -32,6 +33,8 @@ public:
 
         ArmorDamageInfo() = default;
         ArmorDamageInfo(float armorDamage, ArmorType armorType) : armorDamage(armorDamage), armorType(armorType) {}
+
+        BOOST_DESCRIBE_CLASS(ArmorDamageInfo, (), (armorDamage, armorType), (), ())
     };
     // Room for the armour infos of one hit; a source giving more is logged
     // and cut to this.

@@ -1,0 +1,25 @@
+#include "combat/attacks/combat_attacks_types.hpp"
+
+#include "combat/attacks/damage_over_time_zone_collider.hpp"
+#include "combat/attacks/damage_over_time_zone_overlap.hpp"
+#include "combat/attacks/flame_attack_component.hpp"
+#include "combat/attacks/zone_attack_component.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/resources/content_registration.hpp"
+#include "ui/effects/effect_handler.hpp"
+#include "units/base_object.hpp"
+
+namespace Combat {
+
+void RegisterCombatAttacksTypes() {
+    Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
+    Engine::RegisterComponent<DamageOverTimeZoneOverlap>("Combat.DamageOverTimeZoneOverlap");
+    Engine::RegisterComponent<Weapons::Componets::FlameAttackComponent>("Weapons.Componets.FlameAttackComponent");
+    Engine::RegisterComponent<Weapons::WeaponComponents::ZoneAttackComponent>(
+        "Weapons.WeaponComponents.ZoneAttackComponent");
+}
+
+}  // namespace Combat
