@@ -28,6 +28,7 @@
 #include "platform/di/container.hpp"
 #include "platform/log/log.hpp"
 #include "platform/navigation/nav_mesh.hpp"
+#include "platform/navigation/nav_mesh_build_settings.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/time/date_time.hpp"
@@ -164,7 +165,10 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
 
 void Level::RebuildNavigation() const {
     const auto started = std::chrono::steady_clock::now();
-    const bool built = Engine::NavMesh::Rebuild();
+    // The level's own settings, built over the level's scene, which may not
+    // be active yet while it loads; else the active scene's.
+    const auto* settings = gameObject()->GetComponentInChildren<Engine::NavMeshBuildSettings>();
+    const bool built = settings != nullptr ? Engine::NavMesh::Build(*settings) : Engine::NavMesh::Rebuild();
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     Engine::Log::Info("Level " + levelKey + " navigation mesh " +
                       (built ? "built: " + std::to_string(Engine::NavMesh::PolygonCount()) + " polygons"

@@ -6,7 +6,8 @@
 // the rest of the game reaches through GetLevelController<T>.
 //
 // Initialize first builds the navigation mesh again over the scene, now
-// holding the level's geometry (the build time is logged), then runs, in
+// holding the level's geometry, with the level's own navigation settings
+// when it has them (the build time is logged), then runs, in
 // this order (each step is written to the log):
 //  1. the scene container's services are taken (Construct) and the remote
 //     player difficulty is read;
