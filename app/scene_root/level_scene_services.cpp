@@ -11,6 +11,8 @@
 #include "persistence/model/level_savings.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
+#include "progression/cartoon_helper.hpp"
+#include "progression/mission_announcer_controller.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 
 namespace Game {
@@ -58,9 +60,14 @@ std::string LevelLocations::NextLevelKey(const std::string& levelKey) const {
     return Level::LevelsOpeningController::GetNextLevelKey(levelKey);
 }
 
+bool LevelProgression::IsCartoonShown() const { return Progression::CartoonHelper::isCartoonShown; }
+
+void LevelProgression::SetIsAfterRevive(bool value) { Progression::MissionAnnouncerController::IsAfterRevive = value; }
+
 void BindLevelSceneServices(Engine::DI::DiContainer& container) {
     container.BindOwned<Level::ILevelSceneRoot>(std::make_shared<LevelSceneRoot>());
     container.BindOwned<Level::ILevelLocations>(std::make_shared<LevelLocations>());
+    container.BindOwned<Level::ILevelProgression>(std::make_shared<LevelProgression>());
 }
 
 }  // namespace Game

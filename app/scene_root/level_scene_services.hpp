@@ -9,7 +9,9 @@
 //   locations as the location service says), whether the map can be
 //   opened, and the next level of the opening order. Moving a location on
 //   to its next level is the location service's rotation, which keeps its
-//   current level until the world map rotates it.
+//   current level until the world map rotates it;
+// - LevelProgression: the intro cartoon's flag (CartoonHelper) and the
+//   mission announcer's after-revive flag (MissionAnnouncerController).
 //
 // The map can be opened once the completed levels reach the unlock level of
 // the common objects, or once the level to load is no longer the first
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "level/model/i_level_locations.hpp"
+#include "level/model/i_level_progression.hpp"
 #include "level/model/i_level_scene_root.hpp"
 
 namespace Engine::DI {
@@ -45,7 +48,13 @@ public:
     static bool IsMapUnlocked();
 };
 
-// Binds both in the scene container.
+class LevelProgression : public Level::ILevelProgression {
+public:
+    bool IsCartoonShown() const override;
+    void SetIsAfterRevive(bool value) override;
+};
+
+// Binds the three in the scene container.
 void BindLevelSceneServices(Engine::DI::DiContainer& container);
 
 }  // namespace Game
