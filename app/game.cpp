@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/console_commands.hpp"
+#include "app/device_commands.hpp"
 #include "app/equipment_services.hpp"
 #include "app/game_general_info_provider.hpp"
 #include "app/game_version_fix_services.hpp"
@@ -196,6 +197,8 @@ void ConnectServices() {
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
     // The developer console's command of the input scripts.
     RegisterConsoleCommands();
+    // The device's pause, resume and quit lines of the input scripts.
+    RegisterDeviceCommands();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -2,6 +2,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/remote_savings_sources.hpp"
 #include "app/scenario_lines.hpp"
@@ -13,7 +15,10 @@
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
 #include "platform/async/task.hpp"
+#include "platform/device/application.hpp"
 #include "platform/di/project_context.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/loop/frame_driver.hpp"
@@ -22,13 +27,17 @@
 #include "platform/time/clock.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/random.hpp"
+#include "units/main_character.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 
 namespace Game {
 namespace {
 
-// Five seconds: the boot, the splash and the first level.
-constexpr int kFrames = 300;
+// Six seconds: the boot, the splash and the first level, which the device
+// sends to the background and back in its sixth second.
+constexpr int kFrames = 360;
+constexpr int kPauseFrame = 310;
+constexpr int kResumeFrame = 320;
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -56,12 +65,64 @@ public:
             lines_.Line("scene shown %s (the splash hid)", Engine::SceneManager::GetActiveScene().name().c_str());
         });
         created_ = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* level) { Created(level); });
+        canUpdate_ = Core::UpdateManager::OnCanUpdateChange().Subscribe(
+            [this](bool canUpdate) { lines_.Line("update %s", canUpdate ? "unlocked" : "locked"); });
+    }
+
+    // Once a second: where the level's player stands.
+    void EachSecond(int frame) {
+        if (frame % 60 != 0) return;
+        Level::Level* level = level_.Get();
+        Units::MainCharacter* character = level != nullptr ? level->CurrentCharacter() : nullptr;
+        if (character != nullptr) lines_.Line("player at %s", Vector(character->Position()).c_str());
+    }
+
+    // The device goes to the background or comes back; after the pause,
+    // which of the current level's saved keys the store holds.
+    void Device(bool paused) {
+        lines_.Line("device %s", paused ? "paused" : "resumed");
+        Engine::Application::SetPaused(paused);
+        if (paused) PrintStore();
+    }
+
+    // The transcript ends before the game tears its scenes down.
+    void Stop() {
+        levelEvents_.clear();
+        canUpdate_.Reset();
     }
 
 private:
+    void PrintStore() {
+        Level::Level* level = level_.Get();
+        if (level == nullptr) return;
+        const std::string record = Persistence::LevelSavings::LevelSaveDataKey(level->levelKey);
+        const char* keys[] = {record.c_str(), Persistence::LevelSavings::LEVEL_TO_LOAD_SAVE_DATA,
+                              Persistence::LevelSavings::PLAYER_DEATH_INFO};
+        for (const char* key : keys)
+            lines_.Line("  store %s %s", key, Persistence::CustomPrefs::HasKey(key) ? "holds" : "lacks");
+    }
+
+    void Follow(Level::Level* level) {
+        level_ = level;
+        levelEvents_.clear();
+        if (level == nullptr) return;
+        levelEvents_.push_back(level->OnLevelFinished().Subscribe([this] { lines_.Line("level finished"); }));
+        levelEvents_.push_back(level->OnPlayerDeath().Subscribe(
+            [this](glm::vec3 at) { lines_.Line("player died at %s", Vector(at).c_str()); }));
+        levelEvents_.push_back(level->OnPlayerDeathReviveWindowHided().Subscribe(
+            [this](bool revived, const Level::Level::BackpackItems&, glm::vec3) {
+                lines_.Line("revive %s", revived ? "taken" : "refused");
+            }));
+        levelEvents_.push_back(
+            level->OnPlayerDeathWindowHided().Subscribe([this] { lines_.Line("death window hidden"); }));
+        levelEvents_.push_back(level->OnDestroyEvent().Subscribe(
+            [this](Level::Level* destroyed) { lines_.Line("level destroyed %s", destroyed->levelKey.c_str()); }));
+    }
+
     void Created(Level::Level* level) {
         const std::string key = level != nullptr ? level->levelKey : std::string();
         lines_.Line("level created %s \"%s\"", key.c_str(), Level::AllLevelsSettings::GetLevelName(key, false).c_str());
+        Follow(level);
         if (isFirstCreation_) {
             isFirstCreation_ = false;
             PrintLocations();
@@ -93,6 +154,9 @@ private:
     Engine::Subscription splashHidden_;
     Engine::Subscription created_;
     Engine::Subscription opened_;
+    Engine::Subscription canUpdate_;
+    Engine::Ref<Level::Level> level_;
+    std::vector<Engine::Subscription> levelEvents_;
 };
 
 }  // namespace
@@ -113,7 +177,11 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     for (int i = 0; i < kFrames; ++i) {
         lines.Step(1);
         clock->Advance(step);
+        transcript.EachSecond(frame);
+        if (frame == kPauseFrame) transcript.Device(true);
+        if (frame == kResumeFrame) transcript.Device(false);
     }
+    transcript.Stop();
     lines.Line("end");
     // The game ends on the scenario's folder, in the platform's teardown
     // order: the routines and tweens, the scenes' objects, then the

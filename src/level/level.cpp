@@ -1,5 +1,6 @@
 #include "level/level.hpp"
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -7,20 +8,30 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/template_loader.hpp"
 #include "core/runtime/scene_loading/loading_controller.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/update/update_manager.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/i_level_camera.hpp"
+#include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_missions.hpp"
+#include "level/model/i_level_scene_root.hpp"
+#include "level/model/i_level_teleport_exits.hpp"
+#include "level/model/i_level_windows.hpp"
+#include "level/model/i_tutorial_level.hpp"
 #include "level/saving/level_saver.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/api/api_service.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/di/container.hpp"
 #include "platform/log/log.hpp"
+#include "platform/navigation/nav_mesh.hpp"
+#include "platform/navigation/nav_mesh_build_settings.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/time/date_time.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/camera_target_unit_component.hpp"
 #include "units/characters_container.hpp"
@@ -28,6 +39,7 @@
 #include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/playable_character_initializer.hpp"
+#include "units/weapon_holster_component.hpp"
 
 namespace Level {
 
@@ -37,6 +49,12 @@ Level::~Level() = default;
 const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
     return gameObject()->GetComponentInChildren<LevelObjectsController>();
 }
+
+ILevelTeleportExits* Level::TeleportExits() { return GetLevelController<ILevelTeleportExits>(); }
+
+ILevelCheckPoints* Level::CheckPoints() { return GetLevelController<ILevelCheckPoints>(); }
+
+bool Level::IsTutorialLevel() { return GetLevelController<ITutorialLevel>() != nullptr; }
 
 void Level::Log(const std::string& step) const { Engine::Log::Info("Level " + levelKey + ": " + step); }
 
@@ -49,6 +67,7 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     }
     isInitialized_ = true;
     Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    RebuildNavigation();
 
     // 1.
     Construct(container != nullptr ? container->TryResolve<Units::CharactersContainer>() : nullptr);
@@ -122,6 +141,10 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     Log("11 camera set");
 
     // 12.
+    if (ILevelWindows* windows = container != nullptr ? container->TryResolve<ILevelWindows>() : nullptr) {
+        Units::MainCharacter* character = currentCharacter.Get();
+        windows->ShowDeathPointer(character != nullptr ? character->transform() : nullptr);
+    }
     Log("12 death pointer");
 
     // 13.
@@ -138,6 +161,19 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
         });
         Log("13 update unlocked when loading completes");
     }
+}
+
+void Level::RebuildNavigation() const {
+    const auto started = std::chrono::steady_clock::now();
+    // The level's own settings, built over the level's scene, which may not
+    // be active yet while it loads; else the active scene's.
+    const auto* settings = gameObject()->GetComponentInChildren<Engine::NavMeshBuildSettings>();
+    const bool built = settings != nullptr ? Engine::NavMesh::Build(*settings) : Engine::NavMesh::Rebuild();
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    Engine::Log::Info("Level " + levelKey + " navigation mesh " +
+                      (built ? "built: " + std::to_string(Engine::NavMesh::PolygonCount()) + " polygons"
+                             : std::string("not built: no walkable geometry or no build settings")) +
+                      ", in " + std::to_string(took.count() / 1000.0) + " ms");
 }
 
 void Level::CreateCharacter(const Units::MainCharacter* mainCharacterTemplate) {
@@ -204,8 +240,95 @@ glm::vec3 Level::DeathPosition() const {
 void Level::Character_OnUnitKilled(Units::BaseObject* unit, Units::BaseObject* killer) {
     (void)unit;
     (void)killer;
+    Engine::Ref<Level> self(this);
     Persistence::AnalyticManager::TrackCurrentMissionFailed();
     onPlayerDeath_.Raise(DeathPosition());
+    if (!self) return;
+
+    const PlayerDifficultyInfo& difficulty = playerDifficultyInfo_;
+    Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    if (difficulty.shouldLimitReviveCount) {
+        int left = savings.ReviveCountLeft();
+        const Engine::DateTime now = Engine::DateTime::Now();
+        const double elapsed = (now - savings.LastReviveResetTime()).TotalSeconds();
+        if (left <= difficulty.maxReviveCount && elapsed >= difficulty.resetReviveSeconds) {
+            left = difficulty.maxReviveCount;
+            savings.SetReviveCountLeft(left);
+            savings.SetLastReviveResetTime(now);
+        }
+        if (left < 1) {
+            ReviveDecided(false, false);
+            return;
+        }
+    }
+    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    ILevelWindows* windows = container != nullptr ? container->TryResolve<ILevelWindows>() : nullptr;
+    if (windows == nullptr) {
+        Log("no revive window: the revive is refused");
+        ReviveDecided(false, false);
+        return;
+    }
+    windows->ShowReviveWindow(difficulty.shouldLimitReviveCount, !difficulty.isReviveWithoutTimer,
+                              [self](bool isRevived, bool isFree) {
+                                  if (Level* level = self.Get()) level->ReviveDecided(isRevived, isFree);
+                              });
+}
+
+void Level::ReviveDecided(bool isRevived, bool isFree) {
+    Engine::Ref<Level> self(this);
+    const glm::vec3 deathPosition = DeathPosition();
+    onReviveWindowPreHided_.Raise(isRevived);
+    if (!self) return;
+    onReviveWindowHided_.Raise(isRevived, Inventory::PlayerStorageController::AllItemsNonCached(), deathPosition);
+    if (!self) return;
+
+    const PlayerDifficultyInfo& difficulty = playerDifficultyInfo_;
+    Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    Units::MainCharacter* character = currentCharacter.Get();
+    auto* holster = character != nullptr ? character->GetUnitComponent<Units::WeaponHolsterComponent>() : nullptr;
+    if (isRevived) {
+        if (difficulty.shouldLimitReviveCount && !isFree) {
+            const int left = savings.ReviveCountLeft();
+            if (left >= difficulty.maxReviveCount) savings.SetLastReviveResetTime(Engine::DateTime::Now());
+            savings.SetReviveCountLeft(left - 1);
+        }
+        if (holster != nullptr) holster->TrySaveData();
+        Restart();
+        Persistence::AnalyticManager::TrackRevive();
+        return;
+    }
+
+    auto* death = character != nullptr ? character->GetUnitComponent<Units::DeathUnitComponent>() : nullptr;
+    const bool isNewWindow =
+        difficulty.shouldLimitReviveCount && savings.ReviveCountLeft() != difficulty.maxReviveCount;
+    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    ILevelWindows* windows = container != nullptr ? container->TryResolve<ILevelWindows>() : nullptr;
+    Units::BaseObject* killer = death != nullptr ? death->Killer() : nullptr;
+    if (holster != nullptr) holster->ClearSavedWeapons();
+    if (death == nullptr || windows == nullptr) {
+        DeathWindowHided();
+        return;
+    }
+    windows->ShowDeathWindow(isNewWindow, killer, difficulty.isNewDeathWindowHints, [self] {
+        if (Level* level = self.Get()) level->DeathWindowHided();
+    });
+}
+
+void Level::DeathWindowHided() {
+    Engine::Ref<Level> self(this);
+    onDeathWindowHided_.Raise();
+    if (!self) return;
+    Restart();
+}
+
+void Level::Restart() {
+    Log("restart after the player's death");
+    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    if (ILevelSceneRoot* sceneRoot = container != nullptr ? container->TryResolve<ILevelSceneRoot>() : nullptr)
+        sceneRoot->ReloadGame();
+    else
+        Core::SceneLoader::ReloadGame();
+    if (Persistence::ApiService* api = Persistence::ApiService::Instance()) api->ShowInterstitial(DEATH_INTERSTITIAL);
 }
 
 void Level::StopFollowing() {

@@ -5,7 +5,10 @@
 // owns that character, its saver and its ordered level controllers, which
 // the rest of the game reaches through GetLevelController<T>.
 //
-// Initialize runs, in this order (each step is written to the log):
+// Initialize first builds the navigation mesh again over the scene, now
+// holding the level's geometry, with the level's own navigation settings
+// when it has them (the build time is logged), then runs, in
+// this order (each step is written to the log):
 //  1. the scene container's services are taken (Construct) and the remote
 //     player difficulty is read;
 //  2. the player character is made from the template at the start point
@@ -24,7 +27,7 @@
 //  9. the character's death is followed;
 // 10. the update loop is locked with the level as requester;
 // 11. the game camera follows the character (ILevelCamera);
-// 12. the death pointer is shown (nothing until the world map has one);
+// 12. the death pointer is shown (ILevelWindows);
 // 13. the level's own update lock is released when loading has completed
 //     (at once when there is no loading window or it is done). Only that
 //     lock: a pausing window or a camera show that locked the loop during
@@ -34,6 +37,22 @@
 // trigger (followed while the level is enabled), set IsFinished and raise
 // OnLevelFinished, once: a level already finished ignores both, so the
 // saves and completions that follow the event run once.
+//
+// The player's death: the failed mission is reported and OnPlayerDeath
+// raised with the death position (the kill position of the character's
+// death component, else its position). With limited revives the stored
+// count ("revive_count_left") refills to the maximum once the reset time
+// has passed since the stored reset ("last_reset_revive_time"); with none
+// left the revive is refused at once, else the revive window is offered
+// (NewReviveWindow with limited revives, else ReviveWindow). The decision
+// raises OnPlayerDeathReviveWindowPreHided, then OnPlayerDeathReviveWindowHided;
+// a paid revive takes one from the count (storing the reset time when the
+// count was full), saves the weapon holster and restarts; a refusal shows
+// the death window (NewDeathWindow while a reset timer runs) and clears the
+// holster's saved weapons, and its closing raises OnPlayerDeathWindowHided
+// and restarts. The restart reloads the game (ILevelSceneRoot, else the
+// scene loader) and asks for the interstitial "ad_interstitial_death". A
+// window that hides after its level was destroyed changes nothing.
 //
 // When the level object is destroyed it stops following its character and
 // the loading window, lets go of its update lock if it still holds it (a
@@ -50,6 +69,7 @@
 
 #include "combat/physics/collision_checker.hpp"
 #include "level/base_level_controller.hpp"
+#include "level/model/i_saved_level.hpp"
 #include "level/model/level_save_info.hpp"
 #include "level/model/player_difficulty_info.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
@@ -77,9 +97,10 @@ namespace Level {
 
 class LevelSaver;
 
-class Level : public Engine::Behaviour, public Persistence::IAnalyticLevel {
+class Level : public Engine::Behaviour, public Persistence::IAnalyticLevel, public ISavedLevel {
 public:
-    using BackpackItems = std::vector<std::shared_ptr<Inventory::IBackpackItem>>;
+    using BackpackItems = ISavedLevel::BackpackItems;
+    static constexpr const char* DEATH_INTERSTITIAL = "ad_interstitial_death";
 
     std::string oldLevelPathForFixLevelKey;
     std::string levelName;
@@ -101,7 +122,10 @@ public:
     const std::string& LevelKey() const override { return levelKey; }
     const std::string& Name() const { return levelName; }
     const std::string& OldLevelPathForFixLevelKey() const { return oldLevelPathForFixLevelKey; }
-    Units::MainCharacter* CurrentCharacter() const { return currentCharacter.Get(); }
+    Units::MainCharacter* CurrentCharacter() const override { return currentCharacter.Get(); }
+    ILevelTeleportExits* TeleportExits() override;
+    ILevelCheckPoints* CheckPoints() override;
+    bool IsTutorialLevel() override;
     CollisionChecker* FinishLevelCollider() const { return finishLevelCollider.Get(); }
     LevelSaver* GetLevelSaver() const { return levelSaver_.get(); }
     bool IsFinished() const { return isFinished_; }
@@ -109,10 +133,10 @@ public:
     bool IsSubLevel() const { return isSubLevel_; }
     const PlayerDifficultyInfo& Difficulty() const { return playerDifficultyInfo_; }
 
-    Engine::Event<glm::vec3>& OnPlayerDeath() { return onPlayerDeath_; }
-    Engine::Event<>& OnLevelFinished() { return onLevelFinished_; }
+    Engine::Event<glm::vec3>& OnPlayerDeath() override { return onPlayerDeath_; }
+    Engine::Event<>& OnLevelFinished() override { return onLevelFinished_; }
     Engine::Event<bool>& OnPlayerDeathReviveWindowPreHided() { return onReviveWindowPreHided_; }
-    Engine::Event<bool, const BackpackItems&, glm::vec3>& OnPlayerDeathReviveWindowHided() {
+    Engine::Event<bool, const BackpackItems&, glm::vec3>& OnPlayerDeathReviveWindowHided() override {
         return onReviveWindowHided_;
     }
     Engine::Event<>& OnPlayerDeathWindowHided() { return onDeathWindowHided_; }
@@ -150,11 +174,15 @@ public:
 
 private:
     void Log(const std::string& step) const;
+    void RebuildNavigation() const;
     void CreateCharacter(const Units::MainCharacter* mainCharacterTemplate);
     void ReleaseUpdateLock();
     void FinishLevelCollider_OnTriggerEnter(Engine::Collider* other);
     void Character_OnUnitKilled(Units::BaseObject* unit, Units::BaseObject* killer);
     glm::vec3 DeathPosition() const;
+    void ReviveDecided(bool isRevived, bool isFree);
+    void DeathWindowHided();
+    void Restart();
     void StopFollowing();
 
     Engine::Event<glm::vec3> onPlayerDeath_;

@@ -1,12 +1,14 @@
 #pragma once
-// CartoonHelper: the intro cartoon's static flag. Only its teardown is here:
-// the cartoon comes with the progression; until then the flag stays clear.
+// CartoonHelper: the intro cartoon's static flag, set when the intro
+// cartoon was shown in this run (the first level after it wakes the player
+// up). Dispose clears it.
 namespace Progression {
 
 class CartoonHelper {
 public:
-    // Clears the static flag.
-    static void Dispose() {}
+    static inline bool isCartoonShown = false;
+
+    static void Dispose() { isCartoonShown = false; }
 };
 
 }  // namespace Progression

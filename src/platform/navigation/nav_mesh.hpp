@@ -48,7 +48,9 @@ public:
     // without settings, or whose settings cannot build, leaves no mesh.
     // Returns whether a mesh with polygons was built.
     static bool Rebuild();
-    // Builds from the given settings over the active scene's colliders.
+    // Builds from the given settings over the colliders of the settings'
+    // scene (a level made in a scene that is still loading builds over its
+    // own scene).
     static bool Build(const NavMeshBuildSettings& settings);
     static void Clear();
     static bool HasMesh();

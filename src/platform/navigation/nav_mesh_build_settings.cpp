@@ -4,6 +4,6 @@
 
 namespace Engine {
 
-void NavMeshBuildSettings::Start() { NavMesh::Rebuild(); }
+void NavMeshBuildSettings::Start() { NavMesh::Build(*this); }
 
 }  // namespace Engine

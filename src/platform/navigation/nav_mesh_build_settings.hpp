@@ -1,8 +1,8 @@
 #pragma once
 // NavMeshBuildSettings: a scene's navigation build settings, a component
 // placed once in the scene's content. When it starts (the scene's objects
-// are all active by then) it builds the navigation mesh of the active scene
-// (NavMesh::Rebuild).
+// are all active by then) it builds the navigation mesh of its scene
+// (NavMesh::Build).
 //
 // The mesh is one tile over the colliders of the objects on
 // `walkableLayers` that are active and enabled, are not triggers, and are

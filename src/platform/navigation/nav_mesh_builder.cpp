@@ -312,7 +312,7 @@ bool NavMesh::Build(const NavMeshBuildSettings& settings) {
         return false;
     }
     Geometry geometry;
-    for (const GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects())
+    for (const GameObject* root : settings.gameObject()->scene().GetRootGameObjects())
         Collect(geometry, *root, settings.walkableLayers);
     if (geometry.TriangleCount() == 0) {
         Log::Warning("NavMesh: scene '" + sceneName + "' has no walkable collider; its navigation mesh is empty");

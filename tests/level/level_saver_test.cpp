@@ -1,0 +1,375 @@
+// The level saver over a running level: where the player is placed from
+// the record, the saving moments (pause, quit, death, revive, finish,
+// exits) and the record each leaves in the store, a record that cannot be
+// read, the permanent looting open counts and the one-time rewarded ids.
+#include "level/saving/level_saver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/base_level_controller.hpp"
+#include "level/model/i_level_check_points.hpp"
+#include "level/model/i_level_teleport_exits.hpp"
+#include "level/model/i_tutorial_level.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "level_runtime_fixture.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
+#include "units/respawn_unit_component.hpp"
+
+namespace {
+
+using Testing::LevelRuntimeTest;
+
+class ExitsController : public Level::BaseLevelController, public Level::ILevelTeleportExits {
+public:
+    Engine::Ref<Engine::Transform> exit;
+    Engine::Transform* GetExitTransform(const std::string& key) const override {
+        return key == "exit_a" ? exit.Get() : nullptr;
+    }
+};
+
+class CheckPointsController : public Level::BaseLevelController, public Level::ILevelCheckPoints {
+public:
+    std::optional<glm::vec3> CheckPointSpawnPosition(const std::string& key) const override {
+        if (key == "cp_1") return glm::vec3(5, 0, 5);
+        return std::nullopt;
+    }
+};
+
+class TutorialController : public Level::BaseLevelController, public Level::ITutorialLevel {};
+
+class LevelSaverTest : public LevelRuntimeTest {
+protected:
+    template <class T>
+    T* AddController() {
+        Engine::GameObject* go = Engine::GameObject::Create("Controller");
+        go->transform()->SetParent(level->transform());
+        auto* controller = go->AddComponent<T>();
+        level->levelControllers.emplace_back(controller);
+        return controller;
+    }
+    static Level::LevelSaveData Record() { return Level::LevelSaveData{}; }
+};
+
+struct PlacementCase {
+    const char* name;
+    std::function<void(Level::LevelSaveData&)> record;
+    const char* teleportExit;
+    glm::vec3 expected;
+};
+
+TEST_F(LevelSaverTest, PlacesThePlayerByTheFirstRuleThatApplies) {
+    const std::vector<PlacementCase> cases = {
+        {"after a revive",
+         [](Level::LevelSaveData& r) {
+             r.isAfterRevive = true;
+             r.deathPosition = {12.5f, 0, -4};
+             r.SetPlayerPosition({7, 0, 7});
+         },
+         "exit_a",
+         {12.5f, 0, -4}},
+        {"a saved position",
+         [](Level::LevelSaveData& r) {
+             r.SetPlayerPosition({7, 0, 7});
+         },
+         "exit_a",
+         {7, 0, 7}},
+        {"a known teleport exit", [](Level::LevelSaveData& r) { r.checkPointSaveKey = "cp_1"; }, "exit_a", {9, 0, 1}},
+        {"an unknown teleport exit",
+         [](Level::LevelSaveData& r) { r.checkPointSaveKey = "cp_1"; },
+         "exit_b",
+         {3, 0, 4}},
+        {"a check point", [](Level::LevelSaveData& r) { r.checkPointSaveKey = "cp_1"; }, "", {5, 0, 5}},
+        {"an unknown check point", [](Level::LevelSaveData& r) { r.checkPointSaveKey = "cp_9"; }, "", {3, 0, 4}},
+        {"nothing", nullptr, "", {3, 0, 4}},
+    };
+    for (const PlacementCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        hero->Add<Units::RespawnUnitComponent>();
+        auto* exits = AddController<ExitsController>();
+        Engine::GameObject* exit = Engine::GameObject::Create("Exit");
+        exit->transform()->SetPosition({9, 0, 1});
+        exits->exit = exit->transform();
+        AddController<CheckPointsController>();
+        if (row.record) {
+            Level::LevelSaveData record = Record();
+            row.record(record);
+            Store(record);
+        }
+        Persistence::SaveManager::LevelSavings().SetCurrentTeleportPointExit(row.teleportExit);
+        Start();
+
+        EXPECT_EQ(Character().Position(), row.expected);
+        const bool isRevive = std::string(row.name) == "after a revive";
+        const bool isSavedPosition = std::string(row.name) == "a saved position";
+        EXPECT_EQ(Persistence::SaveManager::LevelSavings().CurrentTeleportPointExit(),
+                  isRevive || isSavedPosition ? row.teleportExit : "")
+            << "an exit is used once, by the rule that reaches it";
+        auto* damageable = Character().GetUnitComponent<Units::DamageableUnitComponent>();
+        ASSERT_NE(damageable, nullptr);
+        EXPECT_EQ(damageable->IsInvulnerable(), isRevive);
+        EXPECT_EQ(progression.isAfterRevive, isRevive);
+        EXPECT_FALSE(Saver().GetLevelSaveData()->isAfterRevive);
+        if (std::string(row.name) == "a check point") {
+            EXPECT_EQ(Character().GetUnitComponent<Units::RespawnUnitComponent>()->RespawnPosition, glm::vec3(5, 0, 5));
+        }
+    }
+}
+
+TEST_F(LevelSaverTest, ARecordThatCannotBeReadStartsTheLevelFresh) {
+    Persistence::CustomPrefs::SetString(Persistence::LevelSavings::LevelSaveDataKey("test_level"), "{not json");
+    ClearLogs();
+    Start();
+    EXPECT_EQ(Character().Position(), glm::vec3(3, 0, 4));
+    ASSERT_NE(Saver().GetLevelSaveData(), nullptr);
+    EXPECT_FALSE(Saver().GetLevelSaveData()->isLevelFinished);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
+TEST_F(LevelSaverTest, PauseKeepsThePositionInATutorialLevelOnly) {
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial ? "tutorial" : "other");
+        TearDown();
+        SetUp();
+        if (isTutorial) AddController<TutorialController>();
+        Start();
+        Character().SetPosition({6, 0, 2});
+        sceneRoot.pause.Raise(false);
+        EXPECT_EQ(Stored(), nullptr) << "coming back writes nothing";
+        sceneRoot.pause.Raise(true);
+        ASSERT_NE(Stored(), nullptr);
+        EXPECT_EQ(Stored()->shouldUsePlayerPosition, isTutorial);
+        EXPECT_EQ(sceneRoot.generalSaves, 0);
+
+        // The next start of the application.
+        Engine::DestroyImmediate(level->gameObject());
+        level = MakeLevel();
+        if (isTutorial) AddController<TutorialController>();
+        Start();
+        EXPECT_EQ(Character().Position(), isTutorial ? glm::vec3(6, 0, 2) : glm::vec3(3, 0, 4));
+    }
+}
+
+TEST_F(LevelSaverTest, QuitWithTheReviveDecisionOpenLosesTheBackpack) {
+    Start();
+    level->OnPlayerDeath().Raise({2, 0, 8});
+    EXPECT_TRUE(Saver().IsReadyToDie());
+    EXPECT_EQ(Stored(), nullptr) << "a death writes nothing";
+    sceneRoot.quit.Raise();
+    EXPECT_FALSE(Saver().IsReadyToDie());
+    EXPECT_NE(Stored(), nullptr);
+    const Core::PlayerDeathInfo death = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
+    EXPECT_EQ(death.deathLevelKey, "test_level");
+    EXPECT_EQ(death.position, glm::vec3(2, 0, 8));
+}
+
+TEST_F(LevelSaverTest, TheReviveDecisionWritesTheRecord) {
+    for (const bool isRevived : {true, false}) {
+        SCOPED_TRACE(isRevived ? "revived" : "refused");
+        TearDown();
+        SetUp();
+        locations.canGoToMap = true;
+        Start();
+        level->OnPlayerDeath().Raise({12.5f, 3, -4});
+        level->OnPlayerDeathReviveWindowHided().Raise(isRevived, {}, {12.5f, 3, -4});
+        ASSERT_NE(Stored(), nullptr);
+        EXPECT_EQ(Stored()->isAfterRevive, isRevived);
+        if (isRevived) {
+            EXPECT_EQ(Stored()->deathPosition, glm::vec3(12.5f, 0, -4)) << "on the ground";
+        }
+        EXPECT_EQ(sceneRoot.generalSaves, 1);
+        EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey,
+                  isRevived ? "" : "test_level");
+        EXPECT_EQ(Level::LevelToLoadSaveData::IsOnBase(), !isRevived) << "the map is unlocked";
+        sceneRoot.quit.Raise();
+        EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey,
+                  isRevived ? "" : "test_level")
+            << "a decided death is not applied again on quit";
+    }
+}
+
+// The record a left level leaves, and what the saver records as the next
+// level to load.
+struct ExitCase {
+    const char* name;
+    bool isFinished;
+    bool isRefreshing;
+    bool isTimeLimited;
+    bool isSaveLevel;
+    bool canGoToMap;
+    bool recordKept;
+    bool locationMovedOn;
+};
+
+TEST_F(LevelSaverTest, LeavingThroughAnExit) {
+    const std::vector<ExitCase> cases = {
+        {"unfinished", false, false, false, false, false, false, false},
+        {"unfinished, kept by its mission", false, false, false, true, false, true, false},
+        {"unfinished, refreshing", false, true, false, false, false, true, false},
+        {"finished", true, false, false, false, false, false, true},
+        {"finished, kept by its mission", true, false, false, true, true, false, true},
+        {"finished, refreshing", true, true, false, false, true, true, true},
+        {"finished, time-limited", true, false, true, false, false, false, false},
+        {"finished, time-limited, kept by its mission", true, false, true, true, true, true, false},
+    };
+    for (const ExitCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        locations.isRefreshing = row.isRefreshing;
+        locations.isTimeLimited = row.isTimeLimited;
+        locations.canGoToMap = row.canGoToMap;
+        locations.nextLevelKey = "next_level";
+        if (row.isSaveLevel) missions.localLevelKey = "test_level";
+        Start();
+        if (row.isFinished) level->FinishLevel();
+        Saver().ExitCollider_OnExit();
+        Saver().ExitCollider_OnExit();
+
+        EXPECT_EQ(Stored() != nullptr, row.recordKept);
+        EXPECT_EQ(locations.movedOn.size(), row.locationMovedOn ? 1u : 0u);
+        const Level::LevelToLoadSaveData next = Persistence::SaveManager::LevelSavings().LevelToLoadSaveData();
+        EXPECT_EQ(next.lastCompletedLevelKey, row.isFinished ? "test_level" : "");
+        if (row.isFinished) {
+            EXPECT_EQ(next.isOnBase, row.canGoToMap);
+            EXPECT_EQ(next.currentGameLevelKey, row.canGoToMap ? "" : "next_level");
+        }
+        EXPECT_TRUE(Saver().WasSavedOnExit());
+        const int before = sceneRoot.generalSaves;
+        Saver().Save(true);
+        sceneRoot.pause.Raise(true);
+        EXPECT_EQ(Stored() != nullptr, row.recordKept) << "nothing is written after the exit";
+        EXPECT_EQ(sceneRoot.generalSaves, before + 1);
+    }
+}
+
+TEST_F(LevelSaverTest, TheTestLevelRecordsNoLevelToLoad) {
+    sceneRoot.isTestLevel = true;
+    Start();
+    level->FinishLevel();
+    Saver().ExitCollider_OnExit();
+    EXPECT_EQ(Persistence::SaveManager::LevelSavings().LevelToLoadSaveData().lastCompletedLevelKey, "");
+}
+
+TEST_F(LevelSaverTest, ClearingForgetsADeathOfThisLevelOnly) {
+    for (const std::string deathLevel : {"test_level", "other_level"}) {
+        SCOPED_TRACE(deathLevel);
+        TearDown();
+        SetUp();
+        Core::PlayerDeathInfo death;
+        death.deathLevelKey = deathLevel;
+        Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(death);
+        Start();
+        Saver().GetLevelSaveData()->PermanentLevelSaveData()->levelLootingObjectSaveDatas.push_back({"chest", {}});
+        Saver().ClearSaveData();
+        EXPECT_EQ(Stored(), nullptr);
+        EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey,
+                  deathLevel == "test_level" ? "" : deathLevel);
+        EXPECT_EQ(Persistence::SaveManager::LevelSavings()
+                      .GetPermanentLevelSaveData("test_level")
+                      ->levelLootingObjectSaveDatas.size(),
+                  1u)
+            << "the permanent part stays";
+    }
+}
+
+TEST_F(LevelSaverTest, IsSaveLevelByItsSettingOrTheMissionsLevels) {
+    Start();
+    EXPECT_FALSE(Saver().IsSaveLevel());
+    missions.lockOnLevelKey = "other_level";
+    EXPECT_FALSE(Saver().IsSaveLevel());
+    missions.lockOnLevelKey = "test_level";
+    EXPECT_TRUE(Saver().IsSaveLevel());
+    missions.lockOnLevelKey = "";
+    missions.localLevelKey = "test_level";
+    EXPECT_TRUE(Saver().IsSaveLevel());
+    missions.localLevelKey = "";
+    level->GetLevelSaver()->Dispose();
+    level->levelSaveInfo.isAlwaysSave = true;
+    Level::LevelSaver always(level.Get(), level->levelSaveInfo, nullptr, nullptr);
+    EXPECT_TRUE(always.IsSaveLevel());
+}
+
+TEST_F(LevelSaverTest, LootingOpenCounts) {
+    Start();
+    const std::vector<LevelObjects::LootObjectByOpenCount> counts = {{"ammo", 0, false}, {"coin", 2, false}};
+    EXPECT_EQ(Saver().GetPermanentLootingObjectSaveData("chest"), nullptr);
+    Saver().LootObjectOpened("chest", counts, false);
+    const Level::LootingObjectOpeningsSaveData* entry = Saver().GetPermanentLootingObjectSaveData("chest");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->openedCount.size(), 2u);
+    EXPECT_EQ(entry->openedCount[0].openCount, 1) << "a first opening counts";
+    EXPECT_EQ(entry->openedCount[1].openCount, 3);
+    Saver().LootObjectOpened("chest", counts, true);
+    EXPECT_EQ(entry->openedCount[0].openCount, 1) << "a repeated opening does not";
+    Saver().LootObjectOpened("chest", counts, false);
+    EXPECT_EQ(entry->openedCount[0].openCount, 2);
+    Saver().LootObjectResetOpenedCount("chest", counts, {"coin"});
+    EXPECT_EQ(entry->openedCount[0].openCount, 2);
+    EXPECT_EQ(entry->openedCount[1].openCount, 0);
+    Saver()
+        .GetLevelSaveData()
+        ->PermanentLevelSaveData()
+        ->levelLootingObjectSaveDatas[0]
+        .openedCount[0]
+        .shouldResetOpenedCount = true;
+    Saver().LootObjectOpened("chest", counts, false);
+    EXPECT_EQ(entry->openedCount[0].openCount, 0) << "a count marked to reset restarts";
+
+    Saver().LootObjectResetOpenedCount("barrel", counts, {"ammo"});
+    ASSERT_NE(Saver().GetPermanentLootingObjectSaveData("barrel"), nullptr);
+    EXPECT_EQ(Saver().GetPermanentLootingObjectSaveData("barrel")->lootKey, "barrel");
+    EXPECT_EQ(Saver().GetPermanentLootingObjectSaveData("barrel")->openedCount[1].openCount, 2);
+
+    Saver().Save(false);
+    EXPECT_EQ(Persistence::SaveManager::LevelSavings()
+                  .GetPermanentLevelSaveData("test_level")
+                  ->levelLootingObjectSaveDatas.size(),
+              2u)
+        << "written with the level";
+}
+
+TEST_F(LevelSaverTest, OneTimeRewardedIdsArePerLevel) {
+    Start();
+    EXPECT_TRUE(Saver().IsOneTimeRewardedObjectActive("gift"));
+    Saver().AddKeyToOpenedRewardedObjects("gift");
+    EXPECT_FALSE(Saver().IsOneTimeRewardedObjectActive("gift"));
+    EXPECT_TRUE(Saver().IsOneTimeRewardedObjectActive("other"));
+
+    Level::Level* other = MakeLevel();
+    other->levelKey = "other_level";
+    Level::LevelSaver otherSaver(other, {}, nullptr, nullptr);
+    EXPECT_TRUE(otherSaver.IsOneTimeRewardedObjectActive("gift"));
+    otherSaver.AddKeyToOpenedRewardedObjects("gift");
+    EXPECT_EQ(Persistence::SaveManager::LevelSavings().OneTimeOpenedRewardedObjectsIdsByLevelKeys().objectsInfo.size(),
+              2u);
+}
+
+TEST_F(LevelSaverTest, AFinishedLevelIsWrittenOnceUnlessItsLocationKeepsIt) {
+    Start();
+    level->FinishLevel();
+    ASSERT_NE(Stored(), nullptr);
+    EXPECT_TRUE(Stored()->isLevelFinished);
+    Saver().TryLevelFinish();
+    EXPECT_EQ(Stored(), nullptr) << "cleared";
+    Saver().Save(false);
+    EXPECT_EQ(Stored(), nullptr) << "not written again";
+}
+
+TEST_F(LevelSaverTest, ADisposedSaverFollowsNothing) {
+    Start();
+    Saver().Dispose();
+    sceneRoot.pause.Raise(true);
+    level->OnPlayerDeath().Raise({1, 0, 1});
+    sceneRoot.quit.Raise();
+    EXPECT_EQ(Stored(), nullptr);
+    EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey, "");
+}
+
+}  // namespace
