@@ -25,12 +25,14 @@
 #include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/ads_weapon_ui.hpp"
+#include "combat/attacks/combat_attacks_types.hpp"
 #include "combat/combat_types.hpp"
 #include "combat/damage_over_time_zone_collider.hpp"
 #include "combat/equipment/combat_equipment_types.hpp"
 #include "combat/model/combat_model_types.hpp"
 #include "combat/physics/combat_physics_types.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
+#include "combat/weapon_components/weapon_components_types.hpp"
 #include "core/core_types.hpp"
 #include "core/game/core_game_types.hpp"
 #include "core/model/common_objects_data.hpp"
@@ -118,6 +120,8 @@ void RegisterAllTypes() {
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();
+    Combat::RegisterCombatAttacksTypes();
+    Combat::RegisterWeaponComponentsTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
     UI::RegisterUiBubblesTypes();

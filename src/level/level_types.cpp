@@ -9,6 +9,7 @@
 #include "level/level_object_link_holder.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/model/enemies_config.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -19,6 +20,7 @@ namespace Level {
 void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
+    Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");

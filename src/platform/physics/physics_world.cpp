@@ -45,6 +45,9 @@ public:
         ObjectInfo b = world_.InfoOf(*body1);
         if (a.body == nullptr && b.body == nullptr) return false;
         if (a.body != nullptr && a.body == b.body) return false;
+        if ((a.body != nullptr && !a.body->appliedDetectCollisions) ||
+            (b.body != nullptr && !b.body->appliedDetectCollisions))
+            return false;
         if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
         // Pairs with several colliders on one side are filtered per child
         // shape (ChildShapesMayMeet).
@@ -659,6 +662,16 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
         }
     }
     b.appliedKinematic = kinematic;
+    if (rb.detectCollisions != b.appliedDetectCollisions) {
+        b.appliedDetectCollisions = rb.detectCollisions;
+        // The pairs found so far hold contacts that must not be solved or
+        // reported again.
+        if (!rb.detectCollisions) {
+            CleanPairs(body);
+            for (ColliderState* s : b.triggers)
+                if (s->object) CleanPairs(*s->object);
+        }
+    }
     RigidbodyConstraints c = rb.constraints;
     body.setLinearFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
                                    HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
@@ -952,6 +965,9 @@ ObjectInfo PhysicsWorld::InfoOf(const btCollisionObject& object) const {
 bool PhysicsWorld::MayMeet(const ColliderState& a, const ColliderState& b) const {
     if (a.body == nullptr && b.body == nullptr) return false;
     if (a.body != nullptr && a.body == b.body) return false;
+    if ((a.body != nullptr && !a.body->appliedDetectCollisions) ||
+        (b.body != nullptr && !b.body->appliedDetectCollisions))
+        return false;
     bool dynamic = (a.body != nullptr && a.body->Dynamic()) || (b.body != nullptr && b.body->Dynamic());
     if (!a.trigger && !b.trigger && !dynamic) return false;
     return PairAllowed(a, b);

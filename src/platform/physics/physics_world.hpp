@@ -119,6 +119,7 @@ struct BodyState {
     float appliedMass = -1.0f;
     bool appliedKinematic = false;
     RigidbodyConstraints appliedConstraints = RigidbodyConstraints::None;
+    bool appliedDetectCollisions = true;  // Rigidbody::detectCollisions as applied
 
     Pose synced;                  // the transform's pose as last read or written
     btTransform placedTransform;  // the body transform set before the step

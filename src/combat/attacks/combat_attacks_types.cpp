@@ -1,0 +1,24 @@
+#include "combat/attacks/combat_attacks_types.hpp"
+
+#include "combat/attacks/bullet.hpp"
+#include "combat/attacks/bullet_controller.hpp"
+#include "combat/attacks/grenade.hpp"
+#include "combat/attacks/gun_attack_component.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/resources/content_registration.hpp"
+#include "ui/effects/effect_handler.hpp"
+
+namespace Combat {
+
+void RegisterCombatAttacksTypes() {
+    Engine::RegisterComponent<GunAttackComponent>("Combat.GunAttackComponent");
+    Engine::RegisterComponent<Weapons::Bullet>("Weapons.Bullet");
+    Engine::RegisterComponent<Weapons::BulletController>("Weapons.BulletController");
+    Engine::RegisterComponent<ExplodingGrenade>("ExplodingGrenade");
+    Engine::RegisterComponent<GrenadeThrowComponent>("GrenadeThrowComponent");
+}
+
+}  // namespace Combat
