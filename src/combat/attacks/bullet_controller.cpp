@@ -8,6 +8,7 @@
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/quaternion.hpp"
@@ -39,6 +40,7 @@ glm::vec3 BulletController::BulletDirection(const glm::vec3& direction, float an
 void BulletController::Fire(const glm::vec3& direction, const Units::DamageableInfo& damageableInfo, float bulletRange,
                             const Bullet::OnCollided& onCollidedWithObject) {
     const int count = BulletsPerShot();
+    shotBullets.clear();
     for (int i = 0; i < count; ++i) {
         const float angle = FanAngle(i, bulletsCount, scatterAngle);
         if (count > 1 && shouldRandomizeDelay) {
@@ -80,6 +82,15 @@ void BulletController::FireOne(const glm::vec3& direction, float angle, const Un
         bullet->IgnoreColliders(owner->GetCollidersToIgnore());
         if (Units::UnitWeaponComponent* weapons = owner->GetUnitWeaponComponent())
             currentWeapon = dynamic_cast<Combat::Weapon*>(weapons->CurrentWeapon());
+    }
+    if (BulletsPerShot() > 1) {
+        std::erase_if(shotBullets, [](const Engine::Ref<Bullet>& b) { return !b; });
+        std::vector<Engine::Collider*> others;
+        for (const Engine::Ref<Bullet>& other : shotBullets)
+            for (const Engine::Ref<Engine::Collider>& c : other->colliders)
+                if (c) others.push_back(c.Get());
+        bullet->IgnoreColliders(others);
+        shotBullets.emplace_back(bullet);
     }
     bullet->Initialize(currentWeapon);
     bullet->Fire(facing, damageableInfo, bulletRange, onCollidedWithObject);

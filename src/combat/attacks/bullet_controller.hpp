@@ -15,10 +15,12 @@
 // about the vertical axis; level with shouldIgnoreYAxis. The bullet is made
 // at the controller's position facing that direction, ignores the colliders
 // of the record's owner, is initialised with the owner's current weapon and
-// fired. A template without a rigidbody is a content error (logged once,
+// fired. The bullets of one shot ignore each other's colliders, so a fan
+// leaving one point does not end on itself. A template without a rigidbody is a content error (logged once,
 // naming the template) and fires nothing.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "combat/attacks/bullet.hpp"
 #include "core/custom_types/min_max_type.hpp"
@@ -56,6 +58,8 @@ private:
     void FireOne(const glm::vec3& direction, float angle, const Units::DamageableInfo& damageableInfo,
                  float bulletRange, const Bullet::OnCollided& onCollidedWithObject);
     bool reportedNoRigidbody = false;
+    // The bullets of the shot under way (a fan's may leave one by one).
+    std::vector<Engine::Ref<Bullet>> shotBullets;
 };
 
 }  // namespace Weapons

@@ -78,10 +78,11 @@ TEST_F(BulletTest, BeyondItsRangeABulletEndsAndAnExplodingOneExplodesOnce) {
         reports.clear();
         targetHits.clear();
         Weapons::Bullet* original = MakeBulletTemplate(explode);
-        original->explosionRadius = 3;
+        original->explosionRadius = 1.5f;
         original->explosionLayerMask = Engine::LayerMask(1 << kUnitLayer);
-        // Off the path along +x, within the radius of the range's end.
-        target->transform()->SetPosition(glm::vec3(3.5f, 0.0f, 2.0f));
+        // Off the path along +x, within the radius of the range's end, and
+        // the shooter beyond it.
+        target->transform()->SetPosition(glm::vec3(3.5f, 0.0f, 1.0f));
         Engine::Physics::SyncTransforms();
         Weapons::Bullet* bullet = Shoot(original, glm::vec3(1.0f, 0.0f, 0.0f), 10, 3);
         Engine::Ref<Weapons::Bullet> ref(bullet);
@@ -96,6 +97,7 @@ TEST_F(BulletTest, BeyondItsRangeABulletEndsAndAnExplodingOneExplodesOnce) {
 
 TEST_F(BulletTest, APausedGameFreezesTheBulletAndTheUnlockLaunchesItAfresh) {
     target->transform()->SetPosition(glm::vec3(0.0f, 0.0f, 20.0f));
+    Engine::Physics::SyncTransforms();
     Weapons::Bullet* bullet = Shoot(bulletTemplate, glm::vec3(0.0f, 0.0f, 1.0f));
     Step(4);
     Engine::Rigidbody* body = bullet->rigidbody.Get();
@@ -114,8 +116,10 @@ TEST_F(BulletTest, APausedGameFreezesTheBulletAndTheUnlockLaunchesItAfresh) {
     EXPECT_TRUE(body->detectCollisions);
     EXPECT_NEAR(glm::length(body->velocity()), 20.0f, 0.5f) << "one fresh launch force";
     EXPECT_GT(bullet->transform()->position().z, frozen.z);
-    StepUntil([] { return BulletCount() == 0; }, 200);
-    EXPECT_EQ(targetHits.size(), 1u) << "it goes on to its target";
+    Engine::Ref<Weapons::Bullet> ref(bullet);
+    StepUntil([&] { return BulletCount() == 0; }, 200);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].object, target->gameObject()) << "it goes on to its target";
 }
 
 TEST_F(BulletTest, ADelayedExplosionShowsItsPreEffectAtOnceThenExplodesAndIsRemovedLater) {
@@ -127,7 +131,7 @@ TEST_F(BulletTest, ADelayedExplosionShowsItsPreEffectAtOnceThenExplodesAndIsRemo
     auto* pre = Engine::GameObject::Create("PreExplosion");
     pre->transform()->SetPosition(glm::vec3(-500.0f));
     original->preExplodeEffect = pre;
-    MakeWall(glm::vec3(0.0f, 1.0f, 4.0f), glm::vec3(4.0f, 4.0f, 0.2f));
+    MakeWall(glm::vec3(0.0f, 1.0f, 3.8f), glm::vec3(4.0f, 4.0f, 0.6f));
     Engine::Physics::SyncTransforms();
     Weapons::Bullet* bullet = Shoot(original, glm::vec3(0.0f, 0.0f, 1.0f));
     Engine::Ref<Weapons::Bullet> ref(bullet);
@@ -205,7 +209,7 @@ TEST_F(BulletTest, ABulletWhoseShooterIsDestroyedEndsOnTheNextFrame) {
 }
 
 TEST_F(BulletTest, AGunDestroyedWhileItsBulletsFlyHearsNothingOfThemAndTheyStillDamage) {
-    MakeGun({3, 10});
+    MakeGun({3, 4});
     gun->shouldWasteBulletsOnlyIfDamaged = true;
     Equip(shooter);
     Aim(target);

@@ -88,6 +88,7 @@ TEST_F(GunAttackTest, TheLayerCheckSphereAndTheFacingOrTheForcedRange) {
     for (const Case& c : {Case{{0.0f, 0.0f, -0.3f}, true}, Case{{0.0f, 0.0f, -2.0f}, false},
                           Case{{0.3f, 0.0f, 0.0f}, true}, Case{{2.0f, 0.0f, 3.0f}, true}}) {
         target->transform()->SetPosition(c.position);
+        Engine::Physics::SyncTransforms();
         EXPECT_EQ(gun->CanFireToUnit(target), c.fires) << c.position.x << " " << c.position.z;
     }
 }
@@ -114,7 +115,8 @@ TEST_F(GunAttackTest, TheFanFiresExactlyItsCountSpreadOverTheScatterAngle) {
         std::vector<float> fired;
         for (Weapons::Bullet* b : flying) {
             const glm::vec3 d = b->FireDirection();
-            fired.push_back(std::atan2(d.x, d.z) * 180.0f / 3.14159265f);
+            // RotatePointByYAxis turns +z towards -x for a positive angle.
+            fired.push_back(std::atan2(-d.x, d.z) * 180.0f / 3.14159265f);
         }
         std::sort(fired.begin(), fired.end());
         for (std::size_t i = 0; i < fired.size(); ++i) EXPECT_NEAR(fired[i], c.angles[i], 1e-3f);

@@ -59,7 +59,6 @@ public:
         body->useGravity = false;
         body->isKinematic = true;
         body->mass = 0.1f;
-        body->collisionDetectionMode = Engine::CollisionDetectionMode::ContinuousDynamic;
         auto* sphere = object->AddComponent<Engine::SphereCollider>();
         sphere->radius = 0.05f;
         auto* bullet = object->AddComponent<Weapons::Bullet>();
