@@ -126,6 +126,9 @@ public:
     float BulletRange() const { return bulletRange; }
     const glm::vec3& FireDirection() const { return fireDirection; }
     const Units::DamageableInfo& ShotInfo() const { return damageableInfo; }
+    // The explosion at `center`: after explodeDelay (with the pre-explosion
+    // effect at once), else at once.
+    void Explode(const glm::vec3& center);
     // The damage of a collider at `distance` from the explosion's centre.
     int ExplosionDamage(float distance) const;
 
@@ -140,7 +143,6 @@ private:
     void Launch();
     void Freeze();
     void EndFlight();
-    void Explode(const glm::vec3& center);
     void ExplosionDamage(const glm::vec3& center);
     void Register();
     void Unregister();
