@@ -21,6 +21,7 @@
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -55,6 +56,8 @@ const bool kExplosionRow = bench::ReportRow("bullet explosions, 100 among 20 bod
 Units::Enemy* MakeUnit(const std::string& name, Units::UnitType type, const glm::vec3& position) {
     Engine::GameObject* go = Engine::GameObject::Create(name);
     go->SetActive(false);
+    // On the units' layers, off the block-attack ones.
+    go->SetLayer(Engine::LayerMask::NameToLayer(type == Units::UnitType::Player ? "Player" : "Enemy"));
     go->transform()->SetPosition(position);
     auto* unit = go->AddComponent<Units::Enemy>();
     unit->unitType = type;
@@ -100,6 +103,7 @@ glm::vec3 Seat(int i) { return glm::vec3(static_cast<float>(i % 10) * 10, 0, sta
 struct GunFixture {
     GunFixture() {
         bench::StartGameScene();
+        Engine::Log::SetEcho(false);  // the haptics stand-in logs each launch
         Engine::Time::SetFixedDeltaTime(kStep);
         Engine::Random::InitState(1);
         Core::UpdateManager::Instance();
@@ -109,6 +113,8 @@ struct GunFixture {
             Units::Enemy* shooter = MakeUnit("Gunner" + std::to_string(i), Units::UnitType::Zombie, Seat(i));
             Units::Enemy* target =
                 MakeUnit("Target" + std::to_string(i), Units::UnitType::Player, Seat(i) + glm::vec3(0, 0, 4));
+            units.push_back(shooter);
+            units.push_back(target);
             auto* object = Engine::GameObject::Create("Gun" + std::to_string(i));
             object->SetActive(false);
             object->transform()->SetPosition(Seat(i));
@@ -139,12 +145,17 @@ struct GunFixture {
             subscriptions.push_back(weapon->OnShot.Subscribe([this](Combat::Weapon*, bool) { ++shots; }));
         }
         for (int i = 0; i < kSteps; ++i) Engine::FrameDriver::Step(kStep);  // first-use storage in place
+        // The units stand still: their own physics steps (moving, turning)
+        // have no match among the plain bodies, so the timed run holds the
+        // guns and their bullets.
+        for (Units::Enemy* unit : units) Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IFixedUpdate*>(unit));
     }
     ~GunFixture() {
         delayedCalls.Dispose();
         Engine::Platform::Reset();
     }
     Core::PausedDelayedCallsManager delayedCalls;
+    std::vector<Units::Enemy*> units;
     std::vector<Engine::Subscription> subscriptions;
     long shots = 0;
 };
@@ -172,6 +183,7 @@ BENCHMARK(BM_GunFans)->Unit(benchmark::kMillisecond);
 struct PlainFixture {
     PlainFixture() {
         bench::StartGameScene();
+        Engine::Log::SetEcho(false);
         Engine::Time::SetFixedDeltaTime(kStep);
         for (int i = 0; i < kGunners; ++i) {
             auto* target = Engine::GameObject::Create("Target");

@@ -122,7 +122,7 @@ bool GunAttackComponent::CanFireToUnit(Units::BaseObject* unit) const {
             Engine::Physics::Raycast(origin.position(), glm::normalize(direction), distance,
                                      Level::EnemiesConfig::BlockAttackDefaultLayerMask().value(),
                                      Engine::QueryTriggerInteraction::Ignore)) {
-            if (shouldPlayOnceIfUnitNear) const_cast<GunAttackComponent*>(this)->canPlayAimEffect = true;
+            if (shouldPlayOnceIfUnitNear) canPlayAimEffect = true;
             return false;
         }
     }

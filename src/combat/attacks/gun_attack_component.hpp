@@ -128,7 +128,9 @@ private:
     AnimationSettings animationSettings;
     Core::PausedDelayedCallsManager* pausedDelayedCallsManager = nullptr;
     Engine::Ref<UI::EffectHandler> createdAimEffect;
-    bool canPlayAimEffect = true;
+    // The target test lets the aim effect play again when a wall hides the
+    // target.
+    mutable bool canPlayAimEffect = true;
     bool isAimEffectPlayedByAnimation = false;
     bool isAttackRunning = false;
     bool reportedNoDelayedCalls = false;

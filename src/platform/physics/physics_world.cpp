@@ -1005,8 +1005,11 @@ void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
         if (!ignoredPairs_.insert(key).second) return;
         a.ignored.push_back(&b);
         b.ignored.push_back(&a);
-        if (btCollisionObject* o = a.CollisionObject()) CleanPairs(*o);
-        if (btCollisionObject* o = b.CollisionObject()) CleanPairs(*o);
+        // Only the pair of the two objects can hold contacts of these two
+        // colliders (a collider not placed yet has none).
+        btCollisionObject* objectA = a.CollisionObject();
+        btCollisionObject* objectB = b.CollisionObject();
+        if (objectA != nullptr && objectB != nullptr) CleanPair(*objectA, *objectB);
     } else if (ignoredPairs_.erase(key) != 0) {
         std::erase(a.ignored, &b);
         std::erase(b.ignored, &a);
@@ -1029,6 +1032,14 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
         if (other != nullptr && !other->isStaticOrKinematicObject())
             const_cast<btCollisionObject*>(other)->activate(true);
     }
+}
+
+void PhysicsWorld::CleanPair(btCollisionObject& a, btCollisionObject& b) {
+    btBroadphaseProxy* proxyA = a.getBroadphaseHandle();
+    btBroadphaseProxy* proxyB = b.getBroadphaseHandle();
+    if (proxyA == nullptr || proxyB == nullptr || proxyA == proxyB) return;
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    if (btBroadphasePair* pair = cache->findPair(proxyA, proxyB)) cache->cleanOverlappingPair(*pair, dispatcher_.get());
 }
 
 void PhysicsWorld::CleanPairs(btCollisionObject& object) {

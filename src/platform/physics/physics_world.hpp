@@ -282,6 +282,8 @@ public:
     void WakeTouching(const btCollisionObject& object);
     // Drops the contact caches of every pair of the object.
     void CleanPairs(btCollisionObject& object);
+    // The same for the one pair of two objects (found in constant time).
+    void CleanPair(btCollisionObject& a, btCollisionObject& b);
 
 private:
     // Calls visit(ColliderState&) for every accepted collider that touches
