@@ -117,7 +117,9 @@ void Bullet::Fire(const glm::vec3& direction, const Units::DamageableInfo& info,
         Launch();
     else
         Freeze();
-    if (shouldUseTrailEffect) createdTrail = trailEffect.CreateAndPlayLoopingEffect(true);
+    // The trail follows the bullet and goes with it.
+    if (shouldUseTrailEffect)
+        createdTrail = trailEffect.CreateAndPlayLoopingEffect(true, transform()->position(), std::nullopt, transform());
     onCollided = std::move(callback);
 }
 
