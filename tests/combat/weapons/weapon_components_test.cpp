@@ -12,6 +12,9 @@
 #include "combat/weapon_components/weapon_visual_components.hpp"
 #include "combat/weapons/gun_test_support.hpp"
 #include "level/layer_changer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
 
 namespace Testing {
 namespace {
@@ -153,6 +156,33 @@ TEST_F(WeaponComponentsTest, AShellIsADamagelessBulletThrownBackFromTheTarget) {
     EXPECT_NEAR(flying[0]->FireDirection().z, -1, 1e-4f) << "away from the target";
     StepUntil([] { return FlyingBullets().empty(); }, 100);
     EXPECT_TRUE(targetHits.empty());
+}
+
+TEST_F(WeaponComponentsTest, TheShootingFlagFollowsTheEnemiesAndTheBlockers) {
+    MakeGun({});
+    auto* flag = AddPart<Combat::AnimationWeaponComponent>();
+    Engine::GameObject* animated = Engine::Instantiate(Engine::Resources::LoadTemplate("MinigunAnimator"));
+    ASSERT_NE(animated, nullptr);
+    Engine::Animator* animator = animated->GetComponent<Engine::Animator>();
+    flag->animator = animator;
+    Equip(shooter);
+    const char* name = Combat::AnimationWeaponComponent::ANIMATOR_IS_SHOOTING_NAME;
+    EXPECT_FALSE(animator->GetBool(name));
+    Aim(target);
+    EXPECT_TRUE(animator->GetBool(name)) << "an enemy near, nothing blocks";
+    int blocker = 0;
+    gun->AddShootBlocker(&blocker);
+    EXPECT_FALSE(animator->GetBool(name)) << "blocked";
+    gun->RemoveShootBlocker(&blocker);
+    EXPECT_TRUE(animator->GetBool(name)) << "unblocked with a unit in target";
+    shooter->SetNearestUnit(nullptr, false);
+    shooter->SetNearestUnit(nullptr, true);
+    EXPECT_FALSE(animator->GetBool(name)) << "no enemy near";
+    weapon->UnEquip();
+    gun->AddShootBlocker(&blocker);
+    gun->RemoveShootBlocker(&blocker);
+    Aim(target);
+    EXPECT_FALSE(animator->GetBool(name)) << "unequipped: it follows nothing";
 }
 
 TEST_F(WeaponComponentsTest, TheHiddenModelGoesAtTheShotAndComesBackWithTheAnimationsEnd) {
