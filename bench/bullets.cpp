@@ -4,7 +4,7 @@
 // Against it, in the same run, the same number of plain rigidbody objects
 // (a sphere each) made at the same rate, launched by one force and
 // destroyed through the platform after the bullets' mean flight, among the
-// same targets. Then 100 explosions, each among 20 damageable bodies: the
+// same shooter and target capsules. Then 100 explosions, each among 20 damageable bodies: the
 // allocations of the explosion's overlap and damage pass are counted.
 #include <benchmark/benchmark.h>
 
@@ -185,13 +185,19 @@ struct PlainFixture {
         bench::StartGameScene();
         Engine::Log::SetEcho(false);
         Engine::Time::SetFixedDeltaTime(kStep);
-        for (int i = 0; i < kGunners; ++i) {
-            auto* target = Engine::GameObject::Create("Target");
-            target->transform()->SetPosition(Seat(i) + glm::vec3(0, 0, 4));
-            auto* body = target->AddComponent<Engine::Rigidbody>();
-            body->isKinematic = true;
-            target->AddComponent<Engine::CapsuleCollider>()->radius = 0.3f;
-        }
+        // The same bodies stand in the world: a shooter's and a target's
+        // capsule per gunner.
+        for (int i = 0; i < kGunners; ++i)
+            for (float z : {0.0f, 4.0f}) {
+                auto* unit = Engine::GameObject::Create("Unit");
+                unit->transform()->SetPosition(Seat(i) + glm::vec3(0, 0, z));
+                auto* body = unit->AddComponent<Engine::Rigidbody>();
+                body->isKinematic = true;
+                auto* capsule = unit->AddComponent<Engine::CapsuleCollider>();
+                capsule->center = glm::vec3(0.0f, 0.9f, 0.0f);
+                capsule->height = 1.8f;
+                capsule->radius = 0.3f;
+            }
         waits.assign(kGunners, 0.0f);
         Step(kSteps);
     }
@@ -204,7 +210,8 @@ struct PlainFixture {
                 waits[static_cast<std::size_t>(i)] = 0;
                 for (int b = 0; b < kFan; ++b) {
                     auto* object = Engine::GameObject::Create("Plain");
-                    object->transform()->SetPosition(Seat(i) + glm::vec3(0.2f * static_cast<float>(b - 2), 0.9f, 0));
+                    // Just outside the shooter's capsule: these bodies ignore nothing.
+                    object->transform()->SetPosition(Seat(i) + glm::vec3(0.2f * static_cast<float>(b - 2), 0.9f, 0.4f));
                     auto* body = object->AddComponent<Engine::Rigidbody>();
                     body->useGravity = false;
                     body->mass = 0.1f;
