@@ -35,6 +35,7 @@
 #include "combat/objects/combat_objects_types.hpp"
 #include "combat/physics/combat_physics_types.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
+#include "combat/weapon_components/weapon_components_types.hpp"
 #include "core/core_types.hpp"
 #include "core/game/core_game_types.hpp"
 #include "core/model/common_objects_data.hpp"
@@ -126,6 +127,7 @@ void RegisterAllTypes() {
     Combat::RegisterCombatTypes();
     Combat::RegisterCombatAttacksTypes();
     Combat::RegisterCombatObjectsTypes();
+    Combat::RegisterWeaponComponentsTypes();
     Behaviour::RegisterBehaviourTypes();
     WorldMap::RegisterWorldMapTypes();
     UI::RegisterUiBubblesTypes();

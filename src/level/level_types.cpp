@@ -11,6 +11,7 @@
 #include "level/level_objects_controller.hpp"
 #include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/model/enemies_config.hpp"
 #include "level/occlusion_field.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "level/world_camera_ui_connector.hpp"
@@ -23,6 +24,7 @@ namespace Level {
 void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
+    Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");

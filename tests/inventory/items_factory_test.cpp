@@ -162,7 +162,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
                                               BackpackItemType::BackpackContainer, BackpackItemType::Armor,
                                               BackpackItemType::Clothes, BackpackItemType::Currency,
                                               BackpackItemType::GachaChest, BackpackItemType::SpellBook}),
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol"}));
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
+                                        "weapon_rocket_launcher"}));
     const auto currencies = ItemsFactory::GetAllItemsOnly({BackpackItemType::Currency});
     ASSERT_EQ(currencies.size(), 2u);
     EXPECT_EQ(currencies[0]->Key(), "currency_skip_tickets");
@@ -171,7 +172,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
               ItemsFactory::GetAllKeysExcept({BackpackItemType::Weapon}).size());
 
     auto groups = ItemsFactory::GetKeysByGroup();
-    EXPECT_EQ(groups["Weapon"], (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol"}));
+    EXPECT_EQ(groups["Weapon"], (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
+                                                          "weapon_rocket_launcher"}));
     EXPECT_EQ(groups["SpellBook"], (std::vector<std::string>{"spell_book_fire_1"}));
     EXPECT_EQ(groups.size(), 9u);
 

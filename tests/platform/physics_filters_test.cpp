@@ -116,3 +116,40 @@ TEST_F(PhysicsFiltersTest, BadLayerNumbersAreErrorsNotCrashes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body that detects no collisions: no contacts (it falls through), no
+// trigger events, and it keeps its place in the world for queries.
+class DetectCollisionsTest : public PhysicsFiltersTest {};
+
+TEST_F(DetectCollisionsTest, ABodyThatDetectsNoCollisionsFallsThroughAndRaisesNothing) {
+    ball->detectCollisions = false;
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({0.0f, 0.5f, 0.0f});
+    auto* trigger = zone->AddComponent<Engine::SphereCollider>();
+    trigger->isTrigger = true;
+    trigger->radius = 0.3f;
+    zone->AddComponent<ContactLog>();
+    Steps(50);
+    EXPECT_LT(ball->transform()->position().y, -1.0f);
+    EXPECT_TRUE(ContactLog::Take().empty()) << "no collision and no trigger events";
+    EXPECT_TRUE(Physics::CheckSphere(ball->transform()->position(), 0.1f)) << "still found by queries";
+}
+
+TEST_F(DetectCollisionsTest, SwitchingDetectionOffEndsAContactAndOnRestoresIt) {
+    Steps(50);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionEnter:Ball"}));
+    ball->detectCollisions = false;
+    Steps(20);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionExit:Ball"}));
+    EXPECT_LT(ball->transform()->position().y, 0.0f);
+    ball->detectCollisions = true;
+    ball->SetPosition({0.0f, 1.0f, 0.0f});
+    ball->SetVelocity({0.0f, 0.0f, 0.0f});
+    Steps(50);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:CollisionEnter:Ball"}));
+}
+
+}  // namespace

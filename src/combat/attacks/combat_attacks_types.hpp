@@ -2,8 +2,8 @@
 
 namespace Combat {
 
-// Registers the content types of this folder: the damage zones and the
-// flame and zone attacks.
+// Registers the content types of this folder: the damage zones, the
+// flame and zone attacks, guns, bullets and grenades.
 void RegisterCombatAttacksTypes();
 
 }  // namespace Combat

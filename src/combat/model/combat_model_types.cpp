@@ -4,6 +4,7 @@
 #include "combat/model/i_cloth_modification.hpp"
 #include "combat/model/stat_cloth_modifications.hpp"
 #include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
+#include "combat/model/weapon_component_overriding_data.hpp"
 #include "combat/model/weapon_model_overriding_data.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -11,6 +12,11 @@
 namespace Combat {
 
 void RegisterCombatModelTypes() {
+    Engine::RegisterRecord<DistanceDamageWeaponOverridingData, IWeaponOverridingData>(
+        "Combat.DistanceDamageWeaponOverridingData");
+    Engine::RegisterRecord<UnitSpeedWeaponOverridingData, IWeaponOverridingData>(
+        "Combat.UnitSpeedWeaponOverridingData");
+    Engine::RegisterRecord<BunchWeaponOverridingData, IWeaponOverridingData>("Combat.BunchWeaponOverridingData");
     Engine::RegisterRecord<Combat::DamageBlockClothModification, Combat::IClothModification>(
         "Combat.DamageBlockClothModification");
     Engine::RegisterRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");

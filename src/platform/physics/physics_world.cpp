@@ -45,6 +45,9 @@ public:
         ObjectInfo b = world_.InfoOf(*body1);
         if (a.body == nullptr && b.body == nullptr) return false;
         if (a.body != nullptr && a.body == b.body) return false;
+        if ((a.body != nullptr && !a.body->appliedDetectCollisions) ||
+            (b.body != nullptr && !b.body->appliedDetectCollisions))
+            return false;
         if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
         // Pairs with several colliders on one side are filtered per child
         // shape (ChildShapesMayMeet).
@@ -659,6 +662,16 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
         }
     }
     b.appliedKinematic = kinematic;
+    if (rb.detectCollisions != b.appliedDetectCollisions) {
+        b.appliedDetectCollisions = rb.detectCollisions;
+        // The pairs found so far hold contacts that must not be solved or
+        // reported again.
+        if (!rb.detectCollisions) {
+            CleanPairs(body);
+            for (ColliderState* s : b.triggers)
+                if (s->object) CleanPairs(*s->object);
+        }
+    }
     RigidbodyConstraints c = rb.constraints;
     body.setLinearFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
                                    HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
@@ -952,6 +965,9 @@ ObjectInfo PhysicsWorld::InfoOf(const btCollisionObject& object) const {
 bool PhysicsWorld::MayMeet(const ColliderState& a, const ColliderState& b) const {
     if (a.body == nullptr && b.body == nullptr) return false;
     if (a.body != nullptr && a.body == b.body) return false;
+    if ((a.body != nullptr && !a.body->appliedDetectCollisions) ||
+        (b.body != nullptr && !b.body->appliedDetectCollisions))
+        return false;
     bool dynamic = (a.body != nullptr && a.body->Dynamic()) || (b.body != nullptr && b.body->Dynamic());
     if (!a.trigger && !b.trigger && !dynamic) return false;
     return PairAllowed(a, b);
@@ -989,8 +1005,11 @@ void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
         if (!ignoredPairs_.insert(key).second) return;
         a.ignored.push_back(&b);
         b.ignored.push_back(&a);
-        if (btCollisionObject* o = a.CollisionObject()) CleanPairs(*o);
-        if (btCollisionObject* o = b.CollisionObject()) CleanPairs(*o);
+        // Only the pair of the two objects can hold contacts of these two
+        // colliders (a collider not placed yet has none).
+        btCollisionObject* objectA = a.CollisionObject();
+        btCollisionObject* objectB = b.CollisionObject();
+        if (objectA != nullptr && objectB != nullptr) CleanPair(*objectA, *objectB);
     } else if (ignoredPairs_.erase(key) != 0) {
         std::erase(a.ignored, &b);
         std::erase(b.ignored, &a);
@@ -1013,6 +1032,14 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
         if (other != nullptr && !other->isStaticOrKinematicObject())
             const_cast<btCollisionObject*>(other)->activate(true);
     }
+}
+
+void PhysicsWorld::CleanPair(btCollisionObject& a, btCollisionObject& b) {
+    btBroadphaseProxy* proxyA = a.getBroadphaseHandle();
+    btBroadphaseProxy* proxyB = b.getBroadphaseHandle();
+    if (proxyA == nullptr || proxyB == nullptr || proxyA == proxyB) return;
+    btOverlappingPairCache* cache = broadphase_->getOverlappingPairCache();
+    if (btBroadphasePair* pair = cache->findPair(proxyA, proxyB)) cache->cleanOverlappingPair(*pair, dispatcher_.get());
 }
 
 void PhysicsWorld::CleanPairs(btCollisionObject& object) {

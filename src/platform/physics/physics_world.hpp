@@ -119,6 +119,7 @@ struct BodyState {
     float appliedMass = -1.0f;
     bool appliedKinematic = false;
     RigidbodyConstraints appliedConstraints = RigidbodyConstraints::None;
+    bool appliedDetectCollisions = true;  // Rigidbody::detectCollisions as applied
 
     Pose synced;                  // the transform's pose as last read or written
     btTransform placedTransform;  // the body transform set before the step
@@ -281,6 +282,8 @@ public:
     void WakeTouching(const btCollisionObject& object);
     // Drops the contact caches of every pair of the object.
     void CleanPairs(btCollisionObject& object);
+    // The same for the one pair of two objects (found in constant time).
+    void CleanPair(btCollisionObject& a, btCollisionObject& b);
 
 private:
     // Calls visit(ColliderState&) for every accepted collider that touches

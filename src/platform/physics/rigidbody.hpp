@@ -54,6 +54,10 @@ public:
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
     float maxAngularVelocity = 7.0f;  // radians per second
+    // Off: the body's colliders (solid and trigger) make no contacts and
+    // raise no collision or trigger events, and the body keeps its place in
+    // the world. Contacts it had end at the next step. Queries still find it.
+    bool detectCollisions = true;
 
     // Velocities in world space. Setting them on a kinematic body, or on a
     // body outside the world, does nothing.

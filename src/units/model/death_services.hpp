@@ -39,11 +39,15 @@ public:
     virtual void StartKillAnimation(bool hasLoot) = 0;
 };
 
-// A set of layer changes applied to a unit's objects at its death.
+// A set of objects whose layers switch together (a unit's objects at its
+// death, a weapon's renderers in a hand). ChangeLayers() toggles each
+// between the layer it had and its target layer; ChangeLayers(layer)
+// remembers each object's current layer and moves it to `layer`.
 class ILayerChanger {
 public:
     virtual ~ILayerChanger() = default;
     virtual void ChangeLayers() = 0;
+    virtual void ChangeLayers(int layer) = 0;
 };
 
 }  // namespace Units
