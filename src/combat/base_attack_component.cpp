@@ -147,8 +147,8 @@ void BaseAttackComponent::ResolveLiveSlow() const {
     liveAt_ = Engine::Object::DestructionCount();
     seenShooter_ = shooter.RawPointer();
     seenTarget_ = characterToShoot.RawPointer();
-    liveShooter_ = shooter.Get();
-    liveTarget_ = characterToShoot.Get();
+    shooterAlive_ = shooter.Get() != nullptr;
+    targetAlive_ = characterToShoot.Get() != nullptr;
 }
 
 void BaseAttackComponent::CheckTargetUnit() {

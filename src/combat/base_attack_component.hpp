@@ -84,6 +84,30 @@ class EffectHandler;
 namespace Combat {
 
 class BaseAttackComponent : public WeaponBaseComponent, public Units::IAttackComponent, public Core::IFixedUpdate {
+    // What a step reads comes first, right after the update loop's entry
+    // point (the IFixedUpdate part), on as few lines as it fits.
+public:
+    // The seconds waited since the last attack, and the seconds to wait.
+    float currentFireDelay = 0;
+    float randomizedFireDelay = 0;
+
+protected:
+    Engine::Ref<Units::BaseObject> characterToShoot;
+    std::vector<const void*> shootBlockers;
+    bool isPrefired = false;
+    bool isBlockedByChange = false;
+    bool canWasteBullets = true;
+
+private:
+    // Whether the shooter and the target were alive when last looked up,
+    // the references' pointers then, and Engine::Object::DestructionCount()
+    // then.
+    mutable bool shooterAlive_ = false;
+    mutable bool targetAlive_ = false;
+    mutable const void* seenShooter_ = nullptr;
+    mutable const void* seenTarget_ = nullptr;
+    mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
+
 public:
     bool shouldRandomizeFireDelay = true;
     float timeToBlockAttackAfterChange = 0.45f;
@@ -105,28 +129,6 @@ public:
     float ArmorDamage = -1;
     float ClothAdditionalDamage = 0;
 
-    // The seconds waited since the last attack, and the seconds to wait.
-    float currentFireDelay = 0;
-    float randomizedFireDelay = 0;
-
-protected:
-    // What a step reads, kept together beside the wait.
-    Engine::Ref<Units::BaseObject> characterToShoot;
-    std::vector<const void*> shootBlockers;
-    bool isPrefired = false;
-    bool isBlockedByChange = false;
-    bool canWasteBullets = true;
-
-private:
-    // The shooter and the target as last found alive, the references'
-    // pointers then, and Engine::Object::DestructionCount() then.
-    mutable Units::BaseUnit* liveShooter_ = nullptr;
-    mutable Units::BaseObject* liveTarget_ = nullptr;
-    mutable const void* seenShooter_ = nullptr;
-    mutable const void* seenTarget_ = nullptr;
-    mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
-
-public:
     // Trails.
     std::vector<Engine::Ref<Engine::TrailRenderer>> trailRenderers;
     std::vector<Engine::Ref<Engine::TrailRenderer>> newTrailRenderers;
@@ -258,11 +260,11 @@ protected:
     // The shooter and the target, each alive or none.
     Units::BaseUnit* LiveShooter() const {
         ResolveLive();
-        return liveShooter_;
+        return shooterAlive_ ? shooter.RawPointer() : nullptr;
     }
     Units::BaseObject* LiveTarget() const {
         ResolveLive();
-        return liveTarget_;
+        return targetAlive_ ? characterToShoot.RawPointer() : nullptr;
     }
     void ResolveLive() const {
         if (liveAt_ == Engine::Object::DestructionCount() && seenShooter_ == shooter.RawPointer() &&
