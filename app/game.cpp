@@ -49,6 +49,7 @@
 #include "level/controllers/level_controllers_types.hpp"
 #include "level/level.hpp"
 #include "level/level_types.hpp"
+#include "level/level_weapon_drop_parent.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
 #include "level/model/player_name_handler.hpp"
@@ -168,6 +169,8 @@ void ConnectServices() {
         const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
         return level != nullptr ? level->LevelKey() : std::string();
     });
+    // A dropped weapon goes under the current level.
+    Level::LevelWeaponDropParent::Connect();
     // The units' death remarks go to the scene's speech bubbles.
     UI::ITextBubblesManager::SetSource([]() -> UI::ITextBubblesManager* { return UI::TextBubblesManager::Instance(); });
     // The damage zones register with the level's camera field.

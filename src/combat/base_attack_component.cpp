@@ -12,9 +12,11 @@
 #include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/util/mathf.hpp"
 #include "platform/util/random.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "units/base_unit.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/main_character.hpp"
@@ -46,6 +48,7 @@ void BaseAttackComponent::Initialize(Weapon* value) {
     weaponDrop_ = value->OnDrop.Subscribe([this](Weapon* w) { Weapon_OnDrop(w); });
     weaponDestroyed_ = value->OnDestroyed.Subscribe([this](Weapon* w) { Weapon_OnDestroy(w); });
     weaponEquipped_ = value->OnEquipped.Subscribe([this](Weapon* w) { isPlayerOwner = IsMainCharacter(w->Shooter()); });
+    TryEnableTrail(false, -1);
     SetDurability(value->Durability());
 }
 
@@ -90,6 +93,14 @@ void BaseAttackComponent::OnDisable() { Unregister(); }
 void BaseAttackComponent::OnCreated() {
     canUpdateChanged_ = Core::UpdateManager::OnCanUpdateChange().Subscribe(
         [this](bool canUpdate) { UpdateManager_OnCanUpdateChange(canUpdate); });
+    for (const auto* renderers : {&trailRenderers, &newTrailRenderers})
+        for (const Engine::Ref<Engine::TrailRenderer>& renderer : *renderers) {
+            if (!renderer) continue;
+            renderer->SetEnabled(false);
+            renderer->emitting = true;
+        }
+    for (const Engine::Ref<UI::EffectHandler>& effect : TrailEffects())
+        if (effect) effect->StopEffect();
 }
 
 void BaseAttackComponent::OnObjectDestroyed() {
@@ -132,6 +143,14 @@ void BaseAttackComponent::RemoveUnitHandlers() {
     nearestUnitChanged_.Reset();
 }
 
+void BaseAttackComponent::ResolveLiveSlow() const {
+    liveAt_ = Engine::Object::DestructionCount();
+    seenShooter_ = shooter.RawPointer();
+    seenTarget_ = characterToShoot.RawPointer();
+    shooterAlive_ = shooter.Get() != nullptr;
+    targetAlive_ = characterToShoot.Get() != nullptr;
+}
+
 void BaseAttackComponent::CheckTargetUnit() {
     Units::BaseUnit* unit = shooter.Get();
     if (unit != nullptr && unit->TargetUnit() != nullptr && unit->TargetUnit() == unit->NearestUnitToAttack())
@@ -143,29 +162,35 @@ void BaseAttackComponent::CheckTargetUnit() {
 // The attack loop.
 
 void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
-    Units::BaseUnit* unit = shooter.Get();
+    Units::BaseUnit* unit = LiveShooter();
     if (unit == nullptr) return;
     const bool fast = unit->IsFastRotation();
     if (unit->IsAlive && unit->CanAttack && !fast) {
         if (!isPrefired && unit->IsAnyUnitInTarget()) isPrefired = true;
-        unit->CanFireToNearestUnit = CanFireToUnit(characterToShoot.Get());
-        if (CanShoot() && unit->CanFireToNearestUnit) {
-            Engine::Ref<BaseAttackComponent> self(this);
-            Fire(false);
-            if (!self) return;
+        unit->CanFireToNearestUnit = CanFireToUnit(LiveTarget());
+        // Both tests only read; the cheaper one first.
+        if (unit->CanFireToNearestUnit && CanShoot()) {
+            {
+                const Engine::DestructionWatch::Scope scope(destructionWatch);
+                Fire(false);
+                if (scope.Destroyed()) return;
+            }
             AfterFire();
             isPrefired = false;
+            // The attack may have ended its shooter.
+            unit = LiveShooter();
+            if (unit == nullptr) return;
         }
         if (shootBlockers.empty() && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
     } else if (isPrefired) {
         OnFireInterrupted();
         isPrefired = false;
     }
-    if (fast && !characterToShoot) ForceStopAttack();
+    if (fast && LiveTarget() == nullptr) ForceStopAttack();
 }
 
 bool BaseAttackComponent::CanShoot() const {
-    const Units::BaseObject* target = characterToShoot.Get();
+    const Units::BaseObject* target = LiveTarget();
     return ((target != nullptr && target->IsAlive) || CanAttackWithoutEnemies) && shootBlockers.empty() &&
            !isBlockedByChange;
 }
@@ -190,6 +215,8 @@ float BaseAttackComponent::RandomizedFireDelay() const {
     if (CurrentDamageInfo().IsCritical()) delay += AdditionalDelayAfterCritical;
     return delay;
 }
+
+void BaseAttackComponent::OnFireInterrupted() { TryEnableTrail(false, -1); }
 
 void BaseAttackComponent::ForceStopAttack() {
     if (Units::BaseUnit* unit = shooter.Get()) unit->ForceStopAttack();
@@ -375,7 +402,7 @@ int BaseAttackComponent::GetDamage(bool isCritical, bool isUseMultiplier, bool i
                                    bool shouldUseMultiplyTargetsFactor) const {
     float base = static_cast<float>(Damage);
     if (isUseMultiplier) {
-        const Units::BaseUnit* unit = shooter.Get();
+        const Units::BaseUnit* unit = LiveShooter();
         const Weapon* w = weapon.Get();
         const float shooterMultiplier = unit != nullptr ? unit->DamageMultiplier : 1.0f;
         const float difficulty = w != nullptr ? w->DifficultyDamageMultiplier : 1.0f;
@@ -431,9 +458,11 @@ void BaseAttackComponent::InvokeOnHit(const AttackDamageInfo& attackDamageInfo, 
 }
 
 void BaseAttackComponent::InvokeOnFired(const AttackDamageInfo& attackDamageInfo) {
-    Engine::Ref<BaseAttackComponent> self(this);
-    if (Weapon* w = weapon.Get()) w->InvokeOnFired();
-    if (!self) return;
+    if (Weapon* w = weapon.Get()) {
+        const Engine::DestructionWatch::Scope scope(destructionWatch);
+        w->InvokeOnFired();
+        if (scope.Destroyed()) return;
+    }
     OnFiredEvent.Raise(static_cast<float>(attackDamageInfo.Damage()), GetAttackCountLeft());
 }
 
@@ -465,6 +494,58 @@ void BaseAttackComponent::Weapon_OnDestroy(Weapon* /*weapon*/) { RemoveUnitHandl
 void BaseAttackComponent::DamageableUnitComponent_OnHit(const Units::DamageableInfo& /*info*/) {
     Units::BaseUnit* unit = shooter.Get();
     if (unit != nullptr && unit->ShouldInterruptAttackOnHit()) currentFireDelay = 0;
+}
+
+// Trails.
+
+Engine::Transform* BaseAttackComponent::NewTrailParent() const {
+    return newTrailsParent ? newTrailsParent.Get() : transform();
+}
+
+const std::vector<Engine::Ref<UI::EffectHandler>>& BaseAttackComponent::TrailEffects() {
+    if (!newTrails.empty()) return newTrails;
+    const Inventory::DefaultWeaponInfo* defaults =
+        shouldRewriteTrails ? nullptr : Inventory::WeaponItems::GetDefaultWeaponInfo();
+    const std::vector<Engine::Ref<Engine::GameObject>>* templates =
+        shouldRewriteTrails ? &weaponTrailInfo.trailEffects
+                            : (defaults != nullptr ? &defaults->weaponTrailInfo.trailEffects : nullptr);
+    if (templates == nullptr) return newTrails;
+    for (const Engine::Ref<Engine::GameObject>& trailTemplate : *templates) {
+        const Engine::GameObject* original = trailTemplate.Get();
+        if (original == nullptr) continue;
+        Engine::GameObject* copy = Engine::Instantiate(original, NewTrailParent());
+        UI::EffectHandler* effect = copy != nullptr ? copy->GetComponent<UI::EffectHandler>() : nullptr;
+        if (effect == nullptr) {
+            Engine::Log::Error("Attack of " + Engine::Log::Printable(gameObject()->name()) + ": the trail " +
+                               Engine::Log::Printable(original->name()) + " has no effect handler");
+            continue;
+        }
+        effect->StopEffect();
+        newTrails.emplace_back(effect);
+    }
+    return newTrails;
+}
+
+void BaseAttackComponent::TryEnableTrail(bool isEnable, float delay) {
+    if (TrailEffects().empty()) return;
+    auto apply = [this, isEnable] {
+        for (const Engine::Ref<UI::EffectHandler>& effect : newTrails) {
+            UI::EffectHandler* handler = effect.Get();
+            if (handler == nullptr) continue;
+            if (isEnable)
+                handler->PlayEffectWithoutDestroy();
+            else
+                handler->StopEffect();
+        }
+    };
+    if (delay >= 0) {
+        Engine::TweenPtr call = Engine::Tweens::DelayedCall(delay, apply, false);
+        call->SetId(TrailDelayAnimationId());
+        call->SetLink(gameObject());
+        return;
+    }
+    Engine::Tweens::Kill(TrailDelayAnimationId());
+    apply();
 }
 
 // The facing measure.

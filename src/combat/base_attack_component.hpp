@@ -34,12 +34,31 @@
 // attack that wears the weapon spends one (SpendAttack) and writes the new
 // durability back into the item. Respawn refills them.
 //
+// Trails: the authored trail renderers (trailRenderers, newTrailRenderers)
+// are hidden when the component is created (renderer off, still emitting).
+// The trail effects (TrailEffects) are made on first use, also at creation,
+// under NewTrailParent (newTrailsParent, else the component's own
+// transform): one stopped copy of each template of weaponTrailInfo when
+// shouldRewriteTrails, else of the weapon store's default trails.
+// TryEnableTrail(isEnable, delay) plays or stops every trail effect: after
+// delay seconds of game time for a delay of 0 or more (a delayed call linked
+// to the object), at once for a negative delay, which first drops the
+// pending delayed calls. Initialisation and an interrupted fire switch the
+// trails off at once.
+//
+// The attack loop keeps the shooter and the target it last found alive and
+// reuses them while no object has been destroyed since and neither
+// reference was set again (Engine::Object::DestructionCount), so a step
+// reads no object's life record.
+//
 // Subclasses carry an attack out in Fire and report it: InvokeOnAnyHit per
 // target, InvokeOnHit with the hits, then InvokeOnFired. InvokeOnHit plays
 // the hit haptics (the critical one for a critical attack) when the
 // weapon is the player's.
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -50,8 +69,11 @@
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon_base_component.hpp"
 #include "core/update/update_interfaces.hpp"
+#include "inventory/model/weapon_trail_info.hpp"
 #include "platform/events/event.hpp"
+#include "platform/render/trail_renderer.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/util/destruction_watch.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 
@@ -66,6 +88,10 @@ class DamageableUnitComponent;
 struct DamageableInfo;
 }  // namespace Units
 
+namespace UI {
+class EffectHandler;
+}
+
 namespace Combat {
 
 class BaseAttackComponent : public WeaponBaseComponent,
@@ -73,6 +99,30 @@ class BaseAttackComponent : public WeaponBaseComponent,
                             public Core::IFixedUpdate,
                             public IWeaponOverridingDataOwner,
                             public IWeaponOverridableComponent {
+    // What a step reads comes first, right after the update loop's entry
+    // point (the IFixedUpdate part), on as few lines as it fits.
+public:
+    // The seconds waited since the last attack, and the seconds to wait.
+    float currentFireDelay = 0;
+    float randomizedFireDelay = 0;
+
+protected:
+    Engine::Ref<Units::BaseObject> characterToShoot;
+    std::vector<const void*> shootBlockers;
+    bool isPrefired = false;
+    bool isBlockedByChange = false;
+    bool canWasteBullets = true;
+
+private:
+    // Whether the shooter and the target were alive when last looked up,
+    // the references' pointers then, and Engine::Object::DestructionCount()
+    // then.
+    mutable bool shooterAlive_ = false;
+    mutable bool targetAlive_ = false;
+    mutable const void* seenShooter_ = nullptr;
+    mutable const void* seenTarget_ = nullptr;
+    mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
+
 public:
     bool shouldRandomizeFireDelay = true;
     float timeToBlockAttackAfterChange = 0.45f;
@@ -94,9 +144,12 @@ public:
     float ArmorDamage = -1;
     float ClothAdditionalDamage = 0;
 
-    // The seconds waited since the last attack, and the seconds to wait.
-    float currentFireDelay = 0;
-    float randomizedFireDelay = 0;
+    // Trails.
+    std::vector<Engine::Ref<Engine::TrailRenderer>> trailRenderers;
+    std::vector<Engine::Ref<Engine::TrailRenderer>> newTrailRenderers;
+    bool shouldRewriteTrails = false;
+    Inventory::WeaponTrailInfo weaponTrailInfo;
+    Engine::Ref<Engine::Transform> newTrailsParent;
 
     Engine::Event<float, int> OnFiredEvent;  // (damage, attacks left)
     Engine::Event<> OnDeathAttackStarted;
@@ -129,7 +182,7 @@ public:
     virtual void OnCreated();
     virtual void OnObjectDestroyed();
     virtual void AfterFire();
-    virtual void OnFireInterrupted() {}
+    virtual void OnFireInterrupted();
     virtual void StopAllEffects() {}
     virtual void ForceStopAttack();
     // One attack. Here: the weapon shoots.
@@ -198,6 +251,13 @@ public:
     int GetMaxAttacksCountFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
     float GetFireDelayFromTemplate(const WeaponRemoteConfig* remoteConfig, Units::UnitType unitType) const;
 
+    // Trails.
+    Engine::Transform* NewTrailParent() const;
+    const std::vector<Engine::Ref<UI::EffectHandler>>& TrailEffects();
+    void TryEnableTrail(bool isEnable, float delay);
+    // What identifies the pending delayed trail calls.
+    const void* TrailDelayAnimationId() const { return &trailDelayAnimationId; }
+
     // 1 + the dot product of the horizontal direction towards the position
     // with the transform's forward: 2 straight ahead, 1 at right angles, 0
     // straight behind.
@@ -207,7 +267,8 @@ public:
 
     BOOST_DESCRIBE_CLASS(BaseAttackComponent, (WeaponBaseComponent),
                          (shouldRandomizeFireDelay, timeToBlockAttackAfterChange, attackSettingsByUnits,
-                          defaultAttacksCount, CanAttackWithoutEnemies),
+                          defaultAttacksCount, CanAttackWithoutEnemies, trailRenderers, newTrailRenderers,
+                          shouldRewriteTrails, weaponTrailInfo, newTrailsParent),
                          (), ())
 
 protected:
@@ -216,21 +277,35 @@ protected:
     void RemoveUnitHandlers();
     void Register();
     void Unregister();
+    // The shooter and the target, each alive or none.
+    Units::BaseUnit* LiveShooter() const {
+        ResolveLive();
+        return shooterAlive_ ? shooter.RawPointer() : nullptr;
+    }
+    Units::BaseObject* LiveTarget() const {
+        ResolveLive();
+        return targetAlive_ ? characterToShoot.RawPointer() : nullptr;
+    }
+    void ResolveLive() const {
+        if (liveAt_ == Engine::Object::DestructionCount() && seenShooter_ == shooter.RawPointer() &&
+            seenTarget_ == characterToShoot.RawPointer()) [[likely]]
+            return;
+        ResolveLiveSlow();
+    }
+    void ResolveLiveSlow() const;
 
     AttackDamageInfo currentDamageInfo;
-    Engine::Ref<Units::BaseObject> characterToShoot;
     bool isPlayerOwner = false;
-    bool isPrefired = false;
-    bool isBlockedByChange = false;
     bool isRegistered = false;
-    bool canWasteBullets = true;
     Engine::TweenPtr changeBlockTween;
-    std::vector<const void*> shootBlockers;
     std::optional<std::vector<DamagePerMultiplyTargetsInfo>> damagePerMultiplyTargetsInfos;
     int attackedTargets = 0;
     std::optional<int> maxAttacksCount;
     std::optional<int> attacksLeft;
     Engine::Ref<Units::DamageableUnitComponent> damageableUnitComponent;
+    std::vector<Engine::Ref<UI::EffectHandler>> newTrails;
+    char trailDelayAnimationId = 0;
+    Engine::DestructionWatch destructionWatch;
 
 private:
     Engine::Subscription canUpdateChanged_;

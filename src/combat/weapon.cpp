@@ -16,13 +16,17 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/layers.hpp"
 #include "inventory/model/items_factory.hpp"
+#include "level/camera/game_camera_controller.hpp"
+#include "persistence/ads/offer_tracker.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/util/random.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "units/base_unit.hpp"
 
 namespace Combat {
@@ -49,11 +53,43 @@ void Weapon::Initialize(Units::UnitType unitType, bool isPickableByReward, bool 
     initializedFor_ = unitType;
     isPickableByReward_ = isPickableByReward;
     isOneTimeReward_ = isOneTimeReward;
+    if (isPickableByReward) {
+        StartRewardedOffer();
+    } else if (UI::EffectHandler* effect = rewardedEffectHandler.Get()) {
+        effect->StopEffect(true);
+        effect->gameObject()->SetActive(false);
+    }
     remoteConfig_ = nullptr;
     commonData_ = nullptr;
     Inventory::WeaponDataFactory::GetWeaponData(*this, unitType, remoteConfig_, commonData_);
     isInitialized_ = true;
     ForEachComponent([this](WeaponBaseComponent& part) { part.Initialize(this); });
+}
+
+void Weapon::StartRewardedOffer() {
+    DisposeRewardedOffer();
+    // The game camera when the scene has one (asking never makes one), else
+    // the engine's main camera.
+    Engine::Camera* camera = Level::GameCameraController::IsCameraInstanceExist()
+                                 ? Level::GameCameraController::CameraInstance()->MainCamera()
+                                 : Engine::Camera::main();
+    rewardedOfferTracker_ =
+        std::make_shared<Persistence::RewardedOfferTracker>(transform(), camera, REWARDED_WEAPON_ADS_PLACE);
+    if (UI::EffectHandler* effect = rewardedEffectHandler.Get()) {
+        effect->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+        effect->gameObject()->SetActive(true);
+        effect->PlayLoopingEffect(true);
+    }
+}
+
+void Weapon::DisposeRewardedOffer() {
+    if (rewardedOfferTracker_ == nullptr) return;
+    rewardedOfferTracker_->Dispose();
+    rewardedOfferTracker_.reset();
+}
+
+void Weapon::TrySetRewardEffectPosition(const glm::vec3& position) {
+    if (UI::EffectHandler* effect = rewardedEffectHandler.Get()) effect->transform()->SetPosition(position);
 }
 
 void Weapon::Execute() {
@@ -78,7 +114,7 @@ void Weapon::Equip(Units::BaseUnit* unit) {
     remoteConfig_ = nullptr;
     commonData_ = nullptr;
     Inventory::WeaponDataFactory::GetWeaponData(*this, unitType, remoteConfig_, commonData_);
-    if (unit != nullptr) shooter_ = unit;
+    if (unit != nullptr) SetShooterObject(unit);
     isEquipped_ = true;
     attackDeathStarted_.Reset();
     if (BaseAttackComponent* attack = attackComponent.Get())
@@ -105,6 +141,7 @@ void Weapon::UnEquip() {
 
 void Weapon::OnDestroy() {
     if (isInitialized_) Dispose();
+    DisposeRewardedOffer();
     attackDeathStarted_.Reset();
 }
 
@@ -126,7 +163,12 @@ void Weapon::ApplyWeaponSettingsByUnits(Units::UnitType unitType) {
     }
 }
 
-void Weapon::SetShooter(Units::BaseObject* unit) { shooter_ = unit; }
+void Weapon::SetShooter(Units::BaseObject* unit) { SetShooterObject(unit); }
+
+void Weapon::SetShooterObject(Units::BaseObject* unit) {
+    shooter_ = unit;
+    shooterUnit_ = dynamic_cast<Units::BaseUnit*>(unit);
+}
 Units::BaseObject* Weapon::Shooter() const { return shooter_.Get(); }
 
 void Weapon::Shot(bool isDeathAttack) { OnShot.Raise(this, isDeathAttack); }
@@ -429,14 +471,16 @@ float Weapon::RequestDistanceDamageMultiplier(Engine::Transform* hitTransform) c
 }
 
 void Weapon::InvokeOnAttackDamaged() {
-    if (auto* unit = dynamic_cast<Units::BaseUnit*>(shooter_.Get())) unit->InvokerOnAttackDamaged();
+    if (Units::BaseUnit* unit = shooterUnit_.Get()) unit->InvokerOnAttackDamaged();
 }
 
 void Weapon::InvokeOnHit(const std::vector<HitInfo>& hits) {
-    Engine::Ref<Weapon> self(this);
-    OnHit.Raise(hits);
-    if (!self) return;
-    if (auto* unit = dynamic_cast<Units::BaseUnit*>(shooter_.Get())) unit->InvokerOnHit(hits);
+    {
+        const Engine::DestructionWatch::Scope scope(destructionWatch_);
+        OnHit.Raise(hits);
+        if (scope.Destroyed()) return;
+    }
+    if (Units::BaseUnit* unit = shooterUnit_.Get()) unit->InvokerOnHit(hits);
 }
 
 // SimpleWeapon.

@@ -51,10 +51,17 @@
 // GetModificatorsFromTemplate builds it with the remote record of the
 // weapon's key, for weapon templates.
 //
+// A weapon offered for a rewarded ad (Initialize with isPickableByReward)
+// reports the offer once, when it first comes into the game camera's view
+// ("ad_rewarded_level_weapon"), and plays its rewarded effect in a loop;
+// any other weapon stops that effect at once and hides it. The tracker is
+// disposed when the weapon object is destroyed.
+//
 // As the killing object of the units it kills, the weapon gives its death
 // tuning (its slicing and part-sticking objects).
 #include <boost/describe/class.hpp>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +84,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/time/date_time.hpp"
+#include "platform/util/destruction_watch.hpp"
 #include "ui/model/vocabulary/i_stat_info.hpp"
 #include "units/model/applied_death_on_unit_info.hpp"
 #include "units/model/damageable_info.hpp"
@@ -101,6 +109,14 @@ class BaseObject;
 class BaseUnit;
 }  // namespace Units
 
+namespace UI {
+class EffectHandler;
+}
+
+namespace Persistence {
+class RewardedOfferTracker;
+}
+
 namespace Combat {
 
 class ColliderSpawner;
@@ -116,11 +132,13 @@ class Weapon : public Engine::Behaviour,
 public:
     static constexpr const char* WEAPON_WITHOUT_KEY = "fist";
     static constexpr const char* FIST_KEY = WEAPON_WITHOUT_KEY;
+    static constexpr const char* REWARDED_WEAPON_ADS_PLACE = "ad_rewarded_level_weapon";
     using TimePoint = Engine::DateTime;
 
     // Template fields.
     std::string weaponKey;
     Units::AppliedDeathOnUnitInfo appliedOnUnitAppliedDeath;
+    Engine::Ref<UI::EffectHandler> rewardedEffectHandler;
     Units::CombatType combatType = Units::CombatType::None;
     bool canWasteBullets = true;
     std::vector<WeaponSettingsByUnitType> weaponSettingsByUnits;
@@ -230,6 +248,12 @@ public:
     TimePoint UnEquipTime();
     void SetUnEquipTime(TimePoint value);
 
+    // Moves the rewarded effect to a world position; nothing without one.
+    void TrySetRewardEffectPosition(const glm::vec3& position);
+    // The tracker of the rewarded offer; none unless the weapon was
+    // initialised as pickable by reward.
+    const Persistence::RewardedOfferTracker* RewardedOfferTracker() const { return rewardedOfferTracker_.get(); }
+
     void DisableWasteBullets() { canWasteBullets = false; }
     template <class T>
     T* GetWeaponComponent();
@@ -271,8 +295,8 @@ public:
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(Weapon, (),
-                         (weaponKey, appliedOnUnitAppliedDeath, combatType, canWasteBullets, weaponSettingsByUnits,
-                          attackComponent, weaponBaseComponents, hasLifecycle, weaponType,
+                         (weaponKey, appliedOnUnitAppliedDeath, rewardedEffectHandler, combatType, canWasteBullets,
+                          weaponSettingsByUnits, attackComponent, weaponBaseComponents, hasLifecycle, weaponType,
                           defaultWeaponModificatorsList, slicingObject, stickBodyBreakingPartObject),
                          (), ())
 
@@ -287,8 +311,17 @@ private:
     void ForEachComponent(F&& call);
     void ApplyModelOverridingData(const WeaponModelOverridingData& record);
 
+    void SetShooterObject(Units::BaseObject* unit);
+    void StartRewardedOffer();
+    void DisposeRewardedOffer();
+
     std::shared_ptr<Weapons::Data::BackpackWeaponItem> backpackItem_;
     Engine::Ref<Units::BaseObject> shooter_;
+    // The shooter as a unit, cast once when it is set: the hits go to its
+    // hit notification.
+    Engine::Ref<Units::BaseUnit> shooterUnit_;
+    std::shared_ptr<Persistence::RewardedOfferTracker> rewardedOfferTracker_;
+    Engine::DestructionWatch destructionWatch_;
     const WeaponCommonData* commonData_ = nullptr;
     const WeaponRemoteConfig* remoteConfig_ = nullptr;
     Units::UnitType initializedFor_ = Units::UnitType::None;

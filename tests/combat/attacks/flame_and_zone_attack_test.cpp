@@ -245,9 +245,11 @@ TEST_F(ZoneAttackTest, TheUnitsDeathStopsTheEffects) {
     zoneAttack->attackEffects[Units::AnimationAttackType::None] = {effect};
     EquipAndAim();
     zoneAttack->Fire(false);
+    // The copies of the spit effect (the weapon's default trail is another
+    // effect handler).
     std::vector<UI::EffectHandler*> playing;
     for (auto* h : Engine::FindObjectsByType<UI::EffectHandler>())
-        if (h != handler) playing.push_back(h);
+        if (h != handler && h->gameObject()->name().find("Spit") != std::string::npos) playing.push_back(h);
     ASSERT_EQ(playing.size(), 1u);
     EXPECT_FALSE(playing[0]->IsStoppedImmediately());
     shooter->Kill("test", nullptr, Units::DamageableInfo());

@@ -206,6 +206,69 @@ TEST_F(AttackCycleTest, UnequippingAndDestroyingLeaveTheLoop) {
     EXPECT_LE(Core::UpdateManager::Instance()->FixedUpdatesCount(), registered - 1);
 }
 
+// The loop reuses the shooter and the target it last found alive; each
+// change below must reach it at the next step.
+TEST_F(AttackCycleTest, TheLoopSeesItsTargetAndShooterGoOrChange) {
+    enum class Change { TargetDestroyed, OtherObjectDestroyed, NewTarget, ShooterDestroyed };
+    struct Row {
+        const char* name;
+        Change change;
+        bool firesAfter;
+    };
+    const Row rows[] = {
+        {"the target is destroyed", Change::TargetDestroyed, false},
+        {"some other object is destroyed", Change::OtherObjectDestroyed, true},
+        {"a new target is set", Change::NewTarget, true},
+        {"the shooter is destroyed", Change::ShooterDestroyed, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        shooter = MakeUnit("Shooter", Units::UnitType::Zombie, glm::vec3(0.0f));
+        target = MakeUnit("Target", Units::UnitType::Player, glm::vec3(0.0f, 0.0f, 1.0f));
+        MakeWeapon(Plain(0, 0.2f));
+        attack->shouldRandomizeFireDelay = false;
+        std::vector<Units::BaseObject*> hit;
+        auto subscription = attack->OnInvokeOnAnyHit.Subscribe([&](Units::BaseObject* unit) { hit.push_back(unit); });
+        Equip();
+        Aim();
+        StepPastChangeBlock();
+        Step(30);
+        ASSERT_FALSE(hit.empty());
+        ASSERT_EQ(hit.back(), target);
+        Units::BaseObject* expected = target;
+        switch (row.change) {
+            case Change::TargetDestroyed:
+                Engine::DestroyImmediate(target->gameObject());
+                expected = nullptr;
+                break;
+            case Change::OtherObjectDestroyed:
+                Engine::DestroyImmediate(Engine::GameObject::Create("Other"));
+                break;
+            case Change::NewTarget:
+                expected = MakeUnit("Other", Units::UnitType::Player, glm::vec3(1.0f, 0.0f, 0.0f));
+                attack->SetEnemy(expected);
+                break;
+            case Change::ShooterDestroyed:
+                Engine::DestroyImmediate(shooter->gameObject());
+                expected = nullptr;
+                break;
+        }
+        hit.clear();
+        const float wait = attack->currentFireDelay;
+        Step(30);  // under the sanitizers: nothing reaches a destroyed unit
+        EXPECT_EQ(!hit.empty(), row.firesAfter);
+        for (Units::BaseObject* unit : hit) EXPECT_EQ(unit, expected);
+        if (row.change == Change::ShooterDestroyed) {
+            EXPECT_FLOAT_EQ(attack->currentFireDelay, wait) << "without a shooter the loop does nothing";
+        }
+        subscription.Reset();
+        Engine::DestroyImmediate(weapon->gameObject());
+        if (row.change != Change::ShooterDestroyed) Engine::DestroyImmediate(shooter->gameObject());
+        if (row.change != Change::TargetDestroyed) Engine::DestroyImmediate(target->gameObject());
+        if (row.change == Change::NewTarget) Engine::DestroyImmediate(expected->gameObject());
+    }
+}
+
 TEST_F(AttackCycleTest, AWeaponWithoutDurabilityDoesNotFire) {
     MakeWeapon(Plain(0, 0.1f), 2);
     attack->shouldRandomizeFireDelay = false;
