@@ -222,22 +222,4 @@ private:
     Engine::Subscription nearestUnitChanged_;
 };
 
-// The melee attack: its critical attacks and whether it keeps attacking on
-// a kill. Until the melee swing is built, Fire plays the first attack and
-// hands the target one hit of the plain damage.
-class MeleeAttackComponent : public BaseAttackComponent {
-public:
-    bool shouldAttackOnKill = false;
-    bool canUseCriticalAttack = true;
-
-    bool IsMelee() const override { return true; }
-    bool ShouldAttackOnKill() const override { return shouldAttackOnKill; }
-    void TryApplyOverridingData(const Units::IOverridingData* data) override;
-    bool FillOverridingData(Units::AttackWeaponOverridingData& data, Units::UnitType unitType) const override;
-    void Fire(bool isDeathAttack) override;
-
-    BOOST_DESCRIBE_CLASS(MeleeAttackComponent, (BaseAttackComponent), (shouldAttackOnKill, canUseCriticalAttack), (),
-                         ())
-};
-
 }  // namespace Combat

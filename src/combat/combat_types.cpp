@@ -23,7 +23,7 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
     Engine::RegisterComponent<DamageOverTimeZoneCollider>("Combat.DamageOverTimeZoneCollider");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
-    Engine::RegisterComponent<MeleeAttackComponent>("Combat.MeleeAttackComponent");
+    RegisterAttackTypes();
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
     Engine::RegisterComponent<SlicingObject>("Combat.SlicingObject");
     Engine::RegisterComponent<StickBodyBreakingPartObject>("Combat.StickBodyBreakingPartObject");

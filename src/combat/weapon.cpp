@@ -164,6 +164,7 @@ void Weapon::SetPhysicsEnabled(bool /*isOn*/, bool /*shouldEnableCollision*/) {}
 void Weapon::TryApplyRemoteConfig(const WeaponRemoteConfig& config) {
     for (const auto& deathType : config.deathTypeConfigOverrides)
         if (deathType) deathType->ApplyConfig(*this);
+    if (BaseAttackComponent* attack = attackComponent.Get()) attack->TryApplyRemoteConfig(&config);
 }
 
 // Flags.

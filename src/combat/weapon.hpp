@@ -138,7 +138,8 @@ public:
     }
     Units::ICanSlice* SlicingObject() const override { return slicingObject.Get(); }
     // Applies the remote configuration's death tuning (each entry of its
-    // death type overrides, in order) to this weapon.
+    // death type overrides, in order) to this weapon, then hands the record
+    // to the attack component.
     virtual void TryApplyRemoteConfig(const WeaponRemoteConfig& config);
     Units::IAttackComponent* AttackComponent() const override { return attackComponent.Get(); }
     void TryApplyOverridingData(const Units::IOverridingData* data) override;
