@@ -266,7 +266,6 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
         shouldRefillNextAttack = false;
     }
     if (currentAttackSequence.empty()) return;
-    const Core::AttackInfo taken = currentAttackSequence.front();
     currentAttackSequence.erase(currentAttackSequence.begin());
     LoseComboTween()->Restart();
 
@@ -313,8 +312,6 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
             }
         }
     }
-    (void)taken;
-
     if (collidedMeleeAttackSystem) {
         HitStep();
         return;
