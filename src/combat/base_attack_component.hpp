@@ -317,23 +317,4 @@ private:
     Engine::Subscription nearestUnitChanged_;
 };
 
-// The melee attack: its critical attacks and whether it keeps attacking on
-// a kill. Until the melee swing is built, Fire plays the first attack and
-// hands the target one hit of the plain damage.
-class MeleeAttackComponent : public BaseAttackComponent {
-public:
-    bool shouldAttackOnKill = false;
-    bool canUseCriticalAttack = true;
-
-    bool IsMelee() const override { return true; }
-    bool ShouldAttackOnKill() const override { return shouldAttackOnKill; }
-    void TryApplyOverridingData(const IWeaponOverridingData* record) override;
-    // The base record with the unit type's damage radius.
-    std::shared_ptr<IWeaponOverridingData> GetCurrentOverridingData(Units::UnitType unitType) const override;
-    void Fire(bool isDeathAttack) override;
-
-    BOOST_DESCRIBE_CLASS(MeleeAttackComponent, (BaseAttackComponent), (shouldAttackOnKill, canUseCriticalAttack), (),
-                         ())
-};
-
 }  // namespace Combat

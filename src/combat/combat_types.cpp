@@ -21,7 +21,7 @@ namespace Combat {
 void RegisterCombatTypes() {
     Engine::RegisterComponent<AdsWeaponUi>("Combat.AdsWeaponUi");
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
-    Engine::RegisterComponent<MeleeAttackComponent>("Combat.MeleeAttackComponent");
+    RegisterAttackTypes();
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
     Engine::RegisterComponent<SlicingObject>("Combat.SlicingObject");
     Engine::RegisterComponent<StickBodyBreakingPartObject>("Combat.StickBodyBreakingPartObject");

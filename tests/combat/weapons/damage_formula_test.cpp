@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "combat/attacks/melee_attack_component.hpp"
 #include "combat/mass_damage_controller.hpp"
 #include "combat/model/weapon_modificator.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"

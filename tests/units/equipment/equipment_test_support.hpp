@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/attacks/melee_attack_component.hpp"
 #include "combat/backpack_weapon_item.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/weapon.hpp"

@@ -3,6 +3,7 @@
 // hand weapon's disposal at death by drop type and attack kind.
 #include <gtest/gtest.h>
 
+#include "combat/attacks/melee_attack_component.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "units/death_unit_component.hpp"
