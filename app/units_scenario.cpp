@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,12 +16,15 @@
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
+#include "behaviour/ai/move_by_nav_mesh_component.hpp"
+#include "behaviour/ai/nav_mesh_path_calculator.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/model/hit_info.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/model/items_factory.hpp"
+#include "level/controllers/player_movement_level_controller.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -226,17 +231,161 @@ void ChangeWeapon(Transcript& transcript, Units::BaseUnit& unit, Combat::Weapon*
     PrintWeapon(transcript, unit);
 }
 
-// The unit's aim and fire picks: the unit given, or none.
-void SetPicks(Transcript& transcript, Units::BaseObject& unit, Units::BaseObject* target) {
-    if (target != nullptr) {
-        unit.SetNearestUnit(target, false);
-        unit.SetNearestUnit(target, true);
-    } else {
-        unit.SetNearestUnit(nullptr, true);
-        unit.SetNearestUnit(nullptr, false);
-    }
-    transcript.Line("%s: aim and fire pick %s", NameOf(&unit), NameOf(unit.TargetUnit()));
+// Prints the unit's aim and fire picks, as its detectors hand them over,
+// whenever its OnNewTargetEnemy reports a change of either.
+void FollowPicks(Transcript& transcript, Units::BaseObject& unit, std::vector<Engine::Subscription>& subscriptions) {
+    struct Picks {
+        const Units::BaseObject* aim = nullptr;
+        const Units::BaseObject* fire = nullptr;
+    };
+    auto last = std::make_shared<Picks>();
+    subscriptions.push_back(unit.OnNewTargetEnemy.Subscribe([&transcript, &unit, last](bool, bool) {
+        const Units::BaseObject* aim = unit.NearestUnitToAim();
+        const Units::BaseObject* fire = unit.NearestUnitToAttack();
+        if (aim == last->aim && fire == last->fire) return;
+        last->aim = aim;
+        last->fire = fire;
+        transcript.Line("%s: aim pick %s, fire pick %s", NameOf(&unit), NameOf(aim), NameOf(fire));
+    }));
 }
+
+// Prints the routes the zombies chase along: the corners of each path the
+// path calculator hands a chaser, whenever its turning corners (those
+// between its start and its end) change, or the chase starts.
+class RoutePrinter {
+public:
+    void Follow(Units::Enemy& zombie) {
+        if (auto* mover = zombie.GetUnitComponent<Behaviour::MoveByNavMeshComponent>())
+            chasers_.push_back(Chaser{Engine::Ref<Units::Enemy>(&zombie),
+                                      Engine::Ref<Behaviour::MoveByNavMeshComponent>(mover), std::nullopt});
+    }
+
+    void Print(Transcript& transcript) {
+        if (!Behaviour::NavMeshPathCalculator::IsInstanceExist()) return;
+        Behaviour::NavMeshPathCalculator* calculator = Behaviour::NavMeshPathCalculator::Instance();
+        for (Chaser& chaser : chasers_) {
+            Behaviour::MoveByNavMeshComponent* mover = chaser.mover.Get();
+            const Behaviour::NavMeshCalculatePathInfo* info = mover != nullptr ? calculator->Info(mover) : nullptr;
+            if (info == nullptr || info->corners == nullptr) {
+                chaser.turns.reset();
+                continue;
+            }
+            const std::vector<glm::vec3>& corners = *info->corners;
+            std::vector<glm::vec3> turns;
+            if (corners.size() > 2) turns.assign(corners.begin() + 1, corners.end() - 1);
+            if (chaser.turns && SameCorners(*chaser.turns, turns)) continue;
+            chaser.turns = turns;
+            const char* name = chaser.zombie ? chaser.zombie->gameObject()->name().c_str() : "none";
+            if (corners.empty()) {
+                transcript.Line("%s: no path, heads straight for %s", name, Vector(mover->NavMeshTarget()).c_str());
+                continue;
+            }
+            std::string text;
+            for (const glm::vec3& corner : corners) {
+                if (!text.empty()) text += " -> ";
+                text += Vector(corner);
+            }
+            transcript.Line("%s: path of %d corners %s", name, static_cast<int>(corners.size()), text.c_str());
+        }
+    }
+
+private:
+    struct Chaser {
+        Engine::Ref<Units::Enemy> zombie;
+        Engine::Ref<Behaviour::MoveByNavMeshComponent> mover;
+        std::optional<std::vector<glm::vec3>> turns;  // none while it does not chase
+    };
+
+    // Corners as the transcript prints them (two decimals).
+    static bool SameCorners(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (Vector(a[i]) != Vector(b[i])) return false;
+        return true;
+    }
+
+    std::vector<Chaser> chasers_;
+};
+
+// The on-screen movement stick, worked by the pointer as an input script
+// would work it. A press puts the stick's centre under the pointer; from the
+// next frame the pointer's offset from the centre, in stick radii, is the
+// deflection, which the level's movement controller turns into the ground
+// direction (x, 0, y). Pushed toward a point or a unit, the stick is worked
+// anew before every frame from where the player stands.
+class Stick {
+public:
+    static constexpr float kRadius = 100.0f;  // the scene's FloatingJoystick
+    static constexpr glm::vec2 kCentre{500.0f, 500.0f};
+
+    // Held at a fixed deflection.
+    void Hold(glm::vec2 deflection) {
+        Set(Mode::Fixed);
+        deflection_ = deflection;
+    }
+    // Pushed toward the player's target (its aim or fire pick), or toward
+    // `fallback` while it has none.
+    void TowardTarget(Units::BaseObject* player, Units::BaseObject* fallback, float strength) {
+        Set(Mode::TowardTarget);
+        Aim(player, fallback, strength);
+    }
+    // Pushed toward a unit.
+    void Toward(Units::BaseObject* player, Units::BaseObject* unit, float strength) {
+        Set(Mode::Toward);
+        Aim(player, unit, strength);
+    }
+    void Release() {
+        Set(Mode::Released);
+        if (!isHeld_) return;
+        Engine::InputInjection::PointerUp(pointer_);
+        isHeld_ = false;
+    }
+
+    // Before a frame: the pointer goes where the stick is to be.
+    void Work() {
+        if (mode_ == Mode::Released) return;
+        if (!isHeld_) {
+            pointer_ = kCentre;
+            Engine::InputInjection::PointerDown(pointer_);
+            isHeld_ = true;
+            return;
+        }
+        pointer_ = kCentre + Deflection() * kRadius;
+        Engine::InputInjection::PointerMove(pointer_);
+    }
+
+private:
+    enum class Mode { Released, Fixed, TowardTarget, Toward };
+
+    void Set(Mode mode) { mode_ = mode; }
+    void Aim(Units::BaseObject* player, Units::BaseObject* unit, float strength) {
+        player_ = Engine::Ref<Units::BaseObject>(player);
+        unit_ = Engine::Ref<Units::BaseObject>(unit);
+        strength_ = strength;
+    }
+
+    glm::vec2 Deflection() const {
+        if (mode_ == Mode::Fixed) return deflection_;
+        Units::BaseObject* player = player_.Get();
+        if (player == nullptr) return glm::vec2(0.0f);
+        Units::BaseObject* goal = unit_.Get();
+        if (mode_ == Mode::TowardTarget && player->TargetUnit() != nullptr) goal = player->TargetUnit();
+        if (goal == nullptr) return glm::vec2(0.0f);
+        glm::vec3 way = goal->Position() - player->Position();
+        way.y = 0.0f;
+        const float distance = glm::length(way);
+        if (distance <= 0.001f) return glm::vec2(0.0f);
+        return glm::vec2(way.x, way.z) / distance * strength_;
+    }
+
+    Mode mode_ = Mode::Released;
+    bool isHeld_ = false;
+    glm::vec2 pointer_ = kCentre;
+    glm::vec2 deflection_{0.0f};
+    Engine::Ref<Units::BaseObject> player_;
+    Engine::Ref<Units::BaseObject> unit_;
+    float strength_ = 1.0f;
+};
 
 struct Scene {
     Engine::Ref<Level::Level> level;
@@ -244,6 +393,8 @@ struct Scene {
     std::vector<Engine::Ref<Level::EnemyPreset>> presets;
     std::vector<Engine::Ref<Units::Enemy>> zombies;
     std::vector<Engine::Ref<Units::Enemy>> bombers;  // standing where they were made
+    RoutePrinter routes;
+    Stick stick;
 };
 
 // Prints each bone force of the running death-force sequences once, when
@@ -280,6 +431,12 @@ private:
     std::map<const Engine::Rigidbody*, int> printedSteps_;
 };
 
+float DistanceBetween(const Units::BaseObject& a, const Units::BaseObject& b) {
+    glm::vec3 way = b.Position() - a.Position();
+    way.y = 0.0f;
+    return glm::length(way);
+}
+
 void PrintPositions(Transcript& transcript, Scene& scene) {
     std::string text = "player " + Vector(scene.player->Position());
     for (const auto& zombie : scene.zombies)
@@ -289,39 +446,23 @@ void PrintPositions(Transcript& transcript, Scene& scene) {
     transcript.Line("positions: %s", text.c_str());
 }
 
-// Every unit walks toward its target: the zombies toward the player, the
-// player toward the zombie it hunts.
-void SteerUnits(Scene& scene, Units::Enemy* hunted) {
-    glm::vec3 playerPosition = scene.player->Position();
-    for (const auto& zombie : scene.zombies) {
-        if (!zombie || !zombie->IsAlive) continue;
-        glm::vec3 way = playerPosition - zombie->Position();
-        way.y = 0;
-        zombie->SetTargetMoveDirection(glm::length(way) > 1.2f ? glm::normalize(way) : glm::vec3(0.0f));
-    }
-    if (hunted == nullptr) {
-        scene.player->TrySetTargetMoveDirection(glm::vec3(0.0f));
-        return;
-    }
-    glm::vec3 way = hunted->Position() - playerPosition;
-    way.y = 0;
-    scene.player->TrySetTargetMoveDirection(glm::length(way) > 1.5f ? glm::normalize(way) * 0.8f : glm::vec3(0.0f));
-}
-
-void WalkFrames(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int frames) {
+// Steps frames: the stick is worked before each, the chasers' new routes
+// are printed after it.
+void WalkFrames(Transcript& transcript, Scene& scene, int frames) {
     for (int i = 0; i < frames; ++i) {
-        SteerUnits(scene, hunted);
+        scene.stick.Work();
         transcript.Step(1);
+        scene.routes.Print(transcript);
     }
 }
 
 // Walks for whole seconds, printing the positions every half second and the
 // movement parameters of every unit once a second.
-void WalkSeconds(Transcript& transcript, Scene& scene, Units::Enemy* hunted, int seconds) {
+void WalkSeconds(Transcript& transcript, Scene& scene, int seconds) {
     for (int second = 0; second < seconds; ++second) {
-        WalkFrames(transcript, scene, hunted, 30);
+        WalkFrames(transcript, scene, 30);
         PrintPositions(transcript, scene);
-        WalkFrames(transcript, scene, hunted, 30);
+        WalkFrames(transcript, scene, 30);
         PrintPositions(transcript, scene);
         PrintMovement(transcript, *scene.player);
         for (const auto& zombie : scene.zombies)
@@ -382,6 +523,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // The player: the spawn protocol, then it becomes the level's character.
     std::vector<Engine::Subscription> subscriptions;
     auto follow = [&](Units::BaseObject& unit) {
+        FollowPicks(transcript, unit, subscriptions);
         subscriptions.push_back(unit.OnAfterInitialization.Subscribe([&transcript](Units::BaseObject* u) {
             transcript.Line("initialised %s: %s", NameOf(u), ComponentOrder(*u).c_str());
         }));
@@ -413,6 +555,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Engine::Ref<Level::Level> level = scene.level;
     Units::CurrentLevelCharacter::SetSource(
         [level]() -> Units::BaseObject* { return level ? level->currentCharacter.Get() : nullptr; });
+    // The level's movement controller moves the player by the on-screen stick.
+    if (auto* movement = root->GetComponentInChildren<Level::PlayerMovementLevelController>())
+        movement->Initialize(scene.level.Get(), nullptr);
 
     // Three zombies and three bombers, made by their presets.
     for (const auto& preset : scene.presets) {
@@ -435,6 +580,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                         zombie->KeyForAnalytic().c_str(), Health(*zombie).c_str(), zombie->DamageMultiplier,
                         zombie->UnitObjectUi() != nullptr ? "yes" : "no");
         follow(*zombie);
+        scene.routes.Follow(*zombie);
         PrintLooks(transcript, *zombie);
     }
     transcript.Line("a second CreateUnit of %s gives %s", scene.presets[0]->gameObject()->name().c_str(),
@@ -443,23 +589,15 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // The crowd-defence skill's stand-in counts the zombies around the player.
     CrowdDefenceWatch crowdDefence(transcript, *scene.player);
 
-    // The zombies aim at the player; the player hunts the zombie the seed picks.
-    for (const auto& zombie : scene.zombies) zombie->SetNearestUnit(scene.player.Get(), false);
-    Units::Enemy* hunted =
-        scene.zombies[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(scene.zombies.size())))].Get();
-    Level::EnemyPreset* huntedPreset = static_cast<Level::EnemyPreset*>(hunted->EnemyPreset());
-    scene.player->SetNearestUnit(hunted, false);
-    transcript.Line("player aims at %s; zombies aim at %s", NameOf(scene.player->TargetUnit()),
-                    NameOf(scene.zombies[0]->TargetUnit()));
     PrintPositions(transcript, scene);
 
-    // The player walks with the on-screen stick pushed (the pointer, as an
-    // input script would push it); the zombies walk up to the player.
-    Engine::InputInjection::PointerDown(glm::vec2(500.0f, 500.0f));
-    WalkFrames(transcript, scene, hunted, 1);
-    Engine::InputInjection::PointerMove(glm::vec2(560.0f, 540.0f));
-    WalkSeconds(transcript, scene, hunted, 2);
-    Engine::InputInjection::PointerUp(glm::vec2(560.0f, 540.0f));
+    // The zombies' detectors find the player, and the zombies chase it along
+    // the navigation mesh, around the walls. The player walks with the
+    // on-screen stick pushed (the pointer, as an input script would push it).
+    scene.stick.Hold(glm::vec2(0.6f, 0.4f));
+    WalkFrames(transcript, scene, 1);
+    WalkSeconds(transcript, scene, 2);
+    scene.stick.Release();
     transcript.Line("player: stick released; prepare fight %s with %d units in the aim trigger",
                     AnimationOf(*scene.player).IsPrepareFight() ? "on" : "off",
                     AnimationOf(*scene.player).EnemiesInAimRangeCount());
@@ -477,17 +615,32 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         FollowWeapon(transcript, *weapon, subscriptions);
     }
     ChangeWeapon(transcript, *scene.player, bat);
-    transcript.Step(1);
+    WalkFrames(transcript, scene, 1);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
-    WalkFrames(transcript, scene, hunted, 40);
+    WalkFrames(transcript, scene, 40);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
 
-    // The player's fire pick is the hunted zombie: the bat's attack cycle
-    // swings at it by itself until it dies; then the picks go, as a detector
-    // lets a dead unit go.
-    SetPicks(transcript, *scene.player, hunted);
-    for (int frame = 0; frame < kMaxFightFrames && hunted->IsAlive; ++frame) WalkFrames(transcript, scene, hunted, 1);
-    SetPicks(transcript, *scene.player, nullptr);
+    // The player pushes the stick toward its target, which its detectors
+    // pick; the bat's attack cycle swings at the fire pick by itself. The
+    // first zombie to fall is the hunted one.
+    Units::Enemy* hunted = nullptr;
+    scene.stick.TowardTarget(scene.player.Get(), nullptr, 0.8f);
+    for (int frame = 0; frame < kMaxFightFrames && hunted == nullptr; ++frame) {
+        WalkFrames(transcript, scene, 1);
+        for (const auto& zombie : scene.zombies)
+            if (zombie && !zombie->IsAlive && hunted == nullptr) hunted = zombie.Get();
+    }
+    scene.stick.Release();
+    // Between its fights the player holds back: not reacting, its detectors
+    // are blocked.
+    scene.player->EnableReacting(false);
+    transcript.Line("player: stick released, reacting off");
+    if (hunted == nullptr) {
+        transcript.Line("no zombie fell");
+        return 1;
+    }
+    transcript.Line("hunted: %s", NameOf(hunted));
+    Level::EnemyPreset* huntedPreset = static_cast<Level::EnemyPreset*>(hunted->EnemyPreset());
 
     // Its death: the ragdoll falls, pushed by a preset or by the plain force.
     auto* death = hunted->GetUnitComponent<Units::DeathUnitComponent>();
@@ -518,11 +671,11 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                             pelvis != nullptr ? Fixed(pelvis->transform()->position().y) : 0.0,
                             ragdoll->IsRagdollEnabled() ? "on" : "off");
         }
-        if (frame < 120) WalkFrames(transcript, scene, nullptr, 1);
+        if (frame < 120) WalkFrames(transcript, scene, 1);
     }
 
     // Its body holds loot: the hide waits for the loot blocker.
-    WalkFrames(transcript, scene, nullptr, 120);
+    WalkFrames(transcript, scene, 120);
     transcript.Line("%s: dead %s, hiding blocked %s, hiding %s", NameOf(hunted), death->IsDead() ? "yes" : "no",
                     death->IsBodyHidingBlocked() ? "yes" : "no", death->IsHiding() ? "yes" : "no");
     if (auto* loot = hunted->GetUnitComponent<Behaviour::LootBodyUnitComponent>()) {
@@ -531,7 +684,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     }
     transcript.Line("%s: hiding blocked %s, hiding %s", NameOf(hunted), death->IsBodyHidingBlocked() ? "yes" : "no",
                     death->IsHiding() ? "yes" : "no");
-    WalkFrames(transcript, scene, nullptr, 300);
+    WalkFrames(transcript, scene, 300);
     PrintPositions(transcript, scene);
     transcript.Line("Respawn %s after its hide", NameOf(hunted));
     hunted->Respawn();
@@ -541,15 +694,14 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         hunted->GetUnitModel() != nullptr && hunted->GetUnitModel()->gameObject()->activeSelf() ? "yes" : "no",
         ragdoll != nullptr && ragdoll->IsRagdollEnabled() ? "on" : "off");
 
-    WalkFrames(transcript, scene, hunted, 50);
+    WalkFrames(transcript, scene, 50);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
 
-    // The gun and back: the pistol's clips, a shot that locks the body's
-    // rotation, then the bat's clips again.
+    // The gun and back: the pistol's clips, then the bat's clips again.
     ChangeWeapon(transcript, *scene.player, pistol);
-    WalkFrames(transcript, scene, hunted, 80);
+    WalkFrames(transcript, scene, 80);
     ChangeWeapon(transcript, *scene.player, bat);
-    WalkFrames(transcript, scene, hunted, 40);
+    WalkFrames(transcript, scene, 40);
     transcript.Line("player: playing %s", PlayingState(*AnimationOf(*scene.player).Animator(), 0).c_str());
 
     // A zombie digs itself out (a one-clip state) and returns to its default.
@@ -563,15 +715,15 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
             transcript.Line("%s: DiggingOut completed", NameOf(digger));
         },
         false);
-    transcript.Step(1);
+    WalkFrames(transcript, scene, 1);
     auto effects = AnimationOf(*digger).EffectHandlerInstances();
     auto dust = effects.find(Units::AnimationType::DiggingOut);
     transcript.Line("%s: playing %s, effect %s %s", NameOf(digger),
                     PlayingState(*AnimationOf(*digger).Animator(), 0).c_str(),
                     dust != effects.end() && dust->second ? dust->second->gameObject()->name().c_str() : "none",
                     dust != effects.end() && dust->second && dust->second->IsPlaying() ? "playing" : "not playing");
-    for (int i = 0; i < 240 && !dug; ++i) WalkFrames(transcript, scene, hunted, 1);
-    transcript.Step(1);
+    for (int i = 0; i < 240 && !dug; ++i) WalkFrames(transcript, scene, 1);
+    WalkFrames(transcript, scene, 1);
     transcript.Line("%s: back to %s", NameOf(digger), PlayingState(*AnimationOf(*digger).Animator(), 0).c_str());
 
     // The debug kill: every component, then OnUnitKilled.
@@ -595,7 +747,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         Units::AnimationType::Default, [&answered] { answered = true; }, false);
     transcript.Line("%s: a Default request is answered %s and leaves it in %s", NameOf(hunted),
                     answered ? "at once" : "later", PlayingState(*huntedAnimation.Animator(), 0).c_str());
-    WalkFrames(transcript, scene, nullptr, 30);
+    WalkFrames(transcript, scene, 30);
     PrintPositions(transcript, scene);
 
     // The respawn.
@@ -611,25 +763,45 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     huntedAnimation.Animator()->enabled() ? "on" : "off",
                     huntedAnimation.TotalLayer()->IsDefaultStatesBlocked() ? "yes" : "no");
     PrintLooks(transcript, *hunted);
-    WalkFrames(transcript, scene, nullptr, 30);
+    WalkFrames(transcript, scene, 30);
     PrintPositions(transcript, scene);
     PrintMovement(transcript, *hunted);
 
     // The bombers: the first one's blast kills the next, whose blast kills the last.
     if (!scene.bombers.empty()) {
         Units::Enemy* first = scene.bombers[0].Get();
-        // The player's bat swings at it by its attack cycle until it dies.
-        SetPicks(transcript, *scene.player, first);
-        for (int frame = 0; frame < kMaxFightFrames && first->IsAlive; ++frame)
-            WalkFrames(transcript, scene, nullptr, 1);
-        SetPicks(transcript, *scene.player, nullptr);
-        WalkFrames(transcript, scene, nullptr, 180);
+        // The player walks to the bombers with the stick. Once the first one
+        // is within its aim it reacts again: its detectors prefer the bombers
+        // (a higher priority for enemies), and the bat swings at the first
+        // until it dies. Then the player holds back again; the bombers'
+        // blasts hurt the units around them, not the player.
+        const float aimRadius =
+            scene.player->CurrentWeapon() != nullptr ? scene.player->CurrentWeapon()->AimRadius() : 0.0f;
+        scene.stick.Toward(scene.player.Get(), first, 0.8f);
+        for (int frame = 0; frame < kMaxFightFrames && DistanceBetween(*scene.player, *first) > aimRadius - 0.5f;
+             ++frame)
+            WalkFrames(transcript, scene, 1);
+        scene.player->EnableReacting(true);
+        transcript.Line("player: reacting on, %.2f from %s", Fixed(DistanceBetween(*scene.player, *first)),
+                        NameOf(first));
+        scene.stick.TowardTarget(scene.player.Get(), first, 0.8f);
+        for (int frame = 0; frame < kMaxFightFrames && first->IsAlive; ++frame) WalkFrames(transcript, scene, 1);
+        scene.stick.Release();
+        scene.player->EnableReacting(false);
+        transcript.Line("player: stick released, reacting off");
+        WalkFrames(transcript, scene, 180);
         for (const auto& bomber : scene.bombers)
             if (bomber)
                 transcript.Line("%s: alive %s, health %s, at %s", NameOf(bomber.Get()), bomber->IsAlive ? "yes" : "no",
                                 Health(*bomber).c_str(), Vector(bomber->Position()).c_str());
+        for (const auto& zombie : scene.zombies)
+            if (zombie)
+                transcript.Line("%s: alive %s, health %s", NameOf(zombie.Get()), zombie->IsAlive ? "yes" : "no",
+                                Health(*zombie).c_str());
+        transcript.Line("player: alive %s, health %s", scene.player->IsAlive ? "yes" : "no",
+                        Health(*scene.player).c_str());
     }
-    WalkFrames(transcript, scene, nullptr, 60);
+    WalkFrames(transcript, scene, 60);
     PrintPositions(transcript, scene);
 
     crowdDefence.Withdraw();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fixtures/golden.hpp"
@@ -45,6 +46,28 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     EXPECT_EQ(Count(first, "spawned bomber_"), 3);
     EXPECT_NE(first.find("initialised Player: UnitWeaponComponent(1) HealthUnitComponent(45)"), std::string::npos);
     EXPECT_EQ(first.substr(first.size() - 4), "end\n");
+
+    // The zombies' detectors hand them the player, and each chases it along
+    // a path that turns around a wall; the player's detectors pick the
+    // zombie the bat kills (the hunted one) and, later, the first bomber.
+    for (const char* zombie : {"zombie_a", "zombie_b", "zombie_c"}) {
+        SCOPED_TRACE(zombie);
+        EXPECT_NE(first.find(std::string(zombie) + ": aim pick Player"), std::string::npos);
+        EXPECT_NE(first.find(std::string(zombie) + ": aim pick Player, fire pick Player"), std::string::npos);
+        const std::size_t path = first.find(std::string(zombie) + ": path of ");
+        ASSERT_NE(path, std::string::npos);
+        EXPECT_GE(std::atoi(first.c_str() + path + std::strlen(zombie) + 10), 3);
+    }
+    const std::size_t named = first.find("hunted: ");
+    ASSERT_NE(named, std::string::npos);
+    const std::string hunted = first.substr(named + 8, first.find('\n', named) - named - 8);
+    const std::size_t picked = first.find("Player: aim pick " + hunted + ", fire pick " + hunted);
+    ASSERT_NE(picked, std::string::npos);
+    EXPECT_LT(picked, first.find("Bat(Clone) hit " + hunted));
+    EXPECT_LT(first.find("Bat(Clone) hit " + hunted), first.find("OnUnitKilled " + hunted + ", killer Player"));
+    const std::size_t bomberPicked = first.find("Player: aim pick bomber_d, fire pick bomber_d");
+    ASSERT_NE(bomberPicked, std::string::npos);
+    EXPECT_LT(bomberPicked, first.find("OnUnitKilled bomber_d, killer Player"));
 
     // The hunted zombie dies of its hits and falls as a plain ragdoll.
     std::size_t killed = first.find("OnUnitKilled zombie_");
@@ -197,28 +220,32 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
     }
 }
 
-// The crowd-defence stand-in sees the zombies walk up, the killed one leave
-// and come back at each respawn, and holds them all when it is withdrawn.
+// The crowd-defence stand-in sees the zombies walk up, the hunted one leave
+// and come back at each respawn, and the ones the first bomber's blast
+// kills leave; it holds none of them when it is withdrawn.
 TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) {
     const std::string text = Run(1);
+    const std::size_t named = text.find("hunted: ");
+    ASSERT_NE(named, std::string::npos);
+    const std::string hunted = text.substr(named + 8, text.find('\n', named) - named - 8);
     std::size_t at = 0;
-    for (const char* line : {
-             "crowd defence: a zombie in, around the player: zombie_c",
-             "crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c",
-             "OnUnitKilled zombie_c",
-             "crowd defence: a zombie out, around the player: zombie_a, zombie_b",
-             "OnRespawn zombie_c",
-             "crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c",
-             "KillDebug zombie_c",
-             "crowd defence: a zombie out",
-             "OnRespawn zombie_c",
-             "crowd defence: a zombie in",
-             "crowd defence: withdrawn with 3 zombies around the player",
+    for (const std::string& line : {
+             std::string("crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c"),
+             "OnUnitKilled " + hunted,
+             std::string("crowd defence: a zombie out"),
+             "OnRespawn " + hunted,
+             std::string("crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c"),
+             "KillDebug " + hunted,
+             std::string("crowd defence: a zombie out"),
+             "OnRespawn " + hunted,
+             std::string("crowd defence: a zombie in"),
+             std::string("OnUnitKilled bomber_d"),
+             std::string("crowd defence: a zombie out"),
+             std::string("crowd defence: withdrawn with 0 zombies around the player"),
          }) {
         at = text.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
-    EXPECT_EQ(Count(text, "crowd defence: "), 9);
 }
 
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
