@@ -23,6 +23,7 @@ void AttackComponent::Fire(bool isDeathAttack) { BaseAttackComponent::Fire(isDea
 
 float AttackComponent::GetDurability() const {
     if (defaultAttacksCount <= 0) return 0;
+    if (currentAttacksCount < 0) return 1;
     return std::clamp(static_cast<float>(currentAttacksCount) / static_cast<float>(defaultAttacksCount), 0.0f, 1.0f);
 }
 
@@ -50,9 +51,7 @@ int AttackComponent::GetAttackCountLeftFromTemplate(Units::UnitType unitType) co
 }
 
 void AttackComponent::SetMaxAttacksCount(int count) {
-    const float share = defaultAttacksCount > 0
-                            ? static_cast<float>(currentAttacksCount) / static_cast<float>(defaultAttacksCount)
-                            : 0.0f;
+    const float share = GetDurability();
     defaultAttacksCount = count;
     SetCurrentAttacksCount(static_cast<int>(share * static_cast<float>(count)));
 }

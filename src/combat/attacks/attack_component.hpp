@@ -30,7 +30,10 @@ public:
     void Fire(bool isDeathAttack) override;
     float GetDurability() const override;
     float GetDurabilityFromSaveData(Units::UnitType unitType) const override;
-    int GetAttackCountLeft() const override { return currentAttacksCount; }
+    // A weapon not counted yet (never equipped, no durability given) is full.
+    int GetAttackCountLeft() const override {
+        return currentAttacksCount < 0 ? defaultAttacksCount : currentAttacksCount;
+    }
     int GetAttackCountLeftFromTemplate(Units::UnitType unitType) const override;
     int GetDefaultAttacksCount() const override { return defaultAttacksCount; }
     void SetMaxAttacksCount(int count) override;
@@ -52,7 +55,8 @@ public:
     BOOST_DESCRIBE_CLASS(AttackComponent, (BaseAttackComponent), (), (), ())
 
 protected:
-    int currentAttacksCount = 0;
+    // -1 until the first equip or durability sets it.
+    int currentAttacksCount = -1;
 };
 
 }  // namespace Combat

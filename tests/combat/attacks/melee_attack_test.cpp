@@ -74,6 +74,16 @@ TEST_F(MeleeFixture, AttackCountsFollowTheDurabilityAndANewMaximumKeepsTheShare)
     }
 }
 
+TEST_F(MeleeFixture, AWeaponNotCountedYetIsFullAndIsDroppedPickable) {
+    MakeBat({Attack()}, 40);
+    EXPECT_FLOAT_EQ(melee->GetDurability(), 1.0f);
+    EXPECT_EQ(melee->GetAttackCountLeft(), 40);
+    melee->SetMaxAttacksCount(20);
+    EXPECT_EQ(melee->CurrentAttacksCount(), 20);
+    weapon->DestroyWeapon(true);
+    EXPECT_TRUE(weapon->IsPickable()) << "a full weapon that is swapped out lies in the world";
+}
+
 TEST_F(MeleeFixture, ARemoteCountOfZeroLeavesADurabilityOfZeroInTheItemAndTheWeaponDoesNotFire) {
     MakeBat({Attack()}, 40);
     Equip();
