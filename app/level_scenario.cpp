@@ -14,6 +14,8 @@
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/model/level_remote_info.hpp"
+#include "level/model/level_remotes_manager.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -27,7 +29,10 @@
 #include "platform/time/clock.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/random.hpp"
+#include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
+#include "units/model/i_weapon.hpp"
+#include "units/weapon_holster_component.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 
 namespace Game {
@@ -122,6 +127,8 @@ private:
     void Created(Level::Level* level) {
         const std::string key = level != nullptr ? level->levelKey : std::string();
         lines_.Line("level created %s \"%s\"", key.c_str(), Level::AllLevelsSettings::GetLevelName(key, false).c_str());
+        PrintRemoteRecord(key);
+        if (level != nullptr) PrintPlayer(level->currentCharacter.Get());
         Follow(level);
         if (isFirstCreation_) {
             isFirstCreation_ = false;
@@ -131,6 +138,38 @@ private:
             opened_ = Level::LevelsOpeningController::OnLevelOpened().Subscribe(
                 [this](const std::string& opened) { lines_.Line("level opened %s", opened.c_str()); });
         }
+    }
+
+    // The level's remote record: its multipliers and the ids of its entries.
+    void PrintRemoteRecord(const std::string& key) {
+        const Level::LevelRemoteInfo* remote = Level::LevelRemotesManager::GetLevelRemoteInfo(key);
+        if (remote == nullptr) {
+            lines_.Line("  remote record: none");
+            return;
+        }
+        const auto ids = [](const auto& entries) {
+            std::string text;
+            for (const auto& entry : entries) text += (text.empty() ? "" : ", ") + entry.id;
+            return "[" + text + "]";
+        };
+        lines_.Line("  remote record: zombies health x%.2f, damage x%.2f; looting %s; enemies %s",
+                    remote->zombieHealthMultiplier, remote->zombieDamageMultiplier,
+                    ids(remote->lootingObjectsRemoteInfos).c_str(), ids(remote->enemyPresetRemoteInfos).c_str());
+    }
+
+    // The player character as the remote difficulty left it.
+    void PrintPlayer(Units::MainCharacter* player) {
+        if (player == nullptr) return;
+        const auto* health = player->GetUnitComponent<Units::HealthUnitComponent>();
+        Units::IWeapon* fist = nullptr;
+        if (auto* holster = player->GetUnitComponent<Units::WeaponHolsterComponent>())
+            if (Units::BaseWeaponHolster* fistHolster = holster->FistWeaponHolster()) fist = fistHolster->Weapon();
+        lines_.Line("  player: health %.0f, turns to the nearest unit while walking %s",
+                    health != nullptr ? health->MaxHealth() : 0.0f,
+                    player->isNeedRotateOnNearUnitOnMovement ? "yes" : "no");
+        if (fist != nullptr)
+            lines_.Line("  player's fist: walk %.2f, attack %.2f, aim %.2f", fist->WalkRadius(), fist->AttackRadius(),
+                        fist->AimRadius());
     }
 
     void PrintLocations() {
