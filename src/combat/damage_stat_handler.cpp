@@ -20,9 +20,10 @@ std::shared_ptr<const UI::IStatInfo> DamageStatHandler::GetStatInfo() const {
     const int damage = w != nullptr ? w->GetDamageFromTemplate(RemoteConfig(), Units::UnitType::Player) : 0;
     info->AddStat(baseStatName, Engine::Format("{0}", damage));
     for (const SpellExtraDamage& line : GetSpellExtraDamage(true))
-        info->AddStat(line.name, line.isMultiplier
-                                     ? "+" + FyrnCommon::Extensions::FloatExtensions::ToPercentString(line.value)
-                                     : Engine::Format("+{0:0.##}", line.value));
+        info->AddStat(line.name,
+                      line.isMultiplier
+                          ? Engine::Format("+{0}", FyrnCommon::Extensions::FloatExtensions::ToPercentString(line.value))
+                          : Engine::Format("+{0:0.##}", line.value));
     return info;
 }
 
