@@ -101,6 +101,8 @@ Combat::MeleeAttackComponent* MakeMelee(const std::string& name, Units::Enemy* h
     s.attackLayerMask = kEnemyMask;
     melee->attackSettingsByUnits = {{Units::UnitType::Zombie, s}};
     melee->shouldRandomizeFireDelay = false;
+    // Enough attacks that no weapon wears out, however long the run.
+    melee->SetDefaultAttacksCount(1 << 30);
     melee->shouldCheckDirectionBeforeAttack = false;
     melee->timeToBlockAttackAfterChange = 0;
     melee->isRewriteAttackSequence = true;
