@@ -169,7 +169,13 @@ std::unique_ptr<SwingFixture>& SwingSlot() {
     return fixture;
 }
 
+// Every fixture starts its own platform and resets it when it goes, so a
+// benchmark first lets go of the other kind's kept fixture (the interleaved
+// repetitions run them in any order).
+void ReleaseSweeps();
+
 void BM_MeleeSwings(benchmark::State& state) {
+    ReleaseSweeps();
     std::unique_ptr<SwingFixture>& f = SwingSlot();
     if (f == nullptr) f = std::make_unique<SwingFixture>();
     f->swingsSeen = 0;
@@ -190,6 +196,7 @@ BENCHMARK(BM_MeleeSwings)->Unit(benchmark::kMillisecond);
 struct PlainSwings {
     PlainSwings() {
         SwingSlot().reset();
+        ReleaseSweeps();
         f = std::make_unique<SwingFixture>();
         // The weapons stay out of the way: only the plain loop swings.
         for (Engine::GameObject* bat : f->weapons) bat->SetActive(false);
@@ -299,6 +306,8 @@ std::unique_ptr<SweepFixture>& SweepSlot() {
     return fixture;
 }
 
+void ReleaseSweeps() { SweepSlot().reset(); }
+
 void BM_SweptMelee(benchmark::State& state) {
     SwingSlot().reset();
     std::unique_ptr<SweepFixture>& f = SweepSlot();
@@ -315,6 +324,7 @@ BENCHMARK(BM_SweptMelee)->Unit(benchmark::kMillisecond);
 // platform call, and a plain check of each hit.
 void BM_PlainSweeps(benchmark::State& state) {
     SweepSlot().reset();
+    SwingSlot().reset();
     SweepFixture f;
     // The swords stay out of the way: only the plain loop casts.
     for (Engine::GameObject* sword : f.swords) sword->SetActive(false);

@@ -92,11 +92,13 @@ def main(paths):
                     miss = True
                 else:
                     allocations = f"{count:.3g}"
-                    if count > float(row.get("allocation_limit", "0")):
+                    # An empty limit: the count is shown, not judged.
+                    limit_text = row.get("allocation_limit", "0")
+                    if limit_text != "" and count > float(limit_text):
                         miss = True
             limits = [f"≤ {row['target']}x"] if has_target else []
-            if "allocations" in row:
-                limits.append(f"allocs ≤ {row['allocation_limit']}")
+            if "allocations" in row and row.get("allocation_limit", "0") != "":
+                limits.append(f"allocs ≤ {row.get('allocation_limit', '0')}")
             limit = ", ".join(limits)
             rows.append((program, name, show_time(ours_time), show_time(base_time), f"{ratio:.2f}x",
                          allocations, limit, "MISSES" if miss else ""))
