@@ -238,13 +238,8 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     SharedSlot().reset();
-    double ours = 0;
-    double plain = 0;
-    if (reporter.Times("BM_AttackCycle", "BM_PlainAttackTimers", ours, plain))
-        std::printf(
-            "attack cycle, 100 units, 600 steps: ours %.3f ms, plain structs %.3f ms, ratio %.2f (target: at "
-            "most 4)%s\n",
-            ours, plain, ours / plain, ours / plain <= 4 ? "" : "  OVER TARGET");
+    bench::PrintRatio(reporter, "BM_AttackCycle", "BM_PlainAttackTimers", "attack cycle, 100 units, 600 steps",
+                      "plain structs", 4);
     benchmark::Shutdown();
     return 0;
 }

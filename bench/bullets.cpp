@@ -304,13 +304,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     GunSlot().reset();
-    double ours = 0;
-    double plain = 0;
-    if (reporter.Times("BM_GunFans", "BM_PlainBodies", ours, plain))
-        std::printf(
-            "bullets, 100 gunners, 600 steps: ours %.3f ms, plain bodies %.3f ms, ratio %.2f (target: at most "
-            "1.5)%s\n",
-            ours, plain, ours / plain, ours / plain <= 1.5 ? "" : "  OVER TARGET");
+    bench::PrintRatio(reporter, "BM_GunFans", "BM_PlainBodies", "bullets, 100 gunners, 600 steps", "plain bodies", 1.5);
     benchmark::Shutdown();
     return 0;
 }

@@ -265,13 +265,9 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     SharedSlot().reset();
-    double ours = 0;
-    double plain = 0;
-    if (reporter.Times("BM_DamageZones", "BM_PlainZoneLoop", ours, plain))
-        std::printf(
-            "damage zones, 50 overlap zones of 10 bodies and 50 collider zones, 600 frames: ours %.3f ms, baseline "
-            "(platform overlaps, plain damage loop and countdowns) %.3f ms, ratio %.2f (target: at most 1.5)%s\n",
-            ours, plain, ours / plain, ours / plain <= 1.5 ? "" : "  OVER TARGET");
+    bench::PrintRatio(reporter, "BM_DamageZones", "BM_PlainZoneLoop",
+                      "damage zones, 50 overlap zones of 10 bodies and 50 collider zones, 600 frames",
+                      "baseline (platform overlaps, plain damage loop and countdowns)", 1.5);
     benchmark::Shutdown();
     return 0;
 }

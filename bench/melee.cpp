@@ -359,18 +359,10 @@ int main(int argc, char** argv) {
     if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     SwingSlot().reset();
     SweepSlot().reset();
-    double ours = 0;
-    double plain = 0;
-    if (reporter.Times("BM_MeleeSwings", "BM_PlainSphereSwings", ours, plain))
-        std::printf(
-            "melee swings, 100 units, 3 targets, 600 steps: ours %.3f ms, plain overlaps %.3f ms, ratio %.2f "
-            "(target: at most 2.5)%s\n",
-            ours, plain, ours / plain, ours / plain <= 2.5 ? "" : "  OVER TARGET");
-    if (reporter.Times("BM_SweptMelee", "BM_PlainSweeps", ours, plain))
-        std::printf(
-            "swept melee, 20 weapons, 600 frames: ours %.3f ms, plain casts %.3f ms, ratio %.2f (target: at most "
-            "2)%s\n",
-            ours, plain, ours / plain, ours / plain <= 2 ? "" : "  OVER TARGET");
+    bench::PrintRatio(reporter, "BM_MeleeSwings", "BM_PlainSphereSwings",
+                      "melee swings, 100 units, 3 targets, 600 steps", "plain overlaps", 2.5);
+    bench::PrintRatio(reporter, "BM_SweptMelee", "BM_PlainSweeps", "swept melee, 20 weapons, 600 frames", "plain casts",
+                      2);
     benchmark::Shutdown();
     return 0;
 }

@@ -48,6 +48,20 @@ inline bool RunSpecified(int& argc, char** argv, benchmark::BenchmarkReporter* r
     return true;
 }
 
+// One line for a benchmark and its baseline measured by `reporter`:
+// "<what>: ours <t> ms, <baselineWhat> <t> ms, ratio <r> (target: at most
+// <target>)", with "  OVER TARGET" appended when the ratio is above it;
+// nothing when either did not run.
+inline void PrintRatio(const RatioReporter& reporter, const char* measured, const char* baseline, const char* what,
+                       const char* baselineWhat, double target) {
+    double ours = 0;
+    double base = 0;
+    if (!reporter.Times(measured, baseline, ours, base)) return;
+    const double ratio = ours / base;
+    std::printf("%s: ours %.3f ms, %s %.3f ms, ratio %.2f (target: at most %g)%s\n", what, ours, baselineWhat, base,
+                ratio, target, ratio <= target ? "" : "  OVER TARGET");
+}
+
 // The main of a benchmark program that compares one benchmark with its
 // baseline: runs them, then prints the two real times per iteration (in the
 // benchmarks' unit) and their ratio through `print`, with "  OVER TARGET"
