@@ -59,8 +59,7 @@ private:
     static std::string Names(const Level::DisabledByCameraObject& object) {
         std::string names;
         for (const Engine::Ref<Engine::GameObject>& triggered : object.triggeredObjects)
-            if (const Engine::GameObject* alive = triggered.Get())
-                names += (names.empty() ? "" : ", ") + alive->name();
+            if (const Engine::GameObject* alive = triggered.Get()) names += (names.empty() ? "" : ", ") + alive->name();
         return "[" + names + "]";
     }
 
@@ -89,8 +88,8 @@ private:
                             Names(*object).c_str(), shown ? "shown" : "hidden");
             } else if (known->shown != shown) {
                 known->shown = shown;
-                lines_.Line("camera bounds: %s %s %s", shown ? "show" : "hide",
-                            object->gameObject()->name().c_str(), Names(*object).c_str());
+                lines_.Line("camera bounds: %s %s %s", shown ? "show" : "hide", object->gameObject()->name().c_str(),
+                            Names(*object).c_str());
             }
         }
     }
