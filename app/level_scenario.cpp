@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_camera.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -208,6 +209,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::Random::InitState(seed);
     if (!inputFile.empty()) Engine::InputScript::Play(Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
+    const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
     InstallRemoteSavingsDefaults();
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);

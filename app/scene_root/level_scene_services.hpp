@@ -11,13 +11,17 @@
 //   to its next level is the location service's rotation, which keeps its
 //   current level until the world map rotates it;
 // - LevelProgression: the intro cartoon's flag (CartoonHelper) and the
-//   mission announcer's after-revive flag (MissionAnnouncerController).
+//   mission announcer's after-revive flag (MissionAnnouncerController);
+// - LevelCamera: the scene's game camera (GameCameraController), which
+//   follows the level's player and watches its camera target; a scene
+//   without one moves no camera.
 //
 // The map can be opened once the completed levels reach the unlock level of
 // the common objects, or once the level to load is no longer the first
 // level of the first location.
 #include <string>
 
+#include "level/model/i_level_camera.hpp"
 #include "level/model/i_level_locations.hpp"
 #include "level/model/i_level_progression.hpp"
 #include "level/model/i_level_scene_root.hpp"
@@ -54,7 +58,20 @@ public:
     void SetIsAfterRevive(bool value) override;
 };
 
-// Binds the three in the scene container.
+class LevelCamera : public Level::ILevelCamera {
+public:
+    void SetMainCharacter(Units::MainCharacter* character) override;
+    void AddToCameraWatch(Engine::Transform* target, float weight, float radius) override;
+    void ResetCameraPosition() override;
+};
+
+// Binds the four in the scene container.
 void BindLevelSceneServices(Engine::DI::DiContainer& container);
+
+// Gives the game camera the current level's player: a show takes its
+// control away (the player stops moving and the stick is released) and
+// gives it back; the debug cameras read and set its turning speed and the
+// movement controller's local space. Start-up calls it.
+void ConnectGameCameraToPlayer();
 
 }  // namespace Game
