@@ -3,17 +3,15 @@
 #include <memory>
 
 #include "app/scene_root/game_manager.hpp"
-#include "core/model/common_objects_data.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
-#include "persistence/model/level_savings.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
 #include "progression/cartoon_helper.hpp"
 #include "progression/mission_announcer_controller.hpp"
 #include "world_map/level_locations_data_handler.hpp"
+#include "world_map/map_controller.hpp"
 
 namespace Game {
 
@@ -44,17 +42,7 @@ bool LevelLocations::IsTimeLimitedLocation(const std::string& levelKey) const {
 
 void LevelLocations::TrySetNextLevelKey(const std::string& levelKey) { (void)levelKey; }
 
-bool LevelLocations::CanGoToMap() const { return IsMapUnlocked(); }
-
-bool LevelLocations::IsMapUnlocked() {
-    const auto completed = Persistence::SaveManager::LevelSavings().CompletedLevelsKeys();
-    if (static_cast<int>(completed.size()) >= Core::CommonObjectsData::UnlockMapLevel()) return true;
-    const auto& locations = WorldMap::LevelLocationsDataHandler::LevelLocationsInfos();
-    if (locations.empty() || locations.front().levelsInfos.levels.empty()) return false;
-    const std::string first = locations.front().levelsInfos.levels.front().LevelKey();
-    const std::string toLoad = Level::LevelToLoadSaveData::CurrentGameLevelKey();
-    return !toLoad.empty() && toLoad != first;
-}
+bool LevelLocations::CanGoToMap() const { return WorldMap::MapController::CanGoToMap(); }
 
 std::string LevelLocations::NextLevelKey(const std::string& levelKey) const {
     return Level::LevelsOpeningController::GetNextLevelKey(levelKey);

@@ -7,15 +7,12 @@
 // - LevelLocations: the world map's answers about a level's location (a
 //   refreshing location is one the refreshing settings list; time-limited
 //   locations as the location service says), whether the map can be
-//   opened, and the next level of the opening order. Moving a location on
+//   opened (MapController::CanGoToMap), and the next level of the opening
+//   order. Moving a location on
 //   to its next level is the location service's rotation, which keeps its
 //   current level until the world map rotates it;
 // - LevelProgression: the intro cartoon's flag (CartoonHelper) and the
 //   mission announcer's after-revive flag (MissionAnnouncerController).
-//
-// The map can be opened once the completed levels reach the unlock level of
-// the common objects, or once the level to load is no longer the first
-// level of the first location.
 #include <string>
 
 #include "level/model/i_level_locations.hpp"
@@ -44,8 +41,6 @@ public:
     void TrySetNextLevelKey(const std::string& levelKey) override;
     bool CanGoToMap() const override;
     std::string NextLevelKey(const std::string& levelKey) const override;
-
-    static bool IsMapUnlocked();
 };
 
 class LevelProgression : public Level::ILevelProgression {
