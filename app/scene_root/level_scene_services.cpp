@@ -3,13 +3,20 @@
 #include <memory>
 
 #include "app/scene_root/game_manager.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "missions/daily_missions_manager.hpp"
+#include "missions/missions_manager.hpp"
 #include "platform/di/container.hpp"
+#include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "progression/cartoon_helper.hpp"
 #include "progression/mission_announcer_controller.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "windows/death_windows.hpp"
+#include "world_map/death_pointer_controller.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/map_controller.hpp"
 
@@ -52,10 +59,70 @@ bool LevelProgression::IsCartoonShown() const { return Progression::CartoonHelpe
 
 void LevelProgression::SetIsAfterRevive(bool value) { Progression::MissionAnnouncerController::IsAfterRevive = value; }
 
+namespace {
+
+UI::WindowManager* SceneWindowManager() {
+    return UI::WindowManager::IsInstanceExist() ? UI::WindowManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+void LevelWindows::ShowReviveWindow(bool isNewWindow, bool isWithTimer, ReviveDecided onRewardHide) {
+    auto info = std::make_shared<Windows::ReviveWindowInfo>(onRewardHide, isWithTimer);
+    UI::BaseWindow* shown = nullptr;
+    if (UI::WindowManager* manager = SceneWindowManager()) {
+        if (isNewWindow)
+            shown = manager->ShowWindowWithInfo<Windows::NewReviveWindow>(info);
+        else
+            shown = manager->ShowWindowWithInfo<Windows::ReviveWindow>(info);
+    }
+    if (shown != nullptr) return;
+    Engine::Log::Error("The revive window cannot be shown: the revive is refused");
+    if (onRewardHide) onRewardHide(false, false);
+}
+
+void LevelWindows::ShowDeathWindow(bool isNewWindow, Units::BaseObject* killer, bool isNewHints,
+                                   std::function<void()> onHided) {
+    auto info = std::make_shared<Windows::DeathWindowInfo>(killer, isNewHints, [onHided](UI::BaseWindow*, bool) {
+        if (onHided) onHided();
+    });
+    UI::BaseWindow* shown = nullptr;
+    if (UI::WindowManager* manager = SceneWindowManager()) {
+        if (isNewWindow)
+            shown = manager->ShowWindowWithInfo<Windows::NewDeathWindow>(info);
+        else
+            shown = manager->ShowWindowWithInfo<Windows::DeathWindow>(info);
+    }
+    if (shown != nullptr) return;
+    Engine::Log::Error("The death window cannot be shown: it counts as closed");
+    if (onHided) onHided();
+}
+
+void LevelWindows::ShowDeathPointer(Engine::Transform* centerObject) {
+    if (UI::WindowManager* manager = SceneWindowManager())
+        manager->ShowWindowWithInfo<Windows::DeathPointerWindow>(
+            std::make_shared<Windows::BasePointerWindowInfo>(centerObject));
+    WorldMap::DeathPointerController::TryShowPointer(centerObject);
+}
+
+void LevelMissions::TryStartMissionAfterSceneLoad() { Missions::MissionsManager::TryStartMissionAfterSceneLoad(); }
+
+void LevelMissions::TryStartDailyMissions() {
+    Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
+    auto* daily = container != nullptr ? container->TryResolve<Missions::DailyMissionsManager>() : nullptr;
+    if (daily != nullptr) daily->model.TryStartMissions();
+}
+
+std::string LevelMissions::LocalLevelKey() const { return Missions::MissionsManager::LocalLevelKey(); }
+
+std::string LevelMissions::LockOnLevelKey() const { return Missions::MissionsManager::LockOnLevelKey(); }
+
 void BindLevelSceneServices(Engine::DI::DiContainer& container) {
     container.BindOwned<Level::ILevelSceneRoot>(std::make_shared<LevelSceneRoot>());
     container.BindOwned<Level::ILevelLocations>(std::make_shared<LevelLocations>());
     container.BindOwned<Level::ILevelProgression>(std::make_shared<LevelProgression>());
+    container.BindOwned<Level::ILevelWindows>(std::make_shared<LevelWindows>());
+    container.BindOwned<Level::ILevelMissions>(std::make_shared<LevelMissions>());
 }
 
 }  // namespace Game

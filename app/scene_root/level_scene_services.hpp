@@ -12,12 +12,23 @@
 //   to its next level is the location service's rotation, which keeps its
 //   current level until the world map rotates it;
 // - LevelProgression: the intro cartoon's flag (CartoonHelper) and the
-//   mission announcer's after-revive flag (MissionAnnouncerController).
+//   mission announcer's after-revive flag (MissionAnnouncerController);
+// - LevelWindows: the revive, death and death-pointer windows through the
+//   scene's window manager. A window that cannot be shown (no window
+//   manager, no template, or one of its type open already) decides at once
+//   as its hide would without a choice: a refused revive, a closed death
+//   window; so a death never waits for a window that does not come. The
+//   death pointer window is followed by the world map's death pointer;
+// - LevelMissions: the story missions' start after the scene load and
+//   their level keys (MissionsManager), and the daily missions' start (the
+//   application's DailyMissionsManager, none without one).
 #include <string>
 
 #include "level/model/i_level_locations.hpp"
+#include "level/model/i_level_missions.hpp"
 #include "level/model/i_level_progression.hpp"
 #include "level/model/i_level_scene_root.hpp"
+#include "level/model/i_level_windows.hpp"
 
 namespace Engine::DI {
 class DiContainer;
@@ -49,7 +60,23 @@ public:
     void SetIsAfterRevive(bool value) override;
 };
 
-// Binds the three in the scene container.
+class LevelWindows : public Level::ILevelWindows {
+public:
+    void ShowReviveWindow(bool isNewWindow, bool isWithTimer, ReviveDecided onRewardHide) override;
+    void ShowDeathWindow(bool isNewWindow, Units::BaseObject* killer, bool isNewHints,
+                         std::function<void()> onHided) override;
+    void ShowDeathPointer(Engine::Transform* centerObject) override;
+};
+
+class LevelMissions : public Level::ILevelMissions {
+public:
+    void TryStartMissionAfterSceneLoad() override;
+    void TryStartDailyMissions() override;
+    std::string LocalLevelKey() const override;
+    std::string LockOnLevelKey() const override;
+};
+
+// Binds the five in the scene container.
 void BindLevelSceneServices(Engine::DI::DiContainer& container);
 
 }  // namespace Game
