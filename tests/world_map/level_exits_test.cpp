@@ -14,8 +14,8 @@
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "world_map/death_pointer_controller.hpp"
-#include "world_map/level_locations_data_handler.hpp"
 #include "world_map/go_to_collider.hpp"
+#include "world_map/level_locations_data_handler.hpp"
 #include "world_map/map_controller.hpp"
 
 namespace {
