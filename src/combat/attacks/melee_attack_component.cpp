@@ -277,19 +277,21 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
     const Units::AnimationAttackType firedType = info.AnimationAttackType;
 
     Engine::Ref<MeleeAttackComponent> self(this);
+    const Engine::LifeHandle<MeleeAttackComponent> handle = Handle();
     Units::AnimationUnitComponent::AttackUpdated onUpdate;
     if (collidedMeleeAttackSystem)
-        onUpdate = [self](Units::AttackAnimationClipUpdateInfo main, Units::AttackAnimationClipUpdateInfo transition) {
-            if (MeleeAttackComponent* melee = self.Get(); melee != nullptr && melee->collidedMeleeAttackSystem)
+        onUpdate = [handle](Units::AttackAnimationClipUpdateInfo main,
+                            Units::AttackAnimationClipUpdateInfo transition) {
+            if (MeleeAttackComponent* melee = handle.Get(); melee != nullptr && melee->collidedMeleeAttackSystem)
                 melee->collidedMeleeAttackSystem->AttackAnimationUpdated(main, transition);
         };
     unit->PlayAttackAnimation(
         firedType, speed, std::move(onUpdate),
-        [self, firedType] {
-            if (MeleeAttackComponent* melee = self.Get()) melee->OnAttackAnimationEnded(firedType);
+        [handle, firedType] {
+            if (MeleeAttackComponent* melee = handle.Get()) melee->OnAttackAnimationEnded(firedType);
         },
-        [self] {
-            if (MeleeAttackComponent* melee = self.Get())
+        [handle] {
+            if (MeleeAttackComponent* melee = handle.Get())
                 if (Units::BaseUnit* holder = melee->shooter.Get()) holder->SendAttackChangedEvent();
         });
     if (!self) return;
@@ -324,8 +326,8 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
     KillPendingHit();
     delayTween = Engine::Tweens::DelayedCall(
         wait,
-        [self] {
-            if (MeleeAttackComponent* melee = self.Get()) melee->HitStep();
+        [handle] {
+            if (MeleeAttackComponent* melee = handle.Get()) melee->HitStep();
         },
         false);
     delayTween->SetLink(gameObject());
@@ -359,20 +361,21 @@ void MeleeAttackComponent::DealSwing() {
     Engine::Ref<MeleeAttackComponent> self(this);
     const AttackDamageInfo info = CurrentDamageInfo();
     if (collidedMeleeAttackSystem) {
+        const Engine::LifeHandle<MeleeAttackComponent> handle = Handle();
         collidedMeleeAttackSystem->DealDamage(
             info.AnimationAttackType, [info] { return info.Damage(); }, info.IsCritical(),
-            [self](Engine::Collider* collider) {
-                if (MeleeAttackComponent* melee = self.Get()) melee->InvokeOnAnyHit(collider);
+            [handle](Engine::Collider* collider) {
+                if (MeleeAttackComponent* melee = handle.Get()) melee->InvokeOnAnyHit(collider);
             },
-            [self](Engine::Transform* target, const Units::DamageableInfo& record) {
-                if (MeleeAttackComponent* melee = self.Get())
+            [handle](Engine::Transform* target, const Units::DamageableInfo& record) {
+                if (MeleeAttackComponent* melee = handle.Get())
                     if (Weapon* w = melee->weapon.Get()) w->InvokeOnBeforeDamageDeal(target, record);
             },
-            [self](const std::vector<HitInfo>& hits) {
-                if (MeleeAttackComponent* melee = self.Get()) melee->InvokeOnHit(melee->CurrentDamageInfo(), hits);
+            [handle](const std::vector<HitInfo>& hits) {
+                if (MeleeAttackComponent* melee = handle.Get()) melee->InvokeOnHit(melee->CurrentDamageInfo(), hits);
             },
-            [self] {
-                if (MeleeAttackComponent* melee = self.Get()) melee->EndOfSwing();
+            [handle] {
+                if (MeleeAttackComponent* melee = handle.Get()) melee->EndOfSwing();
             });
         return;
     }
