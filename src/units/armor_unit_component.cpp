@@ -129,4 +129,10 @@ std::shared_ptr<IOverridingData> ArmorUnitComponent::GetCurrentOverridingData(Un
     return std::make_shared<ArmorOverridingData>(defaultDamageBlock, defaultArmorCount);
 }
 
+bool ArmorUnitComponent::RefreshCurrentOverridingData(UnitType, IOverridingData& record) {
+    if (typeid(record) != typeid(ArmorOverridingData)) return false;
+    static_cast<ArmorOverridingData&>(record) = ArmorOverridingData(defaultDamageBlock, defaultArmorCount);
+    return true;
+}
+
 }  // namespace Units

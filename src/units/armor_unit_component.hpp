@@ -78,6 +78,7 @@ public:
     std::type_index OverridingDataType() const override;
     void TryApplyOverridingData(const IOverridingData* data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
+    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
 
     BOOST_DESCRIBE_CLASS(ArmorUnitComponent, (),
                          (clothesParent, defaultDamageBlock, isInfiniteArmor, defaultArmorCount, armorBarTemplate,

@@ -105,6 +105,7 @@ public:
     // two defaults change.
     void TryApplyOverridingData(const IOverridingData* overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
+    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
 
     // Read access for the bar controller.
     HealthBarViewController* GetHealthBarViewController() const { return healthBarViewController.get(); }
