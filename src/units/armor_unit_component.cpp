@@ -10,7 +10,7 @@
 
 namespace Units {
 
-void ArmorUnitComponent::CheckShare(float share, const std::string& source) {
+void ArmorUnitComponent::CheckShare(float share, std::string_view source) {
     if (share >= 0 && share <= 1) return;
     Engine::Log::Error("Armour block share " + std::to_string(share) + " of " + Engine::Log::Printable(source) +
                        " is outside 0..1: a hit loses at most its whole damage");

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "inventory/items/backpack_armor_item.hpp"
 #include "platform/object/object.hpp"
@@ -89,7 +90,7 @@ private:
     void EquipItem(const ArmorItemPtr& item, bool isInitialization);
     void WriteToItem();
     void DisposeBarController();
-    static void CheckShare(float share, const std::string& source);
+    static void CheckShare(float share, std::string_view source);
 
     float currentDamageBlock = 0;
     float maxArmor = 0;
