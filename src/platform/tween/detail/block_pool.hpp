@@ -8,8 +8,9 @@
 // makes a delayed call per attack asks the heap for none once its busiest
 // moment has passed. At most kKeptBlocks blocks of a size wait; past that a
 // block goes back to the heap. Like every tween, the pool is used from the
-// main thread only. Under AddressSanitizer a waiting block is poisoned, so
-// that a use after its object's end is still reported.
+// main thread only. Under AddressSanitizer a waiting block is poisoned past
+// its link to the next one, so that a use after its object's end is still
+// reported while the leak checker still finds every waiting block.
 #include <cstddef>
 #include <new>
 
@@ -61,7 +62,8 @@ public:
         block->next = head_;
         head_ = block;
         ++kept_;
-        HF_TWEEN_POOL_POISON(block, kSize);
+        // The link stays readable: the leak checker follows it from head_.
+        HF_TWEEN_POOL_POISON(reinterpret_cast<char*>(block) + sizeof(Free), kSize - sizeof(Free));
     }
 
     // The blocks waiting for reuse.
