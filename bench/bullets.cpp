@@ -50,8 +50,9 @@ constexpr int kExplosions = 100;
 constexpr int kBodiesPerExplosion = 20;
 
 const bool kRow = bench::ReportRow("bullets, 100 gunners, 600 steps", "BM_GunFans", "BM_PlainBodies", "1.5");
-const bool kExplosionRow = bench::ReportRow("bullet explosions, 100 among 20 bodies", "BM_Explosions", "BM_Explosions",
-                                            "1", "allocs_per_explosion", "0");
+// The explosions have no baseline: their row judges the allocations alone.
+const bool kExplosionRow =
+    bench::ReportRow("bullet explosions, 100 among 20 bodies", "BM_Explosions", "-", "-", "allocs_per_explosion", "0");
 
 Units::Enemy* MakeUnit(const std::string& name, Units::UnitType type, const glm::vec3& position) {
     Engine::GameObject* go = Engine::GameObject::Create(name);
@@ -229,6 +230,7 @@ struct PlainFixture {
 };
 
 void BM_PlainBodies(benchmark::State& state) {
+    GunSlot().reset();  // one platform at a time: the interleaved repetitions run in any order
     PlainFixture f;
     f.made = 0;
     for (auto _ : state) f.Step(kSteps);
@@ -249,6 +251,7 @@ public:
 };
 
 void BM_Explosions(benchmark::State& state) {
+    GunSlot().reset();  // one platform at a time
     bench::StartGameScene();
     Engine::Time::SetFixedDeltaTime(kStep);
     Weapons::Bullet* original = MakeBulletTemplate(true);

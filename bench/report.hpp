@@ -7,6 +7,8 @@
 // ("-" for none), and may name a counter of ours that holds its allocations
 // with the most it may show. A program that times two parts of one run
 // apart names each as "BENCHMARK#COUNTER", a counter holding nanoseconds.
+// A row with the baseline "-" (and the target "-") has no ratio: it judges
+// the allocations of ours alone.
 // The rows are written into the program's output context ("report <row>:
 // ours=...;baseline=...;target=...;allocations=...;allocation_limit=..."),
 // so they also show in the console output.

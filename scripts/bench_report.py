@@ -5,7 +5,8 @@ with the median times of ours and of its baseline from the same run, the
 ratio, the allocations counter of ours and the target; a row whose ratio or
 allocations miss the target is marked. A side of a row is a benchmark's
 time per iteration, or "BENCHMARK#COUNTER": a counter of the benchmark that
-holds nanoseconds (for programs that time two parts of one run apart). The
+holds nanoseconds (for programs that time two parts of one run apart). A
+row whose baseline is "-" has no ratio: only its allocations are judged. The
 exit status is 1 when a row misses its target or names a benchmark or a
 counter the run lacks, and when a program names no row at all.
 
@@ -76,13 +77,15 @@ def main(paths):
             row = parse_row(value)
             name = key[len("report "):]
             ours_time, ours = side(runs, row.get("ours", ""))
-            base_time, _ = side(runs, row.get("baseline", ""))
-            if ours_time is None or base_time is None:
+            # A row without a baseline ("-") judges its allocations alone.
+            alone = row.get("baseline", "") == "-"
+            base_time, _ = (None, None) if alone else side(runs, row.get("baseline", ""))
+            if ours_time is None or (base_time is None and not alone):
                 rows.append((program, name, "missing", "", "", "", row.get("target", ""), "MISSING"))
                 failed = True
                 continue
-            ratio = ours_time / base_time if base_time > 0 else float("inf")
-            has_target = row.get("target", "-") != "-"
+            ratio = None if alone else (ours_time / base_time if base_time > 0 else float("inf"))
+            has_target = not alone and row.get("target", "-") != "-"
             miss = has_target and ratio > float(row["target"])
             allocations = ""
             if "allocations" in row:
@@ -100,8 +103,8 @@ def main(paths):
             if "allocations" in row and row.get("allocation_limit", "0") != "":
                 limits.append(f"allocs ≤ {row.get('allocation_limit', '0')}")
             limit = ", ".join(limits)
-            rows.append((program, name, show_time(ours_time), show_time(base_time), f"{ratio:.2f}x",
-                         allocations, limit, "MISSES" if miss else ""))
+            rows.append((program, name, show_time(ours_time), "-" if alone else show_time(base_time),
+                         "-" if alone else f"{ratio:.2f}x", allocations, limit, "MISSES" if miss else ""))
             failed = failed or miss
         if not named:
             rows.append((program, "(no report rows)", "", "", "", "", "", "MISSING"))

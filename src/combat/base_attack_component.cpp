@@ -147,8 +147,10 @@ void BaseAttackComponent::ResolveLiveSlow() const {
     liveAt_ = Engine::Object::DestructionCount();
     seenShooter_ = shooter.RawPointer();
     seenTarget_ = characterToShoot.RawPointer();
+    seenWeapon_ = weapon.RawPointer();
     shooterAlive_ = shooter.Get() != nullptr;
     targetAlive_ = characterToShoot.Get() != nullptr;
+    weaponAlive_ = weapon.Get() != nullptr;
 }
 
 void BaseAttackComponent::CheckTargetUnit() {
@@ -167,7 +169,9 @@ void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
     const bool fast = unit->IsFastRotation();
     if (unit->IsAlive && unit->CanAttack && !fast) {
         if (!isPrefired && unit->IsAnyUnitInTarget()) isPrefired = true;
-        unit->CanFireToNearestUnit = CanFireToUnit(LiveTarget());
+        // No attack may fire before its wait has passed (see the header):
+        // the virtual test runs only past it.
+        unit->CanFireToNearestUnit = currentFireDelay > randomizedFireDelay && CanFireToUnit(LiveTarget());
         // Both tests only read; the cheaper one first.
         if (unit->CanFireToNearestUnit && CanShoot()) {
             {
@@ -223,7 +227,7 @@ void BaseAttackComponent::ForceStopAttack() {
 }
 
 void BaseAttackComponent::Fire(bool isDeathAttack) {
-    if (Weapon* w = weapon.Get()) w->Shot(isDeathAttack);
+    if (Weapon* w = LiveWeapon()) w->Shot(isDeathAttack);
 }
 
 void BaseAttackComponent::ResetFireDelay() {
@@ -403,7 +407,7 @@ int BaseAttackComponent::GetDamage(bool isCritical, bool isUseMultiplier, bool i
     float base = static_cast<float>(Damage);
     if (isUseMultiplier) {
         const Units::BaseUnit* unit = LiveShooter();
-        const Weapon* w = weapon.Get();
+        const Weapon* w = LiveWeapon();
         const float shooterMultiplier = unit != nullptr ? unit->DamageMultiplier : 1.0f;
         const float difficulty = w != nullptr ? w->DifficultyDamageMultiplier : 1.0f;
         const float additional = w != nullptr ? w->WeaponAdditionalDamage() : 0.0f;
@@ -454,11 +458,11 @@ void BaseAttackComponent::InvokeOnHit(const AttackDamageInfo& attackDamageInfo, 
         FyrnCommon::Managers::HapticsManager::Haptic(attackDamageInfo.IsCritical()
                                                          ? Haptics::HapticSettings::CriticalHitHaptic()
                                                          : Haptics::HapticSettings::HitHaptic());
-    if (Weapon* w = weapon.Get()) w->InvokeOnHit(hits);
+    if (Weapon* w = LiveWeapon()) w->InvokeOnHit(hits);
 }
 
 void BaseAttackComponent::InvokeOnFired(const AttackDamageInfo& attackDamageInfo) {
-    if (Weapon* w = weapon.Get()) {
+    if (Weapon* w = LiveWeapon()) {
         const Engine::DestructionWatch::Scope scope(destructionWatch);
         w->InvokeOnFired();
         if (scope.Destroyed()) return;

@@ -46,10 +46,14 @@
 // pending delayed calls. Initialisation and an interrupted fire switch the
 // trails off at once.
 //
-// The attack loop keeps the shooter and the target it last found alive and
-// reuses them while no object has been destroyed since and neither
-// reference was set again (Engine::Object::DestructionCount), so a step
-// reads no object's life record.
+// The attack loop keeps the shooter, the target and the weapon it last
+// found alive and reuses them while no object has been destroyed since and
+// no reference was set again (Engine::Object::DestructionCount), so neither
+// a step nor an attack reads an object's life record.
+//
+// CanFireToUnit is false while the wait since the last attack has not
+// passed the randomised delay: every override keeps the base's test, so the
+// attack loop asks it only once the wait has passed.
 //
 // Subclasses carry an attack out in Fire and report it: InvokeOnAnyHit per
 // target, InvokeOnHit with the hits, then InvokeOnFired. InvokeOnHit plays
@@ -119,9 +123,11 @@ private:
     // then.
     mutable bool shooterAlive_ = false;
     mutable bool targetAlive_ = false;
+    mutable bool weaponAlive_ = false;
     mutable const void* seenShooter_ = nullptr;
     mutable const void* seenTarget_ = nullptr;
     mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
+    mutable const void* seenWeapon_ = nullptr;
 
 public:
     bool shouldRandomizeFireDelay = true;
@@ -293,6 +299,12 @@ protected:
         ResolveLiveSlow();
     }
     void ResolveLiveSlow() const;
+    // The weapon, alive or none (as weapon.Get()), from the same look.
+    Weapon* LiveWeapon() const {
+        if (liveAt_ != Engine::Object::DestructionCount() || seenWeapon_ != weapon.RawPointer()) [[unlikely]]
+            ResolveLiveSlow();
+        return weaponAlive_ ? weapon.RawPointer() : nullptr;
+    }
 
     AttackDamageInfo currentDamageInfo;
     bool isPlayerOwner = false;

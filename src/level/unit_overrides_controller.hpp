@@ -11,6 +11,12 @@
 // RevertOverrides applies every recorded current value back, then disposes
 // the unit's runtime components. Components destroyed in between are
 // skipped.
+//
+// A pooled unit keeps its controller from spawn to spawn (TakeOverrides
+// takes the next list): ApplyOverrides then writes the current values into
+// the records it made for the same components before
+// (RefreshCurrentOverridingData), so that a spawn of a warm pool allocates
+// nothing here.
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -32,6 +38,7 @@ public:
 
     void ApplyOverrides() override;
     void RevertOverrides() override;
+    bool TakeOverrides(const std::vector<std::shared_ptr<Units::IOverridingData>>& data) override;
 
     // Lets units make their overrides controllers of this kind.
     static void ConnectToUnits();
@@ -43,9 +50,18 @@ private:
         std::shared_ptr<Units::IOverridingData> defaultData;
     };
 
+    // The record of the current values of `component`, made anew or, when
+    // the last apply made one for it that nothing else holds, refreshed.
+    std::shared_ptr<Units::IOverridingData> CurrentValues(Units::IOverridableComponent* component,
+                                                          Units::UnitType unitType);
+
     Engine::Ref<Units::BaseUnit> unit;
     std::vector<std::shared_ptr<Units::IOverridingData>> overridesData;
     std::vector<OverridingObjectData> allOverridingObjectData;
+    // The records of the apply before, while the next one is made (kept
+    // for their memory between applies).
+    std::vector<OverridingObjectData> previousObjectData;
+    std::vector<std::shared_ptr<Units::IOverridingData>> notAccepted;
 };
 
 }  // namespace Level

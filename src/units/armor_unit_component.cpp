@@ -10,7 +10,7 @@
 
 namespace Units {
 
-void ArmorUnitComponent::CheckShare(float share, const std::string& source) {
+void ArmorUnitComponent::CheckShare(float share, std::string_view source) {
     if (share >= 0 && share <= 1) return;
     Engine::Log::Error("Armour block share " + std::to_string(share) + " of " + Engine::Log::Printable(source) +
                        " is outside 0..1: a hit loses at most its whole damage");
@@ -123,6 +123,12 @@ void ArmorUnitComponent::TryApplyOverridingData(const ArmorOverridingData& recor
 
 std::shared_ptr<IOverridingData> ArmorUnitComponent::GetCurrentOverridingData(UnitType) {
     return std::make_shared<ArmorOverridingData>(defaultDamageBlock, defaultArmorCount);
+}
+
+bool ArmorUnitComponent::RefreshCurrentOverridingData(UnitType, IOverridingData& record) {
+    if (typeid(record) != typeid(ArmorOverridingData)) return false;
+    static_cast<ArmorOverridingData&>(record) = ArmorOverridingData(defaultDamageBlock, defaultArmorCount);
+    return true;
 }
 
 }  // namespace Units

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "inventory/items/backpack_armor_item.hpp"
 #include "platform/object/object.hpp"
@@ -79,6 +80,7 @@ public:
     using IBaseOverridableComponent<ArmorOverridingData>::TryApplyOverridingData;
     void TryApplyOverridingData(const ArmorOverridingData& data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
+    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
 
     BOOST_DESCRIBE_CLASS(ArmorUnitComponent, (),
                          (clothesParent, defaultDamageBlock, isInfiniteArmor, defaultArmorCount, armorBarTemplate,
@@ -89,7 +91,7 @@ private:
     void EquipItem(const ArmorItemPtr& item, bool isInitialization);
     void WriteToItem();
     void DisposeBarController();
-    static void CheckShare(float share, const std::string& source);
+    static void CheckShare(float share, std::string_view source);
 
     float currentDamageBlock = 0;
     float maxArmor = 0;

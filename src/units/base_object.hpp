@@ -131,6 +131,12 @@ public:
     DropWeaponType dropWeaponType = DropWeaponType::Drop;
     bool CanMove = true;
     bool CanAttack = true;
+
+protected:
+    // Beside the flags above: an attack's step reads them together.
+    bool isAnyUnitInTarget = false;
+
+public:
     float DamageMultiplier = 1;
     glm::vec3 SpawnPosition{0.0f};
     DamageableInfo KillDamageableInfo;
@@ -285,7 +291,6 @@ protected:
     std::vector<std::unique_ptr<IUnitRuntimeComponent>> runtimeUnitComponents;
     glm::vec3 targetMoveDirection{0.0f};
     bool isStunned = false;
-    bool isAnyUnitInTarget = false;
     Direction currentDirection = Direction::None;
     Engine::RigidbodyConstraints startConstraints = Engine::RigidbodyConstraints::None;
     glm::vec3 previousPosition{0.0f};

@@ -236,8 +236,9 @@ void BaseUnit::SetIsNeedRotateOnNearUnitOnMovement(Core::BoolEnum value) {
 
 // Overrides.
 
-void BaseUnit::ApplyOverrides(std::vector<std::shared_ptr<IOverridingData>> overridingDataList) {
-    overridesController = UnitOverridesFactory::Create(this, std::move(overridingDataList));
+void BaseUnit::ApplyOverrides(const std::vector<std::shared_ptr<IOverridingData>>& overridingDataList) {
+    if (!overridesController || !overridesController->TakeOverrides(overridingDataList))
+        overridesController = UnitOverridesFactory::Create(this, overridingDataList);
     if (overridesController) overridesController->ApplyOverrides();
 }
 
@@ -254,6 +255,15 @@ std::shared_ptr<IOverridingData> BaseUnit::GetCurrentOverridingData(UnitType uni
     return std::make_shared<Character::Components::UnitOverridingData>(
         speed, rotationSpeed, bodyRotationSpeed, Core::BoolEnumExtensions::ToBoolEnum(shouldInterruptAttackOnHit),
         rigidbody ? rigidbody->mass : -1.0f);
+}
+
+bool BaseUnit::RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) {
+    (void)unitType;
+    if (typeid(record) != typeid(Character::Components::UnitOverridingData)) return false;
+    static_cast<Character::Components::UnitOverridingData&>(record) = Character::Components::UnitOverridingData(
+        speed, rotationSpeed, bodyRotationSpeed, Core::BoolEnumExtensions::ToBoolEnum(shouldInterruptAttackOnHit),
+        rigidbody ? rigidbody->mass : -1.0f);
+    return true;
 }
 
 }  // namespace Units

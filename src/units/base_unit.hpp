@@ -102,6 +102,7 @@ public:
     using IBaseOverridableComponent<Character::Components::UnitOverridingData>::TryApplyOverridingData;
     void TryApplyOverridingData(const Character::Components::UnitOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
+    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
     void CustomFixedUpdate(float fixedDeltaTime) override;
     virtual void PlayAttackAnimation(AnimationAttackType attackType, float attackSpeed = 1,
                                      AnimationUnitComponent::AttackUpdated onAnimationUpdated = nullptr,
@@ -138,9 +139,10 @@ public:
     // bodyRotationAngle: at once when isInstance, else one interpolated
     // step of this frame.
     void SetBodyRotation(const glm::vec3& direction, bool isInstance = false);
-    // Makes the overrides controller for this unit and list and applies the
+    // Makes the overrides controller for this unit and list (or hands the
+    // list to the one it has, when that one takes it) and applies the
     // overrides (enemy presets, before the runtime components are made).
-    void ApplyOverrides(std::vector<std::shared_ptr<IOverridingData>> overridingDataList);
+    void ApplyOverrides(const std::vector<std::shared_ptr<IOverridingData>>& overridingDataList);
     // The end of the dead body's hiding: the overrides are reverted (the
     // unit's own settings and its components return to their values before
     // the overrides; the runtime components are disposed). The unit hears

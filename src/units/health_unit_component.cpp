@@ -153,4 +153,11 @@ std::shared_ptr<IOverridingData> HealthUnitComponent::GetCurrentOverridingData(U
     return std::make_shared<HealthOverridingData>(defaultHealthCount, defaultHealthFactor);
 }
 
+bool HealthUnitComponent::RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) {
+    (void)unitType;
+    if (typeid(record) != typeid(HealthOverridingData)) return false;
+    static_cast<HealthOverridingData&>(record) = HealthOverridingData(defaultHealthCount, defaultHealthFactor);
+    return true;
+}
+
 }  // namespace Units

@@ -585,6 +585,38 @@ TEST_F(TweenTest, DelayedCallRunsOnceOnRealTimeByDefault) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, DelayedCallsMadeInTheMemoryOfEndedOnesCarryNothingOfThem) {
+    // Ended delayed calls give their memory back for the next ones; a new
+    // call must show none of an old one's id, link, callbacks or state.
+    int oldCalls = 0;
+    int oldKills = 0;
+    GameObject* owner = GameObject::Create("Owner");
+    for (int i = 0; i < 8; ++i) {
+        TweenPtr old = Tweens::DelayedCall(
+            0.1f, [&] { ++oldCalls; }, false);
+        old->SetId("old").SetLink(owner).OnKill([&] { ++oldKills; });
+    }
+    TweenPtr kept = Tweens::DelayedCall(
+        0.1f, [&] { ++oldCalls; }, false);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(oldCalls, 9);
+    EXPECT_EQ(oldKills, 8);
+    EXPECT_FALSE(kept->IsActive()) << "a handle kept past the end still reads its own ended tween";
+
+    std::vector<int> calls(8, 0);
+    std::vector<TweenPtr> fresh;
+    for (int i = 0; i < 8; ++i)
+        fresh.push_back(Tweens::DelayedCall(
+            0.2f, [&calls, i] { ++calls[i]; }, false));
+    EXPECT_EQ(Tweens::Kill(TweenId("old")), 0) << "no new call has an old one's id";
+    Destroy(owner);
+    StepFrames(3, 0.1f);  // the link of an old call would end a new one here
+    EXPECT_EQ(calls, std::vector<int>(8, 1));
+    EXPECT_EQ(oldCalls, 9);
+    EXPECT_EQ(oldKills, 8) << "no old OnKill runs again";
+    EXPECT_FALSE(kept->IsActive());
+}
+
 TEST_F(TweenTest, ZeroDurationTweensCompleteOnTheirFirstUpdate) {
     auto t = FloatTween(5, 0);
     EXPECT_FLOAT_EQ(value, 0);

@@ -257,6 +257,36 @@ TEST_F(UnitKindsTest, OverridesApplyAndRevertEveryField) {
     EXPECT_EQ(current->shouldInterruptAttackOnHit, Core::BoolEnum::True);
 }
 
+TEST_F(UnitKindsTest, APooledUnitKeepsItsOverridesControllerAndRevertsToTheValuesOfEachSpawn) {
+    Units::Enemy* e = MakeEnemy();
+    auto* health = e->GetUnitComponent<Units::HealthUnitComponent>();
+    e->ApplyOverrides({std::make_shared<UnitOverridingData>(500, -1, -1, Core::BoolEnum::None, -1),
+                       std::make_shared<HealthOverridingData>(200, 1)});
+    Units::IUnitOverridesController* controller = e->OverridesController();
+    ASSERT_NE(controller, nullptr);
+    e->OnBodyHidden();
+    EXPECT_FLOAT_EQ(e->speed, 300);
+    EXPECT_FLOAT_EQ(health->DefaultHealthCount(), 80);
+
+    // The unit's own values change while it waits in the pool: the next
+    // spawn's revert restores those, not the ones recorded at the first.
+    e->speed = 350;
+    health->defaultHealthCount = 90;
+    e->ApplyOverrides({std::make_shared<UnitOverridingData>(700, -1, -1, Core::BoolEnum::None, -1)});
+    EXPECT_EQ(e->OverridesController(), controller) << "the pooled unit keeps its controller";
+    EXPECT_FLOAT_EQ(e->speed, 700);
+    EXPECT_FLOAT_EQ(health->DefaultHealthCount(), 90) << "the second list has no health data";
+    e->OnBodyHidden();
+    EXPECT_FLOAT_EQ(e->speed, 350);
+    EXPECT_FLOAT_EQ(health->DefaultHealthCount(), 90);
+
+    // A spawn without a list of its own still records and reverts.
+    e->ApplyOverrides({});
+    e->speed = 10;
+    e->OnBodyHidden();
+    EXPECT_FLOAT_EQ(e->speed, 350);
+}
+
 TEST_F(UnitKindsTest, TheOverridesControllerMatchesExactClassesAndPassesTheRestOn) {
     // A subclass of the unit's overriding data is not its exact class.
     class SpecialUnitData : public UnitOverridingData {};

@@ -276,23 +276,25 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
         info.IsCritical() ? AttackAnimationSettings.criticalAnimationSpeed : AttackAnimationSettings.animationSpeed;
     const Units::AnimationAttackType firedType = info.AnimationAttackType;
 
-    Engine::Ref<MeleeAttackComponent> self(this);
+    const Engine::DestructionWatch::Scope watch(destructionWatch);
+    const Engine::LifeHandle<MeleeAttackComponent> handle = Handle();
     Units::AnimationUnitComponent::AttackUpdated onUpdate;
     if (collidedMeleeAttackSystem)
-        onUpdate = [self](Units::AttackAnimationClipUpdateInfo main, Units::AttackAnimationClipUpdateInfo transition) {
-            if (MeleeAttackComponent* melee = self.Get(); melee != nullptr && melee->collidedMeleeAttackSystem)
+        onUpdate = [handle](Units::AttackAnimationClipUpdateInfo main,
+                            Units::AttackAnimationClipUpdateInfo transition) {
+            if (MeleeAttackComponent* melee = handle.Get(); melee != nullptr && melee->collidedMeleeAttackSystem)
                 melee->collidedMeleeAttackSystem->AttackAnimationUpdated(main, transition);
         };
     unit->PlayAttackAnimation(
         firedType, speed, std::move(onUpdate),
-        [self, firedType] {
-            if (MeleeAttackComponent* melee = self.Get()) melee->OnAttackAnimationEnded(firedType);
+        [handle, firedType] {
+            if (MeleeAttackComponent* melee = handle.Get()) melee->OnAttackAnimationEnded(firedType);
         },
-        [self] {
-            if (MeleeAttackComponent* melee = self.Get())
+        [handle] {
+            if (MeleeAttackComponent* melee = handle.Get())
                 if (Units::BaseUnit* holder = melee->shooter.Get()) holder->SendAttackChangedEvent();
         });
-    if (!self) return;
+    if (watch.Destroyed()) return;
 
     if (shouldUseAttackEffect) {
         const auto entry = attackEffects.find(firedType);
@@ -300,13 +302,13 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
             currentAttackEffectHandlers.clear();
             for (const UI::EffectGenerationInfo& generation : entry->second.effectGenerationInfos) {
                 UI::EffectHandler* effect = generation.CreateAndPlayEffect();
-                if (!self) return;
+                if (watch.Destroyed()) return;
                 if (effect != nullptr) currentAttackEffectHandlers.emplace_back(effect);
             }
             for (const Engine::Ref<UI::EffectHandler>& handler : entry->second.effectHandlers) {
                 if (UI::EffectHandler* effect = handler.Get()) {
                     effect->PlayEffectWithoutDestroy();
-                    if (!self) return;
+                    if (watch.Destroyed()) return;
                     currentAttackEffectHandlers.push_back(handler);
                 }
             }
@@ -324,8 +326,8 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
     KillPendingHit();
     delayTween = Engine::Tweens::DelayedCall(
         wait,
-        [self] {
-            if (MeleeAttackComponent* melee = self.Get()) melee->HitStep();
+        [handle] {
+            if (MeleeAttackComponent* melee = handle.Get()) melee->HitStep();
         },
         false);
     delayTween->SetLink(gameObject());
@@ -349,30 +351,31 @@ void MeleeAttackComponent::HitStep() {
     Units::BaseUnit* unit = shooter.Get();
     if (unit == nullptr) return;
     if (!unit->IsAlive && !isAttackOverridenByDeath) return;
-    Engine::Ref<MeleeAttackComponent> self(this);
+    const Engine::DestructionWatch::Scope watch(destructionWatch);
     AttackComponent::Fire(isAttackOverridenByDeath);
-    if (!self) return;
+    if (watch.Destroyed()) return;
     DealSwing();
 }
 
 void MeleeAttackComponent::DealSwing() {
-    Engine::Ref<MeleeAttackComponent> self(this);
+    const Engine::DestructionWatch::Scope watch(destructionWatch);
     const AttackDamageInfo info = CurrentDamageInfo();
     if (collidedMeleeAttackSystem) {
+        const Engine::LifeHandle<MeleeAttackComponent> handle = Handle();
         collidedMeleeAttackSystem->DealDamage(
             info.AnimationAttackType, [info] { return info.Damage(); }, info.IsCritical(),
-            [self](Engine::Collider* collider) {
-                if (MeleeAttackComponent* melee = self.Get()) melee->InvokeOnAnyHit(collider);
+            [handle](Engine::Collider* collider) {
+                if (MeleeAttackComponent* melee = handle.Get()) melee->InvokeOnAnyHit(collider);
             },
-            [self](Engine::Transform* target, const Units::DamageableInfo& record) {
-                if (MeleeAttackComponent* melee = self.Get())
+            [handle](Engine::Transform* target, const Units::DamageableInfo& record) {
+                if (MeleeAttackComponent* melee = handle.Get())
                     if (Weapon* w = melee->weapon.Get()) w->InvokeOnBeforeDamageDeal(target, record);
             },
-            [self](const std::vector<HitInfo>& hits) {
-                if (MeleeAttackComponent* melee = self.Get()) melee->InvokeOnHit(melee->CurrentDamageInfo(), hits);
+            [handle](const std::vector<HitInfo>& hits) {
+                if (MeleeAttackComponent* melee = handle.Get()) melee->InvokeOnHit(melee->CurrentDamageInfo(), hits);
             },
-            [self] {
-                if (MeleeAttackComponent* melee = self.Get()) melee->EndOfSwing();
+            [handle] {
+                if (MeleeAttackComponent* melee = handle.Get()) melee->EndOfSwing();
             });
         return;
     }
@@ -433,15 +436,15 @@ void MeleeAttackComponent::DealSwing() {
         Units::DamageableInfo record;
         Engine::Ref<Engine::GameObject> sceneObject(collider != nullptr ? collider->gameObject() : nullptr);
         const bool damaged = DamageCollider(collider, contact, direction, damage, isCritical, damageable, record);
-        if (!self) return;
+        if (watch.Destroyed()) return;
         if (!damaged) continue;
         swingHits.push_back(HitInfo{sceneObject, Units::InterfaceRef<Units::IDamageable>(damageable), record});
         InvokeOnAnyHit(collider);
-        if (!self) return;
+        if (watch.Destroyed()) return;
     }
     if (!swingHits.empty()) {
         InvokeOnHit(info, swingHits);
-        if (!self) return;
+        if (watch.Destroyed()) return;
     }
     EndOfSwing();
 }
@@ -482,7 +485,7 @@ bool MeleeAttackComponent::DamageCollider(Engine::Collider* hitCollider, const g
     Units::DamageableInfo record(hitDamage, isCritical, Engine::Ref<Units::BaseObject>(unit), hitPosition, hitDirection,
                                  GetMultiplyTargetsAttackFactor(), w, true, Units::ModificatorType::None,
                                  Units::DamageType::Base, std::span<const Units::ArmorDamageInfo>(&armor, 1));
-    Engine::Ref<MeleeAttackComponent> self(this);
+    const Engine::DestructionWatch::Scope watch(destructionWatch);
     Engine::Ref<Engine::GameObject> targetObject(target->gameObject());
     Engine::Ref<Engine::Transform> targetRef(target);
     Engine::Ref<Engine::Collider> colliderRef(hitCollider);
@@ -492,19 +495,19 @@ bool MeleeAttackComponent::DamageCollider(Engine::Collider* hitCollider, const g
         Units::InterfaceRef<Units::IDamageable> receiverRef(receiver);
         if (w != nullptr) {
             w->InvokeOnBeforeDamageDeal(target, record);
-            if (!self || !targetObject) return false;
+            if (watch.Destroyed() || !targetObject) return false;
             record.damage = static_cast<int>(
                 std::ceil(static_cast<float>(record.damage) * w->RequestDistanceDamageMultiplier(target)));
         }
         counts = receiver->TryDealDamage(record);
-        if (!self) return false;
+        if (watch.Destroyed()) return false;
         damageable = receiverRef.Get();
         damageableInfo = record;
         if (counts) ++countedTargets;
         if (!targetObject) return counts;
     }
     ApplyModificators(targetObject.Get(), record, AttackLayerMask);
-    if (!self) return false;
+    if (watch.Destroyed()) return false;
     if (!targetObject) return counts;
     Units::IPushable* pushable = targetObject->GetComponent<Units::IPushable>();
     if (pushable != nullptr) {
@@ -512,7 +515,7 @@ bool MeleeAttackComponent::DamageCollider(Engine::Collider* hitCollider, const g
             colliderRef ? colliderRef->ClosestPoint(transform()->position()) : targetObject->transform()->position();
         const glm::vec3 push = NormalizedOrZero(Flat(pushable->Position() - from));
         pushable->Push(push * (w != nullptr ? w->GetPushForce(isCritical) : 0.0f), Engine::ForceMode::Impulse);
-        if (!self) return false;
+        if (watch.Destroyed()) return false;
         if (receiver == nullptr) {
             counts = true;
             ++countedTargets;
@@ -528,11 +531,11 @@ void MeleeAttackComponent::EndOfSwing() {
     Units::BaseUnit* unit = shooter.Get();
     if (canWasteBullets && unit != nullptr && unit->GetUnitType() == Units::UnitType::Player)
         SetCurrentAttacksCount(CurrentAttacksCount() - 1);
-    Engine::Ref<MeleeAttackComponent> self(this);
+    const Engine::DestructionWatch::Scope watch(destructionWatch);
     InvokeOnFired(CurrentDamageInfo());
-    if (!self) return;
+    if (watch.Destroyed()) return;
     InvokeOnAttackDamaged();
-    if (!self) return;
+    if (watch.Destroyed()) return;
     if (CurrentAttacksCount() < 1) ChangeWeapon();
 }
 

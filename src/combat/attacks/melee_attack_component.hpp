@@ -53,7 +53,10 @@
 // clears it.
 //
 // Every callback handed to the unit's animation, the tweens and the
-// collided system checks that the component still exists.
+// collided system checks that the component still exists. They reach it
+// through a LifeHandle (platform/util/life_handle.hpp), which keeps each of
+// them small enough to live inside its std::function: a fire allocates
+// nothing.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <map>
@@ -72,6 +75,7 @@
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/util/life_handle.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 
 namespace Engine {
@@ -207,6 +211,8 @@ private:
     void RegisterLate();
     void UnregisterLate();
     Engine::Transform* CheckOrOwnTransform() const;
+    // The handle the callbacks reach the component through.
+    Engine::LifeHandle<MeleeAttackComponent> Handle() { return lifeSlot_.Handle(this); }
 
     std::vector<Core::AttackInfo> currentAttackSequence;
     std::vector<const Engine::Transform*> damagedCharacters;
@@ -228,6 +234,7 @@ private:
     bool isLateRegistered = false;
     glm::vec3 previousPosition{0.0f};
     Engine::Subscription unitKilled_;
+    Engine::LifeSlot<MeleeAttackComponent> lifeSlot_;
 };
 
 }  // namespace Combat

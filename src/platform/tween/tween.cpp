@@ -11,6 +11,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/time/time.hpp"
+#include "platform/tween/detail/block_pool.hpp"
 
 namespace Engine {
 namespace TweenDetail {
@@ -71,6 +72,11 @@ struct RunningTweens {
     std::vector<TweenSlot, LineAllocator<TweenSlot>> slots;
     std::vector<TweenPtr> owners;
     std::vector<TweenPtr> pending;
+    // Empty vectors that keep their memory between updates: the handles
+    // that TakeInPending and Compact let go of pass through them, so that a
+    // frame that makes and ends tweens allocates no list (see Spare).
+    std::vector<TweenPtr> sparePending;
+    std::vector<TweenPtr> spareDropped;
     int hookId = 0;
     // Updates and control calls under way (the ones that step tweens): the
     // slots stay where they are meanwhile.
@@ -100,6 +106,14 @@ struct RunningTweens {
     void Compact();
     // Every running tween, in order: the array's, then the pending ones.
     std::vector<TweenPtr> Snapshot() const;
+    // Lets go of the handles in `handles` (a tween's end may run code, which
+    // may make tweens or end them: the list is a local one then, never a
+    // member in use), then keeps its memory in `spare` for the next time,
+    // unless the code run meanwhile left one there.
+    static void Release(std::vector<TweenPtr>& handles, std::vector<TweenPtr>& spare) {
+        handles.clear();
+        if (spare.capacity() == 0) spare = std::move(handles);
+    }
     // The slot of the array that `owner` points at again, after the array moved.
     static void PointAt(TweenSlot& slot) { slot.owner->hot_ = &slot; }
     // The tween leaves the array: its slot goes back inside it.
@@ -142,17 +156,20 @@ void RunningTweens::TakeInPending() {
         owners.push_back(std::move(tween));
         PointAt(slots.back());
     }
-    std::vector<TweenPtr> dropped;
-    dropped.swap(pending);
+    std::vector<TweenPtr> dropped = std::move(pending);
+    pending = std::move(sparePending);
+    pending.clear();
     if (slots.data() != before)
         for (TweenSlot& slot : slots) PointAt(slot);
     ++changes;
     // The dropped ones' handles go last (a tween's end may run code).
+    Release(dropped, sparePending);
 }
 
 void RunningTweens::Compact() {
     stale = false;
-    std::vector<TweenPtr> dropped;
+    std::vector<TweenPtr> dropped = std::move(spareDropped);
+    dropped.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Tween& tween = *owners[i];
@@ -172,6 +189,7 @@ void RunningTweens::Compact() {
     owners.resize(kept);
     ++changes;
     // The dropped handles go last (a tween's end may run code).
+    Release(dropped, spareDropped);
 }
 
 std::vector<TweenPtr> RunningTweens::Snapshot() const {
@@ -290,6 +308,15 @@ void TweenCore::SetCallback(CallbackSlot slot, Callback callback) {
     extras.*slot = std::move(callback);
     hot_->hasOnUpdate = static_cast<bool>(extras.onUpdate);
     if (slot != &Extras::onKill && extras.*slot) hasStepCallbacks_ = true;
+}
+
+void* TweenCore::Extras::operator new(std::size_t size) {
+    using Pool = BlockPool<sizeof(Extras), alignof(Extras)>;
+    return size == sizeof(Extras) ? Pool::Take() : ::operator new(size);
+}
+
+void TweenCore::Extras::operator delete(void* memory) noexcept {
+    BlockPool<sizeof(Extras), alignof(Extras)>::Give(memory);
 }
 
 TweenCore::Extras& TweenCore::TheExtras() {

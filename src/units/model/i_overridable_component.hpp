@@ -8,6 +8,12 @@
 // applies an object of that class and ignores anything else (none
 // included); GetCurrentOverridingData gives a new object holding the
 // current values, so that the override can be undone later.
+// RefreshCurrentOverridingData writes the current values into such an
+// object given earlier (the overrides controller of a pooled unit keeps
+// them from spawn to spawn) and is true; false when it cannot (the default,
+// or an object of another class), and the caller asks for a new one. A
+// class that replaces GetCurrentOverridingData replaces this one too (or
+// leaves it false), so that both give the same values.
 #include <memory>
 #include <typeindex>
 
@@ -22,6 +28,11 @@ public:
     virtual std::type_index OverridingDataType() const = 0;
     virtual void TryApplyOverridingData(const IOverridingData* overridingData) = 0;
     virtual std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) = 0;
+    virtual bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) {
+        (void)unitType;
+        (void)record;
+        return false;
+    }
 };
 
 }  // namespace Units

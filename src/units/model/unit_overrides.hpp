@@ -3,8 +3,11 @@
 // runtime owns the controller (its UnitOverridesController) and connects
 // its factory at start-up; units never include the level. ApplyOverrides
 // records the current values and applies the overriding data;
-// RevertOverrides restores them. Without a factory, overrides are not
-// applied (one error line).
+// RevertOverrides restores them. TakeOverrides hands a controller a new
+// list for its unit's next spawn, so that a pooled unit keeps one
+// controller (and its records) from spawn to spawn; a controller that
+// cannot take one says false, and the unit makes a new controller. Without
+// a factory, overrides are not applied (one error line).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +23,10 @@ public:
     virtual ~IUnitOverridesController() = default;
     virtual void ApplyOverrides() = 0;
     virtual void RevertOverrides() = 0;
+    virtual bool TakeOverrides(const std::vector<std::shared_ptr<IOverridingData>>& overridesData) {
+        (void)overridesData;
+        return false;
+    }
 };
 
 class UnitOverridesFactory {

@@ -490,6 +490,18 @@ TEST_F(MeleeSwingTest, ADestroyedWeaponNeverRunsItsPendingHit) {
     EXPECT_EQ(Health(near), 1000);
 }
 
+TEST_F(MeleeSwingTest, ADestroyedAttackComponentNeverRunsItsPendingHitWhileItsObjectStays) {
+    MakeOrderedBat();
+    Equip();
+    Engine::Physics::SyncTransforms();
+    melee->Fire(false);
+    ASSERT_TRUE(melee->HasPendingHit());
+    Engine::DestroyImmediate(melee);  // the component alone: the link to its object stays alive
+    StepFrames(40, kStep);
+    EXPECT_EQ(Health(near), 1000);
+    EXPECT_EQ(hitEvents, 0);
+}
+
 TEST_F(MeleeFixture, ATargetOutsideTheDamageAngleIsSkippedWithTheContactPointFlagOffAndOn) {
     Units::Enemy* ahead = MakeZombie("Ahead", glm::vec3(0, 0, 1));
     Units::Enemy* aside = MakeZombie("Aside", glm::vec3(1.2f, 0, 0.6f));  // about 63 degrees off

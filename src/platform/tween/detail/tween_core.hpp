@@ -167,6 +167,11 @@ private:
         Ref<Object> guard;
         Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
         std::optional<AnimationCurve> curve;
+
+        // From the tweens' block pool (detail/block_pool.hpp): nearly every
+        // delayed call makes one.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* memory) noexcept;
     };
     using CallbackSlot = Callback Extras::*;
 
