@@ -125,9 +125,8 @@ std::shared_ptr<IOverridingData> ArmorUnitComponent::GetCurrentOverridingData(Un
     return std::make_shared<ArmorOverridingData>(defaultDamageBlock, defaultArmorCount);
 }
 
-bool ArmorUnitComponent::RefreshCurrentOverridingData(UnitType, IOverridingData& record) {
-    if (typeid(record) != typeid(ArmorOverridingData)) return false;
-    static_cast<ArmorOverridingData&>(record) = ArmorOverridingData(defaultDamageBlock, defaultArmorCount);
+bool ArmorUnitComponent::RefreshCurrentOverridingData(UnitType, ArmorOverridingData& record) {
+    record = ArmorOverridingData(defaultDamageBlock, defaultArmorCount);
     return true;
 }
 

@@ -80,7 +80,8 @@ public:
     using IBaseOverridableComponent<ArmorOverridingData>::TryApplyOverridingData;
     void TryApplyOverridingData(const ArmorOverridingData& data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
-    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
+    using IBaseOverridableComponent<ArmorOverridingData>::RefreshCurrentOverridingData;
+    bool RefreshCurrentOverridingData(UnitType unitType, ArmorOverridingData& record) override;
 
     BOOST_DESCRIBE_CLASS(ArmorUnitComponent, (),
                          (clothesParent, defaultDamageBlock, isInfiniteArmor, defaultArmorCount, armorBarTemplate,

@@ -257,12 +257,11 @@ std::shared_ptr<IOverridingData> BaseUnit::GetCurrentOverridingData(UnitType uni
         rigidbody ? rigidbody->mass : -1.0f);
 }
 
-bool BaseUnit::RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) {
+bool BaseUnit::RefreshCurrentOverridingData(UnitType unitType, Character::Components::UnitOverridingData& record) {
     (void)unitType;
-    if (typeid(record) != typeid(Character::Components::UnitOverridingData)) return false;
-    static_cast<Character::Components::UnitOverridingData&>(record) = Character::Components::UnitOverridingData(
-        speed, rotationSpeed, bodyRotationSpeed, Core::BoolEnumExtensions::ToBoolEnum(shouldInterruptAttackOnHit),
-        rigidbody ? rigidbody->mass : -1.0f);
+    record = Character::Components::UnitOverridingData(speed, rotationSpeed, bodyRotationSpeed,
+                                                       Core::BoolEnumExtensions::ToBoolEnum(shouldInterruptAttackOnHit),
+                                                       rigidbody ? rigidbody->mass : -1.0f);
     return true;
 }
 

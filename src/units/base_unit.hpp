@@ -102,7 +102,8 @@ public:
     using IBaseOverridableComponent<Character::Components::UnitOverridingData>::TryApplyOverridingData;
     void TryApplyOverridingData(const Character::Components::UnitOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
-    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
+    using IBaseOverridableComponent<Character::Components::UnitOverridingData>::RefreshCurrentOverridingData;
+    bool RefreshCurrentOverridingData(UnitType unitType, Character::Components::UnitOverridingData& record) override;
     void CustomFixedUpdate(float fixedDeltaTime) override;
     virtual void PlayAttackAnimation(AnimationAttackType attackType, float attackSpeed = 1,
                                      AnimationUnitComponent::AttackUpdated onAnimationUpdated = nullptr,

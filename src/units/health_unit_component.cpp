@@ -153,10 +153,9 @@ std::shared_ptr<IOverridingData> HealthUnitComponent::GetCurrentOverridingData(U
     return std::make_shared<HealthOverridingData>(defaultHealthCount, defaultHealthFactor);
 }
 
-bool HealthUnitComponent::RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) {
+bool HealthUnitComponent::RefreshCurrentOverridingData(UnitType unitType, HealthOverridingData& record) {
     (void)unitType;
-    if (typeid(record) != typeid(HealthOverridingData)) return false;
-    static_cast<HealthOverridingData&>(record) = HealthOverridingData(defaultHealthCount, defaultHealthFactor);
+    record = HealthOverridingData(defaultHealthCount, defaultHealthFactor);
     return true;
 }
 

@@ -107,7 +107,9 @@ public:
     using IBaseOverridableComponent<Character::Components::Health::HealthOverridingData>::TryApplyOverridingData;
     void TryApplyOverridingData(const Character::Components::Health::HealthOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
-    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) override;
+    using IBaseOverridableComponent<Character::Components::Health::HealthOverridingData>::RefreshCurrentOverridingData;
+    bool RefreshCurrentOverridingData(UnitType unitType,
+                                      Character::Components::Health::HealthOverridingData& record) override;
 
     // Read access for the bar controller.
     HealthBarViewController* GetHealthBarViewController() const { return healthBarViewController.get(); }

@@ -6,11 +6,14 @@
 // It answers the list form for them: OverridingDataType is T, and the list
 // form's TryApplyOverridingData passes an object of exactly class T on to the
 // typed TryApplyOverridingData and ignores anything else (none included), so
-// an implementer only ever sees its own record. GetCurrentOverridingData
-// stays the list form's: it gives a new T holding the current values.
+// an implementer only ever sees its own record. The same holds for
+// RefreshCurrentOverridingData: a record of another class is false, one of
+// class T goes to the typed form, which is false unless the implementer
+// writes its current values into it. GetCurrentOverridingData stays the
+// list form's: it gives a new T holding the current values.
 //
-// An implementer overrides the typed operation and brings the list form's
-// name into its scope (`using IBaseOverridableComponent<T>::TryApplyOverridingData;`)
+// An implementer overrides the typed operations and brings the list form's
+// names into its scope (`using IBaseOverridableComponent<T>::TryApplyOverridingData;`)
 // so that both stay callable on it.
 #include <typeinfo>
 
@@ -28,7 +31,17 @@ public:
         TryApplyOverridingData(static_cast<const T&>(*overridingData));
     }
 
+    bool RefreshCurrentOverridingData(UnitType unitType, IOverridingData& record) final {
+        if (typeid(record) != typeid(T)) return false;
+        return RefreshCurrentOverridingData(unitType, static_cast<T&>(record));
+    }
+
     virtual void TryApplyOverridingData(const T& overridingData) = 0;
+    virtual bool RefreshCurrentOverridingData(UnitType unitType, T& record) {
+        (void)unitType;
+        (void)record;
+        return false;
+    }
 };
 
 }  // namespace Units
