@@ -9,8 +9,11 @@
 //     vertex by its bone weights and the bind poses), or at its object's
 //     pose when the bones do not match the mesh;
 //   - a sprite renderer draws a flat quad of its sprite's size in its colour.
-// Without a main camera the world is not drawn.
+// Without a main camera the world is not drawn. Once its buffers have grown
+// to the scene's size a frame allocates nothing: the walk, the skinning and
+// the vertices reuse the last frame's storage.
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,11 @@
 
 namespace Engine {
 class Camera;
-}
+class Collider;
+class Mesh;
+class Renderer;
+class SkinnedMeshRenderer;
+}  // namespace Engine
 
 namespace Frontend {
 
@@ -36,13 +43,29 @@ public:
     // Triangles drawn by the last Draw.
     int triangleCount() const { return static_cast<int>(vertices_.size() / kFloatsPerVertex / 3); }
 
+    // Per vertex: the world position, the face normal and the colour (RGBA).
+    static constexpr int kFloatsPerVertex = 10;
+    // Draws `count` vertices of that layout, three a triangle, through the
+    // given view and projection, with the depth test on: the GL calls of
+    // every Draw.
+    void Submit(const float* vertices, int count, const glm::mat4& viewProjection);
+
 private:
-    static constexpr int kFloatsPerVertex = 10;  // position, normal, colour
+    // Walks the loaded scenes and fills vertices_ with every drawn triangle.
+    void Collect();
+    // world_ becomes the mesh's vertices deformed by the renderer's bones;
+    // false when the bones do not match the mesh.
+    bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh);
 
     GLuint program_ = 0;
     GLint viewProjection_ = -1;
     Gl::Stream stream_;
     std::vector<float> vertices_;
+    // Kept between frames so that a frame reuses their storage.
+    std::vector<Engine::Renderer*> renderers_;
+    std::vector<Engine::Collider*> colliders_;
+    std::vector<glm::vec3> world_;
+    std::vector<glm::mat4> skin_;
 };
 
 }  // namespace Frontend

@@ -26,6 +26,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 
 namespace {
@@ -217,6 +219,27 @@ TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
     EXPECT_GT(white, 200);
     EXPECT_GT(red, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// A scroll view's viewport clips its content: the content's image is drawn
+// inside the viewport only; the scroll rect's own background around the
+// viewport is not clipped.
+TEST_F(WindowTest, AScrollRectsViewportClipsItsContent) {
+    GameObject* canvas = Canvas();
+    GameObject* view = ImageAt(canvas, {0, 0}, {300, 300}, Color(0.1f, 0.1f, 0.9f, 1));
+    GameObject* viewport = ImageAt(view, {0, 0}, {200, 200}, Color(0.1f, 0.9f, 0.1f, 1));
+    ImageAt(viewport, {0, 0}, {400, 400}, Color(0.9f, 0.1f, 0.1f, 1));
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->viewport = Ref<RectTransform>(Testing::RectOf(viewport));
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb red{230, 26, 26}, blue{26, 26, 230};
+    EXPECT_EQ(shot.At(270, 480), red) << "inside the viewport";
+    EXPECT_EQ(shot.At(270 + 95, 480 - 95), red) << "inside the viewport's corner";
+    EXPECT_EQ(shot.At(270 + 120, 480), blue) << "the background beside the viewport";
+    EXPECT_EQ(shot.At(270, 480 + 180), shot.At(10, 10)) << "past the background";
 }
 
 // A sprite's texture file is drawn; a missing one is reported once by name
