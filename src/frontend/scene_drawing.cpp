@@ -1,5 +1,6 @@
 #include "frontend/scene_drawing.hpp"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -7,6 +8,7 @@
 #include "frontend/primitive_meshes.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/mesh_filter.hpp"
@@ -148,17 +150,34 @@ bool SceneDrawing::Skin(const Engine::SkinnedMeshRenderer& renderer, const Engin
     return true;
 }
 
+void SceneDrawing::Gather(const Engine::GameObject& object) {
+    if (!object.activeSelf()) return;
+    for (const auto& component : object.Components()) {
+        // Whether a component class is a renderer is asked of the language
+        // once per class: most components of a scene are not.
+        const Engine::ComponentType* type = &component->GetComponentType();
+        auto known = std::find_if(rendererTypes_.begin(), rendererTypes_.end(),
+                                  [type](const std::pair<const Engine::ComponentType*, bool>& t) { return t.first == type; });
+        if (known == rendererTypes_.end()) {
+            rendererTypes_.emplace_back(type, dynamic_cast<Engine::Renderer*>(component.get()) != nullptr);
+            known = rendererTypes_.end() - 1;
+        }
+        if (known->second) renderers_.push_back(static_cast<Engine::Renderer*>(component.get()));
+    }
+    for (const auto& child : object.Children()) Gather(*child);
+}
+
 void SceneDrawing::Collect() {
     vertices_.clear();
     renderers_.clear();
-    // The visitor holds one pointer, which std::function keeps without an
-    // allocation.
-    Engine::detail::VisitLoadedObjects([this](Engine::GameObject& go) {
-        if (go.activeInHierarchy()) go.GetComponents(renderers_);
-        return false;
-    });
+    // The loaded scenes' objects, depth first; an inactive object's subtree
+    // is skipped whole, so every renderer found is active in the hierarchy.
+    for (const auto& scene : Engine::World::Get().scenes) {
+        if (!scene->isLoaded) continue;
+        for (const auto& root : scene->roots) Gather(*root);
+    }
     for (Engine::Renderer* renderer : renderers_) {
-        if (!renderer->isActiveAndEnabled()) continue;
+        if (!renderer->enabled()) continue;
         const glm::mat4 pose = renderer->transform()->localToWorldMatrix();
         world_.clear();
         if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer)) {

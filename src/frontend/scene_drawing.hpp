@@ -15,6 +15,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/gl.hpp"
@@ -22,6 +23,8 @@
 namespace Engine {
 class Camera;
 class Collider;
+struct ComponentType;
+class GameObject;
 class Mesh;
 class Renderer;
 class SkinnedMeshRenderer;
@@ -53,6 +56,8 @@ public:
 private:
     // Walks the loaded scenes and fills vertices_ with every drawn triangle.
     void Collect();
+    // Adds the renderers of an active object and of its active subtree.
+    void Gather(const Engine::GameObject& object);
     // world_ becomes the mesh's vertices deformed by the renderer's bones;
     // false when the bones do not match the mesh.
     bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh);
@@ -66,6 +71,8 @@ private:
     std::vector<Engine::Collider*> colliders_;
     std::vector<glm::vec3> world_;
     std::vector<glm::mat4> skin_;
+    // Each component class met, and whether it is a renderer.
+    std::vector<std::pair<const Engine::ComponentType*, bool>> rendererTypes_;
 };
 
 }  // namespace Frontend
