@@ -7,16 +7,16 @@
 #include <thread>
 
 #include "core/update/update_manager.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/base_object.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/damageable_info.hpp"
 #include "units/movement_joystick.hpp"
-#include "platform/audio/audio.hpp"
-#include "platform/device/screen.hpp"
-#include "ui/windows/window_manager.hpp"
 
 namespace Game {
 

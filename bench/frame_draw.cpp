@@ -55,7 +55,8 @@ double ThreadCpuNs() {
 
 Engine::Color ColorOf(const Engine::Renderer& renderer, int subMesh) {
     if (renderer.sharedMaterials.empty()) return {0.8f, 0.8f, 0.8f, 1.0f};
-    const std::size_t slot = std::min<std::size_t>(static_cast<std::size_t>(subMesh), renderer.sharedMaterials.size() - 1);
+    const std::size_t slot =
+        std::min<std::size_t>(static_cast<std::size_t>(subMesh), renderer.sharedMaterials.size() - 1);
     const Engine::Material* material = renderer.sharedMaterials[slot].Get();
     if (material == nullptr) return {0.8f, 0.8f, 0.8f, 1.0f};
     return material->HasColor(Engine::Material::kColorProperty) ? material->color() : Engine::Color::white();
@@ -84,8 +85,7 @@ struct Fixture {
             reason = error;
             return;
         }
-        if (Engine::GameObject* level = Engine::Resources::LoadTemplate("levels/Shop01"))
-            Engine::Instantiate(level);
+        if (Engine::GameObject* level = Engine::Resources::LoadTemplate("levels/Shop01")) Engine::Instantiate(level);
         Engine::GameObject* model = Engine::Resources::LoadTemplate("units/ZombieModel");
         for (int i = 0; i < kUnits && model != nullptr; ++i) {
             const glm::vec3 at(static_cast<float>(i % 6) * 1.5f - 3.75f, 0.0f, static_cast<float>(i / 6) * 1.5f - 3.0f);
@@ -105,8 +105,9 @@ struct Fixture {
     }
 
     glm::mat4 ViewProjection() const {
-        return Frontend::CameraViewProjection(*Engine::Camera::main(), static_cast<float>(Engine::Screen::width()) /
-                                                                           static_cast<float>(Engine::Screen::height()));
+        return Frontend::CameraViewProjection(
+            *Engine::Camera::main(),
+            static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height()));
     }
 
     // The list the plain loop draws from, as the scene pass would find it.
@@ -149,7 +150,8 @@ struct Fixture {
             world.clear();
             if (item.mesh == nullptr) {
                 for (std::size_t i = 0; i + 2 < item.shape.size(); i += 3)
-                    Triangle(glm::vec3(pose * glm::vec4(item.shape[i], 1)), glm::vec3(pose * glm::vec4(item.shape[i + 1], 1)),
+                    Triangle(glm::vec3(pose * glm::vec4(item.shape[i], 1)),
+                             glm::vec3(pose * glm::vec4(item.shape[i + 1], 1)),
                              glm::vec3(pose * glm::vec4(item.shape[i + 2], 1)), item.colors[0]);
                 continue;
             }
@@ -178,8 +180,10 @@ struct Fixture {
             for (int s = 0; s < mesh.subMeshCount(); ++s) {
                 const std::vector<int>& triangles = mesh.GetTriangles(s);
                 for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
-                    Triangle(world[static_cast<std::size_t>(triangles[t])], world[static_cast<std::size_t>(triangles[t + 1])],
-                             world[static_cast<std::size_t>(triangles[t + 2])], item.colors[static_cast<std::size_t>(s)]);
+                    Triangle(world[static_cast<std::size_t>(triangles[t])],
+                             world[static_cast<std::size_t>(triangles[t + 1])],
+                             world[static_cast<std::size_t>(triangles[t + 2])],
+                             item.colors[static_cast<std::size_t>(s)]);
             }
         }
         scene.Submit(vertices.data(), static_cast<int>(vertices.size()) / Frontend::SceneDrawing::kFloatsPerVertex,

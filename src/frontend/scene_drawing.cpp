@@ -156,8 +156,9 @@ void SceneDrawing::Gather(const Engine::GameObject& object) {
         // Whether a component class is a renderer is asked of the language
         // once per class: most components of a scene are not.
         const Engine::ComponentType* type = &component->GetComponentType();
-        auto known = std::find_if(rendererTypes_.begin(), rendererTypes_.end(),
-                                  [type](const std::pair<const Engine::ComponentType*, bool>& t) { return t.first == type; });
+        auto known =
+            std::find_if(rendererTypes_.begin(), rendererTypes_.end(),
+                         [type](const std::pair<const Engine::ComponentType*, bool>& t) { return t.first == type; });
         if (known == rendererTypes_.end()) {
             rendererTypes_.emplace_back(type, dynamic_cast<Engine::Renderer*>(component.get()) != nullptr);
             known = rendererTypes_.end() - 1;

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -328,6 +330,77 @@ TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
     EXPECT_FALSE(png.OneColour());
     EXPECT_NE(png.At(kBootScreen.logo.x, kBootScreen.logo.y),
               png.At(kBootScreen.background.x, kBootScreen.background.y));
+}
+
+// A level played in the window from an input script: the content pack
+// (the sample content, with a fixture level in place of the first level
+// when one is named), the script, the run's length, and whether the script
+// leads the player into a fight.
+struct Play {
+    const char* level;   // under fixtures/, copied over templates/levels/Shop01.json; null: the sample's own
+    const char* script;  // under fixtures/
+    int frames;
+    bool fights;
+};
+constexpr Play kPlay{"play/Shop01.json", "play/fight.txt", 420, false};
+
+bool IsGround(const Rgb& c) { return c.r > 60 && c.r < 200 && c.r >= c.b + 10 && c.g >= c.b; }
+bool IsPlayer(const Rgb& c) { return c.b > c.r + 40 && c.b > c.g + 20; }
+
+// Plays kPlay: the game's play events show the walk (and the fight), and the
+// last frame shows the level's ground and walls, the player and the HUD.
+TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::filesystem::path pack = dir / "content";
+    std::filesystem::copy(HF_CONTENT_DIR, pack, std::filesystem::copy_options::recursive);
+    if (kPlay.level != nullptr)
+        std::filesystem::copy_file(Testing::FixturesDir() / kPlay.level, pack / "templates" / "levels" / "Shop01.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string shot = (dir / "play.png").string();
+    const std::filesystem::path log = dir / "log.txt";
+    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot + " --frames " +
+                                std::to_string(kPlay.frames) + " --audio headless --data-dir " +
+                                (dir / "data").string() + " --content " + pack.string() + " --input " +
+                                (Testing::FixturesDir() / kPlay.script).string() + " > " + log.string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+    const std::string out = Testing::ReadFileBytes(log);
+
+    // The game's events: the walk, and the fight when the script leads to one.
+    const std::size_t walk = out.find("play: player walked ");
+    ASSERT_NE(walk, std::string::npos) << out;
+    EXPECT_GT(std::atof(out.c_str() + walk + std::strlen("play: player walked ")), 1.0) << out;
+    if (kPlay.fights) {
+        EXPECT_NE(out.find(" hit: damage "), std::string::npos) << out;
+        EXPECT_NE(out.find(" died"), std::string::npos) << out;
+    }
+    EXPECT_EQ(out.find("rror"), std::string::npos) << out;
+
+    Png png(shot);
+    ASSERT_NE(png.surface, nullptr);
+    ASSERT_FALSE(png.OneColour());
+    // The level: ground around the player, not the clear colour.
+    int ground = 0, player = 0;
+    for (int y = 0; y < png.height(); y += 4)
+        for (int x = 0; x < png.width(); x += 4) {
+            const Rgb c = png.At(x, y);
+            if (IsGround(c)) ++ground;
+            if (IsPlayer(c) && x > 135 && x < 405 && y > 120 && y < 720) ++player;
+        }
+    const int samples = (png.width() / 4) * (png.height() / 4);
+    EXPECT_GT(ground, samples / 2) << "the ground covers most of the view";
+    EXPECT_GT(player, 20) << "the player's blue in the middle of the view";
+    // The HUD: its pieces along the bottom of the screen change the ground's
+    // colour seen just above them.
+    int hud = 0;
+    for (int x = 0; x < png.width(); x += 2) {
+        const Rgb above = png.At(x, png.height() - 80);
+        for (int y = png.height() - 30; y < png.height(); y += 2) {
+            const Rgb c = png.At(x, y);
+            hud += std::abs(c.r - above.r) + std::abs(c.g - above.g) + std::abs(c.b - above.b) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hud, 50) << "the HUD over the bottom of the view";
 }
 
 // A screenshot that cannot be written fails the run with a message naming
