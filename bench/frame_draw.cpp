@@ -86,7 +86,7 @@ struct Fixture {
             return;
         }
         if (Engine::GameObject* level = Engine::Resources::LoadTemplate("levels/Shop01")) Engine::Instantiate(level);
-        Engine::GameObject* model = Engine::Resources::LoadTemplate("units/ZombieModel");
+        Engine::GameObject* model = Engine::Resources::LoadTemplate("units/SliceableZombieModel");
         for (int i = 0; i < kUnits && model != nullptr; ++i) {
             const glm::vec3 at(static_cast<float>(i % 6) * 1.5f - 3.75f, 0.0f, static_cast<float>(i / 6) * 1.5f - 3.0f);
             Engine::Instantiate(model, at, glm::quat(glm::vec3(0, 0.4f * static_cast<float>(i), 0)));

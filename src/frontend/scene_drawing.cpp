@@ -151,7 +151,6 @@ bool SceneDrawing::Skin(const Engine::SkinnedMeshRenderer& renderer, const Engin
 }
 
 void SceneDrawing::Gather(const Engine::GameObject& object) {
-    if (!object.activeSelf()) return;
     for (const auto& component : object.Components()) {
         // Whether a component class is a renderer is asked of the language
         // once per class: most components of a scene are not.
@@ -171,14 +170,28 @@ void SceneDrawing::Gather(const Engine::GameObject& object) {
 void SceneDrawing::Collect() {
     vertices_.clear();
     renderers_.clear();
-    // The loaded scenes' objects, depth first; an inactive object's subtree
-    // is skipped whole, so every renderer found is active in the hierarchy.
-    for (const auto& scene : Engine::World::Get().scenes) {
-        if (!scene->isLoaded) continue;
-        for (const auto& root : scene->roots) Gather(*root);
+    // The renderers of the loaded scenes' objects are looked for again only
+    // when objects or components came or went, or the loaded scenes changed.
+    const Engine::World& world = Engine::World::Get();
+    std::uint64_t scenes = 0;
+    for (const auto& scene : world.scenes)
+        if (scene->isLoaded) scenes = scenes * 1000003u + static_cast<std::uint64_t>(scene->handle) + 1u;
+    if (!hasRenderers_ || world.hierarchyVersion != renderersVersion_ || scenes != renderersScenes_) {
+        renderers_.clear();
+        for (const auto& scene : world.scenes) {
+            if (!scene->isLoaded) continue;
+            for (const auto& root : scene->roots) Gather(*root);
+        }
+        found_.clear();
+        for (Engine::Renderer* renderer : renderers_) found_.emplace_back(renderer);
+        renderers_.clear();
+        hasRenderers_ = true;
+        renderersVersion_ = world.hierarchyVersion;
+        renderersScenes_ = scenes;
     }
-    for (Engine::Renderer* renderer : renderers_) {
-        if (!renderer->enabled()) continue;
+    for (const Engine::Ref<Engine::Renderer>& found : found_) {
+        Engine::Renderer* renderer = found.Get();
+        if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
         const glm::mat4 pose = renderer->transform()->localToWorldMatrix();
         world_.clear();
         if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer)) {
@@ -214,8 +227,6 @@ void SceneDrawing::Collect() {
             PushTriangle(vertices_, a, c, d, sprite->color);
         }
     }
-    // The walk's pointers are not kept past the frame.
-    renderers_.clear();
     colliders_.clear();
 }
 

@@ -9,9 +9,12 @@
 //     vertex by its bone weights and the bind poses), or at its object's
 //     pose when the bones do not match the mesh;
 //   - a sprite renderer draws a flat quad of its sprite's size in its colour.
-// Without a main camera the world is not drawn. Once its buffers have grown
-// to the scene's size a frame allocates nothing: the walk, the skinning and
-// the vertices reuse the last frame's storage.
+// Without a main camera the world is not drawn. The renderers are found by a
+// walk over the loaded scenes that runs again only when objects or
+// components came or went (World's hierarchy version) or the loaded scenes
+// changed; each frame then draws those active and enabled. Once its buffers
+// have grown to the scene's size a frame allocates nothing.
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "frontend/gl.hpp"
+#include "platform/object/object.hpp"
 
 namespace Engine {
 class Camera;
@@ -56,7 +60,7 @@ public:
 private:
     // Walks the loaded scenes and fills vertices_ with every drawn triangle.
     void Collect();
-    // Adds the renderers of an active object and of its active subtree.
+    // Adds the renderers of an object and of its subtree to renderers_.
     void Gather(const Engine::GameObject& object);
     // world_ becomes the mesh's vertices deformed by the renderer's bones;
     // false when the bones do not match the mesh.
@@ -66,6 +70,12 @@ private:
     GLint viewProjection_ = -1;
     Gl::Stream stream_;
     std::vector<float> vertices_;
+    // The renderers of the loaded scenes, found again when World's
+    // hierarchy version or the loaded scenes change.
+    std::vector<Engine::Ref<Engine::Renderer>> found_;
+    bool hasRenderers_ = false;
+    std::uint64_t renderersVersion_ = 0;
+    std::uint64_t renderersScenes_ = 0;
     // Kept between frames so that a frame reuses their storage.
     std::vector<Engine::Renderer*> renderers_;
     std::vector<Engine::Collider*> colliders_;

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
@@ -196,6 +199,56 @@ TEST_F(WindowTest, AScreenshotShowsTheWorldThroughTheCameraAndTheUiTreeOverIt) {
     EXPECT_EQ(shot.At(270, 480 + 300), background) << "the hidden image";
 }
 
+// The scene pass keeps the renderers it found between frames: each frame
+// still shows the scene as it is then, with renderers added to new and to
+// existing objects, removed, and switched off with their object.
+TEST_F(WindowTest, RenderersThatComeAndGoBetweenFramesAreDrawnAsTheSceneIsNow) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    Material red, green;
+    red.SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    green.SetColor(Color(0.1f, 0.9f, 0.1f, 1));
+    auto box = [](const char* name, float x) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({x, 0, 0});
+        go->AddComponent<BoxCollider>()->size = {1, 1, 1};
+        return go;
+    };
+    GameObject* left = box("Left", -1);
+    left->AddComponent<MeshRenderer>()->sharedMaterials.push_back(Ref<Material>(&red));
+    Frame();
+    GameObject* right = box("Right", 1);  // no renderer yet
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leftShown, rightShown;
+    };
+    const Step steps[] = {
+        {"a new object without a renderer", [] {}, true, false},
+        {"a renderer added to an object in the scene",
+         [&] { right->AddComponent<MeshRenderer>()->sharedMaterials.push_back(Ref<Material>(&green)); }, true, true},
+        {"a renderer removed", [&] { DestroyImmediate(left->GetComponent<MeshRenderer>()); }, false, true},
+        {"an object switched off", [&] { right->SetActive(false); }, false, false},
+        {"switched on again", [&] { right->SetActive(true); }, false, true},
+    };
+    Testing::TempDir dir;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Frame();
+        Png shot = Shot(dir);
+        const Rgb background = shot.At(10, 10);
+        const Rgb l = shot.At(132, 480), r = shot.At(408, 480);
+        EXPECT_EQ(l.r > l.g + 60, step.leftShown) << l;
+        EXPECT_EQ(r.g > r.r + 60, step.rightShown) << r;
+        if (!step.leftShown) EXPECT_EQ(l, background);
+        if (!step.rightShown) EXPECT_EQ(r, background);
+    }
+}
+
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
     GameObject* canvas = Canvas();
     GameObject* label = Testing::CreateUiObject("Label", canvas->transform());
@@ -303,6 +356,50 @@ TEST_F(WindowTest, APointerPressThroughTheSdlQueueClicksAButton) {
     PushMouse(SDL_MOUSEBUTTONUP, 30, 30);
     Frame();
     EXPECT_EQ(clickCount, 1);
+}
+
+// The left button's press, drag and release are the primary pointer the
+// movement stick reads, at the pointer's pixel from the lower left; other
+// buttons and a drag without the press are not.
+TEST_F(WindowTest, TheMouseDragIsThePointerTheStickReads) {
+    struct Step {
+        Uint32 type;
+        Uint8 button;
+        int x, y;
+        bool held;
+        glm::vec2 at;  // where the pointer is, once held
+    };
+    const Step steps[] = {
+        {SDL_MOUSEMOTION, 0, 50, 60, false, {}},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 60, false, {}},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200, true, {100.5f, 759.5f}},
+        {SDL_MOUSEMOTION, 0, 160, 150, true, {160.5f, 809.5f}},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 160, 150, true, {160.5f, 809.5f}},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 170, 140, false, {}},
+    };
+    for (const Step& step : steps) {
+        SDL_Event e{};
+        e.type = step.type;
+        if (step.type == SDL_MOUSEMOTION) {
+            e.motion.windowID = window->id();
+            e.motion.x = step.x;
+            e.motion.y = step.y;
+        } else {
+            e.button.windowID = window->id();
+            e.button.button = step.button;
+            e.button.state = step.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = step.x;
+            e.button.y = step.y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frame();
+        SCOPED_TRACE(std::to_string(step.x) + ", " + std::to_string(step.y));
+        EXPECT_EQ(Input::GetMouseButton(0), step.held);
+        if (step.held) {
+            EXPECT_FLOAT_EQ(Input::mousePosition().x, step.at.x);
+            EXPECT_FLOAT_EQ(Input::mousePosition().y, step.at.y);
+        }
+    }
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsItsEvents) {
