@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -244,8 +244,12 @@ TEST_F(WindowTest, RenderersThatComeAndGoBetweenFramesAreDrawnAsTheSceneIsNow) {
         const Rgb l = shot.At(132, 480), r = shot.At(408, 480);
         EXPECT_EQ(l.r > l.g + 60, step.leftShown) << l;
         EXPECT_EQ(r.g > r.r + 60, step.rightShown) << r;
-        if (!step.leftShown) EXPECT_EQ(l, background);
-        if (!step.rightShown) EXPECT_EQ(r, background);
+        if (!step.leftShown) {
+            EXPECT_EQ(l, background);
+        }
+        if (!step.rightShown) {
+            EXPECT_EQ(r, background);
+        }
     }
 }
 
