@@ -7,9 +7,11 @@
 
 #include "frontend/primitive_meshes.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/world.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -48,6 +50,11 @@ void main() {
 )";
 
 constexpr Engine::Color kNoMaterial{0.8f, 0.8f, 0.8f, 1.0f};
+// The level's geometry without renderers: its ground and its walls.
+constexpr const char* kGroundLayer = "GroundObejct";
+constexpr const char* kWallLayer = "OcclusionObject";
+constexpr Engine::Color kGround{0.46f, 0.43f, 0.36f, 1.0f};
+constexpr Engine::Color kWall{0.68f, 0.64f, 0.58f, 1.0f};
 
 Engine::Color MaterialColor(const Engine::Renderer& renderer, int subMesh) {
     const auto& materials = renderer.sharedMaterials;
@@ -150,21 +157,61 @@ bool SceneDrawing::Skin(const Engine::SkinnedMeshRenderer& renderer, const Engin
     return true;
 }
 
+SceneDrawing::Kind SceneDrawing::KindOf(const Engine::Component& component) {
+    // Asked of the language once per component class: most components of a
+    // scene are none of these.
+    const Engine::ComponentType* type = &component.GetComponentType();
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Engine::Renderer*>(&component) != nullptr)
+        kind = Kind::Renderer;
+    else if (dynamic_cast<const Engine::BoxCollider*>(&component) != nullptr)
+        kind = Kind::Box;
+    else if (dynamic_cast<const Engine::Rigidbody*>(&component) != nullptr)
+        kind = Kind::Body;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
 void SceneDrawing::Gather(const Engine::GameObject& object) {
+    bool drawn = false, moves = false;
+    const std::size_t boxes = geometryBoxes_.size();
     for (const auto& component : object.Components()) {
-        // Whether a component class is a renderer is asked of the language
-        // once per class: most components of a scene are not.
-        const Engine::ComponentType* type = &component->GetComponentType();
-        auto known =
-            std::find_if(rendererTypes_.begin(), rendererTypes_.end(),
-                         [type](const std::pair<const Engine::ComponentType*, bool>& t) { return t.first == type; });
-        if (known == rendererTypes_.end()) {
-            rendererTypes_.emplace_back(type, dynamic_cast<Engine::Renderer*>(component.get()) != nullptr);
-            known = rendererTypes_.end() - 1;
+        switch (KindOf(*component)) {
+            case Kind::Renderer:
+                renderers_.push_back(static_cast<Engine::Renderer*>(component.get()));
+                drawn = true;
+                break;
+            case Kind::Box:
+                geometryBoxes_.push_back(static_cast<Engine::BoxCollider*>(component.get()));
+                break;
+            case Kind::Body:
+                moves = true;
+                break;
+            case Kind::Other:
+                break;
         }
-        if (known->second) renderers_.push_back(static_cast<Engine::Renderer*>(component.get()));
     }
+    // Only the boxes of a standing object without a renderer of its own on
+    // the level's layers are its geometry.
+    const int layer = object.layer();
+    if (drawn || moves || (layer != groundLayer_ && layer != wallLayer_)) geometryBoxes_.resize(boxes);
     for (const auto& child : object.Children()) Gather(*child);
+}
+
+void SceneDrawing::PushGeometry() {
+    for (const Engine::Ref<Engine::BoxCollider>& found : geometry_) {
+        const Engine::BoxCollider* box = found.Get();
+        if (box == nullptr || box->isTrigger || !box->isActiveAndEnabled()) continue;
+        const glm::mat4 pose = box->transform()->localToWorldMatrix();
+        const Engine::Color& color = box->gameObject()->layer() == groundLayer_ ? kGround : kWall;
+        world_.clear();
+        AppendColliderShape(box, world_);
+        for (std::size_t i = 0; i + 2 < world_.size(); i += 3)
+            PushTriangle(vertices_, Apply(pose, world_[i]), Apply(pose, world_[i + 1]), Apply(pose, world_[i + 2]),
+                         color);
+    }
 }
 
 void SceneDrawing::Collect() {
@@ -178,13 +225,19 @@ void SceneDrawing::Collect() {
         if (scene->isLoaded) scenes = scenes * 1000003u + static_cast<std::uint64_t>(scene->handle) + 1u;
     if (!hasRenderers_ || world.hierarchyVersion != renderersVersion_ || scenes != renderersScenes_) {
         renderers_.clear();
+        geometryBoxes_.clear();
+        groundLayer_ = Engine::LayerMask::NameToLayer(kGroundLayer);
+        wallLayer_ = Engine::LayerMask::NameToLayer(kWallLayer);
         for (const auto& scene : world.scenes) {
             if (!scene->isLoaded) continue;
             for (const auto& root : scene->roots) Gather(*root);
         }
         found_.clear();
         for (Engine::Renderer* renderer : renderers_) found_.emplace_back(renderer);
+        geometry_.clear();
+        for (Engine::BoxCollider* box : geometryBoxes_) geometry_.emplace_back(box);
         renderers_.clear();
+        geometryBoxes_.clear();
         hasRenderers_ = true;
         renderersVersion_ = world.hierarchyVersion;
         renderersScenes_ = scenes;
@@ -228,6 +281,7 @@ void SceneDrawing::Collect() {
         }
     }
     colliders_.clear();
+    PushGeometry();
 }
 
 void SceneDrawing::Draw(int width, int height) {

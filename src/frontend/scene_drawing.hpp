@@ -8,7 +8,11 @@
 //   - a skinned mesh renderer draws its mesh deformed by its bones (each
 //     vertex by its bone weights and the bind poses), or at its object's
 //     pose when the bones do not match the mesh;
-//   - a sprite renderer draws a flat quad of its sprite's size in its colour.
+//   - a sprite renderer draws a flat quad of its sprite's size in its colour;
+//   - the level's geometry without renderers: each solid box collider of an
+//     object with no renderer and no rigidbody, on the ground layer
+//     ("GroundObejct", in a sandy grey) or the occlusion layer
+//     ("OcclusionObject": walls and counters, in a light grey).
 // Without a main camera the world is not drawn. The renderers are found by a
 // walk over the loaded scenes that runs again only when objects or
 // components came or went (World's hierarchy version) or the loaded scenes
@@ -26,7 +30,9 @@
 
 namespace Engine {
 class Camera;
+class BoxCollider;
 class Collider;
+class Component;
 struct ComponentType;
 class GameObject;
 class Mesh;
@@ -60,8 +66,13 @@ public:
 private:
     // Walks the loaded scenes and fills vertices_ with every drawn triangle.
     void Collect();
-    // Adds the renderers of an object and of its subtree to renderers_.
+    enum class Kind { Other, Renderer, Box, Body };
+    Kind KindOf(const Engine::Component& component);
+    // Adds the renderers and the geometry boxes of an object and of its
+    // subtree to renderers_ and geometryBoxes_.
     void Gather(const Engine::GameObject& object);
+    // The geometry boxes' triangles.
+    void PushGeometry();
     // world_ becomes the mesh's vertices deformed by the renderer's bones;
     // false when the bones do not match the mesh.
     bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh);
@@ -81,8 +92,11 @@ private:
     std::vector<Engine::Collider*> colliders_;
     std::vector<glm::vec3> world_;
     std::vector<glm::mat4> skin_;
-    // Each component class met, and whether it is a renderer.
-    std::vector<std::pair<const Engine::ComponentType*, bool>> rendererTypes_;
+    // Each component class met, and what it is to the drawing.
+    std::vector<std::pair<const Engine::ComponentType*, Kind>> kinds_;
+    std::vector<Engine::Ref<Engine::BoxCollider>> geometry_;
+    std::vector<Engine::BoxCollider*> geometryBoxes_;
+    int groundLayer_ = -1, wallLayer_ = -1;
 };
 
 }  // namespace Frontend

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,10 @@
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -251,6 +254,56 @@ TEST_F(WindowTest, RenderersThatComeAndGoBetweenFramesAreDrawnAsTheSceneIsNow) {
             EXPECT_EQ(r, background);
         }
     }
+}
+
+// A level's geometry needs no renderer: the solid boxes of standing objects
+// on the ground and occlusion layers are drawn in the ground's and the
+// walls' colours; other boxes without a renderer are not.
+TEST_F(WindowTest, TheLevelsGroundAndWallsAreDrawnFromTheirBoxes) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    struct Case {
+        const char* name;
+        const char* layer;
+        bool trigger, body, drawn;
+    };
+    const Case cases[] = {
+        {"ground", "GroundObejct", false, false, true},          {"wall", "OcclusionObject", false, false, true},
+        {"another layer", "Default", false, false, false},       {"a trigger", "GroundObejct", true, false, false},
+        {"a moving box", "OcclusionObject", false, true, false},
+    };
+    auto Across = [](std::size_t i) { return -1.6f + 0.8f * static_cast<float>(i); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        GameObject* go = GameObject::Create(cases[i].name);
+        go->SetLayer(LayerMask::NameToLayer(cases[i].layer));
+        go->transform()->SetPosition({Across(i), 0, 0});
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = {0.5f, 0.5f, 0.5f};
+        box->isTrigger = cases[i].trigger;
+        if (cases[i].body) go->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+    Frame();
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    std::vector<Rgb> seen;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        // The middle of the box's front face (the camera's 60 degrees over
+        // the window's 540 x 960).
+        const int x = 270 + static_cast<int>(Across(i) / 6.0f / 0.57735f / 0.5625f * 270.0f);
+        const Rgb c = shot.At(x, 480);
+        seen.push_back(c);
+        if (!cases[i].drawn) {
+            EXPECT_EQ(c, background) << c;
+        } else {
+            EXPECT_NE(c, background);
+            EXPECT_TRUE(c.r >= c.g && c.g >= c.b) << c << ": a warm grey";
+        }
+    }
+    EXPECT_GT(seen[1].r, seen[0].r + 20) << "the walls are lighter than the ground";
 }
 
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
