@@ -16,6 +16,7 @@
 #include "app/player_character_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
+#include "app/scene_root/level_scene_services.hpp"
 #include "app/scene_root/player_base_level_manager.hpp"
 #include "app/scene_services.hpp"
 #include "base/base_types.hpp"
@@ -184,6 +185,8 @@ void ConnectServices() {
         },
         [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
     Windows::FloatingJoystick::ConnectToUnits();
+    // A camera show takes the player's control; the debug cameras its turning.
+    ConnectGameCameraToPlayer();
     // The tutorial level's controller makes the HUD's button revealer.
     UI::TutorialLevelButtonsOpener::ConnectToLevels();
     // The items' remote records, healing, the spells' extra-damage kinds and

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_camera.hpp"
 #include "app/remote_savings_sources.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -29,20 +30,46 @@
 #include "platform/time/clock.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/random.hpp"
+#include "ui/windows/base_window.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "units/damageable_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/weapon_holster_component.hpp"
+#include "world_map/go_to_collider.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 
 namespace Game {
 namespace {
 
-// Six seconds: the boot, the splash and the first level, which the device
-// sends to the background and back in its sixth second.
-constexpr int kFrames = 360;
-constexpr int kPauseFrame = 310;
-constexpr int kResumeFrame = 320;
+// The scripted run, in seconds of the run (the device clock starts with
+// it): the boot, the splash and shop_01; the stick walks the player north
+// onto the fire floor until it dies; the revive window's button is tapped
+// and the rewarded ad closes; after the reload the player stands at its
+// death position, invulnerable, and walks east off the fire; the device
+// goes to the background and back; the player walks on east through the
+// finish trigger and the exit, and the map scene loads. The six zombies
+// stand in the back room, south of the route, and are not spawned: no
+// controller of the level creates its enemy presets.
+constexpr int kFrames = 60 * 24;
+constexpr const char* kScript = R"(# the stick's centre, then north onto the fire floor
+4.0 down 540 500
+4.1 move 540 600
+6.4 up 540 600
+# the revive window's revive button; the rewarded ad closes
+11.0 tap 540 960
+# held while the reloaded level loads: east, off the fire floor
+13.9 down 540 500
+14.0 move 640 500
+15.2 up 640 500
+16.0 pause
+16.5 resume
+# east again, through the finish trigger and the exit
+17.0 down 540 500
+17.1 move 640 500
+21.0 up 640 500
+)";
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -72,6 +99,23 @@ public:
         created_ = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* level) { Created(level); });
         canUpdate_ = Core::UpdateManager::OnCanUpdateChange().Subscribe(
             [this](bool canUpdate) { lines_.Line("update %s", canUpdate ? "unlocked" : "locked"); });
+        windowShowed_ = UI::WindowManager::OnWindowShowed().Subscribe(
+            [this](UI::BaseWindow* window) { lines_.Line("window shown %s", WindowName(window).c_str()); });
+        windowHided_ = UI::WindowManager::OnWindowHided().Subscribe(
+            [this](UI::BaseWindow* window) { lines_.Line("window hidden %s", WindowName(window).c_str()); });
+        paused_ = Engine::Application::pauseChanged().Subscribe(
+            [this](bool paused) { lines_.Line("device %s", paused ? "paused" : "resumed"); });
+        exited_ = WorldMap::ExitGameLevelCollider::OnExit().Subscribe([this] {
+            lines_.Line("exit to the next level");
+            After("the exit");
+        });
+        exitedToMap_ = WorldMap::GoToMapCollider::OnExit().Subscribe([this] {
+            lines_.Line("exit to the map");
+            After("the exit");
+        });
+        // After the pause's handlers (the saver among them) have run.
+        afterPause_ = Engine::Application::AddHook(Engine::Application::Hook::AfterPause, 0,
+                                                   [this] { PrintStore("the device pause"); });
     }
 
     // Once a second: where the level's player stands.
@@ -79,44 +123,65 @@ public:
         if (frame % 60 != 0) return;
         Level::Level* level = level_.Get();
         Units::MainCharacter* character = level != nullptr ? level->CurrentCharacter() : nullptr;
-        if (character != nullptr) lines_.Line("player at %s", Vector(character->Position()).c_str());
+        if (character != nullptr)
+            lines_.Line("player at %s, health %s", Vector(character->Position()).c_str(), Health(*character).c_str());
     }
 
-    // The device goes to the background or comes back; after the pause,
-    // which of the current level's saved keys the store holds.
-    void Device(bool paused) {
-        lines_.Line("device %s", paused ? "paused" : "resumed");
-        Engine::Application::SetPaused(paused);
-        if (paused) PrintStore();
+    // Each frame: the store after a saver moment of the frame before.
+    void EachFrame() {
+        if (pendingMoment_.empty()) return;
+        const std::string moment = pendingMoment_;
+        pendingMoment_.clear();
+        PrintStore(moment.c_str());
     }
 
     // The transcript ends before the game tears its scenes down.
     void Stop() {
         levelEvents_.clear();
         canUpdate_.Reset();
+        windowShowed_.Reset();
+        windowHided_.Reset();
+        paused_.Reset();
+        exited_.Reset();
+        exitedToMap_.Reset();
+        Engine::Application::RemoveHook(afterPause_);
     }
 
 private:
-    void PrintStore() {
-        Level::Level* level = level_.Get();
-        if (level == nullptr) return;
-        const std::string record = Persistence::LevelSavings::LevelSaveDataKey(level->levelKey);
+    static std::string WindowName(UI::BaseWindow* window) {
+        if (window == nullptr) return "none";
+        std::string name = window->gameObject()->name();
+        const std::size_t clone = name.find("(Clone)");
+        return clone == std::string::npos ? name : name.substr(0, clone);
+    }
+
+    // Which of the level's saved keys the store holds after a saver moment.
+    void PrintStore(const char* moment) {
+        if (levelKey_.empty()) return;
+        lines_.Line("store after %s:", moment);
+        const std::string record = Persistence::LevelSavings::LevelSaveDataKey(levelKey_);
         const char* keys[] = {record.c_str(), Persistence::LevelSavings::LEVEL_TO_LOAD_SAVE_DATA,
                               Persistence::LevelSavings::PLAYER_DEATH_INFO};
         for (const char* key : keys)
             lines_.Line("  store %s %s", key, Persistence::CustomPrefs::HasKey(key) ? "holds" : "lacks");
     }
 
+    void After(const char* moment) { pendingMoment_ = moment; }
+
     void Follow(Level::Level* level) {
         level_ = level;
         levelEvents_.clear();
         if (level == nullptr) return;
-        levelEvents_.push_back(level->OnLevelFinished().Subscribe([this] { lines_.Line("level finished"); }));
+        levelEvents_.push_back(level->OnLevelFinished().Subscribe([this] {
+            lines_.Line("level finished");
+            After("the finish");
+        }));
         levelEvents_.push_back(level->OnPlayerDeath().Subscribe(
             [this](glm::vec3 at) { lines_.Line("player died at %s", Vector(at).c_str()); }));
         levelEvents_.push_back(level->OnPlayerDeathReviveWindowHided().Subscribe(
             [this](bool revived, const Level::Level::BackpackItems&, glm::vec3) {
                 lines_.Line("revive %s", revived ? "taken" : "refused");
+                After(revived ? "the revive" : "the refused revive");
             }));
         levelEvents_.push_back(
             level->OnPlayerDeathWindowHided().Subscribe([this] { lines_.Line("death window hidden"); }));
@@ -126,6 +191,7 @@ private:
 
     void Created(Level::Level* level) {
         const std::string key = level != nullptr ? level->levelKey : std::string();
+        levelKey_ = key;
         lines_.Line("level created %s \"%s\"", key.c_str(), Level::AllLevelsSettings::GetLevelName(key, false).c_str());
         PrintRemoteRecord(key);
         if (level != nullptr) PrintPlayer(level->currentCharacter.Get());
@@ -164,8 +230,10 @@ private:
         Units::IWeapon* fist = nullptr;
         if (auto* holster = player->GetUnitComponent<Units::WeaponHolsterComponent>())
             if (Units::BaseWeaponHolster* fistHolster = holster->FistWeaponHolster()) fist = fistHolster->Weapon();
-        lines_.Line("  player: health %.0f, turns to the nearest unit while walking %s",
+        const auto* damageable = player->GetUnitComponent<Units::DamageableUnitComponent>();
+        lines_.Line("  player: health %.0f, invulnerable %s, turns to the nearest unit while walking %s",
                     health != nullptr ? health->MaxHealth() : 0.0f,
+                    damageable != nullptr && damageable->IsInvulnerable() ? "yes" : "no",
                     player->isNeedRotateOnNearUnitOnMovement ? "yes" : "no");
         if (fist != nullptr)
             lines_.Line("  player's fist: walk %.2f, attack %.2f, aim %.2f", fist->WalkRadius(), fist->AttackRadius(),
@@ -194,6 +262,14 @@ private:
     Engine::Subscription created_;
     Engine::Subscription opened_;
     Engine::Subscription canUpdate_;
+    Engine::Subscription windowShowed_;
+    Engine::Subscription windowHided_;
+    Engine::Subscription paused_;
+    Engine::Subscription exited_;
+    Engine::Subscription exitedToMap_;
+    int afterPause_ = -1;
+    std::string levelKey_;
+    std::string pendingMoment_;
     Engine::Ref<Level::Level> level_;
     std::vector<Engine::Subscription> levelEvents_;
 };
@@ -206,8 +282,10 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::Clock::SetSource(clock);
     Engine::Random::InitState(seed);
-    if (!inputFile.empty()) Engine::InputScript::Play(Engine::InputScript::Load(inputFile));
+    Engine::InputScript::Play(inputFile.empty() ? Engine::InputScript::Parse(kScript, "level scenario")
+                                                : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
+    const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
     InstallRemoteSavingsDefaults();
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
@@ -216,9 +294,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     for (int i = 0; i < kFrames; ++i) {
         lines.Step(1);
         clock->Advance(step);
+        transcript.EachFrame();
         transcript.EachSecond(frame);
-        if (frame == kPauseFrame) transcript.Device(true);
-        if (frame == kResumeFrame) transcript.Device(false);
     }
     transcript.Stop();
     lines.Line("end");

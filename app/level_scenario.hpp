@@ -4,13 +4,18 @@
 // the boot scene and its splash, the first scene a new player gets), on the
 // scenario's data folder, with fixed frames of 1/60 s, the shared random
 // source seeded with N, a manual device clock that starts at 2024-01-01
-// 12:00 UTC and moves with each frame, and an input script of timed pointer
-// events when one is given. Its lines come only from observers of game
-// events: each scene shown, each level created (key and name), at the first
-// creation every level of the location list (open or closed with its
-// description, and the next level of the opening order), and each level
-// opened. Floats are printed with two decimals, so one seed gives the same
-// bytes.
+// 12:00 UTC and moves with each frame, and its own input script (the stick,
+// the revive window's button and the device's pause), or the one given.
+// Its lines come only from observers of game events: each scene loaded and
+// shown, each level created (key, name, remote record, the player's health
+// and invulnerability), at the first creation every level of the
+// location list (open or closed with its description, and the next level
+// of the opening order), each level opened, the level's events, the update
+// lock's changes, the windows shown and hidden, the device's pause and the
+// exits, the player's position each second, and after each saver moment
+// (the revive decision, the device pause, the finish, an exit) which of the
+// level's keys the store holds. Floats are printed with two decimals, so
+// one seed gives the same bytes.
 #include <cstdint>
 #include <cstdio>
 #include <string>

@@ -1,19 +1,30 @@
 #include "app/scene_root/level_scene_services.hpp"
 
 #include <memory>
+#include <utility>
 
 #include "app/scene_root/game_manager.hpp"
-#include "core/model/common_objects_data.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/model/level_to_load_save_data.hpp"
+#include "level/camera/game_camera_controller.hpp"
+#include "level/controllers/player_movement_level_controller.hpp"
+#include "level/level.hpp"
 #include "level/opening/levels_opening_controller.hpp"
-#include "persistence/model/level_savings.hpp"
+#include "missions/daily_missions_manager.hpp"
+#include "missions/missions_manager.hpp"
 #include "platform/di/container.hpp"
+#include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "progression/cartoon_helper.hpp"
 #include "progression/mission_announcer_controller.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "units/main_character.hpp"
+#include "windows/death_windows.hpp"
+#include "windows/floating_joystick.hpp"
+#include "world_map/death_pointer_controller.hpp"
 #include "world_map/level_locations_data_handler.hpp"
+#include "world_map/map_controller.hpp"
 
 namespace Game {
 
@@ -44,17 +55,7 @@ bool LevelLocations::IsTimeLimitedLocation(const std::string& levelKey) const {
 
 void LevelLocations::TrySetNextLevelKey(const std::string& levelKey) { (void)levelKey; }
 
-bool LevelLocations::CanGoToMap() const { return IsMapUnlocked(); }
-
-bool LevelLocations::IsMapUnlocked() {
-    const auto completed = Persistence::SaveManager::LevelSavings().CompletedLevelsKeys();
-    if (static_cast<int>(completed.size()) >= Core::CommonObjectsData::UnlockMapLevel()) return true;
-    const auto& locations = WorldMap::LevelLocationsDataHandler::LevelLocationsInfos();
-    if (locations.empty() || locations.front().levelsInfos.levels.empty()) return false;
-    const std::string first = locations.front().levelsInfos.levels.front().LevelKey();
-    const std::string toLoad = Level::LevelToLoadSaveData::CurrentGameLevelKey();
-    return !toLoad.empty() && toLoad != first;
-}
+bool LevelLocations::CanGoToMap() const { return WorldMap::MapController::CanGoToMap(); }
 
 std::string LevelLocations::NextLevelKey(const std::string& levelKey) const {
     return Level::LevelsOpeningController::GetNextLevelKey(levelKey);
@@ -64,10 +65,127 @@ bool LevelProgression::IsCartoonShown() const { return Progression::CartoonHelpe
 
 void LevelProgression::SetIsAfterRevive(bool value) { Progression::MissionAnnouncerController::IsAfterRevive = value; }
 
+namespace {
+
+// The scene's game camera; a scene without a camera controller gets none
+// made for it.
+Level::GameCameraController* GameCamera() {
+    return Level::SingleCameraController::IsInstanceExist() ? Level::GameCameraController::CameraInstance() : nullptr;
+}
+
+Level::Level* CurrentLevel() {
+    return Level::BaseLevelManager::IsInstanceExist() ? Level::BaseLevelManager::Instance()->CurrentLevel() : nullptr;
+}
+
+Units::MainCharacter* CurrentCharacter() {
+    Level::Level* level = CurrentLevel();
+    return level != nullptr ? level->CurrentCharacter() : nullptr;
+}
+
+UI::WindowManager* SceneWindowManager() {
+    return UI::WindowManager::IsInstanceExist() ? UI::WindowManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+void LevelCamera::SetMainCharacter(Units::MainCharacter* character) {
+    if (Level::GameCameraController* camera = GameCamera())
+        camera->SetMainCharacter(character != nullptr ? character->transform() : nullptr);
+}
+
+void LevelCamera::AddToCameraWatch(Engine::Transform* target, float weight, float radius) {
+    if (Level::GameCameraController* camera = GameCamera()) camera->AddToCameraWatch(target, weight, radius);
+}
+
+void LevelCamera::ResetCameraPosition() {
+    if (Level::GameCameraController* camera = GameCamera()) camera->ResetCameraPosition();
+}
+
+void ConnectGameCameraToPlayer() {
+    Level::GameCameraController::SetPlayerControlHook([](bool canMove) {
+        if (Units::MainCharacter* character = CurrentCharacter()) character->CanMove = canMove;
+        if (canMove) return;
+        if (Windows::FloatingJoystick* joystick = Windows::FloatingJoystick::Instance()) joystick->ForcePointerUp();
+    });
+    Level::DebugCameraPlayerHooks hooks;
+    hooks.transform = []() -> Engine::Transform* {
+        Units::MainCharacter* character = CurrentCharacter();
+        return character != nullptr ? character->transform() : nullptr;
+    };
+    hooks.rotationSpeed = [] {
+        Units::MainCharacter* character = CurrentCharacter();
+        return character != nullptr ? character->RotationSpeed() : -1.0f;
+    };
+    hooks.setRotationSpeed = [](float speed) {
+        if (Units::MainCharacter* character = CurrentCharacter()) character->SetRotationSpeed(speed);
+    };
+    hooks.setLocalMovement = [](bool isLocal) {
+        Level::Level* level = CurrentLevel();
+        if (level == nullptr) return;
+        for (const Engine::Ref<Level::BaseLevelController>& controller : level->levelControllers)
+            if (auto* movement = dynamic_cast<Level::PlayerMovementLevelController*>(controller.Get()))
+                movement->SetIsLocalMovement(isLocal);
+    };
+    Level::GameCameraController::SetDebugCameraPlayerHooks(std::move(hooks));
+}
+
+void LevelWindows::ShowReviveWindow(bool isNewWindow, bool isWithTimer, ReviveDecided onRewardHide) {
+    auto info = std::make_shared<Windows::ReviveWindowInfo>(onRewardHide, isWithTimer);
+    UI::BaseWindow* shown = nullptr;
+    if (UI::WindowManager* manager = SceneWindowManager()) {
+        if (isNewWindow)
+            shown = manager->ShowWindowWithInfo<Windows::NewReviveWindow>(info);
+        else
+            shown = manager->ShowWindowWithInfo<Windows::ReviveWindow>(info);
+    }
+    if (shown != nullptr) return;
+    Engine::Log::Error("The revive window cannot be shown: the revive is refused");
+    if (onRewardHide) onRewardHide(false, false);
+}
+
+void LevelWindows::ShowDeathWindow(bool isNewWindow, Units::BaseObject* killer, bool isNewHints,
+                                   std::function<void()> onHided) {
+    auto info = std::make_shared<Windows::DeathWindowInfo>(killer, isNewHints, [onHided](UI::BaseWindow*, bool) {
+        if (onHided) onHided();
+    });
+    UI::BaseWindow* shown = nullptr;
+    if (UI::WindowManager* manager = SceneWindowManager()) {
+        if (isNewWindow)
+            shown = manager->ShowWindowWithInfo<Windows::NewDeathWindow>(info);
+        else
+            shown = manager->ShowWindowWithInfo<Windows::DeathWindow>(info);
+    }
+    if (shown != nullptr) return;
+    Engine::Log::Error("The death window cannot be shown: it counts as closed");
+    if (onHided) onHided();
+}
+
+void LevelWindows::ShowDeathPointer(Engine::Transform* centerObject) {
+    if (UI::WindowManager* manager = SceneWindowManager())
+        manager->ShowWindowWithInfo<Windows::DeathPointerWindow>(
+            std::make_shared<Windows::BasePointerWindowInfo>(centerObject));
+    WorldMap::DeathPointerController::TryShowPointer(centerObject);
+}
+
+void LevelMissions::TryStartMissionAfterSceneLoad() { Missions::MissionsManager::TryStartMissionAfterSceneLoad(); }
+
+void LevelMissions::TryStartDailyMissions() {
+    Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
+    auto* daily = container != nullptr ? container->TryResolve<Missions::DailyMissionsManager>() : nullptr;
+    if (daily != nullptr) daily->model.TryStartMissions();
+}
+
+std::string LevelMissions::LocalLevelKey() const { return Missions::MissionsManager::LocalLevelKey(); }
+
+std::string LevelMissions::LockOnLevelKey() const { return Missions::MissionsManager::LockOnLevelKey(); }
+
 void BindLevelSceneServices(Engine::DI::DiContainer& container) {
     container.BindOwned<Level::ILevelSceneRoot>(std::make_shared<LevelSceneRoot>());
     container.BindOwned<Level::ILevelLocations>(std::make_shared<LevelLocations>());
     container.BindOwned<Level::ILevelProgression>(std::make_shared<LevelProgression>());
+    container.BindOwned<Level::ILevelCamera>(std::make_shared<LevelCamera>());
+    container.BindOwned<Level::ILevelWindows>(std::make_shared<LevelWindows>());
+    container.BindOwned<Level::ILevelMissions>(std::make_shared<LevelMissions>());
 }
 
 }  // namespace Game

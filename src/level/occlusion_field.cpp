@@ -31,12 +31,16 @@ bool OcclusionField::IsRegistered(const IOcclusionObject* occlusionObject) const
 
 void OcclusionField::Update() { TestObjects(); }
 
-void OcclusionField::TestObjects() {
+void OcclusionField::Initialize() {
     if (Engine::Camera* camera = Engine::Camera::main()) {
         glm::vec3 position = camera->transform()->position();
         position.y = groundHeight;
         center = position + offset;
     }
+}
+
+void OcclusionField::TestObjects() {
+    Initialize();
     isTesting = true;
     Engine::Ref<OcclusionField> self(this);
     // Objects registered during the walk wait for the next frame.

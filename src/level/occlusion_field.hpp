@@ -5,7 +5,9 @@
 // an object that starts to overlap gets IsOccluded true and EnterOcclusion,
 // one that stops gets IsOccluded false and ExitOcclusion. The box's centre
 // is the main camera's position moved to groundHeight, plus offset; without
-// a main camera the box stays where it was last.
+// a main camera the box stays where it was last. Initialize places the box
+// at the camera at once (the game camera calls it when a change of camera
+// ends), before the next frame's test.
 //
 // Objects register and unregister at any time, also from inside the calls
 // of a frame's test: a new object waits for the next frame, a removed one
@@ -34,6 +36,7 @@ public:
 
     void RegisterObject(IOcclusionObject* occlusionObject) override;
     void UnregisterObject(IOcclusionObject* occlusionObject) override;
+    void Initialize() override;
     bool IsRegistered(const IOcclusionObject* occlusionObject) const;
 
     void Update() override;

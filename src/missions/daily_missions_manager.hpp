@@ -1,7 +1,9 @@
 #pragma once
 // DailyMissionsManager: the daily missions (application-wide). This is the
-// part the containers make: it holds its constructor arguments; the daily
-// missions complete it.
+// part the containers make: it holds its constructor arguments, and its
+// model, whose TryStartMissions a level calls when it starts (the daily
+// missions' controllers start them; until then the requests are counted);
+// the daily missions complete it.
 #include <memory>
 #include <utility>
 
@@ -10,6 +12,15 @@
 #include "missions/model/daily_missions_remote_info.hpp"
 
 namespace Missions {
+
+class DailyMissionsModel {
+public:
+    void TryStartMissions() { ++startRequests; }
+    int StartRequests() const { return startRequests; }
+
+private:
+    int startRequests = 0;
+};
 
 class DailyMissionsManager {
 public:
@@ -22,6 +33,7 @@ public:
     std::shared_ptr<DailyMissionsRemoteInfo> dailyMissionsRemoteInfo;
     const DailyMissionsConfig* dailyMissionsConfig;
     const Base::SurvivorsData* survivorsData;
+    DailyMissionsModel model;
 };
 
 }  // namespace Missions

@@ -1,5 +1,8 @@
 #include "missions/missions_manager.hpp"
 
+#include <string>
+#include <utility>
+
 #include "missions/model/mission_chapter_list.hpp"
 #include "missions/model/vocabulary/story_cursor.hpp"
 #include "platform/util/static_reset.hpp"
@@ -14,6 +17,9 @@ struct Progress {
     std::shared_ptr<const MissionChapterInfo> currentChapterInfo;
     bool initialized = false;
     std::vector<Progression::LevelToExperience> levelToExperiences;
+    int startAfterSceneLoadRequests = 0;
+    std::string localLevelKey;
+    std::string lockOnLevelKey;
 };
 
 Progress& StoryProgress() {
@@ -70,5 +76,13 @@ IMission* MissionsManager::CurrentMission() {
 void MissionsManager::SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo) {
     StoryProgress().currentChapterInfo = std::move(chapterInfo);
 }
+
+void MissionsManager::TryStartMissionAfterSceneLoad() { ++StoryProgress().startAfterSceneLoadRequests; }
+int MissionsManager::StartAfterSceneLoadRequests() { return StoryProgress().startAfterSceneLoadRequests; }
+
+const std::string& MissionsManager::LocalLevelKey() { return StoryProgress().localLevelKey; }
+const std::string& MissionsManager::LockOnLevelKey() { return StoryProgress().lockOnLevelKey; }
+void MissionsManager::SetLocalLevelKey(std::string levelKey) { StoryProgress().localLevelKey = std::move(levelKey); }
+void MissionsManager::SetLockOnLevelKey(std::string levelKey) { StoryProgress().lockOnLevelKey = std::move(levelKey); }
 
 }  // namespace Missions

@@ -7,6 +7,7 @@
 // itself is core's StoryCursor, so that code below the missions subsystem
 // can read it; MissionsManager is the one that moves it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/events/event.hpp"
@@ -56,6 +57,18 @@ public:
     // Until the missions runtime reads the chain, whoever needs a current
     // slot sets it.
     static void SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo);
+
+    // A scene with a level has loaded: the current story mission starts now,
+    // or when loading finishes. The missions runtime starts it; until then
+    // the requests are counted.
+    static void TryStartMissionAfterSceneLoad();
+    static int StartAfterSceneLoadRequests();
+    // The level the current story mission plays in, and the level locked
+    // while it runs; empty when it has none (the missions runtime sets them).
+    static const std::string& LocalLevelKey();
+    static const std::string& LockOnLevelKey();
+    static void SetLocalLevelKey(std::string levelKey);
+    static void SetLockOnLevelKey(std::string levelKey);
 };
 
 }  // namespace Missions

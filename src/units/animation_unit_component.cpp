@@ -264,16 +264,10 @@ void AnimationUnitComponent::CustomUpdate(float deltaTime) {
 
 // ---------------------------------------------------------------- overriding data
 
-std::type_index AnimationUnitComponent::OverridingDataType() const {
-    return typeid(Character::Components::AnimationOverridingData);
-}
-
-void AnimationUnitComponent::TryApplyOverridingData(const IOverridingData* overridingData) {
-    const auto* data = dynamic_cast<const Character::Components::AnimationOverridingData*>(overridingData);
-    if (data == nullptr) return;
-    currentStartAnimationType = data->defaultCharacterState;
-    shouldRandomizeDefaultStateDelay = data->shouldRandomizeDefaultStateDelay;
-    randomizeDelayValue = data->randomizedDefaultStateDelay;
+void AnimationUnitComponent::TryApplyOverridingData(const Character::Components::AnimationOverridingData& data) {
+    currentStartAnimationType = data.defaultCharacterState;
+    shouldRandomizeDefaultStateDelay = data.shouldRandomizeDefaultStateDelay;
+    randomizeDelayValue = data.randomizedDefaultStateDelay;
 }
 
 std::shared_ptr<IOverridingData> AnimationUnitComponent::GetCurrentOverridingData(UnitType unitType) {

@@ -91,11 +91,12 @@
 #include "units/attack_animation_state.hpp"
 #include "units/model/animation_clip_override_info.hpp"
 #include "units/model/animation_info.hpp"
+#include "units/model/animation_overriding_data.hpp"
 #include "units/model/animation_step_callback.hpp"
 #include "units/model/animation_type.hpp"
 #include "units/model/animators_info.hpp"
 #include "units/model/exit_animation_info.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 #include "units/model/vocabulary/combat_type.hpp"
 #include "units/unit_component.hpp"
@@ -115,7 +116,9 @@ class IWeapon;
 class LegsAnimationLayer;
 class TotalAnimationLayer;
 
-class AnimationUnitComponent : public UnitComponent<BaseObject>, public IOverridableComponent, public Core::IUpdate {
+class AnimationUnitComponent : public UnitComponent<BaseObject>,
+                               public IBaseOverridableComponent<Character::Components::AnimationOverridingData>,
+                               public Core::IUpdate {
 public:
     static constexpr float SMALL_VALUE_NEAR_ZERO = 0.005f;
 
@@ -156,8 +159,8 @@ public:
     void Kill(const std::string& killerName, const DamageableInfo& killedAttackInfo) override;
     void Respawn() override;
     // Overridable component: AnimationOverridingData.
-    std::type_index OverridingDataType() const override;
-    void TryApplyOverridingData(const IOverridingData* overridingData) override;
+    using IBaseOverridableComponent<Character::Components::AnimationOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const Character::Components::AnimationOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
     // The frame: the total layer, then the legs layer.
     void CustomUpdate(float deltaTime) override;

@@ -115,13 +115,9 @@ int ArmorUnitComponent::TryBlockDamage(int damage, std::span<const ArmorDamageIn
 
 void ArmorUnitComponent::AdditionalArmorUpdated() { armorCountChanged_.Raise(ArmorType::Default, currentArmor); }
 
-std::type_index ArmorUnitComponent::OverridingDataType() const { return typeid(ArmorOverridingData); }
-
-void ArmorUnitComponent::TryApplyOverridingData(const IOverridingData* data) {
-    const auto* record = dynamic_cast<const ArmorOverridingData*>(data);
-    if (record == nullptr) return;
-    defaultDamageBlock = record->defaultDamageBlock;
-    defaultArmorCount = record->defaultArmorCount;
+void ArmorUnitComponent::TryApplyOverridingData(const ArmorOverridingData& record) {
+    defaultDamageBlock = record.defaultDamageBlock;
+    defaultArmorCount = record.defaultArmorCount;
     CheckShare(defaultDamageBlock, "the armour overriding data");
 }
 

@@ -23,15 +23,16 @@
 #include "platform/object/object.hpp"
 #include "units/armor_bar_view_controller.hpp"
 #include "units/equipment_unit_component.hpp"
+#include "units/model/armor_overriding_data.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/i_damage_blocker.hpp"
-#include "units/model/i_overridable_component.hpp"
 #include "units/unit_ui.hpp"
 
 namespace Units {
 
 class ArmorUnitComponent : public EquipmentUnitComponent<Character::Inventory::BackpackArmorItem>,
                            public IDamageBlocker,
-                           public IOverridableComponent {
+                           public IBaseOverridableComponent<ArmorOverridingData> {
 public:
     using ArmorItemPtr = std::shared_ptr<Character::Inventory::BackpackArmorItem>;
 
@@ -75,8 +76,8 @@ public:
     const ArmorItemPtr& ArmorItem() const { return armorItem; }
     ArmorBarViewController* BarViewController() const { return barViewController.get(); }
 
-    std::type_index OverridingDataType() const override;
-    void TryApplyOverridingData(const IOverridingData* data) override;
+    using IBaseOverridableComponent<ArmorOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const ArmorOverridingData& data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     BOOST_DESCRIBE_CLASS(ArmorUnitComponent, (),

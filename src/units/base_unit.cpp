@@ -241,16 +241,12 @@ void BaseUnit::ApplyOverrides(std::vector<std::shared_ptr<IOverridingData>> over
     if (overridesController) overridesController->ApplyOverrides();
 }
 
-std::type_index BaseUnit::OverridingDataType() const { return typeid(Character::Components::UnitOverridingData); }
-
-void BaseUnit::TryApplyOverridingData(const IOverridingData* overridingData) {
-    const auto* data = dynamic_cast<const Character::Components::UnitOverridingData*>(overridingData);
-    if (data == nullptr) return;
-    if (data->speed >= 0) speed = data->speed;
-    if (data->mass >= 0 && rigidbody) rigidbody->mass = data->mass;
-    if (data->rotationSpeed >= 0) rotationSpeed = data->rotationSpeed;
-    if (data->bodyRotationSpeed >= 0) bodyRotationSpeed = data->bodyRotationSpeed;
-    Core::BoolEnumExtensions::TrySetBool(data->shouldInterruptAttackOnHit, shouldInterruptAttackOnHit);
+void BaseUnit::TryApplyOverridingData(const Character::Components::UnitOverridingData& data) {
+    if (data.speed >= 0) speed = data.speed;
+    if (data.mass >= 0 && rigidbody) rigidbody->mass = data.mass;
+    if (data.rotationSpeed >= 0) rotationSpeed = data.rotationSpeed;
+    if (data.bodyRotationSpeed >= 0) bodyRotationSpeed = data.bodyRotationSpeed;
+    Core::BoolEnumExtensions::TrySetBool(data.shouldInterruptAttackOnHit, shouldInterruptAttackOnHit);
 }
 
 std::shared_ptr<IOverridingData> BaseUnit::GetCurrentOverridingData(UnitType unitType) {

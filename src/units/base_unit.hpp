@@ -38,8 +38,9 @@
 #include "units/animation_unit_component.hpp"
 #include "units/base_object.hpp"
 #include "units/model/animation_type.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/unit_overrides.hpp"
+#include "units/model/unit_overriding_data.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 #include "units/model/vocabulary/combat_type.hpp"
 
@@ -52,7 +53,10 @@ namespace Units {
 class DeathUnitComponent;
 class IWeapon;
 
-class BaseUnit : public BaseObject, public Core::IFixedUpdate, public Core::ILateUpdate, public IOverridableComponent {
+class BaseUnit : public BaseObject,
+                 public Core::IFixedUpdate,
+                 public Core::ILateUpdate,
+                 public IBaseOverridableComponent<Character::Components::UnitOverridingData> {
 public:
     static constexpr float THRESHOLD_TO_CHECK_IF_FAST_ROTATING = 0.8f;
 
@@ -95,8 +99,8 @@ public:
 
     // Virtual operations added here, in slot order.
     void CustomLateUpdate(float deltaTime) override;
-    std::type_index OverridingDataType() const override;
-    void TryApplyOverridingData(const IOverridingData* overridingData) override;
+    using IBaseOverridableComponent<Character::Components::UnitOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const Character::Components::UnitOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
     void CustomFixedUpdate(float fixedDeltaTime) override;
     virtual void PlayAttackAnimation(AnimationAttackType attackType, float attackSpeed = 1,

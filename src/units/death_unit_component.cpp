@@ -188,11 +188,8 @@ const UI::BubbleTextKey& DeathUnitComponent::CurrentDeathBubbleTextKey() const {
     return deathBubbleTextKey;
 }
 
-std::type_index DeathUnitComponent::OverridingDataType() const { return typeid(DeathOverridingData); }
-
-void DeathUnitComponent::TryApplyOverridingData(const IOverridingData* overridingData) {
-    if (const auto* data = dynamic_cast<const DeathOverridingData*>(overridingData))
-        currentDeathBubbleTextKey = data->deathBubbleTextKey;
+void DeathUnitComponent::TryApplyOverridingData(const DeathOverridingData& data) {
+    currentDeathBubbleTextKey = data.deathBubbleTextKey;
 }
 
 std::shared_ptr<IOverridingData> DeathUnitComponent::GetCurrentOverridingData(UnitType /*unitType*/) {

@@ -56,8 +56,9 @@
 #include "ui/effects/effect_generation_info.hpp"
 #include "ui/model/tween_animation_info.hpp"
 #include "ui/model/vocabulary/bubble_text_key.hpp"
+#include "units/model/death_overriding_data.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/i_body_hide_events.hpp"
-#include "units/model/i_overridable_component.hpp"
 #include "units/unit_component.hpp"
 
 namespace Units {
@@ -69,7 +70,9 @@ class DamageableUnitComponent;
 class ILootBodyUnitComponent;
 class IOutlineUnitComponent;
 
-class DeathUnitComponent : public UnitComponent<BaseObject>, public IOverridableComponent, public IBodyHideEvents {
+class DeathUnitComponent : public UnitComponent<BaseObject>,
+                           public IBaseOverridableComponent<Character::Components::Death::DeathOverridingData>,
+                           public IBodyHideEvents {
 public:
     // Settings of the unit's template.
     bool shouldApplyDeathPreset = true;
@@ -113,8 +116,8 @@ public:
 
     Engine::Event<>& StartHideEvent() override { return OnStartHide; }
 
-    std::type_index OverridingDataType() const override;
-    void TryApplyOverridingData(const IOverridingData* overridingData) override;
+    using IBaseOverridableComponent<Character::Components::Death::DeathOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const Character::Components::Death::DeathOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     BOOST_DESCRIBE_CLASS(DeathUnitComponent, (),

@@ -134,19 +134,16 @@ void HealthUnitComponent::ApplyHealthFactor(float factor) {
     SetCurrentHealth(static_cast<float>(rounded));
 }
 
-std::type_index HealthUnitComponent::OverridingDataType() const { return typeid(HealthOverridingData); }
-
-void HealthUnitComponent::TryApplyOverridingData(const IOverridingData* overridingData) {
-    const auto* data = dynamic_cast<const HealthOverridingData*>(overridingData);
-    if (data == nullptr || !(data->healthCount >= 0)) return;
+void HealthUnitComponent::TryApplyOverridingData(const HealthOverridingData& data) {
+    if (!(data.healthCount >= 0)) return;
     if (!IsAlive()) {
-        defaultHealthCount = data->healthCount;
-        defaultHealthFactor = data->currentHealthFactor;
+        defaultHealthCount = data.healthCount;
+        defaultHealthFactor = data.currentHealthFactor;
         return;
     }
     float factor = CurrentHealthFactor();
-    defaultHealthCount = data->healthCount;
-    defaultHealthFactor = data->currentHealthFactor;
+    defaultHealthCount = data.healthCount;
+    defaultHealthFactor = data.currentHealthFactor;
     RecomputeMaxHealth();
     ApplyHealthFactor(factor);
 }

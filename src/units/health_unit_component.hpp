@@ -29,7 +29,8 @@
 #include "units/health_bar_view_controller.hpp"
 #include "units/model/damageable_info.hpp"
 #include "units/model/fade_info.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/health_overriding_data.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/vignette_remote_info.hpp"
 #include "units/unit_component.hpp"
 #include "units/unit_ui.hpp"
@@ -39,7 +40,8 @@ namespace Units {
 class BaseObject;
 class DamageableUnitComponent;
 
-class HealthUnitComponent : public UnitComponent<BaseObject>, public IOverridableComponent {
+class HealthUnitComponent : public UnitComponent<BaseObject>,
+                            public IBaseOverridableComponent<Character::Components::Health::HealthOverridingData> {
 public:
     using MinMaxValue = FyrnCommon::CustomTypes::MinMaxType::MinMaxValue;
 
@@ -99,11 +101,11 @@ public:
     void SetHealthDefaultCoefficient(float coefficient);
     void ApplyHealthFactor(float factor);
 
-    std::type_index OverridingDataType() const override;
     // A health overriding data with a health count of 0 or more: while
     // alive, the new maximum keeps the health factor; otherwise only the
     // two defaults change.
-    void TryApplyOverridingData(const IOverridingData* overridingData) override;
+    using IBaseOverridableComponent<Character::Components::Health::HealthOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const Character::Components::Health::HealthOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     // Read access for the bar controller.

@@ -45,8 +45,8 @@ void SaveStateEnemyComponent::SetFocusOnPlayer(bool isFocused) {
     OnPlayerFocused.Raise(this, isFocused);
 }
 
-void SaveStateEnemyComponent::TryApplyOverridingData(const IOverridingData* data) {
-    if (const auto* saveState = dynamic_cast<const SaveStateOverridingData*>(data)) shouldSave = saveState->shouldSave;
+void SaveStateEnemyComponent::TryApplyOverridingData(const SaveStateOverridingData& data) {
+    shouldSave = data.shouldSave;
 }
 
 std::shared_ptr<IOverridingData> SaveStateEnemyComponent::GetCurrentOverridingData(UnitType) {

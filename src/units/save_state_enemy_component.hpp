@@ -17,7 +17,7 @@
 #include "core/update/update_interfaces.hpp"
 #include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/vocabulary/i_overriding_data.hpp"
 #include "units/unit_component.hpp"
 #include "units/update_registration.hpp"
@@ -36,7 +36,7 @@ BOOST_DESCRIBE_STRUCT(SaveStateOverridingData, (), (shouldSave))
 
 class SaveStateEnemyComponent : public UnitComponent<BaseObject>,
                                 public Core::IUpdate,
-                                public IOverridableComponent,
+                                public IBaseOverridableComponent<SaveStateOverridingData>,
                                 public Engine::DI::IInjectable {
 public:
     static constexpr float TIME_TO_SAVE_POSITION = 10;
@@ -57,8 +57,8 @@ public:
     void SetFocusOnPlayer(bool isFocused);
     float SaveTick() const { return saveTick; }
 
-    std::type_index OverridingDataType() const override { return typeid(SaveStateOverridingData); }
-    void TryApplyOverridingData(const IOverridingData* data) override;
+    using IBaseOverridableComponent<SaveStateOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const SaveStateOverridingData& data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     void CustomUpdate(float deltaTime) override;

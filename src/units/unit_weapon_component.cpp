@@ -96,11 +96,8 @@ void UnitWeaponComponent::OnDestroy() {
     UnitComponent<BaseObject>::OnDestroy();
 }
 
-std::type_index UnitWeaponComponent::OverridingDataType() const { return typeid(DefaultAttackWeaponOverridingData); }
-
-void UnitWeaponComponent::TryApplyOverridingData(const IOverridingData* data) {
-    if (const auto* record = dynamic_cast<const DefaultAttackWeaponOverridingData*>(data))
-        overridingData_ = std::make_shared<DefaultAttackWeaponOverridingData>(*record);
+void UnitWeaponComponent::TryApplyOverridingData(const DefaultAttackWeaponOverridingData& record) {
+    overridingData_ = std::make_shared<DefaultAttackWeaponOverridingData>(record);
 }
 
 std::shared_ptr<IOverridingData> UnitWeaponComponent::GetCurrentOverridingData(UnitType unitType) {

@@ -31,7 +31,8 @@
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/attack_weapon_overriding_data.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/model/interface_ref.hpp"
 #include "units/model/weapon_switch_type.hpp"
@@ -42,9 +43,9 @@ namespace Units {
 class BaseObject;
 class BaseUnit;
 class BaseCharacter;
-class DefaultAttackWeaponOverridingData;
 
-class UnitWeaponComponent : public UnitComponent<BaseObject>, public IOverridableComponent {
+class UnitWeaponComponent : public UnitComponent<BaseObject>,
+                            public IBaseOverridableComponent<DefaultAttackWeaponOverridingData> {
 public:
     // Authored: the bare hands (a FistWeapon), an optional default weapon
     // and the socket. The fist and default weapons are scene components
@@ -70,8 +71,8 @@ public:
     void Kill(const std::string& killerName, const DamageableInfo& info) override;
     void OnDestroy() override;
 
-    std::type_index OverridingDataType() const override;
-    void TryApplyOverridingData(const IOverridingData* data) override;
+    using IBaseOverridableComponent<DefaultAttackWeaponOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const DefaultAttackWeaponOverridingData& data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     void ChangeWeapon(IWeapon* newWeapon, bool isWithState = true,

@@ -97,13 +97,10 @@ void WeaponHolsterComponent::Respawn() {
     if (fistWeaponHolster) fistWeaponHolster->RemoveWeapon();
 }
 
-std::type_index WeaponHolsterComponent::OverridingDataType() const { return typeid(WeaponHolsterOverridingData); }
-
-void WeaponHolsterComponent::TryApplyOverridingData(const IOverridingData* data) {
-    const auto* record = dynamic_cast<const WeaponHolsterOverridingData*>(data);
-    if (record == nullptr || record->IsIgnored) return;
-    shouldAddBackpackWeapon = record->shouldOverrideWeapon;
-    defaultWeaponKey = record->weaponKey;
+void WeaponHolsterComponent::TryApplyOverridingData(const WeaponHolsterOverridingData& record) {
+    if (record.IsIgnored) return;
+    shouldAddBackpackWeapon = record.shouldOverrideWeapon;
+    defaultWeaponKey = record.weaponKey;
 }
 
 std::shared_ptr<IOverridingData> WeaponHolsterComponent::GetCurrentOverridingData(UnitType) {

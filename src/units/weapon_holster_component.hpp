@@ -34,8 +34,9 @@
 #include <vector>
 
 #include "platform/events/event.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/weapon_holster.hpp"
+#include "units/model/weapon_holster_overriding_data.hpp"
 #include "units/model/weapon_switch_type.hpp"
 #include "units/unit_component.hpp"
 
@@ -50,7 +51,8 @@ struct TestWeaponKey {
 };
 BOOST_DESCRIBE_STRUCT(TestWeaponKey, (), (key, isCrafted))
 
-class WeaponHolsterComponent : public UnitComponent<BaseObject>, public IOverridableComponent {
+class WeaponHolsterComponent : public UnitComponent<BaseObject>,
+                               public IBaseOverridableComponent<WeaponHolsterOverridingData> {
 public:
     using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
     using Holsters = std::vector<std::unique_ptr<BaseWeaponHolster>>;
@@ -87,8 +89,8 @@ public:
     void Respawn() override;
     void OnDestroy() override;
 
-    std::type_index OverridingDataType() const override;
-    void TryApplyOverridingData(const IOverridingData* data) override;
+    using IBaseOverridableComponent<WeaponHolsterOverridingData>::TryApplyOverridingData;
+    void TryApplyOverridingData(const WeaponHolsterOverridingData& data) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
 
     void SetCurrentWeaponHolster(BaseWeaponHolster* holster, bool shouldDisableCurrentWeapon);

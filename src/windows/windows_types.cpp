@@ -4,6 +4,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
+#include "ui/buttons/custom_button.hpp"
+#include "windows/death_windows.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 #include "windows/settings_window.hpp"
@@ -17,6 +19,11 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
     Engine::RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterComponent<FloatingJoystick>("Windows.FloatingJoystick");
+    Engine::RegisterComponent<ReviveWindow>("Windows.ReviveWindow");
+    Engine::RegisterComponent<NewReviveWindow>("Windows.NewReviveWindow");
+    Engine::RegisterComponent<DeathWindow>("Windows.DeathWindow");
+    Engine::RegisterComponent<NewDeathWindow>("Windows.NewDeathWindow");
+    Engine::RegisterComponent<DeathPointerWindow>("Windows.DeathPointerWindow");
 }
 
 }  // namespace Windows

@@ -2,6 +2,7 @@
 
 #include "platform/resources/content_registration.hpp"
 #include "world_map/energy_manager.hpp"
+#include "world_map/go_to_collider.hpp"
 #include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 #include "world_map/model/level_locations_data.hpp"
@@ -13,6 +14,8 @@ namespace WorldMap {
 void RegisterWorldMapTypes() {
     Engine::RegisterComponent<BaseWorldPositionLinkedUiElement>("WorldMap.BaseWorldPositionLinkedUiElement");
     Engine::RegisterComponent<WorldPositionLinkedUiElements>("WorldMap.WorldPositionLinkedUiElements");
+    Engine::RegisterComponent<GoToMapCollider>("WorldMap.GoToMapCollider");
+    Engine::RegisterComponent<ExitGameLevelCollider>("WorldMap.ExitGameLevelCollider");
     Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");

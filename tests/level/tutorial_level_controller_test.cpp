@@ -16,6 +16,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/resources/resources.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/hud/tutorial_level_buttons_opener.hpp"
 #include "units/enemy.hpp"
@@ -172,6 +173,49 @@ TEST_F(TutorialLevelControllerTest, TheButtonRevealerIsMadeOnlyWithTheHudsWindow
     Engine::Destroy(controller->gameObject());
     StepFrames(1);
     EXPECT_TRUE(destroyed);
+}
+
+// The tutorial level as content: its controller finds its props, the zones
+// start off and the player's entry fires each once.
+class TutorialLevelContentTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_tutorial");
+    }
+};
+
+TEST_F(TutorialLevelContentTest, TheFixtureLevelWiresItsPropsToTheController) {
+    GameObject* level = Engine::Instantiate(Engine::Resources::LoadTemplate("levels/TutorialLevel"));
+    ASSERT_NE(level, nullptr);
+    auto* controller = level->GetComponentInChildren<Level::TutorialLevelController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->dragToMoveText && controller->stopToAutoAimText && controller->pickUpWeaponText);
+    ASSERT_EQ(controller->steps.size(), 3u);
+    for (const auto& step : controller->steps) ASSERT_TRUE(step);
+    ASSERT_TRUE(controller->attackZoneTriggerTracker && controller->pickUpWeaponTriggerTracker);
+    EXPECT_FALSE(controller->attackZoneTriggerTracker->gameObject()->activeSelf());
+    EXPECT_FALSE(controller->pickUpWeaponTriggerTracker->gameObject()->activeSelf());
+
+    controller->PrepareForTutorial(true);
+    EXPECT_EQ(controller->dragToMoveText->alpha(), 0.0f);
+    EXPECT_EQ(controller->steps[2]->color.a, 0.0f);
+    controller->ShowDragToMoveTextWithSteps();
+    StepSeconds(1.0);
+    EXPECT_NEAR(controller->dragToMoveText->alpha(), 0.8f, 1e-5f);
+    EXPECT_NEAR(controller->steps[2]->color.a, 0.6f, 1e-5f);
+
+    int attackZone = 0;
+    auto attack = controller->OnPlayerInAttackZone().Subscribe([&] { ++attackZone; });
+    GameObject* player = GameObject::Create("Player");
+    player->SetActive(false);
+    player->AddComponent<Engine::Rigidbody>()->useGravity = false;
+    player->AddComponent<Units::MainCharacter>();
+    auto* body = player->AddComponent<Engine::CapsuleCollider>();
+    player->SetActive(true);
+    controller->attackZoneTriggerTracker->Enter(body);
+    controller->attackZoneTriggerTracker->Enter(body);
+    EXPECT_EQ(attackZone, 1);
 }
 
 }  // namespace

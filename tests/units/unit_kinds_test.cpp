@@ -277,6 +277,8 @@ TEST_F(UnitKindsTest, TheOverridesControllerMatchesExactClassesAndPassesTheRestO
     EXPECT_FLOAT_EQ(e->speed, 300) << "the unit accepts its exact class only";
     ASSERT_EQ(config->applied.size(), 1u) << "not accepted: handed to the runtime configurations";
     EXPECT_EQ(config->applied[0], special.get());
+    e->TryApplyOverridingData(special.get());
+    EXPECT_FLOAT_EQ(e->speed, 300) << "applied by hand, the subclass is ignored as well";
 }
 
 TEST_F(UnitKindsTest, TheRespawnChainResetsBodyRagdollAndLook) {

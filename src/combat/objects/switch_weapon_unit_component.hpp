@@ -43,7 +43,7 @@
 #include "platform/object/object.hpp"
 #include "units/base_unit.hpp"
 #include "units/model/attack_weapon_overriding_data.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/unit_component.hpp"
 #include "units/unit_weapon_component.hpp"
 
@@ -65,14 +65,14 @@ public:
 };
 
 template <class T>
-class SwitchWeaponUnitComponent : public Units::UnitComponent<Units::BaseObject>, public Units::IOverridableComponent {
+class SwitchWeaponUnitComponent : public Units::UnitComponent<Units::BaseObject>,
+                                  public Units::IBaseOverridableComponent<T> {
 public:
     Engine::Ref<Weapon> extraWeapon;
 
-    std::type_index OverridingDataType() const override { return typeid(T); }
-    void TryApplyOverridingData(const Units::IOverridingData* overridingData) override {
-        if (const auto* record = dynamic_cast<const T*>(overridingData))
-            weaponOverridingData = std::static_pointer_cast<T>(record->Clone());
+    using Units::IBaseOverridableComponent<T>::TryApplyOverridingData;
+    void TryApplyOverridingData(const T& record) override {
+        weaponOverridingData = std::static_pointer_cast<T>(record.Clone());
     }
     std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType unitType) override {
         auto record = std::make_shared<T>();

@@ -15,9 +15,8 @@ std::unique_ptr<Units::IUnitRuntimeComponent> CurrencyOnKillConfig::CreateCompon
     return std::make_unique<CurrencyOnKillComponent>(*this);
 }
 
-void CurrencyOnKillConfig::TryApplyOverridingData(const Units::IOverridingData* overridingData) {
-    if (overridingData == nullptr || typeid(*overridingData) != typeid(CurrencyOnKillOverride)) return;
-    overrideData = static_cast<const CurrencyOnKillOverride&>(*overridingData);
+void CurrencyOnKillConfig::TryApplyOverridingData(const CurrencyOnKillOverride& overridingData) {
+    overrideData = overridingData;
 }
 
 std::shared_ptr<Units::IOverridingData> CurrencyOnKillConfig::GetCurrentOverridingData(Units::UnitType unitType) {

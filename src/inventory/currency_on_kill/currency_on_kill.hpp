@@ -30,7 +30,7 @@
 #include "core/modules/modules.hpp"
 #include "inventory/model/currency_item.hpp"
 #include "platform/events/event.hpp"
-#include "units/model/i_overridable_component.hpp"
+#include "units/model/i_base_overridable_component.hpp"
 #include "units/model/i_unit_runtime_component.hpp"
 #include "units/model/vocabulary/i_overriding_data.hpp"
 
@@ -50,7 +50,8 @@ public:
     BOOST_DESCRIBE_CLASS(CurrencyOnKillOverride, (), (currencyItem), (), ())
 };
 
-class CurrencyOnKillConfig : public Units::IUnitRuntimeComponentConfig, public Units::IOverridableComponent {
+class CurrencyOnKillConfig : public Units::IUnitRuntimeComponentConfig,
+                             public Units::IBaseOverridableComponent<CurrencyOnKillOverride> {
 public:
     Inventory::CurrencyItem currencyItem;
     CurrencyOnKillOverride overrideData;
@@ -62,8 +63,8 @@ public:
     const Inventory::CurrencyItem& CurrencyItem() const;
 
     std::unique_ptr<Units::IUnitRuntimeComponent> CreateComponent() override;
-    std::type_index OverridingDataType() const override { return typeid(CurrencyOnKillOverride); }
-    void TryApplyOverridingData(const Units::IOverridingData* overridingData) override;
+    using Units::IBaseOverridableComponent<CurrencyOnKillOverride>::TryApplyOverridingData;
+    void TryApplyOverridingData(const CurrencyOnKillOverride& overridingData) override;
     std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType unitType) override;
 
     BOOST_DESCRIBE_CLASS(CurrencyOnKillConfig, (), (currencyItem), (), ())

@@ -9,9 +9,11 @@
 //
 // Fade: SetCameraFade(isOn, callback) tweens the overlay image of the main
 // virtual camera (its CameraOverlayImage) from 0 to 1 (on) or 1 to 0 (off)
-// over cameraFadeTime, linked to the controller, then calls back; an alpha
-// already at its goal calls back at once, and so does a camera without an
-// overlay.
+// over cameraFadeTime, linked to the controller, then calls back. Turning
+// off first sets the alpha to 1 and hides the full-screen blackout
+// (core/visual/blackout.hpp); a fade on shows the blackout when it ends. An
+// alpha already at its goal calls back at once, and so does a camera
+// without an overlay.
 //
 // Base shake: ShakeCurrentCamera(shakeTime, shakeAmplitude, delay) starts,
 // after `delay` seconds of game time that pause with the update lock (at
@@ -27,6 +29,7 @@
 #include <utility>
 
 #include "core/update/paused_delayed_calls_manager.hpp"
+#include "core/visual/blackout.hpp"
 #include "level/camera/single_camera_controller.hpp"
 #include "platform/camera_rig/camera_noise.hpp"
 #include "platform/camera_rig/camera_overlay_image.hpp"
@@ -70,12 +73,15 @@ public:
 
     void SetCameraFade(bool isOn, Callback callback) {
         Engine::CameraRig::CameraOverlayImage* overlay = Overlay();
+        if (!isOn) {
+            if (overlay != nullptr) overlay->SetAlpha(1);
+            Core::Blackout::Hide();
+        }
         float goal = isOn ? 1.0f : 0.0f;
         if (overlay == nullptr || std::abs(overlay->Alpha() - goal) < 1e-4f) {
             if (callback) callback();
             return;
         }
-        if (!isOn) overlay->SetAlpha(1);
         Engine::Ref<Engine::CameraRig::CameraOverlayImage> kept(overlay);
         auto tween = Engine::TweenTo<float>([kept] { return kept ? kept->Alpha() : 0.0f; },
                                             [kept](const float& alpha) {
@@ -84,7 +90,8 @@ public:
                                             goal, cameraFadeTime);
         tween->ChangeStartValue(isOn ? 0.0f : 1.0f);
         tween->SetLink(this->gameObject());
-        tween->OnComplete([callback = std::move(callback)] {
+        tween->OnComplete([isOn, callback = std::move(callback)] {
+            if (isOn) Core::Blackout::Show();
             if (callback) callback();
         });
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/model/i_occlusion_field.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/update/update_manager.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
@@ -41,6 +42,10 @@ void GameCameraController::AddCameraChangedToMainCallback(Callback callback) {
 
 void GameCameraController::SetPlayerControlHook(std::function<void(bool)> hook) {
     Events().playerControl = std::move(hook);
+}
+
+void GameCameraController::SetDebugCameraPlayerHooks(DebugCameraPlayerHooks hooks) {
+    Events().debugPlayer = std::move(hooks);
 }
 
 void GameCameraController::SetPlayerControl(bool canMove) {
@@ -81,6 +86,13 @@ void GameCameraController::Create() {
     SetShowCamerasActive(false);
     SetActiveCamera(currentMainVirtualCamera.Get());
     ResetCameraPosition();
+    const int mainPriority = mainVirtualCamera ? mainVirtualCamera->priority : 0;
+    for (const DebugCameraInfo& preset : debugCameraPresets) {
+        if (VirtualCamera* debugCamera = preset.virtualCamera.Get()) {
+            debugCamera->gameObject()->SetActive(false);
+            debugCamera->priority = mainPriority;
+        }
+    }
     if (afterFrameHook == 0)
         afterFrameHook = Engine::FrameDriver::AddHook(Engine::FrameHook::LateUpdate, kAfterCameraUpdateOrder,
                                                       [this] { AfterCameraUpdate(); });
@@ -217,6 +229,43 @@ bool GameCameraController::IsCurrentCameraMain() const {
     VirtualCamera* main = mainVirtualCamera.Get();
     return main != nullptr && rig->ActiveVirtualCamera() == main;
 }
+
+// ---- debug cameras
+
+#if HF_DEVELOPER_TOOLS
+void GameCameraController::ChangeOnNextDebugOrMainCamera() {
+    const DebugCameraPlayerHooks& player = Events().debugPlayer;
+    ++debugCameraIndex;
+    if (defaultPlayerRotationSpeedDebug < 0 && player.rotationSpeed)
+        defaultPlayerRotationSpeedDebug = player.rotationSpeed();
+    auto setRotationSpeed = [&player](float speed) {
+        if (player.setRotationSpeed && speed >= 0) player.setRotationSpeed(speed);
+    };
+    if (debugCameraIndex >= static_cast<int>(debugCameraPresets.size())) {
+        debugCameraIndex = -1;
+        SetMainVirtualCamera(mainVirtualCamera.Get());
+        if (player.setLocalMovement) player.setLocalMovement(false);
+        setRotationSpeed(defaultPlayerRotationSpeedDebug);
+        return;
+    }
+    const DebugCameraInfo& preset = debugCameraPresets[static_cast<std::size_t>(debugCameraIndex)];
+    VirtualCamera* debugCamera = preset.virtualCamera.Get();
+    if (debugCamera == nullptr) {
+        Engine::Log::Error("GameCameraController of " + gameObject()->name() + ": debug camera " +
+                           std::to_string(debugCameraIndex) + " has no camera");
+        return;
+    }
+    SetMainVirtualCamera(debugCamera);
+    if (player.setLocalMovement) player.setLocalMovement(preset.shouldMoveUnitInLocalSpace);
+    if (preset.isNeedChangeFollowTargetOnCharacter) {
+        Engine::Transform* character = player.transform ? player.transform() : nullptr;
+        debugCamera->follow = character;
+        debugCamera->lookAt = character;
+    }
+    setRotationSpeed(preset.overridenUnitRotationSpeed > 0 ? preset.overridenUnitRotationSpeed
+                                                           : defaultPlayerRotationSpeedDebug);
+}
+#endif
 
 // ---- shakes
 
@@ -470,6 +519,7 @@ void GameCameraController::AfterCameraUpdate() {
     CameraBrain* rig = brain.Get();
     if (rig == nullptr || !isBlending || rig->IsBlending() || rig->ActiveVirtualCamera() == nullptr) return;
     Engine::DestructionWatch::Scope scope(watch);
+    if (Combat::IOcclusionField* field = Combat::IOcclusionField::Current()) field->Initialize();
     std::vector<Callback> callbacks;
     callbacks.swap(Events().changedCallbacks);
     for (Callback& callback : callbacks) {

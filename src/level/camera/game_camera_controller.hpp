@@ -39,9 +39,11 @@
 // the show cameras deactivated, the player given control, then the show's
 // shown callback (if it has not run) and its callback run.
 //
-// End of a change (after every frame, after the brain's step): while a change is reported pending
-// (IsBlending; set when the brain tells of a new live camera) and the brain
-// has a camera and no blend running, the callbacks of
+// End of a change (after every frame, after the brain's step): while a
+// change is reported pending (IsBlending; set when the brain tells of a new
+// live camera) and the brain has a camera and no blend running, the camera
+// field (Combat::IOcclusionField), when one exists, is fitted to the new
+// view, then the callbacks of
 // AddCameraChangedCallback run once; then on the main camera the view is
 // reported back (OnCameraChangedOnMain, then the callbacks of
 // AddCameraChangedToMainCallback, once, and IsBlending becomes false),
@@ -60,6 +62,17 @@
 // ShakeCurrentCamera(shakeTime, shakeAmplitude) shakes the active camera's
 // noise for shakeTime seconds of real time (timer id SHAKE_ID); ResetCamera
 // and a change of active camera end it.
+//
+// Debug cameras: the presets' cameras start inactive with the main camera's
+// priority. With the developer tools, ChangeOnNextDebugOrMainCamera makes
+// the next preset's camera the main camera (the player then moves in its
+// space when shouldMoveUnitInLocalSpace, the camera follows and looks at the
+// player when isNeedChangeFollowTargetOnCharacter, and the player turns at
+// overridenUnitRotationSpeed when it is above 0, else at its normal speed);
+// past the last preset the scene's main camera is back, with the player's
+// normal movement and turning speed. The player is reached through
+// SetDebugCameraPlayerHooks, filled by the level. A preset without a camera
+// logs an error and leaves the view as it is.
 //
 // Rules that keep every show's callbacks running:
 // - A show asked while updates are locked and the camera not independent
@@ -95,6 +108,26 @@ struct ShowSomethingInfo {
     std::function<void()> callback;
 };
 
+// A debug camera and what it changes of the player while it is the main one.
+struct DebugCameraInfo {
+    Engine::Ref<Engine::CameraRig::VirtualCamera> virtualCamera;
+    bool isNeedChangeFollowTargetOnCharacter = false;
+    bool shouldMoveUnitInLocalSpace = false;
+    float overridenUnitRotationSpeed = 0;
+};
+BOOST_DESCRIBE_STRUCT(DebugCameraInfo, (),
+                      (virtualCamera, isNeedChangeFollowTargetOnCharacter, shouldMoveUnitInLocalSpace,
+                       overridenUnitRotationSpeed))
+
+// What the debug cameras read and change of the level's player; each may be
+// empty (then nothing is read or changed).
+struct DebugCameraPlayerHooks {
+    std::function<Engine::Transform*()> transform;
+    std::function<float()> rotationSpeed;
+    std::function<void(float)> setRotationSpeed;
+    std::function<void(bool)> setLocalMovement;
+};
+
 class GameCameraController : public BaseCameraController<GameCameraController>, public Engine::DI::IInjectable {
 public:
     static constexpr float PREVENTING_START_CAMERA_WRONG_POSITION = 0.1f;
@@ -104,6 +137,7 @@ public:
     static constexpr const char* SHAKE_ID = "shake";
 
     Engine::Ref<Engine::CameraRig::CameraBrain> brain;
+    std::vector<DebugCameraInfo> debugCameraPresets;
     Engine::Ref<Engine::CameraRig::VirtualCamera> showSomethingCamera;
     Engine::Ref<Engine::CameraRig::CameraTargetGroup> targetGroup;
     float showSomethingHoldTime = 2;
@@ -117,6 +151,7 @@ public:
     // Sets whether the player may move and use the joystick (false: it
     // stops and the joystick is released); filled by the level.
     static void SetPlayerControlHook(std::function<void(bool canMove)> hook);
+    static void SetDebugCameraPlayerHooks(DebugCameraPlayerHooks hooks);
 
     ~GameCameraController() override;
 
@@ -160,6 +195,11 @@ public:
     Engine::CameraRig::VirtualCamera* ShowSomethingCameraForQueue() const { return showSomethingCameraForQueue.Get(); }
     Engine::Transform* ShowSomethingPoint() const { return showSomethingPoint.Get(); }
     void OnCameraChanged() { isBlending = true; }
+#if HF_DEVELOPER_TOOLS
+    // ---- debug cameras
+    void ChangeOnNextDebugOrMainCamera();
+    int DebugCameraIndex() const { return debugCameraIndex; }
+#endif
 
     void Awake() override;
     void Start() override;
@@ -168,7 +208,8 @@ public:
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(GameCameraController, (BaseCameraController<GameCameraController>),
-                         (brain, showSomethingCamera, targetGroup, showSomethingHoldTime, target), (), ())
+                         (brain, debugCameraPresets, showSomethingCamera, targetGroup, showSomethingHoldTime, target),
+                         (), ())
 
 private:
     struct StaticEvents {
@@ -178,6 +219,7 @@ private:
         std::vector<Callback> changedCallbacks;
         std::vector<Callback> toMainCallbacks;
         std::function<void(bool)> playerControl;
+        DebugCameraPlayerHooks debugPlayer;
     };
     static StaticEvents& Events() {
         static StaticEvents events;
@@ -188,6 +230,7 @@ private:
             events.changedCallbacks.clear();
             events.toMainCallbacks.clear();
             events.playerControl = nullptr;
+            events.debugPlayer = {};
         });
         (void)registered;
         return events;
@@ -227,6 +270,8 @@ private:
     Engine::CameraRig::CameraBlendDefinition blendIn;
     Engine::CameraRig::CameraBlendDefinition blendBack;
     std::vector<const void*> lockUpdateIds;
+    int debugCameraIndex = -1;
+    float defaultPlayerRotationSpeedDebug = -1;
     bool shouldPauseWithUpdateManager = true;
     Engine::Subscription canUpdateChange;
     Engine::Subscription cameraActivated;

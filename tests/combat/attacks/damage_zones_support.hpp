@@ -40,6 +40,7 @@ public:
     void UnregisterObject(Level::IOcclusionObject* object) override {
         objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
     }
+    void Initialize() override {}
     void SetVisible(bool value) {
         visible = value;
         for (Level::IOcclusionObject* object : std::vector<Level::IOcclusionObject*>(objects)) Test(object);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/model/i_occlusion_field.hpp"
 #include "core/update/update_manager.hpp"
+#include "core/visual/blackout.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/camera/game_camera_fixture.hpp"
@@ -206,7 +208,18 @@ TEST_F(GameCameraTest, AShowForADestroyedTargetEndsAtOnce) {
     EXPECT_TRUE(canMove);
 }
 
+// A camera field that counts how often it is fitted to the view.
+class CountingField : public Combat::IOcclusionField {
+public:
+    void RegisterObject(Level::IOcclusionObject*) override {}
+    void UnregisterObject(Level::IOcclusionObject*) override {}
+    void Initialize() override { ++fitted; }
+    int fitted = 0;
+};
+
 TEST_F(GameCameraTest, ChangeCallbacksRegisteredAtRestRunAtTheEndOfTheNextChange) {
+    CountingField field;
+    Combat::IOcclusionField::SetSource([&field]() -> Combat::IOcclusionField* { return &field; });
     int changed = 0;
     int toMain = 0;
     GameCameraController::AddCameraChangedCallback([&] { ++changed; });
@@ -214,18 +227,27 @@ TEST_F(GameCameraTest, ChangeCallbacksRegisteredAtRestRunAtTheEndOfTheNextChange
     Step(0.5);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(toMain, 0);
+    EXPECT_EQ(field.fitted, 0);  // no change at rest
     Show(0, 1, "A");
     Step(0.45);  // the blend to the show camera is still running
     EXPECT_EQ(changed, 0);
+    EXPECT_EQ(field.fitted, 0);
     Step(0.2);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(toMain, 0);
+    EXPECT_GE(field.fitted, 1);
     int additionalBefore = onAdditional;
+    int fittedBefore = field.fitted;
     Step(0.5);
     EXPECT_GE(onAdditional - additionalBefore, 9);  // every frame while resting away from the main camera
+    EXPECT_EQ(field.fitted - fittedBefore, onAdditional - additionalBefore);
     Step(2.0);
     EXPECT_EQ(toMain, 1);
     EXPECT_EQ(changed, 1);
+    fittedBefore = field.fitted;
+    Step(0.5);
+    EXPECT_EQ(field.fitted, fittedBefore);  // back on the main camera: left alone
+    Combat::IOcclusionField::SetSource(nullptr);
 }
 
 TEST_F(GameCameraTest, ABaseShakeReplacedEndsOnceAtTheEndOfTheNewOne) {
@@ -257,22 +279,35 @@ TEST_F(GameCameraTest, TheGameShakeCarriesItsIdAndEndsOnReset) {
     EXPECT_FLOAT_EQ(noise->amplitudeGain, 0);
 }
 
-TEST_F(GameCameraTest, TheFadeDrivesTheMainCamerasOverlay) {
+TEST_F(GameCameraTest, TheFadeDrivesTheMainCamerasOverlayAndTheBlackout) {
     auto* overlay = mainRig->gameObject()->AddComponent<Engine::CameraRig::CameraOverlayImage>();
+    Engine::GameObject* cover = Engine::GameObject::Create("Cover");
+    Core::Blackout::SetTemplate(cover);
     controller->SetCameraFade(true, Record("faded in"));
     Step(0.5);
     EXPECT_GT(overlay->Alpha(), 0.1f);  // under way
     EXPECT_LT(overlay->Alpha(), 0.9f);
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Core::Blackout::Current(), nullptr);
     Step(0.6);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1);
     EXPECT_EQ(log, (Log{"faded in"}));
+    EXPECT_NE(Core::Blackout::Current(), nullptr);          // shown once black
     controller->SetCameraFade(true, Record("already in"));  // at its goal: at once
     EXPECT_EQ(log.back(), "already in");
     controller->SetCameraFade(false, Record("faded out"));
+    EXPECT_EQ(Core::Blackout::Current(), nullptr);  // hidden as the fade out starts
     Step(1.1);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 0);
     EXPECT_EQ(log.back(), "faded out");
+    // Turning off always starts from black, even when the view is clear.
+    controller->SetCameraFade(false, Record("out again"));
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1);
+    EXPECT_EQ(log.back(), "faded out");
+    Step(1.1);
+    EXPECT_EQ(log.back(), "out again");
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 0);
+    Core::Blackout::SetTemplate(nullptr);
 }
 
 TEST_F(GameCameraTest, TheMainCharacterGoesToTheMainCamerasZoom) {
@@ -328,6 +363,67 @@ TEST_F(GameCameraTest, WatchAndChangeOfCamera) {
     EXPECT_EQ(controller->CurrentActiveVirtualCamera(), other);
     EXPECT_EQ(controller->ChangeVirtualCamera(other, other), other);
 }
+
+#if HF_DEVELOPER_TOOLS
+TEST_F(GameCameraTest, TheDebugCamerasTakeTurnsWithTheMainCamera) {
+    // A controller with two presets and a player whose movement is recorded.
+    Engine::DestroyImmediate(controller->gameObject());
+    mainRig->gameObject()->SetActive(true);
+    mainRig->priority = 7;
+    auto* near = Engine::GameObject::Create("Near")->AddComponent<VirtualCamera>();
+    auto* far = Engine::GameObject::Create("Far")->AddComponent<VirtualCamera>();
+    Engine::GameObject* object = Engine::GameObject::Create("DebugCameras");
+    object->SetActive(false);
+    controller = object->AddComponent<GameCameraController>();
+    controller->brain = brain;
+    controller->mainVirtualCamera = mainRig;
+    controller->showSomethingCamera = showRig;
+    controller->debugCameraPresets = {{near, false, true, 30}, {nullptr, false, false, 0}, {far, true, false, 0}};
+    object->SetActive(true);
+    EXPECT_FALSE(near->gameObject()->activeSelf());
+    EXPECT_FALSE(far->gameObject()->activeSelf());
+    EXPECT_EQ(near->priority, 7);
+    EXPECT_EQ(far->priority, 7);
+
+    float rotationSpeed = 12;
+    bool isLocal = false;
+    Engine::Transform* player = targets[3];
+    GameCameraController::SetDebugCameraPlayerHooks({[player] { return player; }, [&] { return rotationSpeed; },
+                                                     [&](float speed) { rotationSpeed = speed; },
+                                                     [&](bool local) { isLocal = local; }});
+    VirtualCamera* announced = nullptr;
+    auto subscription =
+        GameCameraController::OnMainCameraChanged().Subscribe([&](VirtualCamera* camera) { announced = camera; });
+
+    struct Turn {
+        int index;
+        VirtualCamera* main;
+        bool isLocal;
+        float rotationSpeed;
+    };
+    const Turn turns[] = {
+        {0, near, true, 30},       // the first preset, with its own turning speed
+        {1, near, true, 30},       // a preset without a camera leaves the view as it is
+        {2, far, false, 12},       // follows the player, at the player's normal speed
+        {-1, mainRig, false, 12},  // past the last: the scene's main camera
+        {0, near, true, 30},       // and round again
+    };
+    for (const Turn& turn : turns) {
+        controller->ChangeOnNextDebugOrMainCamera();
+        EXPECT_EQ(controller->DebugCameraIndex(), turn.index);
+        EXPECT_EQ(controller->CurrentMainVirtualCamera(), turn.main) << turn.index;
+        EXPECT_EQ(announced, turn.main) << turn.index;
+        EXPECT_TRUE(turn.main->gameObject()->activeSelf()) << turn.index;
+        EXPECT_EQ(isLocal, turn.isLocal) << turn.index;
+        EXPECT_FLOAT_EQ(rotationSpeed, turn.rotationSpeed) << turn.index;
+    }
+    EXPECT_FALSE(mainRig->gameObject()->activeSelf());
+    EXPECT_EQ(far->follow.Get(), player);
+    EXPECT_EQ(far->lookAt.Get(), player);
+    EXPECT_EQ(near->follow.Get(), nullptr);
+    GameCameraController::SetDebugCameraPlayerHooks({});
+}
+#endif
 
 TEST_F(GameCameraTest, TheControllerDestroyedDuringAShowCallsNothingMore) {
     Show(0, 1, "A");

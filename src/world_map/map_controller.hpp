@@ -1,0 +1,14 @@
+#pragma once
+// MapController: the map scene's controller. This is the part a running
+// level asks: whether the world map can be opened. It can once the
+// completed levels reach the unlock level of the common objects, or once
+// the saved level to load is no longer the first level of the first
+// location; until then the game goes from level to level without the map.
+namespace WorldMap {
+
+class MapController {
+public:
+    static bool CanGoToMap();
+};
+
+}  // namespace WorldMap

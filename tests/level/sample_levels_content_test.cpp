@@ -1,0 +1,74 @@
+// The sample levels as the catalogue loads them: each has its start point
+// and controller list; shop_01 carries what a run through it meets.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "combat/attacks/damage_over_time_zone_collider.hpp"
+#include "fixtures/platform_test.hpp"
+#include "level/controllers/player_movement_level_controller.hpp"
+#include "level/enemy_preset.hpp"
+#include "level/level.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level_objects/looting_object.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "units/units_list.hpp"
+#include "world_map/go_to_collider.hpp"
+
+namespace {
+
+using Testing::PlatformTest;
+
+class SampleLevelsContentTest : public PlatformTest {};
+
+TEST_F(SampleLevelsContentTest, EveryLevelHasItsStartPointAndControllers) {
+    for (const char* key : {"shop_01", "shop_01_cellar", "hospital_01", "player_base"}) {
+        SCOPED_TRACE(key);
+        Level::Level* level = Level::AllLevelsSettings::LoadLevel(key);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->levelKey, key);
+        EXPECT_NE(level->playerPositionTransform.Get(), nullptr);
+        ASSERT_FALSE(level->levelControllers.empty());
+        for (const auto& controller : level->levelControllers) EXPECT_NE(controller.Get(), nullptr);
+        EXPECT_NE(level->GetLevelController<Level::PlayerMovementLevelController>(), nullptr);
+    }
+    EXPECT_EQ(CountLogsContaining("rror"), 0);
+}
+
+TEST_F(SampleLevelsContentTest, ShopHasItsFireFloorFinishExitContainerAndZombies) {
+    Level::Level* shop = Level::AllLevelsSettings::LoadLevel("shop_01");
+    ASSERT_NE(shop, nullptr);
+    Engine::GameObject* root = shop->gameObject();
+    EXPECT_NE(shop->finishLevelCollider.Get(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<WorldMap::ExitGameLevelCollider>(), nullptr);
+
+    auto* fire = root->GetComponentInChildren<Combat::DamageOverTimeZoneCollider>();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->enableOnStart);
+    EXPECT_GT(fire->damage, 0);
+    EXPECT_EQ(fire->damageUnitMask, Units::UnitType::Player);
+
+    auto* box = root->GetComponentInChildren<LevelObjects::LootingObject>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Key(), "shop_01_counter_box");
+
+    // Six zombies of two presets, each under its own save key.
+    auto* zombies = root->GetComponentInChildren<Units::UnitsList>();
+    ASSERT_NE(zombies, nullptr);
+    EXPECT_EQ(zombies->Count(), 6);
+    std::set<std::string> templates;
+    std::set<std::string> saveKeys;
+    for (const auto& entry : zombies->enemiesPresets) {
+        auto* preset = dynamic_cast<Level::EnemyPreset*>(entry.Get());
+        ASSERT_NE(preset, nullptr);
+        ASSERT_NE(preset->enemyTemplate.Get(), nullptr);
+        templates.insert(preset->enemyTemplate->gameObject()->name());
+        saveKeys.insert(preset->saveKey);
+    }
+    EXPECT_EQ(templates.size(), 2u);
+    EXPECT_EQ(saveKeys.size(), 6u);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The level's exit triggers and whether the world map can be opened: the
+// main character entering an exit has the current level's saver handle the
+// exit, then the scene changes to the map or to the next level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../level/level_runtime_fixture.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/physics/collider.hpp"
+#include "world_map/death_pointer_controller.hpp"
+#include "world_map/go_to_collider.hpp"
+#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/map_controller.hpp"
+
+namespace {
+
+class LevelExitsTest : public Testing::LevelRuntimeTest {
+protected:
+    void SetUp() override {
+        LevelRuntimeTest::SetUp();
+        scenes.clear();
+        exits.clear();
+        // One location, whose first level is shop_01.
+        WorldMap::LevelLocationsInfo location;
+        location.locationType = WorldMap::LocationType::Shop;
+        for (const char* key : {"shop_01", "hospital_01"}) {
+            Level::LevelInfo info;
+            info.levelLink.levelKey = key;
+            location.levelsInfos.levels.push_back(info);
+        }
+        WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
+        Start();
+        manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::BaseLevelManager>();
+        manager->SetCurrentLevel(level.Get());
+        characterCollider = Character().gameObject()->AddComponent<Engine::BoxCollider>();
+        loads = Core::SceneLoader::OnNewSceneStartLoading().Subscribe(
+            [this](Core::SceneType type) { scenes.push_back(type); });
+        mapExits = WorldMap::GoToMapCollider::OnExit().Subscribe([this] { exits.push_back("map"); });
+        gameExits = WorldMap::ExitGameLevelCollider::OnExit().Subscribe([this] { exits.push_back("game level"); });
+    }
+    void TearDown() override {
+        loads.Reset();
+        mapExits.Reset();
+        gameExits.Reset();
+        LevelRuntimeTest::TearDown();
+    }
+    template <class T>
+    T* MakeExit() {
+        return Engine::GameObject::Create("Exit")->AddComponent<T>();
+    }
+    static void UnlockMap(bool isUnlocked) {
+        // Another saved level to load than the first opens the map.
+        Level::LevelToLoadSaveData::SetCurrentGameLevelKey(isUnlocked ? "hospital_01" : "");
+    }
+
+    Level::BaseLevelManager* manager = nullptr;
+    Engine::Collider* characterCollider = nullptr;
+    Engine::Subscription loads;
+    Engine::Subscription mapExits;
+    Engine::Subscription gameExits;
+    std::vector<Core::SceneType> scenes;
+    std::vector<std::string> exits;
+};
+
+TEST_F(LevelExitsTest, TheMapOpensOnceTheSavedLevelToLoadIsNoLongerTheFirst) {
+    struct Row {
+        const char* toLoad;
+        int completedLevels;
+        bool canGoToMap;
+    };
+    const Row rows[] = {{"", 0, false}, {"shop_01", 0, false}, {"hospital_01", 0, true}, {"shop_01", 50, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.toLoad) + " after " + std::to_string(row.completedLevels) + " levels");
+        Level::LevelToLoadSaveData::SetCurrentGameLevelKey(row.toLoad);
+        std::vector<std::string> completed;
+        for (int i = 0; i < row.completedLevels; ++i) completed.push_back("level_" + std::to_string(i));
+        Persistence::SaveManager::LevelSavings().SetCompletedLevelsKeys(completed);
+        EXPECT_EQ(WorldMap::MapController::CanGoToMap(), row.canGoToMap);
+    }
+}
+
+// Each exit, with the map locked and unlocked: the saver has handled the
+// exit before the exit's event and the scene change, which goes to the map
+// or, from the level exit while the map is locked, to the next level.
+TEST_F(LevelExitsTest, TheMainCharacterLeavesThroughAnExit) {
+    struct Row {
+        const char* name;
+        bool isMapExit;
+        bool isMapUnlocked;
+        bool shouldChangeLevel;
+        std::vector<std::string> exits;
+        std::vector<Core::SceneType> scenes;
+    };
+    const std::vector<Row> rows = {
+        {"to the map, locked", true, false, true, {"map"}, {Core::SceneType::Map}},
+        {"to the map, unlocked", true, true, true, {"map"}, {Core::SceneType::Map}},
+        {"level exit, locked", false, false, true, {"game level"}, {Core::SceneType::Game}},
+        {"level exit, unlocked", false, true, true, {"game level"}, {Core::SceneType::Map}},
+        {"level exit that stays", false, true, false, {"game level"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        UnlockMap(row.isMapUnlocked);
+        WorldMap::GoToCollider* exit = nullptr;
+        if (row.isMapExit)
+            exit = MakeExit<WorldMap::GoToMapCollider>();
+        else
+            exit = MakeExit<WorldMap::ExitGameLevelCollider>();
+        exit->shouldChangeLevelOnExit = row.shouldChangeLevel;
+        bool savedBeforeTheEvent = false;
+        auto order = (row.isMapExit ? WorldMap::GoToMapCollider::OnExit() : WorldMap::ExitGameLevelCollider::OnExit())
+                         .Subscribe([&] { savedBeforeTheEvent = Saver().WasSavedOnExit(); });
+        exit->OnTriggerEnter(characterCollider);
+        // A second collider of the character entering changes nothing more.
+        exit->OnTriggerEnter(characterCollider);
+        EXPECT_TRUE(savedBeforeTheEvent);
+        EXPECT_EQ(exits, row.exits);
+        EXPECT_EQ(scenes, row.scenes);
+        EXPECT_FALSE(exit->shouldTrackCharacterEnter);
+    }
+}
+
+TEST_F(LevelExitsTest, OtherCollidersAndAMissingLevelLeaveNothingBehind) {
+    auto* exit = MakeExit<WorldMap::ExitGameLevelCollider>();
+    exit->shouldChangeLevelOnExit = false;
+    auto* stranger = Engine::GameObject::Create("Crate")->AddComponent<Engine::BoxCollider>();
+    exit->OnTriggerEnter(stranger);
+    exit->OnTriggerEnter(nullptr);
+    EXPECT_TRUE(exits.empty());
+    EXPECT_FALSE(Saver().WasSavedOnExit());
+    EXPECT_TRUE(exit->shouldTrackCharacterEnter);
+
+    // With no current level the exit is still taken, and nothing is saved.
+    manager->SetCurrentLevel(nullptr);
+    exit->OnTriggerEnter(characterCollider);
+    EXPECT_EQ(exits, std::vector<std::string>{"game level"});
+    EXPECT_FALSE(Saver().WasSavedOnExit());
+}
+
+TEST_F(LevelExitsTest, AnExitDestroyedByItsSaverChangesNoScene) {
+    auto* exit = MakeExit<WorldMap::GoToMapCollider>();
+    Engine::GameObject* exitObject = exit->gameObject();
+    // A listener of the exit's event destroys the exit: the scene change
+    // that follows the event is not made from a destroyed trigger.
+    auto destroyer =
+        WorldMap::GoToMapCollider::OnExit().Subscribe([exitObject] { Engine::DestroyImmediate(exitObject); });
+    exit->OnTriggerEnter(characterCollider);
+    EXPECT_TRUE(Saver().WasSavedOnExit());
+    EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(LevelExitsTest, TheDeathPointerRecordsEachRequest) {
+    const int before = WorldMap::DeathPointerController::ShowRequestsCount();
+    WorldMap::DeathPointerController::TryShowPointer(Character().transform());
+    WorldMap::DeathPointerController::TryShowPointer(nullptr);
+    EXPECT_EQ(WorldMap::DeathPointerController::ShowRequestsCount(), before + 2);
+    EXPECT_EQ(WorldMap::DeathPointerController::LastCenterObjectName(), "");
+}
+
+}  // namespace
