@@ -496,7 +496,7 @@ struct Play {
     int frames;
     bool fights;
 };
-constexpr Play kPlay{"play/Shop01.json", "play/fight.txt", 420, false};
+constexpr Play kPlay{nullptr, "play/walk.txt", 420, false};
 
 bool IsGround(const Rgb& c) { return c.r > 60 && c.r < 200 && c.r >= c.b + 10 && c.g >= c.b; }
 bool IsPlayer(const Rgb& c) { return c.b > c.r + 40 && c.b > c.g + 20; }
