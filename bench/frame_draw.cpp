@@ -27,8 +27,10 @@
 #include "game_scene.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
@@ -131,6 +133,22 @@ struct Fixture {
             const int subMeshes = item.mesh != nullptr ? item.mesh->subMeshCount() : 1;
             for (int s = 0; s < subMeshes; ++s) item.colors.push_back(ColorOf(*renderer, s));
             if (item.mesh != nullptr || !item.shape.empty()) items.push_back(std::move(item));
+        }
+        // The level's geometry: its solid boxes on the ground and wall
+        // layers, on standing objects without a renderer.
+        const int ground = Engine::LayerMask::NameToLayer("GroundObejct");
+        const int wall = Engine::LayerMask::NameToLayer("OcclusionObject");
+        for (Engine::BoxCollider* box : Engine::FindObjectsByType<Engine::BoxCollider>()) {
+            Engine::GameObject* go = box->gameObject();
+            if (box->isTrigger || !box->isActiveAndEnabled() || (go->layer() != ground && go->layer() != wall) ||
+                go->GetComponent<Engine::Renderer>() != nullptr || go->GetComponent<Engine::Rigidbody>() != nullptr)
+                continue;
+            Item item;
+            item.pose = box->transform();
+            Frontend::AppendColliderShape(box, item.shape);
+            item.colors.push_back(go->layer() == ground ? Engine::Color(0.46f, 0.43f, 0.36f, 1.0f)
+                                                        : Engine::Color(0.68f, 0.64f, 0.58f, 1.0f));
+            items.push_back(std::move(item));
         }
     }
 
