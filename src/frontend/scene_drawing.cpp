@@ -218,12 +218,14 @@ void SceneDrawing::Collect() {
     vertices_.clear();
     renderers_.clear();
     // The renderers of the loaded scenes' objects are looked for again only
-    // when objects or components came or went, or the loaded scenes changed.
+    // when objects or components came or went, an object's layer changed or
+    // the loaded scenes changed.
     const Engine::World& world = Engine::World::Get();
     std::uint64_t scenes = 0;
     for (const auto& scene : world.scenes)
         if (scene->isLoaded) scenes = scenes * 1000003u + static_cast<std::uint64_t>(scene->handle) + 1u;
-    if (!hasRenderers_ || world.hierarchyVersion != renderersVersion_ || scenes != renderersScenes_) {
+    if (!hasRenderers_ || world.hierarchyVersion != renderersVersion_ || world.layerVersion != layersVersion_ ||
+        scenes != renderersScenes_) {
         renderers_.clear();
         geometryBoxes_.clear();
         groundLayer_ = Engine::LayerMask::NameToLayer(kGroundLayer);
@@ -240,6 +242,7 @@ void SceneDrawing::Collect() {
         geometryBoxes_.clear();
         hasRenderers_ = true;
         renderersVersion_ = world.hierarchyVersion;
+        layersVersion_ = world.layerVersion;
         renderersScenes_ = scenes;
     }
     for (const Engine::Ref<Engine::Renderer>& found : found_) {

@@ -13,10 +13,11 @@
 //     object with no renderer and no rigidbody, on the ground layer
 //     ("GroundObejct", in a sandy grey) or the occlusion layer
 //     ("OcclusionObject": walls and counters, in a light grey).
-// Without a main camera the world is not drawn. The renderers are found by a
-// walk over the loaded scenes that runs again only when objects or
-// components came or went (World's hierarchy version) or the loaded scenes
-// changed; each frame then draws those active and enabled. Once its buffers
+// Without a main camera the world is not drawn. The renderers and geometry
+// boxes are found by a walk over the loaded scenes that runs again only when
+// objects or components came or went (World's hierarchy version), a layer
+// changed (its layer version) or the loaded scenes changed; each frame then
+// draws those active and enabled. Once its buffers
 // have grown to the scene's size a frame allocates nothing.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -86,6 +87,7 @@ private:
     std::vector<Engine::Ref<Engine::Renderer>> found_;
     bool hasRenderers_ = false;
     std::uint64_t renderersVersion_ = 0;
+    std::uint64_t layersVersion_ = 0;
     std::uint64_t renderersScenes_ = 0;
     // Kept between frames so that a frame reuses their storage.
     std::vector<Engine::Renderer*> renderers_;

@@ -275,8 +275,10 @@ TEST_F(WindowTest, TheLevelsGroundAndWallsAreDrawnFromTheirBoxes) {
         {"a moving box", "OcclusionObject", false, true, false},
     };
     auto Across = [](std::size_t i) { return -1.6f + 0.8f * static_cast<float>(i); };
+    std::vector<GameObject*> objects;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         GameObject* go = GameObject::Create(cases[i].name);
+        objects.push_back(go);
         go->SetLayer(LayerMask::NameToLayer(cases[i].layer));
         go->transform()->SetPosition({Across(i), 0, 0});
         auto* box = go->AddComponent<BoxCollider>();
@@ -304,6 +306,12 @@ TEST_F(WindowTest, TheLevelsGroundAndWallsAreDrawnFromTheirBoxes) {
         }
     }
     EXPECT_GT(seen[1].r, seen[0].r + 20) << "the walls are lighter than the ground";
+
+    // A box moved onto the ground layer is geometry from the next frame on.
+    objects[2]->SetLayer(LayerMask::NameToLayer("GroundObejct"));
+    Frame();
+    Png moved = Shot(dir);
+    EXPECT_EQ(moved.At(270 + static_cast<int>(Across(2) / 6.0f / 0.57735f / 0.5625f * 270.0f), 480), seen[0]);
 }
 
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
