@@ -179,6 +179,9 @@ int main(int argc, char** argv) {
     const bool bounded = !window || options.lengthGiven;
     double nextSummary = 1.0;
     Game::FramePacer pacer(options.delta);
+    // A window run played from an input script tells what happened in it.
+    std::unique_ptr<Game::PlayEvents> playEvents;
+    if (window && !options.platform.inputFile.empty()) playEvents = std::make_unique<Game::PlayEvents>(stdout);
     bool closed = false;
     for (int i = 0; !bounded || i < frames; ++i) {
         float delta = options.delta;
@@ -190,6 +193,7 @@ int main(int argc, char** argv) {
             delta = pacer.Next();
         }
         Engine::FrameDriver::Step(delta);
+        if (playEvents) playEvents->EachFrame(i + 1);
         if (Engine::Time::unscaledTimeAsDouble() + 1e-6 >= nextSummary) {
             PrintSummary();
             nextSummary += 1.0;
@@ -209,6 +213,7 @@ int main(int argc, char** argv) {
     // quits. Quitting flushes the saved data before the platform is torn
     // down.
     if (closed) Engine::Application::SetPaused(true);
+    playEvents.reset();
     int status = Game::Quit();
     if (screenshotFailed && status == Game::kExitOk) status = Game::kExitFailedStart;
     window.reset();

@@ -1,6 +1,7 @@
 #include "app/window_front_end.hpp"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -8,7 +9,14 @@
 #include "core/update/update_manager.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "ui/windows/window_manager.hpp"
+#include "units/base_object.hpp"
+#include "units/damageable_unit_component.hpp"
+#include "units/main_character.hpp"
+#include "units/model/damageable_info.hpp"
+#include "units/movement_joystick.hpp"
 
 namespace Game {
 
@@ -59,6 +67,62 @@ float FramePacer::Next() {
     const double seconds = std::chrono::duration<double>(now - last_).count();
     last_ = now;
     return static_cast<float>(std::min<double>(seconds, RunOptions::kMaxDelta));
+}
+
+namespace {
+
+Units::MainCharacter* Player() { return Engine::FindFirstObjectByType<Units::MainCharacter>(); }
+
+}  // namespace
+
+PlayEvents::PlayEvents(std::FILE* out) : out_(out) {
+    stickHeld_ = Units::MovementJoystick::OnJoystickStatic().Subscribe([this](glm::vec2) {
+        if (walking_) return;
+        Units::MainCharacter* player = Player();
+        if (player == nullptr) return;
+        walking_ = true;
+        walkStart_ = player->TransformPosition();
+    });
+    stickReleased_ = Units::MovementJoystick::OnJoystickFinish().Subscribe([this] {
+        Units::MainCharacter* player = Player();
+        if (!walking_ || player == nullptr) return;
+        walking_ = false;
+        const glm::vec3 at = player->TransformPosition();
+        const glm::vec2 step(at.x - walkStart_.x, at.z - walkStart_.z);
+        Line("player walked %.2f m to (%.2f, %.2f)", static_cast<double>(glm::length(step)), static_cast<double>(at.x),
+             static_cast<double>(at.z));
+    });
+}
+
+PlayEvents::~PlayEvents() = default;
+
+void PlayEvents::EachFrame(int frame) {
+    frame_ = frame;
+    for (Units::BaseObject* unit : Engine::FindObjectsByType<Units::BaseObject>()) {
+        const bool known = std::any_of(followed_.begin(), followed_.end(),
+                                       [unit](const Engine::Ref<Units::BaseObject>& f) { return f.Get() == unit; });
+        if (!known) Follow(*unit);
+    }
+}
+
+void PlayEvents::Follow(Units::BaseObject& unit) {
+    followed_.emplace_back(&unit);
+    const std::string name = unit.gameObject()->name();
+    subscriptions_.push_back(unit.OnUnitKilled.Subscribe(
+        [this, name](Units::BaseObject*, Units::BaseObject*) { Line("%s died", name.c_str()); }));
+    if (auto* damageable = unit.GetUnitComponent<Units::DamageableUnitComponent>())
+        subscriptions_.push_back(damageable->OnHit.Subscribe(
+            [this, name](const Units::DamageableInfo& hit) { Line("%s hit: damage %d", name.c_str(), hit.damage); }));
+}
+
+void PlayEvents::Line(const char* format, ...) {
+    std::fprintf(out_, "frame %d play: ", frame_);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(out_, format, args);
+    va_end(args);
+    std::fputc('\n', out_);
+    std::fflush(out_);
 }
 
 }  // namespace Game

@@ -2,10 +2,19 @@
 // The runner's side of the window front end (frontend/window.hpp): opening
 // the game's window with the run's options, and the pace of its frames.
 #include <chrono>
+#include <cstdio>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <vector>
 
 #include "app/run_options.hpp"
 #include "frontend/window.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/object.hpp"
+
+namespace Units {
+class BaseObject;
+}
 
 namespace Game {
 
@@ -33,6 +42,39 @@ private:
     float firstDelta_;
     bool started_ = false;
     Clock::time_point last_;
+};
+
+// PlayEvents: what happens in a window run played from an input script, as
+// the game's own events tell it, one line each on `out`:
+//   "play: player walked 2.41 m to (1.20, 3.05)"  each release of the stick
+//     (the player's position when the stick was taken and when let go)
+//   "play: <unit> hit: damage 12"                  each hit a unit takes
+//   "play: <unit> died"                            each unit killed
+// Units are followed from the frame after they appear. Each line begins
+// with the frame's number ("frame 240 play: ..."), so a script's timing can
+// be read against them.
+class PlayEvents {
+public:
+    explicit PlayEvents(std::FILE* out);
+    ~PlayEvents();
+    PlayEvents(const PlayEvents&) = delete;
+    PlayEvents& operator=(const PlayEvents&) = delete;
+
+    // Follows the units that appeared since the last frame.
+    void EachFrame(int frame);
+
+private:
+    void Line(const char* format, ...);
+    void Follow(Units::BaseObject& unit);
+
+    std::FILE* out_;
+    int frame_ = 0;
+    bool walking_ = false;
+    glm::vec3 walkStart_{0.0f};
+    std::vector<Engine::Ref<Units::BaseObject>> followed_;
+    std::vector<Engine::Subscription> subscriptions_;
+    Engine::Subscription stickHeld_;
+    Engine::Subscription stickReleased_;
 };
 
 }  // namespace Game

@@ -1,13 +1,17 @@
 #include "frontend/scene_drawing.hpp"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "frontend/primitive_meshes.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/world.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -46,6 +50,11 @@ void main() {
 )";
 
 constexpr Engine::Color kNoMaterial{0.8f, 0.8f, 0.8f, 1.0f};
+// The level's geometry without renderers: its ground and its walls.
+constexpr const char* kGroundLayer = "GroundObejct";
+constexpr const char* kWallLayer = "OcclusionObject";
+constexpr Engine::Color kGround{0.46f, 0.43f, 0.36f, 1.0f};
+constexpr Engine::Color kWall{0.68f, 0.64f, 0.58f, 1.0f};
 
 Engine::Color MaterialColor(const Engine::Renderer& renderer, int subMesh) {
     const auto& materials = renderer.sharedMaterials;
@@ -68,37 +77,6 @@ void PushTriangle(std::vector<float>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c
 }
 
 glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
-
-// The vertices of a skinned mesh in world space, or false when its bones do
-// not match it.
-bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh, std::vector<glm::vec3>& out) {
-    if (mesh.boneWeights.size() != mesh.vertices.size() || renderer.bones.empty() ||
-        mesh.bindposes.size() < renderer.bones.size())
-        return false;
-    std::vector<glm::mat4> skin(renderer.bones.size());
-    for (std::size_t i = 0; i < renderer.bones.size(); ++i) {
-        const Engine::Transform* bone = renderer.bones[i].Get();
-        if (bone == nullptr) return false;
-        skin[i] = bone->localToWorldMatrix() * mesh.bindposes[i];
-    }
-    const int bones = static_cast<int>(skin.size());
-    out.resize(mesh.vertices.size());
-    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
-        const Engine::BoneWeight& w = mesh.boneWeights[v];
-        glm::vec4 p(0.0f);
-        float total = 0;
-        const int index[4] = {w.boneIndex0, w.boneIndex1, w.boneIndex2, w.boneIndex3};
-        const float weight[4] = {w.weight0, w.weight1, w.weight2, w.weight3};
-        for (int k = 0; k < 4; ++k) {
-            if (weight[k] <= 0 || index[k] < 0 || index[k] >= bones) continue;
-            p += weight[k] * (skin[static_cast<std::size_t>(index[k])] * glm::vec4(mesh.vertices[v], 1.0f));
-            total += weight[k];
-        }
-        if (total <= 0) return false;
-        out[v] = glm::vec3(p) / total;
-    }
-    return true;
-}
 
 void PushMesh(std::vector<float>& out, const Engine::Renderer& renderer, const Engine::Mesh& mesh,
               const std::vector<glm::vec3>& world) {
@@ -150,36 +128,149 @@ void SceneDrawing::Destroy() {
     program_ = 0;
 }
 
-void SceneDrawing::Draw(int width, int height) {
+bool SceneDrawing::Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh) {
+    if (mesh.boneWeights.size() != mesh.vertices.size() || renderer.bones.empty() ||
+        mesh.bindposes.size() < renderer.bones.size())
+        return false;
+    skin_.resize(renderer.bones.size());
+    for (std::size_t i = 0; i < renderer.bones.size(); ++i) {
+        const Engine::Transform* bone = renderer.bones[i].Get();
+        if (bone == nullptr) return false;
+        skin_[i] = bone->localToWorldMatrix() * mesh.bindposes[i];
+    }
+    const int bones = static_cast<int>(skin_.size());
+    world_.resize(mesh.vertices.size());
+    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+        const Engine::BoneWeight& w = mesh.boneWeights[v];
+        glm::vec4 p(0.0f);
+        float total = 0;
+        const int index[4] = {w.boneIndex0, w.boneIndex1, w.boneIndex2, w.boneIndex3};
+        const float weight[4] = {w.weight0, w.weight1, w.weight2, w.weight3};
+        for (int k = 0; k < 4; ++k) {
+            if (weight[k] <= 0 || index[k] < 0 || index[k] >= bones) continue;
+            p += weight[k] * (skin_[static_cast<std::size_t>(index[k])] * glm::vec4(mesh.vertices[v], 1.0f));
+            total += weight[k];
+        }
+        if (total <= 0) return false;
+        world_[v] = glm::vec3(p) / total;
+    }
+    return true;
+}
+
+SceneDrawing::Kind SceneDrawing::KindOf(const Engine::Component& component) {
+    // Asked of the language once per component class: most components of a
+    // scene are none of these.
+    const Engine::ComponentType* type = &component.GetComponentType();
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Engine::Renderer*>(&component) != nullptr)
+        kind = Kind::Renderer;
+    else if (dynamic_cast<const Engine::BoxCollider*>(&component) != nullptr)
+        kind = Kind::Box;
+    else if (dynamic_cast<const Engine::Rigidbody*>(&component) != nullptr)
+        kind = Kind::Body;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
+void SceneDrawing::Gather(const Engine::GameObject& object) {
+    bool drawn = false, moves = false;
+    const std::size_t boxes = geometryBoxes_.size();
+    for (const auto& component : object.Components()) {
+        switch (KindOf(*component)) {
+            case Kind::Renderer:
+                renderers_.push_back(static_cast<Engine::Renderer*>(component.get()));
+                drawn = true;
+                break;
+            case Kind::Box:
+                geometryBoxes_.push_back(static_cast<Engine::BoxCollider*>(component.get()));
+                break;
+            case Kind::Body:
+                moves = true;
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
+    // Only the boxes of a standing object without a renderer of its own on
+    // the level's layers are its geometry.
+    const int layer = object.layer();
+    if (drawn || moves || (layer != groundLayer_ && layer != wallLayer_)) geometryBoxes_.resize(boxes);
+    for (const auto& child : object.Children()) Gather(*child);
+}
+
+void SceneDrawing::PushGeometry() {
+    for (const Engine::Ref<Engine::BoxCollider>& found : geometry_) {
+        const Engine::BoxCollider* box = found.Get();
+        if (box == nullptr || box->isTrigger || !box->isActiveAndEnabled()) continue;
+        const glm::mat4 pose = box->transform()->localToWorldMatrix();
+        const Engine::Color& color = box->gameObject()->layer() == groundLayer_ ? kGround : kWall;
+        world_.clear();
+        AppendColliderShape(box, world_);
+        for (std::size_t i = 0; i + 2 < world_.size(); i += 3)
+            PushTriangle(vertices_, Apply(pose, world_[i]), Apply(pose, world_[i + 1]), Apply(pose, world_[i + 2]),
+                         color);
+    }
+}
+
+void SceneDrawing::Collect() {
     vertices_.clear();
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (camera == nullptr || width <= 0 || height <= 0) return;
-    std::vector<glm::vec3> world;
-    for (Engine::Renderer* renderer : Engine::FindObjectsByType<Engine::Renderer>()) {
-        if (!renderer->isActiveAndEnabled()) continue;
+    renderers_.clear();
+    // The renderers of the loaded scenes' objects are looked for again only
+    // when objects or components came or went, an object's layer changed or
+    // the loaded scenes changed.
+    const Engine::World& world = Engine::World::Get();
+    std::uint64_t scenes = 0;
+    for (const auto& scene : world.scenes)
+        if (scene->isLoaded) scenes = scenes * 1000003u + static_cast<std::uint64_t>(scene->handle) + 1u;
+    if (!hasRenderers_ || world.hierarchyVersion != renderersVersion_ || world.layerVersion != layersVersion_ ||
+        scenes != renderersScenes_) {
+        renderers_.clear();
+        geometryBoxes_.clear();
+        groundLayer_ = Engine::LayerMask::NameToLayer(kGroundLayer);
+        wallLayer_ = Engine::LayerMask::NameToLayer(kWallLayer);
+        for (const auto& scene : world.scenes) {
+            if (!scene->isLoaded) continue;
+            for (const auto& root : scene->roots) Gather(*root);
+        }
+        found_.clear();
+        for (Engine::Renderer* renderer : renderers_) found_.emplace_back(renderer);
+        geometry_.clear();
+        for (Engine::BoxCollider* box : geometryBoxes_) geometry_.emplace_back(box);
+        renderers_.clear();
+        geometryBoxes_.clear();
+        hasRenderers_ = true;
+        renderersVersion_ = world.hierarchyVersion;
+        layersVersion_ = world.layerVersion;
+        renderersScenes_ = scenes;
+    }
+    for (const Engine::Ref<Engine::Renderer>& found : found_) {
+        Engine::Renderer* renderer = found.Get();
+        if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
         const glm::mat4 pose = renderer->transform()->localToWorldMatrix();
-        world.clear();
+        world_.clear();
         if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer)) {
             const Engine::Mesh* mesh = skinned->sharedMesh.Get();
             if (mesh == nullptr) continue;
-            if (!Skin(*skinned, *mesh, world)) {
-                world.clear();
-                for (const glm::vec3& v : mesh->vertices) world.push_back(Apply(pose, v));
+            if (!Skin(*skinned, *mesh)) {
+                world_.clear();
+                for (const glm::vec3& v : mesh->vertices) world_.push_back(Apply(pose, v));
             }
-            PushMesh(vertices_, *renderer, *mesh, world);
+            PushMesh(vertices_, *renderer, *mesh, world_);
         } else if (auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(renderer)) {
             const Engine::MeshFilter* filter = meshRenderer->meshFilter();
             if (const Engine::Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr) {
-                for (const glm::vec3& v : mesh->vertices) world.push_back(Apply(pose, v));
-                PushMesh(vertices_, *renderer, *mesh, world);
+                for (const glm::vec3& v : mesh->vertices) world_.push_back(Apply(pose, v));
+                PushMesh(vertices_, *renderer, *mesh, world_);
                 continue;
             }
-            std::vector<Engine::Collider*> colliders;
-            renderer->gameObject()->GetComponents(colliders);
-            for (const Engine::Collider* collider : colliders) AppendColliderShape(collider, world);
+            colliders_.clear();
+            renderer->gameObject()->GetComponents(colliders_);
+            for (const Engine::Collider* collider : colliders_) AppendColliderShape(collider, world_);
             const Engine::Color color = MaterialColor(*renderer, 0);
-            for (std::size_t i = 0; i + 2 < world.size(); i += 3)
-                PushTriangle(vertices_, Apply(pose, world[i]), Apply(pose, world[i + 1]), Apply(pose, world[i + 2]),
+            for (std::size_t i = 0; i + 2 < world_.size(); i += 3)
+                PushTriangle(vertices_, Apply(pose, world_[i]), Apply(pose, world_[i + 1]), Apply(pose, world_[i + 2]),
                              color);
         } else if (auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(renderer)) {
             const Engine::Sprite* image = sprite->sprite.Get();
@@ -192,9 +283,21 @@ void SceneDrawing::Draw(int width, int height) {
             PushTriangle(vertices_, a, c, d, sprite->color);
         }
     }
-    if (vertices_.empty()) return;
-    const glm::mat4 viewProjection =
-        CameraViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height));
+    colliders_.clear();
+    PushGeometry();
+}
+
+void SceneDrawing::Draw(int width, int height) {
+    vertices_.clear();
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (camera == nullptr || width <= 0 || height <= 0) return;
+    Collect();
+    Submit(vertices_.data(), static_cast<int>(vertices_.size()) / kFloatsPerVertex,
+           CameraViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height)));
+}
+
+void SceneDrawing::Submit(const float* vertices, int count, const glm::mat4& viewProjection) {
+    if (count <= 0) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
@@ -202,8 +305,7 @@ void SceneDrawing::Draw(int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const int count = static_cast<int>(vertices_.size()) / kFloatsPerVertex;
-    stream_.Upload(vertices_.data(), count);
+    stream_.Upload(vertices, count);
     glBindVertexArray(stream_.vao);
     glDrawArrays(GL_TRIANGLES, 0, count);
     glBindVertexArray(0);

@@ -8,17 +8,38 @@
 //   - a skinned mesh renderer draws its mesh deformed by its bones (each
 //     vertex by its bone weights and the bind poses), or at its object's
 //     pose when the bones do not match the mesh;
-//   - a sprite renderer draws a flat quad of its sprite's size in its colour.
-// Without a main camera the world is not drawn.
+//   - a sprite renderer draws a flat quad of its sprite's size in its colour;
+//   - the level's geometry without renderers: each solid box collider of an
+//     object with no renderer and no rigidbody, on the ground layer
+//     ("GroundObejct", in a sandy grey) or the occlusion layer
+//     ("OcclusionObject": walls and counters, in a light grey).
+// Without a main camera the world is not drawn. The renderers and geometry
+// boxes are found by a walk over the loaded scenes that runs again only when
+// objects or components came or went (World's hierarchy version), a layer
+// changed (its layer version) or the loaded scenes changed; each frame then
+// draws those active and enabled. Once its buffers
+// have grown to the scene's size a frame allocates nothing.
+#include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/gl.hpp"
+#include "platform/object/object.hpp"
 
 namespace Engine {
 class Camera;
-}
+class BoxCollider;
+class Collider;
+class Component;
+struct ComponentType;
+class GameObject;
+class Mesh;
+class Renderer;
+class SkinnedMeshRenderer;
+}  // namespace Engine
 
 namespace Frontend {
 
@@ -36,13 +57,48 @@ public:
     // Triangles drawn by the last Draw.
     int triangleCount() const { return static_cast<int>(vertices_.size() / kFloatsPerVertex / 3); }
 
+    // Per vertex: the world position, the face normal and the colour (RGBA).
+    static constexpr int kFloatsPerVertex = 10;
+    // Draws `count` vertices of that layout, three a triangle, through the
+    // given view and projection, with the depth test on: the GL calls of
+    // every Draw.
+    void Submit(const float* vertices, int count, const glm::mat4& viewProjection);
+
 private:
-    static constexpr int kFloatsPerVertex = 10;  // position, normal, colour
+    // Walks the loaded scenes and fills vertices_ with every drawn triangle.
+    void Collect();
+    enum class Kind { Other, Renderer, Box, Body };
+    Kind KindOf(const Engine::Component& component);
+    // Adds the renderers and the geometry boxes of an object and of its
+    // subtree to renderers_ and geometryBoxes_.
+    void Gather(const Engine::GameObject& object);
+    // The geometry boxes' triangles.
+    void PushGeometry();
+    // world_ becomes the mesh's vertices deformed by the renderer's bones;
+    // false when the bones do not match the mesh.
+    bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh);
 
     GLuint program_ = 0;
     GLint viewProjection_ = -1;
     Gl::Stream stream_;
     std::vector<float> vertices_;
+    // The renderers of the loaded scenes, found again when World's
+    // hierarchy version or the loaded scenes change.
+    std::vector<Engine::Ref<Engine::Renderer>> found_;
+    bool hasRenderers_ = false;
+    std::uint64_t renderersVersion_ = 0;
+    std::uint64_t layersVersion_ = 0;
+    std::uint64_t renderersScenes_ = 0;
+    // Kept between frames so that a frame reuses their storage.
+    std::vector<Engine::Renderer*> renderers_;
+    std::vector<Engine::Collider*> colliders_;
+    std::vector<glm::vec3> world_;
+    std::vector<glm::mat4> skin_;
+    // Each component class met, and what it is to the drawing.
+    std::vector<std::pair<const Engine::ComponentType*, Kind>> kinds_;
+    std::vector<Engine::Ref<Engine::BoxCollider>> geometry_;
+    std::vector<Engine::BoxCollider*> geometryBoxes_;
+    int groundLayer_ = -1, wallLayer_ = -1;
 };
 
 }  // namespace Frontend

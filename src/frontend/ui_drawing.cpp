@@ -1,6 +1,8 @@
 #include "frontend/ui_drawing.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "frontend/scene_drawing.hpp"
 #include "platform/object/game_object.hpp"
@@ -9,6 +11,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 
 namespace Frontend {
@@ -67,6 +70,8 @@ void UiDrawing::Destroy() {
 void UiDrawing::Draw(int width, int height) {
     vertices_.clear();
     batches_.clear();
+    viewports_.clear();
+    clip_ = kNoClip;
     quads_ = 0;
     width_ = width;
     height_ = height;
@@ -106,9 +111,16 @@ void UiDrawing::Draw(int width, int height) {
     stream_.Upload(vertices_.data(), static_cast<int>(vertices_.size()) / stream_.floatsPerVertex);
     glBindVertexArray(stream_.vao);
     for (const Batch& batch : batches_) {
+        if (batch.clip.z < 0) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batch.clip.x, batch.clip.y, batch.clip.z, batch.clip.w);
+        }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 
@@ -120,6 +132,16 @@ void UiDrawing::Walk(Engine::Transform* transform, float alpha) {
         if (group->isActiveAndEnabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     if (alpha <= 0.0f) return;
     auto* rect = dynamic_cast<Engine::UI::RectTransform*>(transform);
+    // A scroll view's viewport (the scroll rect's own rect without one)
+    // clips everything drawn inside it to its rect on screen.
+    for (Engine::UI::ScrollRect* scroll : object->GetComponents<Engine::UI::ScrollRect>()) {
+        if (!scroll->isActiveAndEnabled()) continue;
+        Engine::UI::RectTransform* viewport = scroll->viewport.Get();
+        viewports_.push_back(viewport != nullptr ? static_cast<Engine::Transform*>(viewport) : transform);
+    }
+    const glm::ivec4 outerClip = clip_;
+    if (rect != nullptr && std::find(viewports_.begin(), viewports_.end(), transform) != viewports_.end())
+        clip_ = Intersect(clip_, ScreenBounds(rect->GetWorldCorners()));
     if (rect != nullptr) {
         const std::array<glm::vec3, 4> c = rect->GetWorldCorners();
         for (Engine::UI::Graphic* graphic : object->GetComponents<Engine::UI::Graphic>()) {
@@ -182,6 +204,33 @@ void UiDrawing::Walk(Engine::Transform* transform, float alpha) {
         }
     }
     for (int i = 0; i < transform->childCount(); ++i) Walk(transform->GetChild(i), alpha);
+    clip_ = outerClip;
+}
+
+glm::ivec4 UiDrawing::ScreenBounds(const std::array<glm::vec3, 4>& corners) const {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : corners) {
+        glm::vec2 pixel(corner);
+        if (worldSpace_) {
+            const glm::vec4 clip = viewProjection_ * glm::vec4(corner, 1.0f);
+            // A corner behind the camera leaves the whole screen open.
+            if (clip.w <= 0) return {0, 0, width_, height_};
+            pixel = {(clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width_),
+                     (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(height_)};
+        }
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    const glm::ivec2 from(std::floor(low.x), std::floor(low.y)), to(std::ceil(high.x), std::ceil(high.y));
+    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+glm::ivec4 UiDrawing::Intersect(const glm::ivec4& a, const glm::ivec4& b) {
+    if (a.z < 0) return b;
+    if (b.z < 0) return a;
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void UiDrawing::Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color& color, GLuint texture) {
@@ -199,10 +248,10 @@ void UiDrawing::Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const En
         vertices_.insert(vertices_.end(), {clip[i].x, clip[i].y, clip[i].z, clip[i].w, uv[i].x, uv[i].y, color.r,
                                            color.g, color.b, color.a});
     }
-    if (!batches_.empty() && batches_.back().texture == texture)
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().clip == clip_)
         batches_.back().count += 6;
     else
-        batches_.push_back({texture, first, 6});
+        batches_.push_back({texture, first, 6, clip_});
     ++quads_;
 }
 

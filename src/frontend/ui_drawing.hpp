@@ -12,11 +12,17 @@
 //   - A text shows its drawn image (text_drawing.hpp), centred in its rect
 //     and scaled down to fit it when larger; without a font, a faint quad
 //     of its colour stands in for it.
+// A scroll rect's viewport (its own rect without one) clips what is drawn
+// inside it to the viewport's bounds on screen, nested viewports to the
+// overlap of theirs; the scroll rect's own graphics outside the viewport
+// are not clipped.
 // An overlay canvas's corners are screen pixels; a world-space canvas is
 // drawn through the main camera (not at all without one).
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -41,13 +47,20 @@ public:
     int quadCount() const { return quads_; }
 
 private:
+    // A scissor box in pixels from the lower left (x, y, width, height); a
+    // negative width: none.
+    static constexpr glm::ivec4 kNoClip{0, 0, -1, -1};
     struct Batch {
         GLuint texture = 0;
         int first = 0;
         int count = 0;
+        glm::ivec4 clip = kNoClip;
     };
     void Walk(Engine::Transform* transform, float alpha);
     void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color& color, GLuint texture);
+    // The pixel box around a rect's world corners in the frame being drawn.
+    glm::ivec4 ScreenBounds(const std::array<glm::vec3, 4>& corners) const;
+    static glm::ivec4 Intersect(const glm::ivec4& a, const glm::ivec4& b);
 
     GLuint program_ = 0;
     Gl::Stream stream_;
@@ -55,6 +68,9 @@ private:
     TextDrawing texts_;
     std::vector<float> vertices_;
     std::vector<Batch> batches_;
+    // The viewports met so far this frame, and the clip of the object being walked.
+    std::vector<Engine::Transform*> viewports_;
+    glm::ivec4 clip_ = kNoClip;
     int quads_ = 0;
     // The frame being drawn.
     int width_ = 0, height_ = 0;

@@ -31,6 +31,7 @@
 #include "platform/navigation/nav_mesh_build_settings.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/resources/broken_objects.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/camera_target_unit_component.hpp"
@@ -353,7 +354,17 @@ Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {
     if (levelKey.empty()) return nullptr;
     const std::string path = GetLevelPath(levelKey, true);
     if (path.empty()) return nullptr;
-    return Helper::TemplateLoader::LoadObject<Level>(path);
+    // A level plays without an object that names missing content (one error
+    // each); content that is broken otherwise gives no level.
+    const std::string resourcePath = Helper::TemplateLoader::ToResourcePath(path);
+    if (resourcePath.empty()) return nullptr;
+    try {
+        Engine::GameObject* root = Engine::LoadTemplateSkippingBrokenObjects(resourcePath);
+        return root != nullptr ? root->GetComponent<Level>() : nullptr;
+    } catch (const Engine::ContentError& e) {
+        Engine::Log::Error("Level " + Engine::Log::Printable(resourcePath) + " could not be loaded: " + e.what());
+        return nullptr;
+    }
 }
 
 namespace {

@@ -8,6 +8,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,8 +20,12 @@
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -26,6 +34,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 
 namespace {
@@ -192,6 +202,118 @@ TEST_F(WindowTest, AScreenshotShowsTheWorldThroughTheCameraAndTheUiTreeOverIt) {
     EXPECT_EQ(shot.At(270, 480 + 300), background) << "the hidden image";
 }
 
+// The scene pass keeps the renderers it found between frames: each frame
+// still shows the scene as it is then, with renderers added to new and to
+// existing objects, removed, and switched off with their object.
+TEST_F(WindowTest, RenderersThatComeAndGoBetweenFramesAreDrawnAsTheSceneIsNow) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    Material red, green;
+    red.SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    green.SetColor(Color(0.1f, 0.9f, 0.1f, 1));
+    auto box = [](const char* name, float x) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({x, 0, 0});
+        go->AddComponent<BoxCollider>()->size = {1, 1, 1};
+        return go;
+    };
+    GameObject* left = box("Left", -1);
+    left->AddComponent<MeshRenderer>()->sharedMaterials.push_back(Ref<Material>(&red));
+    Frame();
+    GameObject* right = box("Right", 1);  // no renderer yet
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leftShown, rightShown;
+    };
+    const Step steps[] = {
+        {"a new object without a renderer", [] {}, true, false},
+        {"a renderer added to an object in the scene",
+         [&] { right->AddComponent<MeshRenderer>()->sharedMaterials.push_back(Ref<Material>(&green)); }, true, true},
+        {"a renderer removed", [&] { DestroyImmediate(left->GetComponent<MeshRenderer>()); }, false, true},
+        {"an object switched off", [&] { right->SetActive(false); }, false, false},
+        {"switched on again", [&] { right->SetActive(true); }, false, true},
+    };
+    Testing::TempDir dir;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Frame();
+        Png shot = Shot(dir);
+        const Rgb background = shot.At(10, 10);
+        const Rgb l = shot.At(132, 480), r = shot.At(408, 480);
+        EXPECT_EQ(l.r > l.g + 60, step.leftShown) << l;
+        EXPECT_EQ(r.g > r.r + 60, step.rightShown) << r;
+        if (!step.leftShown) {
+            EXPECT_EQ(l, background);
+        }
+        if (!step.rightShown) {
+            EXPECT_EQ(r, background);
+        }
+    }
+}
+
+// A level's geometry needs no renderer: the solid boxes of standing objects
+// on the ground and occlusion layers are drawn in the ground's and the
+// walls' colours; other boxes without a renderer are not.
+TEST_F(WindowTest, TheLevelsGroundAndWallsAreDrawnFromTheirBoxes) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    struct Case {
+        const char* name;
+        const char* layer;
+        bool trigger, body, drawn;
+    };
+    const Case cases[] = {
+        {"ground", "GroundObejct", false, false, true},          {"wall", "OcclusionObject", false, false, true},
+        {"another layer", "Default", false, false, false},       {"a trigger", "GroundObejct", true, false, false},
+        {"a moving box", "OcclusionObject", false, true, false},
+    };
+    auto Across = [](std::size_t i) { return -1.6f + 0.8f * static_cast<float>(i); };
+    std::vector<GameObject*> objects;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        GameObject* go = GameObject::Create(cases[i].name);
+        objects.push_back(go);
+        go->SetLayer(LayerMask::NameToLayer(cases[i].layer));
+        go->transform()->SetPosition({Across(i), 0, 0});
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = {0.5f, 0.5f, 0.5f};
+        box->isTrigger = cases[i].trigger;
+        if (cases[i].body) go->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+    Frame();
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    std::vector<Rgb> seen;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        // The middle of the box's front face (the camera's 60 degrees over
+        // the window's 540 x 960).
+        const int x = 270 + static_cast<int>(Across(i) / 6.0f / 0.57735f / 0.5625f * 270.0f);
+        const Rgb c = shot.At(x, 480);
+        seen.push_back(c);
+        if (!cases[i].drawn) {
+            EXPECT_EQ(c, background) << c;
+        } else {
+            EXPECT_NE(c, background);
+            EXPECT_TRUE(c.r >= c.g && c.g >= c.b) << c << ": a warm grey";
+        }
+    }
+    EXPECT_GT(seen[1].r, seen[0].r + 20) << "the walls are lighter than the ground";
+
+    // A box moved onto the ground layer is geometry from the next frame on.
+    objects[2]->SetLayer(LayerMask::NameToLayer("GroundObejct"));
+    Frame();
+    Png moved = Shot(dir);
+    EXPECT_EQ(moved.At(270 + static_cast<int>(Across(2) / 6.0f / 0.57735f / 0.5625f * 270.0f), 480), seen[0]);
+}
+
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
     GameObject* canvas = Canvas();
     GameObject* label = Testing::CreateUiObject("Label", canvas->transform());
@@ -217,6 +339,27 @@ TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
     EXPECT_GT(white, 200);
     EXPECT_GT(red, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// A scroll view's viewport clips its content: the content's image is drawn
+// inside the viewport only; the scroll rect's own background around the
+// viewport is not clipped.
+TEST_F(WindowTest, AScrollRectsViewportClipsItsContent) {
+    GameObject* canvas = Canvas();
+    GameObject* view = ImageAt(canvas, {0, 0}, {300, 300}, Color(0.1f, 0.1f, 0.9f, 1));
+    GameObject* viewport = ImageAt(view, {0, 0}, {200, 200}, Color(0.1f, 0.9f, 0.1f, 1));
+    ImageAt(viewport, {0, 0}, {400, 400}, Color(0.9f, 0.1f, 0.1f, 1));
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->viewport = Ref<RectTransform>(Testing::RectOf(viewport));
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb red{230, 26, 26}, blue{26, 26, 230};
+    EXPECT_EQ(shot.At(270, 480), red) << "inside the viewport";
+    EXPECT_EQ(shot.At(270 + 95, 480 - 95), red) << "inside the viewport's corner";
+    EXPECT_EQ(shot.At(270 + 120, 480), blue) << "the background beside the viewport";
+    EXPECT_EQ(shot.At(270, 480 + 180), shot.At(10, 10)) << "past the background";
 }
 
 // A sprite's texture file is drawn; a missing one is reported once by name
@@ -280,6 +423,50 @@ TEST_F(WindowTest, APointerPressThroughTheSdlQueueClicksAButton) {
     EXPECT_EQ(clickCount, 1);
 }
 
+// The left button's press, drag and release are the primary pointer the
+// movement stick reads, at the pointer's pixel from the lower left; other
+// buttons and a drag without the press are not.
+TEST_F(WindowTest, TheMouseDragIsThePointerTheStickReads) {
+    struct Step {
+        Uint32 type;
+        Uint8 button;
+        int x, y;
+        bool held;
+        glm::vec2 at;  // where the pointer is, once held
+    };
+    const Step steps[] = {
+        {SDL_MOUSEMOTION, 0, 50, 60, false, {}},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 60, false, {}},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200, true, {100.5f, 759.5f}},
+        {SDL_MOUSEMOTION, 0, 160, 150, true, {160.5f, 809.5f}},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 160, 150, true, {160.5f, 809.5f}},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 170, 140, false, {}},
+    };
+    for (const Step& step : steps) {
+        SDL_Event e{};
+        e.type = step.type;
+        if (step.type == SDL_MOUSEMOTION) {
+            e.motion.windowID = window->id();
+            e.motion.x = step.x;
+            e.motion.y = step.y;
+        } else {
+            e.button.windowID = window->id();
+            e.button.button = step.button;
+            e.button.state = step.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = step.x;
+            e.button.y = step.y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frame();
+        SCOPED_TRACE(std::to_string(step.x) + ", " + std::to_string(step.y));
+        EXPECT_EQ(Input::GetMouseButton(0), step.held);
+        if (step.held) {
+            EXPECT_FLOAT_EQ(Input::mousePosition().x, step.at.x);
+            EXPECT_FLOAT_EQ(Input::mousePosition().y, step.at.y);
+        }
+    }
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsItsEvents) {
     EXPECT_TRUE(window->PumpEvents());
     SDL_Event quit{};
@@ -305,6 +492,77 @@ TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
     EXPECT_FALSE(png.OneColour());
     EXPECT_NE(png.At(kBootScreen.logo.x, kBootScreen.logo.y),
               png.At(kBootScreen.background.x, kBootScreen.background.y));
+}
+
+// A level played in the window from an input script: the content pack
+// (the sample content, with a fixture level in place of the first level
+// when one is named), the script, the run's length, and whether the script
+// leads the player into a fight.
+struct Play {
+    const char* level;   // under fixtures/, copied over templates/levels/Shop01.json; null: the sample's own
+    const char* script;  // under fixtures/
+    int frames;
+    bool fights;
+};
+constexpr Play kPlay{nullptr, "play/walk.txt", 420, false};
+
+bool IsGround(const Rgb& c) { return c.r > 60 && c.r < 200 && c.r >= c.b + 10 && c.g >= c.b; }
+bool IsPlayer(const Rgb& c) { return c.b > c.r + 40 && c.b > c.g + 20; }
+
+// Plays kPlay: the game's play events show the walk (and the fight), and the
+// last frame shows the level's ground and walls, the player and the HUD.
+TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::filesystem::path pack = dir / "content";
+    std::filesystem::copy(HF_CONTENT_DIR, pack, std::filesystem::copy_options::recursive);
+    if (kPlay.level != nullptr)
+        std::filesystem::copy_file(Testing::FixturesDir() / kPlay.level, pack / "templates" / "levels" / "Shop01.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string shot = (dir / "play.png").string();
+    const std::filesystem::path log = dir / "log.txt";
+    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot + " --frames " +
+                                std::to_string(kPlay.frames) + " --audio headless --data-dir " +
+                                (dir / "data").string() + " --content " + pack.string() + " --input " +
+                                (Testing::FixturesDir() / kPlay.script).string() + " > " + log.string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+    const std::string out = Testing::ReadFileBytes(log);
+
+    // The game's events: the walk, and the fight when the script leads to one.
+    const std::size_t walk = out.find("play: player walked ");
+    ASSERT_NE(walk, std::string::npos) << out;
+    EXPECT_GT(std::atof(out.c_str() + walk + std::strlen("play: player walked ")), 1.0) << out;
+    if (kPlay.fights) {
+        EXPECT_NE(out.find(" hit: damage "), std::string::npos) << out;
+        EXPECT_NE(out.find(" died"), std::string::npos) << out;
+    }
+    EXPECT_EQ(out.find("rror"), std::string::npos) << out;
+
+    Png png(shot);
+    ASSERT_NE(png.surface, nullptr);
+    ASSERT_FALSE(png.OneColour());
+    // The level: ground around the player, not the clear colour.
+    int ground = 0, player = 0;
+    for (int y = 0; y < png.height(); y += 4)
+        for (int x = 0; x < png.width(); x += 4) {
+            const Rgb c = png.At(x, y);
+            if (IsGround(c)) ++ground;
+            if (IsPlayer(c) && x > 135 && x < 405 && y > 120 && y < 720) ++player;
+        }
+    const int samples = (png.width() / 4) * (png.height() / 4);
+    EXPECT_GT(ground, samples / 2) << "the ground covers most of the view";
+    EXPECT_GT(player, 20) << "the player's blue in the middle of the view";
+    // The HUD: its pieces along the bottom of the screen change the ground's
+    // colour seen just above them.
+    int hud = 0;
+    for (int x = 0; x < png.width(); x += 2) {
+        const Rgb above = png.At(x, png.height() - 80);
+        for (int y = png.height() - 30; y < png.height(); y += 2) {
+            const Rgb c = png.At(x, y);
+            hud += std::abs(c.r - above.r) + std::abs(c.g - above.g) + std::abs(c.b - above.b) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hud, 50) << "the HUD over the bottom of the view";
 }
 
 // A screenshot that cannot be written fails the run with a message naming

@@ -1,19 +1,25 @@
 // The level catalogue over a small catalogue (tests/fixtures/
 // content_level_catalogue): the key lookups, sub-levels, older paths and
-// missing keys; the drop sets against the levels' remote records; and the
-// remote records' lookup.
+// missing keys; the drop sets against the levels' remote records; the
+// remote records' lookup; and a level loaded without the objects that name
+// missing content.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/i_loot_overriding_data.hpp"
 #include "level/model/level_remote_info.hpp"
 #include "level/model/level_remotes_manager.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/resources/resources.hpp"
 
 namespace {
@@ -107,6 +113,46 @@ TEST_F(LevelCatalogueTest, MissingKeysLogTheirLineAndGiveTheirDefault) {
     EXPECT_FALSE(AllLevelsSettings::IsSubLevel(""));
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 5);
     EXPECT_EQ(AllLevelsSettings::LoadLevel(""), nullptr);
+}
+
+// A level whose content names missing content loads without the objects
+// that do, one error each naming the file and the entry; its own missing
+// content gives no level.
+TEST_F(LevelCatalogueTest, ALevelLeavesOutTheObjectsThatNameMissingContent) {
+    Testing::TempDir pack;
+    auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((pack / path).parent_path());
+        Testing::WriteFileBytes(pack / path, text);
+    };
+    write("settings/AllLevelsSettings.json", R"({"type": "Level.AllLevelsSettings", "fields": {"levelData": [
+        {"levelKey": "broken", "levelPath": "levels/Broken"}, {"levelKey": "rootless", "levelPath": "levels/Rootless"}]}})");
+    write("templates/levels/Broken.json", R"({"name": "Broken", "components": [{"type": "Level.Level",
+        "fields": {"levelKey": "broken", "playerPositionTransform": {"$ref": "start"}}}], "children": [
+        {"name": "Start", "id": "start"}, {"$template": "props/Gone", "name": "Prop"},
+        {"name": "Wall", "components": [{"type": "Engine.MeshRenderer", "fields": {"sharedMaterials": [{"$asset": "level/Gone"}]}}]},
+        {"name": "Floor"}]})");
+    write("templates/levels/Rootless.json", R"({"components": [{"type": "Engine.MeshRenderer",
+        "fields": {"sharedMaterials": [{"$asset": "level/Gone"}]}}, {"type": "Level.Level"}]})");
+    Engine::Resources::SetContentRoot(pack.path());
+
+    ClearLogs();
+    Level::Level* level = AllLevelsSettings::LoadLevel("broken");
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> names;
+    for (int i = 0; i < level->transform()->childCount(); ++i)
+        names.push_back(level->transform()->GetChild(i)->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Start", "Floor"}));
+    EXPECT_EQ(level->playerPositionTransform.Get(), level->transform()->GetChild(0));
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
+    EXPECT_EQ(
+        CountLogsContaining("templates/levels/Broken.json: /children/1/$template: template not found: props/Gone"), 1);
+    EXPECT_EQ(CountLogsContaining("templates/levels/Broken.json: /children/2/components/0/fields/sharedMaterials/0: "
+                                  "settings asset not found: level/Gone"),
+              1);
+
+    ClearLogs();
+    EXPECT_EQ(AllLevelsSettings::LoadLevel("rootless"), nullptr);
+    EXPECT_EQ(CountLogsContaining("Level levels/Rootless could not be loaded"), 1);
 }
 
 // An overriding data that replaces a body's loot.

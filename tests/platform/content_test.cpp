@@ -10,6 +10,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/resources/broken_objects.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -242,6 +243,67 @@ TEST_F(WrittenPackTest, ATemplateThatPlacesItselfIsAnErrorNamingTheLoop) {
     GameObject* self = Resources::LoadTemplate("self");
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->GetComponent<Tests::Sample>()->prefab.Get(), self->GetComponent<Tests::Sample>());
+}
+
+// A template loaded skipping its broken objects leaves out each object below
+// its root that names missing content (in its own entry, in a field, or
+// inside a template it places), with one error naming the file and the
+// entry; the others load, and references to what was left out read as none.
+TEST_F(WrittenPackTest, SkippingBrokenObjectsLeavesThemOutWithOneErrorEach) {
+    Write("templates/broken_inside.json",
+          R"({"components": [{"type": "Tests.Sample", "fields": {"settings": {"$asset": "gone"}}}]})");
+    struct Case {
+        const char* name;
+        const char* child;
+        const char* file;   // named in the error
+        const char* entry;  // named in the error
+    };
+    const Case cases[] = {
+        {"a missing template", R"({"$template": "missing", "id": "bad"})", "templates/level.json",
+         "/children/1/$template"},
+        {"a missing asset in a field",
+         R"({"name": "Bad", "id": "bad", "components": [{"type": "Tests.Sample", "id": "badSample",
+             "fields": {"settings": {"$asset": "gone"}}}], "children": [{"name": "Below", "id": "below"}]})",
+         "templates/level.json", "/children/1/components/0/fields/settings"},
+        {"a missing template in a field",
+         R"({"name": "Bad", "id": "bad", "components": [{"type": "Tests.Sample", "fields": {"prefab": {"$template": "gone"}}}]})",
+         "templates/level.json", "/children/1/components/0/fields/prefab"},
+        {"a placed template that names a missing asset", R"({"$template": "broken_inside", "id": "bad"})",
+         "templates/broken_inside.json", "/components/0/fields/settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resources::Reset();
+        ClearLogs();
+        Write("templates/level.json", std::string(R"({"name": "Level", "components": [{"type": "Tests.Sample",
+              "fields": {"partnerObject": {"$ref": "after"}, "label": "root"}}],
+              "children": [{"name": "Before"}, )") +
+                                          c.child +
+                                          R"(, {"name": "After", "id": "after", "components": [
+              {"type": "Tests.Sample", "fields": {"partnerObject": {"$ref": "bad"}, "count": 3}}]}]})");
+        EXPECT_NE(ErrorOf([] { Resources::LoadTemplate("level"); }), "no error") << "strict by default";
+        Resources::Reset();
+        GameObject* level = Engine::LoadTemplateSkippingBrokenObjects("level");
+        ASSERT_NE(level, nullptr);
+        ASSERT_EQ(level->transform()->childCount(), 2);
+        EXPECT_EQ(level->transform()->GetChild(0)->gameObject()->name(), "Before");
+        GameObject* after = level->transform()->GetChild(1)->gameObject();
+        EXPECT_EQ(after->name(), "After");
+        EXPECT_EQ(after->GetComponent<Tests::Sample>()->count, 3);
+        EXPECT_EQ(after->GetComponent<Tests::Sample>()->partnerObject.Get(), nullptr);
+        EXPECT_EQ(level->GetComponent<Tests::Sample>()->partnerObject.Get(), after);
+        EXPECT_EQ(Resources::FindInTemplate("level", "bad"), nullptr);
+        EXPECT_EQ(Resources::FindInTemplate("level", "below"), nullptr);
+        EXPECT_EQ(Resources::FindInTemplate("level", "after"), after);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining(std::string(c.file) + ": " + c.entry + ": "), 1);
+    }
+    // The root's own missing content still fails the load.
+    Resources::Reset();
+    Write("templates/level.json",
+          R"({"components": [{"type": "Tests.Sample", "fields": {"settings": {"$asset": "gone"}}}]})");
+    EXPECT_EQ(ErrorOf([] { Engine::LoadTemplateSkippingBrokenObjects("level"); }),
+              "templates/level.json: /components/0/fields/settings: settings asset not found: gone");
 }
 
 TEST_F(WrittenPackTest, NestingPastTheLimitIsAnErrorNamingTheFileAndWhereItWasPassed) {

@@ -1,6 +1,7 @@
 #include "platform/object/component_access.hpp"
 
 #include "platform/object/game_object.hpp"
+#include "platform/object/world.hpp"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ Component* ComponentAccess::Attach(GameObject& gameObject, std::unique_ptr<Compo
     component->SetName(gameObject.name());
     gameObject.components_.push_back(std::move(component));
     Component* added = gameObject.components_.back().get();
+    ++World::Get().hierarchyVersion;
     // None yet while the object makes its transform.
     if (gameObject.transform_ != nullptr) gameObject.transform_->Notify(TransformChange::Components);
     return added;

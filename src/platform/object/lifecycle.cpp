@@ -241,6 +241,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         owned.reset();
+        ++World::Get().hierarchyVersion;
         go.transform()->Notify(TransformChange::Components);
     }
 }

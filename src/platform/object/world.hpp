@@ -52,8 +52,10 @@ struct World {
     };
     std::vector<PendingDestroy> pendingDestroy;
     // Grows whenever an object is attached to or detached from a parent or a
-    // scene, so systems that cache parent relations (physics: a collider's
-    // rigidbody) can tell when to look again.
+    // scene, and whenever a component is added to or removed from an object,
+    // so systems that cache parent relations or components (physics: a
+    // collider's rigidbody; the window's list of renderers) can tell when to
+    // look again.
     std::uint64_t hierarchyVersion = 0;
     // Grows whenever an object's layer changes, so systems that keep layers
     // at hand (physics: the query filters) can tell when to read them again.

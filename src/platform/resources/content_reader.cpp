@@ -1,7 +1,11 @@
 #include "platform/resources/content_reader.hpp"
 
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
+
+#include "platform/resources/broken_objects.hpp"
 
 namespace Engine {
 
@@ -10,6 +14,32 @@ using nlohmann::json;
 void ContentReader::Fail(const std::string& message) const { throw ContentError(file(), entry(), message); }
 
 void ContentReader::RegisterId(const std::string& id, Object* object) { ids_[id] = object; }
+
+namespace {
+// The ids each reader forgot; empty unless a load leaves objects out.
+std::map<const ContentReader*, std::set<std::string, std::less<>>>& ForgottenIds() {
+    static std::map<const ContentReader*, std::set<std::string, std::less<>>> forgotten;
+    return forgotten;
+}
+}  // namespace
+
+void detail::FailMissingContent(const ContentReader& reader, const std::string& message) {
+    throw MissingContentError(reader.file(), reader.entry(), message);
+}
+
+void detail::ForgetContentId(ContentReader& reader, const std::string& id) {
+    reader.RegisterId(id, nullptr);
+    ForgottenIds()[&reader].insert(id);
+}
+
+bool detail::IsForgottenContentId(const ContentReader& reader, const std::string& id) {
+    auto& forgotten = ForgottenIds();
+    if (forgotten.empty()) return false;
+    auto it = forgotten.find(&reader);
+    return it != forgotten.end() && it->second.count(id) > 0;
+}
+
+void detail::ClearForgottenContentIds(const ContentReader& reader) { ForgottenIds().erase(&reader); }
 
 Object* ContentReader::FindId(const std::string& id) const {
     auto it = ids_.find(id);
@@ -28,17 +58,18 @@ Object* ContentReader::ResolveReference(const JsonNode& value) {
     const std::string& target = value.members.front().value.text;
     if (kind == "$ref") {
         Object* o = FindId(target);
+        if (o == nullptr && detail::IsForgottenContentId(*this, target)) return nullptr;  // an object left out
         if (o == nullptr) Fail("no object or component with id " + target + " in this file");
         return o;
     }
     if (kind == "$asset") {
         Object* o = Resources::LoadAsset(target);
-        if (o == nullptr) Fail("settings asset not found: " + target);
+        if (o == nullptr) detail::FailMissingContent(*this, "settings asset not found: " + target);
         return o;
     }
     if (kind == "$animation") {
         Object* o = Resources::LoadAnimationAsset(target);
-        if (o == nullptr) Fail("animation asset not found: " + target);
+        if (o == nullptr) detail::FailMissingContent(*this, "animation asset not found: " + target);
         return o;
     }
     if (kind != "$template") Fail(expected);
@@ -49,7 +80,7 @@ Object* ContentReader::ResolveReference(const JsonNode& value) {
         id = target.substr(hash + 1);
     }
     GameObject* root = Resources::LoadTemplate(path);
-    if (root == nullptr) Fail("template not found: " + path);
+    if (root == nullptr) detail::FailMissingContent(*this, "template not found: " + path);
     if (id.empty()) return root;
     Object* o = Resources::FindInTemplate(path, id);
     if (o == nullptr) Fail("no object or component with id " + id + " in template " + path);

@@ -9,6 +9,7 @@
 #include "platform/object/hierarchy.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/resources/broken_objects.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/util/regular_file.hpp"
 
@@ -191,11 +192,16 @@ json ParseFile(const std::string& relative) {
     }
 }
 
+// What a template load does with an object whose entry names missing
+// content: fail the whole load, or leave the object out.
+enum class BrokenObjects { Fail, Skip };
+
 // Builds objects from entries in two passes: first every object and
 // component (so that ids resolve in any order), then every field.
 class Builder {
 public:
-    explicit Builder(ContentReader& reader) : reader_(reader) {}
+    explicit Builder(ContentReader& reader, BrokenObjects broken = BrokenObjects::Fail)
+        : reader_(reader), broken_(broken) {}
 
     // The deepest level of objects this build reached, counted from the
     // outermost object being built (templates loaded inside count on).
@@ -230,9 +236,21 @@ public:
     void ReadPendingFields(std::size_t budget = std::numeric_limits<std::size_t>::max()) {
         while (budget > 0 && nextPending_ < pending_.size()) {
             const Pending p = pending_[nextPending_++];
-            reader_.SetEntry(p.entry);
-            p.info->readContent(p.object, ToJsonNode(*p.fields), reader_);
             --budget;
+            GameObject* owner = OwnerOf(p.object);
+            if (IsSkipped(owner)) continue;
+            reader_.SetEntry(p.entry);
+            if (broken_ == BrokenObjects::Fail || owner == nullptr || owner->transform()->parent() == nullptr) {
+                p.info->readContent(p.object, ToJsonNode(*p.fields), reader_);
+                continue;
+            }
+            try {
+                p.info->readContent(p.object, ToJsonNode(*p.fields), reader_);
+            } catch (const MissingContentError& e) {
+                Skip(e);
+                skipped_.push_back(Hierarchy::Detach(*owner));
+                ForgetIdsBelow(*owner);
+            }
         }
         if (nextPending_ < pending_.size()) {
             reader_.SetEntry({});
@@ -241,12 +259,14 @@ public:
         std::vector<Pending> checks;
         checks.swap(checks_);
         for (const Pending& c : checks) {
+            if (IsSkipped(OwnerOf(c.object))) continue;
             std::string error = c.info->checkContent(c.object);
             if (error.empty()) continue;
             reader_.SetEntry(c.entry);
             reader_.Fail(error);
         }
         reader_.SetEntry({});
+        skipped_.clear();
     }
     std::size_t PendingFieldsCount() const { return pending_.size() - nextPending_; }
 
@@ -305,6 +325,7 @@ private:
         if (id.empty()) reader_.Fail("an id must not be empty");
         if (reader_.FindId(id) != nullptr) reader_.Fail("the id " + id + " is used twice");
         reader_.RegisterId(id, object);
+        if (broken_ == BrokenObjects::Skip) registeredIds_.push_back(id);
     }
     int ReadLayer(const json& v) {
         if (v.is_string()) {
@@ -403,8 +424,65 @@ private:
         if (!list.is_array()) reader_.Fail("expected an array of objects");
         for (std::size_t i = 0; i < list.size(); ++i) {
             ContentReader::Scope s(reader_, i);
-            Hierarchy::AttachChild(BuildObject(list[i]), object);
+            if (broken_ == BrokenObjects::Fail) {
+                Hierarchy::AttachChild(BuildObject(list[i]), object);
+                continue;
+            }
+            // What this child's build adds is taken back when it fails.
+            const std::size_t pending = pending_.size(), checks = checks_.size(), ids = registeredIds_.size();
+            try {
+                Hierarchy::AttachChild(BuildObject(list[i]), object);
+            } catch (const MissingContentError& e) {
+                Skip(e);
+                pending_.resize(pending);
+                checks_.resize(checks);
+                for (std::size_t k = ids; k < registeredIds_.size(); ++k)
+                    detail::ForgetContentId(reader_, registeredIds_[k]);
+                registeredIds_.resize(ids);
+                ForgetIdsIn(list[i]);
+            }
         }
+    }
+    void Skip(const MissingContentError& e) const { Log::Error(std::string(e.what()) + " (the object is left out)"); }
+    static GameObject* OwnerOf(Object* object) {
+        if (auto* go = dynamic_cast<GameObject*>(object)) return go;
+        if (auto* component = dynamic_cast<Component*>(object)) return component->gameObject();
+        return nullptr;
+    }
+    bool IsSkipped(const GameObject* object) const {
+        if (object == nullptr || skipped_.empty()) return false;
+        for (const Transform* t = object->transform(); t != nullptr; t = t->parent())
+            for (const auto& skipped : skipped_)
+                if (t->gameObject() == skipped.get()) return true;
+        return false;
+    }
+    // The ids an entry left out gives to itself, its components and its
+    // children name nothing from now on, whether or not they were read.
+    void ForgetIdsIn(const json& entry) {
+        std::vector<const json*> open{&entry};
+        while (!open.empty()) {
+            const json* e = open.back();
+            open.pop_back();
+            if (!e->is_object()) continue;
+            if (auto id = e->find("id"); id != e->end() && id->is_string())
+                detail::ForgetContentId(reader_, id->get<std::string>());
+            for (const char* list : {"components", "children"})
+                if (auto l = e->find(list); l != e->end() && l->is_array())
+                    for (const json& item : *l) open.push_back(&item);
+        }
+    }
+    // Ids of the object and what is below it name nothing from now on.
+    void ForgetIdsBelow(const GameObject& object) {
+        std::vector<std::string> gone;
+        for (const auto& [id, target] : reader_.Ids()) {
+            const GameObject* owner = OwnerOf(target);
+            for (const Transform* t = owner != nullptr ? owner->transform() : nullptr; t != nullptr; t = t->parent())
+                if (t->gameObject() == &object) {
+                    gone.push_back(id);
+                    break;
+                }
+        }
+        for (const std::string& id : gone) detail::ForgetContentId(reader_, id);
     }
     std::unique_ptr<GameObject> BuildInstance(const json& entry) {
         GameObject* source = nullptr;
@@ -412,7 +490,7 @@ private:
             ContentReader::Scope s(reader_, "$template");
             std::string path = ReadText(entry["$template"]);
             source = Resources::LoadTemplate(path);
-            if (source == nullptr) reader_.Fail("template not found: " + path);
+            if (source == nullptr) detail::FailMissingContent(reader_, "template not found: " + path);
             // The copy brings the template's levels below this object.
             const int reached = LoadedContent().objectDepth + LoadedContent().templates[path].height - 1;
             if (reached > kMaxObjectDepth)
@@ -435,6 +513,10 @@ private:
     }
 
     ContentReader& reader_;
+    BrokenObjects broken_;
+    std::vector<std::string> registeredIds_;
+    // Objects left out while their fields were read, destroyed once all are read.
+    std::vector<std::unique_ptr<GameObject>> skipped_;
     std::vector<Pending> pending_;
     std::size_t nextPending_ = 0;
     std::vector<Pending> checks_;  // components whose whole entry is checked once all fields are read
@@ -648,18 +730,27 @@ Object* Resources::LoadAssetFile(const std::string& file, const std::string& pat
     });
 }
 
-GameObject* Resources::LoadTemplate(const std::string& path) {
+namespace {
+
+// Forgets the ids a reader forgot when its load ends.
+struct ForgottenIdsScope {
+    const ContentReader& reader;
+    ~ForgottenIdsScope() { detail::ClearForgottenContentIds(reader); }
+};
+
+GameObject* LoadTemplateWith(const std::string& path, BrokenObjects broken) {
     ResourceState& s = LoadedContent();
     if (auto it = s.templates.find(path); it != s.templates.end()) return it->second.root.get();
     CheckNoCycle(path);
     std::string file = "templates/" + path + ".json";
-    if (!Exists(file)) return nullptr;
+    if (!Resources::Exists(file)) return nullptr;
     LoadingScope loading(file, path, true);
     json doc = ParseFile(file);
     ContentReader reader(file);
+    ForgottenIdsScope forgotten{reader};
     return Reading(reader, [&]() -> GameObject* {
         const int base = s.objectDepth;
-        Builder builder(reader);
+        Builder builder(reader, broken);
         std::unique_ptr<GameObject> root = builder.BuildObject(doc);
         loading.Built();
         GameObject* raw = root.get();
@@ -671,8 +762,18 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
             s.templates.erase(path);
             throw;
         }
+        // Objects left out took their ids with them.
+        if (broken == BrokenObjects::Skip) s.templates[path].ids = reader.Ids();
         return raw;
     });
+}
+
+}  // namespace
+
+GameObject* Resources::LoadTemplate(const std::string& path) { return LoadTemplateWith(path, BrokenObjects::Fail); }
+
+GameObject* LoadTemplateSkippingBrokenObjects(const std::string& path) {
+    return LoadTemplateWith(path, BrokenObjects::Skip);
 }
 
 Object* Resources::FindInTemplate(const std::string& path, const std::string& id) {
