@@ -5,6 +5,10 @@
 
 namespace Level {
 
+void EnemyPreset::Start() {
+    if (spawnType == SpawnType::OnStart) CreateUnit();
+}
+
 Units::Enemy* EnemyPreset::CreateUnit() {
     if (enemy) return enemy.Get();
     if (!canSpawn || hasSpawned || !isActiveAndEnabled() || !enemyTemplate) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // EnemyPreset: a placed preset that spawns one enemy of its template. This
 // is its first form, with what the units and the units scenario use:
-// CreateUnit, IsAlive and KillDebug.
+// CreateUnit, IsAlive and KillDebug, and the spawn of an OnStart preset
+// when it starts.
 //
 // CreateUnit gives the preset's enemy when it has one; none when it may not
 // spawn, has spawned once already or is inactive; otherwise it takes the
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "level/model/spawn_type.hpp"
 #include "platform/object/object.hpp"
 #include "units/enemy.hpp"
 #include "units/model/vocabulary/enemy_skin_index.hpp"
@@ -25,6 +27,7 @@ namespace Level {
 
 class EnemyPreset : public Units::Preset {
 public:
+    SpawnType spawnType = SpawnType::AutoOcclusion;
     Engine::Ref<Units::Enemy> enemyTemplate;
     Units::EnemySkinIndex skinIndex;
     bool shouldShowUi = true;
@@ -36,6 +39,8 @@ public:
     // read from content yet, so they are set by code.
     std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
 
+    // An OnStart preset spawns its enemy here; the other kinds wait.
+    void Start() override;
     Units::Enemy* CreateUnit() override;
     // The preset's enemy exists and is alive.
     bool IsAlive() const override;
@@ -47,8 +52,9 @@ public:
     bool HasSpawned() const { return hasSpawned; }
 
     BOOST_DESCRIBE_CLASS(EnemyPreset, (),
-                         (enemyTemplate, skinIndex, shouldShowUi, damageMultiplier, saveKey, isPermanent, canSpawn), (),
-                         ())
+                         (spawnType, enemyTemplate, skinIndex, shouldShowUi, damageMultiplier, saveKey, isPermanent,
+                          canSpawn),
+                         (), ())
 
 private:
     Engine::Ref<Units::Enemy> enemy;

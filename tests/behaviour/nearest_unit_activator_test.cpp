@@ -393,6 +393,19 @@ TEST_F(NearestUnitActivatorTest, DisablingForgetsCandidatesAndRegistrationsWitho
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(NearestUnitActivatorTest, ANotifierGoneFirstIsLeftAlone) {
+    // A scene's unload can destroy the container that owns the notifier
+    // before the units beside it are disabled and entered again.
+    MakeOwner();
+    Add({"A", 1, {0, 0, 2}});
+    EnterAll(aim);
+    notifier.reset();
+    aim->SetEnabled(false);
+    aim->SetEnabled(true);
+    EnterAll(aim);
+    EXPECT_EQ(aim->InUnitsCount(), 1);
+}
+
 TEST_F(NearestUnitActivatorTest, TheClosestUnitToADirection) {
     MakeOwner();
     Add({"East", 1, {3, 0, 0}});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/platform_test.hpp"
+#include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"
@@ -61,6 +62,20 @@ TEST_F(EnemyPresetTest, PresetsThatMayNotSpawnGiveNone) {
     Level::EnemyPreset* inactive = MakePreset("inactive");
     inactive->SetEnabled(false);
     EXPECT_EQ(inactive->CreateUnit(), nullptr);
+}
+
+TEST_F(EnemyPresetTest, OnlyAnOnStartPresetSpawnsWhenItStarts) {
+    struct Case {
+        Level::SpawnType type;
+        bool spawns;
+    };
+    for (const Case c : {Case{Level::SpawnType::OnStart, true}, Case{Level::SpawnType::AutoOcclusion, false},
+                         Case{Level::SpawnType::ManualOcclusion, false}, Case{Level::SpawnType::None, false}}) {
+        Level::EnemyPreset* preset = MakePreset("p");
+        preset->spawnType = c.type;
+        Engine::FrameDriver::Step(1.0f / 60);
+        EXPECT_EQ(preset->SpawnedEnemy() != nullptr, c.spawns) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(EnemyPresetTest, KillDebugKillsWithTheNameAndAnEmptyRecord) {

@@ -41,7 +41,8 @@ void NearestUnitActivator::Construct(Core::HelpersManager* helpersManager) {
 }
 
 void NearestUnitActivator::SetDisableColliderNotifier(Core::DisableColliderNotifier* notifier) {
-    disableColliderNotifier = notifier;
+    disableColliderNotifier =
+        notifier != nullptr ? notifier->Handle() : Engine::LifeHandle<Core::DisableColliderNotifier>();
 }
 
 void NearestUnitActivator::Inject(const Engine::DI::DiContainer& container) {
@@ -68,7 +69,7 @@ void NearestUnitActivator::OnDestroy() {
 void NearestUnitActivator::OnEnable() { updateRegistration.Add(this); }
 
 void NearestUnitActivator::OnDisable() {
-    if (disableColliderNotifier != nullptr) disableColliderNotifier->Remove(this);
+    if (Core::DisableColliderNotifier* notifier = disableColliderNotifier.Get()) notifier->Remove(this);
     updateRegistration.Remove();
     activeEnemies.clear();
 }
@@ -175,8 +176,8 @@ void NearestUnitActivator::OnTriggerEnter(Engine::Collider* other) {
     if (unit == nullptr) return;
     if ((unit->GetUnitType() & enemyType) == Units::UnitType::None || !unit->IsAlive || !unit->CanReceiveShot) return;
     AddEnemy(unit);
-    if (disableColliderNotifier != nullptr)
-        disableColliderNotifier->Add(
+    if (Core::DisableColliderNotifier* notifier = disableColliderNotifier.Get())
+        notifier->Add(
             this, other, Core::DisableColliderNotifier::Callback(this, &NearestUnitActivator::OnColliderDisabled));
 }
 
@@ -202,8 +203,8 @@ void NearestUnitActivator::DropByCollider(Engine::Collider* other) {
     Units::BaseObject* unit = UnitOf(other);
     if (unit == nullptr) return;
     TryRemoveEnemy(unit);
-    if (disableColliderNotifier != nullptr)
-        disableColliderNotifier->Remove(
+    if (Core::DisableColliderNotifier* notifier = disableColliderNotifier.Get())
+        notifier->Remove(
             other, Core::DisableColliderNotifier::Callback(this, &NearestUnitActivator::OnColliderDisabled));
     if (activeEnemies.empty()) {
         if (Units::BaseObject* owner = character.Get()) owner->SetNearestUnit(nullptr, shouldFight);

@@ -50,6 +50,7 @@
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/util/life_handle.hpp"
 #include "units/base_object.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 #include "units/update_registration.hpp"
@@ -139,7 +140,7 @@ private:
     glm::vec3 attackAreaVisualStartLocalPosition{0.0f};
     glm::vec3 attackAreaOffset{0.0f};
     std::unordered_set<const void*> blockers;
-    Core::DisableColliderNotifier* disableColliderNotifier = nullptr;
+    Engine::LifeHandle<Core::DisableColliderNotifier> disableColliderNotifier;
     bool isSubscribedToExtraExit = false;
     // During a scan: the detector's pose, read once for all its candidates.
     struct ScanPose {

@@ -18,7 +18,9 @@
 // notifier itself. A destroyed collider is forgotten with its callbacks:
 // nothing is left to notice, and its owner holds it through a Ref that now
 // reads empty. A collected frame allocates nothing once its lists have
-// grown.
+// grown. Handle gives a handle that reads as none once the notifier is
+// gone: its users live in the scene beside the container that owns it, and
+// a scene's unload may destroy the container first.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "platform/object/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/util/destruction_watch.hpp"
+#include "platform/util/life_handle.hpp"
 
 namespace Core {
 
@@ -49,6 +52,7 @@ public:
     void Dispose();
 
     int ColliderCount() const { return static_cast<int>(colliders.size()); }
+    Engine::LifeHandle<DisableColliderNotifier> Handle() { return lifeSlot.Handle(this); }
 
     void CustomUpdate(float deltaTime) override;
     bool IsIndependenceUpdate() const override { return true; }
@@ -71,6 +75,7 @@ private:
     std::vector<Engine::Ref<Engine::Collider>> notices;  // the current frame's disabled colliders
     bool registered = false;
     Engine::DestructionWatch watch;
+    Engine::LifeSlot<DisableColliderNotifier> lifeSlot;
 };
 
 }  // namespace Core
