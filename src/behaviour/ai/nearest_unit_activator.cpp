@@ -177,8 +177,8 @@ void NearestUnitActivator::OnTriggerEnter(Engine::Collider* other) {
     if ((unit->GetUnitType() & enemyType) == Units::UnitType::None || !unit->IsAlive || !unit->CanReceiveShot) return;
     AddEnemy(unit);
     if (Core::DisableColliderNotifier* notifier = disableColliderNotifier.Get())
-        notifier->Add(
-            this, other, Core::DisableColliderNotifier::Callback(this, &NearestUnitActivator::OnColliderDisabled));
+        notifier->Add(this, other,
+                      Core::DisableColliderNotifier::Callback(this, &NearestUnitActivator::OnColliderDisabled));
 }
 
 void NearestUnitActivator::OnTriggerExit(Engine::Collider* other) {
@@ -204,8 +204,8 @@ void NearestUnitActivator::DropByCollider(Engine::Collider* other) {
     if (unit == nullptr) return;
     TryRemoveEnemy(unit);
     if (Core::DisableColliderNotifier* notifier = disableColliderNotifier.Get())
-        notifier->Remove(
-            other, Core::DisableColliderNotifier::Callback(this, &NearestUnitActivator::OnColliderDisabled));
+        notifier->Remove(other,
+                         Core::DisableColliderNotifier::Callback(this, &NearestUnitActivator::OnColliderDisabled));
     if (activeEnemies.empty()) {
         if (Units::BaseObject* owner = character.Get()) owner->SetNearestUnit(nullptr, shouldFight);
     }
