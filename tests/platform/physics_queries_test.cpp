@@ -1,6 +1,9 @@
 // Rays, overlaps and sphere casts: layer masks, trigger handling and shapes.
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "physics_fixture.hpp"
 #include "platform/object/layer_mask.hpp"
@@ -334,6 +337,68 @@ TEST_F(PhysicsQueriesTest, AColliderWhoseLayerChangesIsFilteredByItsNewLayerAtTh
     RaycastHit hit;
     EXPECT_TRUE(Physics::Raycast({-2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 20.0f, enemyMask));
     EXPECT_EQ(hit.collider->gameObject(), body);
+}
+
+// Hundreds of colliders placed at once, resting through steps, half of them
+// destroyed and more placed: the broadphase trees are built anew as they
+// grow, and every query still finds exactly the colliders a check of each
+// one finds.
+TEST_F(PhysicsQueriesTest, QueriesAmongManyCollidersFindWhatACheckOfEachFinds) {
+    constexpr float kRadius = 0.4f;
+    constexpr float kReach = 0.9f;
+    std::vector<GameObject*> objects;
+    auto place = [&](int side, const glm::vec3& origin) {
+        for (int x = 0; x < side; ++x)
+            for (int y = 0; y < side; ++y)
+                for (int z = 0; z < side; ++z) {
+                    const glm::vec3 at = origin + glm::vec3(x, y, z);
+                    GameObject* go = Make(std::to_string(objects.size()), at);
+                    AddSphere(go, kRadius);
+                    objects.push_back(go);
+                }
+    };
+    auto expectSameAsEachChecked = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const glm::vec3& at : {glm::vec3(0.5f, 0.5f, 0.5f), glm::vec3(4.2f, 3.7f, 5.1f),
+                                    glm::vec3(8.0f, 8.0f, 8.0f), glm::vec3(12.5f, 1.0f, 2.0f)}) {
+            Strings expected;
+            for (GameObject* go : objects)
+                if (go != nullptr && glm::distance(go->transform()->position(), at) <= kRadius + kReach)
+                    expected.push_back(go->name());
+            std::sort(expected.begin(), expected.end());
+            Collider* found[64];
+            EXPECT_EQ(Names(found, Physics::OverlapSphereNonAlloc(at, kReach, found)), expected);
+        }
+        // A ray along the first row meets the nearest live collider on it.
+        RaycastHit hit;
+        const bool hitSomething = Physics::Raycast({-2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 40.0f);
+        GameObject* nearest = nullptr;
+        for (GameObject* go : objects) {
+            if (go == nullptr) continue;
+            const glm::vec3 p = go->transform()->position();
+            if (p.y == 0.0f && p.z == 0.0f && (nearest == nullptr || p.x < nearest->transform()->position().x))
+                nearest = go;
+        }
+        ASSERT_EQ(hitSomething, nearest != nullptr);
+        if (nearest != nullptr) {
+            EXPECT_EQ(hit.collider->gameObject(), nearest);
+        }
+    };
+
+    place(9, glm::vec3(0.0f));  // 729 colliders
+    expectSameAsEachChecked("placed");
+    Steps(3);  // the resting colliders move to the tree of fixed proxies
+    expectSameAsEachChecked("stepped");
+    for (std::size_t i = 0; i < objects.size(); i += 2) {
+        Engine::DestroyImmediate(objects[i]);
+        objects[i] = nullptr;
+    }
+    Steps(1);
+    expectSameAsEachChecked("half destroyed");
+    place(10, glm::vec3(10.0f, 0.0f, 0.0f));  // 1,000 more beside them
+    expectSameAsEachChecked("more placed");
+    Steps(3);
+    expectSameAsEachChecked("more stepped");
 }
 
 TEST(LayerNames, UnknownNamesGiveMinusOneAndAnEmptyMask) {

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <mutex>
+#include <new>
+#include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -13,6 +20,84 @@
 namespace Engine {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+void Poison(void* p, std::size_t size) { ASAN_POISON_MEMORY_REGION(p, size); }
+void Unpoison(void* p, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(p, size); }
+#else
+constexpr bool kSanitized = false;
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+
+// The blocks that Transforms live in: slots of 64-byte lines, handed out in
+// order through the newest block; a freed slot is taken again first. When
+// the last transform goes, the blocks go back to the heap. Under
+// AddressSanitizer a freed slot is poisoned and not handed out again until
+// then, so that a use of a destroyed transform is still reported.
+class TransformStore {
+public:
+    static constexpr std::size_t kSlotSize = (sizeof(Transform) + 63) / 64 * 64;
+    static constexpr std::size_t kSlotsPerBlock = 128;
+    static constexpr std::size_t kBlockSize = kSlotSize * kSlotsPerBlock;
+    static constexpr std::align_val_t kAlignment{64};
+
+    void* Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        void* slot = nullptr;
+        if (free_ != nullptr) {
+            slot = free_;
+            std::memcpy(&free_, slot, sizeof(void*));
+        } else {
+            if (blocks_.empty() || used_ == kSlotsPerBlock) {
+                blocks_.reserve(blocks_.size() + 1);  // before the block, which must not be lost
+                auto* block = static_cast<std::byte*>(::operator new(kBlockSize, kAlignment));
+                Poison(block, kBlockSize);
+                blocks_.push_back(block);
+                used_ = 0;
+            }
+            slot = blocks_.back() + kSlotSize * used_++;
+        }
+        Unpoison(slot, kSlotSize);
+        ++live_;
+        return slot;
+    }
+
+    void Give(void* slot) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--live_ == 0) {
+            for (std::byte* block : blocks_) {
+                Unpoison(block, kBlockSize);
+                ::operator delete(block, kAlignment);
+            }
+            blocks_.clear();
+            free_ = nullptr;
+            used_ = 0;
+            return;
+        }
+        if (kSanitized) {
+            Poison(slot, kSlotSize);
+            return;
+        }
+        std::memcpy(slot, &free_, sizeof(void*));
+        free_ = slot;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::byte*> blocks_;
+    std::size_t used_ = 0;  // slots handed out of the newest block
+    void* free_ = nullptr;  // the freed slots, each holding the next one's address
+    std::size_t live_ = 0;  // transforms in the slots
+};
+
+// Never destroyed: transforms may go while the program's statics do.
+TransformStore& Store() {
+    static auto* store = new TransformStore;
+    return *store;
+}
+
 float WrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
@@ -69,6 +154,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
+}
+
+void* Transform::operator new(std::size_t size) {
+    if (size != sizeof(Transform)) return ::operator new(size);
+    return Store().Take();
+}
+
+void Transform::operator delete(void* p, std::size_t size) {
+    if (p == nullptr) return;
+    if (size != sizeof(Transform)) {
+        ::operator delete(p, size);
+        return;
+    }
+    Store().Give(p);
 }
 
 int Transform::childCount() const { return static_cast<int>(gameObject()->Children().size()); }

@@ -11,6 +11,7 @@
 // then the subtree forgets its world poses, and a transform that has
 // forgotten its own has no descendant holding one, so the walk stops there.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
@@ -42,6 +43,14 @@ enum class TransformChange : std::uint8_t {
 class Transform : public Component {
 public:
     Transform() = default;
+
+    // A Transform (of this class itself, not a subclass) lives in blocks
+    // that hold only transforms, 64-byte aligned (transform.cpp): a scene's
+    // transforms lie side by side, so that a walk over many of them, such as
+    // the reads of their world poses, meets them in few cache lines and
+    // pages. Subclasses come from the global heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // Hierarchy.
     Transform* parent() const { return parent_; }

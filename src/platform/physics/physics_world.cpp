@@ -363,6 +363,22 @@ void PhysicsWorld::Flush() {
     pending_.clear();
     for (auto& b : bodies_)
         if (b->shapeDirty) RebuildBody(*b);
+    RebuildGrownTrees();
+}
+
+void PhysicsWorld::RebuildGrownTrees() {
+    constexpr int kFewestLeaves = 256;
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    for (int i = 0; i < 2; ++i) {
+        btDbvt& tree = broadphase.m_sets[i];
+        // A tree that shrank counts its growth from what it holds now.
+        builtLeaves_[i] = std::min(builtLeaves_[i], tree.m_leaves);
+        if (tree.m_leaves < kFewestLeaves || tree.m_leaves < 2 * builtLeaves_[i]) continue;
+        // Keeps the leaf nodes, which the proxies point to; only the inner
+        // nodes are made anew.
+        tree.optimizeTopDown();
+        builtLeaves_[i] = tree.m_leaves;
+    }
 }
 
 void PhysicsWorld::ReadQueryLayers() {
@@ -931,7 +947,11 @@ void PhysicsWorld::Step(float dt) {
     SyncBodies(dt);
     SyncJoints(dt);
     SyncStatics();
-    if (dt > 0.0f) world_->stepSimulation(dt, 0, dt);
+    if (dt > 0.0f) {
+        world_->stepSimulation(dt, 0, dt);
+        // The step moves resting proxies into the tree of fixed ones.
+        RebuildGrownTrees();
+    }
     for (auto& b : bodies_) {
         if (!b->inWorld || !b->Dynamic()) continue;
         ClampAngularVelocity(*b);

@@ -327,6 +327,13 @@ private:
     // constraints before the step.
     void SyncJoints(float dt);
     // Takes the joint's constraint out and drops it (the rest pose stays).
+    // Rebuilds a broadphase tree top-down once it holds twice the leaves it
+    // held at its last build (from 256 leaves on): inserted one by one, as a
+    // level's colliders are placed or move to the tree of fixed proxies, the
+    // leaves of neighbouring colliders form long chains, and every query
+    // walks far more nodes than a built tree has on its way. Doubling keeps
+    // the rebuilds' cost at a constant share per leaf.
+    void RebuildGrownTrees();
     void DropConstraint(JointState& joint);
     // Moves the joint to the given bodies' joint lists.
     void AttachJoint(JointState& joint, BodyState* a, BodyState* b);
@@ -357,6 +364,7 @@ private:
 
     ContactTracker contacts_;
     std::vector<const btDbvtNode*> queryStack_;
+    int builtLeaves_[2] = {0, 0};  // each broadphase tree's leaves at its last build (RebuildGrownTrees)
     std::vector<BodyState*> writeOrder_;
 };
 
