@@ -29,6 +29,14 @@ glm::vec3 NormalizedOrZero(const glm::vec3& v) {
     return length > kMinLength ? v / length : glm::vec3(0.0f);
 }
 
+// The transform that faces where the unit looks: its rotation transform
+// when it turns one (a unit whose root stays put), else its own.
+Engine::Transform* FacingTransform(Units::BaseObject& unit) {
+    if (auto* moving = dynamic_cast<Units::BaseUnit*>(&unit))
+        if (Engine::Transform* rotation = moving->RotationTransform()) return rotation;
+    return unit.Transform();
+}
+
 std::string UnitNameOf(const Units::BaseObject* unit) {
     if (unit == nullptr) return "none";
     const Engine::GameObject* object = unit->gameObject();
@@ -145,7 +153,7 @@ void RunTowardsNearUnitState::Start() {
     runner->CurrentSpeedMultiplier += addSpeed;
     const Core::AiBehaviourCommonData& common = Core::CommonObjectsData::AiBehaviourCommonData();
     if (Combat::DamageOverTimeZoneCollider* zoneTemplate = common.damageOverTimeZoneTemplate.Get()) {
-        damageOverTimeZone = Engine::ObjectPool::Spawn(zoneTemplate, runner->Transform());
+        damageOverTimeZone = Engine::ObjectPool::Spawn(zoneTemplate, FacingTransform(*runner));
         if (Combat::DamageOverTimeZoneCollider* zone = damageOverTimeZone.Get()) {
             zone->SetDelayToTakeDamage(info.delayToTakeDamage);
             zone->SetDamage(info.damage);
@@ -165,8 +173,9 @@ void RunTowardsNearUnitState::CustomUpdate(float deltaTime) {
     if (!isInitialized) Start();
     const glm::vec3 ahead = targetPoint - runner->TransformPosition();
     Engine::RaycastHit hit;
-    if (glm::dot(ahead, runner->Transform()->forward()) <= STOP_DIRECTIONALITY ||
-        info.sphereCastInfo.RaycastToObstacle(*runner->Transform(), hit, Engine::QueryTriggerInteraction::Ignore)) {
+    Engine::Transform* facing = FacingTransform(*runner);
+    if (glm::dot(ahead, facing->forward()) <= STOP_DIRECTIONALITY ||
+        info.sphereCastInfo.RaycastToObstacle(*facing, hit, Engine::QueryTriggerInteraction::Ignore)) {
         Exit();
         return;
     }
@@ -389,14 +398,14 @@ void ShowDirectionToHit::Enter() {
     Units::BaseObject* owner = unit.Get();
     RunDirection* arrowTemplate = Core::CommonObjectsData::AiBehaviourCommonData().runDirectionTemplate.Get();
     RunDirection* arrow = owner != nullptr && arrowTemplate != nullptr
-                              ? Engine::ObjectPool::Spawn(arrowTemplate, owner->Transform())
+                              ? Engine::ObjectPool::Spawn(arrowTemplate, FacingTransform(*owner))
                               : nullptr;
     runDirection = arrow;
     if (arrow != nullptr) {
         for (const Engine::Ref<UI::BaseAnimation>& animation : arrow->ShowHideAnimations())
             if (UI::BaseAnimation* shown = animation.Get()) shown->Show();
         Engine::Ref<RunDirection> arrowRef(arrow);
-        Engine::Ref<Engine::Transform> caster(owner->Transform());
+        Engine::Ref<Engine::Transform> caster(FacingTransform(*owner));
         const Core::SphereCastInfo cast = info.sphereCastInfo;
         AdjustLength(*arrow, *caster, cast);
         Engine::TweenPtr hide = DelayedCall(info.delayToHide, [arrowRef] { HideAndReturn(arrowRef); });
