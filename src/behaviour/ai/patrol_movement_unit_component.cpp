@@ -81,16 +81,22 @@ void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
     if (unit == nullptr || patrolPositions.empty()) return;
     const float length = glm::length(targetMoveDirection);
     unit->TrySetTargetMoveDirection(length > 1e-5f ? targetMoveDirection / length * moveCoefficient : glm::vec3(0.0f));
-    const glm::vec3 unitPosition = unit->TransformPosition();
+    Engine::Transform* unitTransform = unit->Transform();
+    const glm::vec3 unitPosition = unitTransform->position();
     if (!isReturning) {
         if (patrolPauseTime > patrolDelay) {
             patrolPauseTime = 0.0f;
             patrolPositionIndex = (patrolPositionIndex + 1) % static_cast<int>(patrolPositions.size());
             targetPosition = patrolPositions[static_cast<std::size_t>(patrolPositionIndex)];
-        } else if (glm::length(transform()->position() - targetPosition) < spawnOffset) {
-            patrolPauseTime += deltaTime;
         } else {
-            patrolPauseTime = 0.0f;
+            // The component's own position (the unit's, when it sits on the
+            // unit's object).
+            Engine::Transform* own = transform();
+            const glm::vec3 position = own == unitTransform ? unitPosition : own->position();
+            if (glm::length(position - targetPosition) < spawnOffset)
+                patrolPauseTime += deltaTime;
+            else
+                patrolPauseTime = 0.0f;
         }
         targetMoveDirection =
             Engine::Mathf::Approximately(patrolPauseTime, 0.0f) ? targetPosition - unitPosition : glm::vec3(0.0f);
