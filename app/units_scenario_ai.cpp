@@ -141,7 +141,7 @@ void RunBoss(ScenarioLines& lines, Units::BaseObject& player, Core::PausedDelaye
             lines.Line("charge zone hits player: damage %d, health %s", hit.damage, Health(player).c_str());
         }));
     stick.release();
-    stick.walk(60 * 14);
+    stick.walk(60 * 9);
     lines.Line("ai: boss health %s, player health %s", Health(*boss).c_str(), Health(player).c_str());
     Engine::Destroy(boss->gameObject());
     stick.walk(1);
@@ -186,7 +186,7 @@ void RunPatrol(ScenarioLines& lines, Units::BaseObject& player, Core::PausedDela
         }
     };
     stick.release();
-    watch(60 * 12);
+    watch(60 * 8);
     // The player walks up to the patroller, lets it chase, and runs off; it
     // does not stop to fight.
     player.EnableReacting(false);
@@ -203,7 +203,7 @@ void RunPatrol(ScenarioLines& lines, Units::BaseObject& player, Core::PausedDela
                Vector(zombie->Position()).c_str(), Health(player).c_str());
     watch(60);
     stick.release();
-    watch(60 * 12);
+    watch(60 * 8);
     lines.Line("ai: patroller at %s, heading for point %d", Vector(zombie->Position()).c_str(),
                patrol->PatrolPositionIndex());
     Engine::Destroy(route);
