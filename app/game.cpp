@@ -22,9 +22,10 @@
 #include "base/base_types.hpp"
 #include "base/model/base_model_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/ai/run_direction.hpp"
 #include "behaviour/behaviour_types.hpp"
+#include "behaviour/model/behaviour_model_types.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
-#include "behaviour/run_direction.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/attacks/combat_attacks_types.hpp"
@@ -121,6 +122,7 @@ void RegisterAllTypes() {
     Combat::RegisterCombatEquipmentTypes();
     Inventory::RegisterInventoryCurrencyOnKillTypes();
     Units::RegisterUnitsModelTypes();
+    Behaviour::RegisterBehaviourModelTypes();
     Combat::RegisterCombatModelTypes();
     Level::RegisterLevelTypes();
     Level::RegisterLevelControllersTypes();

@@ -12,6 +12,7 @@
 
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
+#include "app/units_scenario_ai.hpp"
 #include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_player.hpp"
@@ -812,6 +813,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);
     // The playable character of a level, its zombie group, healing and camera.
     RunPlayerScenario(out, transcriptFrame);
+    // Scripted AI: the boss zombie's routine and the patrol zombie.
+    if (scene.player)
+        RunAiScenario(
+            transcript, *scene.player, DelayedCalls(),
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     transcript.Line("end");
     return 0;
 }

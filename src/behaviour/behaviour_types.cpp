@@ -1,12 +1,16 @@
 #include "behaviour/behaviour_types.hpp"
 
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/ai/ai_behaviour_states_unit_component.hpp"
+#include "behaviour/ai/ai_states.hpp"
 #include "behaviour/ai/attack_area_visual.hpp"
 #include "behaviour/ai/bot_nearest_unit_activator.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
 #include "behaviour/ai/nearest_unit_activator.hpp"
+#include "behaviour/ai/patrol_movement_unit_component.hpp"
 #include "behaviour/ai/policeman_nearest_unit_activator.hpp"
+#include "behaviour/ai/run_direction.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/material_animation_sequence.hpp"
@@ -14,7 +18,6 @@
 #include "behaviour/modificators_on_unit_group_view.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "behaviour/progress_bar_view.hpp"
-#include "behaviour/run_direction.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "platform/object/behaviour.hpp"
@@ -35,6 +38,19 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<PolicemanNearestUnitActivator>("Behaviour.PolicemanNearestUnitActivator");
     Engine::RegisterComponent<AttackAreaVisual>("Behaviour.AttackAreaVisual");
     Engine::RegisterComponent<MoveByNavMeshComponent>("Behaviour.MoveByNavMeshComponent");
+    Engine::RegisterComponent<AiBehaviourStatesUnitComponent>("Behaviour.AiBehaviourStatesUnitComponent");
+    Engine::RegisterComponent<PatrolMovementUnitComponent>("Behaviour.PatrolMovementUnitComponent");
+    Engine::RegisterContentRecord<AttackState, BaseState>("AiBehaviours.States.AttackState");
+    Engine::RegisterContentRecord<RunTowardsNearUnitState, BaseState>("AiBehaviours.States.RunTowardsNearUnitState");
+    Engine::RegisterContentRecord<GoToRandomPosition, BaseState>("AiBehaviours.States.GoToRandomPosition");
+    Engine::RegisterContentRecord<DelayState, BaseState>("AiBehaviours.States.DelayState");
+    Engine::RegisterContentRecord<WaitUntilAttackState, BaseState>("AiBehaviours.States.WaitUntilAttackState");
+    Engine::RegisterContentRecord<ChangeUnitSettingsState, BaseState>("AiBehaviours.States.ChangeUnitSettingsState");
+    Engine::RegisterContentRecord<ChangeUnitState, BaseState>("AiBehaviours.States.ChangeUnitState");
+    Engine::RegisterContentRecord<ShowDirectionToHit, BaseState>("AiBehaviours.States.ShowDirectionToHit");
+    Engine::RegisterContentRecord<CallSceneEventState, BaseState>("AiBehaviours.States.CallSceneEventState");
+    Engine::RegisterContentRecord<ForceCompleteWeaponRecharge, BaseState>(
+        "AiBehaviours.States.ForceCompleteWeaponRecharge");
     Engine::RegisterComponent<NavMeshPathCalculator>("Behaviour.NavMeshPathCalculator");
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
     Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");

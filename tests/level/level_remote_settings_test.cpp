@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/model/patrol_overriding_data.hpp"
 #include "core/json/json_object_custom_save_info.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
@@ -218,7 +219,15 @@ TEST_F(LevelRemoteSettingsTest, EveryOverridingDataTypeCombinesToTheNewerRecord)
             Engine::RecordHandle::Create(*info).Release<Units::IOverridingData>());
         ASSERT_NE(older, nullptr);
         ASSERT_NE(newer, nullptr);
-        EXPECT_EQ(newer->Combine(older), newer);
+        if (auto* patrol = dynamic_cast<Behaviour::PatrolOverridingData*>(newer.get())) {
+            // A patrol record keeps the older record's points (scene objects,
+            // which remote texts lack) under its own values: a new record.
+            const std::shared_ptr<Units::IOverridingData> combined = newer->Combine(older);
+            EXPECT_NE(combined, newer);
+            EXPECT_TRUE(patrol->IsEqual(combined.get()));
+        } else {
+            EXPECT_EQ(newer->Combine(older), newer);
+        }
         ++checked;
     }
     EXPECT_GE(checked, 4);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "behaviour/ads_loot_ui_view.hpp"
+#include "behaviour/ai/run_direction.hpp"
 #include "behaviour/modificators_on_unit_group_view.hpp"
-#include "behaviour/run_direction.hpp"
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "core/model/combat_data.hpp"

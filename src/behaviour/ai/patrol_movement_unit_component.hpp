@@ -1,0 +1,106 @@
+#pragma once
+// PatrolMovementUnitComponent: walks a unit round a circuit of patrol
+// points while nothing is in its target. At patrol speed (a move direction
+// of length patrolSpeedCoefficient) the unit waits patrolDelay at its spawn
+// point, walks to point 0, waits, walks to the next, and wraps to the first
+// after the last. The wait counts only while the unit is within spawnOffset
+// of the point; being pushed out resets it.
+//
+// Everything runs in the physics step: first the direction computed in the
+// previous step is handed to the unit, then the patrol (or the return)
+// computes the next one.
+//
+// As soon as the unit has something in target the patrol stops driving it
+// (the last direction stays with the unit until another component changes
+// it). When the target is gone and shouldReturnToPointsAfterUnitMissed, the
+// unit walks back at full speed (length 1) to the point it last headed
+// for, or to its spawn point, and patrols again at the patrol coefficient
+// from there. Without points the component never drives the unit. The
+// circuit's positions are taken when the patrol is prepared (at
+// initialisation and at each respawn); a point destroyed by then is left
+// out with one warning. A kill stops the patrol.
+//
+// Overriding: a PatrolOverridingData replaces the points, the delay and the
+// return flag, and the coefficient when the record's is greater than 0.
+#include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "core/update/update_interfaces.hpp"
+#include "platform/object/object.hpp"
+#include "platform/object/transform.hpp"
+#include "units/model/i_overridable_component.hpp"
+#include "units/unit_component.hpp"
+
+namespace Units {
+class BaseObject;
+}
+
+namespace Behaviour {
+
+class PatrolMovementUnitComponent : public Units::UnitComponent<Units::BaseObject>,
+                                    public Core::IFixedUpdate,
+                                    public Units::IOverridableComponent {
+public:
+    std::vector<Engine::Ref<Engine::Transform>> patrolPoints;
+    float patrolDelay = 0.0f;
+    float patrolSpeedCoefficient = 0.3f;
+    float spawnOffset = 0.25f;
+    bool shouldReturnToPointsAfterUnitMissed = true;
+
+    ~PatrolMovementUnitComponent() override;
+
+    using Units::UnitComponent<Units::BaseObject>::Initialize;
+    void Initialize(Units::BaseObject* unit) override;
+    void Dispose() override;
+    void Respawn() override;
+    void Kill(const std::string& killerName, const Units::DamageableInfo& killedAttackInfo) override;
+
+    void CustomFixedUpdate(float fixedDeltaTime) override;
+
+    std::type_index OverridingDataType() const override;
+    void TryApplyOverridingData(const Units::IOverridingData* overridingData) override;
+    std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType unitType) override;
+
+    virtual void CheckPatrol(float deltaTime);
+
+    int PatrolPointsCount() const { return static_cast<int>(patrolPoints.size()); }
+    const std::vector<glm::vec3>& PatrolPositions() const { return patrolPositions; }
+    bool CanPatrol() const { return canPatrol; }
+    float PatrolPauseTime() const { return patrolPauseTime; }
+    int PatrolPositionIndex() const { return patrolPositionIndex; }
+    const glm::vec3& TargetPosition() const { return targetPosition; }
+    bool IsReturning() const { return isReturning; }
+    float MoveCoefficient() const { return moveCoefficient; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(PatrolMovementUnitComponent, (),
+                         (patrolPoints, patrolDelay, patrolSpeedCoefficient, spawnOffset,
+                          shouldReturnToPointsAfterUnitMissed),
+                         (), ())
+
+private:
+    void Prepare();
+    void OnAnyEnemyNear(bool isNear);
+    void Register();
+    void Unregister();
+    void Unsubscribe();
+
+    std::vector<glm::vec3> patrolPositions;
+    bool canPatrol = true;
+    float patrolPauseTime = 0.0f;
+    int patrolPositionIndex = -1;
+    glm::vec3 targetPosition{0.0f};
+    bool isReturning = false;
+    glm::vec3 targetMoveDirection{0.0f};
+    float moveCoefficient = 0.0f;
+    bool isRegistered = false;
+    Engine::Ref<Units::BaseObject> subscribedUnit;
+};
+
+}  // namespace Behaviour

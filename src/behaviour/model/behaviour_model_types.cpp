@@ -1,0 +1,16 @@
+#include "behaviour/model/behaviour_model_types.hpp"
+
+#include "behaviour/model/ai_states.hpp"
+#include "behaviour/model/patrol_overriding_data.hpp"
+#include "platform/serialization/record_registration.hpp"
+
+namespace Behaviour {
+
+void RegisterBehaviourModelTypes() {
+    Engine::RegisterRecord<AiBehaviourOverridingData, Units::IOverridingData>(
+        "Character.Components.AiBehaviourOverridingData");
+    Engine::RegisterRecord<PatrolOverridingData, Units::IOverridingData>(
+        "Character.Components.Patrol.PatrolOverridingData");
+}
+
+}  // namespace Behaviour
