@@ -29,6 +29,13 @@ public:
         EXPECT_EQ(code, 0);
         return text;
     }
+    // The transcript of seed 1, run once per test program: the tests that
+    // only read it share one run (the scenario is long under the
+    // sanitizers); the ones about runs themselves make their own.
+    const std::string& SeedOne() {
+        static const std::string text = Run(1);
+        return text;
+    }
     static int Count(const std::string& text, const std::string& part) {
         int n = 0;
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -37,7 +44,7 @@ public:
 };
 
 TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
-    std::string first = Run(1);
+    const std::string& first = SeedOne();
     TearDown();
     SetUp();
     std::string second = Run(1);
@@ -140,10 +147,13 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
 //   HF_UPDATE_GOLDEN=1 build/dev/tests/hf_app_tests --gtest_filter='UnitsScenarioTest.*Golden*'
 // and review the diff.
 TEST_F(UnitsScenarioTest, SeedOneMatchesTheGoldenTranscript) {
-    ExpectGolden("golden/units_scenario_seed1.txt", Run(1));
+    ExpectGolden("golden/units_scenario_seed1.txt", SeedOne());
 }
 
 TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
+    const std::string& plain = SeedOne();
+    TearDown();
+    SetUp();
     std::string first = Run(1, true);
     TearDown();
     SetUp();
@@ -152,11 +162,11 @@ TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
     EXPECT_NE(first.find("a death preset of its killer's"), std::string::npos);
     EXPECT_GE(Count(first, "force on "), 2);
     EXPECT_EQ(first.find("the plain ragdoll"), std::string::npos);
-    EXPECT_NE(first, Run(1, false));
+    EXPECT_NE(first, plain);
 }
 
 TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedHitsAndTheReactions) {
-    const std::string text = Run(1);
+    const std::string& text = SeedOne();
     for (const char* line : {
              "holster: current slot 0, in hand weapon_pistol",
              "the axe taken out: lies in the world, pickable",
@@ -180,7 +190,7 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
 }
 
 TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
-    const std::string text = Run(1);
+    const std::string& text = SeedOne();
     for (const char* line : {
              "sliceable zombies: the body mesh has 312 vertices on 13 bones",
              "butcher_a: cutter calls 1, body mesh shown no",
@@ -224,7 +234,7 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
 // and come back at each respawn, and the ones the first bomber's blast
 // kills leave; it holds none of them when it is withdrawn.
 TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) {
-    const std::string text = Run(1);
+    const std::string& text = SeedOne();
     const std::size_t named = text.find("hunted: ");
     ASSERT_NE(named, std::string::npos);
     const std::string hunted = text.substr(named + 8, text.find('\n', named) - named - 8);
@@ -249,11 +259,10 @@ TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) 
 }
 
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
-    std::string one = Run(1);
+    const std::string& one = SeedOne();
     TearDown();
     SetUp();
-    std::string two = Run(2);
-    EXPECT_NE(one, two);
+    EXPECT_NE(one, Run(2));
 }
 
 }  // namespace
