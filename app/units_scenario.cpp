@@ -24,7 +24,6 @@
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/model/items_factory.hpp"
-#include "level/controllers/player_movement_level_controller.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -203,16 +202,16 @@ void FollowWeapon(Transcript& transcript, Combat::Weapon& weapon, std::vector<En
     subscriptions.push_back(weapon.OnHit.Subscribe([&transcript, &weapon](const std::vector<Combat::HitInfo>& hits) {
         for (const Combat::HitInfo& hit : hits) {
             auto* target = hit.sceneObject ? hit.sceneObject->GetComponent<Units::BaseObject>() : nullptr;
-            transcript.Line("%s hit %s: damage %d%s, health %s", weapon.gameObject()->name().c_str(), NameOf(target),
-                            hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
-                            target != nullptr ? Health(*target).c_str() : "none");
+            transcript.Line(
+                "%s hit %s: damage %d%s, factor %.2f, health %s", weapon.gameObject()->name().c_str(), NameOf(target),
+                hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
+                Fixed(hit.damageableInfo.damageMultiplyFactor), target != nullptr ? Health(*target).c_str() : "none");
         }
     }));
     if (Combat::BaseAttackComponent* attack = weapon.attackComponent.Get())
-        subscriptions.push_back(attack->OnFiredEvent.Subscribe([&transcript, &weapon](float damage, int attacksLeft) {
-            transcript.Line("%s fired: damage %.2f, attacks left %d, durability %.2f",
-                            weapon.gameObject()->name().c_str(), Fixed(damage), attacksLeft,
-                            Fixed(weapon.Durability()));
+        subscriptions.push_back(attack->OnFiredEvent.Subscribe([&transcript, &weapon](float, int attacksLeft) {
+            transcript.Line("%s fired: attacks left %d, durability %.2f", weapon.gameObject()->name().c_str(),
+                            attacksLeft, Fixed(weapon.Durability()));
         }));
 }
 
@@ -516,7 +515,6 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Engine::GameObject* root = Engine::Instantiate(sceneTemplate);
     Scene scene;
     scene.level = root->GetComponent<Level::Level>();
-    scene.player = root->GetComponentInChildren<Units::MainCharacter>();
     for (Level::EnemyPreset* preset : root->GetComponentsInChildren<Level::EnemyPreset>())
         scene.presets.emplace_back(preset);
 
@@ -545,19 +543,24 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                             Vector(unit.Position()).c_str());
         }));
     };
+    // The level makes the player at its start point from the player's
+    // template and spawns it; from then on the level's character is the
+    // units' current level character. Its movement controller moves the
+    // player by the on-screen stick.
+    Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
+    scene.level->Initialize(playerTemplate != nullptr ? playerTemplate->GetComponent<Units::MainCharacter>() : nullptr);
+    scene.player = scene.level->currentCharacter;
+    if (!scene.player) {
+        transcript.Line("the level made no player");
+        return 1;
+    }
+    scene.player->gameObject()->SetName("Player");
     follow(*scene.player);
-    scene.player->InitializeRuntimeComponents();
-    scene.player->Initialize(nullptr);
-    scene.player->UnitSpawned(true);
-    transcript.Line("spawned %s: health %s, ui %s", NameOf(scene.player.Get()), Health(*scene.player).c_str(),
-                    scene.player->UnitObjectUi() != nullptr ? "yes" : "no");
-    scene.level->currentCharacter = scene.player.Get();
-    Engine::Ref<Level::Level> level = scene.level;
-    Units::CurrentLevelCharacter::SetSource(
-        [level]() -> Units::BaseObject* { return level ? level->currentCharacter.Get() : nullptr; });
-    // The level's movement controller moves the player by the on-screen stick.
-    if (auto* movement = root->GetComponentInChildren<Level::PlayerMovementLevelController>())
-        movement->Initialize(scene.level.Get(), nullptr);
+    transcript.Line("the level made %s at %s: %s", NameOf(scene.player.Get()), Vector(scene.player->Position()).c_str(),
+                    ComponentOrder(*scene.player).c_str());
+    transcript.Line("spawned %s: health %s, ui %s, the current level character %s", NameOf(scene.player.Get()),
+                    Health(*scene.player).c_str(), scene.player->UnitObjectUi() != nullptr ? "yes" : "no",
+                    NameOf(Units::CurrentLevelCharacter::Get()));
 
     // Three zombies and three bombers, made by their presets.
     for (const auto& preset : scene.presets) {
@@ -810,6 +813,11 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     // Slicing and body parts broken off, on the sliceable zombie kind.
     RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);
+    // The scene's level goes, and its player with it, before the next level
+    // makes its own playable character; the ground stays.
+    scene.stick.Release();
+    Engine::DestroyImmediate(scene.player->gameObject());
+    Engine::DestroyImmediate(scene.level.Get());
     // The playable character of a level, its zombie group, healing and camera.
     RunPlayerScenario(out, transcriptFrame);
     transcript.Line("end");
