@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
@@ -188,16 +189,27 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              R"(saved "selected_weapon_slot_index" = 0)",
              "reloaded: [weapon_axe - -(crafted) -(crafted)], current slot 0, in hand weapon_axe",
              "zombie_armed spawned holding weapon_axe: damage 9, armour damage 4",
-             "zombie_armed hits Armoured with weapon_axe for 9: 6 passes",
+             "zombie_armed hits Armoured with weapon_axe: 6 passes, health 94",
              "armour pool 1, bar 1 at 0.14, shown",
              "armour pool -2, bar -2 at -0.29, hidden",
              "clothes_jacket crashed",
-             "damage number 6 on Armoured at scale 0.80",
+             "damage number 6 on Armoured at scale 1.00",
              "super hit off",
              "super-hit controller asked to reselect slot 1",
              "stun ended",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The armed zombie's hits come from its attack cycle: four swings at
+    // each target, each on a frame of its own, a fire delay apart.
+    for (const char* target : {"Armoured", "Clothed"}) {
+        SCOPED_TRACE(target);
+        const std::string hit = std::string("zombie_armed hits ") + target + " with weapon_axe";
+        std::vector<int> frames;
+        for (std::size_t at = text.find(hit); at != std::string::npos; at = text.find(hit, at + 1))
+            frames.push_back(std::atoi(text.c_str() + text.rfind('[', at) + 1));
+        ASSERT_EQ(frames.size(), 4u);
+        for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_GE(frames[i] - frames[i - 1], 60) << i;
+    }
 }
 
 TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
