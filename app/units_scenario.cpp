@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <optional>
@@ -808,6 +809,56 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     PrintPositions(transcript, scene);
 
     crowdDefence.Withdraw();
+
+    // A zombie with an axe and a pistol switches by the distance to its
+    // target through its own switch component: the pistol while the
+    // player is far, the axe once it comes within reach. The player walks
+    // to it by the stick, holding back, and walks away again.
+    if (Engine::GameObject* switcherTemplate = Engine::Resources::LoadTemplate("units/ZombieWithAxeAndPistol")) {
+        auto* presetObject = Engine::GameObject::Create("SwitcherPreset");
+        presetObject->transform()->SetParent(root->transform(), false);
+        presetObject->transform()->SetPosition(glm::vec3(-7.0f, 0.0f, 1.0f));
+        presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+        auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
+        preset->enemyTemplate = switcherTemplate->GetComponent<Units::Enemy>();
+        preset->saveKey = "zombie_switcher";
+        Units::Enemy* switcher = preset->CreateUnit();
+        if (switcher != nullptr) {
+            switcher->gameObject()->SetName("zombie_switcher");
+            for (Combat::Weapon* weapon : switcher->GetComponentsInChildren<Combat::Weapon>())
+                if (weapon->weaponKey != "fist") FollowWeapon(transcript, *weapon, subscriptions);
+            subscriptions.push_back(switcher->OnWeaponChanged.Subscribe(
+                [&transcript, switcher](Units::IWeapon* from, Units::IWeapon* to, Units::AnimationType, bool) {
+                    const Units::BaseObject* target = switcher->TargetUnit();
+                    transcript.Line("%s: weapon %s -> %s, target %s at %.2f", NameOf(switcher),
+                                    from != nullptr ? from->WeaponKey().c_str() : "none",
+                                    to != nullptr ? to->WeaponKey().c_str() : "none", NameOf(target),
+                                    target != nullptr ? Fixed(DistanceBetween(*switcher, *target)) : 0.0);
+                }));
+            Units::IWeapon* held = switcher->GetUnitWeaponComponent()->CurrentWeapon();
+            transcript.Line("SwitcherPreset made %s holding %s at %s", NameOf(switcher),
+                            held != nullptr ? held->WeaponKey().c_str() : "none", Vector(switcher->Position()).c_str());
+            scene.stick.Toward(scene.player.Get(), switcher, 1.0f);
+            for (int frame = 0; frame < kMaxFightFrames && DistanceBetween(*scene.player, *switcher) > 2.0f; ++frame)
+                WalkFrames(transcript, scene, 1);
+            scene.stick.Release();
+            transcript.Line("player: stick released %.2f from %s", Fixed(DistanceBetween(*scene.player, *switcher)),
+                            NameOf(switcher));
+            WalkFrames(transcript, scene, 60);
+            scene.stick.Hold(glm::vec2(0.0f, -1.0f));
+            for (int frame = 0; frame < kMaxFightFrames && DistanceBetween(*scene.player, *switcher) < 9.0f; ++frame)
+                WalkFrames(transcript, scene, 1);
+            scene.stick.Release();
+            transcript.Line("player: stick released %.2f from %s, health %s",
+                            Fixed(DistanceBetween(*scene.player, *switcher)), NameOf(switcher),
+                            Health(*scene.player).c_str());
+            WalkFrames(transcript, scene, 60);
+            held = switcher->GetUnitWeaponComponent()->CurrentWeapon();
+            transcript.Line("%s holds %s", NameOf(switcher), held != nullptr ? held->WeaponKey().c_str() : "none");
+            Engine::DestroyImmediate(switcher->gameObject());
+        }
+        Engine::DestroyImmediate(presetObject);
+    }
 
     // The weapons, holsters, armour, clothes and the combat reactions.
     RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());

@@ -30,6 +30,14 @@ public:
         EXPECT_EQ(code, 0);
         return text;
     }
+    // The transcript of seed 1 with the plain death forces, run once for
+    // the tests that only read it (a run takes many seconds under the
+    // sanitizers); the first test above checks that a second run gives
+    // the same bytes.
+    const std::string& SeedOne() {
+        static const std::string text = Run(1);
+        return text;
+    }
     static int Count(const std::string& text, const std::string& part) {
         int n = 0;
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -106,6 +114,21 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
         EXPECT_NE(first.find(line), std::string::npos) << line;
     EXPECT_LT(first.find("OnUnitKilled bomber_e"), first.find("OnUnitKilled bomber_f"));
 
+    // The zombie with two weapons switches by its own distance switch: the
+    // pistol while the player is at 4 or more, the axe once it comes nearer,
+    // the pistol again as it walks away; each equip prints its values.
+    {
+        const std::size_t far = first.find("zombie_switcher: weapon weapon_axe -> weapon_pistol, target Player at ");
+        ASSERT_NE(far, std::string::npos);
+        EXPECT_GE(std::atof(first.c_str() + far + 70), 4.0);
+        const std::size_t near =
+            first.find("zombie_switcher: weapon weapon_pistol -> weapon_axe, target Player at ", far);
+        ASSERT_NE(near, std::string::npos);
+        EXPECT_LT(std::atof(first.c_str() + near + 70), 4.0);
+        EXPECT_NE(first.find("zombie_switcher: weapon weapon_axe -> weapon_pistol", near), std::string::npos);
+        EXPECT_LT(first.find("Pistol equipped by zombie_switcher: walk 5.00, attack 6.00, aim 10.00"), far);
+    }
+
     // The level's playable character, its level started by the level
     // manager: its saved health and the kit used on the map, its crafted
     // weapons in their saved holsters and their popup rows, the units list's
@@ -162,7 +185,7 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
 //   HF_UPDATE_GOLDEN=1 build/dev/tests/hf_app_tests --gtest_filter='UnitsScenarioTest.*Golden*'
 // and review the diff.
 TEST_F(UnitsScenarioTest, SeedOneMatchesTheGoldenTranscript) {
-    ExpectGolden("golden/units_scenario_seed1.txt", Run(1));
+    ExpectGolden("golden/units_scenario_seed1.txt", SeedOne());
 }
 
 TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
@@ -174,11 +197,11 @@ TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
     EXPECT_NE(first.find("a death preset of its killer's"), std::string::npos);
     EXPECT_GE(Count(first, "force on "), 2);
     EXPECT_EQ(first.find("the plain ragdoll"), std::string::npos);
-    EXPECT_NE(first, Run(1, false));
+    EXPECT_NE(first, SeedOne());
 }
 
 TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedHitsAndTheReactions) {
-    const std::string text = Run(1);
+    const std::string& text = SeedOne();
     for (const char* line : {
              "holster: current slot 0, in hand weapon_pistol",
              "the axe taken out: lies in the world, pickable",
@@ -213,7 +236,7 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
 }
 
 TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
-    const std::string text = Run(1);
+    const std::string& text = SeedOne();
     for (const char* line : {
              "sliceable zombies: the body mesh has 312 vertices on 13 bones",
              "butcher_a: cutter calls 1, body mesh shown no",
@@ -260,7 +283,7 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
 // and come back at each respawn, and the ones the first bomber's blast
 // kills leave; it holds none of them when it is withdrawn.
 TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) {
-    const std::string text = Run(1);
+    const std::string& text = SeedOne();
     const std::size_t named = text.find("hunted: ");
     ASSERT_NE(named, std::string::npos);
     const std::string hunted = text.substr(named + 8, text.find('\n', named) - named - 8);
@@ -284,13 +307,7 @@ TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) 
     }
 }
 
-TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
-    std::string one = Run(1);
-    TearDown();
-    SetUp();
-    std::string two = Run(2);
-    EXPECT_NE(one, two);
-}
+TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) { EXPECT_NE(SeedOne(), Run(2)); }
 
 }  // namespace
 }  // namespace Testing
