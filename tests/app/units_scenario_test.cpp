@@ -30,14 +30,6 @@ public:
         EXPECT_EQ(code, 0);
         return text;
     }
-    // The transcript of seed 1 with the plain death forces, run once for
-    // the tests that only read it (a run takes many seconds under the
-    // sanitizers); the first test above checks that a second run gives
-    // the same bytes.
-    const std::string& SeedOne() {
-        static const std::string text = Run(1);
-        return text;
-    }
     static int Count(const std::string& text, const std::string& part) {
         int n = 0;
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -185,7 +177,7 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
 //   HF_UPDATE_GOLDEN=1 build/dev/tests/hf_app_tests --gtest_filter='UnitsScenarioTest.*Golden*'
 // and review the diff.
 TEST_F(UnitsScenarioTest, SeedOneMatchesTheGoldenTranscript) {
-    ExpectGolden("golden/units_scenario_seed1.txt", SeedOne());
+    ExpectGolden("golden/units_scenario_seed1.txt", Run(1));
 }
 
 TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
@@ -197,11 +189,11 @@ TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
     EXPECT_NE(first.find("a death preset of its killer's"), std::string::npos);
     EXPECT_GE(Count(first, "force on "), 2);
     EXPECT_EQ(first.find("the plain ragdoll"), std::string::npos);
-    EXPECT_NE(first, SeedOne());
+    EXPECT_NE(first, Run(1, false));
 }
 
 TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedHitsAndTheReactions) {
-    const std::string& text = SeedOne();
+    const std::string text = Run(1);
     for (const char* line : {
              "holster: current slot 0, in hand weapon_pistol",
              "the axe taken out: lies in the world, pickable",
@@ -236,7 +228,7 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
 }
 
 TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
-    const std::string& text = SeedOne();
+    const std::string text = Run(1);
     for (const char* line : {
              "sliceable zombies: the body mesh has 312 vertices on 13 bones",
              "butcher_a: cutter calls 1, body mesh shown no",
@@ -283,7 +275,7 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
 // and come back at each respawn, and the ones the first bomber's blast
 // kills leave; it holds none of them when it is withdrawn.
 TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) {
-    const std::string& text = SeedOne();
+    const std::string text = Run(1);
     const std::size_t named = text.find("hunted: ");
     ASSERT_NE(named, std::string::npos);
     const std::string hunted = text.substr(named + 8, text.find('\n', named) - named - 8);
@@ -307,7 +299,13 @@ TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) 
     }
 }
 
-TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) { EXPECT_NE(SeedOne(), Run(2)); }
+TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
+    std::string one = Run(1);
+    TearDown();
+    SetUp();
+    std::string two = Run(2);
+    EXPECT_NE(one, two);
+}
 
 }  // namespace
 }  // namespace Testing
