@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,7 +26,6 @@
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/model/items_factory.hpp"
-#include "level/controllers/player_movement_level_controller.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -204,16 +204,16 @@ void FollowWeapon(Transcript& transcript, Combat::Weapon& weapon, std::vector<En
     subscriptions.push_back(weapon.OnHit.Subscribe([&transcript, &weapon](const std::vector<Combat::HitInfo>& hits) {
         for (const Combat::HitInfo& hit : hits) {
             auto* target = hit.sceneObject ? hit.sceneObject->GetComponent<Units::BaseObject>() : nullptr;
-            transcript.Line("%s hit %s: damage %d%s, health %s", weapon.gameObject()->name().c_str(), NameOf(target),
-                            hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
-                            target != nullptr ? Health(*target).c_str() : "none");
+            transcript.Line(
+                "%s hit %s: damage %d%s, factor %.2f, health %s", weapon.gameObject()->name().c_str(), NameOf(target),
+                hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
+                Fixed(hit.damageableInfo.damageMultiplyFactor), target != nullptr ? Health(*target).c_str() : "none");
         }
     }));
     if (Combat::BaseAttackComponent* attack = weapon.attackComponent.Get())
-        subscriptions.push_back(attack->OnFiredEvent.Subscribe([&transcript, &weapon](float damage, int attacksLeft) {
-            transcript.Line("%s fired: damage %.2f, attacks left %d, durability %.2f",
-                            weapon.gameObject()->name().c_str(), Fixed(damage), attacksLeft,
-                            Fixed(weapon.Durability()));
+        subscriptions.push_back(attack->OnFiredEvent.Subscribe([&transcript, &weapon](float, int attacksLeft) {
+            transcript.Line("%s fired: attacks left %d, durability %.2f", weapon.gameObject()->name().c_str(),
+                            attacksLeft, Fixed(weapon.Durability()));
         }));
 }
 
@@ -517,7 +517,6 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Engine::GameObject* root = Engine::Instantiate(sceneTemplate);
     Scene scene;
     scene.level = root->GetComponent<Level::Level>();
-    scene.player = root->GetComponentInChildren<Units::MainCharacter>();
     for (Level::EnemyPreset* preset : root->GetComponentsInChildren<Level::EnemyPreset>())
         scene.presets.emplace_back(preset);
 
@@ -546,19 +545,24 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                             Vector(unit.Position()).c_str());
         }));
     };
+    // The level makes the player at its start point from the player's
+    // template and spawns it; from then on the level's character is the
+    // units' current level character. Its movement controller moves the
+    // player by the on-screen stick.
+    Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
+    scene.level->Initialize(playerTemplate != nullptr ? playerTemplate->GetComponent<Units::MainCharacter>() : nullptr);
+    scene.player = scene.level->currentCharacter;
+    if (!scene.player) {
+        transcript.Line("the level made no player");
+        return 1;
+    }
+    scene.player->gameObject()->SetName("Player");
     follow(*scene.player);
-    scene.player->InitializeRuntimeComponents();
-    scene.player->Initialize(nullptr);
-    scene.player->UnitSpawned(true);
-    transcript.Line("spawned %s: health %s, ui %s", NameOf(scene.player.Get()), Health(*scene.player).c_str(),
-                    scene.player->UnitObjectUi() != nullptr ? "yes" : "no");
-    scene.level->currentCharacter = scene.player.Get();
-    Engine::Ref<Level::Level> level = scene.level;
-    Units::CurrentLevelCharacter::SetSource(
-        [level]() -> Units::BaseObject* { return level ? level->currentCharacter.Get() : nullptr; });
-    // The level's movement controller moves the player by the on-screen stick.
-    if (auto* movement = root->GetComponentInChildren<Level::PlayerMovementLevelController>())
-        movement->Initialize(scene.level.Get(), nullptr);
+    transcript.Line("the level made %s at %s: %s", NameOf(scene.player.Get()), Vector(scene.player->Position()).c_str(),
+                    ComponentOrder(*scene.player).c_str());
+    transcript.Line("spawned %s: health %s, ui %s, the current level character %s", NameOf(scene.player.Get()),
+                    Health(*scene.player).c_str(), scene.player->UnitObjectUi() != nullptr ? "yes" : "no",
+                    NameOf(Units::CurrentLevelCharacter::Get()));
 
     // Three zombies and three bombers, made by their presets.
     for (const auto& preset : scene.presets) {
@@ -807,10 +811,65 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     crowdDefence.Withdraw();
 
+    // A zombie with an axe and a pistol switches by the distance to its
+    // target through its own switch component: the pistol while the
+    // player is far, the axe once it comes within reach. The player walks
+    // to it by the stick, holding back, and walks away again.
+    if (Engine::GameObject* switcherTemplate = Engine::Resources::LoadTemplate("units/ZombieWithAxeAndPistol")) {
+        auto* presetObject = Engine::GameObject::Create("SwitcherPreset");
+        presetObject->transform()->SetParent(root->transform(), false);
+        presetObject->transform()->SetPosition(glm::vec3(-7.0f, 0.0f, 1.0f));
+        presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+        auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
+        preset->enemyTemplate = switcherTemplate->GetComponent<Units::Enemy>();
+        preset->saveKey = "zombie_switcher";
+        Units::Enemy* switcher = preset->CreateUnit();
+        if (switcher != nullptr) {
+            switcher->gameObject()->SetName("zombie_switcher");
+            for (Combat::Weapon* weapon : switcher->GetComponentsInChildren<Combat::Weapon>())
+                if (weapon->weaponKey != "fist") FollowWeapon(transcript, *weapon, subscriptions);
+            subscriptions.push_back(switcher->OnWeaponChanged.Subscribe(
+                [&transcript, switcher](Units::IWeapon* from, Units::IWeapon* to, Units::AnimationType, bool) {
+                    const Units::BaseObject* target = switcher->TargetUnit();
+                    transcript.Line("%s: weapon %s -> %s, target %s at %.2f", NameOf(switcher),
+                                    from != nullptr ? from->WeaponKey().c_str() : "none",
+                                    to != nullptr ? to->WeaponKey().c_str() : "none", NameOf(target),
+                                    target != nullptr ? Fixed(DistanceBetween(*switcher, *target)) : 0.0);
+                }));
+            Units::IWeapon* held = switcher->GetUnitWeaponComponent()->CurrentWeapon();
+            transcript.Line("SwitcherPreset made %s holding %s at %s", NameOf(switcher),
+                            held != nullptr ? held->WeaponKey().c_str() : "none", Vector(switcher->Position()).c_str());
+            scene.stick.Toward(scene.player.Get(), switcher, 1.0f);
+            for (int frame = 0; frame < kMaxFightFrames && DistanceBetween(*scene.player, *switcher) > 2.0f; ++frame)
+                WalkFrames(transcript, scene, 1);
+            scene.stick.Release();
+            transcript.Line("player: stick released %.2f from %s", Fixed(DistanceBetween(*scene.player, *switcher)),
+                            NameOf(switcher));
+            WalkFrames(transcript, scene, 60);
+            scene.stick.Hold(glm::vec2(0.0f, -1.0f));
+            for (int frame = 0; frame < kMaxFightFrames && DistanceBetween(*scene.player, *switcher) < 9.0f; ++frame)
+                WalkFrames(transcript, scene, 1);
+            scene.stick.Release();
+            transcript.Line("player: stick released %.2f from %s, health %s",
+                            Fixed(DistanceBetween(*scene.player, *switcher)), NameOf(switcher),
+                            Health(*scene.player).c_str());
+            WalkFrames(transcript, scene, 60);
+            held = switcher->GetUnitWeaponComponent()->CurrentWeapon();
+            transcript.Line("%s holds %s", NameOf(switcher), held != nullptr ? held->WeaponKey().c_str() : "none");
+            Engine::DestroyImmediate(switcher->gameObject());
+        }
+        Engine::DestroyImmediate(presetObject);
+    }
+
     // The weapons, holsters, armour, clothes and the combat reactions.
     RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     // Slicing and body parts broken off, on the sliceable zombie kind.
     RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);
+    // The scene's level goes, and its player with it, before the next level
+    // makes its own playable character; the ground stays.
+    scene.stick.Release();
+    Engine::DestroyImmediate(scene.player->gameObject());
+    Engine::DestroyImmediate(scene.level.Get());
     // The playable character of a level, its zombie group, healing and camera.
     RunPlayerScenario(out, transcriptFrame);
     // Scripted AI: the boss zombie's routine and the patrol zombie.

@@ -25,6 +25,7 @@
 #include "platform/di/container.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -248,7 +249,10 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
 template <class Blocker>
 Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
                           Level::InGameNotificationManager* numbers) {
-    auto* unit = NewUnit<Units::Enemy>(name, Units::UnitType::Zombie, glm::vec3(x, 0.0f, 10.0f));
+    // Of the player's kind, on the player's layer: what a zombie's detectors
+    // and its weapon look for.
+    auto* unit = NewUnit<Units::Enemy>(name, Units::UnitType::Player, glm::vec3(x, 0.0f, 10.0f));
+    unit->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Player"));
     auto* upper = Engine::GameObject::Create("Upper");
     upper->transform()->SetParent(unit->transform(), false);
     unit->rotationTransform = upper->transform();
@@ -292,31 +296,33 @@ Units::Enemy* SpawnArmedZombie(Lines& lines) {
     return zombie;
 }
 
-// One swing of the armed zombie's hand weapon at the target: the damage and
-// armour damage its attack has for zombies.
-void ZombieHit(Lines& lines, Units::Enemy* zombie, Units::Enemy* target) {
+// The armed zombie's attack cycle swings at the target standing in front
+// of it until the target has taken `swings` hits (ten seconds at most);
+// each hit is printed from the target's damageable, after its blockers.
+void SwingsAt(Lines& lines, Units::Enemy* zombie, Units::Enemy* target, int swings) {
     auto* hand = zombie->GetUnitComponent<Units::UnitWeaponComponent>();
     Units::IWeapon* weapon = hand != nullptr ? hand->CurrentWeapon() : nullptr;
     auto* attack = weapon != nullptr ? dynamic_cast<Combat::BaseAttackComponent*>(weapon->AttackComponent()) : nullptr;
-    const Combat::AttackSettings* settings =
-        attack != nullptr ? attack->GetAttackSettingsByUnitType(zombie->GetUnitType()) : nullptr;
-    if (settings == nullptr) {
-        lines.Line("%s holds no weapon with an attack for zombies", zombie->gameObject()->name().c_str());
+    auto* damageable = target->GetUnitComponent<Units::DamageableUnitComponent>();
+    if (attack == nullptr || damageable == nullptr) {
+        lines.Line("%s holds no weapon with an attack", zombie->gameObject()->name().c_str());
         return;
     }
-    const Units::ArmorDamageInfo infos[] = {{settings->armourDamage, Units::ArmorType::Default}};
-    const glm::vec3 direction = glm::normalize(target->Position() - zombie->Position());
-    Units::DamageableInfo info(settings->damage, false, zombie, target->GetCenterPosition(), direction, 0.75f,
-                               dynamic_cast<Units::IKillingObject*>(weapon), true, Units::ModificatorType::None,
-                               Units::DamageType::Base, std::span<const Units::ArmorDamageInfo>(infos));
-    auto* health = target->GetUnitComponent<Units::HealthUnitComponent>();
-    const float before = health->CurrentHealth();
-    target->GetUnitComponent<Units::DamageableUnitComponent>()->TryDealDamage(info);
-    const float passed = before - health->CurrentHealth();
-    ReportAttack(*attack, passed);
-    lines.Line("%s hits %s with %s for %d: %.0f passes, health %.0f; %d attacks left",
-               zombie->gameObject()->name().c_str(), target->gameObject()->name().c_str(), KeyOf(weapon).c_str(),
-               settings->damage, passed, health->CurrentHealth(), attack->GetAttackCountLeft());
+    int hits = 0;
+    Engine::Subscription hit = damageable->OnHit.Subscribe([&lines, &hits, zombie, target, weapon,
+                                                            attack](const Units::DamageableInfo& info) {
+        ++hits;
+        auto* health = target->GetUnitComponent<Units::HealthUnitComponent>();
+        lines.Line("%s hits %s with %s: %d passes, health %.0f; %d attacks left", zombie->gameObject()->name().c_str(),
+                   target->gameObject()->name().c_str(), KeyOf(weapon).c_str(), info.damage,
+                   health != nullptr ? health->CurrentHealth() : 0.0f, attack->GetAttackCountLeft());
+    });
+    // In front of the zombie, within its fire detector.
+    target->SetPosition(zombie->Position() + glm::vec3(0.0f, 0.0f, 1.1f));
+    for (int frame = 0; frame < 600 && hits < swings; ++frame) lines.Step(1);
+    // Out of its reach again.
+    target->SetPosition(target->Position() + glm::vec3(6.0f, 0.0f, 0.0f));
+    lines.Step(1);
 }
 
 std::string BarState(const Units::ArmorUnitComponent& armour) {
@@ -344,7 +350,7 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     subscriptions.push_back(armour->OnArmorCountChanged().Subscribe([&lines, armour](Units::ArmorType, float amount) {
         lines.Line("armour pool %.0f, %s", amount, BarState(*armour).c_str());
     }));
-    for (int swing = 0; swing < 4; ++swing) ZombieHit(lines, armed, armoured);
+    SwingsAt(lines, armed, armoured, 4);
 
     Combat::ClothesHelper::SetModification("clothes_jacket", [] {
         auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
@@ -376,7 +382,7 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
         lines.Line("clothes taken off: %zu worn, armour %.0f", clothes->Clothers().size(),
                    clothes->GetArmorAmount(Units::ArmorType::Default));
     }));
-    for (int swing = 0; swing < 4; ++swing) ZombieHit(lines, armed, clothed);
+    SwingsAt(lines, armed, clothed, 4);
 
     for (const auto& number : numbers->damageNumbers)
         lines.Line("damage number %d on %s at scale %.2f", number.damage,

@@ -9,13 +9,16 @@
 #include "app/equipment_services.hpp"
 #include "app/player_character_services.hpp"
 #include "app/scenario_lines.hpp"
+#include "app/scene_root/game_level_manager.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "combat/weapon_popup_content.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/currency/currency_manager.hpp"
 #include "inventory/currency_on_kill/currency_on_kill.hpp"
 #include "inventory/model/i_currency_saving.hpp"
+#include "level/base_level_manager.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -29,6 +32,9 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/serialization/reflection.hpp"
+#include "ui/model/vocabulary/i_stat_info.hpp"
+#include "ui/popups/item_popup_info.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/camera_target_unit_component.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
@@ -41,6 +47,7 @@
 #include "units/main_character_saving.hpp"
 #include "units/playable_character_initializer.hpp"
 #include "units/respawn_unit_component.hpp"
+#include "units/unit_weapon_component.hpp"
 #include "units/units_list.hpp"
 #include "units/weapon_holster_component.hpp"
 
@@ -164,6 +171,18 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     for (const auto& item : {pistol, bat})
         if (item != nullptr) item->SetCrafted();
     Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {pistol, bat});
+    // The rows the item popup's filler gives for the two weapons.
+    for (const auto& item : {pistol, bat}) {
+        if (item == nullptr) continue;
+        UI::ItemPopupInfo info(*item);
+        Combat::FillWeaponPopupInfo(*item, info);
+        std::string rows;
+        if (const UI::StatInfos* stats = info.Stats())
+            for (const auto& stat : *stats)
+                for (const auto& [name, value] : stat->GetStatInfo())
+                    rows += (rows.empty() ? "" : "; ") + name + " " + value;
+        print.Line("popup of %s: %s", item->Key().c_str(), rows.empty() ? "no stat rows" : rows.c_str());
+    }
     Combat::EquipmentSlotIndexesSavedData indexes;
     indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 0}});
     Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(indexes);
@@ -174,17 +193,33 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         Units::PlayableCharacterInitializer::SubscribeOnUpdate([&print](Units::PlayableCharacterInitializer* current) {
             print.Line("playable character: %s", current != nullptr ? NameOf(current->GetMainCharacter()) : "none");
         }));
-    Engine::GameObject* levelTemplate = Engine::Resources::LoadTemplate("levels/UnitsPlayerLevel");
+    // The part's level is a catalogue entry that no location lists; the
+    // scene's level manager starts it as its test level, with the player
+    // character's template.
     Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
-    if (levelTemplate == nullptr || playerTemplate == nullptr) {
-        print.Line("the player level or the player template is missing");
+    if (playerTemplate == nullptr) {
+        print.Line("the player template is missing");
         return;
     }
-    Engine::Ref<Level::Level> level(Engine::Instantiate(levelTemplate)->GetComponent<Level::Level>());
-    level->Initialize(playerTemplate->GetComponent<Units::MainCharacter>());
-    Engine::Ref<Units::MainCharacter> player(dynamic_cast<Units::MainCharacter*>(level->currentCharacter.Get()));
+    Engine::GameObject* managerObject = Engine::GameObject::Create("LevelManager");
+    auto* manager = managerObject->AddComponent<Level::GameLevelManager>();
+    manager->isTestLevel = true;
+    manager->testLevel.levelLink.levelKey = "units_player_level";
+    manager->mainCharacterTemplate = playerTemplate->GetComponent<Units::MainCharacter>();
+    subscriptions.push_back(Level::BaseLevelManager::OnLevelCreated().Subscribe([&print](Level::Level* created) {
+        print.Line("level created: %s", created != nullptr ? created->levelKey.c_str() : "none");
+    }));
+    manager->CreateLevel();
+    Engine::Ref<Level::Level> level(manager->CurrentLevel());
+    if (!level) {
+        print.Line("the level manager made no level");
+        Engine::DestroyImmediate(managerObject);
+        return;
+    }
+    Engine::Ref<Units::MainCharacter> player(level->currentCharacter.Get());
     if (!player) {
         print.Line("the level made no player");
+        Engine::DestroyImmediate(managerObject);
         return;
     }
     print.Line("level %s: %s at %s, health %s, holsters %s", level->levelKey.c_str(), NameOf(player.Get()),
@@ -218,46 +253,77 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         }));
     feedback.Print(print, "the level built");
 
-    // A zombie hits the player; the saved health follows; a kit heals it.
-    auto* playerDamageable = player->GetUnitComponent<Units::DamageableUnitComponent>();
-    if (playerDamageable != nullptr && !zombies.empty()) {
-        Units::DamageableInfo bite(45, false, zombies[0].Get(), player->GetCenterPosition(), glm::vec3(0, 0, -1), 1.0f,
-                                   nullptr);
-        playerDamageable->TryDealDamage(bite);
+    // Every hit of the part, as the units' damageables report it.
+    auto followHits = [&print, &subscriptions](Units::BaseObject& unit) {
+        auto* damageable = unit.GetUnitComponent<Units::DamageableUnitComponent>();
+        if (damageable == nullptr) return;
+        subscriptions.push_back(damageable->OnHit.Subscribe([&print, &unit](const Units::DamageableInfo& hit) {
+            auto* weapon = dynamic_cast<Units::IWeapon*>(hit.killingObject.Get());
+            print.Line("%s hits %s with %s: damage %d%s, factor %.2f, health %s", NameOf(hit.owner.Get()),
+                       NameOf(&unit), weapon != nullptr ? weapon->WeaponKey().c_str() : "none", hit.damage,
+                       hit.isCritical ? " (critical)" : "", Fixed(hit.damageMultiplyFactor), HealthOf(unit).c_str());
+        }));
+    };
+    followHits(*player);
+    for (const auto& zombie : zombies) followHits(*zombie);
+    subscriptions.push_back(player->OnUnitKilled.Subscribe(
+        [&print](Units::BaseObject* unit, Units::BaseObject*) { print.Line("%s killed", NameOf(unit)); }));
+
+    // The player takes the bat from its holster and walks up to the first
+    // zombie holding back (not reacting): the zombie's claws hurt it, and
+    // the saved health follows. Then it fights back: its bat swings until
+    // the zombie falls.
+    auto* holster = player->GetUnitComponent<Units::WeaponHolsterComponent>();
+    if (holster != nullptr)
+        for (const auto& slot : holster->WeaponHolders())
+            if (!slot->IsEmpty() && slot->Weapon()->WeaponKey() == "weapon_bat") {
+                holster->SetCurrentWeaponHolster(slot.get(), true);
+                break;
+            }
+    auto* hand = player->GetUnitComponent<Units::UnitWeaponComponent>();
+    print.Line("player takes %s", hand != nullptr && hand->CurrentWeapon() != nullptr
+                                      ? hand->CurrentWeapon()->WeaponKey().c_str()
+                                      : "none");
+    if (!zombies.empty()) {
+        Units::Enemy* zombie = zombies[0].Get();
+        player->EnableReacting(false);
+        int held = 0;
+        for (int i = 0; i < 900 && zombie->IsAlive && player->IsAlive; ++i) {
+            glm::vec3 way = zombie->Position() - player->Position();
+            way.y = 0.0f;
+            const bool near = glm::length(way) <= 1.2f;
+            // It stops at arm's length; after three seconds there it reacts
+            // and its attack cycle swings.
+            if (near && ++held == 180) {
+                player->EnableReacting(true);
+                print.Line("player: reacting on");
+            }
+            player->TrySetTargetMoveDirection(near ? glm::vec3(0.0f) : glm::normalize(way));
+            print.Step(1);
+        }
+        player->TrySetTargetMoveDirection(glm::vec3(0.0f));
     }
-    print.Line("player bitten: health %s, saved health %.2f, healed %.2f", HealthOf(*player).c_str(),
+    print.Line("after the fight: player health %s, saved health %.2f, healed %.2f", HealthOf(*player).c_str(),
                Fixed(saving.PlayerSavedData().healthCount), Fixed(saving.PlayerSavedData().healedHealthCount));
-    feedback.Print(print, "the bite");
+    feedback.Print(print, "the fight");
     UseKit(print, "on the player");
     print.Line("player: health %s", HealthOf(*player).c_str());
     feedback.Print(print, "the kit");
 
-    // The first zombie dies and comes back after its countdown.
+    // The first zombie's body: it comes back after its countdown.
     if (!zombies.empty()) {
         Units::Enemy* zombie = zombies[0].Get();
         auto* respawn = zombie->GetUnitComponent<Units::RespawnUnitComponent>();
-        auto* damageable = zombie->GetUnitComponent<Units::DamageableUnitComponent>();
-        for (int hit = 0; hit < 10 && zombie->IsAlive && damageable != nullptr; ++hit) {
-            Units::DamageableInfo info(60, false, player.Get(), zombie->GetCenterPosition(),
-                                       glm::normalize(zombie->Position() - player->Position()), 1.0f, nullptr);
-            damageable->TryDealDamage(info);
-        }
         print.Line("%s: alive %s, respawn countdown %s (%.2f s)", NameOf(zombie), zombie->IsAlive ? "yes" : "no",
                    respawn != nullptr && respawn->IsStarted() ? "running" : "idle",
                    respawn != nullptr ? Fixed(respawn->respawnTime) : 0.0);
-        feedback.Print(print, "the hits and the kill");
-        // The dead body takes another hit and its health is written again:
-        // the kill was paid once.
-        if (damageable != nullptr) {
-            Units::DamageableInfo info(60, false, player.Get(), zombie->GetCenterPosition(), glm::vec3(0, 0, 1), 1.0f,
-                                       nullptr);
-            damageable->TryDealDamage(info);
-        }
+        // Its health is written again while it is dead: the kill was paid
+        // once.
         if (auto* health = zombie->GetUnitComponent<Units::HealthUnitComponent>()) {
             health->SetCurrentHealth(10);
             health->SetCurrentHealth(0);
         }
-        print.Line("%s hit and set to 0 health again while dead: wallet %d bones", NameOf(zombie), wallet.Bones());
+        print.Line("%s set to 0 health again while dead: wallet %d bones", NameOf(zombie), wallet.Bones());
         for (int i = 0; i < 240 && respawn != nullptr && respawn->IsStarted(); ++i) print.Step(1);
     }
 
@@ -293,8 +359,15 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         feedback.Print(print, "the heal zone");
     }
 
-    // The level goes: the playable character with it.
-    Engine::DestroyImmediate(level->gameObject());
+    // The level goes with its manager: the playable character with it. The
+    // windows the manager opened for the level go too, before the part's
+    // wallet, which their currency bars follow.
+    Engine::DestroyImmediate(managerObject);
+    if (UI::WindowManager::IsInstanceExist()) {
+        const std::vector<Engine::Ref<UI::BaseWindow>> open = UI::WindowManager::Instance()->ActiveWindows();
+        for (const Engine::Ref<UI::BaseWindow>& window : open)
+            if (window) Engine::DestroyImmediate(window->gameObject());
+    }
     print.Line("level destroyed; playable character %s",
                Units::PlayableCharacterInitializer::PlayableCharacter() != nullptr ? "kept" : "none");
     for (const auto& zombie : zombies)

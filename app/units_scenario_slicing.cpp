@@ -1,5 +1,7 @@
 #include "app/units_scenario_slicing.hpp"
 
+#include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "combat/weapon.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
@@ -20,13 +23,13 @@
 #include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
+#include "units/model/damageable_info.hpp"
 #include "units/slicable_manager.hpp"
 #include "units/sliceable_unit_component.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Game {
 namespace {
-
-constexpr int kCleaverDamage = 12;
 
 using Lines = ScenarioLines;
 
@@ -46,17 +49,39 @@ Units::Enemy* Spawn(const std::string& name, const glm::vec3& position) {
     return unit;
 }
 
-void Hit(Lines& lines, Units::Enemy& unit, Units::BaseObject* attacker, Combat::Weapon& weapon) {
-    const glm::vec3 direction(0.0f, 0.0f, 1.0f);
-    Units::DamageableInfo info(kCleaverDamage, false, attacker, unit.GetCenterPosition(), direction, 1.0f, &weapon);
-    auto* damageable = unit.GetUnitComponent<Units::DamageableUnitComponent>();
-    bool taken = damageable != nullptr && damageable->TryDealDamage(info);
-    lines.Line("cleaver hits %s: returned %s, health %s", NameOf(&unit), taken ? "true" : "false",
-               Health(unit).c_str());
-}
-
-void Kill(Lines& lines, Units::Enemy& unit, Units::BaseObject* attacker, Combat::Weapon& weapon) {
-    for (int hit = 0; hit < 10 && unit.IsAlive; ++hit) Hit(lines, unit, attacker, weapon);
+// The wielder walks up to the unit and its attack cycle swings the weapon
+// at it until it falls (ten seconds at most): the wielder reacts only
+// meanwhile. Each hit is printed from the unit's damageable, with `after`
+// once the hit's line is out.
+void SwingUntilDead(Lines& lines, Units::BaseUnit& wielder, Units::Enemy& unit,
+                    const std::function<void()>& after = nullptr) {
+    Engine::Subscription hits;
+    if (auto* damageable = unit.GetUnitComponent<Units::DamageableUnitComponent>())
+        hits = damageable->OnHit.Subscribe([&lines, &unit, &after](const Units::DamageableInfo& hit) {
+            auto* weapon = dynamic_cast<Units::IWeapon*>(hit.killingObject.Get());
+            lines.Line("%s swings %s at %s: damage %d%s, factor %.2f, health %s", NameOf(hit.owner.Get()),
+                       weapon != nullptr ? weapon->WeaponKey().c_str() : "none", NameOf(&unit), hit.damage,
+                       hit.isCritical ? " (critical)" : "", Fixed(hit.damageMultiplyFactor), Health(unit).c_str());
+            if (after) after();
+        });
+    // Three steps in front of the unit, facing it (+z); the detectors pick
+    // only what lies within the weapon's angle of the wielder's forward.
+    wielder.SetPosition(unit.Position() - glm::vec3(0.0f, 0.0f, 3.0f));
+    const glm::quat facing(1.0f, 0.0f, 0.0f, 0.0f);
+    wielder.Transform()->SetRotation(facing);
+    if (Engine::Rigidbody* body = wielder.rigidbody.Get()) body->SetRotation(facing);
+    wielder.SetLookDirection(glm::vec3(0.0f, 0.0f, 1.0f));
+    lines.Step(1);
+    wielder.EnableReacting(true);
+    for (int frame = 0; frame < 600 && unit.IsAlive; ++frame) {
+        glm::vec3 way = unit.Position() - wielder.Position();
+        way.y = 0.0f;
+        wielder.TrySetTargetMoveDirection(glm::length(way) > 1.2f ? glm::normalize(way) : glm::vec3(0.0f));
+        lines.Step(1);
+    }
+    wielder.TrySetTargetMoveDirection(glm::vec3(0.0f));
+    wielder.EnableReacting(false);
+    lines.Line("%s: %s after the swings", NameOf(&unit), unit.IsAlive ? "alive" : "dead");
 }
 
 // Each piece of the slice: its counts, its cap and the half it lies on.
@@ -161,15 +186,22 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
     } restore{newDeathForces};
     Engine::GameObject* cleaverObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/cleaver"));
     auto* cleaver = cleaverObject != nullptr ? cleaverObject->GetComponent<Combat::Weapon>() : nullptr;
+    auto* wielder = dynamic_cast<Units::BaseUnit*>(attacker);
     // The slice is a death of the new death forces, read when a unit is
     // initialised and at its first death.
     SetNewDeathForces(true);
     Units::Enemy* first = Spawn("butcher_a", {10.0f, 0.0f, 10.0f});
     Units::Enemy* second = Spawn("butcher_b", {14.0f, 0.0f, 10.0f});
-    if (cleaver == nullptr || first == nullptr || second == nullptr) {
-        lines.Line("slicing: the cleaver or the sliceable zombie is missing");
+    if (cleaver == nullptr || wielder == nullptr || first == nullptr || second == nullptr) {
+        lines.Line("slicing: the cleaver, its wielder or the sliceable zombie is missing");
         return;
     }
+    // The attacker takes the cleaver in hand, ready for its unit type.
+    cleaver->Initialize(wielder->GetUnitType(), false, false);
+    cleaver->Execute();
+    cleaver->SetShooter(wielder);
+    wielder->GetUnitWeaponComponent()->ChangeWeapon(cleaver);
+    lines.Line("%s takes %s", NameOf(wielder), cleaver->WeaponKey().c_str());
     Engine::Renderer* body = first->GetUnitModel()->meshRenderer.Get();
     const auto* bodyMesh = dynamic_cast<Engine::SkinnedMeshRenderer*>(body);
     lines.Line("sliceable zombies: the body mesh has %d vertices on %d bones",
@@ -178,7 +210,7 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
 
     // The first is cut in two.
     const int cutsBefore = Cuts();
-    Kill(lines, *first, attacker, *cleaver);
+    SwingUntilDead(lines, *wielder, *first);
     auto* firstSlicing = first->GetUnitComponent<Units::SliceableUnitComponent>();
     lines.Line("%s: cut pending %s, halves %d", NameOf(first), firstSlicing->IsCutPending() ? "yes" : "no",
                static_cast<int>(firstSlicing->CreatedSlicedParts().size()));
@@ -200,7 +232,7 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
     cleaver->slicingObject->SetAvailableSlicePresetKeys({Units::SlicePresetKey{presetKey}});
     lines.Line("the cleaver's presets narrowed to %s", presetKey.c_str());
     const int cutsAtSecond = Cuts();
-    Kill(lines, *second, attacker, *cleaver);
+    SwingUntilDead(lines, *wielder, *second);
     auto* secondSlicing = second->GetUnitComponent<Units::SliceableUnitComponent>();
     lines.Line("%s: cutter calls %d, halves at once %d, the pooled pair reused %s, pooled pairs %d", NameOf(second),
                Cuts() - cutsAtSecond, static_cast<int>(secondSlicing->CreatedSlicedParts().size()),
@@ -218,11 +250,8 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
     SetNewDeathForces(false);
     Units::Enemy* third = Spawn("butcher_c", {18.0f, 0.0f, 10.0f});
     if (third == nullptr) return;
-    for (int hit = 0; hit < 10 && third->IsAlive; ++hit) {
-        Hit(lines, *third, attacker, *cleaver);
-        lines.Line("%s: broken parts %s", NameOf(third), BrokenParts(*third).c_str());
-        lines.Step(10);
-    }
+    SwingUntilDead(lines, *wielder, *third,
+                   [&lines, third] { lines.Line("%s: broken parts %s", NameOf(third), BrokenParts(*third).c_str()); });
     lines.Step(40);
     if (auto* breaking = third->GetUnitComponent<Units::BreakBodyPartsUnitComponent>())
         for (const auto& piece : breaking->BreakingMesh()->BrokenBones())

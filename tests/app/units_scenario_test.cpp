@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
@@ -51,7 +52,12 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(Count(first, "spawned zombie_"), 3);
     EXPECT_EQ(Count(first, "spawned bomber_"), 3);
-    EXPECT_NE(first.find("initialised Player: UnitWeaponComponent(1) HealthUnitComponent(45)"), std::string::npos);
+    // The scene's level makes the player, which becomes the units' current
+    // level character.
+    EXPECT_NE(first.find("the level made Player at (0.00, 0.00, 0.00): UnitWeaponComponent(1) HealthUnitComponent(45)"),
+              std::string::npos);
+    EXPECT_NE(first.find("spawned Player: health 100.00/100.00, ui yes, the current level character Player"),
+              std::string::npos);
     EXPECT_EQ(first.substr(first.size() - 4), "end\n");
 
     // The zombies' detectors hand them the player, and each chases it along
@@ -107,17 +113,47 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
         EXPECT_NE(first.find(line), std::string::npos) << line;
     EXPECT_LT(first.find("OnUnitKilled bomber_e"), first.find("OnUnitKilled bomber_f"));
 
-    // The level's playable character: its saved health and the kit used
-    // on the map, its crafted weapons in their saved holsters, the units
-    // list's zombies, the bite saved, the kit on the player, the respawn
-    // after the countdown, the camera point and the level's end.
+    // The zombie with two weapons switches by its own distance switch: the
+    // pistol while the player is at 4 or more, the axe once it comes nearer,
+    // the pistol again as it walks away; each equip prints its values.
+    {
+        const std::size_t far = first.find("zombie_switcher: weapon weapon_axe -> weapon_pistol, target Player at ");
+        ASSERT_NE(far, std::string::npos);
+        EXPECT_GE(std::atof(first.c_str() + far + 70), 4.0);
+        const std::size_t near =
+            first.find("zombie_switcher: weapon weapon_pistol -> weapon_axe, target Player at ", far);
+        ASSERT_NE(near, std::string::npos);
+        EXPECT_LT(std::atof(first.c_str() + near + 70), 4.0);
+        EXPECT_NE(first.find("zombie_switcher: weapon weapon_axe -> weapon_pistol", near), std::string::npos);
+        EXPECT_LT(first.find("Pistol equipped by zombie_switcher: walk 5.00, attack 6.00, aim 10.00"), far);
+    }
+
+    // The level's playable character, its level started by the level
+    // manager: its saved health and the kit used on the map, its crafted
+    // weapons in their saved holsters and their popup rows, the units list's
+    // zombies, the first zombie's claws and the player's bat, the health
+    // saved, the kit on the player, the respawn after the countdown, the
+    // camera point and the level's end.
     for (const char* line :
          {"first-aid kit used on the map: true; saved health 40.00, healed 50.00", "playable character: Player",
+          "popup of weapon_bat: Damage 20; Durability 40; Speed 0.8s", "level created: units_player_level",
           "health 90.00/100.00", "weapon_bat weapon_pistol]", "units list made zombie_g", "units list made zombie_h",
-          "a second TryCreateAllEnemies gives 2", "player bitten: health 45.00/100.00, saved health 45.00",
-          "first-aid kit used on the player: true", "player: health 95.00/100.00", "respawn countdown running",
-          "OnRespawn zombie_g", "level destroyed; playable character none"})
+          "a second TryCreateAllEnemies gives 2", "player takes weapon_bat",
+          "zombie_g hits Player(Clone) with fist: damage 6", "Player(Clone) hits zombie_g with weapon_bat: damage 20",
+          "first-aid kit used on the player: true", "respawn countdown running", "OnRespawn zombie_g",
+          "level destroyed; playable character none"})
         EXPECT_NE(first.find(line), std::string::npos) << line;
+    // The claws come first, the player holding back; the saved health
+    // follows them.
+    const std::size_t clawed = first.find("zombie_g hits Player(Clone) with fist");
+    const std::size_t fought = first.find("player: reacting on", clawed);
+    ASSERT_NE(fought, std::string::npos);
+    EXPECT_LT(fought, first.find("Player(Clone) hits zombie_g"));
+    const std::size_t after = first.find("after the fight: player health ");
+    ASSERT_NE(after, std::string::npos);
+    const std::string health = first.substr(after + 31, 6);
+    EXPECT_NE(health, "90.00/") << "the claws hurt the player";
+    EXPECT_NE(first.find("saved health " + health.substr(0, 5), after), std::string::npos);
     std::size_t dead = first.find("zombie_g: alive no");
     std::size_t back = first.find("OnRespawn zombie_g");
     ASSERT_NE(dead, std::string::npos);
@@ -128,17 +164,18 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     EXPECT_EQ(backFrame - deadFrame, 181);
     EXPECT_EQ(Count(first, "camera point"), 3);
 
-    // The group's zombie pays its bones once, though its dead body is hit
-    // and its health written again; the voices and the haptics follow the
-    // bite, the kit and the kill.
-    EXPECT_EQ(Count(first, "kill paid "), 1);
-    for (const char* line :
-         {"kill paid 5 Bones; wallet 5 bones", "health again while dead: wallet 5 bones",
-          "the kit: sounds [pickup], haptics []", "the hits and the kill: sounds [alarm, hit], haptics []"})
+    // The group's zombie pays its bones once per kill, though its health is
+    // written again while it is dead; the voices and the haptics follow the
+    // fight, the kit and the kill.
+    EXPECT_EQ(Count(first.substr(0, back), "kill paid "), 1);
+    for (const char* line : {"kill paid 5 Bones; wallet 5 bones", "health again while dead: wallet 5 bones",
+                             "the kit: sounds [pickup], haptics []"})
         EXPECT_NE(first.find(line), std::string::npos) << line;
-    // The bite plays the hit sound, whose clip is drawn from its two.
-    EXPECT_TRUE(first.find("the bite: sounds [hit], haptics [HeavyImpact]") != std::string::npos ||
-                first.find("the bite: sounds [click], haptics [HeavyImpact]") != std::string::npos);
+    const std::size_t feedback = first.find("the fight: sounds [");
+    ASSERT_NE(feedback, std::string::npos);
+    const std::string fight = first.substr(feedback, first.find('\n', feedback) - feedback);
+    EXPECT_NE(fight.find("alarm"), std::string::npos) << fight;
+    EXPECT_NE(fight.find("HeavyImpact"), std::string::npos) << fight;
 }
 
 // The whole transcript of `hordefall --scenario units --seed 1`, checked
@@ -177,16 +214,27 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              R"(saved "selected_weapon_slot_index" = 0)",
              "reloaded: [weapon_axe - -(crafted) -(crafted)], current slot 0, in hand weapon_axe",
              "zombie_armed spawned holding weapon_axe: damage 9, armour damage 4",
-             "zombie_armed hits Armoured with weapon_axe for 9: 6 passes",
+             "zombie_armed hits Armoured with weapon_axe: 6 passes, health 94",
              "armour pool 1, bar 1 at 0.14, shown",
              "armour pool -2, bar -2 at -0.29, hidden",
              "clothes_jacket crashed",
-             "damage number 6 on Armoured at scale 0.80",
+             "damage number 6 on Armoured at scale 1.00",
              "super hit off",
              "super-hit controller asked to reselect slot 1",
              "stun ended",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The armed zombie's hits come from its attack cycle: four swings at
+    // each target, each on a frame of its own, a fire delay apart.
+    for (const char* target : {"Armoured", "Clothed"}) {
+        SCOPED_TRACE(target);
+        const std::string hit = std::string("zombie_armed hits ") + target + " with weapon_axe";
+        std::vector<int> frames;
+        for (std::size_t at = text.find(hit); at != std::string::npos; at = text.find(hit, at + 1))
+            frames.push_back(std::atoi(text.c_str() + text.rfind('[', at) + 1));
+        ASSERT_EQ(frames.size(), 4u);
+        for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_GE(frames[i] - frames[i - 1], 60) << i;
+    }
 }
 
 TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {
@@ -200,14 +248,17 @@ TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHeal
              "OnEndHide butcher_a",
              "halves 0, pooled pairs of",
              "butcher_b: cutter calls 0, halves at once 1, the pooled pair reused yes, pooled pairs 0",
-             "butcher_c: broken parts LeftArm",
+             "Player takes weapon_cleaver",
+             "Player swings weapon_cleaver at butcher_a: damage 30",
+             "butcher_c: broken parts none",
              "butcher_c: broken parts after the hide none",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    // The parts break in the order of the thresholds, one entry per hit.
-    const std::size_t arm = text.find("butcher_c: broken parts LeftArm");
-    const std::size_t leg = text.find("LeftLeg", arm);
-    EXPECT_NE(leg, std::string::npos);
+    // The parts break in the order of the thresholds as the cleaver's
+    // swings lower the health: none at half, the arm and then the head at
+    // its end.
+    const std::size_t none = text.find("butcher_c: broken parts none");
+    EXPECT_LT(none, text.find("butcher_c: broken parts LeftArm Head"));
     EXPECT_LT(text.find("sliced by"), text.find("OnEndHide butcher_a"));
 }
 
