@@ -865,19 +865,19 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     // Slicing and body parts broken off, on the sliceable zombie kind.
     RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);
-    // The scene's level goes, and its player with it, before the next level
-    // makes its own playable character; the ground stays.
-    scene.stick.Release();
-    Engine::DestroyImmediate(scene.player->gameObject());
-    Engine::DestroyImmediate(scene.level.Get());
-    // The playable character of a level, its zombie group, healing and camera.
-    RunPlayerScenario(out, transcriptFrame);
     // Scripted AI: the boss zombie's routine and the patrol zombie.
     if (scene.player)
         RunAiScenario(
             transcript, *scene.player, DelayedCalls(),
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // The scene's level goes, and its player with it, before the next level
+    // makes its own playable character; the ground stays.
+    scene.stick.Release();
+    if (scene.player) Engine::DestroyImmediate(scene.player->gameObject());
+    Engine::DestroyImmediate(scene.level.Get());
+    // The playable character of a level, its zombie group, healing and camera.
+    RunPlayerScenario(out, transcriptFrame);
     transcript.Line("end");
     return 0;
 }
