@@ -164,7 +164,7 @@ void* Transform::operator new(std::size_t size) {
 void Transform::operator delete(void* p, std::size_t size) {
     if (p == nullptr) return;
     if (size != sizeof(Transform)) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     Store().Give(p);
