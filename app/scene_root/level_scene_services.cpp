@@ -86,6 +86,16 @@ UI::WindowManager* SceneWindowManager() {
     return UI::WindowManager::IsInstanceExist() ? UI::WindowManager::Instance() : nullptr;
 }
 
+// Shows the new or the older form of a window with its record; none when
+// the scene has no window manager or the window cannot be shown.
+template <class TNew, class TOld, class TInfo>
+UI::BaseWindow* ShowNewOrOld(bool isNewWindow, const std::shared_ptr<TInfo>& info) {
+    UI::WindowManager* manager = SceneWindowManager();
+    if (manager == nullptr) return nullptr;
+    if (isNewWindow) return manager->ShowWindowWithInfo<TNew>(info);
+    return manager->ShowWindowWithInfo<TOld>(info);
+}
+
 }  // namespace
 
 void LevelCamera::SetMainCharacter(Units::MainCharacter* character) {
@@ -131,14 +141,7 @@ void ConnectGameCameraToPlayer() {
 
 void LevelWindows::ShowReviveWindow(bool isNewWindow, bool isWithTimer, ReviveDecided onRewardHide) {
     auto info = std::make_shared<Windows::ReviveWindowInfo>(onRewardHide, isWithTimer);
-    UI::BaseWindow* shown = nullptr;
-    if (UI::WindowManager* manager = SceneWindowManager()) {
-        if (isNewWindow)
-            shown = manager->ShowWindowWithInfo<Windows::NewReviveWindow>(info);
-        else
-            shown = manager->ShowWindowWithInfo<Windows::ReviveWindow>(info);
-    }
-    if (shown != nullptr) return;
+    if (ShowNewOrOld<Windows::NewReviveWindow, Windows::ReviveWindow>(isNewWindow, info) != nullptr) return;
     Engine::Log::Error("The revive window cannot be shown: the revive is refused");
     if (onRewardHide) onRewardHide(false, false);
 }
@@ -148,14 +151,7 @@ void LevelWindows::ShowDeathWindow(bool isNewWindow, Units::BaseObject* killer, 
     auto info = std::make_shared<Windows::DeathWindowInfo>(killer, isNewHints, [onHided](UI::BaseWindow*, bool) {
         if (onHided) onHided();
     });
-    UI::BaseWindow* shown = nullptr;
-    if (UI::WindowManager* manager = SceneWindowManager()) {
-        if (isNewWindow)
-            shown = manager->ShowWindowWithInfo<Windows::NewDeathWindow>(info);
-        else
-            shown = manager->ShowWindowWithInfo<Windows::DeathWindow>(info);
-    }
-    if (shown != nullptr) return;
+    if (ShowNewOrOld<Windows::NewDeathWindow, Windows::DeathWindow>(isNewWindow, info) != nullptr) return;
     Engine::Log::Error("The death window cannot be shown: it counts as closed");
     if (onHided) onHided();
 }
