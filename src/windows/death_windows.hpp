@@ -21,19 +21,33 @@
 // targets around the record's centre object; SetAims sets the targets
 // (none clears them). The game runs on while one is open.
 #include <boost/describe/class.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/object/object.hpp"
+#include "ui/widgets/ui_timer_viewer.hpp"
 #include "ui/windows/base_window_with_info.hpp"
 #include "windows/model/death_window_infos.hpp"
 
 namespace Engine {
+class Camera;
 class Transform;
+namespace UI {
+class RectTransform;
+}
+}  // namespace Engine
+namespace Core {
+class BackwardTimer;
 }
 namespace UI {
 class CustomButton;
-}
+class UiTimer;
+}  // namespace UI
 
 namespace Windows {
 
@@ -44,6 +58,8 @@ public:
     bool ShouldDisableUpdate() const override { return true; }
     void Awake() override;
     void OnDestroy() override;
+    void Show() override;
+    void WindowShowed() override;
     void WindowHided(bool shouldDestroy) override;
 
     // What the buttons do.
@@ -51,23 +67,29 @@ public:
     void RefuseRevive();
     bool IsRewarded() const { return isRewarded_; }
     bool IsFreeReward() const { return isFreeReward_; }
+    UI::UiTimer* Timer() const { return timer.Get(); }
 
     BOOST_DESCRIBE_CLASS(BaseReviveWindow, (UI::BaseWindowWithInfo<ReviveWindowInfo>), (), (),
-                         (reviveButton, closeButton))
+                         (reviveButton, closeButton, timer))
 
 protected:
     Engine::Ref<UI::CustomButton> reviveButton;
     Engine::Ref<UI::CustomButton> closeButton;
+    Engine::Ref<UI::UiTimer> timer;
 
 private:
+    bool IsWithTimer() const { return currentWindowInfo && currentWindowInfo->isWithTimer; }
     void Decide(bool isRewarded, bool isFreeReward);
+    void Timer_OnTimerEnd();
 
     bool isRewarded_ = false;
     bool isFreeReward_ = false;
     bool isDecided_ = false;
     bool isAdShowing_ = false;
+    bool isTimeUp_ = false;
     bool hasCalledBack_ = false;
     std::vector<Engine::Subscription> clicks_;
+    Engine::Subscription timerEnd_;
 };
 
 class ReviveWindow : public BaseReviveWindow {
@@ -105,18 +127,88 @@ public:
     BOOST_DESCRIBE_CLASS(NewDeathWindow, (BaseDeathWindow), (), (), ())
 };
 
-class BasePointerWindow : public UI::BaseWindowWithInfo<BasePointerWindowInfo> {
+class ReviveCountResetTimer : public UI::UiTimerViewer {
 public:
-    bool ShouldDisableUpdate() const override { return false; }
-    void SetAims(const std::vector<Engine::Transform*>& targets);
-    void ClearAims() { aims_.clear(); }
-    // The targets alive now.
-    std::vector<Engine::Transform*> Aims() const;
+    ReviveCountResetTimer();
+    ~ReviveCountResetTimer() override;
 
-    BOOST_DESCRIBE_CLASS(BasePointerWindow, (UI::BaseWindowWithInfo<BasePointerWindowInfo>), (), (), ())
+    void Awake() override;
+    void OnDestroy() override;
+    // The running countdown; none when nothing was started.
+    Core::BackwardTimer* Countdown() const;
+
+    BOOST_DESCRIBE_CLASS(ReviveCountResetTimer, (UI::UiTimerViewer), (), (), (textPattern))
+
+protected:
+    std::string textPattern;
 
 private:
-    std::vector<Engine::Ref<Engine::Transform>> aims_;
+    void HideElement();
+
+    std::unique_ptr<Core::BackwardTimer> countdown_;
+    bool isStarted_ = false;
+};
+
+// One arrow of a pointer window: rotatePoint turns, pointerRect moves.
+class AimPointer : public Engine::Behaviour {
+public:
+    Engine::Transform* RotatePoint() const { return rotatePoint.Get(); }
+    Engine::UI::RectTransform* PointerRect() const { return pointerRect.Get(); }
+    // Sets the z angle of rotatePoint to the degrees, keeping its other
+    // angles.
+    void RotatePointer(float newAngle);
+
+    BOOST_DESCRIBE_CLASS(AimPointer, (), (), (), (rotatePoint, pointerRect))
+
+protected:
+    Engine::Ref<Engine::Transform> rotatePoint;
+    Engine::Ref<Engine::UI::RectTransform> pointerRect;
+};
+
+class BasePointerWindow : public UI::BaseWindowWithInfo<BasePointerWindowInfo> {
+public:
+    static constexpr float MOVE_TO_END_POSITION_TIME = 0.2f;
+
+    bool ShouldDisableUpdate() const override { return false; }
+    void Awake() override;
+    void ShowWithInfo(std::shared_ptr<BasePointerWindowInfo> info) override;
+    void Update() override;
+    virtual void MoveEnemyPointer(AimPointer& pointer, const glm::vec3& centerPosition,
+                                  const glm::vec3& targetPosition);
+
+    // The targets to point at (null entries and destroyed targets are
+    // skipped; none clears them).
+    void SetAims(const std::vector<Engine::Transform*>& targets);
+    void ClearAims() { SetAims({}); }
+    // The targets alive now.
+    std::vector<Engine::Transform*> Aims() const;
+    // The arrow of a target; none when the target has none.
+    AimPointer* PointerOf(const Engine::Transform* target) const;
+    bool IsEnableAim() const { return isEnableAim_; }
+
+    BOOST_DESCRIBE_CLASS(BasePointerWindow, (UI::BaseWindowWithInfo<BasePointerWindowInfo>), (), (),
+                         (pointerViewportYUpOffset, pointerViewportYDownOffset, pointerViewportXOffset, viewportLimits,
+                          targetPointerTemplate))
+
+protected:
+    float pointerViewportYUpOffset = 0;
+    float pointerViewportYDownOffset = 0;
+    float pointerViewportXOffset = 0;
+    glm::vec4 viewportLimits{0, 0, 1, 1};
+    Engine::Ref<AimPointer> targetPointerTemplate;
+
+private:
+    using Aim = std::pair<Engine::Ref<Engine::Transform>, Engine::Ref<AimPointer>>;
+
+    AimPointer* TakeFreePointer();
+
+    Engine::Ref<Engine::Transform> centerAround_;
+    Engine::Ref<Engine::Camera> mainCamera_;
+    std::vector<Aim> currentAims_;
+    std::vector<Aim> newAims_;
+    std::vector<Engine::Ref<AimPointer>> activePointersPool_;
+    std::vector<Engine::Ref<AimPointer>> pointersPool_;
+    bool isEnableAim_ = true;
 };
 
 class DeathPointerWindow : public BasePointerWindow {

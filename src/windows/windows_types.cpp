@@ -3,8 +3,11 @@
 #include "platform/resources/content_registration.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
+#include "ui/widgets/text_with_underlay.hpp"
+#include "ui/widgets/ui_timer.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
@@ -24,6 +27,8 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<DeathWindow>("Windows.DeathWindow");
     Engine::RegisterComponent<NewDeathWindow>("Windows.NewDeathWindow");
     Engine::RegisterComponent<DeathPointerWindow>("Windows.DeathPointerWindow");
+    Engine::RegisterComponent<ReviveCountResetTimer>("Windows.ReviveCountResetTimer");
+    Engine::RegisterComponent<AimPointer>("Windows.AimPointer");
 }
 
 }  // namespace Windows

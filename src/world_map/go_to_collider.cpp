@@ -1,5 +1,7 @@
 #include "world_map/go_to_collider.hpp"
 
+#include <string>
+
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
@@ -31,8 +33,28 @@ Engine::Event<>& GoToMapCollider::OnExit() { return StaticEvent<GoToMapTag>(); }
 
 Engine::Event<>& ExitGameLevelCollider::OnExit() { return StaticEvent<ExitGameLevelTag>(); }
 
+bool GoToMapCollider::ShouldHideUntilCompleted() const { return !MapController::CanGoToMap(); }
+
+bool GoToMapCollider::ShouldShowOnCompleted() const { return MapController::CanGoToMap(); }
+
 Core::SceneType ExitGameLevelCollider::NextScene() const {
     return MapController::CanGoToMap() ? Core::SceneType::Map : Core::SceneType::Game;
+}
+
+void GoToCollider::Awake() {
+    if (!ShouldHideUntilCompleted()) return;
+    levelCompleted_ =
+        Level::BaseLevelManager::OnLevelCompleted().Subscribe([this](const std::string&) { Level_OnCompleted(); });
+    gameObject()->SetActive(false);
+}
+
+void GoToCollider::OnDestroy() { levelCompleted_.Reset(); }
+
+void GoToCollider::Level_OnCompleted() {
+    levelCompleted_.Reset();
+    if (!ShouldShowOnCompleted()) return;
+    Engine::Log::Info("Exit " + gameObject()->name() + " shown: the level is completed");
+    gameObject()->SetActive(true);
 }
 
 void GoToCollider::OnTriggerEnter(Engine::Collider* other) {

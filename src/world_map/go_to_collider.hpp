@@ -11,6 +11,13 @@
 //   holds, else to the game scene (the next level the saver chose).
 // Other colliders, and a trigger destroyed by the exit's handlers, change
 // nothing.
+//
+// Until the level is completed (Level::BaseLevelManager::OnLevelCompleted)
+// an exit may be hidden (its object inactive):
+// - GoToMapCollider: hidden when created while MapController::CanGoToMap
+//   does not hold; at the completion it stops waiting and shows itself when
+//   CanGoToMap holds then (else it stays hidden);
+// - ExitGameLevelCollider: hidden when created, shown at the completion.
 #include <boost/describe/class.hpp>
 
 #include "core/scene_loading/scene_type.hpp"
@@ -24,13 +31,26 @@ public:
     bool shouldChangeLevelOnExit = true;
     bool shouldTrackCharacterEnter = true;
 
+    void Awake() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Engine::Collider* other) override;
+    // Waiting for the level's completion to show itself.
+    bool IsWaitingForCompletion() const { return levelCompleted_.IsActive(); }
 
     BOOST_DESCRIBE_CLASS(GoToCollider, (), (shouldChangeLevelOnExit, shouldTrackCharacterEnter), (), ())
 
 protected:
     virtual void RaiseOnExit() = 0;
     virtual Core::SceneType NextScene() const = 0;
+    // Whether the exit hides itself when created; whether it shows itself
+    // when the level is completed.
+    virtual bool ShouldHideUntilCompleted() const = 0;
+    virtual bool ShouldShowOnCompleted() const = 0;
+
+private:
+    void Level_OnCompleted();
+
+    Engine::Subscription levelCompleted_;
 };
 
 class GoToMapCollider : public GoToCollider {
@@ -42,6 +62,8 @@ public:
 protected:
     void RaiseOnExit() override { OnExit().Raise(); }
     Core::SceneType NextScene() const override { return Core::SceneType::Map; }
+    bool ShouldHideUntilCompleted() const override;
+    bool ShouldShowOnCompleted() const override;
 };
 
 class ExitGameLevelCollider : public GoToCollider {
@@ -53,6 +75,8 @@ public:
 protected:
     void RaiseOnExit() override { OnExit().Raise(); }
     Core::SceneType NextScene() const override;
+    bool ShouldHideUntilCompleted() const override { return true; }
+    bool ShouldShowOnCompleted() const override { return true; }
 };
 
 }  // namespace WorldMap

@@ -12,6 +12,7 @@
 #include "level/model/level_to_load_save_data.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "world_map/death_pointer_controller.hpp"
 #include "world_map/go_to_collider.hpp"
@@ -163,6 +164,51 @@ TEST_F(LevelExitsTest, TheDeathPointerRecordsEachRequest) {
     WorldMap::DeathPointerController::TryShowPointer(nullptr);
     EXPECT_EQ(WorldMap::DeathPointerController::ShowRequestsCount(), before + 2);
     EXPECT_EQ(WorldMap::DeathPointerController::LastCenterObjectName(), "");
+}
+
+// Until the level is completed an exit may hide: the map exit while the
+// map is locked (shown at the completion only when the map opens by then),
+// the level exit always.
+TEST_F(LevelExitsTest, ExitsHideUntilTheLevelIsCompleted) {
+    struct Row {
+        const char* name;
+        bool isMapExit;
+        bool isUnlockedAtCreation;
+        bool isUnlockedAtCompletion;
+        bool isShownAtCreation;
+        bool isShownAfterCompletion;
+    };
+    const Row rows[] = {
+        {"map exit, map open", true, true, true, true, true},
+        {"map exit, map opened by the completion", true, false, true, false, true},
+        {"map exit, map still locked", true, false, false, false, false},
+        {"level exit, map locked", false, false, false, false, true},
+        {"level exit, map open", false, true, true, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        UnlockMap(row.isUnlockedAtCreation);
+        WorldMap::GoToCollider* exit = nullptr;
+        if (row.isMapExit)
+            exit = MakeExit<WorldMap::GoToMapCollider>();
+        else
+            exit = MakeExit<WorldMap::ExitGameLevelCollider>();
+        EXPECT_EQ(exit->gameObject()->activeSelf(), row.isShownAtCreation);
+        EXPECT_EQ(exit->IsWaitingForCompletion(), !row.isShownAtCreation);
+        UnlockMap(row.isUnlockedAtCompletion);
+        Level::BaseLevelManager::OnLevelCompleted().Raise("shop_01");
+        EXPECT_EQ(exit->gameObject()->activeSelf(), row.isShownAfterCompletion);
+        EXPECT_FALSE(exit->IsWaitingForCompletion());
+        // A later completion changes nothing.
+        if (!row.isShownAfterCompletion) UnlockMap(true);
+        Level::BaseLevelManager::OnLevelCompleted().Raise("hospital_01");
+        EXPECT_EQ(exit->gameObject()->activeSelf(), row.isShownAfterCompletion);
+        Engine::DestroyImmediate(exit->gameObject());
+    }
+    // An exit gone before the completion hears nothing.
+    UnlockMap(false);
+    Engine::DestroyImmediate(MakeExit<WorldMap::ExitGameLevelCollider>()->gameObject());
+    Level::BaseLevelManager::OnLevelCompleted().Raise("shop_01");
 }
 
 }  // namespace
