@@ -8,15 +8,18 @@
 
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
+#include "app/scene_root/game_level_manager.hpp"
 #include "behaviour/progress_bar_view.hpp"
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/weapon.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/in_game_notification_manager.hpp"
+#include "level/level.hpp"
 #include "level/super_hit_controller.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -31,6 +34,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/armor_bar_view_controller.hpp"
 #include "units/armor_unit_component.hpp"
 #include "units/clothes_unit_component.hpp"
@@ -115,22 +119,77 @@ struct Holder {
     Units::SuperHitComponent* superHit = nullptr;
 };
 
-Holder BuildHolder(const std::string& name, const Units::WeaponHolsterManager& manager) {
-    Holder holder;
-    holder.unit = NewUnit<Units::MainCharacter>(name, Units::UnitType::Player, glm::vec3(20.0f, 0.0f, 0.0f));
-    holder.weapons = AddUnitComponent<Units::UnitWeaponComponent>(holder.unit);
-    auto* hand = Engine::GameObject::Create("Hand");
-    hand->transform()->SetParent(holder.unit->transform(), false);
-    holder.weapons->weaponRoot = hand->transform();
-    holder.weapons->fistWeapon =
-        dynamic_cast<Engine::Behaviour*>(WeaponFromTemplate("weapons/fist", holder.unit->transform()));
-    holder.holster = AddUnitComponent<Units::WeaponHolsterComponent>(holder.unit);
-    holder.holster->shouldSave = true;
-    holder.superHit = AddUnitComponent<Units::SuperHitComponent>(holder.unit);
-    holder.superHit->superHitsCount = 3;
-    manager.InitializeCharacter(holder.unit);
-    return holder;
-}
+// The part's level: a catalogue entry that no location lists, which the
+// scene's level manager starts as its test level with the Survivor's
+// template. The level makes the Survivor at its start point and answers
+// the units' current level character with it; the Survivor's holster takes
+// its slot counts from the part's slot manager, which the application
+// container holds for the length of the part (unless the run already has
+// one). The level goes with its manager, the Survivor with it, and so do
+// the windows the manager opened for it.
+class EquipmentLevel {
+public:
+    explicit EquipmentLevel(Units::WeaponHolsterManager& manager) {
+        if (Core::GameExtensions::ApplicationContainer() != nullptr) return;
+        container_.BindInstance<Units::WeaponHolsterManager>(&manager);
+        Core::GameExtensions::SetApplicationContainer(&container_);
+    }
+    EquipmentLevel(const EquipmentLevel&) = delete;
+    EquipmentLevel& operator=(const EquipmentLevel&) = delete;
+    ~EquipmentLevel() {
+        Close();
+        if (Core::GameExtensions::ApplicationContainer() == &container_)
+            Core::GameExtensions::SetApplicationContainer(nullptr);
+    }
+
+    // Starts the level (closing one started before); the Survivor it made,
+    // or none (with a line saying why).
+    Holder Start(Lines& lines) {
+        Close();
+        Holder holder;
+        Engine::GameObject* survivor = Engine::Resources::LoadTemplate("units/Survivor");
+        if (survivor == nullptr) {
+            lines.Line("the Survivor's template is missing");
+            return holder;
+        }
+        managerObject_ = Engine::Ref<Engine::GameObject>(Engine::GameObject::Create("EquipmentLevelManager"));
+        auto* levelManager = managerObject_->AddComponent<Level::GameLevelManager>();
+        levelManager->isTestLevel = true;
+        levelManager->testLevel.levelLink.levelKey = "units_equipment_level";
+        levelManager->mainCharacterTemplate = survivor->GetComponent<Units::MainCharacter>();
+        levelManager->CreateLevel();
+        Level::Level* level = levelManager->CurrentLevel();
+        Units::MainCharacter* unit = level != nullptr ? level->currentCharacter.Get() : nullptr;
+        if (unit == nullptr) {
+            lines.Line("the equipment level made no Survivor");
+            return holder;
+        }
+        holder.unit = unit;
+        holder.weapons = unit->GetUnitComponent<Units::UnitWeaponComponent>();
+        holder.holster = unit->GetUnitComponent<Units::WeaponHolsterComponent>();
+        holder.superHit = unit->GetUnitComponent<Units::SuperHitComponent>();
+        if (holder.weapons == nullptr || holder.holster == nullptr || holder.superHit == nullptr) {
+            lines.Line("the Survivor lacks its weapon, holster or super-hit component");
+            holder = Holder{};
+        }
+        return holder;
+    }
+
+    void Close() {
+        if (!managerObject_) return;
+        Engine::DestroyImmediate(managerObject_.Get());
+        managerObject_ = Engine::Ref<Engine::GameObject>();
+        if (UI::WindowManager::IsInstanceExist()) {
+            const std::vector<Engine::Ref<UI::BaseWindow>> open = UI::WindowManager::Instance()->ActiveWindows();
+            for (const Engine::Ref<UI::BaseWindow>& window : open)
+                if (window) Engine::DestroyImmediate(window->gameObject());
+        }
+    }
+
+private:
+    Engine::DI::DiContainer container_;
+    Engine::Ref<Engine::GameObject> managerObject_;
+};
 
 std::string Slots(const Units::WeaponHolsterComponent& holster) {
     std::string text;
@@ -175,9 +234,10 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     // A fresh start: no weapons saved by an earlier run.
     Persistence::SaveManager::StorageSavings().ClearEquippedWeaponsData();
     Persistence::SaveManager::StorageSavings().SetSelectedWeaponSlotIndex(-1);
-    Holder holder = BuildHolder("Survivor", manager);
+    EquipmentLevel level(manager);
+    Holder holder = level.Start(lines);
+    if (holder.unit == nullptr) return;
     FollowHolster(lines, holder, subscriptions);
-    Spawn(holder.unit);
     lines.Line("Survivor spawned: %s, in hand %s", Slots(*holder.holster).c_str(),
                KeyOf(holder.weapons->CurrentWeapon()).c_str());
 
@@ -190,9 +250,10 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
     holder.weapons->PickWeapon(WeaponFromTemplate("weapons/pistol"), true);
     lines.Line("the axe taken out: %s", axeRef && axeRef->IsPickable() ? "lies in the world, pickable" : "gone");
 
-    // A slot added at run time; a second axe fills it; a crafted pistol.
-    Units::CurrentLevelCharacter::SetSource(
-        [unit = Engine::Ref<Units::BaseObject>(holder.unit)]() -> Units::BaseObject* { return unit.Get(); });
+    // A slot added at run time (to the level's character); a second axe
+    // fills it; a crafted pistol.
+    lines.Line("the current level character is %s",
+               Units::CurrentLevelCharacter::Get() == holder.unit ? "the Survivor" : "another");
     manager.AddRegularSlot(1);
     lines.Line("regular slots now %d", manager.RegularSlotsCount);
     lines.Line("pick up weapon_axe");
@@ -236,14 +297,13 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
                controller->disabledWith.empty() ? "nothing"
                                                 : SlotName(*holder.holster, controller->disabledWith.back()).c_str());
 
-    // The player leaves; a new one reloads the saved slots.
-    Engine::DestroyImmediate(holder.unit->gameObject());
-    Holder reloaded = BuildHolder("Survivor (reloaded)", manager);
-    Spawn(reloaded.unit);
+    // The level goes with the Survivor; started again, it makes a new one,
+    // which reloads the saved slots.
+    Holder reloaded = level.Start(lines);
+    if (reloaded.unit == nullptr) return;
     lines.Line("reloaded: %s, current %s, in hand %s", Slots(*reloaded.holster).c_str(),
                SlotName(*reloaded.holster, reloaded.holster->CurrentWeaponHolster()).c_str(),
                KeyOf(reloaded.weapons->CurrentWeapon()).c_str());
-    Engine::DestroyImmediate(reloaded.unit->gameObject());
 }
 
 template <class Blocker>
