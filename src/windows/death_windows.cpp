@@ -178,9 +178,20 @@ void AimPointer::RotatePointer(float newAngle) {
     point->SetLocalEulerAngles(angles);
 }
 
+namespace {
+
+// The scene camera controller's main camera, else the engine's; asking makes
+// no controller.
+Engine::Camera* SceneMainCamera() {
+    return Level::SingleCameraController::IsInstanceExist() ? Level::SingleCameraController::Instance()->MainCamera()
+                                                            : Engine::Camera::main();
+}
+
+}  // namespace
+
 void BasePointerWindow::Awake() {
     UI::BaseWindowWithInfo<BasePointerWindowInfo>::Awake();
-    mainCamera_ = Engine::Ref<Engine::Camera>(Level::SingleCameraController::Instance()->MainCamera());
+    mainCamera_ = Engine::Ref<Engine::Camera>(SceneMainCamera());
 }
 
 void BasePointerWindow::ShowWithInfo(std::shared_ptr<BasePointerWindowInfo> info) {
