@@ -131,7 +131,7 @@ void BaseDeathWindow::OnDestroy() {
 ReviveCountResetTimer::ReviveCountResetTimer() = default;
 ReviveCountResetTimer::~ReviveCountResetTimer() = default;
 
-Core::BackwardTimer* ReviveCountResetTimer::Countdown() const { return isStarted_ ? countdown_.get() : nullptr; }
+Core::BackwardTimer* ReviveCountResetTimer::Countdown() const { return countdown_.get(); }
 
 void ReviveCountResetTimer::Awake() {
     UI::UiTimerViewer::Awake();
@@ -148,9 +148,8 @@ void ReviveCountResetTimer::Awake() {
     const double period = std::max(0, difficulty->resetReviveSeconds);
     const double left = std::clamp(period - std::max(0.0, elapsed), 0.0, period);
     countdown_ = std::make_unique<Core::BackwardTimer>(true, true);
-    isStarted_ = true;
     // Started first: a start replaces the time-changed callbacks bound before.
-    countdown_->Start(static_cast<float>(left), Engine::Action<>(this, &ReviveCountResetTimer::HideElement));
+    countdown_->Start(static_cast<float>(left), Engine::Action<>(this, &ReviveCountResetTimer::Countdown_OnEnd));
     Initialize(textPattern, countdown_.get());
     Refresh();
 }
@@ -159,8 +158,13 @@ void ReviveCountResetTimer::OnDestroy() {
     DisconnectTimer();
     if (countdown_) countdown_->Dispose();
     countdown_.reset();
-    isStarted_ = false;
     UI::UiTimerViewer::OnDestroy();
+}
+
+void ReviveCountResetTimer::Countdown_OnEnd() {
+    // Done: no clock change moves it below zero afterwards.
+    if (countdown_) countdown_->Stop();
+    HideElement();
 }
 
 void ReviveCountResetTimer::HideElement() {

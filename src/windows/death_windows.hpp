@@ -21,7 +21,6 @@
 // targets around the record's centre object; SetAims sets the targets
 // (none clears them). The game runs on while one is open.
 #include <boost/describe/class.hpp>
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -143,10 +142,10 @@ protected:
     std::string textPattern;
 
 private:
+    void Countdown_OnEnd();
     void HideElement();
 
     std::unique_ptr<Core::BackwardTimer> countdown_;
-    bool isStarted_ = false;
 };
 
 // One arrow of a pointer window: rotatePoint turns, pointerRect moves.
