@@ -12,7 +12,9 @@
 #include "combat/model/hit_info.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
+#include "level/camera/game_camera_controller.hpp"
 #include "level/enemy_preset.hpp"
+#include "platform/camera_rig/camera_noise.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physics.hpp"
@@ -158,20 +160,20 @@ private:
     void FollowGun(Combat::Weapon& weapon) {
         if (auto* gun = dynamic_cast<Combat::GunAttackComponent*>(weapon.attackComponent.Get()))
             gun->Construct(&delayedCalls_);
-        const std::string name = weapon.gameObject()->name();
+        // Named by its holder and its key ("Player's weapon_pistol").
+        const std::string name = std::string(NameOf(weapon.Shooter())) + "'s " + weapon.weaponKey;
         subscriptions_.push_back(weapon.OnEquipped.Subscribe([this, name](Combat::Weapon* equipped) {
             Combat::BaseAttackComponent* attack = equipped->attackComponent.Get();
-            lines_.Line("%s equipped by %s: attack radius %.2f, damage %d, fire delay %.2f s, attacks left %d",
-                        name.c_str(), NameOf(equipped->Shooter()), Fixed(equipped->AttackRadius()),
-                        attack != nullptr ? attack->Damage : 0, attack != nullptr ? Fixed(attack->FireDelay) : 0.0,
+            lines_.Line("%s equipped: attack radius %.2f, damage %d, fire delay %.2f s, attacks left %d", name.c_str(),
+                        Fixed(equipped->AttackRadius()), attack != nullptr ? attack->Damage : 0,
+                        attack != nullptr ? Fixed(attack->FireDelay) : 0.0,
                         attack != nullptr ? attack->GetAttackCountLeft() : 0);
         }));
         subscriptions_.push_back(weapon.OnShot.Subscribe([this, name](Combat::Weapon* shot, bool) {
             auto* gun = dynamic_cast<Combat::GunAttackComponent*>(shot->attackComponent.Get());
             const Units::BaseObject* target = shot->Shooter() != nullptr ? shot->Shooter()->TargetUnit() : nullptr;
-            lines_.Line("%s shoots at %s%s, scatter %.2f", name.c_str(), NameOf(target),
-                        gun != nullptr && gun->CurrentDamageInfo().IsCritical() ? " (critical)" : "",
-                        gun != nullptr ? Fixed(gun->CurrentScatterAngle()) : 0.0);
+            lines_.Line("%s shoots at %s%s", name.c_str(), NameOf(target),
+                        gun != nullptr && gun->CurrentDamageInfo().IsCritical() ? " (critical)" : "");
         }));
         subscriptions_.push_back(weapon.OnBeforeDamageDealToObject.Subscribe(
             [this, name](Engine::Transform* contact, Units::DamageableInfo info) {
@@ -241,15 +243,44 @@ private:
         if (glm::length(way) < 0.001f) return;
         way = glm::normalize(way);
         stick_.hold(glm::vec2(way.x, way.z) * 0.2f);
-        stick_.walk(6);
+        Walk(6);
         stick_.release();
-        stick_.walk(1);
+        Walk(1);
     }
 
-    // Frames until `done` or `frames` passed.
+    // Frames until `done` or `frames` passed; each frame the arena
+    // camera's shake is watched.
     template <class Done>
     void WalkUntil(int frames, Done done) {
-        for (int i = 0; i < frames && !done(); ++i) stick_.walk(1);
+        for (int i = 0; i < frames && !done(); ++i) Walk(1);
+    }
+    void Walk(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            stick_.walk(1);
+            WatchShake();
+        }
+    }
+
+    // The noise of the game camera's active virtual camera: a line when a
+    // shake starts and when it is over.
+    void WatchShake() {
+        const Level::GameCameraController* camera = Level::GameCameraController::IsCameraInstanceExist()
+                                                        ? Level::GameCameraController::CameraInstance()
+                                                        : nullptr;
+        const Engine::CameraRig::VirtualCamera* active =
+            camera != nullptr ? camera->CurrentActiveVirtualCamera() : nullptr;
+        const auto* noise =
+            active != nullptr ? active->gameObject()->GetComponent<Engine::CameraRig::CameraNoise>() : nullptr;
+        const float gain = noise != nullptr ? noise->amplitudeGain : 0.0f;
+        ++shakeFrames_;
+        if (gain == shakeGain_) return;
+        if (gain != 0.0f)
+            lines_.Line("camera shakes: %s at amplitude %.2f", active->gameObject()->name().c_str(), Fixed(gain));
+        else
+            lines_.Line("camera shake over after %.2f s",
+                        Fixed(static_cast<float>(shakeFrames_) * ScenarioLines::kFrame));
+        shakeGain_ = gain;
+        shakeFrames_ = 0;
     }
 
     // The pistol and the shotgun go into the holster; the pistol's attack
@@ -275,7 +306,7 @@ private:
                 lines_.Line("player takes %s from the holster", pistol->weaponKey.c_str());
                 holster->SetCurrentWeaponHolster(slot.get(), true);
             }
-        stick_.walk(30);
+        Walk(30);
 
         Engine::Ref<Units::Enemy> first(
             SpawnZombie(made_, "units/Zombie", "gun_target_a", kArea + glm::vec3(-10.0f, 0.0f, -3.0f), 180.0f));
@@ -285,14 +316,14 @@ private:
         WalkUntil(kMaxFightFrames, [&] { return !first || !first->IsAlive; });
         lines_.Line("gun_target_a: alive %s; player health %s", first && first->IsAlive ? "yes" : "no",
                     Health(player_).c_str());
-        stick_.walk(30);
+        Walk(30);
 
         for (const auto& slot : holster->WeaponHolders())
             if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(shotgun)) {
                 lines_.Line("player takes %s from the holster", shotgun->weaponKey.c_str());
                 holster->SetCurrentWeaponHolster(slot.get(), true);
             }
-        stick_.walk(30);
+        Walk(30);
         Engine::Ref<Units::Enemy> second(
             SpawnZombie(made_, "units/Zombie", "gun_target_b", kArea + glm::vec3(-10.0f, 0.0f, -4.5f), 180.0f));
         if (!second) return;
@@ -301,7 +332,7 @@ private:
         WalkUntil(kMaxFightFrames, [&] { return !second || !second->IsAlive; });
         lines_.Line("gun_target_b: alive %s; player health %s", second && second->IsAlive ? "yes" : "no",
                     Health(player_).c_str());
-        stick_.walk(60);
+        Walk(60);
     }
 
     // A zombie gunner stands behind the wall; the player, on the other side,
@@ -318,7 +349,7 @@ private:
         lines_.Line("zombie_gunner at %s holding %s, the wall between it and the player at %s",
                     Vector(gunner->Position()).c_str(), KeyOf(held).c_str(), Vector(player_.Position()).c_str());
         const int before = shots_;
-        stick_.walk(120);
+        Walk(120);
         const auto* gun = dynamic_cast<Combat::GunAttackComponent*>(
             held != nullptr ? dynamic_cast<Combat::Weapon*>(held)->attackComponent.Get() : nullptr);
         lines_.Line(
@@ -336,7 +367,7 @@ private:
         WalkUntil(kMaxFightFrames, [&] { return !gunner || !gunner->IsAlive || !player_.IsAlive; });
         lines_.Line("zombie_gunner: alive %s; player health %s", gunner && gunner->IsAlive ? "yes" : "no",
                     Health(player_).c_str());
-        stick_.walk(60);
+        Walk(60);
     }
 
     // The rocket launcher in hand; two zombies come on side by side. While
@@ -348,37 +379,37 @@ private:
         Place(player_, kArea + glm::vec3(10.0f, 0.0f, -10.0f));
         lines_.Line("player: ChangeWeapon to %s", launcher->weaponKey.c_str());
         hand->ChangeWeapon(launcher);
-        stick_.walk(30);
+        Walk(30);
         Engine::Ref<Units::Enemy> left(
             SpawnZombie(made_, "units/Zombie", "rocket_target_a", kArea + glm::vec3(9.4f, 0.0f, -1.5f), 180.0f));
         Engine::Ref<Units::Enemy> right(
             SpawnZombie(made_, "units/Zombie", "rocket_target_b", kArea + glm::vec3(11.0f, 0.0f, -1.0f), 180.0f));
         if (!left || !right) return;
-        Face(*left);
         FollowPicks(*left);
         FollowPicks(*right);
         lines_.Line("rocket_target_a at %s, rocket_target_b at %s", Vector(left->Position()).c_str(),
                     Vector(right->Position()).c_str());
+        Face(*left);
         const int before = shots_;
         WalkUntil(kMaxFightFrames, [&] { return shots_ > before; });
-        stick_.walk(10);
+        Walk(10);
         lines_.Line("bullets: %s", Bullets().c_str());
         UI::WindowManager* windows = UI::WindowManager::Instance();
         lines_.Line("the window manager shows the settings window");
         windows->ShowWindow<Windows::SettingsWindow>();
-        stick_.walk(60);
+        Walk(60);
         lines_.Line("after 1.00 s open, bullets: %s", Bullets().c_str());
         lines_.Line("the window manager hides the settings window");
         windows->Hide<Windows::SettingsWindow>();
-        stick_.walk(1);
+        Walk(1);
         lines_.Line("bullets: %s", Bullets().c_str());
         WalkUntil(kMaxFightFrames, [&] { return Bullets() == "none"; });
-        stick_.walk(30);
+        Walk(30);
         lines_.Line("rocket_target_a: alive %s, health %s; rocket_target_b: alive %s, health %s",
                     left && left->IsAlive ? "yes" : "no", left ? Health(*left).c_str() : "none",
                     right && right->IsAlive ? "yes" : "no", right ? Health(*right).c_str() : "none");
         player_.EnableReacting(false);
-        stick_.walk(60);
+        Walk(60);
     }
 
     ScenarioLines& lines_;
@@ -389,6 +420,8 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> made_;
     Engine::Ref<Combat::Weapon> previous_;  // in hand before this part
     int shots_ = 0;
+    float shakeGain_ = 0.0f;  // the camera noise's gain last seen
+    int shakeFrames_ = 0;     // frames since it changed
 };
 
 }  // namespace
