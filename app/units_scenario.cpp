@@ -16,6 +16,7 @@
 #include "app/units_scenario_ai.hpp"
 #include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
+#include "app/units_scenario_guns.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
@@ -868,6 +869,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // Scripted AI: the boss zombie's routine and the patrol zombie.
     if (scene.player)
         RunAiScenario(
+            transcript, *scene.player, DelayedCalls(),
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Guns: the pistol, the shotgun's fan, the gunner behind a wall, the rocket and the pausing window.
+    if (scene.player && scene.player->IsAlive)
+        RunGunsScenario(
             transcript, *scene.player, DelayedCalls(),
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});

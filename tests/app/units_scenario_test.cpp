@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -260,6 +261,76 @@ TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHeal
     const std::size_t none = text.find("butcher_c: broken parts none");
     EXPECT_LT(none, text.find("butcher_c: broken parts LeftArm Head"));
     EXPECT_LT(text.find("sliced by"), text.find("OnEndHide butcher_a"));
+}
+
+// The guns part: each gun fires by its attack cycle; the shotgun's wear is
+// one attack per pellet that hit a unit, the pellets the wall took are
+// free; the gunner holds fire until the player left the wall's cover; the
+// rocket hurts both zombies by their distance and shakes the camera; the
+// pausing window holds the rocket still and it flies on as launched.
+TEST_F(UnitsScenarioTest, TheGunsPartFiresByTheAttackCyclesAndPausesTheRocketWithTheWindow) {
+    const std::string& text = SeedOne();
+    auto at = [&text](const std::string& part) { return text.find(part); };
+    auto restOfLine = [&text](std::size_t from) { return text.substr(from, text.find('\n', from) - from); };
+    const std::size_t start = at("guns: player at");
+    ASSERT_NE(start, std::string::npos);
+
+    // The pistol, then the shotgun taken from the holster.
+    EXPECT_LT(start, at("Player's weapon_pistol shoots at gun_target_a"));
+    EXPECT_LT(at("Player's weapon_pistol bullet meets gun_target_a: damage 12"),
+              at("OnUnitKilled gun_target_a, killer Player"));
+    const std::size_t shotgunTaken = at("player takes weapon_shotgun from the holster");
+    ASSERT_NE(shotgunTaken, std::string::npos);
+    EXPECT_LT(shotgunTaken, at("Player's weapon_shotgun shoots at gun_target_b"));
+    EXPECT_GT(Count(text, "Player's weapon_shotgun bullet meets GunsWall: damage 0"), 0);
+    EXPECT_EQ(Count(text, "Player's weapon_shotgun fired"), Count(text, "Player's weapon_shotgun hit "));
+    // One shot's fan lands several pellets on one frame.
+    int mostPellets = 0;
+    for (std::size_t hit = at("Player's weapon_shotgun hit "); hit != std::string::npos;
+         hit = text.find("Player's weapon_shotgun hit ", hit + 1)) {
+        const std::string frame = text.substr(text.rfind('[', hit), 6);
+        mostPellets = std::max(mostPellets, Count(text, frame + " Player's weapon_shotgun hit "));
+    }
+    EXPECT_GE(mostPellets, 3);
+
+    // The gunner behind the wall.
+    EXPECT_NE(at("0 shots in 2.00 s, its gun can fire at the player no"), std::string::npos);
+    const std::size_t clear = at("the line to zombie_gunner clear");
+    ASSERT_NE(clear, std::string::npos);
+    EXPECT_EQ(text.find("zombie_gunner's weapon_pistol shoots", 0),
+              text.find("zombie_gunner's weapon_pistol shoots", clear));
+    EXPECT_LT(clear, at("zombie_gunner's weapon_pistol bullet meets Player: damage 8"));
+
+    // The rocket: both zombies by distance, the shake after the blast.
+    std::vector<int> damages;
+    for (const char* target : {"rocket_target_a: damage ", "rocket_target_b: damage "}) {
+        const std::size_t hit = at(std::string("Player's weapon_rocket_launcher hit ") + target);
+        ASSERT_NE(hit, std::string::npos) << target;
+        damages.push_back(
+            std::atoi(text.c_str() + hit + std::strlen("Player's weapon_rocket_launcher hit ") + std::strlen(target)));
+    }
+    EXPECT_NE(damages[0], damages[1]);
+    for (int damage : damages) EXPECT_TRUE(damage > 0 && damage < 30) << damage;
+    EXPECT_EQ(Count(text, "weapon_rocket_launcher bullet meets Rocket"), 0);
+    EXPECT_LT(at("Player's weapon_rocket_launcher hit rocket_target_"),
+              at("camera shakes: GunsVirtualCamera at amplitude 1.50"));
+    EXPECT_LT(at("camera shakes:"), at("camera shake over"));
+
+    // The window: still while it is open, the same flight after it.
+    const std::size_t before = at("bullets: Rocket(Clone) at ");
+    const std::size_t shown = at("window shown SettingsWindow(Clone); bullets: ");
+    const std::size_t open = at("after 1.00 s open, bullets: ");
+    const std::size_t hidden = at("the window manager hides the settings window");
+    ASSERT_TRUE(before != std::string::npos && shown != std::string::npos && open != std::string::npos &&
+                hidden != std::string::npos);
+    const std::string flying = restOfLine(before + std::strlen("bullets: "));
+    const std::string held = restOfLine(shown + std::strlen("window shown SettingsWindow(Clone); bullets: "));
+    EXPECT_NE(held.find("velocity (0.00, 0.00, 0.00), kinematic, no collisions"), std::string::npos) << held;
+    EXPECT_EQ(held, restOfLine(open + std::strlen("after 1.00 s open, bullets: ")));
+    const std::string after = restOfLine(text.find("bullets: ", hidden) + std::strlen("bullets: "));
+    const std::string launched = flying.substr(flying.find("velocity"));
+    EXPECT_EQ(after.substr(after.find("velocity")), launched) << after;
+    EXPECT_NE(after, held);
 }
 
 // A run that goes as intended logs no error: the hostile cases of the

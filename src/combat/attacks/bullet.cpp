@@ -262,6 +262,9 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
     for (int i = 0; i < found; ++i) {
         Engine::Collider* collider = caught[static_cast<std::size_t>(i)].Get();
         if (collider == nullptr) continue;
+        // The bullet's own colliders sit at the centre: the blast neither
+        // hurts nor reports the bullet itself.
+        if (TargetOf(*collider) == gameObject()) continue;
         Engine::Ref<Engine::GameObject> target(TargetOf(*collider));
         const glm::vec3 point = collider->transform()->position();
         const int damage = ExplosionDamage(glm::distance(point, center));

@@ -179,10 +179,11 @@ TEST_F(BulletTest, AnExplosionReportsEveryCaughtColliderOnceDamagedOrNot) {
     Units::Enemy* near = MakeUnit("Near", Units::UnitType::Zombie, glm::vec3(1.0f, 0.0f, 5.0f));
     Engine::GameObject* crate = MakeWall(glm::vec3(-1.0f, 1.0f, 4.5f), glm::vec3(0.5f));
     Engine::Physics::SyncTransforms();
-    Shoot(original, glm::vec3(0.0f, 0.0f, 1.0f), 20);
+    const Engine::GameObject* bullet = Shoot(original, glm::vec3(0.0f, 0.0f, 1.0f), 20)->gameObject();
     StepUntil([] { return BulletCount() == 0; }, 200);
     int unitReports = 0, crateReports = 0;
     for (const Report& r : reports) {
+        EXPECT_NE(r.object, bullet) << "the blast reported its own bullet";
         if (r.object == crate) {
             ++crateReports;
             EXPECT_FALSE(r.damageable);
