@@ -59,6 +59,12 @@ protected:
         PlatformTest::TearDown();
     }
 
+    // The game started anew, on a fresh platform.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
     // The level's zombie of that template name, with every other zombie
     // switched off so that it fights alone, moved to the middle of the back
     // room (4.5 m from its walls) and facing north.
@@ -114,8 +120,7 @@ TEST_F(LevelFightTest, AZombieNoticesThePlayerOnEverySideAndWalksUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zombie) + " at " + std::to_string(c.degrees) + " degrees, " +
                      std::to_string(c.distance) + " m");
-        TearDown();
-        SetUp();
+        if (&c != &cases[0]) Restart();
         Units::Enemy* zombie = Alone(c.zombie);
         ASSERT_NE(zombie, nullptr);
         PlacePlayer(*zombie, c.degrees, c.distance);
@@ -134,8 +139,7 @@ TEST_F(LevelFightTest, AZombieNoticesThePlayerOnEverySideAndWalksUp) {
 TEST_F(LevelFightTest, ThePlayerAimsAtAZombieOnEverySide) {
     for (const float degrees : {0.0f, 90.0f, 180.0f}) {
         SCOPED_TRACE(std::to_string(degrees) + " degrees from the player's forward");
-        TearDown();
-        SetUp();
+        if (degrees != 0.0f) Restart();
         Units::Enemy* zombie = Alone("ZombieWithClaws");
         ASSERT_NE(zombie, nullptr);
         // The zombie at 3 m from the player, the player facing the other way
@@ -157,10 +161,9 @@ TEST_F(LevelFightTest, ThePlayerAimsAtAZombieOnEverySide) {
 // the level with: the bat kills the zombie, killed by the player, into its
 // ragdoll, and the player is left standing.
 TEST_F(LevelFightTest, ThePlayersBatKillsAZombieIntoARagdoll) {
-    for (const char* kind : {"ZombieWithClaws", "ZombieWithAxe"}) {
+    for (const std::string kind : {"ZombieWithClaws", "ZombieWithAxe"}) {
         SCOPED_TRACE(kind);
-        TearDown();
-        SetUp();
+        if (kind != "ZombieWithClaws") Restart();
         ASSERT_NE(player->CurrentWeapon(), nullptr);
         EXPECT_EQ(player->CurrentWeapon()->WeaponKey(), "weapon_bat");
         Units::Enemy* zombie = Alone(kind);
@@ -183,10 +186,9 @@ TEST_F(LevelFightTest, ThePlayersBatKillsAZombieIntoARagdoll) {
 // the player, and the level runs its death: the player's death is raised
 // once.
 TEST_F(LevelFightTest, AZombieCanKillThePlayerAndTheLevelRunsItsDeath) {
-    for (const char* kind : {"ZombieWithClaws", "ZombieWithAxe"}) {
+    for (const std::string kind : {"ZombieWithClaws", "ZombieWithAxe"}) {
         SCOPED_TRACE(kind);
-        TearDown();
-        SetUp();
+        if (kind != "ZombieWithClaws") Restart();
         Units::Enemy* zombie = Alone(kind);
         ASSERT_NE(zombie, nullptr);
         int deaths = 0;
@@ -195,6 +197,7 @@ TEST_F(LevelFightTest, AZombieCanKillThePlayerAndTheLevelRunsItsDeath) {
         PlacePlayer(*zombie, 0, 1.0f);
         for (int i = 0; i < 60 * 10 && player->IsAlive; ++i) StepFrames(1);
         EXPECT_FALSE(player->IsAlive);
+        EXPECT_LE(Health(*player), 0.0f);
         EXPECT_EQ(deaths, 1);
         EXPECT_TRUE(zombie->IsAlive);
     }
