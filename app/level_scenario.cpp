@@ -50,8 +50,8 @@ namespace {
 // death position, invulnerable, and walks east off the fire; the device
 // goes to the background and back; the player walks on east through the
 // finish trigger and the exit, and the map scene loads. The six zombies
-// stand in the back room, south of the route, and are not spawned: no
-// controller of the level creates its enemy presets.
+// wait in the back room, south of the route, out of sight behind its wall
+// and beyond their aim radius, so the run meets none of them.
 constexpr int kFrames = 60 * 24;
 constexpr const char* kScript = R"(# the stick's centre, then north onto the fire floor
 4.0 down 540 500

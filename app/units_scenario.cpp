@@ -549,7 +549,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // The level makes the player at its start point from the player's
     // template and spawns it; from then on the level's character is the
     // units' current level character. Its movement controller moves the
-    // player by the on-screen stick.
+    // player by the on-screen stick. The item stores exist first, as in the
+    // game: the player's holster takes its backpack weapon from them.
+    if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
     scene.level->Initialize(playerTemplate != nullptr ? playerTemplate->GetComponent<Units::MainCharacter>() : nullptr);
     scene.player = scene.level->currentCharacter;
@@ -610,7 +612,6 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     // The player takes the bat. Its wear is kept in its weapon item, which
     // comes from the item stores.
-    if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     FollowAttacks(transcript, *scene.player, subscriptions);
     Engine::GameObject* batObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/bat"));
     Engine::GameObject* pistolObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/pistol"));

@@ -293,6 +293,14 @@ private:
             lines_.Line("guns: the player has no holster");
             return;
         }
+        // The guns take the holster to themselves: what the player brought
+        // into the level (its bat) leaves it first.
+        for (const auto& slot : holster->WeaponHolders())
+            if (!slot->IsEmpty()) {
+                lines_.Line("player puts away %s", KeyOf(slot->Weapon()).c_str());
+                holster->RemoveWeaponFromHolster(slot.get(), Units::WeaponSwitchType::Destroy,
+                                                 Units::ChangeHolderType::None);
+            }
         FollowHolster();
         Combat::Weapon* pistol = MakeGun("weapons/pistol", true);
         Combat::Weapon* shotgun = MakeGun("weapons/shotgun", true);

@@ -494,36 +494,48 @@ TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
               png.At(kBootScreen.background.x, kBootScreen.background.y));
 }
 
-// A level played in the window from an input script: the content pack
-// (the sample content, with a fixture level in place of the first level
-// when one is named), the script, the run's length, and whether the script
-// leads the player into a fight.
+// A level played in the window from an input script: the script, the
+// run's length, and whether the script leads the player into a fight.
 struct Play {
-    const char* level;   // under fixtures/, copied over templates/levels/Shop01.json; null: the sample's own
     const char* script;  // under fixtures/
     int frames;
     bool fights;
 };
-constexpr Play kPlay{nullptr, "play/walk.txt", 420, false};
+constexpr Play kPlay{"play/fight.txt", 960, true};
 
 bool IsGround(const Rgb& c) { return c.r > 60 && c.r < 200 && c.r >= c.b + 10 && c.g >= c.b; }
 bool IsPlayer(const Rgb& c) { return c.b > c.r + 40 && c.b > c.g + 20; }
+// Whether a play line of a unit whose name begins with `unit` holds `what`
+// ("frame 240 play: ZombieWithClaws(Clone) died").
+bool HasPlayLine(const std::string& out, const std::string& unit, const std::string& what) {
+    const std::string start = "play: " + unit;
+    for (std::size_t at = out.find(start); at != std::string::npos; at = out.find(start, at + 1)) {
+        const std::size_t end = out.find('\n', at);
+        if (out.substr(at, end == std::string::npos ? std::string::npos : end - at).find(what) != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
-// Plays kPlay: the game's play events show the walk (and the fight), and the
-// last frame shows the level's ground and walls, the player and the HUD.
+// Where the player stands in the last frame: in the middle of the view
+// after a walk; in a fight the camera frames the player with its target,
+// so anywhere above the HUD's strip.
+bool InPlayersPart(int x, int y) {
+    if (kPlay.fights) return y < 900;
+    return x > 135 && x < 405 && y > 120 && y < 720;
+}
+
+// Plays kPlay on the sample content: the game's play events show the walk
+// (and the fight), and the last frame shows the level's ground and walls,
+// the player and the HUD.
 TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
-    const std::filesystem::path pack = dir / "content";
-    std::filesystem::copy(HF_CONTENT_DIR, pack, std::filesystem::copy_options::recursive);
-    if (kPlay.level != nullptr)
-        std::filesystem::copy_file(Testing::FixturesDir() / kPlay.level, pack / "templates" / "levels" / "Shop01.json",
-                                   std::filesystem::copy_options::overwrite_existing);
     const std::string shot = (dir / "play.png").string();
     const std::filesystem::path log = dir / "log.txt";
     const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot + " --frames " +
                                 std::to_string(kPlay.frames) + " --audio headless --data-dir " +
-                                (dir / "data").string() + " --content " + pack.string() + " --input " +
+                                (dir / "data").string() + " --content " + Testing::ContentDir().string() + " --input " +
                                 (Testing::FixturesDir() / kPlay.script).string() + " > " + log.string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
     const std::string out = Testing::ReadFileBytes(log);
@@ -533,8 +545,8 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     ASSERT_NE(walk, std::string::npos) << out;
     EXPECT_GT(std::atof(out.c_str() + walk + std::strlen("play: player walked ")), 1.0) << out;
     if (kPlay.fights) {
-        EXPECT_NE(out.find(" hit: damage "), std::string::npos) << out;
-        EXPECT_NE(out.find(" died"), std::string::npos) << out;
+        EXPECT_TRUE(HasPlayLine(out, "Zombie", " hit: damage ")) << "a zombie was hit\n" << out;
+        EXPECT_TRUE(HasPlayLine(out, "Zombie", " died")) << "a zombie died\n" << out;
     }
     EXPECT_EQ(out.find("rror"), std::string::npos) << out;
 
@@ -547,11 +559,11 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
         for (int x = 0; x < png.width(); x += 4) {
             const Rgb c = png.At(x, y);
             if (IsGround(c)) ++ground;
-            if (IsPlayer(c) && x > 135 && x < 405 && y > 120 && y < 720) ++player;
+            if (IsPlayer(c) && InPlayersPart(x, y)) ++player;
         }
     const int samples = (png.width() / 4) * (png.height() / 4);
     EXPECT_GT(ground, samples / 2) << "the ground covers most of the view";
-    EXPECT_GT(player, 20) << "the player's blue in the middle of the view";
+    EXPECT_GT(player, 20) << "the player's blue in its part of the view";
     // The HUD: its pieces along the bottom of the screen change the ground's
     // colour seen just above them.
     int hud = 0;

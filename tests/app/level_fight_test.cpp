@@ -1,0 +1,206 @@
+// A fight in the sample level shop_01 as the game's own start-up makes it:
+// its zombies notice the player from any side within their aim radius and
+// walk up, their claws and axes hurt it, the player's bat kills them into
+// ragdolls, and a zombie's blow can kill the player.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+#include "app/game.hpp"
+#include "app/remote_savings_sources.hpp"
+#include "app/start_hooks.hpp"
+#include "core/update/update_manager.hpp"
+#include "fixtures/platform_test.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
+#include "platform/async/task.hpp"
+#include "platform/di/project_context.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/object/world.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/tween/tween.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
+#include "units/model/i_weapon.hpp"
+#include "units/unit_model.hpp"
+
+namespace {
+
+class LevelFightTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Game::Prepare(Testing::ContentDir());
+        created = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* l) { level = l; });
+        Game::InstallRemoteSavingsDefaults();
+        Game::RunStartHooks();
+        Engine::SceneManager::LoadScene(0);
+        Core::UpdateManager::Instance();
+        // The boot, the splash and the level's creation.
+        for (int i = 0; i < 600 && !(level && Core::UpdateManager::Instance()->CanUpdate()); ++i) StepFrames(1);
+        ASSERT_TRUE(level) << "shop_01 was not created";
+        player = level->CurrentCharacter();
+        ASSERT_NE(player, nullptr);
+        StepFrames(2);
+    }
+    void TearDown() override {
+        created.Reset();
+        Engine::Scheduler::Reset();
+        Engine::Tweens::Reset();
+        Engine::World::Reset();
+        Engine::DI::ProjectContext::Dispose();
+        PlatformTest::TearDown();
+    }
+
+    // The game started anew, on a fresh platform.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
+    // The level's zombie of that template name, with every other zombie
+    // switched off so that it fights alone, moved to the middle of the back
+    // room (4.5 m from its walls) and facing north.
+    Units::Enemy* Alone(const std::string& templateName) {
+        Units::Enemy* chosen = nullptr;
+        for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>()) {
+            if (chosen == nullptr && enemy->gameObject()->name() == templateName + "(Clone)")
+                chosen = enemy;
+            else
+                enemy->gameObject()->SetActive(false);
+        }
+        if (chosen != nullptr) {
+            const glm::vec3 middle(0.0f, 0.0f, -10.5f);
+            const glm::quat north(1.0f, 0.0f, 0.0f, 0.0f);
+            chosen->MainRigidbody()->SetPosition(middle);
+            chosen->MainRigidbody()->SetRotation(north);
+            chosen->transform()->SetPositionAndRotation(middle, north);
+        }
+        return chosen;
+    }
+    // The player stood `distance` from the zombie, in the zombie's frame
+    // (0 degrees in front of it, 180 behind it).
+    void PlacePlayer(Units::Enemy& zombie, float degrees, float distance) {
+        const float radians = glm::radians(degrees);
+        const Engine::Transform* at = zombie.transform();
+        const glm::vec3 offset = (at->forward() * std::cos(radians) + at->right() * std::sin(radians)) * distance;
+        player->MainRigidbody()->SetPosition(zombie.Position() + offset);
+        player->transform()->SetPosition(zombie.Position() + offset);
+    }
+    static float Health(Units::BaseObject& unit) {
+        return unit.GetUnitComponent<Units::HealthUnitComponent>()->CurrentHealth();
+    }
+
+    Engine::Subscription created;
+    Engine::Ref<Level::Level> level;
+    Units::MainCharacter* player = nullptr;
+};
+
+// Both kinds of shop_01's zombies see all around within their aim radius:
+// the player in front, beside or behind one, near or at the edge, is its
+// target within a few frames, and it walks up to it.
+TEST_F(LevelFightTest, AZombieNoticesThePlayerOnEverySideAndWalksUp) {
+    struct Case {
+        const char* zombie;
+        float degrees;
+        float distance;
+    };
+    const Case cases[] = {
+        {"ZombieWithClaws", 0, 1.2f},   {"ZombieWithClaws", 90, 1.2f}, {"ZombieWithClaws", 180, 1.2f},
+        {"ZombieWithClaws", 180, 3.5f}, {"ZombieWithAxe", 0, 1.2f},    {"ZombieWithAxe", 90, 1.2f},
+        {"ZombieWithAxe", 180, 1.2f},   {"ZombieWithAxe", 120, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zombie) + " at " + std::to_string(c.degrees) + " degrees, " +
+                     std::to_string(c.distance) + " m");
+        if (&c != &cases[0]) Restart();
+        Units::Enemy* zombie = Alone(c.zombie);
+        ASSERT_NE(zombie, nullptr);
+        PlacePlayer(*zombie, c.degrees, c.distance);
+        StepFrames(5);
+        EXPECT_EQ(zombie->TargetUnit(), player);
+        const float before = glm::distance(zombie->Position(), player->Position());
+        StepFrames(60);
+        if (c.distance > 2.0f) {
+            EXPECT_LT(glm::distance(zombie->Position(), player->Position()), before - 0.5f) << "it walks up";
+        }
+    }
+}
+
+// The player sees all around too: a zombie within its bat's aim radius,
+// in front of it, beside it or behind it, is its aim target.
+TEST_F(LevelFightTest, ThePlayerAimsAtAZombieOnEverySide) {
+    for (const float degrees : {0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(std::to_string(degrees) + " degrees from the player's forward");
+        if (degrees != 0.0f) Restart();
+        Units::Enemy* zombie = Alone("ZombieWithClaws");
+        ASSERT_NE(zombie, nullptr);
+        // The zombie at 3 m from the player, the player facing the other way
+        // for 180 degrees.
+        PlacePlayer(*zombie, 0, 3.0f);
+        const glm::vec3 toZombie = glm::normalize(zombie->Position() - player->Position());
+        const float radians = glm::radians(degrees);
+        const glm::vec3 facing(toZombie.x * std::cos(radians) - toZombie.z * std::sin(radians), 0.0f,
+                               toZombie.x * std::sin(radians) + toZombie.z * std::cos(radians));
+        const glm::quat rotation = glm::quatLookAtLH(facing, glm::vec3(0, 1, 0));
+        player->MainRigidbody()->SetRotation(rotation);
+        player->Transform()->SetRotation(rotation);
+        StepFrames(3);
+        EXPECT_EQ(player->NearestUnitToAim(), zombie);
+    }
+}
+
+// The player stands beside a zombie of each kind with the bat it starts
+// the level with: the bat kills the zombie, killed by the player, into its
+// ragdoll, and the player is left standing.
+TEST_F(LevelFightTest, ThePlayersBatKillsAZombieIntoARagdoll) {
+    for (const std::string kind : {"ZombieWithClaws", "ZombieWithAxe"}) {
+        SCOPED_TRACE(kind);
+        if (kind != "ZombieWithClaws") Restart();
+        ASSERT_NE(player->CurrentWeapon(), nullptr);
+        EXPECT_EQ(player->CurrentWeapon()->WeaponKey(), "weapon_bat");
+        Units::Enemy* zombie = Alone(kind);
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_NE(zombie->CurrentWeapon(), nullptr) << "the zombie fights with a weapon of its own";
+        Units::BaseObject* killer = nullptr;
+        auto killed = zombie->OnUnitKilled.Subscribe([&](Units::BaseObject*, Units::BaseObject* by) { killer = by; });
+        PlacePlayer(*zombie, 90, 1.3f);
+        for (int i = 0; i < 60 * 20 && zombie->IsAlive; ++i) StepFrames(1);
+        EXPECT_FALSE(zombie->IsAlive);
+        EXPECT_EQ(killer, player);
+        EXPECT_TRUE(player->IsAlive);
+        StepFrames(10);
+        ASSERT_TRUE(zombie->unitModel && zombie->unitModel->ragdoll);
+        EXPECT_TRUE(zombie->unitModel->ragdoll->IsRagdollEnabled());
+    }
+}
+
+// A zombie's blow (claws or axe) that takes the player's last health kills
+// the player, and the level runs its death: the player's death is raised
+// once.
+TEST_F(LevelFightTest, AZombieCanKillThePlayerAndTheLevelRunsItsDeath) {
+    for (const std::string kind : {"ZombieWithClaws", "ZombieWithAxe"}) {
+        SCOPED_TRACE(kind);
+        if (kind != "ZombieWithClaws") Restart();
+        Units::Enemy* zombie = Alone(kind);
+        ASSERT_NE(zombie, nullptr);
+        int deaths = 0;
+        auto died = level->OnPlayerDeath().Subscribe([&](glm::vec3) { ++deaths; });
+        player->GetUnitComponent<Units::HealthUnitComponent>()->SetCurrentHealth(5);
+        PlacePlayer(*zombie, 0, 1.0f);
+        for (int i = 0; i < 60 * 10 && player->IsAlive; ++i) StepFrames(1);
+        EXPECT_FALSE(player->IsAlive);
+        EXPECT_LE(Health(*player), 0.0f);
+        EXPECT_EQ(deaths, 1);
+        EXPECT_TRUE(zombie->IsAlive);
+    }
+}
+
+}  // namespace
