@@ -303,9 +303,12 @@ void BaseAttackComponent::TryApplyOverridingData(const IWeaponOverridingData* da
         Replace(s.additionalDelayAfterCritical, record->additionalFireDelayAfterCritical);
         Replace(s.armourDamage, record->armorDamage);
     }
+    // The new maximum first, so that it keeps the share of attacks left
+    // measured against the old default; a default written before it would
+    // make a fresh weapon read as worn.
     if (record->attacksCount >= 0) {
-        SetDefaultAttacksCount(record->attacksCount);
         SetMaxAttacksCount(record->attacksCount);
+        SetDefaultAttacksCount(record->attacksCount);
     }
     if (isEquipped && shooter) ApplyAttackSettingsByUnits(shooter->GetUnitType());
 }
