@@ -375,7 +375,9 @@ void FightPart(Lines& lines, Units::MainCharacter& player, Combat::Weapon& axe, 
     Subscriptions subscriptions;
     auto* melee = dynamic_cast<Combat::MeleeAttackComponent*>(axe.attackComponent.Get());
     std::vector<Units::Enemy*> zombies;
-    // Side by side in front of the player, both within a swing.
+    // Side by side in front of the player, both within a swing; the
+    // player's melee table gives a second target of a swing no damage, so
+    // each swing hits one of them: the first the overlap finds.
     const glm::vec3 front = player.Position() + glm::vec3(0.0f, 0.0f, 1.4f);
     for (const auto& [name, offset] :
          {std::pair{"zombie_m", glm::vec3(-0.3f, 0.0f, 0.0f)}, std::pair{"zombie_n", glm::vec3(0.3f, 0.0f, 0.0f)}})
