@@ -381,8 +381,13 @@ int BaseAttackComponent::GetAttackCountLeftFromTemplate(Units::UnitType /*unitTy
 }
 
 void BaseAttackComponent::SetMaxAttacksCount(int count) {
+    const int oldMax = MaxAttacksCount();
     maxAttacksCount = count;
-    if (attacksLeft) attacksLeft = std::min(*attacksLeft, count);
+    if (!attacksLeft) return;
+    // The share of attacks left stays, so a fresh weapon stays full; from a
+    // maximum of 0 or less the share is 0, with no division.
+    const float share = oldMax > 0 ? static_cast<float>(*attacksLeft) / static_cast<float>(oldMax) : 0.0f;
+    attacksLeft = std::max(0, static_cast<int>(share * static_cast<float>(count)));
 }
 
 void BaseAttackComponent::SetDurability(float value) {

@@ -263,6 +263,8 @@ TEST_F(UnitsScenarioTest, TheMeleePartRunsOnTheRemoteRecordsAndItsLinesComeFromR
              "Axe(Clone) with the records: attack 1.80, aim 6.00, damage 15, fire delay 0.90 s, attacks left 40, "
              "pushes on (3.00, critical 6.00)",
              "Pistol with the records: attack 8.00, aim 12.00, damage 6, fire delay 1.50 s",
+             // A fresh pistol stays full with the record's 50 attacks.
+             "Pistol(Clone) with the records: attack 6.00, aim 10.00, damage 14, fire delay 0.60 s, attacks left 50",
              "popup of weapon_pistol with the records: Damage 14; Durability 50; Speed 0.6s",
              "zombie_alternating: weapon weapon_axe -> weapon_pistol",
              "zombie_alternating: weapon weapon_pistol -> weapon_axe",
