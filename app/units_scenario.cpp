@@ -17,6 +17,7 @@
 #include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_guns.hpp"
+#include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
@@ -877,6 +878,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     if (scene.player && scene.player->IsAlive)
         RunGunsScenario(
             transcript, *scene.player, DelayedCalls(),
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Melee fights, the swept sword and the remote weapon records.
+    if (scene.player)
+        RunMeleeScenario(
+            transcript, *scene.player,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // The scene's level goes, and its player with it, before the next level

@@ -20,12 +20,10 @@
 #include "level/enemy_preset.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
-#include "level/super_hit_controller.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "platform/di/container.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
@@ -46,7 +44,6 @@
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/stun_unit_component.hpp"
-#include "units/super_hit_component.hpp"
 #include "units/unit_weapon_component.hpp"
 #include "units/weapon_holster_component.hpp"
 #include "units/weapon_holster_manager.hpp"
@@ -100,23 +97,12 @@ Units::IWeapon* WeaponFromTemplate(const char* path, Engine::Transform* parent =
     return object->GetComponent<Combat::Weapon>();
 }
 
-// An attack the scenario deals by hand, reported as an attack reports it:
-// one attack spent and OnFired, for an attack that dealt damage.
-void ReportAttack(Combat::BaseAttackComponent& attack, float damage) {
-    if (damage <= 0) return;
-    attack.SpendAttack();
-    const int dealt = static_cast<int>(damage);
-    attack.InvokeOnFired(Combat::AttackDamageInfo(
-        false, [dealt] { return dealt; }, Units::AnimationAttackType::FirstHit, false, false, false));
-}
-
 std::string KeyOf(Units::IWeapon* weapon) { return weapon != nullptr ? weapon->WeaponKey() : "none"; }
 
 struct Holder {
     Units::MainCharacter* unit = nullptr;
     Units::UnitWeaponComponent* weapons = nullptr;
     Units::WeaponHolsterComponent* holster = nullptr;
-    Units::SuperHitComponent* superHit = nullptr;
 };
 
 // The part's level: a catalogue entry that no location lists, which the
@@ -167,9 +153,8 @@ public:
         holder.unit = unit;
         holder.weapons = unit->GetUnitComponent<Units::UnitWeaponComponent>();
         holder.holster = unit->GetUnitComponent<Units::WeaponHolsterComponent>();
-        holder.superHit = unit->GetUnitComponent<Units::SuperHitComponent>();
-        if (holder.weapons == nullptr || holder.holster == nullptr || holder.superHit == nullptr) {
-            lines.Line("the Survivor lacks its weapon, holster or super-hit component");
+        if (holder.weapons == nullptr || holder.holster == nullptr) {
+            lines.Line("the Survivor lacks its weapon or holster component");
             holder = Holder{};
         }
         return holder;
@@ -223,8 +208,7 @@ void FollowHolster(Lines& lines, Holder& holder, std::vector<Engine::Subscriptio
         [&lines, holster] { lines.Line("holster: regular slots changed: %s", Slots(*holster).c_str()); }));
 }
 
-void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
-                 Level::SuperHitController* controller) {
+void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions) {
     const auto remoteSlots = Persistence::AbTestController::WeaponsSlotsRemoteInfo();
     const Combat::WeaponsSlotsRemoteInfo remote = remoteSlots ? *remoteSlots : Combat::WeaponsSlotsRemoteInfo{};
     lines.Line("remote weapon slots: %d regular, %d crafted", remote.regularWeaponsCount, remote.craftWeaponsCount);
@@ -278,24 +262,6 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
                Persistence::CustomPrefs::GetString(Persistence::StorageSavings::EQUIPPED_WEAPONS, "").c_str());
     lines.Line("saved \"selected_weapon_slot_index\" = %d",
                Persistence::CustomPrefs::GetInt(Persistence::StorageSavings::SELECTED_WEAPON_SLOT_INDEX, -9));
-
-    // The super hit with the axe: three damaging attacks end it.
-    Engine::DI::DiContainer container;
-    container.BindInstance<Units::ISuperHitController>(controller);
-    container.Inject(*holder.superHit);
-    subscriptions.push_back(
-        holder.superHit->OnSuperHit.Subscribe([&lines](bool on) { lines.Line("super hit %s", on ? "on" : "off"); }));
-    holder.superHit->SetComboEnabled(true);
-    auto* attack = dynamic_cast<Combat::BaseAttackComponent*>(holder.weapons->AttackComponent());
-    const float damages[] = {12, 0, 12, 12};
-    for (float damage : damages) {
-        if (attack == nullptr) break;
-        ReportAttack(*attack, damage);
-        lines.Line("axe attack dealing %.0f: super hit attacks %d", damage, holder.superHit->CurrentAttacksCount());
-    }
-    lines.Line("super-hit controller asked to reselect %s",
-               controller->disabledWith.empty() ? "nothing"
-                                                : SlotName(*holder.holster, controller->disabledWith.back()).c_str());
 
     // The level goes with the Survivor; started again, it makes a new one,
     // which reloads the saved slots.
@@ -483,9 +449,8 @@ void RunEquipmentScenario(std::FILE* out, int& frame, Units::Enemy* stunTarget) 
     if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     std::vector<Engine::Subscription> subscriptions;
     auto* levelObject = Engine::GameObject::Create("LevelServices");
-    auto* controller = levelObject->AddComponent<Level::SuperHitController>();
     auto* numbers = levelObject->AddComponent<Level::InGameNotificationManager>();
-    HolsterPart(lines, subscriptions, controller);
+    HolsterPart(lines, subscriptions);
     BlockersPart(lines, subscriptions, numbers);
     StunPart(lines, stunTarget);
     subscriptions.clear();

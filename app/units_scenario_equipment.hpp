@@ -2,8 +2,9 @@
 // The equipment part of the units scenario: the player's hand weapon and
 // holster (pick-ups, slot changes, the two saved keys read back and
 // reloaded), hits through armour and clothes (wear and a crash), a stun and
-// its end on a scene zombie, a super hit and damage numbers with their
-// scale. Lines go to `out` with the frame counter, which it advances.
+// its end on a scene zombie, and damage numbers with their scale (the
+// super hit is counted in the melee part, on the player's own swings).
+// Lines go to `out` with the frame counter, which it advances.
 #include <cstdio>
 
 namespace Units {

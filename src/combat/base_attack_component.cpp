@@ -303,9 +303,12 @@ void BaseAttackComponent::TryApplyOverridingData(const IWeaponOverridingData* da
         Replace(s.additionalDelayAfterCritical, record->additionalFireDelayAfterCritical);
         Replace(s.armourDamage, record->armorDamage);
     }
+    // The new maximum first, so that it keeps the share of attacks left
+    // measured against the old default; a default written before it would
+    // make a fresh weapon read as worn.
     if (record->attacksCount >= 0) {
-        SetDefaultAttacksCount(record->attacksCount);
         SetMaxAttacksCount(record->attacksCount);
+        SetDefaultAttacksCount(record->attacksCount);
     }
     if (isEquipped && shooter) ApplyAttackSettingsByUnits(shooter->GetUnitType());
 }
@@ -378,8 +381,13 @@ int BaseAttackComponent::GetAttackCountLeftFromTemplate(Units::UnitType /*unitTy
 }
 
 void BaseAttackComponent::SetMaxAttacksCount(int count) {
+    const int oldMax = MaxAttacksCount();
     maxAttacksCount = count;
-    if (attacksLeft) attacksLeft = std::min(*attacksLeft, count);
+    if (!attacksLeft) return;
+    // The share of attacks left stays, so a fresh weapon stays full; from a
+    // maximum of 0 or less the share is 0, with no division.
+    const float share = oldMax > 0 ? static_cast<float>(*attacksLeft) / static_cast<float>(oldMax) : 0.0f;
+    attacksLeft = std::max(0, static_cast<int>(share * static_cast<float>(count)));
 }
 
 void BaseAttackComponent::SetDurability(float value) {

@@ -32,7 +32,9 @@
 // Attacks are counted here: the attacks left follow the weapon item's
 // durability (SetDurability at initialisation, at least 1 attack) and an
 // attack that wears the weapon spends one (SpendAttack) and writes the new
-// durability back into the item. Respawn refills them.
+// durability back into the item. Respawn refills them. A new maximum
+// (SetMaxAttacksCount, also from a remote attacks count) keeps the share of
+// attacks left, truncated: a fresh weapon stays full.
 //
 // Trails: the authored trail renderers (trailRenderers, newTrailRenderers)
 // are hidden when the component is created (renderer off, still emitting).

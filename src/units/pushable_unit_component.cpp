@@ -13,7 +13,9 @@ void PushableUnitComponent::Initialize(BaseObject* model) {
 glm::vec3 PushableUnitComponent::Position() const { return transform()->position(); }
 
 void PushableUnitComponent::Push(const glm::vec3& force, Engine::ForceMode forceMode) {
-    if (rigidbody_) rigidbody_->AddForce(force, forceMode);
+    if (!rigidbody_) return;
+    rigidbody_->AddForce(force, forceMode);
+    OnPushed.Raise(force, forceMode);
 }
 
 void PushableUnitComponent::ExplosionPush(const glm::vec3& center, float force, float radius, float upwardModifier,

@@ -1,6 +1,14 @@
 #pragma once
 // PushableUnitComponent: lets weapons and explosions push the unit's main
 // rigidbody. Without a rigidbody the pushes do nothing.
+//
+// OnPushed reports each push that reached the rigidbody, with the force and
+// its mode as they were added (a weapon's push is an impulse, whatever its
+// size, zero included). It is raised after the force is added; nothing of
+// the component is touched after it, so a handler may destroy the unit.
+#include <glm/vec3.hpp>
+
+#include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "units/model/i_pushable.hpp"
@@ -12,6 +20,8 @@ class BaseObject;
 
 class PushableUnitComponent : public UnitComponent<BaseObject>, public IPushable {
 public:
+    Engine::Event<const glm::vec3&, Engine::ForceMode> OnPushed;
+
     using UnitComponent<BaseObject>::Initialize;
     void Initialize(BaseObject* model) override;
 

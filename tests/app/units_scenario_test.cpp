@@ -220,8 +220,6 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              "armour pool -2, bar -2 at -0.29, hidden",
              "clothes_jacket crashed",
              "damage number 6 on Armoured at scale 1.00",
-             "super hit off",
-             "super-hit controller asked to reselect slot 1",
              "stun ended",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -236,6 +234,105 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
         ASSERT_EQ(frames.size(), 4u);
         for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_GE(frames[i] - frames[i - 1], 60) << i;
     }
+}
+
+// The transcript's lines from the first one holding `from` on, in order.
+std::vector<std::string> LinesFrom(const std::string& text, const std::string& from) {
+    std::vector<std::string> lines;
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) return lines;
+    at = text.rfind('\n', at) + 1;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool Has(const std::string& line, const char* part) { return line.find(part) != std::string::npos; }
+
+TEST_F(UnitsScenarioTest, TheMeleePartRunsOnTheRemoteRecordsAndItsLinesComeFromRealSwings) {
+    const std::string& text = SeedOne();
+    // The records reach the equips and the popup rows, and go again after.
+    for (const char* line : {
+             "remote weapon record of weapon_axe for Player: WeaponModelOverridingData, "
+             "DefaultAttackWeaponOverridingData",
+             "Axe(Clone) equipped by Player: template attack 1.60, aim 5.00, damage 12, fire delay 1.00 s",
+             "Axe(Clone) with the records: attack 1.80, aim 6.00, damage 15, fire delay 0.90 s, attacks left 40, "
+             "pushes on (3.00, critical 6.00)",
+             "Pistol with the records: attack 8.00, aim 12.00, damage 6, fire delay 1.50 s",
+             // A fresh pistol stays full with the record's 50 attacks.
+             "Pistol(Clone) with the records: attack 6.00, aim 10.00, damage 14, fire delay 0.60 s, attacks left 50",
+             "popup of weapon_pistol with the records: Damage 14; Durability 50; Speed 0.6s",
+             "zombie_alternating: weapon weapon_axe -> weapon_pistol",
+             "zombie_alternating: weapon weapon_pistol -> weapon_axe",
+             "remote weapon records taken back",
+             "popup of weapon_pistol: Damage 12; Durability 40; Speed 0.6s",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_LT(text.find("remote weapon records taken back"), text.find("popup of weapon_pistol: Damage 12"));
+
+    const std::vector<std::string> lines = LinesFrom(text, "the player starts its super hit");
+    ASSERT_FALSE(lines.empty());
+    int firedInSuperHit = 0;
+    bool superHitOn = false;
+    bool comboLost = false;
+    std::string attackAfterLoss;
+    int windowHits = 0;
+    bool windowOpen = false;
+    int axeHits = 0;
+    std::string pushFrame;
+    std::vector<std::string> pushedInFrame;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        SCOPED_TRACE(line);
+        if (Has(line, "remote weapon records taken back")) break;
+        if (Has(line, "super hit on")) superHitOn = true;
+        if (Has(line, "super hit off")) superHitOn = false;
+        // The super hit counts the axe's damaging swings, each a fired event.
+        if (superHitOn && Has(line, "Axe(Clone) fired")) ++firedInSuperHit;
+        if (Has(line, "combo lost")) comboLost = true;
+        if (comboLost && attackAfterLoss.empty() && Has(line, "Player: attack") && Has(line, "started"))
+            attackAfterLoss = line;
+        // Every target the axe hit was pushed by that swing, in its frame.
+        const std::string frame = line.substr(0, line.find(']') + 1);
+        if (Has(line, " pushed: Impulse")) {
+            if (frame != pushFrame) pushedInFrame.clear();
+            pushFrame = frame;
+            pushedInFrame.push_back(line.substr(frame.size() + 1, line.find(" pushed") - frame.size() - 1));
+        }
+        if (Has(line, "Axe(Clone) hit ")) {
+            const std::size_t name = line.find(" hit ") + 5;
+            const std::string target = line.substr(name, line.find(':', name) - name);
+            EXPECT_EQ(frame, pushFrame);
+            EXPECT_NE(std::find(pushedInFrame.begin(), pushedInFrame.end(), target), pushedInFrame.end()) << target;
+            ++axeHits;
+        }
+        // The sword hits only inside an open window, and a body once a window.
+        if (Has(line, "Sword: damage window") && Has(line, "opens")) {
+            EXPECT_FALSE(windowOpen);
+            windowOpen = true;
+            windowHits = 0;
+        }
+        if (Has(line, "Sword: damage window") && Has(line, "closes")) {
+            EXPECT_TRUE(windowOpen);
+            windowOpen = false;
+        }
+        if (Has(line, "Sword hit Player inside the window")) {
+            EXPECT_TRUE(windowOpen);
+            EXPECT_EQ(++windowHits, 1);
+        }
+    }
+    EXPECT_EQ(firedInSuperHit, 3) << "the third damaging swing ends the super hit";
+    EXPECT_TRUE(comboLost);
+    EXPECT_TRUE(Has(attackAfterLoss, "attack FirstHit started")) << attackAfterLoss;
+    EXPECT_GE(axeHits, 8);
+    EXPECT_GE(Count(text, "Sword hit Player inside the window"), 2);
+    EXPECT_NE(text.find("zombie_sword: death attack started"), std::string::npos);
+    EXPECT_NE(text.find("OnUnitKilled zombie_m, killer Player"), std::string::npos);
+    EXPECT_NE(text.find("OnUnitKilled zombie_n, killer Player"), std::string::npos);
 }
 
 TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHealth) {

@@ -100,6 +100,35 @@ TEST_F(MeleeFixture, ARemoteCountOfZeroLeavesADurabilityOfZeroInTheItemAndTheWea
     EXPECT_FALSE(melee->CanFireToUnit(zombie));
 }
 
+TEST_F(MeleeFixture, ARemoteAttacksCountKeepsTheShareOfAttacksLeft) {
+    struct Case {
+        const char* name;
+        float durability;
+        int remoteCount;
+        int expectedLeft;
+        float expectedDurability;
+    };
+    const Case cases[] = {
+        {"a fresh weapon stays full with more attacks", 1.0f, 50, 50, 1.0f},
+        {"a fresh weapon stays full with fewer attacks", 1.0f, 10, 10, 1.0f},
+        {"a half-worn weapon keeps its half", 0.5f, 50, 25, 0.5f},
+        {"-1 leaves the count alone", 0.5f, -1, 20, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBat({Attack()}, 40);
+        Equip();
+        melee->SetDurability(c.durability);
+        Units::AttackWeaponOverridingData record;
+        record.attacksCount = c.remoteCount;
+        melee->TryApplyOverridingData(&record);
+        EXPECT_EQ(melee->CurrentAttacksCount(), c.expectedLeft);
+        EXPECT_FLOAT_EQ(melee->GetDurability(), c.expectedDurability);
+        EXPECT_FLOAT_EQ(weapon->Durability(), c.expectedDurability) << "the item keeps the same share";
+        Engine::DestroyImmediate(weapon->gameObject());
+    }
+}
+
 // ---- Combos.
 
 TEST_F(MeleeFixture, AttacksAreNumberedInOrderAndRewrittenAnimationsKeepTheirOwn) {

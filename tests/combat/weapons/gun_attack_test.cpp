@@ -13,6 +13,7 @@
 #include "platform/log/log.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/time/time.hpp"
+#include "units/model/attack_weapon_overriding_data.hpp"
 
 namespace Testing {
 namespace {
@@ -264,6 +265,36 @@ TEST_F(GunAttackTest, WearPerShotOrPerDamagingBullet) {
         Engine::DestroyImmediate(zombie->gameObject());
         if (wall != nullptr) Engine::DestroyImmediate(wall);
         for (Weapons::Bullet* b : FlyingBullets()) Engine::DestroyImmediate(b->gameObject());
+    }
+}
+
+TEST_F(GunAttackTest, ARemoteAttacksCountKeepsTheShareOfShotsLeft) {
+    struct Case {
+        const char* name;
+        float durability;
+        int remoteCount;
+        int expectedLeft;
+    };
+    const Case cases[] = {
+        {"a fresh gun stays full with more shots", 1.0f, 50, 50},
+        {"a fresh gun stays full with fewer shots", 1.0f, 10, 10},
+        {"a half-worn gun keeps its half", 0.5f, 50, 25},
+        {"-1 leaves the count alone", 0.5f, -1, 20},
+        {"a count of 0 leaves no shot", 1.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Units::Enemy* hero = MakeUnit("Hero", Units::UnitType::Player, glm::vec3(10.0f, 0.0f, 0.0f));
+        MakeGun({1, 0, 0.25f, 0.5f, 10, 40});
+        Equip(hero);
+        gun->SetDurability(c.durability);
+        Units::DefaultAttackWeaponOverridingData record;
+        record.attacksCount = c.remoteCount;
+        gun->TryApplyOverridingData(&record);
+        EXPECT_EQ(gun->GetAttackCountLeft(), c.expectedLeft);
+        weapon->UnEquip();
+        Engine::DestroyImmediate(weapon->gameObject());
+        Engine::DestroyImmediate(hero->gameObject());
     }
 }
 
