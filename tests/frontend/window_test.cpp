@@ -568,7 +568,7 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
 
 // The HUD in a level played in the window, its last frame taken while the
 // stick is still held (fixtures/play/hold.txt: a press at (270, 300) and a
-// drag to (330, 340), screen pixels from the lower left, inside the rim):
+// drag to (300, 320), screen pixels from the lower left, inside the rim):
 // the stick's ring around the press and its knob under the pointer, the
 // player's health bar over the player, and the backpack button.
 TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
@@ -599,10 +599,10 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
     auto lightGrey = [](const Rgb& c) {
         return std::min({c.r, c.g, c.b}) > 170 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
     };
-    // The knob (a light square of 80 pixels) under the pointer, (330, 620)
+    // The knob (a light square of 40 pixels) under the pointer, (300, 640)
     // from the top left.
-    EXPECT_GT(share({330, 620}, 30, lightGrey), 0.9) << "the knob under the pointer";
-    // The ring (200 pixels wide, faint white) around the press, (270, 660):
+    EXPECT_GT(share({300, 640}, 15, lightGrey), 0.9) << "the knob under the pointer";
+    // The ring (100 pixels wide, faint white) around the press, (270, 660):
     // just inside its left and bottom edges the view is lighter than just
     // outside.
     struct Edge {
@@ -610,9 +610,9 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
         SDL_Point inside, outside;
     };
     const Edge edges[] = {
-        {"left edge", {180, 700}, {160, 700}},
-        {"left edge, lower", {180, 740}, {160, 740}},
-        {"bottom edge", {230, 750}, {230, 770}},
+        {"left edge", {228, 680}, {212, 680}},
+        {"left edge, lower", {228, 700}, {212, 700}},
+        {"bottom edge", {250, 702}, {250, 718}},
     };
     for (const Edge& e : edges) {
         SCOPED_TRACE(e.what);
