@@ -3,7 +3,9 @@
 #include "core/model/common_objects_data.hpp"
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/pool/object_pool.hpp"
+#include "platform/render/camera.hpp"
 #include "units/base_object.hpp"
 #include "units/current_level_character.hpp"
 
@@ -12,6 +14,49 @@ namespace Behaviour {
 void UnitObjectUi::SetEnableUi(bool isEnabled) {
     isUiEnabled = isEnabled;
     calls.push_back(isEnabled ? "enable ui" : "disable ui");
+    Restack();
+}
+
+Units::UnitUiElement* UnitObjectUi::ElementAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(elements.size())) return nullptr;
+    return elements[static_cast<std::size_t>(index)].element.Get();
+}
+
+void UnitObjectUi::LateUpdate() {
+    Restack();
+    FaceCamera();
+}
+
+void UnitObjectUi::Restack() {
+    bool anyShown = false;
+    const Units::UnitUiElement* below = nullptr;
+    glm::vec3 belowAt(0.0f);
+    float belowHeight = 0.0f;
+    for (const Element& entry : elements) {
+        Units::UnitUiElement* element = entry.element.Get();
+        if (element == nullptr || !element->gameObject()->activeSelf() || !element->IsShown()) continue;
+        anyShown = true;
+        auto* rect = dynamic_cast<Engine::UI::RectTransform*>(element->transform());
+        const float height = rect != nullptr ? rect->rect().height : 0.0f;
+        const glm::vec3 at = below != nullptr
+                                 ? belowAt + glm::vec3(0.0f, belowHeight / 2 + below->TopYOffset() + height / 2, 0.0f)
+                                 : glm::vec3(0.0f, height / 2, 0.0f);
+        element->transform()->SetLocalPosition(at);
+        below = element;
+        belowAt = at;
+        belowHeight = height;
+    }
+    if (Engine::UI::Canvas* shown = canvas.Get()) {
+        const bool enable = isUiEnabled && anyShown;
+        if (shown->enabled() != enable) shown->SetEnabled(enable);
+    }
+}
+
+void UnitObjectUi::FaceCamera() {
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (camera == nullptr) return;
+    Engine::Transform* turned = canvas ? canvas->transform() : transform();
+    turned->SetRotation(camera->transform()->rotation());
 }
 
 void UnitObjectUi::DestroyAllElements(std::function<void()> onComplete) {
@@ -23,10 +68,13 @@ void UnitObjectUi::DestroyAllElements(std::function<void()> onComplete) {
 Units::UnitUiElement* UnitObjectUi::CreateUnitUiElement(const Units::UnitUiElement* elementTemplate,
                                                         Units::IUnitElementController* controller) {
     if (elementTemplate == nullptr) return nullptr;
-    Engine::GameObject* copy = Engine::ObjectPool::Spawn(elementTemplate->gameObject(), transform());
+    Engine::Transform* parent = startPoint ? static_cast<Engine::Transform*>(startPoint.Get()) : transform();
+    Engine::GameObject* copy = Engine::ObjectPool::Spawn(elementTemplate->gameObject(), parent);
     auto* element = copy != nullptr ? copy->GetComponent<Units::UnitUiElement>() : nullptr;
     if (element == nullptr) return nullptr;
-    elements.push_back({Engine::Ref<Units::UnitUiElement>(element), controller});
+    auto at = elements.begin();
+    while (at != elements.end() && !(at->element && at->element->Priority() > element->Priority())) ++at;
+    elements.insert(at, {Engine::Ref<Units::UnitUiElement>(element), controller});
     calls.push_back("create " + copy->name());
     return element;
 }

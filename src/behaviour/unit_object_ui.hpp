@@ -1,11 +1,20 @@
 #pragma once
 // UnitObjectUi: the UI holder shown above a unit (a template of the common
-// objects settings), taken from the pool by the unit root. This is its
-// first form, with what the units call; every call is recorded. Elements
-// are kept in creation order (their priorities come with the world UI's own
-// work), and a removed element goes back to the pool after its controller
-// was told. DestroyAllElements removes them all and, all being hidden at
-// once in this form, calls onComplete right away.
+// objects settings), taken from the pool by the unit root; every call is
+// recorded. Its canvas (a world-space one) turns to face the main camera
+// after every frame, so the elements read as flat on the screen.
+//
+// Elements are placed under startPoint (the holder's own transform without
+// one) and kept by priority: a new element goes below the first one of a
+// strictly greater priority, so equal priorities keep their order of
+// creation, the later one above. After every frame the shown elements are
+// stacked upwards from startPoint, each on the one below it with the lower
+// one's TopYOffset between them (local positions, rect heights); a hidden
+// element takes no room. The canvas is enabled while the holder's UI is
+// enabled (SetEnableUi) and at least one element is shown. A removed
+// element goes back to the pool after its controller was told.
+// DestroyAllElements removes them all and, all being hidden at once, calls
+// onComplete right away.
 //
 // ConnectToUnits lets the unit root take holders from the pool, from the
 // template of the common objects settings, and gives the currency bars'
@@ -18,6 +27,8 @@
 #include <vector>
 
 #include "platform/object/object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "ui/currency/currency_announcer_container.hpp"
 #include "units/unit_ui.hpp"
 
@@ -25,6 +36,8 @@ namespace Behaviour {
 
 class UnitObjectUi : public Units::IUnitUi {
 public:
+    Engine::Ref<Engine::UI::Canvas> canvas;
+    Engine::Ref<Engine::UI::RectTransform> startPoint;
     // Where the currency announcers over this unit are shown.
     Engine::Ref<UI::CurrencyAnnouncerContainer> currencyAnnouncerContainer;
 
@@ -43,9 +56,14 @@ public:
     int ElementCount() const { return static_cast<int>(elements.size()); }
     const std::vector<std::string>& Calls() const { return calls; }
 
+    // The elements from the bottom of the stack to the top.
+    Units::UnitUiElement* ElementAt(int index) const;
+
+    void LateUpdate() override;
+
     static void ConnectToUnits();
 
-    BOOST_DESCRIBE_CLASS(UnitObjectUi, (), (currencyAnnouncerContainer), (), ())
+    BOOST_DESCRIBE_CLASS(UnitObjectUi, (), (canvas, startPoint, currencyAnnouncerContainer), (), ())
 
 private:
     struct Element {
@@ -55,6 +73,10 @@ private:
     std::vector<Element> elements;
     std::vector<std::string> calls;
     bool isUiEnabled = true;
+
+    // Stacks the shown elements and sets the canvas by what is shown.
+    void Restack();
+    void FaceCamera();
 };
 
 }  // namespace Behaviour

@@ -76,7 +76,8 @@ void UiDrawing::Draw(int width, int height) {
     width_ = width;
     height_ = height;
     if (width <= 0 || height <= 0) return;
-    std::vector<Engine::UI::Canvas*> roots;
+    std::vector<Engine::UI::Canvas*>& roots = roots_;
+    roots.clear();
     for (Engine::UI::Canvas* canvas : Engine::FindObjectsByType<Engine::UI::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(), [](const Engine::UI::Canvas* a, const Engine::UI::Canvas* b) {
@@ -91,7 +92,8 @@ void UiDrawing::Draw(int width, int height) {
         }
         // The groups above the root canvas count too.
         float alpha = 1.0f;
-        std::vector<Engine::Transform*> above;
+        std::vector<Engine::Transform*>& above = above_;
+        above.clear();
         for (Engine::Transform* t = canvas->transform()->parent(); t != nullptr; t = t->parent()) above.push_back(t);
         for (auto it = above.rbegin(); it != above.rend(); ++it) {
             for (Engine::UI::CanvasGroup* group : (*it)->gameObject()->GetComponents<Engine::UI::CanvasGroup>())

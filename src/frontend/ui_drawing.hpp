@@ -36,6 +36,10 @@ class GameObject;
 class Transform;
 }  // namespace Engine
 
+namespace Engine::UI {
+class Canvas;
+}  // namespace Engine::UI
+
 namespace Frontend {
 
 class UiDrawing {
@@ -70,6 +74,9 @@ private:
     std::vector<Batch> batches_;
     // The viewports met so far this frame, and the clip of the object being walked.
     std::vector<Engine::Transform*> viewports_;
+    // The root canvases of the frame, and the objects above the one drawn.
+    std::vector<Engine::UI::Canvas*> roots_;
+    std::vector<Engine::Transform*> above_;
     glm::ivec4 clip_ = kNoClip;
     int quads_ = 0;
     // The frame being drawn.

@@ -29,8 +29,15 @@ public:
     virtual void ElementRemoved(UnitUiElement* element) = 0;
 };
 
-// One element of a unit's UI (a health bar, a nickname, ...).
+// One element of a unit's UI (a health bar, a nickname, ...). The holder
+// stacks its elements upwards by Priority (lower stands lower), leaving
+// TopYOffset above each, and shows its canvas while one IsShown.
 class UnitUiElement : public Engine::Behaviour {
+public:
+    virtual int Priority() const { return 0; }
+    virtual float TopYOffset() const { return 0; }
+    virtual bool IsShown() const { return true; }
+
 protected:
     UnitUiElement() = default;
 };

@@ -20,6 +20,8 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");
     Engine::RegisterComponent<Windows::SuperHitButton>("Windows.SuperHitButton");
     Engine::RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");
+    Engine::RegisterComponent<Windows::WeaponHolsterSlot>("Windows.WeaponHolsterSlot");
+    Engine::RegisterComponent<Windows::CraftedWeaponHolsterSlot>("Windows.CraftedWeaponHolsterSlot");
     Engine::RegisterComponent<Windows::UseHealItemButton>("Windows.UseHealItemButton");
     Engine::RegisterComponent<FloatingJoystick>("Windows.FloatingJoystick");
     Engine::RegisterComponent<ReviveWindow>("Windows.ReviveWindow");

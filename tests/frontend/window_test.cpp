@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -575,6 +576,80 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
         }
     }
     EXPECT_GT(hud, 50) << "the HUD over the bottom of the view";
+}
+
+// The HUD in a level played in the window, its last frame taken while the
+// stick is still held (fixtures/play/hold.txt: a press at (270, 300) and a
+// drag to (300, 320), screen pixels from the lower left, inside the rim):
+// the stick's ring around the press and its knob under the pointer, the
+// player's health bar over the player, and the backpack button.
+TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::string shot = (dir / "hold.png").string();
+    const std::filesystem::path log = dir / "log.txt";
+    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot +
+                                " --frames 360 --audio headless --data-dir " + (dir / "data").string() + " --input " +
+                                (Testing::FixturesDir() / "play" / "hold.txt").string() + " > " + log.string() +
+                                " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+    EXPECT_EQ(Testing::ReadFileBytes(log).find("play: player walked "), std::string::npos)
+        << "the stick is still held at the end";
+    Png png(shot);
+    ASSERT_NE(png.surface, nullptr);
+    ASSERT_EQ(png.width(), 540);
+    ASSERT_EQ(png.height(), 960);
+
+    // The share of the pixels of a box (centre and half size, from the top
+    // left) that pass a test.
+    auto share = [&png](SDL_Point centre, int half, auto&& passes) {
+        int in = 0, all = 0;
+        for (int y = centre.y - half; y <= centre.y + half; ++y)
+            for (int x = centre.x - half; x <= centre.x + half; ++x, ++all) in += passes(png.At(x, y)) ? 1 : 0;
+        return static_cast<double>(in) / all;
+    };
+    auto lightGrey = [](const Rgb& c) {
+        return std::min({c.r, c.g, c.b}) > 170 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30;
+    };
+    // The knob (a light square of 40 pixels) under the pointer, (300, 640)
+    // from the top left.
+    EXPECT_GT(share({300, 640}, 15, lightGrey), 0.9) << "the knob under the pointer";
+    // The ring (100 pixels wide, faint white) around the press, (270, 660):
+    // just inside its left and bottom edges the view is lighter than just
+    // outside.
+    struct Edge {
+        const char* what;
+        SDL_Point inside, outside;
+    };
+    const Edge edges[] = {
+        {"left edge", {228, 680}, {212, 680}},
+        {"left edge, lower", {228, 700}, {212, 700}},
+        {"bottom edge", {250, 702}, {250, 718}},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.what);
+        const Rgb in = png.At(e.inside.x, e.inside.y), out = png.At(e.outside.x, e.outside.y);
+        EXPECT_GT(in.r, out.r + 15) << in << " inside, " << out << " outside";
+        EXPECT_GT(in.g, out.g + 15) << in << " inside, " << out << " outside";
+        EXPECT_GT(in.b, out.b + 15) << in << " inside, " << out << " outside";
+    }
+    // The player's health bar: its red fill over the player, above the HUD's buttons.
+    int red = 0;
+    for (int y = 100; y < 800; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const Rgb c = png.At(x, y);
+            red += c.r > 150 && c.g < 70 && c.b < 70 ? 1 : 0;
+        }
+    EXPECT_GT(red, 60) << "the health bar over the player";
+    // The backpack button (70 pixels, dark slate with its label) at (400, 860).
+    EXPECT_GT(share({400, 860}, 30,
+                    [](const Rgb& c) {
+                        const bool slate =
+                            std::abs(c.r - 64) < 14 && std::abs(c.g - 64) < 14 && std::abs(c.b - 77) < 14;
+                        return slate || std::min({c.r, c.g, c.b}) > 200;
+                    }),
+              0.9)
+        << "the backpack button";
 }
 
 // A screenshot that cannot be written fails the run with a message naming
