@@ -40,16 +40,18 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<MoveByNavMeshComponent>("Behaviour.MoveByNavMeshComponent");
     Engine::RegisterComponent<AiBehaviourStatesUnitComponent>("Behaviour.AiBehaviourStatesUnitComponent");
     Engine::RegisterComponent<PatrolMovementUnitComponent>("Behaviour.PatrolMovementUnitComponent");
-    Engine::RegisterContentRecord<AttackState, BaseState>("AiBehaviours.States.AttackState");
-    Engine::RegisterContentRecord<RunTowardsNearUnitState, BaseState>("AiBehaviours.States.RunTowardsNearUnitState");
-    Engine::RegisterContentRecord<GoToRandomPosition, BaseState>("AiBehaviours.States.GoToRandomPosition");
-    Engine::RegisterContentRecord<DelayState, BaseState>("AiBehaviours.States.DelayState");
-    Engine::RegisterContentRecord<WaitUntilAttackState, BaseState>("AiBehaviours.States.WaitUntilAttackState");
-    Engine::RegisterContentRecord<ChangeUnitSettingsState, BaseState>("AiBehaviours.States.ChangeUnitSettingsState");
-    Engine::RegisterContentRecord<ChangeUnitState, BaseState>("AiBehaviours.States.ChangeUnitState");
-    Engine::RegisterContentRecord<ShowDirectionToHit, BaseState>("AiBehaviours.States.ShowDirectionToHit");
-    Engine::RegisterContentRecord<CallSceneEventState, BaseState>("AiBehaviours.States.CallSceneEventState");
-    Engine::RegisterContentRecord<ForceCompleteWeaponRecharge, BaseState>(
+    Engine::RegisterContentAndJsonRecord<AttackState, BaseState>("AiBehaviours.States.AttackState");
+    Engine::RegisterContentAndJsonRecord<RunTowardsNearUnitState, BaseState>(
+        "AiBehaviours.States.RunTowardsNearUnitState");
+    Engine::RegisterContentAndJsonRecord<GoToRandomPosition, BaseState>("AiBehaviours.States.GoToRandomPosition");
+    Engine::RegisterContentAndJsonRecord<DelayState, BaseState>("AiBehaviours.States.DelayState");
+    Engine::RegisterContentAndJsonRecord<WaitUntilAttackState, BaseState>("AiBehaviours.States.WaitUntilAttackState");
+    Engine::RegisterContentAndJsonRecord<ChangeUnitSettingsState, BaseState>(
+        "AiBehaviours.States.ChangeUnitSettingsState");
+    Engine::RegisterContentAndJsonRecord<ChangeUnitState, BaseState>("AiBehaviours.States.ChangeUnitState");
+    Engine::RegisterContentAndJsonRecord<ShowDirectionToHit, BaseState>("AiBehaviours.States.ShowDirectionToHit");
+    Engine::RegisterContentAndJsonRecord<CallSceneEventState, BaseState>("AiBehaviours.States.CallSceneEventState");
+    Engine::RegisterContentAndJsonRecord<ForceCompleteWeaponRecharge, BaseState>(
         "AiBehaviours.States.ForceCompleteWeaponRecharge");
     Engine::RegisterComponent<NavMeshPathCalculator>("Behaviour.NavMeshPathCalculator");
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");

@@ -86,4 +86,32 @@ TEST_F(UpdateListenersTest, PausedDelayedCallsWaitWhileLocked) {
     manager.Dispose();
 }
 
+TEST_F(UpdateListenersTest, PausedDelayedCallsThatEndedDoNotPileUpWithoutALock) {
+    Core::PausedDelayedCallsManager manager;
+    manager.Initialize();
+    int fired = 0;
+    // A routine's waits one after the other, half of them cut short, and
+    // never a lock of the loop: the finished and killed calls do not stay.
+    for (int i = 0; i < 400; ++i) {
+        Engine::TweenPtr call = manager.DelayedCall(
+            0.03f, [&] { ++fired; }, false);
+        if (i % 2 == 1) call->Kill();
+        StepFrames(2, 0.02f);
+        ASSERT_LE(manager.ActiveTweens().size(), 4u) << "after call " << i;
+    }
+    EXPECT_EQ(fired, 200);
+    // The ones that still run are followed by the lock.
+    int late = 0;
+    for (int i = 0; i < 3; ++i)
+        manager.DelayedCall(
+            0.1f, [&] { ++late; }, false);
+    Lock();
+    StepFrames(10, 0.02f);
+    EXPECT_EQ(late, 0);
+    Unlock();
+    StepFrames(6, 0.02f);
+    EXPECT_EQ(late, 3);
+    manager.Dispose();
+}
+
 }  // namespace

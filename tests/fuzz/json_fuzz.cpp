@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoundTrip<JsonRecords::Optionals>(input);
     RoundTrip<JsonRecords::Times>(input);
     RoundTrip<JsonRecords::Geometry>(input);
+    RoundTrip<JsonRecords::Masks>(input);
     RoundTrip<JsonRecords::Everything>(input);
     return 0;
 }

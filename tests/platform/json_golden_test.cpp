@@ -36,7 +36,7 @@ const std::vector<GoldenCase>& Cases() {
         Case<JsonRecords::Derived>("derived"),     Case<JsonRecords::Collections>("collections"),
         Case<JsonRecords::Optionals>("optionals"), Case<JsonRecords::Times>("times"),
         Case<JsonRecords::Geometry>("geometry"),   Case<JsonRecords::Everything>("everything"),
-        Case<JsonRecords::Pointers>("pointers"),
+        Case<JsonRecords::Pointers>("pointers"),   Case<JsonRecords::Masks>("masks"),
     };
     return cases;
 }

@@ -248,3 +248,71 @@ TEST(JsonParserTest, EscapesAndSurrogatesDecodeToUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+using JsonRecords::Masks;
+
+class JsonLayerMaskTest : public Testing::PlatformTest {};
+
+TEST_F(JsonLayerMaskTest, AMaskReadsFromItsNumberOrFromLayerNames) {
+    struct MaskCase {
+        const char* text;
+        int some;
+    };
+    const MaskCase cases[] = {
+        {R"({"some":4})", 4},
+        {R"({"some":-1})", -1},
+        {R"({"some":-2147483648})", INT32_MIN},
+        {R"({"some":2.0})", 2},
+        {R"({"some":[]})", 0},
+        {R"({"some":["Default","Player"]})", (1 << 0) | (1 << 17)},
+        {R"({"some":["Ignore Raycast","GroundObejct","GroundObejct"]})", (1 << 2) | (1 << 13)},
+    };
+    for (JsonForm form : {JsonForm::Engine, JsonForm::Package})
+        for (const MaskCase& c : cases) EXPECT_EQ(Read<Masks>(c.text, form).some.value(), c.some) << c.text;
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+}
+
+TEST_F(JsonLayerMaskTest, ABadMaskIsLoggedAndKeepsItsValueWhileTheRestOfTheRecordReads) {
+    struct BadCase {
+        const char* text;
+        const char* reason;
+    };
+    const BadCase cases[] = {
+        {R"({"some":"Player","all":5})", "neither a number nor a list"},
+        {R"({"some":{"value":4},"all":5})", "neither a number nor a list"},
+        {R"({"some":true,"all":5})", "neither a number nor a list"},
+        {R"({"some":["Player","Nowhere"],"all":5})", "unknown layer \"Nowhere\""},
+        {R"({"some":["Player",17],"all":5})", "no layer name"},
+        {R"({"some":4294967295,"all":5})", "no mask"},
+        {R"({"some":2.5,"all":5})", "no mask"},
+    };
+    const int made = Masks{}.some.value();
+    for (JsonForm form : {JsonForm::Engine, JsonForm::Package}) {
+        for (const BadCase& c : cases) {
+            ClearLogs();
+            Masks read;
+            ASSERT_NO_THROW(read = Read<Masks>(c.text, form)) << c.text;
+            EXPECT_EQ(read.some.value(), made) << c.text;
+            EXPECT_EQ(read.all.value(), 5) << c.text;
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 1) << c.text;
+            EXPECT_EQ(CountLogsContaining(c.reason), 1) << c.text;
+        }
+    }
+}
+
+TEST_F(JsonLayerMaskTest, NullKeepsTheMaskAndABadMaskInAListLeavesThatElementAsMade) {
+    for (JsonForm form : {JsonForm::Engine, JsonForm::Package}) {
+        EXPECT_EQ(Read<Masks>(R"({"some":null})", form).some.value(), Masks{}.some.value());
+        ClearLogs();
+        const Masks read = Read<Masks>(R"({"list":[["Player"],"Player",8]})", form);
+        ASSERT_EQ(read.list.size(), 3u);
+        EXPECT_EQ(read.list[0].value(), 1 << 17);
+        EXPECT_EQ(read.list[1].value(), 0);
+        EXPECT_EQ(read.list[2].value(), 8);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+    }
+}
+
+}  // namespace

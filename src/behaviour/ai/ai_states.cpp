@@ -227,8 +227,9 @@ void GoToRandomPosition::CustomUpdate(float deltaTime) {
     }
     if (owner->NearestUnitToAim() != nullptr) return;
     const glm::vec3 offset = targetPosition - owner->TransformPosition();
-    if (glm::length(offset) >= STOP_DISTANCE) {
-        owner->TrySetTargetMoveDirection(NormalizedOrZero(offset));
+    const float distance = glm::length(offset);
+    if (distance >= STOP_DISTANCE) {
+        owner->TrySetTargetMoveDirection(offset / distance);
         return;
     }
     owner->TrySetTargetMoveDirection(glm::vec3(0.0f));

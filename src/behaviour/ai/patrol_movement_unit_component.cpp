@@ -55,6 +55,7 @@ void PatrolMovementUnitComponent::Prepare() {
     patrolPositionIndex = -1;
     targetMoveDirection = glm::vec3(0.0f);
     moveCoefficient = patrolSpeedCoefficient;
+    UpdateGivenDirection();
     patrolPositions.clear();
     for (const Engine::Ref<Engine::Transform>& point : patrolPoints) {
         if (Engine::Transform* alive = point.Get()) {
@@ -79,38 +80,58 @@ void PatrolMovementUnitComponent::CustomFixedUpdate(float fixedDeltaTime) {
 void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
     Units::BaseObject* unit = AttachedObject();
     if (unit == nullptr || patrolPositions.empty()) return;
-    const float length = glm::length(targetMoveDirection);
-    unit->TrySetTargetMoveDirection(length > 1e-5f ? targetMoveDirection / length * moveCoefficient : glm::vec3(0.0f));
+    unit->TrySetTargetMoveDirection(givenDirection);
     Engine::Transform* unitTransform = unit->Transform();
     const glm::vec3 unitPosition = unitTransform->position();
     if (!isReturning) {
+        // The unit's distance to the point when the wait measured it from
+        // the unit's own position, else below 0.
+        float unitDistance = -1.0f;
         if (patrolPauseTime > patrolDelay) {
             patrolPauseTime = 0.0f;
             patrolPositionIndex = (patrolPositionIndex + 1) % static_cast<int>(patrolPositions.size());
             targetPosition = patrolPositions[static_cast<std::size_t>(patrolPositionIndex)];
         } else {
             // The component's own position (the unit's, when it sits on the
-            // unit's object).
-            Engine::Transform* own = transform();
-            const glm::vec3 position = own == unitTransform ? unitPosition : own->position();
-            if (glm::length(position - targetPosition) < spawnOffset)
+            // unit's object: a scene object has one transform).
+            const bool onUnit = unitTransform->gameObject() == gameObject();
+            const float distance = glm::length((onUnit ? unitPosition : transform()->position()) - targetPosition);
+            if (onUnit) unitDistance = distance;
+            if (distance < spawnOffset)
                 patrolPauseTime += deltaTime;
             else
                 patrolPauseTime = 0.0f;
         }
-        targetMoveDirection =
-            Engine::Mathf::Approximately(patrolPauseTime, 0.0f) ? targetPosition - unitPosition : glm::vec3(0.0f);
+        if (!Engine::Mathf::Approximately(patrolPauseTime, 0.0f)) {
+            targetMoveDirection = glm::vec3(0.0f);
+            givenDirection = glm::vec3(0.0f);
+            return;
+        }
+        targetMoveDirection = targetPosition - unitPosition;
+        // The length of the way to the point is the distance measured above
+        // (the same vector reversed) when there was one.
+        GiveDirection(unitDistance >= 0.0f ? unitDistance : glm::length(targetMoveDirection));
         return;
     }
     targetMoveDirection = targetPosition - unitPosition;
-    if (glm::length(targetMoveDirection) < spawnOffset) {
+    const float length = glm::length(targetMoveDirection);
+    if (length < spawnOffset) {
         isReturning = false;
         moveCoefficient = patrolSpeedCoefficient;
         patrolPauseTime = 0.0f;
         canPatrol = !patrolPositions.empty();
         targetMoveDirection = glm::vec3(0.0f);
+        givenDirection = glm::vec3(0.0f);
+        return;
     }
+    GiveDirection(length);
 }
+
+void PatrolMovementUnitComponent::GiveDirection(float length) {
+    givenDirection = length > 1e-5f ? targetMoveDirection / length * moveCoefficient : glm::vec3(0.0f);
+}
+
+void PatrolMovementUnitComponent::UpdateGivenDirection() { GiveDirection(glm::length(targetMoveDirection)); }
 
 void PatrolMovementUnitComponent::OnAnyEnemyNear(bool isNear) {
     if (!IsAlive()) return;
@@ -122,6 +143,7 @@ void PatrolMovementUnitComponent::OnAnyEnemyNear(bool isNear) {
     isReturning = true;
     canPatrol = !patrolPositions.empty();
     moveCoefficient = 1.0f;
+    UpdateGivenDirection();
     const bool validIndex = patrolPositionIndex >= 0 && patrolPositionIndex < static_cast<int>(patrolPositions.size());
     Units::BaseObject* unit = AttachedObject();
     targetPosition = validIndex && canPatrol ? patrolPositions[static_cast<std::size_t>(patrolPositionIndex)]

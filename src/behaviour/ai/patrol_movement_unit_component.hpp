@@ -90,6 +90,11 @@ private:
     void Register();
     void Unregister();
     void Unsubscribe();
+    // The direction the next step gives the unit: targetMoveDirection
+    // normalised times moveCoefficient, kept whenever either changes.
+    void UpdateGivenDirection();
+    // The same for a targetMoveDirection of that length.
+    void GiveDirection(float length);
 
     std::vector<glm::vec3> patrolPositions;
     bool canPatrol = true;
@@ -99,6 +104,7 @@ private:
     bool isReturning = false;
     glm::vec3 targetMoveDirection{0.0f};
     float moveCoefficient = 0.0f;
+    glm::vec3 givenDirection{0.0f};
     bool isRegistered = false;
     Engine::Ref<Units::BaseObject> subscribedUnit;
 };

@@ -11,9 +11,10 @@
 // stand several times in a routine (a repeated list), so a state keeps no
 // state across entries beyond what Enter resets.
 //
-// Lists read from JSON (a level's unit records) are lenient: a state kind
-// the build does not allow is left out with one error line and the rest of
-// the list runs.
+// States are read from templates and from a level's unit records (JSON),
+// where they are written too. Their lists are lenient in both: a state
+// kind the build does not allow is left out with one error line and the
+// rest of the list runs.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -166,3 +167,5 @@ public:
 
 template <>
 struct Engine::LenientRecordKinds<Behaviour::BaseState> : std::true_type {};
+template <>
+struct Engine::LenientContentRecordKinds<Behaviour::BaseState> : std::true_type {};

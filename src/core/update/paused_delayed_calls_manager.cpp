@@ -21,14 +21,12 @@ Engine::TweenPtr PausedDelayedCallsManager::DelayedCall(float delay, std::functi
                                                         bool ignoreTimeScale) {
     Engine::TweenPtr tween = Engine::Tweens::DelayedCall(delay, std::move(callback), ignoreTimeScale);
     if (ignoreTimeScale) return tween;
-    std::weak_ptr<Engine::Tween> weak = tween;
-    std::weak_ptr<std::vector<Engine::TweenPtr>> tracked = activeTweens;
-    tween->OnComplete([tracked, weak] {
-        auto list = tracked.lock();
-        Engine::TweenPtr self = weak.lock();
-        if (list && self && !self->IsActive()) std::erase(*list, self);
-    });
-    activeTweens->push_back(tween);
+    // Calls that completed or were killed leave the list before it grows,
+    // so it holds at most about twice the calls that run at once.
+    std::vector<Engine::TweenPtr>& tweens = *activeTweens;
+    if (tweens.size() == tweens.capacity())
+        std::erase_if(tweens, [](const Engine::TweenPtr& tracked) { return !tracked || !tracked->IsActive(); });
+    tweens.push_back(tween);
     // A call made while the loop is locked waits for the unlock.
     if (canUpdateChange.IsActive() && UpdateManager::IsInstanceExist() && !UpdateManager::Instance()->CanUpdate())
         tween->Pause();

@@ -3,10 +3,11 @@
 // is locked and resume with it. One per application, made by the
 // application container, which calls Initialize and Dispose.
 //
-// The tracked list is shared with the completion steps of its tweens, which
-// hold it weakly: a manager destroyed before its calls complete leaves
-// completions that find nothing and do nothing, and its destruction also
-// stops following the loop's lock, as Dispose does.
+// The tracked list keeps the calls that may still run: calls that completed
+// or were killed leave it when it would otherwise grow, and at each change
+// of the loop's lock. The calls' own callbacks (OnComplete included) stay
+// free for the caller. The manager's destruction stops following the
+// loop's lock, as Dispose does; its calls run on without it.
 //
 // It follows the lock through a Subscription token, which is safe to outlive
 // the loop's static event: a manager in static storage (e.g. a scripted

@@ -1,15 +1,17 @@
 #pragma once
 // The registration of the types that content names (RegisterComponent,
-// RegisterSettingsAsset, RegisterContentRecord), and the reading of content
-// values into reflected objects. Values are read by the one value reader
-// (platform/serialization/value_reader.hpp, which states the rules kind by
-// kind) with a ContentReader as its content context: the file and entry
-// path that every ContentError names, the ids of the file's objects, and
-// the forms only content has (references, layer masks by name).
+// RegisterSettingsAsset, RegisterContentRecord, RegisterContentAndJsonRecord),
+// and the reading of content values into reflected objects. Values are read
+// by the one value reader (platform/serialization/value_reader.hpp, which
+// states the rules kind by kind) with a ContentReader as its content
+// context: the file and entry path that every ContentError names, the ids
+// of the file's objects, and the forms only content has (references).
 //
-// It makes each registered type's readers: include it only in the .cpp
-// that registers the types of a folder (content_reader.hpp adds the JSON
-// library's values for the code that parses content).
+// It makes each registered type's readers (and, for the records that JSON
+// holds too, the JSON readers and writer of record_registration.hpp):
+// include it only in the .cpp that registers the types of a folder
+// (content_reader.hpp adds the JSON library's values for the code that
+// parses content).
 #include <concepts>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -28,6 +30,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/resources/settings_asset.hpp"
 #include "platform/serialization/json_node.hpp"
+#include "platform/serialization/record_registration.hpp"
 #include "platform/serialization/record_slot.hpp"
 #include "platform/serialization/record_type_info.hpp"
 #include "platform/serialization/reflection.hpp"
@@ -133,15 +136,35 @@ const TypeInfo& RegisterComponent(std::string_view fullName) {
 // them may name it (as {"type": name, "fields": {...}}, value_reader.hpp).
 // A record with a `std::string CheckContent() const` is checked once it is
 // read: a text other than "" is a content error of the record's entry.
+namespace detail {
 template <class T, class... Bases>
-const TypeInfo& RegisterContentRecord(std::string_view fullName) {
+RecordFunctions ContentRecordFunctionsOf() {
     static_assert(IsDescribed<T>, "a record type needs its fields described");
-    detail::RecordFunctions functions = detail::RecordFunctionsOf<T, Bases...>();
-    functions.readContentRecord = &detail::ReadContentRecordFields<T>;
+    RecordFunctions functions = RecordFunctionsOf<T, Bases...>();
+    functions.readContentRecord = &ReadContentRecordFields<T>;
     if constexpr (requires(const T& t) {
                       { t.CheckContent() } -> std::convertible_to<std::string>;
                   })
-        functions.checkContentRecord = &detail::CheckContentRecordOf<T>;
+        functions.checkContentRecord = &CheckContentRecordOf<T>;
+    return functions;
+}
+}  // namespace detail
+
+template <class T, class... Bases>
+const TypeInfo& RegisterContentRecord(std::string_view fullName) {
+    return detail::AddRecordType(fullName, typeid(T), detail::ContentRecordFunctionsOf<T, Bases...>());
+}
+
+// Makes a record class known under one name both to content (as
+// RegisterContentRecord) and to saved and remote JSON (as RegisterRecord,
+// record_registration.hpp): a class has one registration, so a record that
+// both kinds of data hold is registered once for both.
+template <class T, class... Bases>
+const TypeInfo& RegisterContentAndJsonRecord(std::string_view fullName) {
+    detail::RecordFunctions functions = detail::ContentRecordFunctionsOf<T, Bases...>();
+    functions.readJson = &detail::RecordJson<T>::Read;
+    functions.readNode = &detail::RecordJson<T>::ReadNode;
+    functions.writeJson = &detail::RecordJson<T>::Write;
     return detail::AddRecordType(fullName, typeid(T), functions);
 }
 

@@ -20,6 +20,9 @@
 // - true and false. Lists and sets as arrays (a set in its own order).
 // - Nested records as objects. glm vectors and quaternions as objects of
 //   their components {"x":..,"y":..,"z":..(,"w":..)}.
+// - A layer mask as its number; the readers also take an array of layer
+//   names, and log a mask they cannot read and leave it as it was
+//   (value_reader.hpp).
 // - References to engine objects (Ref<T>) are never written or read.
 // - A record held by reference through its base (std::shared_ptr<Base>, a
 //   polymorphic field or list element) as {"type":"<Namespace.ClassName>",

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/object/layer_mask.hpp"
 #include "platform/time/date_time.hpp"
 
 namespace Engine::json_detail {
@@ -93,6 +94,11 @@ void WriteVec4(std::string& out, const void* value, JsonForm form) {
 }
 void WriteQuat(std::string& out, const void* value, JsonForm form) {
     WriteComponents(out, *static_cast<const glm::quat*>(value), form);
+}
+
+void WriteLayerMask(std::string& out, const void* value, JsonForm form) {
+    const int mask = static_cast<const LayerMask*>(value)->value();
+    WriteInteger<int>(out, &mask, form);
 }
 
 void WriteFields(std::string& out, const WriteTable& table, const void* record, JsonForm form) {

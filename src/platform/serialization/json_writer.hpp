@@ -5,7 +5,7 @@
 // Like the value reader (value_reader.hpp), it picks each type's kind once:
 // JsonWriterOf<T>() gives a plain function that appends the JSON of a T.
 // The kinds of fixed types (bool, the integers, float, double, texts,
-// date-times, glm vectors and quaternions) are non-template functions of
+// date-times, glm vectors and quaternions, layer masks) are non-template functions of
 // json_writer.cpp; enums, optionals, lists, sets, dictionaries and records
 // held by reference are small templates that call their elements' writers
 // through a pointer; a described record is its WriteTable (one row per
@@ -27,7 +27,8 @@
 
 namespace Engine {
 class DateTime;
-}
+class LayerMask;
+}  // namespace Engine
 
 namespace Engine::json_detail {
 
@@ -65,6 +66,7 @@ void WriteVec2(std::string& out, const void* value, JsonForm form);
 void WriteVec3(std::string& out, const void* value, JsonForm form);
 void WriteVec4(std::string& out, const void* value, JsonForm form);
 void WriteQuat(std::string& out, const void* value, JsonForm form);
+void WriteLayerMask(std::string& out, const void* value, JsonForm form);
 
 #define HF_JSON_WRITER_EXTERN(N) extern template void WriteInteger<N>(std::string&, const void*, JsonForm);
 HF_VALUE_READER_INTEGERS(HF_JSON_WRITER_EXTERN)
@@ -265,6 +267,8 @@ constexpr ValueWriteFn JsonWriterOf() {
         return &WriteVec4;
     } else if constexpr (std::is_same_v<T, glm::quat>) {
         return &WriteQuat;
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        return &WriteLayerMask;
     } else if constexpr (IsOptional<T>::value) {
         return &WriteOptional<T>;
     } else if constexpr (IsSharedPtr<T>::value) {

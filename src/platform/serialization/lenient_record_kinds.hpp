@@ -13,4 +13,12 @@ namespace Engine {
 template <class Base>
 struct LenientRecordKinds : std::false_type {};
 
+// LenientContentRecordKinds<Base>: the same for content. A list of such
+// records read from a content file leaves out an element whose "type"
+// names no record of the base registered for content, with one error line
+// naming the file and the element; every other fault of an element stays a
+// content error.
+template <class Base>
+struct LenientContentRecordKinds : std::false_type {};
+
 }  // namespace Engine

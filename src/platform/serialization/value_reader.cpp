@@ -285,8 +285,58 @@ bool ReadMat4(void* out, const JsonNode& value, ReadContext& context) {
     return true;
 }
 
+namespace {
+
+// A layer mask of JSON: its number (within int), or an array of layer
+// names; the mask in `mask`, or the reason it is none in `fault`.
+bool LayerMaskFromJson(const JsonNode& value, int& mask, std::string& fault) {
+    if (value.kind == Kind::Array) {
+        int bits = 0;
+        for (const JsonNode& item : value.items) {
+            if (item.kind != Kind::String) {
+                fault = "an element that is no layer name";
+                return false;
+            }
+            const int layer = LayerMask::NameToLayer(item.text);
+            if (layer < 0) {
+                fault = "the unknown layer \"" + Log::Printable(item.text) + "\"";
+                return false;
+            }
+            bits |= 1 << layer;
+        }
+        mask = bits;
+        return true;
+    }
+    if (!value.IsNumber()) {
+        fault = "a value that is neither a number nor a list of layer names";
+        return false;
+    }
+    try {
+        mask = IntegerFromJson<int>(value);
+    } catch (const JsonError& e) {
+        fault = std::string("a number that is no mask (") + e.what() + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ReadLayerMask(void* out, const JsonNode& value, ReadContext& context) {
-    context.content()->ReadLayerMask(*static_cast<LayerMask*>(out), value);
+    if (ContentContext* reader = context.content()) {
+        reader->ReadLayerMask(*static_cast<LayerMask*>(out), value);
+        return true;
+    }
+    if (value.kind == Kind::Null) return false;
+    int mask = 0;
+    std::string fault;
+    if (!LayerMaskFromJson(value, mask, fault)) {
+        // One bad mask costs its own value only, not the record around it.
+        Log::Error("JSON: a layer mask with " + fault + " is left as it was (" +
+                   std::to_string(static_cast<LayerMask*>(out)->value()) + ")");
+        return true;
+    }
+    *static_cast<LayerMask*>(out) = LayerMask(mask);
     return true;
 }
 
@@ -347,13 +397,16 @@ void ReadElement(ValueReadFn read, void* out, const JsonNode& value, ReadContext
     if (!read(out, value, context)) FailJson("an element of the wrong kind");
 }
 
-void ReadContentItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
-                      const JsonNode& value, ContentContext& reader) {
+std::size_t ReadContentItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
+                             const JsonNode& value, const std::type_info* lenient, ContentContext& reader) {
     ReadContext context(reader);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         ContentContext::Scope scope(reader, i);
-        read(element(list, i), value.items[i], context);
+        if (lenient != nullptr && !IsKnownContentRecordKind(value.items[i], *lenient, reader)) continue;
+        read(element(list, kept++), value.items[i], context);
     }
+    return kept;
 }
 
 std::size_t ReadJsonItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
@@ -371,8 +424,24 @@ bool IsKnownRecordKind(const JsonNode& value, std::type_index base) {
     const JsonNode* type = value.Find("type");
     if (type == nullptr || type->kind != Kind::String) return true;
     const TypeInfo* info = TypeRegistry::Find(type->text);
-    if (info != nullptr && info->kind == TypeKind::Record && info->isA != nullptr && info->isA(base)) return true;
+    if (info != nullptr && info->kind == TypeKind::Record && info->isA != nullptr && info->isA(base) &&
+        info->readNode != nullptr)
+        return true;
     Log::Error("JSON: a list element of the unknown kind \"" + Log::Printable(type->text) + "\" is left out");
+    return false;
+}
+
+bool IsKnownContentRecordKind(const JsonNode& value, std::type_index base, const ContentContext& reader) {
+    if (value.kind != Kind::Object) return true;
+    const JsonNode* type = value.Find("type");
+    if (type == nullptr || type->kind != Kind::String) return true;
+    const TypeInfo* info = TypeRegistry::Find(type->text);
+    if (info != nullptr && info->kind == TypeKind::Record && info->isA != nullptr && info->isA(base) &&
+        info->readContentRecord != nullptr)
+        return true;
+    Log::Error("Content " + Log::Printable(reader.file()) + " " + Log::Printable(reader.entry()) +
+               ": a list element of the unknown kind \"" + Log::Printable(type->text) + "\" (expected a " +
+               TypeRegistry::FullNameOf(base) + ") is left out");
     return false;
 }
 

@@ -13,7 +13,7 @@
 // false when the JSON package form drops it (see below). The kinds:
 // - bool, every integer type, float, double, std::string, glm vectors and
 //   quaternions (and 4x4 matrices, content only), DateTime (JSON only),
-//   layer masks (content only): one non-template function each
+//   layer masks: one non-template function each
 //   (value_reader.cpp; the integer readers are instantiated there for every
 //   integer type), so a field of such a kind costs its record no code;
 // - enums: a small template per enum over one non-template reader and the
@@ -24,8 +24,8 @@
 //   container and calls the element's reader through its pointer;
 // - described records: their FieldTable (field_table.hpp), walked by one
 //   non-template loop per source.
-// A kind that a source has no form for (a Ref, a layer mask or a matrix in
-// JSON, a set or a date-time in content) does not compile for that source.
+// A kind that a source has no form for (a Ref or a matrix in JSON, a set or
+// a date-time in content) does not compile for that source.
 //
 // The context says which rules apply: a JsonForm (Engine or Package) for
 // JSON, or a ContentContext for content, whose own forms it adds:
@@ -54,7 +54,9 @@
 //   glm vector  {"x":..,"y":..,"z":..,"w":..}: absent components keep      an array of exactly its components;
 //   quaternion  the field's (engine) or are 0 (package)                    a quaternion also as [Euler degrees]
 //   4x4 matrix  -                                                          16 numbers, column by column
-//   layer mask  -                                                          its number, or an array of layer names
+//   layer mask  its number (an int), or an array of layer names; any       its number, or an array of layer names
+//               other value, a number past an int or an unknown name is
+//               logged and leaves the mask as it was (both forms)
 //   date-time   {"__type":"DateTime","iso":"<64-bit binary form>"}         -
 //   optional    null: empty; else its value (the engine form starts from   null: empty; else a value made anew
 //               the one it holds)
@@ -260,14 +262,19 @@ void ReadElement(ValueReadFn read, void* out, const JsonNode& value, ReadContext
 // from content, each in its entry; from JSON, each of its kind, leaving out
 // an element of an unknown record kind of `lenient` (when not null), and
 // returning the count read (the list is cut to it).
-void ReadContentItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
-                      const JsonNode& value, ContentContext& reader);
+// From content, `lenient` (when not null) leaves out an element of an
+// unknown record kind of that base and the count read is returned.
+std::size_t ReadContentItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
+                             const JsonNode& value, const std::type_info* lenient, ContentContext& reader);
 std::size_t ReadJsonItems(ValueReadFn read, void* (*element)(void* list, std::size_t index), void* list,
                           const JsonNode& value, const std::type_info* lenient, ReadContext& context);
 // Whether a list element stands for a record of a kind this build knows as
 // a `base`; a null or malformed element counts as known (its reading
 // decides). Logs the one it leaves out.
 bool IsKnownRecordKind(const JsonNode& value, std::type_index base);
+// The same for content: a record registered for content as a `base`; logs
+// the one it leaves out with the file and the entry of `reader`.
+bool IsKnownContentRecordKind(const JsonNode& value, std::type_index base, const ContentContext& reader);
 
 // A dictionary key that is no text, by the rules of the source: true when
 // it names a member of the enum `table` (null for an integer key), whose
@@ -407,7 +414,12 @@ bool ReadList(void* out, const JsonNode& value, ReadContext& context) {
         // Each element read in place.
         list.clear();
         list.resize(value.items.size());
-        ReadContentItems(read, &ListElement<L>, &list, value, *context.content());
+        const std::type_info* lenient = nullptr;
+        if constexpr (IsSharedPtr<E>::value) {
+            if constexpr (LenientContentRecordKinds<typename E::element_type>::value)
+                lenient = &typeid(typename E::element_type);
+        }
+        list.resize(ReadContentItems(read, &ListElement<L>, &list, value, lenient, *context.content()));
     } else {
         // A new list of new elements.
         L fresh;
@@ -574,7 +586,6 @@ constexpr ValueReadFn ValueReaderOf() {
         static_assert(kContent, "this type has no JSON form");
         return &ReadMat4;
     } else if constexpr (std::is_same_v<T, LayerMask>) {
-        static_assert(kContent, "this type has no JSON form");
         return &value_reading::ReadLayerMask;
     } else if constexpr (IsRef<T>::value) {
         return &ReadRef<S, T>;
