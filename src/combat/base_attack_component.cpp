@@ -11,6 +11,7 @@
 #include "core/haptics/haptics_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
@@ -174,15 +175,20 @@ void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
         unit->CanFireToNearestUnit = currentFireDelay > randomizedFireDelay && CanFireToUnit(LiveTarget());
         // Both tests only read; the cheaper one first.
         if (unit->CanFireToNearestUnit && CanShoot()) {
-            {
-                const Engine::DestructionWatch::Scope scope(destructionWatch);
-                Fire(false);
-                if (scope.Destroyed()) return;
-            }
-            AfterFire();
-            isPrefired = false;
-            // The attack may have ended its shooter.
-            unit = LiveShooter();
+            // Out of line: most steps only wait, and their code stays short.
+            // It gives the shooter after the attack, which may have ended it
+            // or this component (none then).
+            const auto fire = [this]() __attribute__((noinline)) {
+                {
+                    const Engine::DestructionWatch::Scope scope(destructionWatch);
+                    Fire(false);
+                    if (scope.Destroyed()) return static_cast<Units::BaseUnit*>(nullptr);
+                }
+                AfterFire();
+                isPrefired = false;
+                return LiveShooter();
+            };
+            unit = fire();
             if (unit == nullptr) return;
         }
         if (shootBlockers.empty() && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
@@ -483,7 +489,8 @@ void BaseAttackComponent::InvokeOnAttackDamaged() {
 }
 
 void BaseAttackComponent::InvokeOnAnyHit(Engine::Collider* collider) {
-    InvokeOnAnyHit(collider != nullptr ? collider->GetComponentInParent<Units::BaseObject>() : nullptr);
+    InvokeOnAnyHit(collider != nullptr ? Engine::FindComponentInParent<Units::BaseObject>(*collider->gameObject())
+                                       : nullptr);
 }
 
 void BaseAttackComponent::InvokeOnAnyHit(Units::BaseObject* unit) {

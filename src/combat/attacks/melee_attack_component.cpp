@@ -11,6 +11,7 @@
 #include "core/model/combat_data.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
@@ -454,7 +455,7 @@ bool MeleeAttackComponent::PassesDamageAngle(Engine::Collider* hitCollider) cons
     if (unit == nullptr) return false;
     const glm::vec3 own = transform()->position();
     glm::vec3 point = TargetTransform(hitCollider)->position();
-    if (const auto* target = hitCollider->GetComponentInParent<Units::BaseObject>();
+    if (const auto* target = Engine::FindComponentInParent<Units::BaseObject>(*hitCollider->gameObject());
         target != nullptr && target->IsMoveToContactPoint())
         point = hitCollider->ClosestPoint(own);
     const glm::vec3 toTarget = NormalizedOrZero(Flat(point - own));
@@ -490,7 +491,7 @@ bool MeleeAttackComponent::DamageCollider(Engine::Collider* hitCollider, const g
     Engine::Ref<Engine::Transform> targetRef(target);
     Engine::Ref<Engine::Collider> colliderRef(hitCollider);
     bool counts = false;
-    Units::IDamageable* receiver = targetObject->GetComponent<Units::IDamageable>();
+    Units::IDamageable* receiver = Engine::FindComponent<Units::IDamageable>(*targetObject);
     if (receiver != nullptr) {
         Units::InterfaceRef<Units::IDamageable> receiverRef(receiver);
         if (w != nullptr) {
@@ -509,7 +510,7 @@ bool MeleeAttackComponent::DamageCollider(Engine::Collider* hitCollider, const g
     ApplyModificators(targetObject.Get(), record, AttackLayerMask);
     if (watch.Destroyed()) return false;
     if (!targetObject) return counts;
-    Units::IPushable* pushable = targetObject->GetComponent<Units::IPushable>();
+    Units::IPushable* pushable = Engine::FindComponent<Units::IPushable>(*targetObject);
     if (pushable != nullptr) {
         const glm::vec3 from =
             colliderRef ? colliderRef->ClosestPoint(transform()->position()) : targetObject->transform()->position();

@@ -10,6 +10,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/world.hpp"
 #include "platform/physics/physics_system.hpp"
@@ -394,7 +395,7 @@ void PhysicsWorld::ReadQueryLayers() {
 BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->Parent()) {
         for (const auto& component : go->Components()) {
-            auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
+            auto* rigidbody = ComponentCast<Rigidbody>::Of(component.get());
             if (rigidbody != nullptr && rigidbody->state_ != nullptr) return rigidbody->state_;
         }
     }
