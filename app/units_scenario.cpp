@@ -20,6 +20,7 @@
 #include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_slicing.hpp"
+#include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
@@ -206,10 +207,11 @@ void FollowWeapon(Transcript& transcript, Combat::Weapon& weapon, std::vector<En
     subscriptions.push_back(weapon.OnHit.Subscribe([&transcript, &weapon](const std::vector<Combat::HitInfo>& hits) {
         for (const Combat::HitInfo& hit : hits) {
             auto* target = hit.sceneObject ? hit.sceneObject->GetComponent<Units::BaseObject>() : nullptr;
-            transcript.Line(
-                "%s hit %s: damage %d%s, factor %.2f, health %s", weapon.gameObject()->name().c_str(), NameOf(target),
-                hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
-                Fixed(hit.damageableInfo.damageMultiplyFactor), target != nullptr ? Health(*target).c_str() : "none");
+            transcript.Line("%s hit %s: damage %d%s, factor %.2f, health %s", weapon.gameObject()->name().c_str(),
+                            target != nullptr || !hit.sceneObject ? NameOf(target) : hit.sceneObject->name().c_str(),
+                            hit.damageableInfo.damage, hit.damageableInfo.isCritical ? " (critical)" : "",
+                            Fixed(hit.damageableInfo.damageMultiplyFactor),
+                            target != nullptr ? Health(*target).c_str() : "none");
         }
     }));
     if (Combat::BaseAttackComponent* attack = weapon.attackComponent.Get())
@@ -775,7 +777,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     PrintPositions(transcript, scene);
     PrintMovement(transcript, *hunted);
 
-    // The bombers: the first one's blast kills the next, whose blast kills the last.
+    // The bombers: the first one's blast kills the next, whose blast kills the
+    // last; a barrel behind them goes off in the chain.
+    PlaceBarrel(transcript, root->transform(), subscriptions);
     if (!scene.bombers.empty()) {
         Units::Enemy* first = scene.bombers[0].Get();
         // The player walks to the bombers with the stick. Once the first one
@@ -884,6 +888,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     if (scene.player)
         RunMeleeScenario(
             transcript, *scene.player,
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Damage zones: the fire floor, the spitter's acid, the flame zombie and the crate.
+    if (scene.player)
+        RunZonesScenario(
+            transcript, *scene.player, bat,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // The scene's level goes, and its player with it, before the next level

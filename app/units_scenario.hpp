@@ -22,7 +22,10 @@
 // debug kill (its default states blocked) and respawned (a new mixer, new
 // looks). Last the player walks to the bombers, which its detectors prefer,
 // kills the first and backs away: its blast kills the next, whose blast
-// kills the last. Fixed frames of 1/60 s, one physics step each, are
+// kills the last, and sets off the barrel behind them (once). After the
+// other parts, the zones part (units_scenario_zones.hpp) walks the player
+// over a fire floor, into a spitter's acid and past a flame zombie, which
+// it then fights beside a crate that breaks. Fixed frames of 1/60 s, one physics step each, are
 // stepped in between. The transcript shows the lifecycle calls, the
 // positions, the movement parameters once a second, the units' aim and fire
 // picks as they change, each new route of a chase with its corners, each

@@ -477,6 +477,70 @@ TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) 
     }
 }
 
+// The zones and props: the fire floor hurts at its rhythm, the spitter's
+// zones hurt after its fires and all go back to the pool, the flame zombie
+// fires only while the player stands inside its frustum, the barrel goes
+// off once in the bombers' chain, and the crate breaks once under the bat.
+TEST_F(UnitsScenarioTest, TheZonesPartHurtsAtTheZonesRhythmAndThePropsGoOffOnce) {
+    const std::string& text = SeedOne();
+    auto frameOf = [&text](std::size_t at) { return std::atoi(text.c_str() + text.rfind('[', at) + 1); };
+    auto framesOf = [&](const std::string& part) {
+        std::vector<int> frames;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            frames.push_back(frameOf(at));
+        return frames;
+    };
+
+    // The player walks into the floor's fan during a period and is hurt at
+    // once; from then on once a period (the wait and the damage time, 2 s).
+    const std::vector<int> fire = framesOf("fire_floor_1 hits player");
+    ASSERT_GE(fire.size(), 3u);
+    EXPECT_LT(fire[1] - fire[0], 120);
+    for (std::size_t i = 2; i < fire.size(); ++i) {
+        EXPECT_GE(fire[i] - fire[i - 1], 120) << i;
+        EXPECT_LE(fire[i] - fire[i - 1], 122) << i;
+    }
+
+    const std::vector<int> spits = framesOf("spitter fired");
+    const std::vector<int> acid = framesOf("spitter_acid hits player");
+    ASSERT_FALSE(spits.empty());
+    ASSERT_FALSE(acid.empty());
+    EXPECT_GT(acid.front(), spits.front());
+    EXPECT_NE(text.find("spitter: zones out 0"), std::string::npos);
+
+    // Walk the flamer's lines in order: a fire only while inside.
+    bool inside = false;
+    int fired = 0;
+    const std::size_t flamer = text.find("flamer at ");
+    ASSERT_NE(flamer, std::string::npos);
+    for (std::size_t at = text.find("flamer", flamer); at != std::string::npos; at = text.find("flamer", at + 1)) {
+        if (text.compare(at, 30, "flamer: player enters its frus") == 0) inside = true;
+        if (text.compare(at, 30, "flamer: player leaves its frus") == 0) inside = false;
+        if (text.compare(at, 13, "flamer fired:") == 0) {
+            ++fired;
+            EXPECT_TRUE(inside) << "a fire at frame " << frameOf(at);
+        }
+    }
+    EXPECT_GT(fired, 0);
+    EXPECT_GE(Count(text, "flamer: player leaves its frustum"), 1);
+
+    EXPECT_EQ(Count(text, "barrel barrel_1 exploded"), 1);
+    EXPECT_NE(text.find("barrel barrel_1 exploded (OnExploded raised 1 time)"), std::string::npos);
+    EXPECT_LT(text.find("blast of bomber_d"), text.find("barrel barrel_1 exploded"));
+    EXPECT_NE(text.find("barrel barrel_1: exploded yes, loose bodies shown []"), std::string::npos);
+
+    // The swing that breaks the crate reports its hit after the break; no
+    // later swing hits it.
+    const std::size_t broke = text.find("crate broke:");
+    ASSERT_NE(broke, std::string::npos);
+    EXPECT_EQ(Count(text, "crate broke:"), 1);
+    const std::vector<int> crateHits = framesOf("bat hits the crate");
+    ASSERT_GE(crateHits.size(), 2u);
+    EXPECT_LT(crateHits.front(), frameOf(broke));
+    EXPECT_EQ(crateHits.back(), frameOf(broke));
+    EXPECT_NE(text.find("crate broken yes"), std::string::npos);
+}
+
 TEST_F(UnitsScenarioTest, TheSeedChoosesTheDamage) {
     const std::string& one = SeedOne();
     TearDown();

@@ -117,6 +117,12 @@ template <class T>
 std::string CheckContentRecordOf(const void* object) {
     return std::string(static_cast<const T*>(object)->CheckContent());
 }
+template <class T>
+void* CopyContentRecord(const void* object, const ObjectRemap& remap) {
+    T* copy = new T();
+    CopySerializedFields(*static_cast<const T*>(object), *copy, remap);
+    return copy;
+}
 }  // namespace detail
 
 // Makes a component class known to content under its full name.
@@ -135,13 +141,15 @@ const TypeInfo& RegisterComponent(std::string_view fullName) {
 // the listed bases: a content field that holds a std::shared_ptr to one of
 // them may name it (as {"type": name, "fields": {...}}, value_reader.hpp).
 // A record with a `std::string CheckContent() const` is checked once it is
-// read: a text other than "" is a content error of the record's entry.
+// read: a text other than "" is a content error of the record's entry. A
+// copied object gets its own copy of such a record (field_copy.hpp).
 namespace detail {
 template <class T, class... Bases>
 RecordFunctions ContentRecordFunctionsOf() {
     static_assert(IsDescribed<T>, "a record type needs its fields described");
     RecordFunctions functions = RecordFunctionsOf<T, Bases...>();
     functions.readContentRecord = &ReadContentRecordFields<T>;
+    functions.copyRecord = &CopyContentRecord<T>;
     if constexpr (requires(const T& t) {
                       { t.CheckContent() } -> std::convertible_to<std::string>;
                   })

@@ -4,12 +4,23 @@
 // through an ObjectRemap. Fields that are not described are not serialized
 // state and are not copied (a copy starts with their defaults).
 //
+// A record held by a shared pointer to a polymorphic base (a shape, a
+// state, a condition named by type in content) is copied too: the copy
+// holds a record of the same dynamic type with its fields copied this way,
+// so its references point into the copied tree and the copy never shares
+// the record with the original. Each original record is copied once per
+// copy of a tree, so records the original holds in several places stay one
+// record in the copy. A record whose type registered no copy (one not
+// registered for content) stays shared with the original.
+//
 // Like the readers, the copy picks each type's kind once: a record's fields
 // are a constant table of (field, copy function) rows walked by one loop,
 // and a value that holds neither a reference nor a described record is
 // copied by its own assignment.
 #include <cstddef>
+#include <memory>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 
 #include "platform/object/object_remap.hpp"
@@ -17,7 +28,19 @@
 
 namespace Engine {
 
+namespace detail {
+// A new copy of a registered record of type `type` (object points at it as
+// that type) with its fields copied through remap, as its base `base`; null
+// when the type registered no copy or is not a `base`.
+void* CopyRegisteredRecord(const void* object, std::type_index type, std::type_index base, const ObjectRemap& remap);
+}  // namespace detail
+
 namespace field_copy {
+
+template <class T>
+struct IsSharedRecord : std::false_type {};
+template <class T>
+struct IsSharedRecord<std::shared_ptr<T>> : std::bool_constant<std::is_polymorphic_v<T>> {};
 
 using CopyFn = void (*)(const void* from, void* to, const ObjectRemap& remap);
 
@@ -30,7 +53,7 @@ struct CopyRow {
 // or a described record (whose undescribed fields are not copied).
 template <class T>
 constexpr bool NeedsFieldCopy() {
-    if constexpr (IsRef<T>::value || IsDescribed<T>)
+    if constexpr (IsRef<T>::value || IsDescribed<T> || IsSharedRecord<T>::value)
         return true;
     else if constexpr (IsVector<T>::value || IsStdArray<T>::value || IsOptional<T>::value)
         return NeedsFieldCopy<typename T::value_type>();
@@ -49,6 +72,29 @@ void CopyAssign(const void* from, void* to, const ObjectRemap&) {
 template <class R>
 void CopyRef(const void* from, void* to, const ObjectRemap& remap) {
     *static_cast<R*>(to) = remap.Map(*static_cast<const R*>(from));
+}
+
+template <class P>
+void CopyShared(const void* from, void* to, const ObjectRemap& remap) {
+    using E = typename P::element_type;
+    const P& source = *static_cast<const P*>(from);
+    P& target = *static_cast<P*>(to);
+    if (!source) {
+        target.reset();
+        return;
+    }
+    if (std::shared_ptr<void> made = remap.FindRecord(source.get())) {
+        target = std::static_pointer_cast<E>(made);
+        return;
+    }
+    void* copy =
+        detail::CopyRegisteredRecord(dynamic_cast<const void*>(source.get()), typeid(*source), typeid(E), remap);
+    if (copy == nullptr) {
+        target = source;
+        return;
+    }
+    target = P(static_cast<E*>(copy));
+    remap.AddRecord(source.get(), target);
 }
 
 template <class L>
@@ -109,6 +155,8 @@ template <class T>
 constexpr CopyFn CopierOf() {
     if constexpr (IsRef<T>::value)
         return &CopyRef<T>;
+    else if constexpr (IsSharedRecord<T>::value)
+        return &CopyShared<T>;
     else if constexpr (!NeedsFieldCopy<T>())
         return &CopyAssign<T>;
     else if constexpr (IsVector<T>::value)

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/log/log.hpp"
+#include "platform/serialization/field_copy.hpp"
 
 namespace Engine {
 namespace {
@@ -66,6 +67,18 @@ const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
     return it == Registered().byName.end() ? nullptr : it->second;
 }
 
+void* detail::CopyRegisteredRecord(const void* object, std::type_index type, std::type_index base,
+                                   const ObjectRemap& remap) {
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (info == nullptr || info->copyRecord == nullptr || info->upcast == nullptr || info->deleteRecord == nullptr)
+        return nullptr;
+    void* copy = info->copyRecord(object, remap);
+    if (copy == nullptr) return nullptr;
+    void* asBase = info->upcast(copy, base);
+    if (asBase == nullptr) info->deleteRecord(copy);
+    return asBase;
+}
+
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
     auto it = Registered().byType.find(type);
     return it == Registered().byType.end() ? nullptr : it->second;
@@ -102,6 +115,7 @@ const TypeInfo& detail::AddRecordType(std::string_view fullName, std::type_index
     info.writeJson = functions.writeJson;
     info.readContentRecord = functions.readContentRecord;
     info.checkContentRecord = functions.checkContentRecord;
+    info.copyRecord = functions.copyRecord;
     return TypeRegistry::Add(std::move(info));
 }
 

@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Object;
+class ObjectRemap;
 class ContentContext;
 class ContentReader;
 class JsonNode;
@@ -55,6 +56,9 @@ struct TypeInfo {
     // the record is read; a text other than "" is a content error of the
     // record's entry.
     std::string (*checkContentRecord)(const void* object) = nullptr;
+    // Content records: a new record with the fields of `object` copied, its
+    // references remapped (field_copy.hpp); deleted through deleteRecord.
+    void* (*copyRecord)(const void* object, const ObjectRemap& remap) = nullptr;
 };
 
 class TypeRegistry {
@@ -89,6 +93,7 @@ struct RecordFunctions {
     std::string (*writeJson)(const void* object, JsonForm form) = nullptr;
     void (*readContentRecord)(void* object, const JsonNode& fields, ContentContext& reader) = nullptr;
     std::string (*checkContentRecord)(const void* object) = nullptr;
+    void* (*copyRecord)(const void* object, const ObjectRemap& remap) = nullptr;
 };
 const TypeInfo& AddRecordType(std::string_view fullName, std::type_index type, const RecordFunctions& functions);
 const TypeInfo& AddComponentType(std::string_view fullName, std::type_index type, const ComponentType& component,

@@ -9,11 +9,14 @@
 #include "combat/attacks/flame_attack_component.hpp"
 #include "combat/attacks/zone_attack_component.hpp"
 #include "combat/model/box_physics_overlap.hpp"
+#include "combat/model/sphere_physics_overlap.hpp"
 #include "combat/objects/breakable_object.hpp"
 #include "combat/objects/explosive_object.hpp"
 #include "core/model/common_objects_data.hpp"
 #include "fixtures/platform_test.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
 
 namespace Testing {
@@ -46,6 +49,7 @@ TEST_F(ZonesContentTest, TheGamesTemplatesRead) {
     EXPECT_TRUE(spit->zoneSpawnPoint);
     EXPECT_EQ(spit->zoneAttackSettingsByUnits.count(Units::UnitType::Zombie), 1u);
     EXPECT_NE(Engine::Resources::LoadTemplate("units/ZombieSpitter"), nullptr);
+    EXPECT_NE(Engine::Resources::LoadTemplate("units/ZombieFlamer"), nullptr);
 
     auto* barrel =
         Engine::Resources::LoadTemplate("props/ExplosiveBarrel")->GetComponent<ExplosiveObjects::ExplosiveObject>();
@@ -58,6 +62,30 @@ TEST_F(ZonesContentTest, TheGamesTemplatesRead) {
     EXPECT_EQ(crate->brokenObjectTemplate->rigidbodies.size(), 3u);
 
     EXPECT_TRUE(Core::CommonObjectsData::AiBehaviourCommonData().damageOverTimeZoneTemplate);
+}
+
+// A zone placed from its template measures around itself: its shape is its
+// own, centred on the placed copy, and a pooled zone's radius is its own.
+TEST_F(ZonesContentTest, PlacedZonesHaveShapesOfTheirOwn) {
+    Engine::GameObject* floorTemplate = Engine::Resources::LoadTemplate("level_objects/FireFloor");
+    auto* original = floorTemplate->GetComponent<Combat::DamageOverTimeZoneOverlap>();
+    auto* placed = Engine::Instantiate(original, glm::vec3(40.0f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* box = dynamic_cast<CustomOverlaps::BoxPhysicsOverlap*>(placed->physicsOverlaper.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(placed->physicsOverlaper, original->physicsOverlaper);
+    EXPECT_EQ(box->centerTransform.Get(), placed->transform());
+
+    auto* acid =
+        Engine::Resources::LoadTemplate("weapons/SpitterAcidZone")->GetComponent<Combat::DamageOverTimeZoneOverlap>();
+    auto* first = Engine::ObjectPool::Spawn(acid, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* second = Engine::ObjectPool::Spawn(acid, glm::vec3(5.0f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    first->SetSphereRadius(3.0f);
+    auto radius = [](const Combat::DamageOverTimeZoneOverlap* zone) {
+        return dynamic_cast<CustomOverlaps::SpherePhysicsOverlap&>(*zone->physicsOverlaper).CurrentRadius();
+    };
+    EXPECT_FLOAT_EQ(radius(first), 3.0f);
+    EXPECT_FLOAT_EQ(radius(second), 1.5f);
+    EXPECT_FLOAT_EQ(radius(acid), 1.5f);
 }
 
 TEST_F(ZonesContentTest, BadZonesAreContentErrorsNamingTheTemplateAndTheEntry) {
