@@ -40,9 +40,9 @@ private:
 
 }  // namespace
 
-std::array<Engine::Collider*, DeathExplosionUnitComponent::kMaxColliders>&
+std::array<Engine::Collider*, DeathExplosionUnitComponent::kMaxQueryColliders>&
 DeathExplosionUnitComponent::SharedResults() {
-    static std::array<Engine::Collider*, kMaxColliders> results{};
+    static std::array<Engine::Collider*, kMaxQueryColliders> results{};
     return results;
 }
 
@@ -182,11 +182,11 @@ void DeathExplosionUnitComponent::DealAreaDamage(BaseObject* killer) {
     Engine::Ref<BaseObject> killerRef(killer);
     const glm::vec3 center = BlastCenter();
     const glm::vec3 ownPosition = transform()->position();
-    std::array<Engine::Collider*, kMaxColliders>& shared = SharedResults();
+    std::array<Engine::Collider*, kMaxQueryColliders>& shared = SharedResults();
     int found = Engine::Physics::OverlapSphereNonAlloc(center, explosionDamageRadius, shared, layerMask.value());
     // The walk below may set off another blast at once: it works on its own
     // copy of what this query found.
-    std::array<Engine::Ref<Engine::Collider>, kMaxColliders> colliders;
+    std::array<Engine::Ref<Engine::Collider>, kMaxQueryColliders> colliders;
     for (int i = 0; i < found; ++i) colliders[static_cast<std::size_t>(i)] = shared[static_cast<std::size_t>(i)];
 
     HandledTargets damaged, exploded, pushed;

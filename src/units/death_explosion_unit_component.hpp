@@ -69,7 +69,12 @@ class DeathExplosionUnitComponent : public UnitComponent<BaseObject>,
                                     public IKillingObject,
                                     public Engine::DI::IInjectable {
 public:
+    // At most kMaxColliders targets of each kind (damaged, exploded, pushed)
+    // per explosion. The query itself reads up to kMaxQueryColliders
+    // colliders, so that colliders which are no target (a dead unit's
+    // ragdoll bones, props) cannot crowd a target in range out of it.
     static constexpr int kMaxColliders = 50;
+    static constexpr int kMaxQueryColliders = 512;
     static constexpr const char* kExplodeTrigger = "Explode";
 
     // Settings of the unit's template.
@@ -130,7 +135,7 @@ private:
     void Unsubscribe();
 
     // The one result buffer of every blast's query.
-    static std::array<Engine::Collider*, kMaxColliders>& SharedResults();
+    static std::array<Engine::Collider*, kMaxQueryColliders>& SharedResults();
 
     Engine::Ref<Engine::Transform> explosionTransform;
     Engine::Ref<FyrnCommon::SoundManager::SoundManager> soundManager;

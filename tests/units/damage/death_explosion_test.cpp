@@ -3,14 +3,17 @@
 // dropped waits) and self damage down to the death.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/death_explosion_unit_component.hpp"
 #include "units/death_unit_component.hpp"
@@ -198,6 +201,30 @@ TEST_F(ExplosionTest, TheBlastHitsEachUnitOnceAfterTheDelayAndCreditsTheKiller) 
     KillBomber();
     StepSeconds(0.6);
     EXPECT_EQ(hitsOf[near].size(), 1u);
+}
+
+TEST_F(ExplosionTest, CollidersThatAreNoTargetDoNotCrowdATargetOutOfTheBlast) {
+    Bomber();
+    // Many bare colliders in range, as the bones of the ragdolls of units
+    // killed around the bomber, on every side of the units the blast must
+    // reach, whichever order the query finds them in.
+    std::vector<Enemy*> targets;
+    for (int t = 0; t < 4; ++t) {
+        const float angle = 1.5707964f * static_cast<float>(t);
+        const glm::vec3 side(std::cos(angle), 0.0f, std::sin(angle));
+        for (int i = 0; i < DeathExplosionUnitComponent::kMaxColliders; ++i) {
+            auto* bone = Engine::GameObject::Create("Bone");
+            bone->transform()->SetPosition(side * (1.0f + 0.05f * static_cast<float>(i)) + glm::vec3(0, 0.5f, 0));
+            bone->AddComponent<Engine::SphereCollider>()->radius = 0.1f;
+            bone->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+        }
+        targets.push_back(Target("target" + std::to_string(t), side * 4.0f));
+    }
+    Ready();
+
+    KillBomber();
+    StepSeconds(0.6);
+    for (Enemy* target : targets) EXPECT_EQ(hitsOf[target].size(), 1u) << target->unitKey;
 }
 
 TEST_F(ExplosionTest, ExplosivesAndPushablesAreHandledOncePerBlast) {
