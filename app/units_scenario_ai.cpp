@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/units_scenario_setup.hpp"
 #include "behaviour/ai/ai_behaviour_states_unit_component.hpp"
 #include "behaviour/ai/ai_states.hpp"
 #include "behaviour/ai/patrol_movement_unit_component.hpp"
@@ -31,13 +32,6 @@ namespace {
 const glm::vec3 kBossArea(80.0f, 0.0f, 0.0f);
 const glm::vec3 kPatrolArea(80.0f, 0.0f, 60.0f);
 
-// Puts a unit at a point at once (the setting up of a part, not a walk).
-void Place(Units::BaseObject& unit, const glm::vec3& position) {
-    unit.transform()->SetPosition(position);
-    if (Engine::Rigidbody* body = unit.MainRigidbody()) body->SetPosition(position);
-    Engine::Physics::SyncTransforms();
-}
-
 const char* StateName(const Behaviour::BaseState* state) {
     using namespace Behaviour;
     if (dynamic_cast<const AttackState*>(state)) return "attack";
@@ -51,15 +45,6 @@ const char* StateName(const Behaviour::BaseState* state) {
     if (dynamic_cast<const CallSceneEventState*>(state)) return "scene event";
     if (dynamic_cast<const ForceCompleteWeaponRecharge*>(state)) return "recharge";
     return "state";
-}
-
-// A floor under both areas, on the ground layer.
-Engine::GameObject* Floor(const glm::vec3& centre) {
-    auto* floor = Engine::GameObject::Create("AiFloor");
-    floor->SetLayer(Engine::LayerMask::NameToLayer("GroundObejct"));
-    floor->transform()->SetPosition(centre + glm::vec3(0.0f, -0.5f, 0.0f));
-    floor->AddComponent<Engine::BoxCollider>()->size = glm::vec3(120.0f, 1.0f, 160.0f);
-    return floor;
 }
 
 Units::Enemy* SpawnEnemy(Engine::GameObject* object, const char* name, Core::PausedDelayedCallsManager& delayedCalls) {
@@ -102,7 +87,7 @@ void RunBoss(ScenarioLines& lines, Units::BaseObject& player, Core::PausedDelaye
         lines.Line("ai: the boss zombie template is missing");
         return;
     }
-    Place(player, kBossArea + glm::vec3(0.0f, 0.0f, 4.5f));
+    PlaceUnit(player, kBossArea + glm::vec3(0.0f, 0.0f, 4.5f));
     Engine::GameObject* object = Engine::Instantiate(bossTemplate, kBossArea, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     Engine::Ref<Units::Enemy> boss(SpawnEnemy(object, "boss", delayedCalls));
     auto* routine = boss ? boss->GetComponent<Behaviour::AiBehaviourStatesUnitComponent>() : nullptr;
@@ -155,7 +140,7 @@ void RunPatrol(ScenarioLines& lines, Units::BaseObject& player, Core::PausedDela
         lines.Line("ai: the patrol zombie template is missing");
         return;
     }
-    Place(player, kPatrolArea + glm::vec3(0.0f, 0.0f, 16.0f));
+    PlaceUnit(player, kPatrolArea + glm::vec3(0.0f, 0.0f, 16.0f));
     Engine::GameObject* route = Engine::Instantiate(routeTemplate, kPatrolArea, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     Engine::Ref<Units::Enemy> zombie(SpawnEnemy(route, "patroller", delayedCalls));
     auto* patrol = zombie ? zombie->GetComponent<Behaviour::PatrolMovementUnitComponent>() : nullptr;
@@ -216,13 +201,14 @@ void RunAiScenario(ScenarioLines& lines, Units::BaseObject& player, Core::Paused
                    const AiScenarioStick& stick) {
     std::vector<Engine::Subscription> subscriptions;
     const glm::vec3 start = player.Position();
-    Engine::Ref<Engine::GameObject> floors[] = {Floor((kBossArea + kPatrolArea) * 0.5f)};
+    Engine::Ref<Engine::GameObject> floors[] = {
+        MakeScenarioFloor("AiFloor", (kBossArea + kPatrolArea) * 0.5f, 120.0f, 160.0f)};
     RunBoss(lines, player, delayedCalls, stick, subscriptions);
     subscriptions.clear();
     if (player.IsAlive) RunPatrol(lines, player, delayedCalls, stick, subscriptions);
     subscriptions.clear();
     stick.release();
-    Place(player, start);
+    PlaceUnit(player, start);
     for (const auto& floor : floors)
         if (floor) Engine::Destroy(floor.Get());
     stick.walk(1);

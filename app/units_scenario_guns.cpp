@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/units_scenario_setup.hpp"
 #include "combat/attacks/bullet.hpp"
 #include "combat/attacks/gun_attack_component.hpp"
 #include "combat/base_attack_component.hpp"
@@ -37,12 +38,6 @@ const glm::vec3 kArea(-60.0f, 0.0f, -80.0f);
 
 // The longest a fight of this part may last (ten seconds).
 constexpr int kMaxFightFrames = 600;
-
-void Place(Units::BaseObject& unit, const glm::vec3& position) {
-    unit.transform()->SetPosition(position);
-    if (Engine::Rigidbody* body = unit.MainRigidbody()) body->SetPosition(position);
-    Engine::Physics::SyncTransforms();
-}
 
 float FlatDistance(const Units::BaseObject& a, const Units::BaseObject& b) {
     glm::vec3 way = b.Position() - a.Position();
@@ -118,7 +113,7 @@ public:
             previous_ = Engine::Ref<Combat::Weapon>(dynamic_cast<Combat::Weapon*>(hand->CurrentWeapon()));
         FollowWindows();
         stick_.release();
-        Place(player_, kArea + glm::vec3(-10.0f, 0.0f, -10.0f));
+        PlaceUnit(player_, kArea + glm::vec3(-10.0f, 0.0f, -10.0f));
         player_.EnableReacting(true);
         lines_.Line("guns: player at %s, health %s, reacting on", Vector(player_.Position()).c_str(),
                     Health(player_).c_str());
@@ -347,7 +342,7 @@ private:
     // holds its shotgun at it. The wall takes the player's pellets and the
     // gunner holds fire; the player walks out by the stick and both fire.
     void Gunner() {
-        Place(player_, kArea + glm::vec3(0.0f, 0.0f, 4.0f));
+        PlaceUnit(player_, kArea + glm::vec3(0.0f, 0.0f, 4.0f));
         Engine::Ref<Units::Enemy> gunner(
             SpawnZombie(made_, "units/ZombieGunner", "zombie_gunner", kArea + glm::vec3(0.0f, 0.0f, 9.5f), 180.0f));
         if (!gunner) return;
@@ -384,7 +379,7 @@ private:
         Units::UnitWeaponComponent* hand = Hand();
         Combat::Weapon* launcher = MakeGun("weapons/rocket_launcher", false);
         if (hand == nullptr || launcher == nullptr) return;
-        Place(player_, kArea + glm::vec3(10.0f, 0.0f, -10.0f));
+        PlaceUnit(player_, kArea + glm::vec3(10.0f, 0.0f, -10.0f));
         lines_.Line("player: ChangeWeapon to %s", launcher->weaponKey.c_str());
         hand->ChangeWeapon(launcher);
         Walk(30);
@@ -442,7 +437,7 @@ void RunGunsScenario(ScenarioLines& lines, Units::BaseUnit& player, Core::Paused
         part.Run();
     }
     stick.release();
-    Place(player, start);
+    PlaceUnit(player, start);
     stick.walk(1);
 }
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/units_scenario_setup.hpp"
 #include "combat/attacks/collided_melee_attack_system.hpp"
 #include "combat/attacks/melee_attack_component.hpp"
 #include "combat/base_attack_component.hpp"
@@ -53,21 +54,6 @@ using Subscriptions = std::vector<Engine::Subscription>;
 
 // The area of this part, far from the other parts' units.
 const glm::vec3 kArea(-80.0f, 0.0f, -80.0f);
-
-// Puts a unit at a point at once (the setting up of a part, not a walk).
-void Place(Units::BaseObject& unit, const glm::vec3& position) {
-    unit.transform()->SetPosition(position);
-    if (Engine::Rigidbody* body = unit.MainRigidbody()) body->SetPosition(position);
-    Engine::Physics::SyncTransforms();
-}
-
-Engine::GameObject* Floor(const glm::vec3& centre) {
-    auto* floor = Engine::GameObject::Create("MeleeFloor");
-    floor->SetLayer(Engine::LayerMask::NameToLayer("GroundObejct"));
-    floor->transform()->SetPosition(centre + glm::vec3(0.0f, -0.5f, 0.0f));
-    floor->AddComponent<Engine::BoxCollider>()->size = glm::vec3(40.0f, 1.0f, 40.0f);
-    return floor;
-}
 
 std::string ShortName(const std::type_info& type) {
     std::string name = Engine::TypeRegistry::FullNameOf(type);
@@ -205,13 +191,7 @@ Combat::Weapon* PlayerWeapon(Units::MainCharacter& player, const char* path) {
 void PrintPopup(Lines& lines, const char* key) {
     auto item = Units::EquipmentServices::CreateWeaponItem(key, "");
     if (item == nullptr) return;
-    UI::ItemPopupInfo info(*item);
-    Combat::FillWeaponPopupInfo(*item, info);
-    std::string rows;
-    if (const UI::StatInfos* stats = info.Stats())
-        for (const auto& stat : *stats)
-            for (const auto& [name, value] : stat->GetStatInfo())
-                rows += (rows.empty() ? "" : "; ") + name + " " + value;
+    const std::string rows = WeaponPopupRows(*item);
     lines.Line("popup of %s with the records: %s", key, rows.empty() ? "no stat rows" : rows.c_str());
 }
 
@@ -530,11 +510,11 @@ void SwordPart(Lines& lines, Units::MainCharacter& player, const AiScenarioStick
 
 void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const AiScenarioStick& stick) {
     std::vector<Engine::Ref<Engine::GameObject>> made;
-    made.emplace_back(Floor(kArea));
+    made.emplace_back(MakeScenarioFloor("MeleeFloor", kArea, 40.0f, 40.0f));
     const glm::vec3 start = player.Position();
     Units::IWeapon* before = player.GetUnitWeaponComponent()->CurrentWeapon();
     Engine::Ref<Engine::Behaviour> beforeRef(dynamic_cast<Engine::Behaviour*>(before));
-    Place(player, kArea);
+    PlaceUnit(player, kArea);
     HealPlayer(lines, player);
 
     PublishedWeaponRecords records;
@@ -574,7 +554,7 @@ void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const 
         player.GetUnitWeaponComponent()->ChangeWeapon(back);
     subscriptions.clear();
     records.Restore(lines);
-    Place(player, start);
+    PlaceUnit(player, start);
     for (const auto& object : made)
         if (object) Engine::DestroyImmediate(object.Get());
     stick.walk(1);

@@ -10,6 +10,7 @@
 #include "app/player_character_services.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/scene_root/game_level_manager.hpp"
+#include "app/units_scenario_setup.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "combat/weapon_popup_content.hpp"
 #include "core/architecture/game_extensions.hpp"
@@ -174,13 +175,7 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     // The rows the item popup's filler gives for the two weapons.
     for (const auto& item : {pistol, bat}) {
         if (item == nullptr) continue;
-        UI::ItemPopupInfo info(*item);
-        Combat::FillWeaponPopupInfo(*item, info);
-        std::string rows;
-        if (const UI::StatInfos* stats = info.Stats())
-            for (const auto& stat : *stats)
-                for (const auto& [name, value] : stat->GetStatInfo())
-                    rows += (rows.empty() ? "" : "; ") + name + " " + value;
+        const std::string rows = WeaponPopupRows(*item);
         print.Line("popup of %s: %s", item->Key().c_str(), rows.empty() ? "no stat rows" : rows.c_str());
     }
     Combat::EquipmentSlotIndexesSavedData indexes;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/units_scenario_setup.hpp"
 #include "combat/attacks/damage_over_time_zone_overlap.hpp"
 #include "combat/attacks/flame_attack_component.hpp"
 #include "combat/attacks/zone_attack_component.hpp"
@@ -50,21 +51,6 @@ glm::vec2 Toward(const glm::vec3& from, const glm::vec3& to, float strength) {
     const glm::vec2 way(to.x - from.x, to.z - from.z);
     const float length = glm::length(way);
     return length > 0.001f ? way / length * strength : glm::vec2(0.0f);
-}
-
-// Puts a unit at a point at once (the setting up of a part, not a walk).
-void Place(Units::BaseObject& unit, const glm::vec3& position) {
-    unit.transform()->SetPosition(position);
-    if (Engine::Rigidbody* body = unit.MainRigidbody()) body->SetPosition(position);
-    Engine::Physics::SyncTransforms();
-}
-
-Engine::GameObject* Floor(const glm::vec3& centre) {
-    auto* floor = Engine::GameObject::Create("ZonesFloor");
-    floor->SetLayer(Engine::LayerMask::NameToLayer("GroundObejct"));
-    floor->transform()->SetPosition(centre + glm::vec3(0.0f, -0.5f, 0.0f));
-    floor->AddComponent<Engine::BoxCollider>()->size = glm::vec3(60.0f, 1.0f, 60.0f);
-    return floor;
 }
 
 Units::Enemy* SpawnEnemy(const char* path, const char* name, const glm::vec3& position, float yaw) {
@@ -113,13 +99,14 @@ public:
 
     void Run() {
         const glm::vec3 start = player_.Position();
-        Engine::Ref<Engine::GameObject> floor(Floor(kArea + glm::vec3(0.0f, 0.0f, 8.0f)));
+        Engine::Ref<Engine::GameObject> floor(
+            MakeScenarioFloor("ZonesFloor", kArea + glm::vec3(0.0f, 0.0f, 8.0f), 60.0f, 60.0f));
         // The main camera looks at the area: the level's camera field, which
         // follows it, takes in the area's zones.
         Engine::Camera* camera = Engine::Camera::main();
         const glm::vec3 cameraStart = camera != nullptr ? camera->transform()->position() : glm::vec3(0.0f);
         if (camera != nullptr) camera->transform()->SetPosition(cameraStart + kArea);
-        Place(player_, kArea + glm::vec3(1.0f, 0.0f, -4.0f));
+        PlaceUnit(player_, kArea + glm::vec3(1.0f, 0.0f, -4.0f));
         if (auto* health = player_.GetUnitComponent<Units::HealthUnitComponent>())
             health->SetHealth(health->MaxHealth());
         player_.EnableReacting(false);
@@ -141,7 +128,7 @@ public:
         subscriptions_.clear();
         stick_.release();
         player_.EnableReacting(false);
-        Place(player_, start);
+        PlaceUnit(player_, start);
         if (camera != nullptr) camera->transform()->SetPosition(cameraStart);
         for (Engine::GameObject* object : {floor.Get(), fireFloor_.Get(), crate_.Get(), broken_.Get()})
             if (object != nullptr) Engine::Destroy(object);
@@ -288,7 +275,7 @@ private:
                             Vector(player_.Position()).c_str(), Fixed(FlatDistance(player_.Position(), flamerAt)));
             }
         };
-        Place(player_, kArea + glm::vec3(6.0f, 0.0f, 10.0f));
+        PlaceUnit(player_, kArea + glm::vec3(6.0f, 0.0f, 10.0f));
         stick_.hold(glm::vec2(1.0f, 0.0f));
         for (int frame = 0; frame < kMaxWalkFrames && player_.Position().x < flamerAt.x + 5.0f; ++frame) watch(1);
         stick_.release();

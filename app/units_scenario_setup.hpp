@@ -1,0 +1,31 @@
+#pragma once
+// The setting up that the units scenario's parts share: placing a unit at
+// once, a floor under a part's area, and the stat rows a weapon's item
+// popup shows.
+#include <glm/vec3.hpp>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+namespace Inventory {
+class IBackpackItem;
+}
+namespace Units {
+class BaseObject;
+}
+
+namespace Game {
+
+// Puts a unit at a point at once (the setting up of a part, not a walk).
+void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position);
+
+// A floor of `width` by `depth` metres on the ground layer, its top at the
+// centre's height.
+Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre, float width, float depth);
+
+// The rows the item popup's filler gives for a weapon's item, as
+// "name value; name value", or "" when it gives none.
+std::string WeaponPopupRows(const Inventory::IBackpackItem& item);
+
+}  // namespace Game
