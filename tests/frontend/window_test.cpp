@@ -633,6 +633,7 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     if (kPlay.fights) {
         EXPECT_TRUE(HasPlayLine(out, "Zombie", " hit: damage ")) << "a zombie was hit\n" << out;
         EXPECT_TRUE(HasPlayLine(out, "Zombie", " died")) << "a zombie died\n" << out;
+        EXPECT_TRUE(HasPlayLine(out, "Zombie", " damage number ")) << "a damage number over a zombie\n" << out;
     }
     EXPECT_EQ(out.find("rror"), std::string::npos) << out;
 
