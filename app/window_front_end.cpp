@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/update/update_manager.hpp"
+#include "level/in_game_notification_manager.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
@@ -102,6 +103,16 @@ void PlayEvents::EachFrame(int frame) {
         const bool known = std::any_of(followed_.begin(), followed_.end(),
                                        [unit](const Engine::Ref<Units::BaseObject>& f) { return f.Get() == unit; });
         if (!known) Follow(*unit);
+    }
+    auto* notifications = Engine::FindFirstObjectByType<Level::InGameNotificationManager>();
+    if (notifications != nullptr && notifications != notifications_.Get()) {
+        notifications_ = Engine::Ref<Level::InGameNotificationManager>(notifications);
+        numberShown_ = notifications->OnDamageNumberShown.Subscribe(
+            [this](Units::BaseObject* unit, UI::DamageNotificationItem* number) {
+                const Engine::UI::Text* text = number != nullptr ? number->textField.Get() : nullptr;
+                Line("%s damage number %s", unit != nullptr ? unit->gameObject()->name().c_str() : "none",
+                     text != nullptr ? text->text().c_str() : "");
+            });
     }
 }
 

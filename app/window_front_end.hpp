@@ -16,6 +16,10 @@ namespace Units {
 class BaseObject;
 }
 
+namespace Level {
+class InGameNotificationManager;
+}
+
 namespace Game {
 
 // Opens the window of the run: the --screen size or the phone's 540 x 960,
@@ -50,7 +54,10 @@ private:
 //     (the player's position when the stick was taken and when let go)
 //   "play: <unit> hit: damage 12"                  each hit a unit takes
 //   "play: <unit> died"                            each unit killed
-// Units are followed from the frame after they appear. Each line begins
+//   "play: <unit> damage number 12"                each damage number shown
+//                                                  over a unit (its text)
+// Units and the level's notification manager are followed from the frame
+// after they appear. Each line begins
 // with the frame's number ("frame 240 play: ..."), so a script's timing can
 // be read against them.
 class PlayEvents {
@@ -72,6 +79,8 @@ private:
     bool walking_ = false;
     glm::vec3 walkStart_{0.0f};
     std::vector<Engine::Ref<Units::BaseObject>> followed_;
+    Engine::Ref<Level::InGameNotificationManager> notifications_;
+    Engine::Subscription numberShown_;
     std::vector<Engine::Subscription> subscriptions_;
     Engine::Subscription stickHeld_;
     Engine::Subscription stickReleased_;

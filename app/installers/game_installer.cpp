@@ -9,6 +9,10 @@ void GameInstaller::InstallBindings(Engine::DI::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Progression::ComboStreakManager>()
         .WithArguments(static_cast<const Progression::ComboStreakConfig*>(comboStreakConfig.Get()))
         .NonLazy();
+    if (const Level::InGameNotificationManager* notifications = inGameNotificationManager.Get())
+        container.BindInterfacesAndSelfTo<Level::InGameNotificationManager>()
+            .FromComponentInNewPrefab(notifications)
+            .NonLazy();
 }
 
 }  // namespace Game

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "frontend/textures.hpp"
@@ -78,17 +77,15 @@ TTF_Font* TextDrawing::FontOf(int pixelSize, bool bold) {
 const TextDrawing::Image* TextDrawing::Of(const Engine::UI::Text& text, float pixelsPerUnit, float wrapWidth) {
     if (fontMissing_ || text.text().empty()) return nullptr;
     const Engine::Color& c = text.color();
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g|%g|%g|%g,%g,%g,%g|%d", static_cast<double>(text.fontSize()),
-                  static_cast<double>(pixelsPerUnit), static_cast<double>(wrapWidth), static_cast<double>(c.r),
-                  static_cast<double>(c.g), static_cast<double>(c.b), static_cast<double>(c.a), text.richText ? 1 : 0);
-    std::string key = std::string(numbers) + "|" + text.text();
+    const Key key{text.fontSize(), pixelsPerUnit, wrapWidth, c.r, c.g, c.b, text.richText};
     Entry& entry = images_[&text];
     entry.used = true;
-    if (entry.key != key) {
+    if (!entry.made || !(entry.key == key) || entry.text != text.text()) {
         if (entry.image.texture != 0) glDeleteTextures(1, &entry.image.texture);
         entry.image = {};
-        entry.key = std::move(key);
+        entry.made = true;
+        entry.key = key;
+        entry.text = text.text();
         if (!Render(text, pixelsPerUnit, wrapWidth, entry.image)) entry.image = {};
     }
     return entry.image.texture != 0 ? &entry.image : nullptr;
@@ -108,6 +105,8 @@ void TextDrawing::EndFrame() {
 
 bool TextDrawing::Render(const Engine::UI::Text& text, float pixelsPerUnit, float wrapWidth, Image& out) {
     const Engine::UI::RichTextParse parse = text.Parse();
+    // The glyphs' alpha against the text's own (the caller applies that).
+    const float baseAlpha = text.color().a;
     std::vector<Line> lines(1);
     // The glyphs in lines; a word that passes the width moves to a new line
     // (a word wider than the line breaks between glyphs).
@@ -124,7 +123,8 @@ bool TextDrawing::Render(const Engine::UI::Text& text, float pixelsPerUnit, floa
         PlacedGlyph placed;
         placed.font = font;
         placed.character = g.isSprite ? 0 : g.character;
-        placed.color = {Channel(g.color.r), Channel(g.color.g), Channel(g.color.b), Channel(g.color.a)};
+        const float alpha = baseAlpha > 0 ? g.color.a / baseAlpha : g.color.a;
+        placed.color = {Channel(g.color.r), Channel(g.color.g), Channel(g.color.b), Channel(alpha)};
         if (g.isSprite) {
             placed.advance = std::max(1, size);
         } else {

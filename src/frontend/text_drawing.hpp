@@ -6,8 +6,13 @@
 // sprite leaves its advance empty. The headless metrics stay what the game
 // lays out with: the UI pass fits the drawn image into the text's rect.
 //
-// An image is kept while its text, sizes, colour and rect are unchanged;
-// texts not drawn in a frame lose theirs at EndFrame. When the font file is
+// An image is kept while its text, sizes, colour channels and rect are
+// unchanged, and asking for a kept one allocates nothing; texts not drawn
+// in a frame lose theirs at EndFrame. The text colour's alpha is not in the
+// image: its glyphs are drawn as opaque as they are against it (a glyph
+// coloured more transparent than the text keeps that share), and the
+// caller multiplies the image by the alpha, so a text fading out keeps its
+// image. When the font file is
 // missing or unreadable, one error names it and no text has an image (the
 // UI pass draws a flat placeholder instead).
 #include <map>
@@ -48,9 +53,20 @@ private:
     TTF_Font* FontOf(int pixelSize, bool bold);
     bool Render(const Engine::UI::Text& text, float pixelsPerUnit, float wrapWidth, Image& out);
 
+    // What an image is drawn from, besides the text itself.
+    struct Key {
+        float fontSize = 0;
+        float pixelsPerUnit = 0;
+        float wrapWidth = 0;
+        float r = 0, g = 0, b = 0;
+        bool richText = false;
+        bool operator==(const Key&) const = default;
+    };
     struct Entry {
-        std::string key;
+        Key key;
+        std::string text;
         Image image;
+        bool made = false;
         bool used = false;
     };
     std::string fontFile_;

@@ -80,7 +80,11 @@ void UiDrawing::Draw(int width, int height) {
     roots.clear();
     for (Engine::UI::Canvas* canvas : Engine::FindObjectsByType<Engine::UI::Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    // World-space canvases belong to the world: every overlay covers them.
     std::stable_sort(roots.begin(), roots.end(), [](const Engine::UI::Canvas* a, const Engine::UI::Canvas* b) {
+        const bool aOverlay = a->renderMode != Engine::UI::RenderMode::WorldSpace;
+        const bool bOverlay = b->renderMode != Engine::UI::RenderMode::WorldSpace;
+        if (aOverlay != bOverlay) return bOverlay;
         return a->sortingOrder < b->sortingOrder;
     });
     const Engine::Camera* camera = Engine::Camera::main();
@@ -201,7 +205,15 @@ void UiDrawing::Walk(Engine::Transform* transform, float alpha) {
                 const glm::vec3 corners[4] = {At(c, 0.5f - du, 0.5f - dv), At(c, 0.5f - du, 0.5f + dv),
                                               At(c, 0.5f + du, 0.5f + dv), At(c, 0.5f + du, 0.5f - dv)};
                 const glm::vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-                Quad(corners, uv, Engine::Color(1, 1, 1, alpha), drawn->texture);
+                const float shown = alpha * text->color().a;
+                if (text->enableVertexGradient) {
+                    const Engine::UI::VertexGradient& g = text->colorGradient;
+                    Engine::Color tints[4] = {g.bottomLeft, g.topLeft, g.topRight, g.bottomRight};
+                    for (Engine::Color& tint : tints) tint.a *= shown;
+                    Quad(corners, uv, tints, drawn->texture);
+                } else {
+                    Quad(corners, uv, Engine::Color(1, 1, 1, shown), drawn->texture);
+                }
             }
         }
     }
@@ -236,6 +248,11 @@ glm::ivec4 UiDrawing::Intersect(const glm::ivec4& a, const glm::ivec4& b) {
 }
 
 void UiDrawing::Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color& color, GLuint texture) {
+    const Engine::Color colors[4] = {color, color, color, color};
+    Quad(corners, uv, colors, texture);
+}
+
+void UiDrawing::Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color colors[4], GLuint texture) {
     glm::vec4 clip[4];
     for (int i = 0; i < 4; ++i) {
         if (worldSpace_) {
@@ -247,6 +264,7 @@ void UiDrawing::Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const En
     }
     const int first = static_cast<int>(vertices_.size()) / stream_.floatsPerVertex;
     for (int i : {0, 1, 2, 0, 2, 3}) {
+        const Engine::Color& color = colors[i];
         vertices_.insert(vertices_.end(), {clip[i].x, clip[i].y, clip[i].z, clip[i].w, uv[i].x, uv[i].y, color.r,
                                            color.g, color.b, color.a});
     }

@@ -1,6 +1,7 @@
 #pragma once
 // UiDrawing: the UI tree over the world. Root canvases are drawn in their
-// sorting order (scene order among equals), each tree depth first in
+// sorting order (scene order among equals), the world-space ones first, so
+// that every overlay canvas covers them, each tree depth first in
 // hierarchy order, so later siblings cover earlier ones. An inactive object,
 // a disabled nested canvas or a canvas group at alpha 0 hides everything
 // below it; a canvas group multiplies the opacity of everything below it
@@ -10,8 +11,9 @@
 //     shows the share fillAmount of its rect from the left; preserveAspect
 //     shrinks the quad to the sprite's proportions.
 //   - A text shows its drawn image (text_drawing.hpp), centred in its rect
-//     and scaled down to fit it when larger; without a font, a faint quad
-//     of its colour stands in for it.
+//     and scaled down to fit it when larger, at its colour's alpha; with
+//     its vertex gradient on, the image's corners are tinted by the
+//     gradient's. Without a font, a faint quad of its colour stands in.
 // A scroll rect's viewport (its own rect without one) clips what is drawn
 // inside it to the viewport's bounds on screen, nested viewports to the
 // overlap of theirs; the scroll rect's own graphics outside the viewport
@@ -62,6 +64,8 @@ private:
     };
     void Walk(Engine::Transform* transform, float alpha);
     void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color& color, GLuint texture);
+    // The same with a colour for each corner.
+    void Quad(const glm::vec3 corners[4], const glm::vec2 uv[4], const Engine::Color colors[4], GLuint texture);
     // The pixel box around a rect's world corners in the frame being drawn.
     glm::ivec4 ScreenBounds(const std::array<glm::vec3, 4>& corners) const;
     static glm::ivec4 Intersect(const glm::ivec4& a, const glm::ivec4& b);

@@ -5,6 +5,7 @@
 #include "level/enemies_catalogue.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/hologram_controller.hpp"
+#include "level/in_game_notification_manager.hpp"
 #include "level/layer_changer.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
@@ -25,6 +26,7 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
     Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
+    Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");

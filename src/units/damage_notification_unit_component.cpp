@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/architecture/game_extensions.hpp"
 #include "units/base_object.hpp"
 #include "units/damageable_unit_component.hpp"
 
@@ -9,6 +10,7 @@ namespace Units {
 
 void DamageNotificationUnitComponent::Initialize(BaseObject* model) {
     UnitComponent<BaseObject>::Initialize(model);
+    if (!notificationManager) Core::GameExtensions::InjectSelf(this);
     hitSubscription_.Reset();
     if (auto* damageable = model != nullptr ? model->GetUnitComponent<DamageableUnitComponent>() : nullptr)
         hitSubscription_ =

@@ -4,8 +4,9 @@
 // floating number through the level's notification manager, drawn at the
 // scale min + s × (max − min) of notificationMinMaxScale, with s the hit's
 // damageMultiplyFactor limited to 0 .. 1. The manager comes from the
-// scene's container (Inject, bound as IDamageNotificationManager); without
-// one no number is shown.
+// scene's container (Inject, bound as IDamageNotificationManager), asked
+// when the component is initialised without one (SetManager gives one
+// beforehand); without one no number is shown.
 #include <boost/describe/class.hpp>
 
 #include "core/custom_types/min_max_type.hpp"

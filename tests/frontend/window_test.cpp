@@ -342,6 +342,91 @@ TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
     EXPECT_EQ(outside, 0);
 }
 
+// World-space canvases (the units' health bars, their damage numbers) are
+// part of the world: an overlay canvas covers them whatever the sorting
+// orders and the scene order; among themselves they keep their sorting
+// order.
+TEST_F(WindowTest, OverlayCanvasesCoverWorldSpaceOnes) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    GameObject* overlay = Canvas();
+    ImageAt(overlay, {0, 0}, {100, 100}, Color(0.1f, 0.9f, 0.1f, 1));
+    // Two world-space canvases over the middle of the view, 2 x 2 units:
+    // the later one in the scene sorts first.
+    auto world = [](int order, Color color) {
+        GameObject* go = Testing::CreateUiObject("World");
+        go->AddComponent<UI::Canvas>()->renderMode = RenderMode::WorldSpace;
+        go->GetComponent<UI::Canvas>()->sortingOrder = order;
+        Testing::RectOf(go)->SetSizeDelta({200, 200});
+        go->transform()->SetLocalScale(glm::vec3(0.01f));
+        go->AddComponent<Image>()->SetColor(color);
+    };
+    world(6, Color(0.9f, 0.1f, 0.1f, 1));
+    world(5, Color(0.1f, 0.1f, 0.9f, 1));
+    Frame();
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    EXPECT_EQ(shot.At(270, 480), (Rgb{26, 230, 26})) << "the overlay's image";
+    EXPECT_EQ(shot.At(270, 480 - 90), (Rgb{230, 26, 26})) << "the higher world canvas over the lower";
+}
+
+// A text on a world-space canvas (as the damage numbers over units are)
+// is drawn through the camera at its colour's alpha, once: a text at half
+// alpha is half as bright over the background, not a quarter; its vertex
+// gradient tints the top and the bottom of its glyphs.
+TEST_F(WindowTest, AWorldSpaceTextShowsAtItsAlphaAndItsGradient) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    GameObject* world = Testing::CreateUiObject("World");
+    world->AddComponent<UI::Canvas>()->renderMode = RenderMode::WorldSpace;
+    GameObject* label = Testing::CreateUiObject("Number", world->transform());
+    Testing::RectOf(label)->SetSizeDelta({300, 150});
+    label->transform()->SetLocalScale(glm::vec3(0.01f));
+    auto* text = label->AddComponent<Text>();
+    text->SetText("88");
+    text->SetFontSize(120);
+
+    struct Case {
+        const char* what;
+        float alpha;
+        bool gradient;
+    };
+    const Case cases[] = {{"opaque", 1, false}, {"half faded", 0.5f, false}, {"a gradient", 1, true}};
+    Testing::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        text->SetColor(Color(1, 1, 1, c.alpha));
+        text->enableVertexGradient = c.gradient;
+        text->colorGradient = {Color::red(), Color::red(), Color::blue(), Color::blue()};
+        Frame();
+        Png shot = Shot(dir);
+        const Rgb background = shot.At(10, 10);
+        // The brightest pixel of the text's box, and the reddest and bluest
+        // in its upper and lower halves.
+        Rgb brightest = background;
+        int upperRed = 0, lowerBlue = 0;
+        for (int y = 380; y < 580; ++y)
+            for (int x = 120; x < 420; ++x) {
+                const Rgb p = shot.At(x, y);
+                if (p.r + p.g + p.b > brightest.r + brightest.g + brightest.b) brightest = p;
+                if (y < 480 && p.r > p.b + 100 && p.r > p.g + 100) ++upperRed;
+                if (y >= 480 && p.b > p.r + 100 && p.b > p.g + 100) ++lowerBlue;
+            }
+        if (c.gradient) {
+            EXPECT_GT(upperRed, 100) << "red at the top";
+            EXPECT_GT(lowerBlue, 100) << "blue at the bottom";
+        } else {
+            const int expected = background.g + static_cast<int>(c.alpha * static_cast<float>(255 - background.g));
+            EXPECT_NEAR(brightest.g, expected, 14) << brightest << " over " << background;
+            EXPECT_EQ(upperRed + lowerBlue, 0);
+        }
+    }
+}
+
 // A scroll view's viewport clips its content: the content's image is drawn
 // inside the viewport only; the scroll rect's own background around the
 // viewport is not clipped.
@@ -548,6 +633,7 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     if (kPlay.fights) {
         EXPECT_TRUE(HasPlayLine(out, "Zombie", " hit: damage ")) << "a zombie was hit\n" << out;
         EXPECT_TRUE(HasPlayLine(out, "Zombie", " died")) << "a zombie died\n" << out;
+        EXPECT_TRUE(HasPlayLine(out, "Zombie", " damage number ")) << "a damage number over a zombie\n" << out;
     }
     EXPECT_EQ(out.find("rror"), std::string::npos) << out;
 
