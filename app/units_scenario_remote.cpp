@@ -38,7 +38,8 @@ void PrintWeaponRecords(ScenarioLines& lines) {
             lines.Line("remote weapon record of %s for %s: %s", config.weaponKey.c_str(),
                        std::string(Engine::EnumName(byUnit.unitType)).c_str(), kinds.c_str());
         }
-    if (const Combat::WeaponRemoteConfig* fist = Combat::WeaponRemoteConfigController::GetPlayerFistWeaponRemoteConfig())
+    if (const Combat::WeaponRemoteConfig* fist =
+            Combat::WeaponRemoteConfigController::GetPlayerFistWeaponRemoteConfig())
         lines.Line("remote record of the player's fist: %s, %zu unit types", fist->weaponKey.c_str(),
                    fist->weaponSettingsByUnits.size());
 }
