@@ -19,6 +19,7 @@
 #include "app/units_scenario_guns.hpp"
 #include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
+#include "app/units_scenario_remote.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
@@ -475,17 +476,6 @@ void WalkSeconds(Transcript& transcript, Scene& scene, int seconds) {
     }
 }
 
-// The published remote clothes configuration ("clothes_remote_configs" in
-// content/remote), which the clothes' damage coefficients come from.
-void SetPublishedClothesConfig() {
-    const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig();
-    NuvoKit::NuvoKitGameConfig config = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
-    config.clothes_remote_configs =
-        R"({"durabilityPercentToShowAlert":0.2,"clothesDamageCoefficient":70,"gasDamageCoefficient":10,)"
-        R"("clothesRemoteConfigs":[]})";
-    NuvoKit::NuvoKitSdk::SetGameConfig(config);
-}
-
 }  // namespace
 
 void SetNewDeathForces(bool on) {
@@ -503,8 +493,10 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // animation sees a move (or a stop) each frame.
     Engine::Time::SetFixedDeltaTime(ScenarioLines::kFrame);
     std::fprintf(out, "units scenario, seed %u, %s death forces\n", seed, newDeathForces ? "new" : "plain");
+    // The whole run goes on the published weapon records and clothes
+    // coefficients, as the SDK delivers them.
+    ApplyDeliveredRemoteRecords(transcript);
     SetNewDeathForces(newDeathForces);
-    SetPublishedClothesConfig();
     // No weapons saved by an earlier run on the same data folder.
     Persistence::SaveManager::StorageSavings().ClearEquippedWeaponsData();
     DelayedCalls().Initialize();

@@ -25,13 +25,17 @@
 // kills the last, and sets off the barrel behind them (once). After the
 // other parts, the zones part (units_scenario_zones.hpp) walks the player
 // over a fire floor, into a spitter's acid and past a flame zombie, which
-// it then fights beside a crate that breaks. Fixed frames of 1/60 s, one physics step each, are
-// stepped in between. The transcript shows the lifecycle calls, the
-// positions, the movement parameters once a second, the units' aim and fire
-// picks as they change, each new route of a chase with its corners, each
-// attack, weapon change and hit, the kills with OnUnitKilled last, the
-// blasts' hits and the hides; floats are printed at a fixed precision, so
-// one seed gives the same bytes.
+// it then fights beside a crate that breaks. The whole run goes on the
+// published remote weapon records as the SDK delivers them
+// (units_scenario_remote.hpp), so every equip takes the weapon records of
+// the holder's unit type. Fixed
+// frames of 1/60 s, one physics step each, are stepped in between. The
+// transcript shows the lifecycle calls, the positions, the movement
+// parameters once a second, the units' aim and fire picks as they change,
+// each new route of a chase with its corners, each attack, weapon change
+// and hit, the kills with OnUnitKilled last, the blasts' hits and the
+// hides; floats are printed at a fixed precision, so one seed gives the
+// same bytes.
 #include <cstdint>
 #include <cstdio>
 

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "app/units_scenario_setup.hpp"
@@ -16,11 +14,8 @@
 #include "combat/objects/switch_weapon_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_popup_content.hpp"
-#include "combat/weapon_remote_config_controller.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/super_hit_controller.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
-#include "platform/device/data_directory.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
@@ -28,11 +23,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/sdk/nuvokit.hpp"
-#include "platform/sdk/nuvokit_game_config.hpp"
-#include "platform/sdk/nuvokit_remote_config.hpp"
 #include "platform/serialization/reflection.hpp"
-#include "platform/serialization/type_registry.hpp"
 #include "ui/model/vocabulary/i_stat_info.hpp"
 #include "ui/popups/item_popup_info.hpp"
 #include "units/animation_unit_component.hpp"
@@ -55,62 +46,7 @@ using Subscriptions = std::vector<Engine::Subscription>;
 // The area of this part, far from the other parts' units.
 const glm::vec3 kArea(-80.0f, 0.0f, -80.0f);
 
-std::string ShortName(const std::type_info& type) {
-    std::string name = Engine::TypeRegistry::FullNameOf(type);
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(dot + 1);
-}
-
 std::string KeyOf(const Units::IWeapon* weapon) { return weapon != nullptr ? weapon->WeaponKey() : "none"; }
-
-// The published weapon records, put into the live remote configuration in
-// place of what it held, and taken back.
-class PublishedWeaponRecords {
-public:
-    void Apply(Lines& lines) {
-        const NuvoKit::NuvoKitSettings& settings = NuvoKit::NuvoKitSdk::Settings();
-        const NuvoKit::NuvoKitRemoteConfigLoad load = NuvoKit::NuvoKitRemoteConfig::Load(
-            settings.remoteDefaultsPath, Engine::DataDirectory::Path() / settings.overrideFileName);
-        Set(load.config.weapons_remote_configs, &previous_);
-        Combat::WeaponRemoteConfigController::Initialize();
-        const Combat::WeaponRemoteConfigList* list = Combat::WeaponRemoteConfigController::WeaponRemoteConfigs();
-        if (list == nullptr || list->weaponRemoteConfigs.empty()) {
-            lines.Line("remote weapon records: none");
-            return;
-        }
-        for (const Combat::WeaponRemoteConfig& config : list->weaponRemoteConfigs)
-            for (const Combat::WeaponRemoteConfigByUnitType& byUnit : config.weaponSettingsByUnits) {
-                std::string kinds;
-                for (const auto& record : byUnit.overridingDatas)
-                    if (record != nullptr) kinds += (kinds.empty() ? "" : ", ") + ShortName(typeid(*record));
-                lines.Line("remote weapon record of %s for %s: %s", config.weaponKey.c_str(),
-                           std::string(Engine::EnumName(byUnit.unitType)).c_str(), kinds.c_str());
-            }
-        if (const Combat::WeaponRemoteConfig* fist =
-                Combat::WeaponRemoteConfigController::GetPlayerFistWeaponRemoteConfig())
-            lines.Line("remote record of the player's fist: %s, %zu unit types", fist->weaponKey.c_str(),
-                       fist->weaponSettingsByUnits.size());
-    }
-
-    // Back to the configuration's own text, and to no records.
-    void Restore(Lines& lines) {
-        Set(previous_, nullptr);
-        Combat::WeaponRemoteConfigController::Initialize(std::make_shared<const Combat::WeaponRemoteConfigList>());
-        lines.Line("remote weapon records taken back");
-    }
-
-private:
-    static void Set(const std::string& text, std::string* previous) {
-        const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig();
-        NuvoKit::NuvoKitGameConfig config = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
-        if (previous != nullptr) *previous = config.weapons_remote_configs;
-        config.weapons_remote_configs = text;
-        NuvoKit::NuvoKitSdk::SetGameConfig(config);
-        Persistence::AbTestController::Dispose();
-    }
-
-    std::string previous_;
-};
 
 std::string ModificatorNames(const Combat::Weapon& weapon) {
     std::string text;
@@ -517,8 +453,6 @@ void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const 
     PlaceUnit(player, kArea);
     HealPlayer(lines, player);
 
-    PublishedWeaponRecords records;
-    records.Apply(lines);
     Subscriptions subscriptions;
     Combat::Weapon* pistol = PlayerWeapon(player, "weapons/pistol");
     Combat::Weapon* axe = PlayerWeapon(player, "weapons/axe");
@@ -553,7 +487,6 @@ void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const 
     if (auto* back = dynamic_cast<Units::IWeapon*>(beforeRef.Get()))
         player.GetUnitWeaponComponent()->ChangeWeapon(back);
     subscriptions.clear();
-    records.Restore(lines);
     PlaceUnit(player, start);
     for (const auto& object : made)
         if (object) Engine::DestroyImmediate(object.Get());

@@ -1,8 +1,9 @@
 #pragma once
 // The melee and weapon-record part of the units scenario, in an area of its
-// own, on the published remote weapon records (content/remote): each equip
-// prints the weapon's template values beside the values the records gave
-// it, and the item popup's rows of the player's weapons follow the records.
+// own, on the remote weapon records the whole run goes on
+// (units_scenario_remote.hpp): each equip prints the weapon's template
+// values beside the values the records gave it, and the item popup's rows
+// of the player's weapons follow the records.
 // Then:
 // - a zombie that alternates its axe and its pistol by its counted attacks
 //   (its order switch) fights the player, who holds back;
@@ -16,8 +17,7 @@
 //   makes its death attack.
 // The units are driven by their components only, the player by the stick.
 // Lines come from the weapons' and units' own events; the damage windows
-// and the combo are read from the attacks after each frame. The records are
-// taken back at the end, so the parts after this one see none.
+// and the combo are read from the attacks after each frame.
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_ai.hpp"
 

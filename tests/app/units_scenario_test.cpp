@@ -126,7 +126,7 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
         ASSERT_NE(near, std::string::npos);
         EXPECT_LT(std::atof(first.c_str() + near + 70), 4.0);
         EXPECT_NE(first.find("zombie_switcher: weapon weapon_axe -> weapon_pistol", near), std::string::npos);
-        EXPECT_LT(first.find("Pistol equipped by zombie_switcher: walk 5.00, attack 6.00, aim 10.00"), far);
+        EXPECT_LT(first.find("Pistol equipped by zombie_switcher: walk 5.00, attack 8.00, aim 12.00"), far);
     }
 
     // The level's playable character, its level started by the level
@@ -186,6 +186,30 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
 // and review the diff.
 TEST_F(UnitsScenarioTest, SeedOneMatchesTheGoldenTranscript) {
     ExpectGolden("golden/units_scenario_seed1.txt", SeedOne());
+}
+
+// The run goes on the weapon records the remote configuration delivers,
+// from before the first equip to its last part: each part's equips and
+// stat rows show the values of the holder's unit type, the pistol's for the
+// player and for the zombies alike.
+TEST_F(UnitsScenarioTest, EveryPartRunsOnTheDeliveredWeaponRecords) {
+    const std::string& text = SeedOne();
+    const std::size_t records = text.find("remote weapon record of weapon_pistol for Zombie: ");
+    ASSERT_NE(records, std::string::npos);
+    EXPECT_LT(records, text.find(" equipped by "));
+    struct Case {
+        const char* part;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"the first fight", "Pistol(Clone) equipped by Player: walk 5.00, attack 6.00, aim 10.00; damage 14"},
+             Case{"the distance switch",
+                  "Pistol equipped by zombie_switcher: walk 5.00, attack 8.00, aim 12.00; damage 6, first attack after "
+                  "0.00 s, fire delay 1.50 s"},
+             Case{"the guns", "Player's weapon_pistol equipped: attack radius 6.00, damage 14, fire delay 0.60 s"},
+             Case{"the level's character", "popup of weapon_pistol: Damage 14; Durability 50; Speed 0.6s"},
+         })
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.part << ": " << c.line;
 }
 
 TEST_F(UnitsScenarioTest, TheNewDeathForcesRunASeededPreset) {
@@ -255,7 +279,7 @@ bool Has(const std::string& line, const char* part) { return line.find(part) != 
 
 TEST_F(UnitsScenarioTest, TheMeleePartRunsOnTheRemoteRecordsAndItsLinesComeFromRealSwings) {
     const std::string& text = SeedOne();
-    // The records reach the equips and the popup rows, and go again after.
+    // The records reach the equips and the popup rows.
     for (const char* line : {
              "remote weapon record of weapon_axe for Player: WeaponModelOverridingData, "
              "DefaultAttackWeaponOverridingData",
@@ -268,11 +292,8 @@ TEST_F(UnitsScenarioTest, TheMeleePartRunsOnTheRemoteRecordsAndItsLinesComeFromR
              "popup of weapon_pistol with the records: Damage 14; Durability 50; Speed 0.6s",
              "zombie_alternating: weapon weapon_axe -> weapon_pistol",
              "zombie_alternating: weapon weapon_pistol -> weapon_axe",
-             "remote weapon records taken back",
-             "popup of weapon_pistol: Damage 12; Durability 40; Speed 0.6s",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    EXPECT_LT(text.find("remote weapon records taken back"), text.find("popup of weapon_pistol: Damage 12"));
 
     const std::vector<std::string> lines = LinesFrom(text, "the player starts its super hit");
     ASSERT_FALSE(lines.empty());
@@ -288,7 +309,7 @@ TEST_F(UnitsScenarioTest, TheMeleePartRunsOnTheRemoteRecordsAndItsLinesComeFromR
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         SCOPED_TRACE(line);
-        if (Has(line, "remote weapon records taken back")) break;
+        if (Has(line, "the sword fight: ")) break;
         if (Has(line, "super hit on")) superHitOn = true;
         if (Has(line, "super hit off")) superHitOn = false;
         // The super hit counts the axe's damaging swings, each a fired event.
@@ -374,7 +395,7 @@ TEST_F(UnitsScenarioTest, TheGunsPartFiresByTheAttackCyclesAndPausesTheRocketWit
 
     // The pistol, then the shotgun taken from the holster.
     EXPECT_LT(start, at("Player's weapon_pistol shoots at gun_target_a"));
-    EXPECT_LT(at("Player's weapon_pistol bullet meets gun_target_a: damage 12"),
+    EXPECT_LT(at("Player's weapon_pistol bullet meets gun_target_a: damage 14"),
               at("OnUnitKilled gun_target_a, killer Player"));
     const std::size_t shotgunTaken = at("player takes weapon_shotgun from the holster");
     ASSERT_NE(shotgunTaken, std::string::npos);
@@ -396,7 +417,7 @@ TEST_F(UnitsScenarioTest, TheGunsPartFiresByTheAttackCyclesAndPausesTheRocketWit
     ASSERT_NE(clear, std::string::npos);
     EXPECT_EQ(text.find("zombie_gunner's weapon_pistol shoots", 0),
               text.find("zombie_gunner's weapon_pistol shoots", clear));
-    EXPECT_LT(clear, at("zombie_gunner's weapon_pistol bullet meets Player: damage 8"));
+    EXPECT_LT(clear, at("zombie_gunner's weapon_pistol bullet meets Player: damage 6"));
 
     // The rocket: both zombies by distance, the shake after the blast.
     std::vector<int> damages;
