@@ -794,10 +794,16 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
             if (next.steadyReadLines != 0) {
                 const TweenCore& tween = *next.owner;
                 const double step = next.StepOf(deltas.byMode);
+                // Children often tween one target (a scale and a rotation
+                // of one transform): it is asked for once.
+                const void* asked = nullptr;
                 for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k) {
                     const TweenSlot& child = *tween.steadyChildren_[k];
-                    if (child.setterTargetLines != 0)
-                        PrefetchLines(TweenDetail::ReadSlotBytes<const void*>(child.setter), child.setterTargetLines);
+                    const void* target = TweenDetail::ReadSlotBytes<const void*>(child.setter);
+                    if (child.setterTargetLines != 0 && target != asked) {
+                        PrefetchLines(target, child.setterTargetLines);
+                        asked = target;
+                    }
                     if (LeavesSteadyRange(child, step)) prefetchFullStep(*child.owner);
                 }
             }
