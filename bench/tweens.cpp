@@ -12,7 +12,10 @@
 // their place in its timeline), stepped in one loop that sets the same
 // targets through the same setters. Each size steps 3,000,000 tweens an
 // iteration (6,000 frames of 500, 600 of 5,000, 60 of 50,000), so that the
-// times also compare across sizes: the cost per tween must stay flat.
+// times also compare across sizes: the cost per tween must stay flat. Each
+// benchmark first steps one iteration's frames untimed, so that every size
+// is measured warm (its memory as the frames leave it, the steady ranges
+// found) however it ran before.
 // Heap allocations are counted through a replaced global operator new
 // (alloc_counter.hpp): once the tweens exist, a frame allocates nothing.
 #include <benchmark/benchmark.h>
@@ -46,7 +49,7 @@ using namespace Engine;
 constexpr int kSizes[] = {500, 5000, 50000};
 constexpr long long kStepsPerIteration = 3'000'000;
 #ifdef NDEBUG
-constexpr int kIterations = 5;
+constexpr int kIterations = 10;
 #else
 constexpr int kIterations = 1;  // an unoptimised build only runs it as a smoke test
 #endif
@@ -252,6 +255,7 @@ template <class Frame>
 void RunFrames(benchmark::State& state, int count, Frame frame) {
     World& world = Shared(count);
     const int frames = FramesPerIteration(count);
+    for (int f = 0; f < frames; ++f) frame(world);  // warm
     long long allocations = 0;
     long long steps = 0;
     for (auto _ : state) {

@@ -484,21 +484,26 @@ TEST_F(TweenTest, AnEaseChangedDuringThePlayEasesTheNextFrame) {
         Ease ease;
         float overshoot;
         bool withCurve;
+        float period = 0;
     } cases[] = {{Ease::InQuad, kDefaultEaseOvershoot, false},
                  {Ease::OutQuad, kDefaultEaseOvershoot, false},
                  {Ease::Unset, kDefaultEaseOvershoot, false},
                  {Ease::InBack, 2.5f, false},
                  {Ease::OutBack, 2.5f, false},
                  {Ease::InOutSine, kDefaultEaseOvershoot, false},
+                 {Ease::OutElastic, 1.5f, false, 0.2f},
+                 {Ease::InElastic, 1.0f, false, 0.7f},
                  {Ease::Custom, kDefaultEaseOvershoot, false},
                  {Ease::Custom, kDefaultEaseOvershoot, true}};
     for (const Case& c : cases) {
-        auto eased = [&](float t) { return c.withCurve ? curve.Evaluate(t) : EvaluateEase(c.ease, t, c.overshoot); };
+        auto eased = [&](float t) {
+            return c.withCurve ? curve.Evaluate(t) : EvaluateEase(c.ease, t, c.overshoot, c.period);
+        };
         auto setEase = [&](Tween& t) {
             if (c.withCurve)
                 t.SetEase(curve);
             else
-                t.SetEase(c.ease, c.overshoot);
+                t.SetEase(c.ease, c.overshoot, c.period);
         };
         value = 0;
         auto plain = FloatTween(10, 1.0f);
@@ -1304,6 +1309,35 @@ TEST_F(SequenceTest, EveryJoinedChildPlaysToItsEndHoweverManyRunAtOnce) {
         }
         EXPECT_FALSE(s->IsActive());
     }
+}
+
+// A tween that ran at the top level before it joined a sequence: the
+// running set moves its slot back inside it at the end of the first update
+// of the sequence (and moves the next tween's slot to where it was), and
+// from then on the sequence's frames step it, and the tweens beside it
+// step themselves, as if it had joined before it ever ran. (The next
+// tween runs at half speed, so that its timeline stays behind the
+// sequence's.)
+TEST_F(SequenceTest, ATweenThatRanBeforeItJoinedPlaysInItsSequenceAndLeavesTheOthersAlone) {
+    float before = 0;
+    float after = 0;
+    Track(before, 2.0f, 2.0f);
+    GameObject* go = GameObject::Create("Scaled");
+    auto scale = TweenLocalScale(*go->transform(), 3.0f, 1.0f);
+    scale->SetEase(Ease::Linear);
+    Track(after, 2.0f, 2.0f)->SetTimeScale(0.5f);
+    StepFrames(1, 0.1f);
+    ASSERT_NEAR(go->transform()->localScale().x, 1.2f, 1e-5f);
+    NewSequence()->Append(scale);
+    for (int frame = 1; frame <= 8; ++frame) {
+        StepFrames(1, 0.1f);
+        SCOPED_TRACE(frame);
+        // The sequence starts at the scale's place: its first frame finds it there.
+        EXPECT_NEAR(go->transform()->localScale().x, 1.2f + 0.2f * static_cast<float>(frame - 1), 1e-4f);
+        EXPECT_NEAR(before, 0.1f * static_cast<float>(frame + 1), 1e-5f);
+        EXPECT_NEAR(after, 0.05f * static_cast<float>(frame + 1), 1e-5f);
+    }
+    Destroy(go);
 }
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {

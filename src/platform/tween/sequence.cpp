@@ -29,7 +29,7 @@ using TweenDetail::TweenSlot;
 SequenceCore::SequenceCore() : Tween(0) {
     SetEase(Ease::Linear);
     // The steady step reads the sequence's window.
-    SetStepReadsTween(true);
+    SetStepReads(&windowSlots_, &windowAppliesOnlyState_ + 1);
 }
 Sequence::Sequence() = default;
 
@@ -123,8 +123,9 @@ void SequenceCore::Startup() {
     ForgetWindow();
 }
 
-void SequenceCore::Apply(float eased, int loop, bool callbacks) {
-    const float t = eased * Duration();
+void SequenceCore::Apply(float eased, int loop, bool callbacks) { ApplyAt(eased * Duration(), loop, callbacks); }
+
+void SequenceCore::ApplyAt(float t, int loop, bool callbacks) {
     // Inside the steady window (see the header) the frame steps the
     // children inside it and looks at nothing else; any other frame takes
     // the full walk.
@@ -146,7 +147,7 @@ void SequenceCore::Apply(float eased, int loop, bool callbacks) {
     std::uint32_t k = 0;
     for (; k < count; ++k) {
         const double local = MinusOffset(at, windowStarts_[k]);
-        TweenSlot& child = windowTweens_[k]->Hot();
+        TweenSlot& child = *windowSlots_[k];
         if (!(local >= child.position && local >= child.steadyFrom && local < child.steadyTo && !child.hasOnUpdate))
             [[unlikely]] {
             // The careful step goes on from this child.
@@ -286,15 +287,18 @@ void SequenceCore::FindWindow(float t) {
     while (i < n && children_[i].done && reached(children_[i])) ++i;
     if (i < n && reached(children_[i])) return;   // a live child after a done one
     if (end - firstLive_ > kWindowSlots) return;  // too wide to keep
+    for (std::size_t k = firstLive_; k < end; ++k)
+        if (!children_[k].tween->OnItsOwnSlot()) return;  // its slot moves yet (see the header)
     const auto count = static_cast<std::uint32_t>(end - firstLive_);
     windowAppliesOnlyState_ = true;
     for (std::uint32_t k = 0; k < count; ++k) {
         windowTweens_[k] = children_[firstLive_ + k].tween.get();
+        windowSlots_[k] = &windowTweens_[k]->Hot();
         windowStarts_[k] = children_[firstLive_ + k].start;
         windowAppliesOnlyState_ = windowAppliesOnlyState_ && windowTweens_[k]->appliesOnlyState_;
     }
     // The step that ends the window reads the children's list first.
-    SetSteadyChildren(windowTweens_, count, children_.data());
+    SetSteadyChildren(windowSlots_, count, children_.data());
     windowEnd_ = static_cast<std::uint32_t>(end);
     windowTo_ = i < n ? children_[i].start : std::numeric_limits<float>::infinity();
 }

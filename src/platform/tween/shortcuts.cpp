@@ -32,7 +32,7 @@ ValueTweenPtr<T> Shortcut(C& target, Get get, Set, const T& endValue, float dura
                                                  std::in_place_type<Setter>);
     tween->SetTarget(raw);
     TweenDetail::TweenAccess::SetGuard(*tween, raw);
-    TweenDetail::TweenAccess::SetSetterTargetsFirst(*tween);
+    TweenDetail::TweenAccess::SetSetterTarget(*tween, raw, sizeof(C));
     // A transform's (and a rect's) setters only change its pose and layout.
     if constexpr (std::is_base_of_v<Transform, C>) TweenDetail::TweenAccess::SetAppliesOnlyState(*tween);
     Tweens::Add(tween);

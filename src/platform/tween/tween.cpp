@@ -23,41 +23,48 @@ constexpr double kTimeEpsilon = 1e-6;
 
 // How many slots ahead the update asks for the slots themselves (the
 // hardware's own look ahead falls behind a walk this quick), then for what
-// a steady step reads outside them: the tween itself and what its setter
-// sets, and, once the tween has come, what it reads elsewhere (a
-// sequence's children, a custom ease's keys), found through it.
-constexpr std::size_t kPrefetchSlotsAhead = 48;
-constexpr std::size_t kPrefetchAhead = 24;
-constexpr std::size_t kPrefetchChildrenAhead = 12;
-// What a steady step reads of a tween that reads itself (a sequence's
-// steady window, the values of a kind that keeps them there): the lines
-// from its start; of a sequence's child, where its slot is and its own
-// slot (it is nested, so its slot is its own); of what a setter sets, the
-// first lines.
-constexpr int kPrefetchTweenLines = 7;
-constexpr int kPrefetchChildLines = 3;
-constexpr int kPrefetchTargetLines = 4;
+// a steady step reads outside them: the lines of the tween its slot names
+// and what its setter sets, and, once the tween has come, what it reads
+// elsewhere (a sequence's children, a custom ease's keys), found through it.
+constexpr std::size_t kPrefetchSlotsAhead = 64;
+constexpr std::size_t kPrefetchAhead = 40;
+constexpr std::size_t kPrefetchChildrenAhead = 20;
+// How many slots ahead it asks for what the setters of a sequence's
+// children set, found through their slots (asked for before).
+constexpr std::size_t kPrefetchChildTargetsAhead = 10;
+// What a steady step reads of a sequence's child: its slot (it is nested,
+// so its slot is its own).
+constexpr int kPrefetchChildLines = 2;
+// What a full step reads of a tween outside its slot: the first lines, and
+// from its steady block on (see UpdateWalk::Walk).
+constexpr int kPrefetchFullStepLines = 2;
+constexpr int kPrefetchFullStepKindLines = 3;
+// The most lines of what a setter sets that the walk asks for.
+constexpr std::size_t kMostTargetLines = 7;
 // Of the records the step past a steady window reads first (a sequence's
 // children list: two lines hold five children).
 constexpr int kPrefetchRecordLines = 2;
+
+// The slot's copy of an ease: a value past the last ease, which every
+// evaluation takes as linear, stays one past it.
+std::uint8_t SlotEase(Ease ease) {
+    const auto value = static_cast<unsigned>(ease);
+    return static_cast<std::uint8_t>(value <= static_cast<unsigned>(Ease::Custom) ? value : 0xFFu);
+}
 
 void PrefetchLines(const void* at, int lines) {
     const char* p = static_cast<const char*>(at);
     for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
 }
 
-// The slots' array: each slot on its own two cache lines.
-template <class T>
-struct LineAllocator {
-    using value_type = T;
-    static constexpr std::align_val_t kAlignment{64};
-    LineAllocator() = default;
-    template <class U>
-    LineAllocator(const LineAllocator<U>&) {}  // NOLINT: rebinding
-    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
-    void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
-    bool operator==(const LineAllocator&) const { return true; }
-};
+// The next step of the tween on `slot` leaves its steady range (with the
+// same deltas as this frame's, for a tween that is stepped by them; a guess
+// for a sequence's child, whose sequence's timeline moves by them at a
+// linear ease).
+bool LeavesSteadyRange(const TweenSlot& slot, double step) {
+    const double next = slot.position + step;
+    return !(next >= slot.steadyFrom && next < slot.steadyTo);
+}
 
 }  // namespace
 
@@ -69,7 +76,7 @@ struct LineAllocator {
 // ends, only when one died or joined a sequence since the last time; a
 // slot never moves while a tween may be stepping (see tween_slot.hpp).
 struct RunningTweens {
-    std::vector<TweenSlot, LineAllocator<TweenSlot>> slots;
+    std::vector<TweenSlot> slots;  // each on its own two cache lines
     std::vector<TweenPtr> owners;
     std::vector<TweenPtr> pending;
     // Empty vectors that keep their memory between updates: the handles
@@ -205,6 +212,7 @@ std::vector<TweenPtr> RunningTweens::Snapshot() const {
 using TweenDetail::ForEachMatching;
 using TweenDetail::FrameDeltas;
 using TweenDetail::RunningTweens;
+using TweenDetail::SlotEase;
 using TweenDetail::TweenCore;
 using TweenDetail::TweenRegistry;
 using TweenDetail::TweenSlot;
@@ -221,14 +229,16 @@ Tween& Tween::SetDelay(float seconds) {
 }
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     ease_ = ease;
+    hot_->ease = SlotEase(ease);
     hot_->overshoot = overshoot;
-    period_ = period;
+    hot_->period = period;
     if (ease != Ease::Custom && extras_) extras_->curve.reset();
     SteadyEaseChanged();
     return *this;
 }
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     ease_ = Ease::Custom;
+    hot_->ease = SlotEase(Ease::Custom);
     // The tween's own copy, in time order, so that a frame need not check.
     TheExtras().curve = curve;
     extras_->curve->SortKeys();
@@ -334,6 +344,12 @@ const void* Tween::Target() const { return extras_ ? extras_->target : nullptr; 
 const AnimationCurve* Tween::EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
 
 float Tween::TimeScale() const { return hot_->timeScale; }
+
+void TweenDetail::TweenAccess::SetSetterTarget(TweenCore& tween, const void* target, std::size_t bytes) {
+    // The lines the target's bytes lie on, counted from the one it starts on.
+    const std::size_t lines = (reinterpret_cast<std::uintptr_t>(target) % 64 + bytes + 63) / 64;
+    tween.hot_->setterTargetLines = static_cast<std::uint8_t>(std::min(lines, TweenDetail::kMostTargetLines));
+}
 
 void TweenDetail::TweenAccess::SetGuard(TweenCore& tween, Object* target) {
     if (target != nullptr || tween.extras_) tween.TheExtras().guard = Ref<Object>(target);
@@ -587,6 +603,35 @@ void TweenCore::FindSteadyKeys() {
     FindSteadyElsewhere();
 }
 
+void TweenCore::SetStepReads(const void* from, const void* to) {
+    // A tween object lies on whole lines (its slot does), so its lines
+    // count from its start.
+    const char* const base = reinterpret_cast<const char*>(this);
+    const std::ptrdiff_t first = (static_cast<const char*>(from) - base) / 64;
+    const std::ptrdiff_t end = (static_cast<const char*>(to) - base + 63) / 64;
+    const bool none = from == to;
+    stepReadsFrom_ = none ? 0 : static_cast<std::uint8_t>(std::clamp<std::ptrdiff_t>(first, 0, 255));
+    stepReadLines_ =
+        none ? 0 : static_cast<std::uint8_t>(std::clamp<std::ptrdiff_t>(end - first, 1, 255 - stepReadsFrom_));
+    FindSteadyElsewhere();
+}
+
+void TweenCore::FindSteadyElsewhere() {
+    unsigned from = stepReadsFrom_;
+    unsigned end = stepReadsFrom_ + stepReadLines_;
+    // The walk reads the steady block of every tween it asks lines of, so
+    // they always hold the block's line.
+    if (steadyChildCount_ != 0 || steadyRecords_ != nullptr || steadyKeyCount_ != 0 || stepReadLines_ != 0) {
+        const auto block = static_cast<unsigned>(
+            (reinterpret_cast<const char*>(&steadyChildren_) - reinterpret_cast<const char*>(this)) / 64);
+        if (stepReadLines_ == 0) from = block;
+        from = std::min(from, block);
+        end = std::max(end, block + 1);
+    }
+    hot_->steadyReadsFrom = static_cast<std::uint8_t>(end > from ? from : 0);
+    hot_->steadyReadLines = static_cast<std::uint8_t>(end > from ? end - from : 0);
+}
+
 TweenCore::SteadyEase TweenCore::SteadyEaseNow() const {
     // As ApplyEased evaluates the ease.
     switch (ease_) {
@@ -612,7 +657,7 @@ TweenCore::SteadyEase TweenCore::SteadyEaseNow() const {
 
 TweenCore::SteadyStepFn TweenCore::ChooseSteadyStep(int) {
     // The virtual Apply reads the tween.
-    SetStepReadsTween(true);
+    SetStepReadsTween();
     return SteadyStepThrough<ApplyVirtually>();
 }
 
@@ -686,6 +731,14 @@ void TweenCore::AfterSteadyStep(std::uint32_t generation) {
 template <bool kClampSteps>
 void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
     RunningTweens& s = TweenRegistry();
+    // What a full step reads of a tween that lies outside its slot: the
+    // first lines (the members of the full step, where its slot is), and
+    // its steady block and the kind's members after it. A step leaving the
+    // steady range reads them, which in a large set lie far from the cache.
+    auto prefetchFullStep = [](const TweenCore& tween) {
+        PrefetchLines(&tween, kPrefetchFullStepLines);
+        PrefetchLines(&tween.steadyChildren_, kPrefetchFullStepKindLines);
+    };
     // Tweens made during the update start with the next one: the walk ends
     // where the array and the pending list ended when it began, or sooner
     // when the set is reset meanwhile. The array does not move during the
@@ -715,20 +768,43 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
         if (i + kPrefetchSlotsAhead < count) PrefetchLines(&slots[i + kPrefetchSlotsAhead], 2);
         if (i + kPrefetchAhead < count) {
             const TweenSlot& ahead = slots[i + kPrefetchAhead];
-            if (ahead.steadyElsewhere) PrefetchLines(ahead.owner, kPrefetchTweenLines);
-            if (ahead.setterTargetsFirst)
-                PrefetchLines(TweenDetail::ReadSlotBytes<const void*>(ahead.setter), kPrefetchTargetLines);
+            if (ahead.active && !ahead.nested && LeavesSteadyRange(ahead, ahead.StepOf(deltas.byMode)))
+                prefetchFullStep(*ahead.owner);
+            if (ahead.steadyReadLines != 0)
+                PrefetchLines(reinterpret_cast<const char*>(ahead.owner) + 64 * ahead.steadyReadsFrom,
+                              ahead.steadyReadLines);
+            if (ahead.setterTargetLines != 0)
+                PrefetchLines(TweenDetail::ReadSlotBytes<const void*>(ahead.setter), ahead.setterTargetLines);
         }
         if (i + kPrefetchChildrenAhead < count) {
             const TweenSlot& soon = slots[i + kPrefetchChildrenAhead];
-            if (soon.steadyElsewhere) {
+            if (soon.steadyReadLines != 0) {
                 const TweenCore& tween = *soon.owner;
                 for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k)
-                    PrefetchLines(&tween.steadyChildren_[k]->hot_, kPrefetchChildLines);
+                    PrefetchLines(tween.steadyChildren_[k], kPrefetchChildLines);
                 if (tween.steadyRecords_ != nullptr) PrefetchLines(tween.steadyRecords_, kPrefetchRecordLines);
                 if (tween.steadyKeyCount_ != 0) {
                     __builtin_prefetch(tween.steadyKeys_);
                     __builtin_prefetch(tween.steadyKeys_ + (tween.steadyKeyCount_ - 1));
+                }
+            }
+        }
+        if (i + kPrefetchChildTargetsAhead < count) {
+            const TweenSlot& next = slots[i + kPrefetchChildTargetsAhead];
+            if (next.steadyReadLines != 0) {
+                const TweenCore& tween = *next.owner;
+                const double step = next.StepOf(deltas.byMode);
+                // Children often tween one target (a scale and a rotation
+                // of one transform): it is asked for once.
+                const void* asked = nullptr;
+                for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k) {
+                    const TweenSlot& child = *tween.steadyChildren_[k];
+                    const void* target = TweenDetail::ReadSlotBytes<const void*>(child.setter);
+                    if (child.setterTargetLines != 0 && target != asked) {
+                        PrefetchLines(target, child.setterTargetLines);
+                        asked = target;
+                    }
+                    if (LeavesSteadyRange(child, step)) prefetchFullStep(*child.owner);
                 }
             }
         }

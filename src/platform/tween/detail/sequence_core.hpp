@@ -65,11 +65,16 @@ private:
     };
     static constexpr std::uint64_t kLinksNotLookedAt = ~std::uint64_t{0};
 
+    // The steady step's: the duration is the slot's copy (the same while
+    // the steady range holds), so the step reads no more of the sequence
+    // than its window.
     struct ApplyDirectly {
         static void Apply(TweenSlot& slot, float eased, int loop) {
-            static_cast<SequenceCore&>(*slot.owner).SequenceCore::Apply(eased, loop, true);
+            static_cast<SequenceCore&>(*slot.owner).ApplyAt(eased * slot.steadyDuration, loop, true);
         }
     };
+    // Apply at timeline position t (eased progress times the duration).
+    void ApplyAt(float t, int loop, bool callbacks);
     bool Adopt(const TweenPtr& tween);
     void Place(float start, const TweenPtr& tween);
     // Places `tween` at 0, moving every other child on by its length.
@@ -116,23 +121,23 @@ private:
     // Drops the done marks (the children may go back on their timelines).
     void ForgetDone();
 
-    // What a forward step reads lies together, first the steady window.
-    // It holds for positions in [time_, windowTo_) (none when forgotten:
-    // minus infinity); it steps children_[firstLive_] up to
-    // children_[windowEnd_] (excluded), whose tweens and start times are
-    // windowTweens_ and windowStarts_ while it holds.
+    // What a forward step reads lies together, first the steady window
+    // (right after the tween's steady block, so that the walk asks for
+    // both at once: see the constructor). It holds for positions in
+    // [time_, windowTo_) (none when forgotten: minus infinity); it steps
+    // children_[firstLive_] up to children_[windowEnd_] (excluded), whose
+    // slots and start times are windowSlots_ and windowStarts_ while it
+    // holds, and whose tweens are windowTweens_, for the careful step. The
+    // window is kept only while each of its children is on the slot inside
+    // it, which never moves (a child's slot lies in the running set's array
+    // only from before it joined the sequence until the array drops it).
     static constexpr std::uint32_t kWindowSlots = 4;
-    TweenCore* windowTweens_[kWindowSlots] = {};
+    TweenSlot* windowSlots_[kWindowSlots] = {};
     float windowStarts_[kWindowSlots] = {};
     float time_ = 0;  // the timeline position last applied
     float windowTo_ = -std::numeric_limits<float>::infinity();
     std::uint32_t windowEnd_ = 0;
     int lastLoop_ = 0;
-    // Every child of the window only sets engine state when it applies
-    // (TweenCore::appliesOnlyState_): while none of them has an OnUpdate
-    // callback, their steady steps run no other code, so nothing a walk
-    // looks at can change during them (see StepWindow).
-    bool windowAppliesOnlyState_ = false;
     // Object::DestructionCount when every child was last found alive or
     // dead: while it stays the same, the children a forward step skips
     // need no look at their links.
@@ -140,6 +145,12 @@ private:
     // The children before it are all done.
     std::uint32_t firstLive_ = 0;
     int walks_ = 0;  // walks over the children under way (WalkScope)
+    // Every child of the window only sets engine state when it applies
+    // (TweenCore::appliesOnlyState_): while none of them has an OnUpdate
+    // callback, their steady steps run no other code, so nothing a walk
+    // looks at can change during them (see StepWindow).
+    bool windowAppliesOnlyState_ = false;
+    TweenCore* windowTweens_[kWindowSlots] = {};
     // The children are in start order (a child placed earlier than the
     // last one after the start breaks it, and the walk then goes on past
     // the children not reached).

@@ -12,7 +12,12 @@
 // frame never reads lies in Extras, made on first use. The code reaches
 // the slot through hot_ after every call that may run other code (a
 // callback, a setter, a kind's Apply), since the running set may move it
-// between steps.
+// between steps. A tween lies on whole cache lines, as its slot does; what
+// a steady step reads of it besides its slot lies in its steady block, at
+// its end and right before the kind's own members, and its slot names
+// those lines (steadyReadLines), so that the update's walk asks for
+// exactly them ahead of time. A steady step of most value tweens reads
+// none.
 //
 // The frame step. Most frames of a running tween stay inside one loop, so
 // the tween keeps a steady range: the positions [steadyFrom, steadyTo)
@@ -80,6 +85,9 @@ public:
 protected:
     using Callback = std::function<void()>;
     using SteadyStepFn = TweenDetail::SteadyStepFn;
+    // What the walk asks for of a kind whose steady step may read anything
+    // of the tween: its first lines.
+    static constexpr std::size_t kStepReadsTweenBytes = 7 * 64;
 
     explicit TweenCore(float duration);
 
@@ -104,33 +112,33 @@ protected:
     virtual SteadyStepFn ChooseSteadyStep(int loop);
     // The steady step that applies the eased progress through
     // `Applier::Apply(TweenSlot&, float eased, int loop)`, with the ease of
-    // the current range. Without kFormula there is none for the eases of
-    // EvaluateEaseFormula (they are slow anyway), which then take
-    // `otherwise`: a kind that makes many appliers makes fewer steps. A
-    // yoyo's direction is tested in the step rather than chosen with it, so
-    // that a tween's step stays the same function from loop to loop and the
-    // walk's call to it is predicted.
-    template <class Applier, bool kFormula = true>
-    SteadyStepFn SteadyStepThrough(SteadyStepFn otherwise = nullptr) const;
+    // the current range; the eases of EvaluateEaseFormula share one step,
+    // which reads the ease and its settings from the slot. A yoyo's
+    // direction is tested in the step rather than chosen with it, so that a
+    // tween's step stays the same function from loop to loop and the walk's
+    // call to it is predicted.
+    template <class Applier>
+    SteadyStepFn SteadyStepThrough() const;
 
     void SetDurationInternal(float duration) {
         duration_ = duration < 0 ? 0 : duration;
         ForgetSteadyRange();
     }
-    // The tweens the steady step steps in turn, and the records the first
-    // step past the steady range reads first (see steadyChildren_).
-    void SetSteadyChildren(TweenCore* const* children, std::uint32_t count, const void* records = nullptr) {
+    // The slots of the tweens the steady step steps in turn, and the
+    // records the first step past the steady range reads first (see
+    // steadyChildren_).
+    void SetSteadyChildren(TweenSlot* const* children, std::uint32_t count, const void* records = nullptr) {
         steadyChildren_ = children;
         steadyChildCount_ = count;
         steadyRecords_ = records;
         FindSteadyElsewhere();
     }
-    // The kind's steady step reads the tween's own memory (besides what
-    // FindSteadyElsewhere finds): the walk asks for it ahead of time.
-    void SetStepReadsTween(bool reads) {
-        stepReadsTween_ = reads;
-        FindSteadyElsewhere();
-    }
+    // The kind's steady step reads the tween's own memory in [from, to)
+    // (none when they are equal), besides what FindSteadyElsewhere finds:
+    // the walk asks for those lines ahead of time.
+    void SetStepReads(const void* from, const void* to);
+    // The kind's steady step may read any of the tween's first lines.
+    void SetStepReadsTween() { SetStepReads(this, reinterpret_cast<const char*>(this) + kStepReadsTweenBytes); }
     bool WasStartupDone() const { return startupDone_; }
     // The loop of the steady range last found (-1 before the first).
     int SteadyLoop() const { return hot_->steadyLoop; }
@@ -139,6 +147,9 @@ protected:
     // after any call that may run other code.
     TweenSlot& Hot() { return *hot_; }
     const TweenSlot& Hot() const { return *hot_; }
+    // The tween's slot is the one inside it (not in the running set's
+    // array), which never moves.
+    bool OnItsOwnSlot() const { return hot_ == &own_; }
     // The length of the tween's own timeline: delay plus every loop (one
     // loop for endless ones, as inside a sequence).
     float TimelineLength() const;
@@ -210,11 +221,10 @@ private:
     // the tween's curve changes), so that they are the curve's own whenever
     // its step is chosen.
     void FindSteadyKeys();
-    // The steady step reads memory elsewhere (see TweenSlot::steadyElsewhere).
-    void FindSteadyElsewhere() {
-        hot_->steadyElsewhere = steadyChildCount_ != 0 || steadyRecords_ != nullptr || steadyKeyCount_ != 0 ||
-                                stepReadsTween_ || SteadyEaseNow() == SteadyEase::Formula;
-    }
+    // The lines of the tween the steady step reads (see
+    // TweenSlot::steadyReadLines): those the kind named, and the steady
+    // block when the walk finds children, records or keys there.
+    void FindSteadyElsewhere();
     template <SteadyEase kEase>
     static float SteadyEased(const TweenSlot& slot, float t);
     template <class Applier, SteadyEase kEase>
@@ -258,7 +268,6 @@ private:
     // ---- the members of the full step
     float duration_;
     float delay_ = 0;
-    float period_ = 0;
     int loops_ = 1;
     int completedLoops_ = 0;
     LoopType loopType_ = LoopType::Restart;
@@ -279,28 +288,34 @@ private:
     // transform's or a rect's property): it runs no code that could reach a
     // tween, destroy an object or change anything else a walk looks at.
     bool appliesOnlyState_ = false;
-    // The kind's steady step reads the tween itself (SetStepReadsTween).
-    bool stepReadsTween_ = false;
+    // The lines of the tween the kind's steady step reads (SetStepReads):
+    // stepReadLines_ from line stepReadsFrom_ of the object.
+    std::uint8_t stepReadsFrom_ = 0;
+    std::uint8_t stepReadLines_ = 0;
     int callbackDepth_ = 0;
     std::unique_ptr<Extras> extras_;
     SequenceCore* parent_ = nullptr;
+
+    // ---- the slot: where it is, and the tween's own
+    TweenSlot* hot_;
+    TweenSlot own_;
+
+    // ---- the steady block, last, on a line of its own, right before the
+    // kind's members (which a kind's steady step may read with it).
     // What the steady step reads elsewhere, which the update's walk asks
-    // for ahead of time as it does for the slots: the tweens it steps in
-    // turn (a sequence's steady window; valid while the sequence keeps its
-    // window, and cleared when it forgets it), and the keys of the custom
-    // ease's curve, which the step evaluates from here (found with the
-    // ease: see FindSteadyKeys). With them, what the step that ends the
-    // window reads first, so that it does not wait for it either (a
-    // sequence's list of its children, set and cleared with the window).
-    TweenCore* const* steadyChildren_ = nullptr;
+    // for ahead of time as it does for the slots: the slots of the tweens
+    // it steps in turn (a sequence's steady window; valid while the
+    // sequence keeps its window, and cleared when it forgets it), and the
+    // keys of the custom ease's curve, which the step evaluates from here
+    // (found with the ease: see FindSteadyKeys). With them, what the step
+    // that ends the window reads first, so that it does not wait for it
+    // either (a sequence's list of its children, set and cleared with the
+    // window).
+    alignas(64) TweenSlot* const* steadyChildren_ = nullptr;
     const Keyframe* steadyKeys_ = nullptr;
     const void* steadyRecords_ = nullptr;
     std::uint32_t steadyChildCount_ = 0;
     std::uint32_t steadyKeyCount_ = 0;
-
-    // ---- the slot, last: where it is, and the tween's own
-    TweenSlot* hot_;
-    TweenSlot own_;
 
     friend class Engine::Tween;
     friend class Engine::Tweens;
@@ -318,9 +333,9 @@ struct TweenAccess {
     // TweenCore::appliesOnlyState_): a sequence's steady frame then steps
     // it without looking again at what only other code could change.
     static void SetAppliesOnlyState(TweenCore& tween) { tween.appliesOnlyState_ = true; }
-    // The tween's in-place setter holds the address of its target first
-    // (see TweenSlot::setterTargetsFirst).
-    static void SetSetterTargetsFirst(TweenCore& tween) { tween.hot_->setterTargetsFirst = true; }
+    // The tween's in-place setter holds the address of its target first,
+    // an object of `bytes` bytes (see TweenSlot::setterTargetLines).
+    static void SetSetterTarget(TweenCore& tween, const void* target, std::size_t bytes);
 };
 
 // ---- the frame step, inline: most frames of a running tween end in
@@ -363,8 +378,7 @@ inline float TweenCore::SteadyEased(const TweenSlot& slot, float t) {
         const TweenCore& tween = *slot.owner;
         return AnimationCurve::EvaluateSortedKeys(tween.steadyKeys_, tween.steadyKeyCount_, t);
     } else {
-        const TweenCore& tween = *slot.owner;
-        return EvaluateEaseFormula(tween.ease_, t, slot.overshoot, tween.period_);
+        return EvaluateEaseFormula(static_cast<Ease>(slot.ease), t, slot.overshoot, slot.period);
     }
 }
 
@@ -392,8 +406,8 @@ void TweenCore::SteadyStepWith(TweenSlot& t, double target) {
         owner->AfterSteadyStep(gen);
 }
 
-template <class Applier, bool kFormula>
-SteadyStepFn TweenCore::SteadyStepThrough(SteadyStepFn otherwise) const {
+template <class Applier>
+SteadyStepFn TweenCore::SteadyStepThrough() const {
     switch (SteadyEaseNow()) {
         case SteadyEase::Linear:
             return &SteadyStepWith<Applier, SteadyEase::Linear>;
@@ -412,10 +426,7 @@ SteadyStepFn TweenCore::SteadyStepThrough(SteadyStepFn otherwise) const {
         case SteadyEase::Formula:
             break;
     }
-    if constexpr (kFormula)
-        return &SteadyStepWith<Applier, SteadyEase::Formula>;
-    else
-        return otherwise;
+    return &SteadyStepWith<Applier, SteadyEase::Formula>;
 }
 
 inline void TweenCore::ApplyLoop(int loop, float fraction, bool callbacks) {
@@ -428,7 +439,7 @@ inline void TweenCore::ApplyEased(int loop, float t, bool callbacks) {
     // The curve was sorted when it was set (SetEase).
     float eased = ease_ == Ease::Custom && extras_ && extras_->curve
                       ? extras_->curve->EvaluateSorted(t)
-                      : EvaluateEaseInRange(ease_, t, hot_->overshoot, period_);
+                      : EvaluateEaseInRange(ease_, t, hot_->overshoot, hot_->period);
     Apply(eased, loop, callbacks);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// TweenSlot: what a tween's frames read and write, in one 128-byte record.
+// TweenSlot: what a tween's frames read and write, in one 128-byte record
+// on two whole cache lines.
 // Private to platform/tween.
 //
 // The running top-level tweens keep their slots in one array in the order
@@ -15,11 +16,13 @@
 //
 // Layout: the first line holds what the walk tests (the position against
 // the steady range, the link check, the step per frame) and the steady
-// step's timing; the second the owner, the flags and what the kind's steady
-// step reads: for a value tween its setter's own state (a function object
-// of at most 8 bytes, or the address of the one in the tween) and the start
-// and change of the steady loop's values (see value_tween_core.hpp). A slot
-// is trivially copyable: moving it is copying its bytes.
+// step's timing; the second the owner, the flags, the ease's settings and
+// what the kind's steady step reads: for a value tween its setter's own
+// state (a function object of at most 8 bytes, or the address of the one
+// in the tween) and the start and change of the steady loop's values (see
+// value_tween_core.hpp). So a steady frame of most tweens reads nothing
+// but its slot and what its setter sets. A slot is trivially copyable:
+// moving it is copying its bytes.
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -36,7 +39,7 @@ struct TweenSlot;
 // range and applies the progress there.
 using SteadyStepFn = void (*)(TweenSlot& slot, double target);
 
-struct alignas(16) TweenSlot {
+struct alignas(64) TweenSlot {
     // While Object::DestructionCount() is below aliveUntil, the tween's link
     // and guard need no look: one more than the count when they were last
     // found alive, 0 when not looked at since they were set, and this for a
@@ -64,18 +67,25 @@ struct alignas(16) TweenSlot {
     TweenCore* owner = nullptr;
     int steadyLoop = -1;  // the loop of the steady range last found (-1 before the first)
     std::uint32_t generation = 0;
-    bool ignoreTimeScale = false;
-    bool active = true;
-    bool hasOnUpdate = false;     // an OnUpdate callback is set
-    bool steadyMirrored = false;  // steadyLoop is a yoyo's backward loop
-    bool nested = false;          // in a sequence: the walk passes it by
-    // The steady step reads memory elsewhere (a sequence's window, a custom
-    // ease's keys, a formula ease's settings, values kept in the tween),
-    // which the walk asks for ahead of time.
-    bool steadyElsewhere = false;
-    // The setter's state begins with the address of what it sets, which
-    // the walk asks for ahead of time.
-    bool setterTargetsFirst = false;
+    bool ignoreTimeScale : 1 = false;
+    bool active : 1 = true;
+    bool hasOnUpdate : 1 = false;     // an OnUpdate callback is set
+    bool steadyMirrored : 1 = false;  // steadyLoop is a yoyo's backward loop
+    bool nested : 1 = false;          // in a sequence: the walk passes it by
+    // When not 0, the setter's state begins with the address of what it
+    // sets, which lies on this many lines from there: the walk asks for
+    // them ahead of time.
+    std::uint8_t setterTargetLines : 3 = 0;
+    // The tween's ease (an Ease) and its period, which a formula ease's
+    // steady step reads here rather than in the tween.
+    std::uint8_t ease = static_cast<std::uint8_t>(Ease::OutQuad);
+    // The lines of the tween that its steady step reads (a sequence's
+    // window, a custom ease's keys, values or a setter kept in the tween),
+    // which the walk asks for ahead of time: steadyReadLines lines (none
+    // when 0) from line steadyReadsFrom of the tween object.
+    std::uint8_t steadyReadsFrom = 0;
+    std::uint8_t steadyReadLines = 0;
+    float period = 0;
     alignas(8) unsigned char setter[kSetterBytes] = {};
     alignas(16) unsigned char values[2 * kValueBytes] = {};
 
@@ -83,7 +93,7 @@ struct alignas(16) TweenSlot {
     // TweenCore::FrameStep).
     double StepOf(const double* byMode) const { return byMode[ignoreTimeScale] * static_cast<double>(timeScale); }
 };
-static_assert(sizeof(TweenSlot) == 128, "a slot is two cache lines");
+static_assert(sizeof(TweenSlot) == 128, "a slot is two cache lines, wherever it lies");
 static_assert(std::is_trivially_copyable_v<TweenSlot>, "slots move by their bytes");
 
 // A value of a kind's steady state kept in a slot's bytes (trivially

@@ -38,7 +38,7 @@ protected:
     ValueTweenCore(Getter getter, Setter setter, T endValue, float duration)
         : Tween(duration), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {
         // The steady step calls setter_, here.
-        SetStepReadsTween(true);
+        StepReadsSetter();
     }
     template <class Set>
     ValueTweenCore(Getter getter, Set set, T endValue, float duration, std::in_place_type_t<Set>)
@@ -51,7 +51,10 @@ protected:
         }
         // The steady values are read here when they are not in the slot,
         // and so is the setter when the slot holds only its address.
-        SetStepReadsTween(!(kValuesInSlot && kSetInSlot<Set>));
+        if constexpr (kValuesInSlot && kSetInSlot<Set>)
+            SetStepReads(nullptr, nullptr);
+        else
+            StepReadsSetter();
         chooseInPlace_ = &ChooseInPlace<Set>;
     }
 
@@ -84,8 +87,7 @@ protected:
     SteadyStepFn ChooseSteadyStep(int loop) final {
         FindSteadyValues(loop);
         if (!setter_) return SteadyStepThrough<NoSetter>();
-        if (chooseInPlace_ != nullptr)
-            if (SteadyStepFn inPlace = chooseInPlace_(*this)) return inPlace;
+        if (chooseInPlace_ != nullptr) return chooseInPlace_(*this);
         return SteadyStepThrough<Set>();
     }
 
@@ -99,6 +101,14 @@ private:
                                        std::is_trivially_copyable_v<SetOf>&& std::is_trivially_destructible_v<
                                            SetOf>&& std::is_invocable_v<const SetOf&, const T&>;
 
+    // The steady step reads the setter here (a Setter's state, or the
+    // function object inside it) and, when they are not in the slot, the
+    // steady values.
+    void StepReadsSetter() {
+        const char* end = reinterpret_cast<const char*>(&setter_ + 1);
+        if constexpr (!kValuesInSlot) end = reinterpret_cast<const char*>(&steadyChange_ + 1);
+        SetStepReads(&setter_, end);
+    }
     // The start or end value changed (ValueTween's Change*): the steady
     // step's values are found again.
     void ValuesChanged() { FindSteadyValues(SteadyLoop()); }
@@ -153,9 +163,8 @@ private:
     };
     // The steps of a tween through a function object (the constructor of
     // `set`): the object is called in place, the slot's copy or the one in
-    // the Setter. Made for the inline eases and the curves; for the eases
-    // of the formula call, slow anyway, there is none (null), and the
-    // general step is chosen.
+    // the Setter. Made for every ease, the formula eases' one step
+    // included, so that a shortcut's frame never reads its tween.
     template <class SetOf>
     struct SetInPlace {
         static void Apply(TweenSlot& slot, float eased, int) {
@@ -169,7 +178,7 @@ private:
     };
     template <class SetOf>
     static SteadyStepFn ChooseInPlace(const ValueTweenCore& self) {
-        return self.template SteadyStepThrough<SetInPlace<SetOf>, false>();
+        return self.template SteadyStepThrough<SetInPlace<SetOf>>();
     }
 
     static float Wrap180(float degrees) {
