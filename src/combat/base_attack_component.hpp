@@ -144,26 +144,41 @@ private:
     mutable const void* seenWeapon_ = nullptr;
     std::vector<const void*> shootBlockers;
 
+    // What an attack reads besides, on the lines after those: its damage
+    // info, counts, table and reports, then the values of its formula and
+    // its wait.
+protected:
+    AttackDamageInfo currentDamageInfo;
+    bool isPlayerOwner = false;
+    int attackedTargets = 0;
+    Engine::DestructionWatch destructionWatch;
+    std::optional<int> maxAttacksCount;
+    std::optional<int> attacksLeft;
+    std::optional<std::vector<DamagePerMultiplyTargetsInfo>> damagePerMultiplyTargetsInfos;
+
 public:
+    Engine::Event<float, int> OnFiredEvent;  // (damage, attacks left)
+    Engine::Event<Units::BaseObject*> OnInvokeOnAnyHit;
     bool shouldRandomizeFireDelay = true;
-    float timeToBlockAttackAfterChange = 0.45f;
-    std::vector<AttackSettingsByUnitType> attackSettingsByUnits;
-    int defaultAttacksCount = 0;
-    // An attack that may run without enemies keeps its wait on equips and
-    // resets.
-    bool CanAttackWithoutEnemies = false;
 
     // The attack values of the shooter's unit type.
-    float FirstAttackDelay = -1;
     float FireDelay = -1;
     float FireVariation = -1;
     float AdditionalDelayAfterCritical = -1;
-    float DamageDelay = -1;
-    float CriticalDamageDelay = -1;
     int Damage = -1;
     float CriticalDamageCoefficient = -1;
-    float ArmorDamage = -1;
     float ClothAdditionalDamage = 0;
+    float FirstAttackDelay = -1;
+    float DamageDelay = -1;
+    float CriticalDamageDelay = -1;
+    float ArmorDamage = -1;
+
+    int defaultAttacksCount = 0;
+    float timeToBlockAttackAfterChange = 0.45f;
+    std::vector<AttackSettingsByUnitType> attackSettingsByUnits;
+    // An attack that may run without enemies keeps its wait on equips and
+    // resets.
+    bool CanAttackWithoutEnemies = false;
 
     // Trails.
     std::vector<Engine::Ref<Engine::TrailRenderer>> trailRenderers;
@@ -172,9 +187,7 @@ public:
     Inventory::WeaponTrailInfo weaponTrailInfo;
     Engine::Ref<Engine::Transform> newTrailsParent;
 
-    Engine::Event<float, int> OnFiredEvent;  // (damage, attacks left)
     Engine::Event<> OnDeathAttackStarted;
-    Engine::Event<Units::BaseObject*> OnInvokeOnAnyHit;
     Engine::Event<bool> OnShootingBlocked;
 
     ~BaseAttackComponent() override;
@@ -235,7 +248,7 @@ public:
     bool IsShootBlocked() const { return shootBlocked_; }
     bool IsBlockedByChange() const { return isBlockedByChange; }
     bool CanShoot() const;
-    Units::BaseObject* CharacterToShoot() const { return characterToShoot.Get(); }
+    Units::BaseObject* CharacterToShoot() const { return LiveTarget(); }
     // The default is asked for only when no maximum was set.
     int MaxAttacksCount() const { return maxAttacksCount ? *maxAttacksCount : DefaultAttacksCount(); }
     bool IsPlayerOwner() const { return isPlayerOwner; }
@@ -320,18 +333,11 @@ protected:
     }
     void ResolveLiveSlow() const;
 
-    AttackDamageInfo currentDamageInfo;
-    bool isPlayerOwner = false;
     bool isRegistered = false;
     Engine::TweenPtr changeBlockTween;
-    std::optional<std::vector<DamagePerMultiplyTargetsInfo>> damagePerMultiplyTargetsInfos;
-    int attackedTargets = 0;
-    std::optional<int> maxAttacksCount;
-    std::optional<int> attacksLeft;
     Engine::Ref<Units::DamageableUnitComponent> damageableUnitComponent;
     std::vector<Engine::Ref<UI::EffectHandler>> newTrails;
     char trailDelayAnimationId = 0;
-    Engine::DestructionWatch destructionWatch;
 
 private:
     Engine::Subscription canUpdateChanged_;
