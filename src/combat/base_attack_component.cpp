@@ -36,6 +36,14 @@ bool IsMainCharacter(const Units::BaseObject* unit) {
     return dynamic_cast<const Units::MainCharacter*>(unit) != nullptr;
 }
 
+// static_cast<int>(std::ceil(x)) for every x whose ceiling an int holds,
+// without the library call's rounding sequence: the truncation, one up
+// when it fell below x.
+int CeilToInt(float x) {
+    const int truncated = static_cast<int>(x);
+    return static_cast<float>(truncated) < x ? truncated + 1 : truncated;
+}
+
 }  // namespace
 
 BaseAttackComponent::~BaseAttackComponent() { Unregister(); }
@@ -191,7 +199,7 @@ void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
             unit = fire();
             if (unit == nullptr) return;
         }
-        if (shootBlockers.empty() && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
+        if (!shootBlocked_ && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
     } else if (isPrefired) {
         OnFireInterrupted();
         isPrefired = false;
@@ -201,8 +209,7 @@ void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
 
 bool BaseAttackComponent::CanShoot() const {
     const Units::BaseObject* target = LiveTarget();
-    return ((target != nullptr && target->IsAlive) || CanAttackWithoutEnemies) && shootBlockers.empty() &&
-           !isBlockedByChange;
+    return ((target != nullptr && target->IsAlive) || CanAttackWithoutEnemies) && !shootBlocked_ && !isBlockedByChange;
 }
 
 bool BaseAttackComponent::CanFireToUnit(Units::BaseObject* unit) const {
@@ -249,12 +256,14 @@ void BaseAttackComponent::SetEnemy(Units::BaseObject* enemy) { characterToShoot 
 void BaseAttackComponent::AddShootBlocker(const void* reason) {
     if (std::find(shootBlockers.begin(), shootBlockers.end(), reason) != shootBlockers.end()) return;
     shootBlockers.push_back(reason);
+    shootBlocked_ = true;
     OnShootingBlocked.Raise(true);
 }
 
 void BaseAttackComponent::RemoveShootBlocker(const void* reason) {
     std::erase(shootBlockers, reason);
-    OnShootingBlocked.Raise(!shootBlockers.empty());
+    shootBlocked_ = !shootBlockers.empty();
+    OnShootingBlocked.Raise(shootBlocked_);
 }
 
 // Settings.
@@ -380,7 +389,7 @@ float BaseAttackComponent::GetDurabilityFromSaveData(Units::UnitType /*unitType*
     return w != nullptr ? w->Durability() : 1.0f;
 }
 
-int BaseAttackComponent::GetAttackCountLeft() const { return attacksLeft.value_or(MaxAttacksCount()); }
+int BaseAttackComponent::GetAttackCountLeft() const { return attacksLeft ? *attacksLeft : MaxAttacksCount(); }
 
 int BaseAttackComponent::GetAttackCountLeftFromTemplate(Units::UnitType /*unitType*/) const {
     return DefaultAttacksCount();
@@ -427,11 +436,11 @@ int BaseAttackComponent::GetDamage(bool isCritical, bool isUseMultiplier, bool i
         const float additional = w != nullptr ? w->WeaponAdditionalDamage() : 0.0f;
         base = (shooterMultiplier * difficulty) * static_cast<float>(Damage) + additional;
     }
-    float x = static_cast<float>(static_cast<int>(std::ceil(base)));
+    float x = static_cast<float>(CeilToInt(base));
     if (isCritical) x = x * CriticalDamageCoefficient;
     if (shouldUseMultiplyTargetsFactor) x = x * GetMultiplyTargetsAttackFactor();
     if (isUseClothes) x = x + ClothAdditionalDamage;
-    return static_cast<int>(std::ceil(x));
+    return CeilToInt(x);
 }
 
 float BaseAttackComponent::GetMultiplyTargetsAttackFactor() const {

@@ -66,6 +66,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "combat/model/attack_damage_info.hpp"
@@ -100,57 +101,84 @@ class EffectHandler;
 
 namespace Combat {
 
-class BaseAttackComponent : public WeaponBaseComponent,
-                            public Units::IAttackComponent,
-                            public Core::IFixedUpdate,
-                            public IWeaponOverridingDataOwner,
-                            public IWeaponOverridableComponent {
-    // What a step reads comes first, right after the update loop's entry
-    // point (the IFixedUpdate part), on as few lines as it fits.
+class alignas(64) BaseAttackComponent : public WeaponBaseComponent,
+                                        public Units::IAttackComponent,
+                                        public Core::IFixedUpdate,
+                                        public IWeaponOverridingDataOwner,
+                                        public IWeaponOverridableComponent {
+    // What a step reads sits on two cache lines: the shooter's reference
+    // (the line before the IFixedUpdate part) and the line the update
+    // loop's entry point opens, which the object's 64-byte alignment starts
+    // at that part. What only an attack reads comes on the line after.
 public:
     // The seconds waited since the last attack, and the seconds to wait.
     float currentFireDelay = 0;
     float randomizedFireDelay = 0;
 
+private:
+    // Engine::Object::DestructionCount() when the shooter, the target and
+    // the weapon were last looked up, and the shooter's pointer then.
+    mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
+    mutable const void* seenShooter_ = nullptr;
+
 protected:
-    Engine::Ref<Units::BaseObject> characterToShoot;
-    std::vector<const void*> shootBlockers;
     bool isPrefired = false;
     bool isBlockedByChange = false;
     bool canWasteBullets = true;
 
 private:
-    // Whether the shooter and the target were alive when last looked up,
-    // the references' pointers then, and Engine::Object::DestructionCount()
-    // then.
+    // Whether shootBlockers holds any reason.
+    bool shootBlocked_ = false;
+    // Whether the shooter, the target and the weapon were alive when last
+    // looked up.
     mutable bool shooterAlive_ = false;
     mutable bool targetAlive_ = false;
     mutable bool weaponAlive_ = false;
-    mutable const void* seenShooter_ = nullptr;
+
+protected:
+    Engine::Ref<Units::BaseObject> characterToShoot;
+
+private:
+    // The target's and the weapon's pointers when last looked up.
     mutable const void* seenTarget_ = nullptr;
-    mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
     mutable const void* seenWeapon_ = nullptr;
+    std::vector<const void*> shootBlockers;
+
+    // What an attack reads besides, on the lines after those: its damage
+    // info, counts, table and reports, then the values of its formula and
+    // its wait.
+protected:
+    AttackDamageInfo currentDamageInfo;
+    bool isPlayerOwner = false;
+    int attackedTargets = 0;
+    Engine::DestructionWatch destructionWatch;
+    std::optional<int> maxAttacksCount;
+    std::optional<int> attacksLeft;
+    std::optional<std::vector<DamagePerMultiplyTargetsInfo>> damagePerMultiplyTargetsInfos;
 
 public:
+    Engine::Event<float, int> OnFiredEvent;  // (damage, attacks left)
+    Engine::Event<Units::BaseObject*> OnInvokeOnAnyHit;
     bool shouldRandomizeFireDelay = true;
-    float timeToBlockAttackAfterChange = 0.45f;
-    std::vector<AttackSettingsByUnitType> attackSettingsByUnits;
-    int defaultAttacksCount = 0;
-    // An attack that may run without enemies keeps its wait on equips and
-    // resets.
-    bool CanAttackWithoutEnemies = false;
 
     // The attack values of the shooter's unit type.
-    float FirstAttackDelay = -1;
     float FireDelay = -1;
     float FireVariation = -1;
     float AdditionalDelayAfterCritical = -1;
-    float DamageDelay = -1;
-    float CriticalDamageDelay = -1;
     int Damage = -1;
     float CriticalDamageCoefficient = -1;
-    float ArmorDamage = -1;
     float ClothAdditionalDamage = 0;
+    float FirstAttackDelay = -1;
+    float DamageDelay = -1;
+    float CriticalDamageDelay = -1;
+    float ArmorDamage = -1;
+
+    int defaultAttacksCount = 0;
+    float timeToBlockAttackAfterChange = 0.45f;
+    std::vector<AttackSettingsByUnitType> attackSettingsByUnits;
+    // An attack that may run without enemies keeps its wait on equips and
+    // resets.
+    bool CanAttackWithoutEnemies = false;
 
     // Trails.
     std::vector<Engine::Ref<Engine::TrailRenderer>> trailRenderers;
@@ -159,9 +187,7 @@ public:
     Inventory::WeaponTrailInfo weaponTrailInfo;
     Engine::Ref<Engine::Transform> newTrailsParent;
 
-    Engine::Event<float, int> OnFiredEvent;  // (damage, attacks left)
     Engine::Event<> OnDeathAttackStarted;
-    Engine::Event<Units::BaseObject*> OnInvokeOnAnyHit;
     Engine::Event<bool> OnShootingBlocked;
 
     ~BaseAttackComponent() override;
@@ -178,7 +204,7 @@ public:
 
     // Virtual operations, in slot order.
     virtual const AttackDamageInfo& CurrentDamageInfo() const { return currentDamageInfo; }
-    virtual void SetCurrentDamageInfo(const AttackDamageInfo& info) { currentDamageInfo = info; }
+    virtual void SetCurrentDamageInfo(AttackDamageInfo info) { currentDamageInfo = std::move(info); }
     virtual int DefaultAttacksCount() const { return defaultAttacksCount; }
     virtual void SetDefaultAttacksCount(int count) { defaultAttacksCount = count; }
     void CustomFixedUpdate(float fixedDeltaTime) override;
@@ -219,11 +245,12 @@ public:
     bool IsMelee() const override { return false; }
 
     void CompleteFireDelay() { currentFireDelay = randomizedFireDelay; }
-    bool IsShootBlocked() const { return !shootBlockers.empty(); }
+    bool IsShootBlocked() const { return shootBlocked_; }
     bool IsBlockedByChange() const { return isBlockedByChange; }
     bool CanShoot() const;
-    Units::BaseObject* CharacterToShoot() const { return characterToShoot.Get(); }
-    int MaxAttacksCount() const { return maxAttacksCount.value_or(DefaultAttacksCount()); }
+    Units::BaseObject* CharacterToShoot() const { return LiveTarget(); }
+    // The default is asked for only when no maximum was set.
+    int MaxAttacksCount() const { return maxAttacksCount ? *maxAttacksCount : DefaultAttacksCount(); }
     bool IsPlayerOwner() const { return isPlayerOwner; }
     bool IsRegistered() const { return isRegistered; }
 
@@ -285,41 +312,32 @@ protected:
     void RemoveUnitHandlers();
     void Register();
     void Unregister();
-    // The shooter and the target, each alive or none.
+    // The shooter, the target and the weapon (as weapon.Get()), each alive
+    // or none. Each look checks only its own reference: a flag holds while
+    // no object has been destroyed since the look that set it and its
+    // reference still holds the pointer seen then.
     Units::BaseUnit* LiveShooter() const {
-        ResolveLive();
+        if (liveAt_ != Engine::Object::DestructionCount() || seenShooter_ != shooter.RawPointer()) [[unlikely]]
+            ResolveLiveSlow();
         return shooterAlive_ ? shooter.RawPointer() : nullptr;
     }
     Units::BaseObject* LiveTarget() const {
-        ResolveLive();
+        if (liveAt_ != Engine::Object::DestructionCount() || seenTarget_ != characterToShoot.RawPointer()) [[unlikely]]
+            ResolveLiveSlow();
         return targetAlive_ ? characterToShoot.RawPointer() : nullptr;
     }
-    void ResolveLive() const {
-        if (liveAt_ == Engine::Object::DestructionCount() && seenShooter_ == shooter.RawPointer() &&
-            seenTarget_ == characterToShoot.RawPointer()) [[likely]]
-            return;
-        ResolveLiveSlow();
-    }
-    void ResolveLiveSlow() const;
-    // The weapon, alive or none (as weapon.Get()), from the same look.
     Weapon* LiveWeapon() const {
         if (liveAt_ != Engine::Object::DestructionCount() || seenWeapon_ != weapon.RawPointer()) [[unlikely]]
             ResolveLiveSlow();
         return weaponAlive_ ? weapon.RawPointer() : nullptr;
     }
+    void ResolveLiveSlow() const;
 
-    AttackDamageInfo currentDamageInfo;
-    bool isPlayerOwner = false;
     bool isRegistered = false;
     Engine::TweenPtr changeBlockTween;
-    std::optional<std::vector<DamagePerMultiplyTargetsInfo>> damagePerMultiplyTargetsInfos;
-    int attackedTargets = 0;
-    std::optional<int> maxAttacksCount;
-    std::optional<int> attacksLeft;
     Engine::Ref<Units::DamageableUnitComponent> damageableUnitComponent;
     std::vector<Engine::Ref<UI::EffectHandler>> newTrails;
     char trailDelayAnimationId = 0;
-    Engine::DestructionWatch destructionWatch;
 
 private:
     Engine::Subscription canUpdateChanged_;

@@ -156,15 +156,16 @@ public:
     float DifficultyDamageMultiplier = 1;
     std::map<std::string, float> AdditionalDamageByProviderKey;
 
-    // Events.
+    // Events. The three an attack raises come first, beside the damage
+    // terms it reads, so that an attack touches few of the weapon's lines.
+    Engine::Event<Weapon*, bool> OnShot;
+    Engine::Event<const std::vector<HitInfo>&> OnHit;
+    Engine::Event<Weapon*> OnFired;
     Engine::Event<Weapon*> OnDestroyed;
     Engine::Event<Weapon*> OnDrop;
     Engine::Event<Weapon*> OnEquipped;
-    Engine::Event<Weapon*> OnFired;
-    Engine::Event<Weapon*, bool> OnShot;
     Engine::Event<> DeathAttackStarted;
     Engine::Event<Engine::Transform*, Units::DamageableInfo> OnBeforeDamageDealToObject;
-    Engine::Event<const std::vector<HitInfo>&> OnHit;
     Engine::Event<bool> OnIsPickableChanged;
     Engine::Event<bool> OnDropped;
     Engine::Event<> OnOverheated;
@@ -320,8 +321,9 @@ private:
     // The shooter as a unit, cast once when it is set: the hits go to its
     // hit notification.
     Engine::Ref<Units::BaseUnit> shooterUnit_;
-    std::shared_ptr<Persistence::RewardedOfferTracker> rewardedOfferTracker_;
+    // Beside the shooter: a hit report reads both.
     Engine::DestructionWatch destructionWatch_;
+    std::shared_ptr<Persistence::RewardedOfferTracker> rewardedOfferTracker_;
     const WeaponCommonData* commonData_ = nullptr;
     const WeaponRemoteConfig* remoteConfig_ = nullptr;
     Units::UnitType initializedFor_ = Units::UnitType::None;

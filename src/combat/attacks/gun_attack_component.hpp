@@ -32,6 +32,7 @@
 // shoot; the attack still ends with its animation. Bullets in flight hold
 // the gun weakly: a gun destroyed meanwhile hears nothing of them.
 #include <boost/describe/class.hpp>
+#include <utility>
 #include <vector>
 
 #include "combat/attacks/bullet_controller.hpp"
@@ -83,7 +84,7 @@ public:
     void Equip(Units::BaseUnit* unit) override;
     void UnEquip() override;
     const AttackDamageInfo& CurrentDamageInfo() const override { return currentDamageInfo; }
-    void SetCurrentDamageInfo(const AttackDamageInfo& info) override { currentDamageInfo = info; }
+    void SetCurrentDamageInfo(AttackDamageInfo info) override { currentDamageInfo = std::move(info); }
     void TryApplyRemoteConfig(const WeaponRemoteConfig* config) override;
     void OnCreated() override;
     void OnObjectDestroyed() override;

@@ -59,6 +59,10 @@ TEST_F(DamageFormulaTest, TheFormulaCeilsTwiceAndAddsTheClothesBonusAfterTheFact
         {"difficulty multiplier", 10, 1, 2, 0, 1, 1, 0, false, true, false, false, 20},
         {"factor 0 still takes the clothes bonus", 10, 1, 1, 0, 1, 0, 3, false, true, true, true, 3},
         {"zero damage", 0, 1, 1, 0, 1, 1, 0, false, true, true, true, 0},
+        {"a fraction below 1 ceils to 1", 1, 0.3f, 1, 0, 1, 1, 0, false, true, false, false, 1},
+        {"a negative sum ceils up: 10 - 12.5 gives -2", 10, 1, 1, -12.5f, 1, 1, 0, false, true, false, false, -2},
+        {"a negative fraction above -1 ceils to 0", 0, 1, 1, -0.5f, 1, 1, 0, false, true, false, false, 0},
+        {"the second ceiling of a negative: -3 x 0.5 gives -1", 0, 1, 1, -3, 1, 0.5f, 0, false, true, false, true, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
