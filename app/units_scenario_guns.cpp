@@ -144,19 +144,19 @@ private:
         if (!forHolster) made_.emplace_back(object);
         auto* weapon = object->GetComponent<Combat::Weapon>();
         if (weapon == nullptr) return nullptr;
-        // Made ready for the player as a unit's own weapons are.
+        // Initialised for the player as a level initialises a weapon it
+        // lays out to be picked up; the weapon's start executes it, and
+        // taking it in hand equips it.
         weapon->Initialize(player_.GetUnitType(), false, false);
-        weapon->Execute();
-        weapon->SetShooter(&player_);
-        FollowGun(*weapon);
+        FollowGun(*weapon, player_);
         return weapon;
     }
 
-    void FollowGun(Combat::Weapon& weapon) {
+    void FollowGun(Combat::Weapon& weapon, const Units::BaseObject& holder) {
         if (auto* gun = dynamic_cast<Combat::GunAttackComponent*>(weapon.attackComponent.Get()))
             gun->Construct(&delayedCalls_);
         // Named by its holder and its key ("Player's weapon_pistol").
-        const std::string name = std::string(NameOf(weapon.Shooter())) + "'s " + weapon.weaponKey;
+        const std::string name = std::string(NameOf(&holder)) + "'s " + weapon.weaponKey;
         subscriptions_.push_back(weapon.OnEquipped.Subscribe([this, name](Combat::Weapon* equipped) {
             Combat::BaseAttackComponent* attack = equipped->attackComponent.Get();
             lines_.Line("%s equipped: attack radius %.2f, damage %d, fire delay %.2f s, attacks left %d", name.c_str(),
@@ -348,7 +348,7 @@ private:
         if (!gunner) return;
         FollowPicks(*gunner);
         Units::IWeapon* held = gunner->GetUnitWeaponComponent()->CurrentWeapon();
-        if (auto* gun = dynamic_cast<Combat::Weapon*>(held)) FollowGun(*gun);
+        if (auto* gun = dynamic_cast<Combat::Weapon*>(held)) FollowGun(*gun, *gunner);
         lines_.Line("zombie_gunner at %s holding %s, the wall between it and the player at %s",
                     Vector(gunner->Position()).c_str(), KeyOf(held).c_str(), Vector(player_.Position()).c_str());
         const int before = shots_;

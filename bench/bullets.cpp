@@ -3,9 +3,11 @@
 // driver; the bullets fly, hit the targets or leave their range, and end.
 // Against it, in the same run, the same number of plain rigidbody objects
 // (a sphere each) made at the same rate, launched by one force and
-// destroyed through the platform after the bullets' mean flight, among the
-// same shooter and target capsules. Then 100 explosions, each among 20 damageable bodies: the
-// allocations of the explosion's overlap and damage pass are counted.
+// destroyed through the platform after 12 steps (the flight of about 4
+// units, the way to the targets), among the same shooter and target
+// capsules. Each prints how many of its bodies fly in an average step
+// (flying_per_step): the bullets that miss fly on to their range. Then 100 explosions, each among 20 damageable bodies:
+// the allocations of the explosion's overlap and damage pass are counted.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -145,7 +147,15 @@ struct GunFixture {
             shooter->SetNearestUnit(target, true);
             subscriptions.push_back(weapon->OnShot.Subscribe([this](Combat::Weapon*, bool) { ++shots; }));
         }
-        for (int i = 0; i < kSteps; ++i) Engine::FrameDriver::Step(kStep);  // first-use storage in place
+        // First-use storage in place; on the way, how many bullets fly in a
+        // step on average (the timed run repeats these steps).
+        long flying = 0;
+        for (int i = 0; i < kSteps; ++i) {
+            Engine::FrameDriver::Step(kStep);
+            for (const Weapons::Bullet* bullet : Engine::FindObjectsByType<Weapons::Bullet>())
+                if (bullet->IsFired() && !bullet->HasEnded()) ++flying;
+        }
+        flyingPerStep = static_cast<double>(flying) / kSteps;
         // The units stand still: their own physics steps (moving, turning)
         // have no match among the plain bodies, so the timed run holds the
         // guns and their bullets.
@@ -159,6 +169,7 @@ struct GunFixture {
     std::vector<Units::Enemy*> units;
     std::vector<Engine::Subscription> subscriptions;
     long shots = 0;
+    double flyingPerStep = 0;
 };
 
 std::unique_ptr<GunFixture>& GunSlot() {
@@ -177,6 +188,7 @@ void BM_GunFans(benchmark::State& state) {
     g_shotsPerRun = static_cast<double>(f->shots) / static_cast<double>(state.iterations());
     state.counters["shots_per_run"] = g_shotsPerRun;
     state.counters["bullets_per_run"] = g_shotsPerRun * kFan;
+    state.counters["flying_per_step"] = f->flyingPerStep;
 }
 BENCHMARK(BM_GunFans)->Unit(benchmark::kMillisecond);
 
@@ -200,7 +212,14 @@ struct PlainFixture {
                 capsule->radius = 0.3f;
             }
         waits.assign(kGunners, 0.0f);
-        Step(kSteps);
+        // As the gunners' fixture: first-use storage, and how many bodies
+        // fly in a step on average.
+        long flying = 0;
+        for (int s = 0; s < kSteps; ++s) {
+            Step(1);
+            flying += static_cast<long>(Engine::FindObjectsByType<Engine::SphereCollider>().size());
+        }
+        flyingPerStep = static_cast<double>(flying) / kSteps;
     }
     ~PlainFixture() { Engine::Platform::Reset(); }
     void Step(int steps) {
@@ -227,6 +246,7 @@ struct PlainFixture {
     }
     std::vector<float> waits;
     long made = 0;
+    double flyingPerStep = 0;
 };
 
 void BM_PlainBodies(benchmark::State& state) {
@@ -235,6 +255,7 @@ void BM_PlainBodies(benchmark::State& state) {
     f.made = 0;
     for (auto _ : state) f.Step(kSteps);
     state.counters["bodies_per_run"] = static_cast<double>(f.made) / static_cast<double>(state.iterations());
+    state.counters["flying_per_step"] = f.flyingPerStep;
 }
 BENCHMARK(BM_PlainBodies)->Unit(benchmark::kMillisecond);
 

@@ -104,6 +104,10 @@ void Weapon::Execute() {
     }
 }
 
+void Weapon::Start() {
+    if (isInitialized_) Execute();
+}
+
 void Weapon::Dispose() {
     ForEachComponent([](WeaponBaseComponent& part) { part.Dispose(); });
     isInitialized_ = false;

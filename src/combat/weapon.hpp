@@ -4,7 +4,10 @@
 // lifecycle out to them: the attack component first, then the components in
 // list order (an attack component that is also listed is skipped in the
 // list walk, so each call reaches it once). Execute reaches the listed
-// components only.
+// components only; the owner calls it after Initialize, and the engine's
+// Start of the weapon object runs it too when the weapon is initialised by
+// then (a weapon a level places is initialised by its placer and executed
+// when it starts).
 //
 // Equip takes the remote record and the common data of the unit's type,
 // equips the parts, applies the unit type's WeaponSettings
@@ -293,6 +296,7 @@ public:
     }
     void InvokeOnHit(const std::vector<HitInfo>& hits);
 
+    void Start() override;
     void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(Weapon, (),

@@ -1,5 +1,6 @@
 // Rigidbodies: forces and force modes, drag, constraints, kinematic bodies,
 // teleports, centre of mass, and bodies built from content.
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include "physics_fixture.hpp"
@@ -196,6 +197,60 @@ TEST_F(PhysicsBodiesTest, ARigidbodyAddedOrRemovedLaterTakesItsCollidersAlong) {
     Steps(5);
     EXPECT_EQ(crate->transform()->position().y, 3.0f);
     EXPECT_TRUE(Engine::Physics::CheckSphere({0.0f, 3.0f, 0.0f}, 0.1f));
+}
+
+// A collider's rigidbody is the first one on the way up from its object:
+// moving objects in the hierarchy moves child colliders between bodies,
+// never one that sits on a rigidbody's own object.
+TEST_F(PhysicsBodiesTest, ACollidersBodyFollowsTheHierarchy) {
+    auto body = [](const glm::vec3& position, const char* name) {
+        GameObject* go = Make(name, position);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->useGravity = false;
+        return rb;
+    };
+    Rigidbody* left = body({-5.0f, 5.0f, 0.0f}, "Left");
+    Rigidbody* right = body({5.0f, 5.0f, 0.0f}, "Right");
+    Rigidbody* ball = body({-6.0f, 5.0f, 0.0f}, "Ball");
+    auto* ballCollider = AddSphere(ball->gameObject(), 0.25f);
+    ball->transform()->SetParent(left->transform());
+    GameObject* hand = Make("Hand", {-4.0f, 5.0f, 0.0f});
+    hand->transform()->SetParent(left->transform());
+    auto* handCollider = AddSphere(hand, 0.25f);
+    GameObject* loose = Make("Loose", {0.0f, 5.0f, 0.0f});
+    auto* looseCollider = AddSphere(loose, 0.25f);
+    Rigidbody* handBody = nullptr;
+    Steps(1);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Rigidbody* const* hand;
+        Rigidbody* const* ball;
+        Rigidbody* const* loose;
+    };
+    Rigidbody* const none = nullptr;
+    const Case cases[] = {
+        {"as made", [] {}, &left, &ball, &none},
+        {"the hand under the right body", [&] { hand->transform()->SetParent(right->transform()); }, &right, &ball,
+         &none},
+        {"the ball under the right body", [&] { ball->transform()->SetParent(right->transform()); }, &right, &ball,
+         &none},
+        {"the loose one under the hand", [&] { loose->transform()->SetParent(hand->transform()); }, &right, &ball,
+         &right},
+        {"the hand at the root", [&] { hand->transform()->SetParent(nullptr); }, &none, &ball, &none},
+        {"a rigidbody on the hand", [&] { handBody = hand->AddComponent<Rigidbody>(); }, &handBody, &ball, &handBody},
+        {"a second rigidbody on the ball's object", [&] { ball->gameObject()->AddComponent<Rigidbody>(); }, &handBody,
+         &ball, &handBody},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        Steps(1);
+        EXPECT_EQ(handCollider->attachedRigidbody(), *c.hand);
+        EXPECT_EQ(ballCollider->attachedRigidbody(), *c.ball);
+        EXPECT_EQ(looseCollider->attachedRigidbody(), *c.loose);
+    }
 }
 
 TEST_F(PhysicsBodiesTest, ChildCollidersOfADynamicBodyMoveWithIt) {

@@ -1,4 +1,7 @@
 // Collision filters: pairs told to ignore each other and the layer matrix.
+#include <string>
+#include <vector>
+
 #include "physics_fixture.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
@@ -67,6 +70,40 @@ TEST_F(PhysicsFiltersTest, IgnoreIsForgottenWhenAColliderLeavesTheWorld) {
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
     Physics::IgnoreCollision(nullptr, FloorCollider());
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
+}
+
+// A shooter ignores each of its shots (and each shot the shooter), pair by
+// pair: restoring or losing one pair leaves the others as they were.
+TEST_F(PhysicsFiltersTest, OneColliderIgnoresManyOthersPairByPair) {
+    std::vector<Collider*> shots;
+    for (int i = 0; i < 4; ++i) {
+        shots.push_back(AddSphere(Make("Shot" + std::to_string(i), {3.0f + static_cast<float>(i), 1.0f, 0.0f}), 0.1f));
+        Physics::IgnoreCollision(BallCollider(), shots.back());
+    }
+    Physics::IgnoreCollision(shots[0], BallCollider());  // once more, the other way round
+    Physics::IgnoreCollision(BallCollider(), shots[1], false);
+    Engine::DestroyImmediate(shots[2]->gameObject());
+    struct Case {
+        const char* name;
+        Collider* a;
+        Collider* b;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"ignored twice, still ignored", BallCollider(), shots[0], true},
+        {"either way round", shots[0], BallCollider(), true},
+        {"restored", BallCollider(), shots[1], false},
+        {"untouched by the others' changes", BallCollider(), shots[3], true},
+        {"shots among themselves", shots[0], shots[3], false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Physics::GetIgnoreCollision(c.a, c.b), c.ignored);
+    }
+    // Ignored twice, restored once: the pair meets again.
+    Physics::IgnoreCollision(shots[0], BallCollider(), false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(BallCollider(), shots[0]));
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 }
 
 TEST_F(PhysicsFiltersTest, LayerMatrixKeepsLayersApart) {

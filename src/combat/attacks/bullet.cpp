@@ -1,6 +1,7 @@
 #include "combat/attacks/bullet.hpp"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -21,6 +22,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/util/static_reset.hpp"
 #include "ui/effects/effect_handler.hpp"
 #include "units/base_object.hpp"
 #include "units/model/i_damageable.hpp"
@@ -43,7 +45,59 @@ Engine::GameObject* TargetOf(Engine::Collider& collider) {
 
 }  // namespace
 
+// The enabled bullets follow the update loop's lock through one handler of
+// OnCanUpdateChange, which tells each of them in turn. A bullet joins and
+// leaves in constant time: a handler of its own would be looked for among
+// every listener's handlers at each bullet's end, hundreds of times a second.
+class Bullet::LockRelay {
+public:
+    static LockRelay& Instance() {
+        static LockRelay relay;
+        static const bool registered = Engine::StaticReset::Register([] { relay.Clear(); });
+        (void)registered;
+        return relay;
+    }
+
+    void Add(Bullet& bullet) {
+        if (bullet.lockSlot != kNoSlot) return;
+        if (entries.empty())
+            subscription =
+                Core::UpdateManager::OnCanUpdateChange().Subscribe([this](bool canUpdate) { Raise(canUpdate); });
+        bullet.lockSlot = entries.size();
+        entries.push_back(&bullet);
+    }
+    void Remove(Bullet& bullet) {
+        const std::size_t slot = bullet.lockSlot;
+        bullet.lockSlot = kNoSlot;
+        if (slot >= entries.size() || entries[slot] != &bullet) return;
+        if (slot + 1 != entries.size()) {
+            entries[slot] = entries.back();
+            entries[slot]->lockSlot = slot;
+        }
+        entries.pop_back();
+        if (entries.empty()) subscription.Reset();
+    }
+
+private:
+    // The bullets enabled when the change comes and still enabled when
+    // their turn comes.
+    void Raise(bool canUpdate) {
+        std::vector<Engine::Ref<Bullet>> told(entries.begin(), entries.end());
+        for (const Engine::Ref<Bullet>& ref : told)
+            if (Bullet* bullet = ref.Get(); bullet != nullptr && bullet->lockSlot != kNoSlot)
+                bullet->UpdateManager_OnCanUpdateChange(canUpdate);
+    }
+    void Clear() {
+        entries.clear();
+        subscription.Reset();
+    }
+
+    std::vector<Bullet*> entries;
+    Engine::Subscription subscription;
+};
+
 Bullet::~Bullet() {
+    LockRelay::Instance().Remove(*this);
     Unregister();
     if (explodeCall) explodeCall->Kill();
     if (destroyCall) destroyCall->Kill();
@@ -55,13 +109,16 @@ void Bullet::Inject(const Engine::DI::DiContainer& container) {
     if (auto* sounds = container.TryResolve<FyrnCommon::SoundManager::SoundManager>()) soundManager = sounds;
 }
 
+// As every update listener: told of each lock change while enabled, and of
+// the current state at once.
 void Bullet::OnEnable() {
-    BaseUpdateListener::OnEnable();
+    LockRelay::Instance().Add(*this);
+    Initialize(Core::UpdateManager::Instance()->CanUpdate());
     Register();
 }
 
 void Bullet::OnDisable() {
-    BaseUpdateListener::OnDisable();
+    LockRelay::Instance().Remove(*this);
     Unregister();
 }
 
@@ -97,12 +154,13 @@ void Bullet::Initialize(Combat::Weapon* value) {
     canCollide = true;
 }
 
-void Bullet::IgnoreColliders(const std::vector<Engine::Collider*>& ignoreColliders) {
-    // A unit without a collider gives a null entry: nothing to ignore.
-    std::vector<Engine::Collider*> present;
+void Bullet::IgnoreColliders(std::span<Engine::Collider* const> ignoreColliders) {
+    // A unit without a collider gives a null entry: nothing to ignore. A
+    // shot's few colliders are listed in place.
+    boost::container::small_vector<Engine::Collider*, 8> present;
     for (Engine::Collider* c : ignoreColliders)
         if (c != nullptr) present.push_back(c);
-    std::vector<Engine::Collider*> own;
+    boost::container::small_vector<Engine::Collider*, 4> own;
     for (const Engine::Ref<Engine::Collider>& c : colliders)
         if (c) own.push_back(c.Get());
     Core::CollidersExtension::IgnoreColliders(present, own, true);

@@ -39,8 +39,10 @@
 // bullet's object.
 #include <array>
 #include <boost/describe/class.hpp>
+#include <cstddef>
 #include <functional>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "combat/model/hit_info.hpp"
@@ -107,7 +109,7 @@ public:
     void Inject(const Engine::DI::DiContainer& container) override;
 
     void Initialize(Combat::Weapon* weapon);
-    void IgnoreColliders(const std::vector<Engine::Collider*>& ignoreColliders);
+    void IgnoreColliders(std::span<Engine::Collider* const> ignoreColliders);
     void Fire(const glm::vec3& fireDirection, const Units::DamageableInfo& damageableInfo, float bulletRange,
               OnCollided onCollided);
     // Makes the body kinematic and destroys the bullet's object, after
@@ -140,6 +142,9 @@ public:
                          (), ())
 
 private:
+    class LockRelay;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     void Launch();
     void Freeze();
     void EndFlight();
@@ -156,6 +161,7 @@ private:
     bool isFired = false;
     bool hasEnded = false;
     bool isRegistered = false;
+    std::size_t lockSlot = kNoSlot;  // in the lock relay's list while enabled
     Units::DamageableInfo damageableInfo;
     OnCollided onCollided;
     Engine::Ref<Combat::Weapon> weapon;

@@ -1,7 +1,9 @@
 #include "combat/attacks/bullet_controller.hpp"
 
+#include <boost/container/small_vector.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <span>
 
 #include "combat/weapon.hpp"
 #include "core/extensions/vector_extensions.hpp"
@@ -85,11 +87,11 @@ void BulletController::FireOne(const glm::vec3& direction, float angle, const Un
     }
     if (BulletsPerShot() > 1) {
         std::erase_if(shotBullets, [](const Engine::Ref<Bullet>& b) { return !b; });
-        std::vector<Engine::Collider*> others;
+        boost::container::small_vector<Engine::Collider*, 8> others;
         for (const Engine::Ref<Bullet>& other : shotBullets)
             for (const Engine::Ref<Engine::Collider>& c : other->colliders)
                 if (c) others.push_back(c.Get());
-        bullet->IgnoreColliders(others);
+        bullet->IgnoreColliders(std::span<Engine::Collider* const>(others.data(), others.size()));
         shotBullets.emplace_back(bullet);
     }
     bullet->Initialize(currentWeapon);

@@ -154,11 +154,6 @@ float MaxComponent(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)
 float Extent(float v) { return v >= kMinExtent ? std::min(v, 1e30f) : kMinExtent; }
 glm::vec3 Extent(const glm::vec3& v) { return {Extent(v.x), Extent(v.y), Extent(v.z)}; }
 
-std::uint64_t PairKeyOf(std::uint32_t a, std::uint32_t b) {
-    if (a > b) std::swap(a, b);
-    return (static_cast<std::uint64_t>(a) << 32) | b;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- states
@@ -277,10 +272,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (s == nullptr) return;
     Unplace(*s);
     std::erase(pending_, s);
-    for (ColliderState* partner : s->ignored) {
-        std::erase(partner->ignored, s);
-        ignoredPairs_.erase(PairKeyOf(s->id, partner->id));
-    }
+    std::erase(recheck_, s);
+    for (ColliderState* partner : s->ignored) std::erase(partner->ignored, s);
     collider.state_ = nullptr;
     std::size_t i = s->index;
     if (i + 1 != colliders_.size()) {
@@ -313,6 +306,10 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     bodies_.push_back(std::move(state));
     dirty_ = true;
     attachDirty_ = true;
+    // Colliders of this object already on another of its rigidbodies.
+    for (const auto& component : rigidbody.gameObject()->Components())
+        if (auto* collider = ComponentCast<Collider>::Of(component.get()))
+            if (ColliderState* s = collider->state_; s != nullptr && s->onBodyObject) recheck_.push_back(s);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
@@ -330,6 +327,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         s->placed = false;
         s->childIndex = -1;
         s->body = nullptr;
+        s->onBodyObject = false;
         pending_.push_back(s);
     }
     for (ColliderState* s : b->triggers) {
@@ -337,6 +335,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         s->object.reset();
         s->placed = false;
         s->body = nullptr;
+        s->onBodyObject = false;
         pending_.push_back(s);
     }
     rigidbody.state_ = nullptr;
@@ -403,9 +402,16 @@ BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
 }
 
 void PhysicsWorld::ResolveAttachments() {
+    // A collider's body is the first rigidbody on the way from its object
+    // up: the hierarchy above a body's own object never comes first.
+    for (ColliderState* s : recheck_) s->onBodyObject = false;
+    recheck_.clear();
     for (auto& s : colliders_) {
-        if (!s->placed) continue;
-        if (FindBody(*s->owner) == s->body) continue;
+        if (!s->placed || s->onBodyObject) continue;
+        if (FindBody(*s->owner) == s->body) {
+            s->onBodyObject = s->body != nullptr && s->body->owner->gameObject() == s->owner->gameObject();
+            continue;
+        }
         Unplace(*s);
         pending_.push_back(s.get());
     }
@@ -415,6 +421,7 @@ void PhysicsWorld::Place(ColliderState& s) {
     if (s.placed) return;
     Collider& c = *s.owner;
     s.body = FindBody(c);
+    s.onBodyObject = s.body != nullptr && s.body->owner->gameObject() == c.gameObject();
     s.trigger = c.isTrigger;
     s.queryLayer = s.Layer();
     glm::vec3 scale;
@@ -476,6 +483,7 @@ void PhysicsWorld::Unplace(ColliderState& s) {
     }
     s.childIndex = -1;
     s.body = nullptr;
+    s.onBodyObject = false;
 }
 
 ShapeParams PhysicsWorld::ParamsOf(const Collider& c, const glm::vec3& worldScale, bool attached) const {
@@ -1021,9 +1029,8 @@ void PhysicsWorld::SetLayerIgnore(int layer1, int layer2, bool ignore) {
 }
 
 void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
-    std::uint64_t key = PairKeyOf(a.id, b.id);
     if (ignore) {
-        if (!ignoredPairs_.insert(key).second) return;
+        if (Ignored(a, b)) return;
         a.ignored.push_back(&b);
         b.ignored.push_back(&a);
         // Only the pair of the two objects can hold contacts of these two
@@ -1031,14 +1038,19 @@ void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
         btCollisionObject* objectA = a.CollisionObject();
         btCollisionObject* objectB = b.CollisionObject();
         if (objectA != nullptr && objectB != nullptr) CleanPair(*objectA, *objectB);
-    } else if (ignoredPairs_.erase(key) != 0) {
+    } else if (Ignored(a, b)) {
         std::erase(a.ignored, &b);
         std::erase(b.ignored, &a);
     }
 }
 
+// Each side lists the other: the shorter list is searched (a bullet ignores
+// its shooter and its fan, while the shooter ignores every bullet it fired).
 bool PhysicsWorld::Ignored(const ColliderState& a, const ColliderState& b) const {
-    return ignoredPairs_.contains(PairKeyOf(a.id, b.id));
+    const bool aShorter = a.ignored.size() <= b.ignored.size();
+    const std::vector<ColliderState*>& list = aShorter ? a.ignored : b.ignored;
+    const ColliderState* other = aShorter ? &b : &a;
+    return std::find(list.begin(), list.end(), other) != list.end();
 }
 
 void PhysicsWorld::WakeTouching(const btCollisionObject& object) {

@@ -17,7 +17,6 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/object/transform.hpp"
@@ -77,11 +76,15 @@ struct ColliderState {
     bool placed = false;   // in the world: own object added, or child of its body
     bool trigger = false;  // as placed
     BodyState* body = nullptr;
+    // Placed on a body of its own object: no change of the hierarchy can
+    // give it another body (PhysicsWorld::ResolveAttachments), only another
+    // rigidbody of that object (PhysicsWorld::AddBody).
+    bool onBodyObject = false;
     int childIndex = -1;                        // in the body's compound
     std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
     Pose pose;  // as placed: world pose (static), or relative to the body's object (attached)
 
-    std::vector<ColliderState*> ignored;  // IgnoreCollision partners
+    std::vector<ColliderState*> ignored;  // IgnoreCollision partners, each listing this one too
 
     // The object's layer as the queries filter by it: read when placed and
     // whenever a layer changed since (PhysicsWorld::FlushIfDirty), so that
@@ -299,6 +302,8 @@ private:
     void Flush();
     // Reads every placed collider's layer again (ColliderState::queryLayer).
     void ReadQueryLayers();
+    // Places anew every collider whose rigidbody changed: those on their
+    // body's own object only when another rigidbody came to that object.
     void ResolveAttachments();
     BodyState* FindBody(const Collider& collider) const;
     void Place(ColliderState& state);
@@ -352,6 +357,9 @@ private:
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
     std::vector<ColliderState*> pending_;  // colliders waiting to be placed
+    // Placed colliders on the object of a rigidbody that came since the
+    // last flush: their body is looked for again.
+    std::vector<ColliderState*> recheck_;
     std::uint32_t nextGeneration_ = 1;
     bool dirty_ = false;
     bool attachDirty_ = false;
@@ -360,7 +368,6 @@ private:
     std::uint64_t layerVersion_ = 0;
 
     std::uint32_t layerIgnore_[32] = {};
-    std::unordered_set<std::uint64_t> ignoredPairs_;
 
     ContactTracker contacts_;
     std::vector<const btDbvtNode*> queryStack_;

@@ -122,6 +122,49 @@ TEST_F(BulletTest, APausedGameFreezesTheBulletAndTheUnlockLaunchesItAfresh) {
     EXPECT_EQ(reports[0].object, target->gameObject()) << "it goes on to its target";
 }
 
+// Every bullet still flying follows the lock, whichever bullets ended
+// before it; one fired while the game is paused starts frozen.
+TEST_F(BulletTest, EveryFlyingBulletFollowsTheLockWhicheverEndedFirst) {
+    target->transform()->SetPosition(glm::vec3(0.0f, 0.0f, 20.0f));
+    Engine::Physics::SyncTransforms();
+    // They leave one point, as a fan does, ignoring one another.
+    std::vector<Engine::Collider*> shot;
+    auto fire = [&](const glm::vec3& direction, float range) {
+        Weapons::Bullet* bullet = Shoot(bulletTemplate, direction, 10, range);
+        bullet->IgnoreColliders(shot);
+        for (const Engine::Ref<Engine::Collider>& c : bullet->colliders) shot.push_back(c.Get());
+        return Engine::Ref<Weapons::Bullet>(bullet);
+    };
+    Engine::Ref<Weapons::Bullet> first = fire(glm::vec3(1.0f, 0.0f, 0.0f), 1);
+    Engine::Ref<Weapons::Bullet> second = fire(glm::vec3(-1.0f, 0.0f, 0.0f), 30);
+    Engine::Ref<Weapons::Bullet> third = fire(glm::vec3(0.0f, 0.0f, -1.0f), 30);
+    StepUntil([&] { return !first; }, 60);
+    ASSERT_FALSE(first) << "the shortest range ends first";
+    int lock = 0;
+    Core::UpdateManager::Instance()->LockUpdate(&lock);
+    Engine::Ref<Weapons::Bullet> paused(Shoot(bulletTemplate, glm::vec3(1.0f, 0.0f, 0.0f)));
+    Step(1);
+    struct Case {
+        const char* name;
+        const Engine::Ref<Weapons::Bullet>* bullet;
+    };
+    const Case cases[] = {{"second", &second}, {"third", &third}, {"fired while paused", &paused}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(*c.bullet);
+        EXPECT_TRUE((*c.bullet)->rigidbody->isKinematic);
+        EXPECT_FALSE((*c.bullet)->rigidbody->detectCollisions);
+    }
+    Core::UpdateManager::Instance()->UnlockUpdate(&lock);
+    Step(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(*c.bullet);
+        EXPECT_FALSE((*c.bullet)->rigidbody->isKinematic);
+        EXPECT_NEAR(glm::length((*c.bullet)->rigidbody->velocity()), 20.0f, 0.5f) << "one launch force each";
+    }
+}
+
 TEST_F(BulletTest, ADelayedExplosionShowsItsPreEffectAtOnceThenExplodesAndIsRemovedLater) {
     Weapons::Bullet* original = MakeBulletTemplate(true);
     original->explosionRadius = 2;

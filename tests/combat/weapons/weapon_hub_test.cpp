@@ -115,6 +115,37 @@ TEST_F(WeaponHubTest, EachLifecycleCallReachesEachPartOnceInOrder) {
     EXPECT_TRUE(weapon->ContainsComponent(second));
 }
 
+// A weapon placed in a level is initialised by its placer; the engine's
+// start of its object executes it then, and leaves one nobody initialised.
+TEST_F(WeaponHubTest, StartingTheObjectExecutesTheWeaponOnlyWhenItIsInitialised) {
+    struct Case {
+        const char* name;
+        bool initialise;
+        CallLog expected;
+    };
+    const Case cases[] = {
+        {"initialised before its start", true, {"part.Initialize", "part.Execute"}},
+        {"not initialised", false, {}},
+    };
+    CallLog log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto* object = Engine::GameObject::Create("PlacedWeapon");
+        auto* placed = object->AddComponent<Combat::Weapon>();
+        auto* part = object->AddComponent<LoggedPart>();
+        part->label = "part";
+        part->log = &log;
+        placed->weaponBaseComponents = {part};
+        if (c.initialise) placed->Initialize(Units::UnitType::Player, false, false);
+        Step();
+        Step();
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(placed->IsExecuted(), c.initialise);
+        Engine::DestroyImmediate(object);  // while the log it writes to lives
+    }
+}
+
 TEST_F(WeaponHubTest, TheUnitTypesValuesAndTheirFallbacks) {
     struct Row {
         const char* name;
