@@ -3,11 +3,14 @@
 // driver; the bullets fly, hit the targets or leave their range, and end.
 // Against it, in the same run, the same number of plain rigidbody objects
 // (a sphere each) made at the same rate, launched by one force and
-// destroyed through the platform after 12 steps (the flight of about 4
-// units, the way to the targets), among the same shooter and target
+// destroyed through the platform when the bullet it stands for ends: the
+// fan's middle body after 12 steps (the 4 units to its target, which the
+// middle bullet hits), the other four after 19 (the 6 units of the range,
+// which the scattered bullets fly on to), among the same shooter and target
 // capsules. Each prints how many of its bodies fly in an average step
-// (flying_per_step): the bullets that miss fly on to their range. Then 100 explosions, each among 20 damageable bodies:
-// the allocations of the explosion's overlap and damage pass are counted.
+// (flying_per_step), so that a reader sees both sides carry the same load.
+// Then 100 explosions, each among 20 damageable bodies: the allocations of
+// the explosion's overlap and damage pass are counted.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -48,6 +51,7 @@ constexpr float kStep = 1.0f / 64.0f;
 constexpr int kFan = 5;
 constexpr float kFireDelay = 0.25f;
 constexpr int kFlightSteps = 12;  // about 4 units at 20 units per second
+constexpr int kRangeSteps = 19;   // the 6-unit range at 20 units per second
 constexpr int kExplosions = 100;
 constexpr int kBodiesPerExplosion = 20;
 
@@ -237,7 +241,7 @@ struct PlainFixture {
                     body->mass = 0.1f;
                     object->AddComponent<Engine::SphereCollider>()->radius = 0.05f;
                     body->AddForce(glm::vec3(0, 0, 1280.0f * body->mass), Engine::ForceMode::Force);
-                    Engine::Destroy(object, kFlightSteps * kStep);
+                    Engine::Destroy(object, (b == kFan / 2 ? kFlightSteps : kRangeSteps) * kStep);
                     ++made;
                 }
             }
