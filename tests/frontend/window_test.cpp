@@ -569,7 +569,7 @@ TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
     const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot +
                                 " --frames 20 --audio headless --data-dir " + (dir / "data").string() + " > " +
                                 (dir / "log.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes((dir / "log.txt").string());
     ASSERT_TRUE(IsPng(shot));
     Png png(shot);
     ASSERT_NE(png.surface, nullptr);
