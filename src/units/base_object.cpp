@@ -23,7 +23,7 @@ BaseObject::~BaseObject() = default;
 
 void BaseObject::Awake() {
     ModelBase::Awake();
-    cachedTransform = transform();
+    ownTransform = transform();
     if (targetHintPoint && unitModel && unitModel->pelvisTransform)
         targetHintPoint->SetParent(unitModel->pelvisTransform.Get());
     if (damageBlockComponentIfClothesEnabled && DamageBlocker() == nullptr && !reportedBadBlocker_) {
@@ -82,7 +82,7 @@ void BaseObject::Initialize(Preset* enemyPreset) {
     SetIsAnyUnitInTarget(false);
     if (rigidbody) startConstraints = rigidbody->constraints;
     CanReceiveShot = canReceiveShotsOnDefault;
-    if (!cachedTransform) cachedTransform = transform();
+    if (ownTransform == nullptr) ownTransform = transform();
     SpawnPosition = TransformPosition();
     GetTargetHintPointPosition = nullptr;
     Engine::Ref<BaseObject> self(this);
@@ -281,6 +281,16 @@ void BaseObject::EnableReacting(bool isEnableReacting) {
 // Movement and physics.
 
 bool BaseObject::TrySetTargetMoveDirection(const glm::vec3& direction) {
+    // Without a target (as at a patrol's or a routine's every step) the
+    // request stands as it is.
+    if (!targetUnit.IsSet()) [[likely]] {
+        targetMoveDirection = direction;
+        return true;
+    }
+    return TrySetTargetMoveDirectionNearTarget(direction);
+}
+
+bool BaseObject::TrySetTargetMoveDirectionNearTarget(const glm::vec3& direction) {
     bool canMove = true;
     if (BaseObject* target = TargetUnit()) {
         bool isNaturalTarget = unitToAttack && unitToAttack == nearestUnitToAttack;

@@ -149,7 +149,10 @@ public:
     // Virtual operations, in slot order.
     void Awake() override;
     void OnValidate() override;
-    Engine::Transform* Transform() const override { return cachedTransform ? cachedTransform.Get() : transform(); }
+    // The object's own transform, which lives as long as the object's
+    // components do (it goes last). Final, so that calls through a unit
+    // need no virtual call.
+    Engine::Transform* Transform() const final { return ownTransform != nullptr ? ownTransform : transform(); }
     const std::vector<std::unique_ptr<IUnitRuntimeComponent>>& RuntimeComponents() const override {
         return runtimeUnitComponents;
     }
@@ -287,9 +290,18 @@ protected:
     void UpdateTargetUnit();
     void UpdateIsAnyUnitInTarget();
     void OnForceUnitKilled(BaseObject* killed, BaseObject* killer);
+    // TrySetTargetMoveDirection with a target set.
+    bool TrySetTargetMoveDirectionNearTarget(const glm::vec3& direction);
 
     std::vector<std::unique_ptr<IUnitRuntimeComponent>> runtimeUnitComponents;
+    // What a moving unit's every step reads (its own transform, its move
+    // request, its targets), side by side in two cache lines; the own
+    // transform is a plain pointer (see Transform()), so that no life
+    // record is read for it.
+    Engine::Transform* ownTransform = nullptr;  // set at Awake and at initialisation
     glm::vec3 targetMoveDirection{0.0f};
+    Engine::Ref<BaseObject> targetUnit;
+    Engine::Ref<BaseObject> nearestUnitToAim;
     bool isStunned = false;
     Direction currentDirection = Direction::None;
     Engine::RigidbodyConstraints startConstraints = Engine::RigidbodyConstraints::None;
@@ -298,11 +310,8 @@ protected:
     Engine::Ref<IUnitUi> unitObjectUi;
     Engine::Ref<BaseObject> unitToAttack;
     Engine::Ref<BaseObject> nearestUnitToAttack;
-    Engine::Ref<BaseObject> nearestUnitToAim;
     Engine::Ref<BaseObject> forceUnitToAttack;
-    Engine::Ref<BaseObject> targetUnit;
     Engine::Ref<UnitWeaponComponent> unitWeaponComponent;
-    Engine::Ref<Engine::Transform> cachedTransform;
     std::unordered_set<const void*> rotationBlockers;
     bool isUiEnabled = true;
     Engine::Ref<AnimationUnitComponent> animationUnitComponent;

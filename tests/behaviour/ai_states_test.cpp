@@ -263,6 +263,39 @@ TEST_F(AiStatesTest, AWalkToADrawnPositionWaitsWhileAimingAndStopsWithinItsDista
     EXPECT_EQ(std::dynamic_pointer_cast<GoToRandomPosition>(state->Clone())->info.randomPositionGetter, nullptr);
 }
 
+// A walk steps the unit it has now: one given to it afresh, or none once
+// its unit is destroyed, and then it leaves the update loop.
+TEST_F(AiStatesTest, AWalkStepsTheUnitItHasAndLeavesTheLoopWithoutOne) {
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "given another unit" : "its unit destroyed");
+        const glm::vec3 goal(3.0f, 0.0f, 0.0f);
+        Units::Enemy* first = Target(glm::vec3(0.0f));
+        auto walk = std::make_shared<GoToRandomPosition>();
+        walk->info.randomPositionGetter = std::make_shared<FixedPositionGetter>(goal);
+        walk->Initialize(first, nullptr);
+        walk->Enter();
+        Step();
+        EXPECT_LT(glm::length(first->TargetMoveDirection() - glm::vec3(1.0f, 0.0f, 0.0f)), 1e-4f);
+        const int registered = Core::UpdateManager::Instance()->UpdatesCount();
+        if (replaced) {
+            Units::Enemy* second = Target(glm::vec3(0.0f, 0.0f, -3.0f));
+            walk->Initialize(second, nullptr);
+            first->SetTargetMoveDirection(glm::vec3(0.0f));
+            Step();
+            EXPECT_EQ(first->TargetMoveDirection(), glm::vec3(0.0f));
+            EXPECT_LT(glm::length(second->TargetMoveDirection() - glm::normalize(goal - second->TransformPosition())),
+                      1e-4f);
+            walk->Stop();
+            Engine::DestroyImmediate(second->gameObject());
+            Engine::DestroyImmediate(first->gameObject());
+        } else {
+            Engine::DestroyImmediate(first->gameObject());
+            Step();
+            EXPECT_EQ(Core::UpdateManager::Instance()->UpdatesCount(), registered - 1);
+        }
+    }
+}
+
 TEST_F(AiStatesTest, ADelayPausesWhileTheUpdateLoopIsLocked) {
     for (bool locked : {false, true}) {
         SCOPED_TRACE(locked);

@@ -190,6 +190,52 @@ TEST_F(PatrolTest, AKillStopsThePatrolAndARespawnPreparesItAgain) {
     Step(2);  // nothing left to call (the sanitizers watch)
 }
 
+// A patrol on another object than its unit's: the wait is measured from
+// the component's own position, the walk from the unit's; a unit destroyed
+// under it leaves nothing to drive, and the component driven for another
+// unit follows that one.
+TEST_F(PatrolTest, APatrolOffItsUnitMeasuresTheWaitFromItsOwnObject) {
+    struct Case {
+        const char* name;
+        bool childOfUnit;
+        glm::vec3 offset;  // the patrol's object from the unit
+        int index;         // the point headed for after the first wait
+    };
+    for (const Case& c : {Case{"a child at the unit", true, {0, 0, 0}, 0}, Case{"a child away", true, {0, 0, 5}, -1},
+                          Case{"a separate object away", false, {3, 0, 0}, -1}}) {
+        SCOPED_TRACE(c.name);
+        UnitBuilder<PlainUnit> builder("Patroller");
+        auto* holder = Engine::GameObject::Create("Legs");
+        if (c.childOfUnit) holder->transform()->SetParent(builder.gameObject->transform(), false);
+        holder->transform()->SetPosition(c.offset);
+        patrol = holder->AddComponent<PatrolMovementUnitComponent>();
+        builder.unit->unitComponents.emplace_back(patrol);
+        patrol->patrolPoints = {Point({0, 0, 2})};
+        patrol->patrolDelay = 0.25f;
+        unit = builder.Spawn();
+        Step(kWaitSteps + 1);
+        EXPECT_EQ(patrol->PatrolPositionIndex(), c.index);
+
+        // A second unit (spawned at the first one's spawn point, then moved
+        // off it) takes the component over.
+        UnitBuilder<PlainUnit> other("Other", false);
+        PlainUnit* second = other.Spawn();
+        second->transform()->SetPosition(glm::vec3(0, 0, 7));
+        patrol->Initialize(second);
+        for (int i = 0; i < 2 * kWaitSteps && patrol->PatrolPositionIndex() < 0; ++i) Step();
+        Step();
+        EXPECT_EQ(unit->TargetMoveDirection(), glm::vec3(0.0f)) << "the first unit is driven no more";
+        EXPECT_GT(glm::length(second->TargetMoveDirection()), 0.0f);
+        if (!c.childOfUnit) {
+            Engine::DestroyImmediate(second->gameObject());
+            Step(2);  // nothing left to drive (the sanitizers watch)
+            Engine::DestroyImmediate(holder);
+        }
+        Engine::DestroyImmediate(unit->gameObject());
+        if (c.childOfUnit) Engine::DestroyImmediate(second->gameObject());
+    }
+}
+
 TEST_F(PatrolTest, TheRecordOperations) {
     Engine::Transform* a = Point({0, 0, 1});
     Engine::Transform* b = Point({0, 0, 2});

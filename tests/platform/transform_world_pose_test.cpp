@@ -125,6 +125,16 @@ TEST_F(TransformWorldPoseTest, EveryChangeShowsInTheWorldPosesBelowIt) {
          [this] {
              b->SetPosition({4, 4, 4});
          }},
+        {"the root's world position",
+         [this] {
+             a->SetPosition({7, -1, 2});
+         }},
+        {"a lone root's world position, set again with a zero's sign",
+         [this] {
+             e->SetPosition({0.0f, 2, 3});
+             (void)e->position();
+             e->SetPosition({-0.0f, 2, 3});
+         }},
         {"the leaf's world rotation", [this] { c->SetRotation(glm::angleAxis(1.0f, glm::vec3(1, 0, 0))); }},
         {"the middle's position and rotation",
          [this] {

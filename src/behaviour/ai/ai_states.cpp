@@ -220,7 +220,7 @@ void GoToRandomPosition::Enter() {
 
 void GoToRandomPosition::CustomUpdate(float deltaTime) {
     (void)deltaTime;
-    Units::BaseObject* owner = unit.Get();
+    Units::BaseObject* owner = LiveUnit();
     if (owner == nullptr) {
         Leave();
         return;

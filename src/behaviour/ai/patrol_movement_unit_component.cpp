@@ -18,6 +18,7 @@ PatrolMovementUnitComponent::~PatrolMovementUnitComponent() {
 
 void PatrolMovementUnitComponent::Initialize(Units::BaseObject* unit) {
     Units::UnitComponent<Units::BaseObject>::Initialize(unit);
+    unitLooked_ = false;
     Unsubscribe();
     if (unit != nullptr) {
         unit->OnAnyEnemyNear.Add(this, &PatrolMovementUnitComponent::OnAnyEnemyNear);
@@ -77,12 +78,21 @@ void PatrolMovementUnitComponent::CustomFixedUpdate(float fixedDeltaTime) {
     if (canPatrol) CheckPatrol(fixedDeltaTime);
 }
 
-void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
+Units::BaseObject* PatrolMovementUnitComponent::LookUpUnit() {
     Units::BaseObject* unit = AttachedObject();
+    unitLooked_ = true;
+    unitLiveAt_ = Engine::Object::DestructionCount();
+    liveUnit_ = unit;
+    // A scene object has one transform, and neither object moves to another.
+    onUnit_ = unit != nullptr && unit->Transform()->gameObject() == gameObject();
+    return unit;
+}
+
+void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
+    Units::BaseObject* unit = LiveUnit();
     if (unit == nullptr || patrolPositions.empty()) return;
     unit->TrySetTargetMoveDirection(givenDirection);
-    Engine::Transform* unitTransform = unit->Transform();
-    const glm::vec3 unitPosition = unitTransform->position();
+    const glm::vec3 unitPosition = unit->TransformPosition();
     if (!isReturning) {
         // The unit's distance to the point when the wait measured it from
         // the unit's own position, else below 0.
@@ -93,8 +103,8 @@ void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
             targetPosition = patrolPositions[static_cast<std::size_t>(patrolPositionIndex)];
         } else {
             // The component's own position (the unit's, when it sits on the
-            // unit's object: a scene object has one transform).
-            const bool onUnit = unitTransform->gameObject() == gameObject();
+            // unit's object).
+            const bool onUnit = onUnit_;
             const float distance = glm::length((onUnit ? unitPosition : transform()->position()) - targetPosition);
             if (onUnit) unitDistance = distance;
             if (distance < spawnOffset)

@@ -23,6 +23,7 @@
 // Overriding: a PatrolOverridingData replaces the points, the delay and the
 // return flag, and the coefficient when the record's is greater than 0.
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <typeindex>
@@ -40,8 +41,10 @@ class BaseObject;
 
 namespace Behaviour {
 
-class PatrolMovementUnitComponent : public Units::UnitComponent<Units::BaseObject>,
-                                    public Core::IFixedUpdate,
+// The physics-step interface is the first base, so that the step's call
+// and the virtual CheckPatrol read one virtual table pointer.
+class PatrolMovementUnitComponent : public Core::IFixedUpdate,
+                                    public Units::UnitComponent<Units::BaseObject>,
                                     public Units::IOverridableComponent {
 public:
     std::vector<Engine::Ref<Engine::Transform>> patrolPoints;
@@ -95,6 +98,14 @@ private:
     void UpdateGivenDirection();
     // The same for a targetMoveDirection of that length.
     void GiveDirection(float length);
+    // The unit (AttachedObject()), reused from the last look-up while no
+    // object has been destroyed since, so that a step reads no life record.
+    Units::BaseObject* LiveUnit() {
+        if (unitLooked_ && unitLiveAt_ == Engine::Object::DestructionCount()) [[likely]]
+            return liveUnit_;
+        return LookUpUnit();
+    }
+    Units::BaseObject* LookUpUnit();
 
     std::vector<glm::vec3> patrolPositions;
     bool canPatrol = true;
@@ -102,9 +113,18 @@ private:
     int patrolPositionIndex = -1;
     glm::vec3 targetPosition{0.0f};
     bool isReturning = false;
+    // Whether this component sits on the unit's object, as found by the
+    // last look-up of LiveUnit, and whether there was one since the unit
+    // was last set.
+    bool onUnit_ = false;
+    bool unitLooked_ = false;
     glm::vec3 targetMoveDirection{0.0f};
     float moveCoefficient = 0.0f;
     glm::vec3 givenDirection{0.0f};
+    // Engine::Object::DestructionCount() at that look-up, and the unit it
+    // found alive (or none).
+    std::uint64_t unitLiveAt_ = 0;
+    Units::BaseObject* liveUnit_ = nullptr;
     bool isRegistered = false;
     Engine::Ref<Units::BaseObject> subscribedUnit;
 };

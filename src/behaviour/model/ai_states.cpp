@@ -12,6 +12,14 @@ void BaseState::Initialize(const Engine::Ref<Units::BaseObject>& owner, Core::Pa
     pausedDelayedCallsManager = delayedCalls;
 }
 
+Units::BaseObject* BaseState::LookUpUnit() const {
+    seenUnit_ = unit.RawPointer();
+    unitLiveAt_ = Engine::Object::DestructionCount();
+    unitAlive_ = unit.Get() != nullptr;
+    unitLooked_ = true;
+    return unitAlive_ ? seenUnit_ : nullptr;
+}
+
 Engine::TweenPtr BaseState::DelayedCall(float delay, std::function<void()> callback) const {
     if (pausedDelayedCallsManager != nullptr)
         return pausedDelayedCallsManager->DelayedCall(delay, std::move(callback), false);

@@ -16,6 +16,7 @@
 // kind the build does not allow is left out with one error line and the
 // rest of the list runs.
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -68,10 +69,30 @@ protected:
     // of game time when no manager was given).
     Engine::TweenPtr DelayedCall(float delay, std::function<void()> callback) const;
 
+    // The unit, alive or none (as Unit()), reused from the last look-up
+    // while no object has been destroyed since and `unit` holds the same
+    // pointer (Engine::Object::DestructionCount), so that a state polled
+    // every frame reads no life record.
+    Units::BaseObject* LiveUnit() const {
+        if (unitLiveAt_ == Engine::Object::DestructionCount() && seenUnit_ == unit.RawPointer() && unitLooked_)
+            [[likely]]
+            return unitAlive_ ? seenUnit_ : nullptr;
+        return LookUpUnit();
+    }
+
     Engine::Ref<Units::BaseObject> unit;
     Core::PausedDelayedCallsManager* pausedDelayedCallsManager = nullptr;
 
     BOOST_DESCRIBE_CLASS(BaseState, (), (), (), ())
+
+private:
+    Units::BaseObject* LookUpUnit() const;
+
+    // The last look-up of LiveUnit.
+    mutable Units::BaseObject* seenUnit_ = nullptr;
+    mutable std::uint64_t unitLiveAt_ = 0;
+    mutable bool unitAlive_ = false;
+    mutable bool unitLooked_ = false;
 };
 
 // The empty base of the info records.

@@ -290,9 +290,8 @@ glm::vec3 Transform::ComputePosition() const {
     return worldPosition_;
 }
 
-void Transform::SetPosition(const glm::vec3& world) {
-    Transform* p = parent();
-    SetLocalPosition(p != nullptr ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world);
+void Transform::SetPositionBelowParent(const glm::vec3& world) {
+    SetLocalPosition(glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)));
 }
 
 glm::quat Transform::ComputeRotation() const {

@@ -4,7 +4,7 @@
 // Euler form are degrees, applied in the engine's Z, X, Y order.
 //
 // The world pose (position, rotation, lossyScale, localToWorldMatrix) is
-// kept once read: each part is computed from the parent's kept part and
+// kept once read (and a root's position once set): each part is computed from the parent's kept part and
 // this transform's local pose, with the same arithmetic as a walk up the
 // parents, and stays until a local pose on the way up changes (a setter
 // given other bits than it holds) or the transform moves to another parent;
@@ -96,7 +96,19 @@ public:
     // World pose (kept once read, see above; the reads of a kept part are
     // inline).
     glm::vec3 position() const { return (kept_ & kPositionKept) != 0 ? worldPosition_ : ComputePosition(); }
-    void SetPosition(const glm::vec3& p);
+    // Inline for a root, whose world position is its local one and is kept
+    // at once.
+    void SetPosition(const glm::vec3& p) {
+        if (parent_ != nullptr) {
+            SetPositionBelowParent(p);
+            return;
+        }
+        if (SameBits(p, localPosition_)) return;
+        localPosition_ = p;
+        PoseChanged();
+        worldPosition_ = p;
+        kept_ |= kPositionKept;
+    }
     glm::quat rotation() const { return (kept_ & kRotationKept) != 0 ? worldRotation_ : ComputeRotation(); }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
@@ -137,10 +149,17 @@ private:
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
-    // A local pose changed: this subtree forgets its world poses.
+    // A local pose changed: this subtree forgets its world poses (inline
+    // while no child keeps one).
     void PoseChanged() {
-        if (kept_ != 0) ForgetWorldPoses();
+        if (kept_ == 0) return;
+        if (!childrenKeep_) {
+            kept_ = 0;
+            return;
+        }
+        ForgetWorldPoses();
     }
+    void SetPositionBelowParent(const glm::vec3& world);
     void ForgetWorldPoses();
     // Engine use (Hierarchy): the transform was attached or detached; it
     // takes its parent's transform.
