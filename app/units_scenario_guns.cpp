@@ -304,38 +304,37 @@ private:
         hand->PickWeapon(pistol, false);
         lines_.Line("player picks up %s", shotgun->weaponKey.c_str());
         hand->PickWeapon(shotgun, false);
-        for (const auto& slot : holster->WeaponHolders())
-            if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(pistol)) {
-                lines_.Line("player takes %s from the holster", pistol->weaponKey.c_str());
-                holster->SetCurrentWeaponHolster(slot.get(), true);
-            }
+        TakeFromHolster(*holster, *pistol);
+        Walk(30);
+        if (!FightTarget("gun_target_a", kArea + glm::vec3(-10.0f, 0.0f, -3.0f))) return;
         Walk(30);
 
-        Engine::Ref<Units::Enemy> first(
-            SpawnZombie(made_, "units/Zombie", "gun_target_a", kArea + glm::vec3(-10.0f, 0.0f, -3.0f), 180.0f));
-        if (!first) return;
-        FollowPicks(*first);
-        lines_.Line("gun_target_a at %s, health %s", Vector(first->Position()).c_str(), Health(*first).c_str());
-        WalkUntil(kMaxFightFrames, [&] { return !first || !first->IsAlive; });
-        lines_.Line("gun_target_a: alive %s; player health %s", first && first->IsAlive ? "yes" : "no",
-                    Health(player_).c_str());
+        TakeFromHolster(*holster, *shotgun);
         Walk(30);
-
-        for (const auto& slot : holster->WeaponHolders())
-            if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(shotgun)) {
-                lines_.Line("player takes %s from the holster", shotgun->weaponKey.c_str());
-                holster->SetCurrentWeaponHolster(slot.get(), true);
-            }
-        Walk(30);
-        Engine::Ref<Units::Enemy> second(
-            SpawnZombie(made_, "units/Zombie", "gun_target_b", kArea + glm::vec3(-10.0f, 0.0f, -4.5f), 180.0f));
-        if (!second) return;
-        FollowPicks(*second);
-        lines_.Line("gun_target_b at %s, health %s", Vector(second->Position()).c_str(), Health(*second).c_str());
-        WalkUntil(kMaxFightFrames, [&] { return !second || !second->IsAlive; });
-        lines_.Line("gun_target_b: alive %s; player health %s", second && second->IsAlive ? "yes" : "no",
-                    Health(player_).c_str());
+        if (!FightTarget("gun_target_b", kArea + glm::vec3(-10.0f, 0.0f, -4.5f))) return;
         Walk(60);
+    }
+
+    // The player takes the gun out of the holster slot that holds it.
+    void TakeFromHolster(Units::WeaponHolsterComponent& holster, Combat::Weapon& gun) {
+        for (const auto& slot : holster.WeaponHolders())
+            if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(&gun)) {
+                lines_.Line("player takes %s from the holster", gun.weaponKey.c_str());
+                holster.SetCurrentWeaponHolster(slot.get(), true);
+            }
+    }
+
+    // A plain zombie comes at the player, who walks and shoots until it dies
+    // or the fight runs out of frames; false when the zombie cannot be made.
+    bool FightTarget(const char* name, const glm::vec3& at) {
+        Engine::Ref<Units::Enemy> target(SpawnZombie(made_, "units/Zombie", name, at, 180.0f));
+        if (!target) return false;
+        FollowPicks(*target);
+        lines_.Line("%s at %s, health %s", name, Vector(target->Position()).c_str(), Health(*target).c_str());
+        WalkUntil(kMaxFightFrames, [&] { return !target || !target->IsAlive; });
+        lines_.Line("%s: alive %s; player health %s", name, target && target->IsAlive ? "yes" : "no",
+                    Health(player_).c_str());
+        return true;
     }
 
     // A zombie gunner stands behind the wall; the player, on the other side,
