@@ -1,5 +1,8 @@
 #include "core/update/update_listeners.hpp"
 
+#include <string>
+#include <vector>
+
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
@@ -61,6 +64,32 @@ TEST_F(UpdateListenersTest, AListenerDestroyedByAnEarlierHandlerOfTheSameChangeI
     Unlock();
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(UpdateManager::OnCanUpdateChange().Count(), 1u) << "the listener left when it was disabled";
+}
+
+// Listeners leave from anywhere in the shared list (the last one moves
+// into the gap): every listener still enabled follows the lock, and only
+// those.
+TEST_F(UpdateListenersTest, ListenersLeavingInAnyOrderLeaveTheOthersFollowing) {
+    std::vector<Engine::Animator*> animators;
+    std::vector<Core::AnimatorUpdateListener*> listeners;
+    for (int i = 0; i < 6; ++i) {
+        Engine::GameObject* go = Engine::GameObject::Create("Zombie" + std::to_string(i));
+        animators.push_back(go->AddComponent<Engine::Animator>());
+        animators.back()->speed = 1.0f;
+        listeners.push_back(go->AddComponent<Core::AnimatorUpdateListener>());
+    }
+    const std::vector<bool> leaves = {true, false, false, true, false, true};
+    for (int i : {3, 0, 5}) listeners[static_cast<std::size_t>(i)]->SetEnabled(false);
+    Lock();
+    for (std::size_t i = 0; i < animators.size(); ++i)
+        EXPECT_EQ(animators[i]->speed, leaves[i] ? 1.0f : 0.0f) << "animator " << i;
+    listeners[0]->SetEnabled(true);  // back in, at the list's end
+    Unlock();
+    for (std::size_t i = 0; i < animators.size(); ++i) EXPECT_EQ(animators[i]->speed, 1.0f) << "animator " << i;
+    Lock();
+    EXPECT_EQ(animators[0]->speed, 0.0f);
+    EXPECT_EQ(animators[3]->speed, 1.0f);
+    Unlock();
 }
 
 TEST_F(UpdateListenersTest, PausedDelayedCallsWaitWhileLocked) {

@@ -22,7 +22,6 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/util/static_reset.hpp"
 #include "ui/effects/effect_handler.hpp"
 #include "units/base_object.hpp"
 #include "units/model/i_damageable.hpp"
@@ -45,59 +44,7 @@ Engine::GameObject* TargetOf(Engine::Collider& collider) {
 
 }  // namespace
 
-// The enabled bullets follow the update loop's lock through one handler of
-// OnCanUpdateChange, which tells each of them in turn. A bullet joins and
-// leaves in constant time: a handler of its own would be looked for among
-// every listener's handlers at each bullet's end, hundreds of times a second.
-class Bullet::LockRelay {
-public:
-    static LockRelay& Instance() {
-        static LockRelay relay;
-        static const bool registered = Engine::StaticReset::Register([] { relay.Clear(); });
-        (void)registered;
-        return relay;
-    }
-
-    void Add(Bullet& bullet) {
-        if (bullet.lockSlot != kNoSlot) return;
-        if (entries.empty())
-            subscription =
-                Core::UpdateManager::OnCanUpdateChange().Subscribe([this](bool canUpdate) { Raise(canUpdate); });
-        bullet.lockSlot = entries.size();
-        entries.push_back(&bullet);
-    }
-    void Remove(Bullet& bullet) {
-        const std::size_t slot = bullet.lockSlot;
-        bullet.lockSlot = kNoSlot;
-        if (slot >= entries.size() || entries[slot] != &bullet) return;
-        if (slot + 1 != entries.size()) {
-            entries[slot] = entries.back();
-            entries[slot]->lockSlot = slot;
-        }
-        entries.pop_back();
-        if (entries.empty()) subscription.Reset();
-    }
-
-private:
-    // The bullets enabled when the change comes and still enabled when
-    // their turn comes.
-    void Raise(bool canUpdate) {
-        std::vector<Engine::Ref<Bullet>> told(entries.begin(), entries.end());
-        for (const Engine::Ref<Bullet>& ref : told)
-            if (Bullet* bullet = ref.Get(); bullet != nullptr && bullet->lockSlot != kNoSlot)
-                bullet->UpdateManager_OnCanUpdateChange(canUpdate);
-    }
-    void Clear() {
-        entries.clear();
-        subscription.Reset();
-    }
-
-    std::vector<Bullet*> entries;
-    Engine::Subscription subscription;
-};
-
 Bullet::~Bullet() {
-    LockRelay::Instance().Remove(*this);
     Unregister();
     if (explodeCall) explodeCall->Kill();
     if (destroyCall) destroyCall->Kill();
@@ -109,16 +56,13 @@ void Bullet::Inject(const Engine::DI::DiContainer& container) {
     if (auto* sounds = container.TryResolve<FyrnCommon::SoundManager::SoundManager>()) soundManager = sounds;
 }
 
-// As every update listener: told of each lock change while enabled, and of
-// the current state at once.
 void Bullet::OnEnable() {
-    LockRelay::Instance().Add(*this);
-    Initialize(Core::UpdateManager::Instance()->CanUpdate());
+    BaseUpdateListener::OnEnable();
     Register();
 }
 
 void Bullet::OnDisable() {
-    LockRelay::Instance().Remove(*this);
+    BaseUpdateListener::OnDisable();
     Unregister();
 }
 

@@ -39,7 +39,6 @@
 // bullet's object.
 #include <array>
 #include <boost/describe/class.hpp>
-#include <cstddef>
 #include <functional>
 #include <limits>
 #include <span>
@@ -142,9 +141,6 @@ public:
                          (), ())
 
 private:
-    class LockRelay;
-    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-
     void Launch();
     void Freeze();
     void EndFlight();
@@ -161,7 +157,6 @@ private:
     bool isFired = false;
     bool hasEnded = false;
     bool isRegistered = false;
-    std::size_t lockSlot = kNoSlot;  // in the lock relay's list while enabled
     Units::DamageableInfo damageableInfo;
     OnCollided onCollided;
     Engine::Ref<Combat::Weapon> weapon;
