@@ -561,14 +561,20 @@ TEST_F(WindowTest, ClosingTheWindowEndsItsEvents) {
     EXPECT_FALSE(window->PumpEvents());
 }
 
+// The command that starts the game in a window, as a child process. Its
+// exit-time leak scan stays off: LeakSanitizer's scan now and then crashes
+// itself ("Tracer caught signal 11") while the software renderer's threads
+// wind down, failing a run that did all it should. Memory errors still stop
+// it, and the headless runs of the same program keep the leak scan.
+std::string GameInWindow() { return "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 " + std::string(HF_GAME_EXECUTABLE); }
+
 // The game itself, in a window on the sample content: its first screen.
 TEST(GameWindow, TheGameShowsItsBootScreenInAScreenshot) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
     const std::string shot = (dir / "boot.png").string();
-    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot +
-                                " --frames 20 --audio headless --data-dir " + (dir / "data").string() + " > " +
-                                (dir / "log.txt").string() + " 2>&1";
+    const std::string command = GameInWindow() + " --screenshot " + shot + " --frames 20 --audio headless --data-dir " +
+                                (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes((dir / "log.txt").string());
     ASSERT_TRUE(IsPng(shot));
     Png png(shot);
@@ -619,9 +625,9 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     Testing::TempDir dir;
     const std::string shot = (dir / "play.png").string();
     const std::filesystem::path log = dir / "log.txt";
-    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot + " --frames " +
-                                std::to_string(kPlay.frames) + " --audio headless --data-dir " +
-                                (dir / "data").string() + " --content " + Testing::ContentDir().string() + " --input " +
+    const std::string command = GameInWindow() + " --screenshot " + shot + " --frames " + std::to_string(kPlay.frames) +
+                                " --audio headless --data-dir " + (dir / "data").string() + " --content " +
+                                Testing::ContentDir().string() + " --input " +
                                 (Testing::FixturesDir() / kPlay.script).string() + " > " + log.string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
     const std::string out = Testing::ReadFileBytes(log);
@@ -674,7 +680,7 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
     Testing::TempDir dir;
     const std::string shot = (dir / "hold.png").string();
     const std::filesystem::path log = dir / "log.txt";
-    const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + shot +
+    const std::string command = GameInWindow() + " --screenshot " + shot +
                                 " --frames 360 --audio headless --data-dir " + (dir / "data").string() + " --input " +
                                 (Testing::FixturesDir() / "play" / "hold.txt").string() + " > " + log.string() +
                                 " 2>&1";
@@ -756,7 +762,7 @@ TEST(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
         const std::filesystem::path log = dir / "log.txt";
-        const std::string command = std::string(HF_GAME_EXECUTABLE) + " --screenshot " + c.shot +
+        const std::string command = GameInWindow() + " --screenshot " + c.shot +
                                     " --frames 5 --audio headless --data-dir " + (dir / "data").string() + " > " +
                                     log.string() + " 2>&1";
         const int status = std::system(command.c_str());
