@@ -13,6 +13,7 @@
 #include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/world.hpp"
+#include "platform/physics/broadphase_tree.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/time/time.hpp"
 
@@ -374,9 +375,10 @@ void PhysicsWorld::RebuildGrownTrees() {
         // A tree that shrank counts its growth from what it holds now.
         builtLeaves_[i] = std::min(builtLeaves_[i], tree.m_leaves);
         if (tree.m_leaves < kFewestLeaves || tree.m_leaves < 2 * builtLeaves_[i]) continue;
-        // Keeps the leaf nodes, which the proxies point to; only the inner
-        // nodes are made anew.
+        // Makes the inner nodes anew (the leaves stay), then moves every
+        // node into memory in the order the queries' walks meet them.
         tree.optimizeTopDown();
+        LayOutForWalks(tree);
         builtLeaves_[i] = tree.m_leaves;
     }
 }

@@ -337,7 +337,9 @@ private:
     // level's colliders are placed or move to the tree of fixed proxies, the
     // leaves of neighbouring colliders form long chains, and every query
     // walks far more nodes than a built tree has on its way. Doubling keeps
-    // the rebuilds' cost at a constant share per leaf.
+    // the rebuilds' cost at a constant share per leaf. The built tree's
+    // nodes are then laid out in the order a walk meets them
+    // (broadphase_tree.hpp).
     void RebuildGrownTrees();
     void DropConstraint(JointState& joint);
     // Moves the joint to the given bodies' joint lists.
