@@ -56,7 +56,13 @@ void Bullet::Inject(const Engine::DI::DiContainer& container) {
     if (auto* sounds = container.TryResolve<FyrnCommon::SoundManager::SoundManager>()) soundManager = sounds;
 }
 
+const Engine::AnimationCurve& Bullet::DefaultDamageCurve() {
+    static const Engine::AnimationCurve curve = Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    return curve;
+}
+
 void Bullet::OnEnable() {
+    ownTransform = transform();
     BaseUpdateListener::OnEnable();
     Register();
 }
@@ -91,8 +97,8 @@ void Bullet::Unregister() {
 void Bullet::Initialize(Combat::Weapon* value) {
     weapon = value;
     if (Engine::Rigidbody* body = rigidbody.Get()) body->SetRotation(transform()->rotation());
-    if (shouldExplode && hitAfterExplodeColliders.empty())
-        hitAfterExplodeColliders.assign(EXPLODE_HIT_COLLIDERS_COUNT, nullptr);
+    if (shouldExplode && !hitAfterExplodeColliders)
+        hitAfterExplodeColliders = std::make_unique<std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>>();
     if (UI::EffectHandler* trail = createdTrail.Get()) trail->StopEffect(true);
     createdTrail.Reset();
     canCollide = true;
@@ -155,7 +161,7 @@ void Bullet::UpdateManager_OnCanUpdateChange(bool canUpdate) {
 void Bullet::CustomUpdate(float /*deltaTime*/) {
     if (!isFired || hasEnded || !isUpdateEnabled) return;
     const Units::BaseObject* owner = damageableInfo.owner.Get();
-    if (owner != nullptr && glm::distance(owner->Position(), transform()->position()) <= bulletRange) return;
+    if (owner != nullptr && glm::distance(owner->Position(), ownTransform->position()) <= bulletRange) return;
     EndFlight();
 }
 
@@ -243,9 +249,11 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
             sounds->AddSoundAndPlay(FYRNCommon::SoundManager::SoundKey(clip->name()), clip);
     FyrnCommon::Managers::HapticsManager::Haptic(Engine::HapticPresetType::LightImpact);
     if (!self) return;
-    if (hitAfterExplodeColliders.empty()) hitAfterExplodeColliders.assign(EXPLODE_HIT_COLLIDERS_COUNT, nullptr);
+    if (!hitAfterExplodeColliders)
+        hitAfterExplodeColliders = std::make_unique<std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>>();
+    std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>& hits = *hitAfterExplodeColliders;
     const int found = Engine::Physics::OverlapSphereNonAlloc(
-        center, explosionRadius, std::span<Engine::Collider*>(hitAfterExplodeColliders), explosionLayerMask.value());
+        center, explosionRadius, std::span<Engine::Collider*>(hits), explosionLayerMask.value());
 
     float factor = 1.0f;
     if (Units::BaseObject* owner = damageableInfo.owner.Get())
@@ -257,8 +265,7 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
     // A damaged target may destroy colliders of the list (or this bullet):
     // the walk holds them weakly.
     std::array<Engine::Ref<Engine::Collider>, EXPLODE_HIT_COLLIDERS_COUNT> caught;
-    for (int i = 0; i < found; ++i)
-        caught[static_cast<std::size_t>(i)] = hitAfterExplodeColliders[static_cast<std::size_t>(i)];
+    for (int i = 0; i < found; ++i) caught[static_cast<std::size_t>(i)] = hits[static_cast<std::size_t>(i)];
     const glm::vec3 ownPosition = transform()->position();
     const glm::vec3 forward = Normalized(transform()->forward());
     for (int i = 0; i < found; ++i) {
