@@ -18,6 +18,7 @@
 #include "level/camera/game_camera_controller.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/device/haptics.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
@@ -188,7 +189,7 @@ void Bullet::OnCollisionEnter(const Engine::Collision& collision) {
         Units::InterfaceRef<Units::IDamageable> damageableRef;
         if (damageableInfo.damage != 0 && target) {
             const UI::EffectGenerationInfo* effect = &obstacleHitEffectTemplate;
-            if (auto* damageable = target->GetComponent<Units::IDamageable>()) {
+            if (auto* damageable = Engine::FindComponent<Units::IDamageable>(*target)) {
                 dealt = damageableInfo;
                 dealt.contactPoint = contact;
                 dealt.direction = fireDirection;
@@ -198,7 +199,7 @@ void Bullet::OnCollisionEnter(const Engine::Collision& collision) {
                 effect = &hitEffectTemplate;
             }
             if (target)
-                if (auto* pushable = target->GetComponent<Units::IPushable>()) {
+                if (auto* pushable = Engine::FindComponent<Units::IPushable>(*target)) {
                     const Combat::Weapon* w = weapon.Get();
                     const float push = w != nullptr ? w->GetPushForce(damageableInfo.isCritical) : 0.0f;
                     pushable->Push(Normalized(transform()->forward()) * push, Engine::ForceMode::Impulse);
@@ -258,7 +259,7 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
     float factor = 1.0f;
     if (Units::BaseObject* owner = damageableInfo.owner.Get())
         if (Units::UnitWeaponComponent* weapons = owner->GetUnitWeaponComponent())
-            if (auto* current = dynamic_cast<Combat::Weapon*>(weapons->CurrentWeapon()))
+            if (auto* current = Engine::ComponentCast<Combat::Weapon>::Of(weapons->CurrentWeapon()))
                 if (const Combat::BaseAttackComponent* attack = current->attackComponent.Get())
                     factor = attack->GetMultiplyTargetsAttackFactor();
 
@@ -281,13 +282,13 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
                                      Normalized(point - center), factor, weapon.Get());
         Units::InterfaceRef<Units::IDamageable> damageableRef;
         if (damage != 0) {
-            if (auto* damageable = target->GetComponent<Units::IDamageable>()) {
+            if (auto* damageable = Engine::FindComponent<Units::IDamageable>(*target)) {
                 damageableRef = Units::InterfaceRef<Units::IDamageable>(damageable);
                 damageable->TryDealDamage(record);
                 if (!self) return;
             }
             if (target)
-                if (auto* pushable = target->GetComponent<Units::IPushable>()) {
+                if (auto* pushable = Engine::FindComponent<Units::IPushable>(*target)) {
                     const Combat::Weapon* w = weapon.Get();
                     pushable->Push(forward * (w != nullptr ? w->GetPushForce(damageableInfo.isCritical) : 0.0f),
                                    Engine::ForceMode::Impulse);
