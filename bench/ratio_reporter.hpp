@@ -1,7 +1,8 @@
 #pragma once
 // RatioReporter: the console reporter that also keeps each benchmark's real
 // time per iteration, so that a program can print its ratio to the baseline
-// it measured in the same run.
+// it measured in the same run. With repetitions the time kept is their
+// median (the one the report script reads), not the last repetition's.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,9 +16,15 @@ namespace bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians[name]) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // The real times per iteration of `measured` and `baseline` in this run;
@@ -32,6 +39,8 @@ public:
         return true;
     }
     std::map<std::string, double> times;
+    // The benchmarks whose time is their repetitions' median.
+    std::map<std::string, bool> medians;
 };
 
 // The start of every benchmark program's main: hands the command line to the

@@ -18,6 +18,7 @@
 #include "level/camera/game_camera_controller.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/device/haptics.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
@@ -56,7 +57,13 @@ void Bullet::Inject(const Engine::DI::DiContainer& container) {
     if (auto* sounds = container.TryResolve<FyrnCommon::SoundManager::SoundManager>()) soundManager = sounds;
 }
 
+const Engine::AnimationCurve& Bullet::DefaultDamageCurve() {
+    static const Engine::AnimationCurve curve = Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    return curve;
+}
+
 void Bullet::OnEnable() {
+    ownTransform = transform();
     BaseUpdateListener::OnEnable();
     Register();
 }
@@ -91,8 +98,8 @@ void Bullet::Unregister() {
 void Bullet::Initialize(Combat::Weapon* value) {
     weapon = value;
     if (Engine::Rigidbody* body = rigidbody.Get()) body->SetRotation(transform()->rotation());
-    if (shouldExplode && hitAfterExplodeColliders.empty())
-        hitAfterExplodeColliders.assign(EXPLODE_HIT_COLLIDERS_COUNT, nullptr);
+    if (shouldExplode && !hitAfterExplodeColliders)
+        hitAfterExplodeColliders = std::make_unique<std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>>();
     if (UI::EffectHandler* trail = createdTrail.Get()) trail->StopEffect(true);
     createdTrail.Reset();
     canCollide = true;
@@ -155,7 +162,7 @@ void Bullet::UpdateManager_OnCanUpdateChange(bool canUpdate) {
 void Bullet::CustomUpdate(float /*deltaTime*/) {
     if (!isFired || hasEnded || !isUpdateEnabled) return;
     const Units::BaseObject* owner = damageableInfo.owner.Get();
-    if (owner != nullptr && glm::distance(owner->Position(), transform()->position()) <= bulletRange) return;
+    if (owner != nullptr && glm::distance(owner->Position(), ownTransform->position()) <= bulletRange) return;
     EndFlight();
 }
 
@@ -182,7 +189,7 @@ void Bullet::OnCollisionEnter(const Engine::Collision& collision) {
         Units::InterfaceRef<Units::IDamageable> damageableRef;
         if (damageableInfo.damage != 0 && target) {
             const UI::EffectGenerationInfo* effect = &obstacleHitEffectTemplate;
-            if (auto* damageable = target->GetComponent<Units::IDamageable>()) {
+            if (auto* damageable = Engine::FindComponent<Units::IDamageable>(*target)) {
                 dealt = damageableInfo;
                 dealt.contactPoint = contact;
                 dealt.direction = fireDirection;
@@ -192,7 +199,7 @@ void Bullet::OnCollisionEnter(const Engine::Collision& collision) {
                 effect = &hitEffectTemplate;
             }
             if (target)
-                if (auto* pushable = target->GetComponent<Units::IPushable>()) {
+                if (auto* pushable = Engine::FindComponent<Units::IPushable>(*target)) {
                     const Combat::Weapon* w = weapon.Get();
                     const float push = w != nullptr ? w->GetPushForce(damageableInfo.isCritical) : 0.0f;
                     pushable->Push(Normalized(transform()->forward()) * push, Engine::ForceMode::Impulse);
@@ -243,22 +250,23 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
             sounds->AddSoundAndPlay(FYRNCommon::SoundManager::SoundKey(clip->name()), clip);
     FyrnCommon::Managers::HapticsManager::Haptic(Engine::HapticPresetType::LightImpact);
     if (!self) return;
-    if (hitAfterExplodeColliders.empty()) hitAfterExplodeColliders.assign(EXPLODE_HIT_COLLIDERS_COUNT, nullptr);
+    if (!hitAfterExplodeColliders)
+        hitAfterExplodeColliders = std::make_unique<std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>>();
+    std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>& hits = *hitAfterExplodeColliders;
     const int found = Engine::Physics::OverlapSphereNonAlloc(
-        center, explosionRadius, std::span<Engine::Collider*>(hitAfterExplodeColliders), explosionLayerMask.value());
+        center, explosionRadius, std::span<Engine::Collider*>(hits), explosionLayerMask.value());
 
     float factor = 1.0f;
     if (Units::BaseObject* owner = damageableInfo.owner.Get())
         if (Units::UnitWeaponComponent* weapons = owner->GetUnitWeaponComponent())
-            if (auto* current = dynamic_cast<Combat::Weapon*>(weapons->CurrentWeapon()))
+            if (auto* current = Engine::ComponentCast<Combat::Weapon>::Of(weapons->CurrentWeapon()))
                 if (const Combat::BaseAttackComponent* attack = current->attackComponent.Get())
                     factor = attack->GetMultiplyTargetsAttackFactor();
 
     // A damaged target may destroy colliders of the list (or this bullet):
     // the walk holds them weakly.
     std::array<Engine::Ref<Engine::Collider>, EXPLODE_HIT_COLLIDERS_COUNT> caught;
-    for (int i = 0; i < found; ++i)
-        caught[static_cast<std::size_t>(i)] = hitAfterExplodeColliders[static_cast<std::size_t>(i)];
+    for (int i = 0; i < found; ++i) caught[static_cast<std::size_t>(i)] = hits[static_cast<std::size_t>(i)];
     const glm::vec3 ownPosition = transform()->position();
     const glm::vec3 forward = Normalized(transform()->forward());
     for (int i = 0; i < found; ++i) {
@@ -274,13 +282,13 @@ void Bullet::ExplosionDamage(const glm::vec3& center) {
                                      Normalized(point - center), factor, weapon.Get());
         Units::InterfaceRef<Units::IDamageable> damageableRef;
         if (damage != 0) {
-            if (auto* damageable = target->GetComponent<Units::IDamageable>()) {
+            if (auto* damageable = Engine::FindComponent<Units::IDamageable>(*target)) {
                 damageableRef = Units::InterfaceRef<Units::IDamageable>(damageable);
                 damageable->TryDealDamage(record);
                 if (!self) return;
             }
             if (target)
-                if (auto* pushable = target->GetComponent<Units::IPushable>()) {
+                if (auto* pushable = Engine::FindComponent<Units::IPushable>(*target)) {
                     const Combat::Weapon* w = weapon.Get();
                     pushable->Push(forward * (w != nullptr ? w->GetPushForce(damageableInfo.isCritical) : 0.0f),
                                    Engine::ForceMode::Impulse);

@@ -41,6 +41,7 @@
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,23 @@ class Weapon;
 namespace Weapons {
 
 class Bullet : public Core::BaseUpdateListener, public Core::IUpdate, public Engine::DI::IInjectable {
+    // What each frame's range check reads comes first: the range and the
+    // flags share a cache line with the update interface's table pointer,
+    // and the owner's reference (inside the shot's record) lies in the next
+    // one. With the fields below laid out without gaps, a bullet stays under
+    // the 1000 bytes from which the allocator serves a block by its path for
+    // large ones, which first merges every small block freed (many bullets
+    // are made and ended every second).
+    float bulletRange = std::numeric_limits<float>::max();
+    bool isFired = false;
+    bool hasEnded = false;
+    bool isUpdateEnabled = true;
+    bool canCollide = true;
+    Units::DamageableInfo damageableInfo;
+    // The bullet's own transform, kept from its enabling on (a component's
+    // object and transform never change).
+    Engine::Transform* ownTransform = nullptr;
+
 public:
     static constexpr int EXPLODE_HIT_COLLIDERS_COUNT = 20;
     using OnCollided = std::function<void(const Combat::HitInfo&, Engine::Collider*)>;
@@ -81,23 +99,23 @@ public:
     Engine::Ref<Engine::Rigidbody> rigidbody;
     std::vector<Engine::Ref<Engine::Collider>> colliders;
     float force = 0;
-    bool shouldUseEffects = false;
-    UI::EffectGenerationInfo hitEffectTemplate;
-    UI::EffectGenerationInfo obstacleHitEffectTemplate;
-    bool shouldUseTrailEffect = false;
-    UI::EffectGenerationInfo trailEffect;
-    bool shouldExplode = false;
     float explosionRadius = 0;
     Engine::LayerMask explosionLayerMask;
     float explodeDelay = 0;
     float bulletDestroyDelay = 0;
-    Engine::Ref<Engine::GameObject> preExplodeEffect;
-    Engine::Ref<Engine::GameObject> explodeEffect;
-    Engine::AnimationCurve damageCurve = Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-    Engine::Ref<Engine::AudioClip> explodeSound;
-    bool shouldShakeCamera = false;
     float shakeTime = 0.1f;
     float shakeAmplitude = 1.5f;
+    bool shouldUseEffects = false;
+    bool shouldUseTrailEffect = false;
+    bool shouldExplode = false;
+    bool shouldShakeCamera = false;
+    UI::EffectGenerationInfo hitEffectTemplate;
+    UI::EffectGenerationInfo obstacleHitEffectTemplate;
+    UI::EffectGenerationInfo trailEffect;
+    Engine::Ref<Engine::GameObject> preExplodeEffect;
+    Engine::Ref<Engine::GameObject> explodeEffect;
+    Engine::AnimationCurve damageCurve = DefaultDamageCurve();
+    Engine::Ref<Engine::AudioClip> explodeSound;
 
     ~Bullet() override;
 
@@ -148,16 +166,13 @@ private:
     void Register();
     void Unregister();
     float DestroyDelay() const { return shouldExplode ? explodeDelay + bulletDestroyDelay : 0.0f; }
+    // A constant 1 over 0..1, made once: each new bullet copies its keys.
+    static const Engine::AnimationCurve& DefaultDamageCurve();
 
-    float bulletRange = std::numeric_limits<float>::max();
     glm::vec3 fireDirection{0.0f, 0.0f, 1.0f};
-    std::vector<Engine::Collider*> hitAfterExplodeColliders;
-    bool canCollide = true;
-    bool isUpdateEnabled = true;
-    bool isFired = false;
-    bool hasEnded = false;
     bool isRegistered = false;
-    Units::DamageableInfo damageableInfo;
+    // The explosion's overlap buffer, made with the first need of it.
+    std::unique_ptr<std::array<Engine::Collider*, EXPLODE_HIT_COLLIDERS_COUNT>> hitAfterExplodeColliders;
     OnCollided onCollided;
     Engine::Ref<Combat::Weapon> weapon;
     Engine::Ref<FyrnCommon::SoundManager::SoundManager> soundManager;

@@ -8,6 +8,7 @@
 #include "combat/weapon.hpp"
 #include "core/extensions/vector_extensions.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
@@ -83,7 +84,7 @@ void BulletController::FireOne(const glm::vec3& direction, float angle, const Un
     if (Units::BaseObject* owner = damageableInfo.owner.Get()) {
         bullet->IgnoreColliders(owner->GetCollidersToIgnore());
         if (Units::UnitWeaponComponent* weapons = owner->GetUnitWeaponComponent())
-            currentWeapon = dynamic_cast<Combat::Weapon*>(weapons->CurrentWeapon());
+            currentWeapon = Engine::ComponentCast<Combat::Weapon>::Of(weapons->CurrentWeapon());
     }
     if (BulletsPerShot() > 1) {
         std::erase_if(shotBullets, [](const Engine::Ref<Bullet>& b) { return !b; });

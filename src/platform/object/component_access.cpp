@@ -1,5 +1,6 @@
 #include "platform/object/component_access.hpp"
 
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/world.hpp"
 
@@ -19,8 +20,10 @@ Component* ComponentAccess::Attach(GameObject& gameObject, std::unique_ptr<Compo
 }
 
 void ComponentAccess::CopyBehaviourState(const Component& from, Component& to) {
-    auto* a = dynamic_cast<const Behaviour*>(&from);
-    auto* b = dynamic_cast<Behaviour*>(&to);
+    // Each copy of a tree asks this of all its components: the casts are
+    // remembered per class.
+    const Behaviour* a = ComponentCast<const Behaviour>::Of(&from);
+    Behaviour* b = ComponentCast<Behaviour>::Of(&to);
     if (a != nullptr && b != nullptr) b->enabled_ = a->enabled_;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/object/object_api.hpp"
 
+#include <boost/container/small_vector.hpp>
+
 #include "platform/log/log.hpp"
 #include "platform/object/hierarchy.hpp"
 #include "platform/object/lifecycle.hpp"
@@ -14,8 +16,10 @@ struct ClonePair {
     const Component* from;
     Component* to;
 };
+// A small tree's pairs (a bullet's, an effect's) in place.
+using ClonePairs = boost::container::small_vector<ClonePair, 8>;
 
-std::unique_ptr<GameObject> CloneTree(const GameObject& src, ObjectRemap& remap, std::vector<ClonePair>& pairs) {
+std::unique_ptr<GameObject> CloneTree(const GameObject& src, ObjectRemap& remap, ClonePairs& pairs) {
     auto copy = std::make_unique<GameObject>(src.name(), src.transform()->GetComponentType());
     copy->SetActive(src.activeSelf());
     copy->SetLayer(src.layer());
@@ -41,7 +45,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& src, ObjectRemap& remap,
 }  // namespace
 
 std::unique_ptr<GameObject> detail::CloneDetached(const GameObject& original, ObjectRemap& remap) {
-    std::vector<ClonePair> pairs;
+    ClonePairs pairs;
     auto copy = CloneTree(original, remap, pairs);
     for (const ClonePair& p : pairs) p.from->GetComponentType().copyFields(*p.from, *p.to, remap);
     return copy;
