@@ -295,10 +295,11 @@ protected:
 
     std::vector<std::unique_ptr<IUnitRuntimeComponent>> runtimeUnitComponents;
     // What a moving unit's every step reads (its own transform, its move
-    // request, its targets), side by side in two cache lines; the own
-    // transform is a plain pointer (see Transform()), so that no life
-    // record is read for it.
-    Engine::Transform* ownTransform = nullptr;  // set at Awake and at initialisation
+    // request, its targets), side by side on one cache line (the member
+    // starts one, which makes the object line-aligned); the own transform
+    // is a plain pointer (see Transform()), so that no life record is read
+    // for it.
+    alignas(64) Engine::Transform* ownTransform = nullptr;  // set at Awake and at initialisation
     glm::vec3 targetMoveDirection{0.0f};
     Engine::Ref<BaseObject> targetUnit;
     Engine::Ref<BaseObject> nearestUnitToAim;

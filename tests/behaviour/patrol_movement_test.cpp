@@ -236,6 +236,29 @@ TEST_F(PatrolTest, APatrolOffItsUnitMeasuresTheWaitFromItsOwnObject) {
     }
 }
 
+// A patrol of a subclass: its own check is what every step calls.
+class CountingPatrol : public PatrolMovementUnitComponent {
+public:
+    void CheckPatrol(float deltaTime) override {
+        ++checks;
+        PatrolMovementUnitComponent::CheckPatrol(deltaTime);
+    }
+    int checks = 0;
+};
+
+TEST_F(PatrolTest, ASubclassCheckRunsAtEveryStep) {
+    UnitBuilder<PlainUnit> builder("Patroller");
+    auto* counting = builder.Add<CountingPatrol>();
+    counting->patrolPoints = {Point({0, 0, 2})};
+    counting->patrolDelay = 0.25f;
+    patrol = counting;
+    unit = builder.Spawn();
+    Step(kWaitSteps + 2);
+    EXPECT_EQ(counting->checks, kWaitSteps + 2);
+    EXPECT_EQ(patrol->PatrolPositionIndex(), 0) << "the patrol goes on through the subclass's check";
+    ExpectHeading(glm::vec3(0, 0, 2) - unit->TransformPosition(), 0.3f);
+}
+
 TEST_F(PatrolTest, TheRecordOperations) {
     Engine::Transform* a = Point({0, 0, 1});
     Engine::Transform* b = Point({0, 0, 2});

@@ -590,6 +590,30 @@ TEST_F(TweenTest, DelayedCallRunsOnceOnRealTimeByDefault) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, ADelayedCallsWaitRunsItsOnUpdateAndPausesWhenPaused) {
+    int calls = 0;
+    int updates = 0;
+    TweenPtr call = Tweens::DelayedCall(
+        0.5f, [&] { ++calls; }, false);
+    call->OnUpdate([&] { ++updates; });
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(updates, 3);
+    EXPECT_NEAR(call->Elapsed(), 0.3f, 1e-5f);
+    call->Pause();
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(updates, 3);
+    EXPECT_NEAR(call->Elapsed(), 0.3f, 1e-5f);
+    call->Play();
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(updates, 4);
+    EXPECT_EQ(calls, 0);
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(calls, 1);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(updates, 5) << "the call's last frame runs OnUpdate once, then nothing more";
+}
+
 TEST_F(TweenTest, DelayedCallsMadeInTheMemoryOfEndedOnesCarryNothingOfThem) {
     // Ended delayed calls give their memory back for the next ones; a new
     // call must show none of an old one's id, link, callbacks or state.

@@ -128,7 +128,10 @@ private:
     bool reportedNotUnit = false;
 };
 
-class GoToRandomPosition : public BaseStateWithInfo<GoToRandomPositionInfo>, public Core::IUpdate {
+// The frame's interface is the first base, so that the update's call needs
+// no adjusting thunk; line-aligned, since a step reads most of the object,
+// which then lies on two cache lines.
+class alignas(64) GoToRandomPosition : public Core::IUpdate, public BaseStateWithInfo<GoToRandomPositionInfo> {
 public:
     static constexpr float STOP_DISTANCE = 0.2f;
 

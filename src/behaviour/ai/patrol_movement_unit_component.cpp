@@ -1,6 +1,7 @@
 #include "behaviour/ai/patrol_movement_unit_component.hpp"
 
 #include <glm/geometric.hpp>
+#include <typeinfo>
 
 #include "behaviour/model/patrol_overriding_data.hpp"
 #include "core/update/update_manager.hpp"
@@ -74,10 +75,6 @@ void PatrolMovementUnitComponent::Prepare() {
     if (canPatrol) Register();
 }
 
-void PatrolMovementUnitComponent::CustomFixedUpdate(float fixedDeltaTime) {
-    if (canPatrol) CheckPatrol(fixedDeltaTime);
-}
-
 Units::BaseObject* PatrolMovementUnitComponent::LookUpUnit() {
     Units::BaseObject* unit = AttachedObject();
     unitLooked_ = true;
@@ -88,7 +85,7 @@ Units::BaseObject* PatrolMovementUnitComponent::LookUpUnit() {
     return unit;
 }
 
-void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
+inline void PatrolMovementUnitComponent::Patrol(float deltaTime) {
     Units::BaseObject* unit = LiveUnit();
     if (unit == nullptr || patrolPositions.empty()) return;
     unit->TrySetTargetMoveDirection(givenDirection);
@@ -135,6 +132,16 @@ void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) {
         return;
     }
     GiveDirection(length);
+}
+
+void PatrolMovementUnitComponent::CheckPatrol(float deltaTime) { Patrol(deltaTime); }
+
+void PatrolMovementUnitComponent::CustomFixedUpdate(float fixedDeltaTime) {
+    if (!canPatrol) return;
+    if (isOwnCheckPatrol_) [[likely]]
+        Patrol(fixedDeltaTime);
+    else
+        CheckPatrol(fixedDeltaTime);
 }
 
 void PatrolMovementUnitComponent::GiveDirection(float length) {
@@ -185,6 +192,7 @@ std::shared_ptr<Units::IOverridingData> PatrolMovementUnitComponent::GetCurrentO
 
 void PatrolMovementUnitComponent::Register() {
     if (isRegistered || !Core::UpdateManager::IsInstanceExist()) return;
+    isOwnCheckPatrol_ = typeid(*this) == typeid(PatrolMovementUnitComponent);
     Core::UpdateManager::AddToUpdate(static_cast<Core::IFixedUpdate*>(this));
     isRegistered = true;
 }

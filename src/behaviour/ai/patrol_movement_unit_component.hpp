@@ -42,10 +42,12 @@ class BaseObject;
 namespace Behaviour {
 
 // The physics-step interface is the first base, so that the step's call
-// and the virtual CheckPatrol read one virtual table pointer.
-class PatrolMovementUnitComponent : public Core::IFixedUpdate,
-                                    public Units::UnitComponent<Units::BaseObject>,
-                                    public Units::IOverridableComponent {
+// and the virtual CheckPatrol read one virtual table pointer. The object
+// lies on whole cache lines, so that what a step reads of it lies on as
+// few as it fills (see the members).
+class alignas(64) PatrolMovementUnitComponent : public Core::IFixedUpdate,
+                                                public Units::UnitComponent<Units::BaseObject>,
+                                                public Units::IOverridableComponent {
 public:
     std::vector<Engine::Ref<Engine::Transform>> patrolPoints;
     float patrolDelay = 0.0f;
@@ -88,6 +90,8 @@ public:
                          (), ())
 
 private:
+    // CheckPatrol's work, inline in the step's call of it.
+    [[gnu::always_inline]] inline void Patrol(float deltaTime);
     void Prepare();
     void OnAnyEnemyNear(bool isNear);
     void Register();
@@ -107,24 +111,33 @@ private:
     }
     Units::BaseObject* LookUpUnit();
 
-    std::vector<glm::vec3> patrolPositions;
+    // What a step reads lies on the object's fourth and fifth lines (the
+    // object is line-aligned), from the settings it reads (patrolDelay,
+    // spawnOffset) on: whether it patrols and calls this class's own
+    // CheckPatrol, the circuit's positions, the unit's look-up and the
+    // patrol's state.
     bool canPatrol = true;
-    float patrolPauseTime = 0.0f;
-    int patrolPositionIndex = -1;
+    // The object is of this class itself (not a subclass), so that a step
+    // calls this class's CheckPatrol without the virtual call; found when
+    // the patrol registers, once the object is fully made.
+    bool isOwnCheckPatrol_ = false;
+    std::vector<glm::vec3> patrolPositions;
+    // Engine::Object::DestructionCount() at the last look-up of LiveUnit,
+    // and the unit it found alive (or none).
+    std::uint64_t unitLiveAt_ = 0;
+    Units::BaseObject* liveUnit_ = nullptr;
     glm::vec3 targetPosition{0.0f};
+    glm::vec3 targetMoveDirection{0.0f};
+    glm::vec3 givenDirection{0.0f};
+    float patrolPauseTime = 0.0f;
+    float moveCoefficient = 0.0f;
     bool isReturning = false;
     // Whether this component sits on the unit's object, as found by the
     // last look-up of LiveUnit, and whether there was one since the unit
     // was last set.
     bool onUnit_ = false;
     bool unitLooked_ = false;
-    glm::vec3 targetMoveDirection{0.0f};
-    float moveCoefficient = 0.0f;
-    glm::vec3 givenDirection{0.0f};
-    // Engine::Object::DestructionCount() at that look-up, and the unit it
-    // found alive (or none).
-    std::uint64_t unitLiveAt_ = 0;
-    Units::BaseObject* liveUnit_ = nullptr;
+    int patrolPositionIndex = -1;
     bool isRegistered = false;
     Engine::Ref<Units::BaseObject> subscribedUnit;
 };

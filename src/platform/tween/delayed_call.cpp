@@ -15,6 +15,18 @@ public:
 
 protected:
     void Apply(float, int, bool) override {}
+    // A frame inside the call's wait only moves its position (and runs an
+    // OnUpdate callback when one is set): it reads nothing of the tween, so
+    // the update's walk asks for none of its lines.
+    SteadyStepFn ChooseSteadyStep(int) override {
+        SetStepReads(nullptr, nullptr);
+        return SteadyStepThrough<ApplyNothing>();
+    }
+
+private:
+    struct ApplyNothing {
+        static void Apply(TweenDetail::TweenSlot&, float, int) {}
+    };
 };
 
 }  // namespace
