@@ -9,35 +9,43 @@ UnitOverridesController::UnitOverridesController(Units::BaseUnit* unit,
     : unit(unit), overridesData(std::move(overridesData)) {}
 
 bool UnitOverridesController::TakeOverrides(const std::vector<std::shared_ptr<Units::IOverridingData>>& data) {
-    overridesData = data;
+    if (overridesData != data) overridesData = data;
     return true;
 }
 
-std::shared_ptr<Units::IOverridingData> UnitOverridesController::CurrentValues(Units::IOverridableComponent* component,
-                                                                               Units::UnitType unitType) {
-    for (OverridingObjectData& before : previousObjectData) {
-        if (before.component.Get() != component || before.defaultData == nullptr) continue;
-        std::shared_ptr<Units::IOverridingData> values = std::move(before.defaultData);
-        if (values.use_count() == 1 && component->RefreshCurrentOverridingData(unitType, *values)) return values;
-        break;
+void UnitOverridesController::UpdateRecords() {
+    const std::vector<Units::InterfaceRef<Units::IOverridableComponent>>& components = unit->OverridableComponents();
+    if (recordsVersion == unit->OverridableComponentsVersion() && !allOverridingObjectData.empty()) return;
+    recordsVersion = unit->OverridableComponentsVersion();
+    allOverridingObjectData.clear();
+    allOverridingObjectData.reserve(1 + components.size());
+    auto add = [&](const Units::InterfaceRef<Units::IOverridableComponent>& component) {
+        Units::IOverridableComponent* live = component.Get();
+        allOverridingObjectData.push_back(
+            {component, live != nullptr ? live->OverridingDataType() : std::type_index(typeid(void)), nullptr});
+    };
+    add(Units::InterfaceRef<Units::IOverridableComponent>(unit.Get()));
+    for (const auto& component : components) add(component);
+}
+
+void UnitOverridesController::Record(OverridingObjectData& record, Units::UnitType unitType) {
+    Units::IOverridableComponent* component = record.component.Get();
+    record.isRecorded = component != nullptr;
+    if (component == nullptr) {
+        record.defaultData.reset();
+        return;
     }
-    return component->GetCurrentOverridingData(unitType);
+    if (record.defaultData != nullptr && record.defaultData.use_count() == 1 &&
+        component->RefreshCurrentOverridingData(unitType, *record.defaultData))
+        return;
+    record.defaultData = component->GetCurrentOverridingData(unitType);
 }
 
 void UnitOverridesController::ApplyOverrides() {
     if (!unit) return;
-    previousObjectData.swap(allOverridingObjectData);
-    allOverridingObjectData.clear();
-    allOverridingObjectData.reserve(1 + unit->UnitComponents().size());
-    Units::UnitType unitType = unit->GetUnitType();
-    auto record = [&](Units::IOverridableComponent* component) {
-        allOverridingObjectData.push_back({Units::InterfaceRef<Units::IOverridableComponent>(component),
-                                           component->OverridingDataType(), CurrentValues(component, unitType)});
-    };
-    record(unit.Get());
-    for (const auto& component : unit->UnitComponents())
-        if (auto* overridable = dynamic_cast<Units::IOverridableComponent*>(component.Get())) record(overridable);
-    previousObjectData.clear();
+    UpdateRecords();
+    const Units::UnitType unitType = unit->GetUnitType();
+    for (OverridingObjectData& record : allOverridingObjectData) Record(record, unitType);
 
     notAccepted.clear();
     for (const auto& data : overridesData) {
@@ -46,7 +54,7 @@ void UnitOverridesController::ApplyOverrides() {
         const std::type_index type(typeid(record));
         bool accepted = false;
         for (const OverridingObjectData& r : allOverridingObjectData) {
-            if (r.overridingDataType != type) continue;
+            if (!r.isRecorded || r.overridingDataType != type) continue;
             accepted = true;
             if (Units::IOverridableComponent* component = r.component.Get())
                 component->TryApplyOverridingData(data.get());
@@ -59,8 +67,9 @@ void UnitOverridesController::ApplyOverrides() {
 
 void UnitOverridesController::RevertOverrides() {
     for (const OverridingObjectData& r : allOverridingObjectData)
-        if (Units::IOverridableComponent* component = r.component.Get())
-            component->TryApplyOverridingData(r.defaultData.get());
+        if (r.isRecorded)
+            if (Units::IOverridableComponent* component = r.component.Get())
+                component->TryApplyOverridingData(r.defaultData.get());
     if (unit) unit->ClearRuntimeComponents();
 }
 

@@ -2,7 +2,7 @@
 // UnitOverridesController: applies a list of overriding data to one unit
 // and undoes it later.
 //
-// ApplyOverrides allOverridingObjectData, for the unit itself and for each of its
+// ApplyOverrides records, for the unit itself and for each of its
 // components that is overridable, the component, the class of overriding
 // data it accepts and its current values (GetCurrentOverridingData with the
 // unit's type); then hands each overriding-data object to every record
@@ -13,10 +13,13 @@
 // skipped.
 //
 // A pooled unit keeps its controller from spawn to spawn (TakeOverrides
-// takes the next list): ApplyOverrides then writes the current values into
-// the records it made for the same components before
+// takes the next list; the same list again is kept as it is). The records
+// follow the unit's list of overridable components (cast once by the unit)
+// and stay from apply to apply: ApplyOverrides writes the current values
+// into the record it made before for the same component
 // (RefreshCurrentOverridingData), so that a spawn of a warm pool allocates
 // nothing here.
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -48,19 +51,22 @@ private:
         Units::InterfaceRef<Units::IOverridableComponent> component;
         std::type_index overridingDataType;
         std::shared_ptr<Units::IOverridingData> defaultData;
+        // The component lived at the last apply, and defaultData holds its
+        // values from then.
+        bool isRecorded = false;
     };
 
-    // The record of the current values of `component`, made anew or, when
-    // the last apply made one for it that nothing else holds, refreshed.
-    std::shared_ptr<Units::IOverridingData> CurrentValues(Units::IOverridableComponent* component,
-                                                          Units::UnitType unitType);
+    // The records, one for the unit and one for each of its overridable
+    // components, made again when the unit's list is built anew.
+    void UpdateRecords();
+    // Writes the current values of the record's component into it: into
+    // the object it holds when nothing else holds that one, else a new one.
+    static void Record(OverridingObjectData& record, Units::UnitType unitType);
 
     Engine::Ref<Units::BaseUnit> unit;
     std::vector<std::shared_ptr<Units::IOverridingData>> overridesData;
     std::vector<OverridingObjectData> allOverridingObjectData;
-    // The records of the apply before, while the next one is made (kept
-    // for their memory between applies).
-    std::vector<OverridingObjectData> previousObjectData;
+    std::uint64_t recordsVersion = 0;
     std::vector<std::shared_ptr<Units::IOverridingData>> notAccepted;
 };
 

@@ -242,6 +242,21 @@ void BaseUnit::ApplyOverrides(const std::vector<std::shared_ptr<IOverridingData>
     if (overridesController) overridesController->ApplyOverrides();
 }
 
+const std::vector<InterfaceRef<IOverridableComponent>>& BaseUnit::OverridableComponents() {
+    const auto& components = UnitComponents();
+    if (overridableComponentsVersion != 0 && overridableSource == components.data() &&
+        overridableSourceSize == components.size())
+        return overridableComponents;
+    overridableComponents.clear();
+    for (const auto& component : components)
+        if (auto* overridable = dynamic_cast<IOverridableComponent*>(component.Get()))
+            overridableComponents.emplace_back(overridable);
+    overridableSource = components.data();
+    overridableSourceSize = components.size();
+    ++overridableComponentsVersion;
+    return overridableComponents;
+}
+
 void BaseUnit::TryApplyOverridingData(const Character::Components::UnitOverridingData& data) {
     if (data.speed >= 0) speed = data.speed;
     if (data.mass >= 0 && rigidbody) rigidbody->mass = data.mass;

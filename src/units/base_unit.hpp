@@ -24,6 +24,7 @@
 // the unit's facing at each initialisation and respawn (a unit that has not
 // turned is not turning fast).
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -39,6 +40,7 @@
 #include "units/base_object.hpp"
 #include "units/model/animation_type.hpp"
 #include "units/model/i_base_overridable_component.hpp"
+#include "units/model/interface_ref.hpp"
 #include "units/model/unit_overrides.hpp"
 #include "units/model/unit_overriding_data.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
@@ -156,6 +158,13 @@ public:
     bool ShouldInterruptAttackOnHit() const { return shouldInterruptAttackOnHit; }
     CombatType GetCombatType() const { return combatType; }
     IUnitOverridesController* OverridesController() const { return overridesController.get(); }
+    // The unit components that are overridable, in the order of
+    // UnitComponents(), each cast once: built on the first call and again
+    // whenever UnitComponents() gives another list. A component destroyed
+    // since reads as none.
+    const std::vector<InterfaceRef<IOverridableComponent>>& OverridableComponents();
+    // Changes each time OverridableComponents() is built anew.
+    std::uint64_t OverridableComponentsVersion() const { return overridableComponentsVersion; }
 
     BOOST_DESCRIBE_CLASS(BaseUnit, (BaseObject),
                          (rotationSpeed, rotationTransform, shouldRotateBody, bodyRotationSpeed, bodyRotationAngle,
@@ -183,6 +192,13 @@ protected:
     glm::quat rotationTransformStartLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::map<const void*, float> additiveSpeedByUnits;
     float additiveSpeed = 0;
+
+private:
+    std::vector<InterfaceRef<IOverridableComponent>> overridableComponents;
+    // The list of UnitComponents() they were cast from.
+    const void* overridableSource = nullptr;
+    std::size_t overridableSourceSize = 0;
+    std::uint64_t overridableComponentsVersion = 0;
 };
 
 }  // namespace Units

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
@@ -36,6 +37,15 @@ bool IsNewSpellsEnabled() {
     Engine::DI::DiContainer* container = Core::GameExtensions::Container();
     const auto* spells = container == nullptr ? nullptr : container->TryResolve<Combat::ISpellsFeature>();
     return spells != nullptr && spells->IsSpellsFeatureEnabled();
+}
+
+// The modification as a damage block, or none: the exact class without
+// the cross-cast every hit would make, anything else through it.
+const Combat::DamageBlockClothModification* BlockOf(const Combat::IClothModification* modification) {
+    if (modification == nullptr) return nullptr;
+    if (typeid(*modification) == typeid(Combat::DamageBlockClothModification))
+        return static_cast<const Combat::DamageBlockClothModification*>(modification);
+    return dynamic_cast<const Combat::DamageBlockClothModification*>(modification);
 }
 
 bool HidesGlasses(const std::string& key) {
@@ -257,7 +267,7 @@ void ClothesUnitComponent::ReduceArmorAmount(ArmorType armorType, float amount) 
     std::vector<Broken> broken;
     for (const auto& model : clothModels) {
         if (model->currentDurability < 0) continue;
-        const auto* block = dynamic_cast<const Combat::DamageBlockClothModification*>(model->modification.get());
+        const auto* block = BlockOf(model->modification.get());
         if (block == nullptr || !block->Covers(armorType)) continue;
         model->SetCurrentDurability(model->currentDurability - amount);
         if (model->currentDurability <= 0) broken.push_back({model->backpackItem, model->visual});

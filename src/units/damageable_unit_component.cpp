@@ -77,10 +77,12 @@ bool DamageableUnitComponent::TryDealDamage(const DamageableInfo& damageableInfo
     BaseObject* attacker = damageableInfo.owner.Get();
     for (std::size_t i = 0; i < tryDealDamageCheckers.size(); ++i)
         if (tryDealDamageCheckers[i].second && !tryDealDamageCheckers[i].second(attacker)) return false;
-    Engine::Ref<DamageableUnitComponent> self(this);
-    DamageableInfo announced = damageableInfo;
-    OnTryDealDamage.Raise(announced);
-    if (!self) return false;
+    if (!OnTryDealDamage.Empty()) {
+        Engine::Ref<DamageableUnitComponent> self(this);
+        DamageableInfo announced = damageableInfo;
+        OnTryDealDamage.Raise(announced);
+        if (!self) return false;
+    }
     BaseObject* unit = AttachedObject();
     if (unit == nullptr || !unit->IsAlive) return false;
     Hit(damageableInfo);
@@ -93,7 +95,8 @@ void DamageableUnitComponent::Hit(DamageableInfo damageableInfo) {
         return;
     lastDamageableInfo = damageableInfo;
     BaseObject* owner = damageableInfo.owner.Get();
-    if (owner != nullptr && owner != unit) lastAttackObject = owner;
+    // The same living attacker again keeps its handle as it is.
+    if (owner != nullptr && owner != unit && lastAttackObject.Get() != owner) lastAttackObject = owner;
     lastAttackObjectKey = lastAttackObject ? lastAttackObject->KeyForAnalytic() : std::string();
     damageableInfo.target = unit;
     if (IDamageBlocker* blocker = unit->DamageBlocker()) {
@@ -102,16 +105,19 @@ void DamageableUnitComponent::Hit(DamageableInfo damageableInfo) {
     } else if (damageableInfo.damage == 0) {
         return;
     }
+    // The record's own handles to the unit (its target) and the attacker
+    // tell whether a handler destroyed them.
     Engine::Ref<DamageableUnitComponent> self(this);
-    Engine::Ref<BaseObject> unitRef(unit);
-    Engine::Ref<BaseObject> ownerRef(owner);
     OnHit.Raise(damageableInfo);
-    if (!self || !unitRef) return;
-    if (ownerRef && HasAllFlags(attackUnitTypesIfDamaged, ownerRef->GetUnitType()))
-        unit->SetForceUnitToAttack(ownerRef.Get());
+    if (!self || !damageableInfo.target) return;
+    if (BaseObject* attacker = damageableInfo.owner.Get();
+        attacker != nullptr && HasAllFlags(attackUnitTypesIfDamaged, attacker->GetUnitType()))
+        unit->SetForceUnitToAttack(attacker);
     if (!self) return;
-    if (damageableInfo.shouldPlayDefaultHitEffect)
-        (damageableInfo.isCritical ? criticalHitEffect : hitEffect).CreateAndPlayEffect();
+    if (damageableInfo.shouldPlayDefaultHitEffect) {
+        const UI::EffectGenerationInfo& effect = damageableInfo.isCritical ? criticalHitEffect : hitEffect;
+        if (effect.HasEffect()) effect.CreateAndPlayEffect();
+    }
     if (health && health->CurrentHealth() > 0) PlayHitTilt();
 }
 

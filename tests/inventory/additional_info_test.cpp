@@ -2,6 +2,7 @@
 // corrupt texts.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,25 @@ TEST_F(AdditionalInfoTest, TheSavedTextIsTheEngineFormWithoutTheUnEquipTime) {
     copy.CopyFrom(info);
     EXPECT_EQ(copy.unEquipTime, Engine::DateTime(5000));
     EXPECT_TRUE(copy.isReward);
+}
+
+TEST_F(AdditionalInfoTest, TheClothesTextWrittenInPlaceIsTheSavedText) {
+    const float values[] = {1.0f,
+                            0.25f,
+                            0.0f,
+                            -0.0f,
+                            0.9999999f,
+                            1e-7f,
+                            -3.5f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    std::string out = "left from before, longer than any percent";
+    for (float value : values) {
+        const ClothesAdditionalInfo info(value);
+        info.WriteSavedData(out);
+        EXPECT_EQ(out, info.GetSavedData()) << value;
+    }
 }
 
 TEST_F(AdditionalInfoTest, OnlyWeaponsAndClothesHaveAnAdditionalRecordKind) {

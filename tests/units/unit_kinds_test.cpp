@@ -11,6 +11,7 @@
 #include "core/update/update_manager.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "platform/loop/frame_driver.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -309,6 +310,43 @@ TEST_F(UnitKindsTest, TheOverridesControllerMatchesExactClassesAndPassesTheRestO
     EXPECT_EQ(config->applied[0], special.get());
     e->TryApplyOverridingData(special.get());
     EXPECT_FLOAT_EQ(e->speed, 300) << "applied by hand, the subclass is ignored as well";
+}
+
+TEST_F(UnitKindsTest, AComponentDestroyedBetweenSpawnsDropsOutOfTheOverrides) {
+    struct Config : Units::IUnitRuntimeComponentConfig, Units::IOverridableComponent {
+        std::unique_ptr<Units::IUnitRuntimeComponent> CreateComponent() override { return nullptr; }
+        std::type_index OverridingDataType() const override { return typeid(HealthOverridingData); }
+        void TryApplyOverridingData(const Units::IOverridingData* data) override { applied.push_back(data); }
+        std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType) override { return nullptr; }
+        std::vector<const Units::IOverridingData*> applied;
+    };
+    Units::Enemy* e = MakeEnemy();
+    auto config = std::make_shared<Config>();
+    e->unitRuntimeComponentsConfigs = Units::BaseObject::RuntimeComponentConfigs{config};
+    auto* health = e->GetUnitComponent<Units::HealthUnitComponent>();
+    ASSERT_EQ(e->OverridableComponents().size(), 1u);
+    EXPECT_EQ(e->OverridableComponents()[0].Get(), health);
+    const std::vector<std::shared_ptr<Units::IOverridingData>> overrides{
+        std::make_shared<UnitOverridingData>(500, -1, -1, Core::BoolEnum::None, -1),
+        std::make_shared<HealthOverridingData>(200, 1)};
+
+    e->ApplyOverrides(overrides);
+    EXPECT_FLOAT_EQ(health->DefaultHealthCount(), 200);
+    EXPECT_TRUE(config->applied.empty()) << "the health accepted its data";
+    // Destroyed before the revert: the revert skips it.
+    Engine::DestroyImmediate(health);
+    e->OnBodyHidden();
+    EXPECT_FLOAT_EQ(e->speed, 300);
+    EXPECT_EQ(e->OverridableComponents()[0].Get(), nullptr);
+
+    // The next spawn records no health, so its data goes on to the runtime
+    // configurations; the unit's own data is still applied and reverted.
+    e->ApplyOverrides(overrides);
+    EXPECT_FLOAT_EQ(e->speed, 500);
+    ASSERT_EQ(config->applied.size(), 1u);
+    EXPECT_EQ(config->applied[0], overrides[1].get());
+    e->OnBodyHidden();
+    EXPECT_FLOAT_EQ(e->speed, 300);
 }
 
 TEST_F(UnitKindsTest, TheRespawnChainResetsBodyRagdollAndLook) {

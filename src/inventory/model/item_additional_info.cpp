@@ -1,6 +1,7 @@
 #include "inventory/model/item_additional_info.hpp"
 
 #include "persistence/json/fyrn_json.hpp"
+#include "platform/serialization/json_text.hpp"
 
 namespace Inventory {
 namespace {
@@ -33,7 +34,14 @@ void WeaponAdditionalSavedInfo::CopyFrom(const WeaponAdditionalSavedInfo& other)
 
 std::string ClothesAdditionalInfo::GetSavedData() const { return Persistence::FyrnJson::ToJson(*this, true); }
 
-void ClothesAdditionalInfo::WriteSavedData(std::string& out) const { Persistence::FyrnJson::ToJson(*this, true, out); }
+// The engine form of the record's one field, written straight: a hit
+// writes it into a clothes item, and the table-driven writer costs more
+// than the text itself.
+void ClothesAdditionalInfo::WriteSavedData(std::string& out) const {
+    out.assign("{\"durabilityPercent\":");
+    Engine::AppendJsonFloat(out, durabilityPercent);
+    out += '}';
+}
 
 void ClothesAdditionalInfo::InitializeFromAdditionalData(const std::string& text) {
     durabilityPercent = Read<ClothesAdditionalInfo>(text).durabilityPercent;
