@@ -106,10 +106,11 @@ class alignas(64) BaseAttackComponent : public WeaponBaseComponent,
                                         public Core::IFixedUpdate,
                                         public IWeaponOverridingDataOwner,
                                         public IWeaponOverridableComponent {
-    // What a step reads sits on two cache lines: the shooter's reference
-    // (the line before the IFixedUpdate part) and the line the update
-    // loop's entry point opens, which the object's 64-byte alignment starts
-    // at that part. What only an attack reads comes on the line after.
+    // What a step reads of this object sits on one cache line: the one the
+    // object's 64-byte alignment starts at the IFixedUpdate part, which the
+    // update loop asks for ahead of the step (update_manager.hpp); the
+    // shooter's look reads its own copy of the pointer there. What only an
+    // attack reads comes on the lines after.
 public:
     // The seconds waited since the last attack, and the seconds to wait.
     float currentFireDelay = 0;
