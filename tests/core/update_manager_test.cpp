@@ -524,6 +524,7 @@ TEST_F(UpdateManagerTest, DirectPhysicsStepsKeepTheOrderAndTheWalkRules) {
     std::vector<int> walked = {0, 1};
     for (int n : order)
         if (n > 3) walked.push_back(n);
+    walked.push_back(100);
     step();
     EXPECT_EQ(Take(), names(walked));
     step();
