@@ -65,6 +65,7 @@ void BaseAttackComponent::Dispose() { Unregister(); }
 
 void BaseAttackComponent::Equip(Units::BaseUnit* unit) {
     WeaponBaseComponent::Equip(unit);
+    liveAt_ = std::numeric_limits<std::uint64_t>::max();  // a new shooter: looked up again
     if (unit != nullptr) ApplyAttackSettingsByUnits(unit->GetUnitType());
     SetMaxAttacksCount(GetDefaultAttacksCount());
     if (!CanAttackWithoutEnemies) {
@@ -80,6 +81,8 @@ void BaseAttackComponent::Equip(Units::BaseUnit* unit) {
         timeToBlockAttackAfterChange, [this] { isBlockedByChange = false; }, false);
     changeBlockTween->SetLink(gameObject());
     Register();
+    // The step reads the shooter's flags beside its own line.
+    if (unit != nullptr) Core::UpdateManager::SetFixedUpdateHint(this, &unit->IsAlive);
     CheckTargetUnit();
 }
 
@@ -122,7 +125,7 @@ void BaseAttackComponent::OnObjectDestroyed() {
 
 void BaseAttackComponent::Register() {
     if (isRegistered) return;
-    Core::UpdateManager::AddToUpdate(static_cast<Core::IFixedUpdate*>(this));
+    Core::UpdateManager::AddToFixedUpdate(this);
     isRegistered = true;
 }
 

@@ -106,10 +106,11 @@ class alignas(64) BaseAttackComponent : public WeaponBaseComponent,
                                         public Core::IFixedUpdate,
                                         public IWeaponOverridingDataOwner,
                                         public IWeaponOverridableComponent {
-    // What a step reads sits on two cache lines: the shooter's reference
-    // (the line before the IFixedUpdate part) and the line the update
-    // loop's entry point opens, which the object's 64-byte alignment starts
-    // at that part. What only an attack reads comes on the line after.
+    // What a step reads of this object sits on one cache line: the one the
+    // object's 64-byte alignment starts at the IFixedUpdate part, which the
+    // update loop asks for ahead of the step (update_manager.hpp); the
+    // shooter's look reads its own copy of the pointer there. What only an
+    // attack reads comes on the lines after.
 public:
     // The seconds waited since the last attack, and the seconds to wait.
     float currentFireDelay = 0;
@@ -117,9 +118,10 @@ public:
 
 private:
     // Engine::Object::DestructionCount() when the shooter, the target and
-    // the weapon were last looked up, and the shooter's pointer then.
+    // the weapon were last looked up (or the greatest count: none since the
+    // shooter was set), and the shooter's pointer then.
     mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
-    mutable const void* seenShooter_ = nullptr;
+    mutable Units::BaseUnit* seenShooter_ = nullptr;
 
 protected:
     bool isPrefired = false;
@@ -207,7 +209,8 @@ public:
     virtual void SetCurrentDamageInfo(AttackDamageInfo info) { currentDamageInfo = std::move(info); }
     virtual int DefaultAttacksCount() const { return defaultAttacksCount; }
     virtual void SetDefaultAttacksCount(int count) { defaultAttacksCount = count; }
-    void CustomFixedUpdate(float fixedDeltaTime) override;
+    // Final: the update loop calls it directly (Register).
+    void CustomFixedUpdate(float fixedDeltaTime) final;
     std::type_index OverridingDataType() const override;
     bool AcceptsOverridingData(const IWeaponOverridingData& record) const override;
     void TryApplyOverridingData(const IWeaponOverridingData* record) override;
@@ -315,11 +318,14 @@ protected:
     // The shooter, the target and the weapon (as weapon.Get()), each alive
     // or none. Each look checks only its own reference: a flag holds while
     // no object has been destroyed since the look that set it and its
-    // reference still holds the pointer seen then.
+    // reference still holds the pointer seen then. The shooter is set only
+    // by the base's Equip, after which Equip forgets the looks (so the
+    // shooter's look reads nothing of the reference, and a step reads only
+    // its own line of this object).
     Units::BaseUnit* LiveShooter() const {
-        if (liveAt_ != Engine::Object::DestructionCount() || seenShooter_ != shooter.RawPointer()) [[unlikely]]
+        if (liveAt_ != Engine::Object::DestructionCount()) [[unlikely]]
             ResolveLiveSlow();
-        return shooterAlive_ ? shooter.RawPointer() : nullptr;
+        return shooterAlive_ ? seenShooter_ : nullptr;
     }
     Units::BaseObject* LiveTarget() const {
         if (liveAt_ != Engine::Object::DestructionCount() || seenTarget_ != characterToShoot.RawPointer()) [[unlikely]]

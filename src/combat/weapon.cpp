@@ -172,6 +172,7 @@ void Weapon::SetShooter(Units::BaseObject* unit) { SetShooterObject(unit); }
 void Weapon::SetShooterObject(Units::BaseObject* unit) {
     shooter_ = unit;
     shooterUnit_ = dynamic_cast<Units::BaseUnit*>(unit);
+    shooterUnitSeenAt_ = std::numeric_limits<std::uint64_t>::max();
 }
 Units::BaseObject* Weapon::Shooter() const { return shooter_.Get(); }
 
@@ -484,7 +485,7 @@ void Weapon::InvokeOnHit(const std::vector<HitInfo>& hits) {
         OnHit.Raise(hits);
         if (scope.Destroyed()) return;
     }
-    if (Units::BaseUnit* unit = shooterUnit_.Get()) unit->InvokerOnHit(hits);
+    if (Units::BaseUnit* unit = LiveShooterUnit()) unit->InvokerOnHit(hits);
 }
 
 // SimpleWeapon.

@@ -63,8 +63,10 @@
 // As the killing object of the units it kills, the weapon gives its death
 // tuning (its slicing and part-sticking objects).
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -327,6 +329,19 @@ private:
     Engine::Ref<Units::BaseUnit> shooterUnit_;
     // Beside the shooter: a hit report reads both.
     Engine::DestructionWatch destructionWatch_;
+    // The shooter unit as last looked up (alive, or none), and
+    // Engine::Object::DestructionCount() then (the greatest count: not
+    // since it was set); a hit report reads no life record while no object
+    // has been destroyed since.
+    mutable Units::BaseUnit* liveShooterUnit_ = nullptr;
+    mutable std::uint64_t shooterUnitSeenAt_ = std::numeric_limits<std::uint64_t>::max();
+    Units::BaseUnit* LiveShooterUnit() const {
+        if (shooterUnitSeenAt_ != Engine::Object::DestructionCount()) [[unlikely]] {
+            shooterUnitSeenAt_ = Engine::Object::DestructionCount();
+            liveShooterUnit_ = shooterUnit_.Get();
+        }
+        return liveShooterUnit_;
+    }
     std::shared_ptr<Persistence::RewardedOfferTracker> rewardedOfferTracker_;
     const WeaponCommonData* commonData_ = nullptr;
     const WeaponRemoteConfig* remoteConfig_ = nullptr;

@@ -128,7 +128,6 @@ public:
     bool CanFireToNearestUnit = false;
     bool IsInitialized = false;
     bool IsSomeClothCrashed = false;
-    DropWeaponType dropWeaponType = DropWeaponType::Drop;
     bool CanMove = true;
     bool CanAttack = true;
 
@@ -137,6 +136,11 @@ protected:
     bool isAnyUnitInTarget = false;
 
 public:
+    // A unit's turning measure (BaseUnit, which alone writes it): held here,
+    // in the same 16 bytes as the flags above, as an attack's step reads it
+    // with them, so that the step reads one line of its shooter.
+    float RotationDotProduct = 1;
+    DropWeaponType dropWeaponType = DropWeaponType::Drop;
     float DamageMultiplier = 1;
     glm::vec3 SpawnPosition{0.0f};
     DamageableInfo KillDamageableInfo;

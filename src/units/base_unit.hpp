@@ -83,7 +83,7 @@ public:
     bool IsBodyRotationEnabled = true;
     bool IsAttacking = false;
     AnimationAttackType CurrentAttackType = AnimationAttackType::None;
-    float RotationDotProduct = 1;
+    // RotationDotProduct: in BaseObject, beside the flags an attack reads.
     bool IsNeedRotateOnNearUnit = false;
 
     // Events, raised only when they have subscribers.

@@ -464,6 +464,89 @@ TEST_F(UpdateManagerTest, HolesAreClosedWithoutTouchingTheRemovedAndKeepTheOrder
     EXPECT_EQ(UpdateManager::Instance()->UpdatesCount(), 0);
 }
 
+// Objects registered for the physics step with their final type's step
+// (AddToFixedUpdate) among objects registered plainly: the walk keeps one
+// order and its rules for both, also after closing the holes moved the
+// entries, and each object gets its own step. Removed objects are destroyed
+// at once, so that a call reaching one fails under the sanitizers.
+TEST_F(UpdateManagerTest, DirectPhysicsStepsKeepTheOrderAndTheWalkRules) {
+    struct Direct final : IFixedUpdate {
+        std::string name;
+        std::vector<std::string>* log;
+        std::function<void()> onStep;
+        Direct(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
+        ~Direct() override { UpdateManager::RemoveFromUpdate(static_cast<IFixedUpdate*>(this)); }
+        void CustomFixedUpdate(float) final {
+            log->push_back(name);
+            if (onStep) onStep();
+        }
+    };
+    struct Plain : Probe {
+        using Probe::Probe;
+        ~Plain() override { UpdateManager::RemoveFromUpdate(static_cast<IFixedUpdate*>(this)); }
+    };
+    std::map<int, std::unique_ptr<Direct>> direct;
+    std::map<int, std::unique_ptr<Plain>> plain;
+    std::vector<int> order;  // registration order; plain ones log "<n>.fixed"
+    auto add = [&](int n) {
+        if (n % 3 == 0) {
+            plain[n] = std::make_unique<Plain>(std::to_string(n), &log);
+            UpdateManager::AddToUpdate(static_cast<IFixedUpdate*>(plain[n].get()));
+        } else {
+            direct[n] = std::make_unique<Direct>(std::to_string(n), &log);
+            UpdateManager::AddToFixedUpdate(direct[n].get());
+            UpdateManager::AddToFixedUpdate(direct[n].get());  // registered already: nothing
+        }
+        order.push_back(n);
+    };
+    auto erase = [&](int n) {
+        direct.erase(n);
+        plain.erase(n);
+        std::erase(order, n);
+    };
+    auto names = [&](const std::vector<int>& ns) {
+        std::vector<std::string> out;
+        for (int n : ns) out.push_back(std::to_string(n) + (n % 3 == 0 ? ".fixed" : ""));
+        return out;
+    };
+    auto step = [&] { UpdateManager::Instance()->FixedUpdate(); };
+    for (int n = 0; n < 12; ++n) add(n);
+    step();
+    EXPECT_EQ(Take(), names(order));
+
+    // In a walk: 1 deletes itself and 2 (both direct) and 3 (plain), and
+    // registers 100, which runs in the same walk after the rest.
+    const std::function<void()> change = [&] {
+        for (int n : {1, 2, 3}) erase(n);
+        add(100);
+    };
+    direct[1]->onStep = [&change] { change(); };  // deletes the actor: nothing of it is used after
+    std::vector<int> walked = {0, 1};
+    for (int n : order)
+        if (n > 3) walked.push_back(n);
+    walked.push_back(100);
+    step();
+    EXPECT_EQ(Take(), names(walked));
+    step();
+    EXPECT_EQ(Take(), names(order));
+
+    // Out of a walk: most go, so that the holes are closed and the entries
+    // left move down, each with its own call.
+    for (int n = 200; n < 260; ++n) add(n);
+    for (int n = 200; n < 260; ++n)
+        if (n % 7 != 0) erase(n);
+    for (int n : {4, 5, 6}) erase(n);
+    step();
+    EXPECT_EQ(Take(), names(order));
+    add(300);
+    step();
+    EXPECT_EQ(Take(), names(order));
+    EXPECT_EQ(UpdateManager::Instance()->FixedUpdatesCount(), static_cast<int>(order.size()));
+    direct.clear();
+    plain.clear();
+    EXPECT_EQ(UpdateManager::Instance()->FixedUpdatesCount(), 0);
+}
+
 // Each object keeps its own place in the list: a copy of a registered
 // object is not registered, and a place in a loop that is gone means
 // nothing to the next one.

@@ -36,6 +36,31 @@ TEST(EventTest, AddsAndRemovesByIdentity) {
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a1", "a2", "b2", "a3"}));
 }
 
+// An event makes its handler storage with its first handler: before that,
+// and after a move took it away, every operation works on no handlers.
+TEST(EventTest, AnEventWithoutHandlersOrMovedFromDoesNothingUntilOneIsAdded) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    Engine::Event<int> event;
+    event.Raise(1);
+    event.Remove(&a, &Listener::On);
+    event.Clear();
+    EXPECT_TRUE(event.Empty());
+    EXPECT_EQ(event.Count(), 0u);
+    Engine::Subscription token = event.Subscribe([&](int v) { log.push_back("s" + std::to_string(v)); });
+    event.Raise(2);
+    Engine::Event<int> moved(std::move(event));
+    moved.Raise(3);
+    event.Raise(4);  // NOLINT(bugprone-use-after-move): a moved-from event has no handlers
+    EXPECT_TRUE(event.Empty());
+    event.Add(&a, &Listener::On);
+    event.Raise(5);
+    token.Reset();
+    moved.Raise(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"s2", "s3", "a5"}));
+    EXPECT_TRUE(moved.Empty());
+}
+
 TEST(EventTest, AHandlerAddedDuringARaiseCountsFromTheNextRaiseAndOneRemovedIsNotCalled) {
     std::vector<std::string> log;
     Engine::Event<int> event;

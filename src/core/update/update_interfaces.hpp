@@ -13,7 +13,7 @@
 
 namespace Core {
 
-template <class T>
+template <class T, bool kDirect = false>
 class UpdateList;
 
 class UpdatePlace {
@@ -23,7 +23,7 @@ public:
     UpdatePlace& operator=(const UpdatePlace&) noexcept { return *this; }
 
 private:
-    template <class T>
+    template <class T, bool kDirect>
     friend class UpdateList;
     std::uint32_t list = 0;  // the number of the list; 0: none
     std::uint32_t index = std::numeric_limits<std::uint32_t>::max();
@@ -37,7 +37,7 @@ public:
     virtual bool IsIndependenceUpdate() const = 0;
 
 private:
-    template <class T>
+    template <class T, bool kDirect>
     friend class UpdateList;
     UpdatePlace updatePlace;
 };
@@ -48,7 +48,7 @@ public:
     virtual void CustomFixedUpdate(float fixedDeltaTime) = 0;
 
 private:
-    template <class T>
+    template <class T, bool kDirect>
     friend class UpdateList;
     UpdatePlace updatePlace;
 };
@@ -59,7 +59,7 @@ public:
     virtual void CustomLateUpdate(float deltaTime) = 0;
 
 private:
-    template <class T>
+    template <class T, bool kDirect>
     friend class UpdateList;
     UpdatePlace updatePlace;
 };

@@ -53,19 +53,34 @@
 // appended nor destroyed the list the walk tests one flag of its own. A walk
 // of a list that holds marked objects also asks for each object's memory a
 // few entries before it calls it.
+//
+// A list made with kDirect holds beside each object the function that makes
+// its call (Add's third argument, Direct: the object's final type's step,
+// update_manager.hpp), or none: the walk hands it to its call with the
+// object, so that such an object's call needs neither the object's virtual
+// table nor an adjusting stub. Its entries are three words; the other
+// lists' one word. Its walk asks for each object's T part a few entries
+// before it calls it, and for the memory of the object's hint (SetHint:
+// another line its call reads, such as that of an object it steps with;
+// none, or a pointer that went stale, costs nothing: asking for memory
+// never fails).
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "core/update/update_interfaces.hpp"
 
 namespace Core {
 
-template <class T>
+template <class T, bool kDirect>
 class UpdateList {
     static_assert(alignof(T) > 1, "the lowest bit of an entry holds its mark");
 
 public:
+    // The call of an object of a kDirect list that was registered with one.
+    using Direct = void (*)(T*, float);
+
     UpdateList() : number_(NextNumber()) {}
     ~UpdateList() {
         for (WalkScope* walk = walks_; walk != nullptr; walk = walk->outer) {
@@ -78,12 +93,17 @@ public:
 
     // Appends the object, marked or not; false (and nothing) when it is
     // registered already (its mark stays as it was).
-    bool Add(T* object, bool marked = false) {
+    // A kDirect list also keeps `direct` (none: the walk's call decides).
+    bool Add(T* object, bool marked = false, Direct direct = nullptr) {
         if (Contains(object)) return false;
         // Holes at the end, or a full vector: see MakeRoom.
-        if (!objects_.empty() && (objects_.back() == 0 || objects_.size() == objects_.capacity())) MakeRoom();
+        if (!objects_.empty() && (Word(objects_.back()) == 0 || objects_.size() == objects_.capacity())) MakeRoom();
         const auto at = static_cast<std::uint32_t>(objects_.size());
-        objects_.push_back(reinterpret_cast<std::uintptr_t>(object) | (marked ? kMark : 0));
+        const std::uintptr_t word = reinterpret_cast<std::uintptr_t>(object) | (marked ? kMark : 0);
+        if constexpr (kDirect)
+            objects_.push_back(Entry{word, direct, nullptr});
+        else
+            objects_.push_back(word);
         object->updatePlace.list = number_;
         object->updatePlace.index = at;
         holdsMarks_ = holdsMarks_ || marked;
@@ -95,21 +115,27 @@ public:
     // It only clears the object's entry and place (see above).
     bool Remove(T* object) {
         if (!Contains(object)) return false;
-        objects_[object->updatePlace.index] = 0;
+        objects_[object->updatePlace.index] = Entry{};
         object->updatePlace.list = 0;
         return true;
     }
 
     bool Contains(const T* object) const { return object->updatePlace.list == number_; }
+    // A kDirect list: the line the walk asks for ahead of the object's call
+    // besides the object's own; nothing when the object is not registered.
+    void SetHint(const T* object, const void* hint) {
+        static_assert(kDirect, "only a kDirect list holds hints");
+        if (Contains(object)) objects_[object->updatePlace.index].hint = hint;
+    }
     // Counts the entries (for tests and tools: it reads the whole vector).
     int Count() const {
         std::size_t count = 0;
-        for (const std::uintptr_t entry : objects_) count += entry != 0 ? 1 : 0;
+        for (const Entry& entry : objects_) count += Word(entry) != 0 ? 1 : 0;
         return static_cast<int>(count);
     }
 
     // Calls `call(object, marked)` on every registered object, in order
-    // (see above).
+    // (see above); on a kDirect list `call(object, marked, direct)`.
     template <class Call>
     void Walk(Call&& call) {
         if (holdsMarks_)
@@ -138,17 +164,27 @@ private:
     template <bool kReadMarks, class Call>
     void WalkEntries(Call& call) {
         WalkScope scope(*this);
-        const std::uintptr_t* entries = objects_.data();
+        const Entry* entries = objects_.data();
         std::size_t size = objects_.size();
         std::size_t holes = 0;
         for (std::size_t i = 0; i < size; ++i) {
-            const std::uintptr_t entry = entries[i];
-            if (entry == 0) {
+            const Entry entry = entries[i];
+            const std::uintptr_t word = Word(entry);
+            if (word == 0) {
                 ++holes;
                 continue;
             }
-            if (kReadMarks && i + kAhead < size) Prefetch(entries[i + kAhead]);
-            call(ObjectOf(entry), kReadMarks && (entry & kMark) != 0);
+            if (kReadMarks && i + kAhead < size) Prefetch(Word(entries[i + kAhead]));
+            if constexpr (kDirect) {
+                if (i + kDirectAhead < size) {
+                    Prefetch(Word(entries[i + kDirectAhead]));
+                    __builtin_prefetch(entries[i + kDirectAhead].hint);
+                }
+            }
+            if constexpr (kDirect)
+                call(ObjectOf(word), kReadMarks && (word & kMark) != 0, entry.direct);
+            else
+                call(ObjectOf(word), kReadMarks && (word & kMark) != 0);
             if (scope.changed) [[unlikely]] {
                 if (scope.list == nullptr) return;
                 scope.changed = false;
@@ -166,8 +202,26 @@ private:
     // by the owner), so without it each call would wait for its object's
     // memory. A hole asks for address 0, which costs nothing.
     static constexpr std::size_t kAhead = 16;
+    // How many entries ahead a walk of a kDirect list asks for the line of
+    // the object's T part: such an object keeps what its step reads there
+    // (its call reads no virtual table, which would have fetched it).
+    static constexpr std::size_t kDirectAhead = 6;
     static void Prefetch(std::uintptr_t entry) { __builtin_prefetch(reinterpret_cast<const void*>(entry & ~kMark)); }
     static T* ObjectOf(std::uintptr_t entry) { return reinterpret_cast<T*>(entry & ~kMark); }
+
+    // An entry of a kDirect list: the object's word, its call and its hint.
+    struct DirectEntry {
+        std::uintptr_t word = 0;
+        Direct direct = nullptr;
+        const void* hint = nullptr;
+    };
+    using Entry = std::conditional_t<kDirect, DirectEntry, std::uintptr_t>;
+    static std::uintptr_t Word(const Entry& entry) {
+        if constexpr (kDirect)
+            return entry.word;
+        else
+            return entry;
+    }
 
     static std::uint32_t NextNumber() {
         static std::uint32_t next = 0;
@@ -188,10 +242,12 @@ private:
         CloseHoles(holesSeen);
     }
     void DropEndHoles() {
-        const std::uintptr_t* data = objects_.data();
+        const Entry* data = objects_.data();
         std::size_t size = objects_.size();
-        while (size >= 4 && (data[size - 1] | data[size - 2] | data[size - 3] | data[size - 4]) == 0) size -= 4;
-        while (size > 0 && data[size - 1] == 0) --size;
+        while (size >= 4 &&
+               (Word(data[size - 1]) | Word(data[size - 2]) | Word(data[size - 3]) | Word(data[size - 4])) == 0)
+            size -= 4;
+        while (size > 0 && Word(data[size - 1]) == 0) --size;
         objects_.resize(size);
         if (size == 0) holdsMarks_ = false;
     }
@@ -200,20 +256,20 @@ private:
     void CloseHoles(std::size_t holes) {
         if (holes == 0 || holes * 2 < objects_.size()) return;
         std::size_t to = 0;
-        while (to < objects_.size() && objects_[to] != 0) ++to;
+        while (to < objects_.size() && Word(objects_[to]) != 0) ++to;
         for (std::size_t from = to; from < objects_.size(); ++from) {
-            const std::uintptr_t entry = objects_[from];
-            if (entry == 0) continue;
-            ObjectOf(entry)->updatePlace.index = static_cast<std::uint32_t>(to);
+            const Entry entry = objects_[from];
+            if (Word(entry) == 0) continue;
+            ObjectOf(Word(entry))->updatePlace.index = static_cast<std::uint32_t>(to);
             objects_[to++] = entry;
         }
         objects_.resize(to);
     }
 
     const std::uint32_t number_;
-    // Registration order: each object's address with its mark; 0 where one
-    // was removed.
-    std::vector<std::uintptr_t> objects_;
+    // Registration order: each object's address with its mark (and, in a
+    // kDirect list, its call); 0 where one was removed.
+    std::vector<Entry> objects_;
     bool holdsMarks_ = false;     // a marked object was added since the list was last empty
     WalkScope* walks_ = nullptr;  // the innermost open walk
 };

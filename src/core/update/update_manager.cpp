@@ -88,7 +88,12 @@ void UpdateManager::Update() {
 void UpdateManager::FixedUpdate() {
     if (!CanUpdate()) return;
     float fixedDeltaTime = Engine::Time::fixedDeltaTime();
-    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value, bool) { value->CustomFixedUpdate(fixedDeltaTime); });
+    fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value, bool, UpdateList<IFixedUpdate, true>::Direct direct) {
+        if (direct != nullptr)
+            direct(value, fixedDeltaTime);
+        else
+            value->CustomFixedUpdate(fixedDeltaTime);
+    });
 }
 
 void UpdateManager::LateUpdate() {

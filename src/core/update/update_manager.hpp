@@ -17,8 +17,10 @@
 // the walk makes its step itself (Timer::FrameStep, no virtual call), in its
 // place in the order; every other object gets CustomUpdate (a timer's
 // CustomUpdate makes the same step, for the walks that see it unmarked,
-// update_list.hpp).
+// update_list.hpp). An object registered for the physics step through
+// AddToFixedUpdate gets its final type's step straight from the walk.
 #include <functional>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -42,6 +44,22 @@ public:
     // RemoveFromUpdate(IUpdate*).
     static void AddToUpdate(Timer* timer);
     static void AddToUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Add(object); }
+    // The same registration, for an object of type T whose CustomFixedUpdate
+    // is final there: the physics-step walk calls T's step directly, with no
+    // look into the object's virtual table (the call is still the virtual
+    // one where T's step is not final), and asks for the line of its
+    // IFixedUpdate part ahead of the call: T keeps what its step reads
+    // there. It leaves through RemoveFromUpdate(IFixedUpdate*).
+    template <class T>
+    requires std::is_base_of_v<IFixedUpdate, T>
+    static void AddToFixedUpdate(T* object) { Current()->fixedUpdates.Add(object, false, &FixedStepOf<T>); }
+    // For an object registered through AddToFixedUpdate: another line its
+    // step reads (an object it steps with), which the walk asks for ahead of
+    // the call too; none takes it back. A hint may go stale: it is never
+    // read, only asked for.
+    static void SetFixedUpdateHint(IFixedUpdate* object, const void* hint) {
+        Current()->fixedUpdates.SetHint(object, hint);
+    }
     static void AddToUpdate(ILateUpdate* object) { Current()->lateUpdates.Add(object); }
     static void RemoveFromUpdate(IUpdate* object) { Current()->updates.Remove(object); }
     static void RemoveFromUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Remove(object); }
@@ -75,8 +93,13 @@ private:
     static UpdateManager* FindCurrent();
     static inline UpdateManager* current = nullptr;
 
+    template <class T>
+    static void FixedStepOf(IFixedUpdate* object, float fixedDeltaTime) {
+        static_cast<T&>(*object).CustomFixedUpdate(fixedDeltaTime);
+    }
+
     UpdateList<IUpdate> updates;
-    UpdateList<IFixedUpdate> fixedUpdates;
+    UpdateList<IFixedUpdate, true> fixedUpdates;
     UpdateList<ILateUpdate> lateUpdates;
     std::vector<std::function<void(float)>> callInNextUpdateActions;
     int callInNextUpdateFrameCount = 0;

@@ -11,6 +11,11 @@
 // from the next raise on, one removed during it is not called any more, and
 // the event may be destroyed by one of its handlers (handler_list.hpp, the
 // list shared with MulticastAction). A raise allocates nothing.
+//
+// The handlers live in a core block, which the Subscriptions also reach; an
+// event makes it when its first handler is added, so an event that never had
+// one costs no block, and raising it reads nothing beyond the event itself
+// (most of an object's events are never subscribed to).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,7 +85,7 @@ class Event {
     };
 
 public:
-    Event() : core_(std::make_shared<Core>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&&) noexcept = default;
@@ -88,24 +93,26 @@ public:
 
     template <class C, class R>
     void Add(C* object, R (C::*method)(Args...)) {
-        core_->handlers.Add(Action<Args...>(object, method));
+        Handlers().Add(Action<Args...>(object, method));
     }
     template <class C, class R>
     void Add(C* object, R (C::*method)(Args...) const) {
-        core_->handlers.Add(Action<Args...>(object, method));
+        Handlers().Add(Action<Args...>(object, method));
     }
-    void Add(void (*function)(Args...)) { core_->handlers.Add(Action<Args...>(function)); }
+    void Add(void (*function)(Args...)) { Handlers().Add(Action<Args...>(function)); }
 
     // Lambda handlers never match: their Actions are equal to their copies only.
     template <class C, class R>
     void Remove(C* object, R (C::*method)(Args...)) {
-        core_->handlers.RemoveLast(Action<Args...>(object, method));
+        if (core_) core_->handlers.RemoveLast(Action<Args...>(object, method));
     }
     template <class C, class R>
     void Remove(C* object, R (C::*method)(Args...) const) {
-        core_->handlers.RemoveLast(Action<Args...>(object, method));
+        if (core_) core_->handlers.RemoveLast(Action<Args...>(object, method));
     }
-    void Remove(void (*function)(Args...)) { core_->handlers.RemoveLast(Action<Args...>(function)); }
+    void Remove(void (*function)(Args...)) {
+        if (core_) core_->handlers.RemoveLast(Action<Args...>(function));
+    }
 
     // Adds a lambda (or another callable); the handler lives as long as the
     // returned token.
@@ -114,21 +121,31 @@ public:
              !std::is_same_v<std::decay_t<F>, Action<Args...>>) [[nodiscard]] Subscription Subscribe(F&& function) {
         Action<Args...> action(std::forward<F>(function));
         std::uint64_t token = action.Identity();
-        core_->handlers.Add(std::move(action));
+        Handlers().Add(std::move(action));
         return Subscription(std::weak_ptr<detail::EventCoreBase>(core_), token);
     }
 
     // Calls the handlers present when the raise starts and not removed
     // since, in the order added (handler_list.hpp).
-    void Raise(Args... args) const { core_->handlers.Raise(args...); }
+    void Raise(Args... args) const {
+        if (core_) core_->handlers.Raise(args...);
+    }
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t Count() const { return core_->handlers.Count(); }
-    bool Empty() const { return core_->handlers.Empty(); }
-    void Clear() { core_->handlers.Clear(); }
+    std::size_t Count() const { return core_ ? core_->handlers.Count() : 0; }
+    bool Empty() const { return !core_ || core_->handlers.Empty(); }
+    void Clear() {
+        if (core_) core_->handlers.Clear();
+    }
 
 private:
-    std::shared_ptr<Core> core_;
+    // The core, made by the first handler added.
+    detail::HandlerList<Args...>& Handlers() {
+        if (!core_) core_ = std::make_shared<Core>();
+        return core_->handlers;
+    }
+
+    std::shared_ptr<Core> core_;  // none until a handler is added
 };
 
 }  // namespace Engine

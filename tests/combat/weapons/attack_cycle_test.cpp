@@ -43,12 +43,14 @@ TEST_F(AttackCycleTest, TheFirstFireWaitsTheBlockAndTheFirstDelayThenComesEveryP
     EXPECT_FLOAT_EQ(attack->randomizedFireDelay, 0.25f) << "the first wait is the first-attack delay";
     Aim();
     ASSERT_EQ(attack->CharacterToShoot(), target);
+    const int equippedAt = Engine::Time::frameCount();
     const int blockSteps = StepPastChangeBlock();
     EXPECT_NEAR(blockSteps * kStep, attack->timeToBlockAttackAfterChange, 2 * kStep);
     EXPECT_TRUE(attack->fires.empty()) << "nothing fires during the change block";
     Step(200);
     ASSERT_GE(attack->fires.size(), 3u);
-    EXPECT_EQ(attack->fires[0], blockSteps + 1) << "the wait grew during the block: the fire follows at once";
+    EXPECT_EQ(attack->fires[0] - equippedAt, blockSteps + 1)
+        << "the wait grew during the block: the fire follows at once";
     for (std::size_t i = 1; i < attack->fires.size(); ++i)
         EXPECT_EQ(attack->fires[i] - attack->fires[i - 1], 33) << "a wait of 0.5 s fires once it is strictly past";
 }
@@ -267,6 +269,33 @@ TEST_F(AttackCycleTest, TheLoopSeesItsTargetAndShooterGoOrChange) {
         if (row.change != Change::TargetDestroyed) Engine::DestroyImmediate(target->gameObject());
         if (row.change == Change::NewTarget) Engine::DestroyImmediate(expected->gameObject());
     }
+}
+
+// The loop keeps the shooter it last found alive: an equip to another
+// shooter must reach it at the next step, though no object was destroyed.
+TEST_F(AttackCycleTest, ReEquippedToAnotherShooterTheLoopStepsWithTheNewOne) {
+    MakeWeapon(Plain(0, 0.2f));
+    attack->shouldRandomizeFireDelay = false;
+    Equip();
+    Aim();
+    StepPastChangeBlock();
+    Step(30);
+    ASSERT_FALSE(attack->fires.empty());
+    weapon->UnEquip();
+    Units::Enemy* first = shooter;
+    first->CanAttack = false;  // a loop still stepping with this shooter never fires
+    shooter = MakeUnit("Second", Units::UnitType::Zombie, glm::vec3(2.0f, 0.0f, 0.0f));
+    weapon->Equip(shooter);
+    Aim();
+    attack->fires.clear();
+    StepPastChangeBlock();
+    Step(30);
+    EXPECT_FALSE(attack->fires.empty()) << "the new shooter can attack";
+    EXPECT_FALSE(first->CanFireToNearestUnit) << "the step writes the new shooter's flag only";
+    shooter->CanAttack = false;
+    attack->fires.clear();
+    Step(30);
+    EXPECT_TRUE(attack->fires.empty()) << "the new shooter's state stops the loop";
 }
 
 TEST_F(AttackCycleTest, AWeaponWithoutDurabilityDoesNotFire) {

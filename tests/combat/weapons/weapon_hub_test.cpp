@@ -248,6 +248,28 @@ TEST_F(WeaponHubTest, AttackEventsPassThroughTheWeapon) {
     EXPECT_TRUE(log.empty()) << "forwarded while equipped only";
 }
 
+// The weapon keeps the shooter unit it last found alive for its hit
+// reports: a new shooter, and the shooter's end, must reach the next report.
+TEST_F(WeaponHubTest, HitReportsFollowTheShooterAsItChangesOrIsDestroyed) {
+    MakeWeapon(Combat::AttackSettings{}, 4);
+    Equip();
+    Units::Enemy* second = MakeUnit("Second", Units::UnitType::Zombie, glm::vec3(2.0f, 0.0f, 0.0f));
+    CallLog log;
+    auto a = shooter->OnHit.Subscribe([&](const std::vector<Combat::HitInfo>&) { log.push_back("first"); });
+    auto b = second->OnHit.Subscribe([&](const std::vector<Combat::HitInfo>&) { log.push_back("second"); });
+    const Combat::AttackDamageInfo info(
+        false, [] { return 7; }, Units::AnimationAttackType::FirstHit, false, false, false);
+    attack->InvokeOnHit(info, {Combat::HitInfo{}});
+    weapon->UnEquip();
+    weapon->Equip(second);
+    attack->InvokeOnHit(info, {Combat::HitInfo{}});
+    EXPECT_EQ(log, (CallLog{"first", "second"}));
+    b.Reset();
+    Engine::DestroyImmediate(second->gameObject());
+    attack->InvokeOnHit(info, {Combat::HitInfo{}});  // under the sanitizers: nothing reaches the destroyed unit
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(WeaponHubTest, DestroyingDropsAWeaponWithDurabilityLeftOrDestroysIt) {
     struct Row {
         const char* name;

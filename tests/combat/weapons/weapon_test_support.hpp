@@ -17,20 +17,16 @@
 
 namespace Testing {
 
-// Records each fire with the physics step it came in; reports it as an
-// attack does (the target counted, the hit, then the fire).
+// Records each fire with the frame it came in (the fixture steps one
+// physics step a frame); reports it as an attack does (the target counted,
+// the hit, then the fire).
 class TestAttack : public Combat::BaseAttackComponent {
 public:
     std::vector<int> fires;
-    int step = 0;
     int interrupted = 0;
 
-    void CustomFixedUpdate(float dt) override {
-        ++step;
-        BaseAttackComponent::CustomFixedUpdate(dt);
-    }
     void Fire(bool isDeathAttack) override {
-        fires.push_back(step);
+        fires.push_back(Engine::Time::frameCount());
         SetCurrentDamageInfo(nextDamageInfo);
         BaseAttackComponent::Fire(isDeathAttack);
         InvokeOnAnyHit(CharacterToShoot());
