@@ -1,7 +1,9 @@
 // Transforms live in blocks of their own: objects made and destroyed in
-// turns, more than a block holds, with rect transforms (from the heap)
-// among them, each keep their own pose and hierarchy, and each Transform
-// starts on a 64-byte line.
+// turns, more than a block holds, with rect transforms (larger, in slots of
+// their own size) among them, each keep their own pose and hierarchy, each
+// transform starts on a 64-byte line, and each has a record of its own
+// that lies within no transform. A transform made outside the store stops
+// the program.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,12 +17,14 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/object/transform_store.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace {
 
 using Engine::GameObject;
 using Engine::Transform;
+using Engine::TransformStore;
 
 class TransformStorageTest : public Testing::PlatformTest {
 protected:
@@ -47,8 +51,26 @@ protected:
         return made;
     }
 
+    // `count` more rect transforms, each at a place of its own.
+    static void AddPanels(int count, std::vector<std::unique_ptr<GameObject>>& panels) {
+        for (int i = 0; i < count; ++i) {
+            panels.push_back(
+                std::make_unique<GameObject>("Panel", Engine::ComponentTypeOf<Engine::UI::RectTransform>()));
+            panels.back()->transform()->SetLocalPosition({2.0f, 0.5f, static_cast<float>(panels.size())});
+        }
+    }
+    // The objects and the panels.
+    static std::vector<Made> With(std::vector<Made> made, const std::vector<std::unique_ptr<GameObject>>& panels) {
+        for (const auto& panel : panels) {
+            EXPECT_NE(dynamic_cast<Engine::UI::RectTransform*>(panel->transform()), nullptr);
+            made.push_back({panel.get(), panel->transform()->localPosition()});
+        }
+        return made;
+    }
+
     static void ExpectPlacedAndAligned(const std::vector<Made>& made) {
         std::set<const Transform*> seen;
+        std::set<std::uintptr_t> records;
         for (const Made& m : made) {
             const Transform* t = m.object->transform();
             SCOPED_TRACE(m.object->name());
@@ -56,17 +78,32 @@ protected:
             EXPECT_EQ(t->position(), m.world);
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t) % 64, 0u);
             EXPECT_TRUE(seen.insert(t).second) << "two objects share a transform";
+            EXPECT_TRUE(records.insert(reinterpret_cast<std::uintptr_t>(TransformStore::RecordOf(t))).second)
+                << "two transforms share a record";
+        }
+        // No record lies within a transform (whose size its class gives).
+        for (const Made& m : made) {
+            const Transform* t = m.object->transform();
+            const auto begin = reinterpret_cast<std::uintptr_t>(t);
+            const std::size_t size = dynamic_cast<const Engine::UI::RectTransform*>(t) != nullptr
+                                         ? sizeof(Engine::UI::RectTransform)
+                                         : sizeof(Transform);
+            auto overlap = records.lower_bound(
+                begin > TransformStore::kRecordBytes ? begin - TransformStore::kRecordBytes + 1 : 0);
+            EXPECT_TRUE(overlap == records.end() || *overlap >= begin + size)
+                << m.object->name() << "'s transform holds a record";
         }
     }
 };
 
 TEST_F(TransformStorageTest, TransformsMadeAndDestroyedInTurnsKeepTheirOwnPoses) {
-    std::vector<Made> made = MakeChains(300, 0);
-    // Rect transforms among them come from the heap and go back there.
+    // More than a block holds.
+    std::vector<Made> made = MakeChains(static_cast<int>(TransformStore::kSlotUnits / 3 * 3) + 300, 0);
+    // Rect transforms among them, in slots of their size.
     std::vector<std::unique_ptr<GameObject>> panels;
-    for (int i = 0; i < 5; ++i)
-        panels.push_back(std::make_unique<GameObject>("Panel", Engine::ComponentTypeOf<Engine::UI::RectTransform>()));
-    ExpectPlacedAndAligned(made);
+    AddPanels(5, panels);
+    for (const Made& m : With(made, panels)) (void)m.object->transform()->position();  // kept from here on
+    ExpectPlacedAndAligned(With(made, panels));
 
     // Whole chains go (each chain's root with its subtree), every other one.
     std::vector<Made> kept;
@@ -78,15 +115,13 @@ TEST_F(TransformStorageTest, TransformsMadeAndDestroyedInTurnsKeepTheirOwnPoses)
         for (std::size_t k = i; k < i + 3; ++k) kept.push_back(made[k]);
     }
     panels.resize(2);
-    ExpectPlacedAndAligned(kept);
+    ExpectPlacedAndAligned(With(kept, panels));
 
     // New objects take the freed places (or new ones) beside the kept.
-    std::vector<Made> more = MakeChains(240, 1000);
+    std::vector<Made> more = MakeChains(240, 10000);
     for (const Made& m : more) kept.push_back(m);
-    for (int i = 0; i < 3; ++i)
-        panels.push_back(std::make_unique<GameObject>("Panel", Engine::ComponentTypeOf<Engine::UI::RectTransform>()));
-    ExpectPlacedAndAligned(kept);
-    for (const auto& panel : panels) EXPECT_NE(dynamic_cast<Engine::UI::RectTransform*>(panel->transform()), nullptr);
+    AddPanels(150, panels);
+    ExpectPlacedAndAligned(With(kept, panels));
 
     // With all of them gone, new ones are placed as before.
     std::vector<GameObject*> roots;
@@ -94,7 +129,12 @@ TEST_F(TransformStorageTest, TransformsMadeAndDestroyedInTurnsKeepTheirOwnPoses)
         if (m.object->transform()->parent() == nullptr) roots.push_back(m.object);
     for (GameObject* root : roots) Engine::DestroyImmediate(root);
     panels.clear();
-    ExpectPlacedAndAligned(MakeChains(150, 2000));
+    ExpectPlacedAndAligned(MakeChains(150, 20000));
+}
+
+TEST(TransformStorageDeathTest, ATransformMadeOutsideTheStoreStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH({ Transform outside; }, "made with new only");
 }
 
 }  // namespace

@@ -2,101 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
-#include <mutex>
 #include <new>
-#include <vector>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
 
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/hierarchy.hpp"
+#include "platform/object/transform_store.hpp"
 #include "platform/util/mathf.hpp"
 
 namespace Engine {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-void Poison(void* p, std::size_t size) { ASAN_POISON_MEMORY_REGION(p, size); }
-void Unpoison(void* p, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(p, size); }
-#else
-constexpr bool kSanitized = false;
-void Poison(void*, std::size_t) {}
-void Unpoison(void*, std::size_t) {}
-#endif
-
-// The blocks that Transforms live in: slots of 64-byte lines, handed out in
-// order through the newest block; a freed slot is taken again first. When
-// the last transform goes, the blocks go back to the heap. Under
-// AddressSanitizer a freed slot is poisoned and not handed out again until
-// then, so that a use of a destroyed transform is still reported.
-class TransformStore {
-public:
-    static constexpr std::size_t kSlotSize = (sizeof(Transform) + 63) / 64 * 64;
-    static constexpr std::size_t kSlotsPerBlock = 128;
-    static constexpr std::size_t kBlockSize = kSlotSize * kSlotsPerBlock;
-    static constexpr std::align_val_t kAlignment{64};
-
-    void* Take() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        void* slot = nullptr;
-        if (free_ != nullptr) {
-            slot = free_;
-            std::memcpy(&free_, slot, sizeof(void*));
-        } else {
-            if (blocks_.empty() || used_ == kSlotsPerBlock) {
-                blocks_.reserve(blocks_.size() + 1);  // before the block, which must not be lost
-                auto* block = static_cast<std::byte*>(::operator new(kBlockSize, kAlignment));
-                Poison(block, kBlockSize);
-                blocks_.push_back(block);
-                used_ = 0;
-            }
-            slot = blocks_.back() + kSlotSize * used_++;
-        }
-        Unpoison(slot, kSlotSize);
-        ++live_;
-        return slot;
-    }
-
-    void Give(void* slot) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (--live_ == 0) {
-            for (std::byte* block : blocks_) {
-                Unpoison(block, kBlockSize);
-                ::operator delete(block, kAlignment);
-            }
-            blocks_.clear();
-            free_ = nullptr;
-            used_ = 0;
-            return;
-        }
-        if (kSanitized) {
-            Poison(slot, kSlotSize);
-            return;
-        }
-        std::memcpy(slot, &free_, sizeof(void*));
-        free_ = slot;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::byte*> blocks_;
-    std::size_t used_ = 0;  // slots handed out of the newest block
-    void* free_ = nullptr;  // the freed slots, each holding the next one's address
-    std::size_t live_ = 0;  // transforms in the slots
-};
-
-// Never destroyed: transforms may go while the program's statics do.
-TransformStore& Store() {
-    static auto* store = new TransformStore;
-    return *store;
-}
 
 float WrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
@@ -156,19 +77,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-void* Transform::operator new(std::size_t size) {
-    if (size != sizeof(Transform)) return ::operator new(size);
-    return Store().Take();
+Transform::Transform() {
+    // The kept world position lies in the record beside the slot, which
+    // only a transform made through the store has.
+    if (!TransformStore::TookLast(this)) {
+        std::fputs("Transform: a transform is made with new only, in a slot of the store\n", stderr);
+        std::abort();
+    }
+    ::new (TransformStore::RecordOf(this)) KeptPose{};
 }
 
-void Transform::operator delete(void* p, std::size_t size) {
-    if (p == nullptr) return;
-    if (size != sizeof(Transform)) {
-        ::operator delete(p);
-        return;
-    }
-    Store().Give(p);
-}
+void* Transform::operator new(std::size_t size) { return TransformStore::Take(size); }
+
+void Transform::operator delete(void* p, std::size_t size) { TransformStore::Give(p, size); }
 
 int Transform::childCount() const { return static_cast<int>(gameObject()->Children().size()); }
 
@@ -249,15 +170,16 @@ void Transform::DetachChildren() {
 glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
 
 void Transform::ForgetWorldPoses() {
-    kept_ = 0;
+    KeptPose& kept = Kept();
+    kept.parts = 0;
     // No child has read this transform's poses since they were last forgotten.
-    if (!childrenKeep_) return;
-    childrenKeep_ = false;
+    if (!kept.childrenKeep) return;
+    kept.childrenKeep = false;
     const GameObject* go = gameObject();
     if (go == nullptr) return;
     for (const auto& child : go->Children()) {
         Transform* t = child->transform();
-        if (t != nullptr && t->kept_ != 0) t->ForgetWorldPoses();
+        if (t != nullptr && t->Kept().parts != 0) t->ForgetWorldPoses();
     }
 }
 
@@ -274,20 +196,20 @@ const glm::mat4& Transform::ComputeWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     Transform* p = parent();
-    if (p != nullptr) p->childrenKeep_ = true;
+    if (p != nullptr) p->Kept().childrenKeep = true;
     worldMatrix_ = p != nullptr ? p->WorldMatrix() * local : local;
-    kept_ |= kMatrixKept;
+    Kept().parts |= kMatrixKept;
     return worldMatrix_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(WorldMatrix()); }
 
-glm::vec3 Transform::ComputePosition() const {
+void Transform::KeepPosition() const {
     Transform* p = parent();
-    if (p != nullptr) p->childrenKeep_ = true;
-    worldPosition_ = p != nullptr ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
-    kept_ |= kPositionKept;
-    return worldPosition_;
+    if (p != nullptr) p->Kept().childrenKeep = true;
+    KeptPose& kept = Kept();
+    kept.worldPosition = p != nullptr ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    kept.parts |= kPositionKept;
 }
 
 void Transform::SetPositionBelowParent(const glm::vec3& world) {
@@ -296,9 +218,9 @@ void Transform::SetPositionBelowParent(const glm::vec3& world) {
 
 glm::quat Transform::ComputeRotation() const {
     Transform* p = parent();
-    if (p != nullptr) p->childrenKeep_ = true;
+    if (p != nullptr) p->Kept().childrenKeep = true;
     worldRotation_ = p != nullptr ? p->rotation() * localRotation_ : localRotation_;
-    kept_ |= kRotationKept;
+    Kept().parts |= kRotationKept;
     return worldRotation_;
 }
 
@@ -312,9 +234,9 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQu
 
 glm::vec3 Transform::ComputeScale() const {
     Transform* p = parent();
-    if (p != nullptr) p->childrenKeep_ = true;
+    if (p != nullptr) p->Kept().childrenKeep = true;
     worldScale_ = p != nullptr ? p->lossyScale() * localScale_ : localScale_;
-    kept_ |= kScaleKept;
+    Kept().parts |= kScaleKept;
     return worldScale_;
 }
 

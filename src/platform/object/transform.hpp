@@ -17,8 +17,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <new>
 
 #include "platform/object/component.hpp"
+#include "platform/object/transform_store.hpp"
 #include "platform/util/mathf.hpp"
 
 namespace Engine {
@@ -42,13 +44,14 @@ enum class TransformChange : std::uint8_t {
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    // Made with new only: it checks that it is in a slot of the store.
+    Transform();
 
-    // A Transform (of this class itself, not a subclass) lives in blocks
-    // that hold only transforms, 64-byte aligned (transform.cpp): a scene's
-    // transforms lie side by side, so that a walk over many of them, such as
-    // the reads of their world poses, meets them in few cache lines and
-    // pages. Subclasses come from the global heap.
+    // A Transform (of any class) lives in the blocks of the TransformStore,
+    // which hold only transforms, each in slots of 256-byte units and with a
+    // record of 16 bytes beside the others' (transform_store.hpp): the kept
+    // world position, which a walk over many transforms reads, lies there,
+    // so that such a walk meets 4 transforms in each cache line it touches.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 
@@ -95,7 +98,14 @@ public:
 
     // World pose (kept once read, see above; the reads of a kept part are
     // inline).
-    glm::vec3 position() const { return (kept_ & kPositionKept) != 0 ? worldPosition_ : ComputePosition(); }
+    // The kept position is read from the record on both ways, so that the
+    // read of a kept one is a load and no more.
+    glm::vec3 position() const {
+        const KeptPose& kept = Kept();
+        if ((kept.parts & kPositionKept) == 0) [[unlikely]]
+            KeepPosition();
+        return kept.worldPosition;
+    }
     // Inline for a root, whose world position is its local one and is kept
     // at once.
     void SetPosition(const glm::vec3& p) {
@@ -106,14 +116,15 @@ public:
         if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         PoseChanged();
-        worldPosition_ = p;
-        kept_ |= kPositionKept;
+        KeptPose& kept = Kept();
+        kept.worldPosition = p;
+        kept.parts |= kPositionKept;
     }
-    glm::quat rotation() const { return (kept_ & kRotationKept) != 0 ? worldRotation_ : ComputeRotation(); }
+    glm::quat rotation() const { return (Kept().parts & kRotationKept) != 0 ? worldRotation_ : ComputeRotation(); }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 lossyScale() const { return (kept_ & kScaleKept) != 0 ? worldScale_ : ComputeScale(); }
+    glm::vec3 lossyScale() const { return (Kept().parts & kScaleKept) != 0 ? worldScale_ : ComputeScale(); }
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
     glm::mat4 localToWorldMatrix() const { return WorldMatrix(); }
@@ -145,6 +156,16 @@ private:
 
     enum : std::uint8_t { kPositionKept = 1, kRotationKept = 2, kScaleKept = 4, kMatrixKept = 8 };
 
+    // This transform's record in the store: which world pose parts it
+    // keeps, and the world position itself.
+    struct KeptPose {
+        glm::vec3 worldPosition{0.0f};
+        std::uint8_t parts = 0;     // k...Kept bits
+        bool childrenKeep = false;  // a child may keep poses computed from this one's
+    };
+    static_assert(sizeof(KeptPose) <= TransformStore::kRecordBytes);
+    KeptPose& Kept() const { return *std::launder(static_cast<KeptPose*>(TransformStore::RecordOf(this))); }
+
     template <class T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -152,9 +173,10 @@ private:
     // A local pose changed: this subtree forgets its world poses (inline
     // while no child keeps one).
     void PoseChanged() {
-        if (kept_ == 0) return;
-        if (!childrenKeep_) {
-            kept_ = 0;
+        KeptPose& kept = Kept();
+        if (kept.parts == 0) return;
+        if (!kept.childrenKeep) {
+            kept.parts = 0;
             return;
         }
         ForgetWorldPoses();
@@ -166,17 +188,16 @@ private:
     void ParentChanged();
     void Notify(TransformChange change) { OnTransformChanged(change); }
 
-    const glm::mat4& WorldMatrix() const { return (kept_ & kMatrixKept) != 0 ? worldMatrix_ : ComputeWorldMatrix(); }
+    const glm::mat4& WorldMatrix() const {
+        return (Kept().parts & kMatrixKept) != 0 ? worldMatrix_ : ComputeWorldMatrix();
+    }
     const glm::mat4& ComputeWorldMatrix() const;
-    glm::vec3 ComputePosition() const;
+    void KeepPosition() const;
     glm::quat ComputeRotation() const;
     glm::vec3 ComputeScale() const;
 
-    // First, beside the component's fields: what a read of a kept position,
-    // and a move with the next read, touch.
-    mutable std::uint8_t kept_ = 0;      // k...Kept bits
-    mutable bool childrenKeep_ = false;  // a child may keep poses computed from this one's
-    mutable glm::vec3 worldPosition_{0.0f};
+    // First, beside the component's fields: what a move and the next read
+    // of the world position touch.
     Transform* parent_ = nullptr;  // the parent object's, kept as the hierarchy changes
     glm::vec3 localPosition_{0.0f};
     mutable glm::mat4 worldMatrix_{1.0f};
