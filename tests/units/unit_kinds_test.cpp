@@ -288,16 +288,21 @@ TEST_F(UnitKindsTest, APooledUnitKeepsItsOverridesControllerAndRevertsToTheValue
     EXPECT_FLOAT_EQ(e->speed, 350);
 }
 
+// A runtime component configuration that accepts overriding data of the
+// class Data and records what it is handed.
+template <class Data>
+struct RecordingRuntimeConfig : Units::IUnitRuntimeComponentConfig, Units::IOverridableComponent {
+    std::unique_ptr<Units::IUnitRuntimeComponent> CreateComponent() override { return nullptr; }
+    std::type_index OverridingDataType() const override { return typeid(Data); }
+    void TryApplyOverridingData(const Units::IOverridingData* data) override { applied.push_back(data); }
+    std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType) override { return nullptr; }
+    std::vector<const Units::IOverridingData*> applied;
+};
+
 TEST_F(UnitKindsTest, TheOverridesControllerMatchesExactClassesAndPassesTheRestOn) {
     // A subclass of the unit's overriding data is not its exact class.
     class SpecialUnitData : public UnitOverridingData {};
-    struct Config : Units::IUnitRuntimeComponentConfig, Units::IOverridableComponent {
-        std::unique_ptr<Units::IUnitRuntimeComponent> CreateComponent() override { return nullptr; }
-        std::type_index OverridingDataType() const override { return typeid(SpecialUnitData); }
-        void TryApplyOverridingData(const Units::IOverridingData* data) override { applied.push_back(data); }
-        std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType) override { return nullptr; }
-        std::vector<const Units::IOverridingData*> applied;
-    };
+    using Config = RecordingRuntimeConfig<SpecialUnitData>;
     Units::Enemy* e = MakeEnemy();
     auto config = std::make_shared<Config>();
     e->unitRuntimeComponentsConfigs = Units::BaseObject::RuntimeComponentConfigs{config};
@@ -313,13 +318,7 @@ TEST_F(UnitKindsTest, TheOverridesControllerMatchesExactClassesAndPassesTheRestO
 }
 
 TEST_F(UnitKindsTest, AComponentDestroyedBetweenSpawnsDropsOutOfTheOverrides) {
-    struct Config : Units::IUnitRuntimeComponentConfig, Units::IOverridableComponent {
-        std::unique_ptr<Units::IUnitRuntimeComponent> CreateComponent() override { return nullptr; }
-        std::type_index OverridingDataType() const override { return typeid(HealthOverridingData); }
-        void TryApplyOverridingData(const Units::IOverridingData* data) override { applied.push_back(data); }
-        std::shared_ptr<Units::IOverridingData> GetCurrentOverridingData(Units::UnitType) override { return nullptr; }
-        std::vector<const Units::IOverridingData*> applied;
-    };
+    using Config = RecordingRuntimeConfig<HealthOverridingData>;
     Units::Enemy* e = MakeEnemy();
     auto config = std::make_shared<Config>();
     e->unitRuntimeComponentsConfigs = Units::BaseObject::RuntimeComponentConfigs{config};
