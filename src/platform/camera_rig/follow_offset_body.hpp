@@ -9,9 +9,15 @@
 // ForceCameraPosition puts the camera at the position with the rotation at
 // once; the damping goes on from there, so a teleport is not seen as a
 // glide.
+//
+// Each axis's share of the way covered in a step depends only on its
+// damping and the step's time, which most frames repeat: Step keeps the
+// shares of its last damping and time and works them out again only when
+// either differs.
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 
 namespace Engine {
 class Transform;
@@ -37,7 +43,16 @@ public:
     BOOST_DESCRIBE_CLASS(FollowOffsetBody, (), (followOffset, damping), (), ())
 
 private:
+    // The share of the distance covered in `deltaTime` with `dampTime`,
+    // both above 0.
+    static float Share(float dampTime, float deltaTime);
+
     Transform* rig_ = nullptr;
+    // The shares of the last step, for `sharesDamping_` and `sharesDelta_`
+    // (not a number at first: equal to nothing, so the first step finds them).
+    mutable glm::vec3 shares_{0.0f};
+    mutable glm::vec3 sharesDamping_{std::numeric_limits<float>::quiet_NaN()};
+    mutable float sharesDelta_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace Engine::CameraRig

@@ -14,7 +14,7 @@ namespace {
 
 // The setter of a shortcut: `Set` (a lambda without captures) on the
 // target. The target's address is all it holds, so the tween keeps it in
-// its slot and the update asks for the target ahead of time.
+// its slot.
 template <class T, class C, class Set>
 struct PropertySetter {
     C* target;
@@ -32,7 +32,6 @@ ValueTweenPtr<T> Shortcut(C& target, Get get, Set, const T& endValue, float dura
                                                  std::in_place_type<Setter>);
     tween->SetTarget(raw);
     TweenDetail::TweenAccess::SetGuard(*tween, raw);
-    TweenDetail::TweenAccess::SetSetterTarget(*tween, raw, sizeof(C));
     // A transform's (and a rect's) setters only change its pose and layout.
     if constexpr (std::is_base_of_v<Transform, C>) TweenDetail::TweenAccess::SetAppliesOnlyState(*tween);
     Tweens::Add(tween);

@@ -23,15 +23,19 @@ constexpr double kTimeEpsilon = 1e-6;
 
 // How many slots ahead the update asks for the slots themselves (the
 // hardware's own look ahead falls behind a walk this quick), then for what
-// a steady step reads outside them: the lines of the tween its slot names
-// and what its setter sets, and, once the tween has come, what it reads
-// elsewhere (a sequence's children, a custom ease's keys), found through it.
+// a steady step reads outside them: the lines of the tween its slot names,
+// and, once the tween has come, what it reads elsewhere (a sequence's
+// children, a custom ease's keys), found through it. What a setter sets is
+// not asked for: a setter touches a line or two of its target, whose other
+// lines the walk would fetch for nothing, and a large set's walk is bound
+// by the lines it fetches.
 constexpr std::size_t kPrefetchSlotsAhead = 64;
 constexpr std::size_t kPrefetchAhead = 40;
 constexpr std::size_t kPrefetchChildrenAhead = 20;
-// How many slots ahead it asks for what the setters of a sequence's
-// children set, found through their slots (asked for before).
-constexpr std::size_t kPrefetchChildTargetsAhead = 10;
+// How many slots ahead it asks for what the full step of a sequence's
+// child that leaves its steady range reads, found through the child's slot
+// (asked for before).
+constexpr std::size_t kPrefetchChildFullStepsAhead = 10;
 // What a steady step reads of a sequence's child: its slot (it is nested,
 // so its slot is its own).
 constexpr int kPrefetchChildLines = 2;
@@ -39,8 +43,6 @@ constexpr int kPrefetchChildLines = 2;
 // from its steady block on (see UpdateWalk::Walk).
 constexpr int kPrefetchFullStepLines = 2;
 constexpr int kPrefetchFullStepKindLines = 3;
-// The most lines of what a setter sets that the walk asks for.
-constexpr std::size_t kMostTargetLines = 7;
 // Of the records the step past a steady window reads first (a sequence's
 // children list: two lines hold five children).
 constexpr int kPrefetchRecordLines = 2;
@@ -344,12 +346,6 @@ const void* Tween::Target() const { return extras_ ? extras_->target : nullptr; 
 const AnimationCurve* Tween::EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
 
 float Tween::TimeScale() const { return hot_->timeScale; }
-
-void TweenDetail::TweenAccess::SetSetterTarget(TweenCore& tween, const void* target, std::size_t bytes) {
-    // The lines the target's bytes lie on, counted from the one it starts on.
-    const std::size_t lines = (reinterpret_cast<std::uintptr_t>(target) % 64 + bytes + 63) / 64;
-    tween.hot_->setterTargetLines = static_cast<std::uint8_t>(std::min(lines, TweenDetail::kMostTargetLines));
-}
 
 void TweenDetail::TweenAccess::SetGuard(TweenCore& tween, Object* target) {
     if (target != nullptr || tween.extras_) tween.TheExtras().guard = Ref<Object>(target);
@@ -763,7 +759,7 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
     };
     for (std::size_t i = 0; i < count; ++i) {
         // The slots come in order; what a step reads outside them (the
-        // tween, what its setter sets, a sequence's children) is asked for
+        // tween, a sequence's children) is asked for
         // ahead of time.
         if (i + kPrefetchSlotsAhead < count) PrefetchLines(&slots[i + kPrefetchSlotsAhead], 2);
         if (i + kPrefetchAhead < count) {
@@ -773,8 +769,6 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
             if (ahead.steadyReadLines != 0)
                 PrefetchLines(reinterpret_cast<const char*>(ahead.owner) + 64 * ahead.steadyReadsFrom,
                               ahead.steadyReadLines);
-            if (ahead.setterTargetLines != 0)
-                PrefetchLines(TweenDetail::ReadSlotBytes<const void*>(ahead.setter), ahead.setterTargetLines);
         }
         if (i + kPrefetchChildrenAhead < count) {
             const TweenSlot& soon = slots[i + kPrefetchChildrenAhead];
@@ -789,21 +783,13 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
                 }
             }
         }
-        if (i + kPrefetchChildTargetsAhead < count) {
-            const TweenSlot& next = slots[i + kPrefetchChildTargetsAhead];
+        if (i + kPrefetchChildFullStepsAhead < count) {
+            const TweenSlot& next = slots[i + kPrefetchChildFullStepsAhead];
             if (next.steadyReadLines != 0) {
                 const TweenCore& tween = *next.owner;
                 const double step = next.StepOf(deltas.byMode);
-                // Children often tween one target (a scale and a rotation
-                // of one transform): it is asked for once.
-                const void* asked = nullptr;
                 for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k) {
                     const TweenSlot& child = *tween.steadyChildren_[k];
-                    const void* target = TweenDetail::ReadSlotBytes<const void*>(child.setter);
-                    if (child.setterTargetLines != 0 && target != asked) {
-                        PrefetchLines(target, child.setterTargetLines);
-                        asked = target;
-                    }
                     if (LeavesSteadyRange(child, step)) prefetchFullStep(*child.owner);
                 }
             }

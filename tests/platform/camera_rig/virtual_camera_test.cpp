@@ -72,6 +72,41 @@ TEST_F(VirtualCameraTest, DampRules) {
             << c.distance << " " << c.dampTime << " " << c.deltaTime;
 }
 
+// Step keeps the shares of its last damping and time: whatever changes
+// from one step to the next, each axis moves exactly as Damp says.
+TEST_F(VirtualCameraTest, StepsFollowTheDampRulesWhateverChangesBetweenThem) {
+    struct Case {
+        glm::vec3 damping;
+        float deltaTime;
+    };
+    const Case steps[] = {
+        {{1, 0.5f, 2}, 0.1f},   {{1, 0.5f, 2}, 0.1f},   // the same again
+        {{1, 0.7f, 2}, 0.1f},                           // one axis's damping changes
+        {{1, 0.7f, 2}, 0.05f},                          // the time changes
+        {{0, 0.7f, -1}, 0.05f},                         // two axes without damping
+        {{1, 0.5f, 2}, 0},      {{1, 0.5f, 2}, -0.1f},  // no time, a time below 0
+        {{1, 0.5f, 2}, 0.1f},                           // back to the first
+        {{NAN, 1, 1}, 0.1f},    {{NAN, 1, 1}, 0.1f},    // not a number, twice
+        {{1, 1, 1}, NAN},       {{1, 1, 1}, 0.1f},
+    };
+    FollowOffsetBody body;
+    const glm::vec3 goal{10, -20, 30};
+    glm::vec3 current{0.0f};
+    int index = 0;
+    for (const Case& c : steps) {
+        body.damping = c.damping;
+        const glm::vec3 delta = goal - current;
+        const glm::vec3 expected = current + glm::vec3(FollowOffsetBody::Damp(delta.x, c.damping.x, c.deltaTime),
+                                                       FollowOffsetBody::Damp(delta.y, c.damping.y, c.deltaTime),
+                                                       FollowOffsetBody::Damp(delta.z, c.damping.z, c.deltaTime));
+        const glm::vec3 stepped = body.Step(current, goal, c.deltaTime);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_EQ(stepped[axis], expected[axis]) << "step " << index << ", axis " << axis;
+        current = stepped;
+        ++index;
+    }
+}
+
 TEST_F(VirtualCameraTest, ForcingThePositionIsNotSeenAsAGlide) {
     VirtualCamera* camera = MakeFollower({1, 1, 1});
     Step();

@@ -333,9 +333,6 @@ struct TweenAccess {
     // TweenCore::appliesOnlyState_): a sequence's steady frame then steps
     // it without looking again at what only other code could change.
     static void SetAppliesOnlyState(TweenCore& tween) { tween.appliesOnlyState_ = true; }
-    // The tween's in-place setter holds the address of its target first,
-    // an object of `bytes` bytes (see TweenSlot::setterTargetLines).
-    static void SetSetterTarget(TweenCore& tween, const void* target, std::size_t bytes);
 };
 
 // ---- the frame step, inline: most frames of a running tween end in

@@ -72,10 +72,6 @@ struct alignas(64) TweenSlot {
     bool hasOnUpdate : 1 = false;     // an OnUpdate callback is set
     bool steadyMirrored : 1 = false;  // steadyLoop is a yoyo's backward loop
     bool nested : 1 = false;          // in a sequence: the walk passes it by
-    // When not 0, the setter's state begins with the address of what it
-    // sets, which lies on this many lines from there: the walk asks for
-    // them ahead of time.
-    std::uint8_t setterTargetLines : 3 = 0;
     // The tween's ease (an Ease) and its period, which a formula ease's
     // steady step reads here rather than in the tween.
     std::uint8_t ease = static_cast<std::uint8_t>(Ease::OutQuad);
