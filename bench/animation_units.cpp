@@ -7,6 +7,7 @@
 // animated frames: with no new requests there must be none.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <glm/vec3.hpp>
@@ -97,37 +98,40 @@ Fixture& Shared() {
     return fixture;
 }
 
-double g_animatedNsPerFrame = 0;
-double g_animatorNsPerFrame = 0;
+// The most allocations per frame over the animated runs.
 double g_allocationsPerFrame = -1;
 
 void BM_UnitsAnimated(benchmark::State& state) {
     Fixture& f = Shared();
     bench::FrameCost cost = bench::MeasureFrames(state, kFrames, [&f] { f.Frame(); });
-    g_animatedNsPerFrame = cost.nsPerFrame;
-    g_allocationsPerFrame = cost.allocationsPerFrame;
+    g_allocationsPerFrame = std::max(g_allocationsPerFrame, cost.allocationsPerFrame);
 }
 BENCHMARK(BM_UnitsAnimated)->Unit(benchmark::kMillisecond);
 
 void BM_AnimatorsAlone(benchmark::State& state) {
     Shared();
-    g_animatorNsPerFrame = bench::MeasureFrames(state, kFrames, [] { Engine::Animator::StepAll(kDelta); }).nsPerFrame;
+    bench::MeasureFrames(state, kFrames, [] { Engine::Animator::StepAll(kDelta); });
 }
 BENCHMARK(BM_AnimatorsAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!bench::RunSpecified(argc, argv)) return 1;
+    bench::RatioReporter reporter;
+    if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     benchmark::Shutdown();
-    if (g_animatorNsPerFrame > 0 && g_animatedNsPerFrame > 0) {
+    // The medians over the repetitions (the figures the report reads), in
+    // milliseconds per run of kFrames frames.
+    double animated = 0;
+    double animators = 0;
+    if (reporter.Times("BM_UnitsAnimated", "BM_AnimatorsAlone", animated, animators)) {
         int moving = 0;
         for (Units::AnimationUnitComponent* unit : Shared().units) moving += unit->IsMoving() ? 1 : 0;
         std::printf("moving units: %d of %d\n", moving, kUnits);
-        double ratio = g_animatedNsPerFrame / g_animatorNsPerFrame;
+        const double ratio = animated / animators;
         std::printf(
             "units animated frame %.0f ns, animators alone %.0f ns (baseline, same run): ratio %.2f (target <= %.1f)\n",
-            g_animatedNsPerFrame, g_animatorNsPerFrame, ratio, kTargetRatio);
+            animated * 1e6 / kFrames, animators * 1e6 / kFrames, ratio, kTargetRatio);
         std::printf("allocations per animated frame: %.2f (target 0)\n", g_allocationsPerFrame);
         if (g_allocationsPerFrame != 0) return 1;
     }

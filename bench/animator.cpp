@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -366,22 +367,20 @@ Fixture& Shared() {
     return fixture;
 }
 
-double g_animatedNsPerFrame = 0;
-double g_plainNsPerFrame = 0;
+// The most allocations per frame over the animated runs.
 double g_allocationsPerFrame = -1;
 
 void BM_AnimatedFrames(benchmark::State& state) {
     Fixture& f = Shared();
     bench::FrameCost cost = bench::MeasureFrames(state, kFrames, [&f] { f.Frame(); });
-    g_animatedNsPerFrame = cost.nsPerFrame;
-    g_allocationsPerFrame = cost.allocationsPerFrame;
+    g_allocationsPerFrame = std::max(g_allocationsPerFrame, cost.allocationsPerFrame);
     benchmark::DoNotOptimize(f.steps);
 }
 BENCHMARK(BM_AnimatedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFrames(benchmark::State& state) {
     Fixture& f = Shared();
-    g_plainNsPerFrame = bench::MeasureFrames(state, kFrames, [&f] { f.PlainFrame(); }).nsPerFrame;
+    bench::MeasureFrames(state, kFrames, [&f] { f.PlainFrame(); });
     benchmark::DoNotOptimize(f.plainSteps);
 }
 BENCHMARK(BM_PlainFrames)->Unit(benchmark::kMillisecond);
@@ -389,12 +388,17 @@ BENCHMARK(BM_PlainFrames)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!bench::RunSpecified(argc, argv)) return 1;
+    bench::RatioReporter reporter;
+    if (!bench::RunSpecified(argc, argv, &reporter)) return 1;
     benchmark::Shutdown();
-    if (g_plainNsPerFrame > 0 && g_animatedNsPerFrame > 0) {
-        double ratio = g_animatedNsPerFrame / g_plainNsPerFrame;
+    // The medians over the repetitions (the figures the report reads), in
+    // milliseconds per run of kFrames frames.
+    double animated = 0;
+    double plain = 0;
+    if (reporter.Times("BM_AnimatedFrames", "BM_PlainFrames", animated, plain)) {
+        const double ratio = animated / plain;
         std::printf("animated frame %.0f ns, plain frame %.0f ns (baseline, same run): ratio %.2f (target <= %.0f)\n",
-                    g_animatedNsPerFrame, g_plainNsPerFrame, ratio, kTargetRatio);
+                    animated * 1e6 / kFrames, plain * 1e6 / kFrames, ratio, kTargetRatio);
         std::printf("allocations per animated frame: %.2f (target 0)\n", g_allocationsPerFrame);
         if (g_allocationsPerFrame != 0) return 1;
     }
