@@ -200,6 +200,49 @@ TEST_F(TransformWorldPoseTest, ACopyTakesItsPlaceUnderItsNewParent) {
     ExpectWalked(*copiedChild);
 }
 
+// A root holds its local position apart from a child's (with its world
+// position): a move between the two, kept local or kept world, takes it
+// along to the bit, read before or after the world poses.
+TEST_F(TransformWorldPoseTest, ALocalPositionGoesAlongBetweenRootAndChild) {
+    // Transforms by their place in All() (a, b, c, d, e).
+    struct Move {
+        const char* name;
+        int moved;
+        int parent;  // below 0: to the root of the scene
+    };
+    const std::vector<Move> moves = {
+        {"a root under the other root", 4, 0}, {"a root under a leaf", 4, 2},           {"a leaf to the root", 2, -1},
+        {"a middle to the root", 1, -1},       {"a middle under the other root", 1, 4},
+    };
+    for (const Move& move : moves)
+        for (const bool worldPositionStays : {false, true})
+            for (const bool readFirst : {false, true}) {
+                SCOPED_TRACE(std::string(move.name) + (worldPositionStays ? ", world kept" : ", local kept") +
+                             (readFirst ? ", poses read" : ""));
+                Build();
+                if (readFirst) ReadAll();
+                Transform* moved = All()[static_cast<std::size_t>(move.moved)];
+                Transform* parent = move.parent >= 0 ? All()[static_cast<std::size_t>(move.parent)] : nullptr;
+                const glm::vec3 local = moved->localPosition();
+                const glm::vec3 world = moved->position();
+                moved->SetParent(parent, worldPositionStays);
+                ASSERT_EQ(moved->parent(), parent);
+                if (worldPositionStays)
+                    EXPECT_LT(glm::length(moved->position() - world), 1e-4f);
+                else
+                    EXPECT_TRUE(SameBits(moved->localPosition(), local));
+                ExpectAllWalked();
+                // And back where it was, keeping the local position again.
+                const glm::vec3 there = moved->localPosition();
+                moved->SetParent(nullptr, false);
+                EXPECT_TRUE(SameBits(moved->localPosition(), there));
+                EXPECT_TRUE(SameBits(moved->position(), there));
+                moved->SetPosition({1.5f, -2, 0.25f});
+                EXPECT_TRUE(SameBits(moved->localPosition(), glm::vec3(1.5f, -2, 0.25f)));
+                ExpectAllWalked();
+            }
+}
+
 // Destroys its own object when told, from a walk over the parent's children.
 class Doomed : public Engine::Behaviour {
 public:

@@ -4,6 +4,7 @@
 
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nearest_unit_activator.hpp"
+#include "behaviour/ai/vector_divide.hpp"
 #include "behaviour/model/i_ai_scene_event.hpp"
 #include "combat/attacks/damage_over_time_zone_collider.hpp"
 #include "combat/base_attack_component.hpp"
@@ -229,7 +230,7 @@ void GoToRandomPosition::CustomUpdate(float deltaTime) {
     const glm::vec3 offset = targetPosition - owner->TransformPosition();
     const float distance = glm::length(offset);
     if (distance >= STOP_DISTANCE) {
-        owner->TrySetTargetMoveDirection(offset / distance);
+        owner->TrySetTargetMoveDirection(DividedBy(offset, distance));
         return;
     }
     owner->TrySetTargetMoveDirection(glm::vec3(0.0f));

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <typeinfo>
 
+#include "behaviour/ai/vector_divide.hpp"
 #include "behaviour/model/patrol_overriding_data.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
@@ -81,7 +82,8 @@ Units::BaseObject* PatrolMovementUnitComponent::LookUpUnit() {
     unitLiveAt_ = Engine::Object::DestructionCount();
     liveUnit_ = unit;
     // A scene object has one transform, and neither object moves to another.
-    onUnit_ = unit != nullptr && unit->Transform()->gameObject() == gameObject();
+    unitTransform_ = unit != nullptr ? unit->Transform() : nullptr;
+    onUnit_ = unit != nullptr && unitTransform_->gameObject() == gameObject();
     return unit;
 }
 
@@ -89,7 +91,9 @@ inline void PatrolMovementUnitComponent::Patrol(float deltaTime) {
     Units::BaseObject* unit = LiveUnit();
     if (unit == nullptr || patrolPositions.empty()) return;
     unit->TrySetTargetMoveDirection(givenDirection);
-    const glm::vec3 unitPosition = unit->TransformPosition();
+    // The unit's TransformPosition, read through the transform found with
+    // the unit (the record's address needs no read of the unit).
+    const glm::vec3 unitPosition = unitTransform_->position();
     if (!isReturning) {
         // The unit's distance to the point when the wait measured it from
         // the unit's own position, else below 0.
@@ -145,7 +149,7 @@ void PatrolMovementUnitComponent::CustomFixedUpdate(float fixedDeltaTime) {
 }
 
 void PatrolMovementUnitComponent::GiveDirection(float length) {
-    givenDirection = length > 1e-5f ? targetMoveDirection / length * moveCoefficient : glm::vec3(0.0f);
+    givenDirection = length > 1e-5f ? DividedBy(targetMoveDirection, length) * moveCoefficient : glm::vec3(0.0f);
 }
 
 void PatrolMovementUnitComponent::UpdateGivenDirection() { GiveDirection(glm::length(targetMoveDirection)); }
@@ -193,7 +197,8 @@ std::shared_ptr<Units::IOverridingData> PatrolMovementUnitComponent::GetCurrentO
 void PatrolMovementUnitComponent::Register() {
     if (isRegistered || !Core::UpdateManager::IsInstanceExist()) return;
     isOwnCheckPatrol_ = typeid(*this) == typeid(PatrolMovementUnitComponent);
-    Core::UpdateManager::AddToUpdate(static_cast<Core::IFixedUpdate*>(this));
+    Core::UpdateManager::AddToFixedUpdate(this);
+    Core::UpdateManager::SetFixedUpdateHint(this, static_cast<const detail::PatrolStepLine*>(this));
     isRegistered = true;
 }
 

@@ -41,19 +41,36 @@ class BaseObject;
 
 namespace Behaviour {
 
-// The physics-step interface is the first base, so that the step's call
-// and the virtual CheckPatrol read one virtual table pointer. The object
-// lies on whole cache lines, so that what a step reads of it lies on as
-// few as it fills (see the members).
-class alignas(64) PatrolMovementUnitComponent : public Core::IFixedUpdate,
-                                                public Units::UnitComponent<Units::BaseObject>,
-                                                public Units::IOverridableComponent {
+namespace detail {
+// The first of the two cache lines a patrol's step reads of its component
+// (see PatrolMovementUnitComponent): the circuit's positions, the unit's
+// look-up and where the patrol heads.
+struct alignas(64) PatrolStepLine {
+    std::vector<glm::vec3> patrolPositions;
+    // Engine::Object::DestructionCount() at the last look-up of the unit,
+    // the unit it found alive (or none) and that unit's transform.
+    std::uint64_t unitLiveAt_ = 0;
+    Units::BaseObject* liveUnit_ = nullptr;
+    Engine::Transform* unitTransform_ = nullptr;
+    glm::vec3 targetPosition{0.0f};
+    float patrolPauseTime = 0.0f;
+};
+}  // namespace detail
+
+// What a step reads of the component lies on two whole cache lines, which
+// the physics-step walk asks for ahead of the call (it is registered with
+// its final step, AddToFixedUpdate): the first is the base above, the
+// second starts with the physics-step interface, which follows it, and
+// holds the members up to isReturning.
+class alignas(64) PatrolMovementUnitComponent : public Units::UnitComponent<Units::BaseObject>,
+                                                public Units::IOverridableComponent,
+                                                private detail::PatrolStepLine,
+                                                public Core::IFixedUpdate {
 public:
-    std::vector<Engine::Ref<Engine::Transform>> patrolPoints;
+    // The settings a step reads, first on the second line (the others
+    // follow the step's state, below).
     float patrolDelay = 0.0f;
-    float patrolSpeedCoefficient = 0.3f;
     float spawnOffset = 0.25f;
-    bool shouldReturnToPointsAfterUnitMissed = true;
 
     ~PatrolMovementUnitComponent() override;
 
@@ -63,7 +80,7 @@ public:
     void Respawn() override;
     void Kill(const std::string& killerName, const Units::DamageableInfo& killedAttackInfo) override;
 
-    void CustomFixedUpdate(float fixedDeltaTime) override;
+    void CustomFixedUpdate(float fixedDeltaTime) final;
 
     std::type_index OverridingDataType() const override;
     void TryApplyOverridingData(const Units::IOverridingData* overridingData) override;
@@ -111,35 +128,31 @@ private:
     }
     Units::BaseObject* LookUpUnit();
 
-    // What a step reads lies on the object's fourth and fifth lines (the
-    // object is line-aligned), from the settings it reads (patrolDelay,
-    // spawnOffset) on: whether it patrols and calls this class's own
-    // CheckPatrol, the circuit's positions, the unit's look-up and the
-    // patrol's state.
+    // The rest of the second line a step reads (see the class).
     bool canPatrol = true;
     // The object is of this class itself (not a subclass), so that a step
     // calls this class's CheckPatrol without the virtual call; found when
     // the patrol registers, once the object is fully made.
     bool isOwnCheckPatrol_ = false;
-    std::vector<glm::vec3> patrolPositions;
-    // Engine::Object::DestructionCount() at the last look-up of LiveUnit,
-    // and the unit it found alive (or none).
-    std::uint64_t unitLiveAt_ = 0;
-    Units::BaseObject* liveUnit_ = nullptr;
-    glm::vec3 targetPosition{0.0f};
-    glm::vec3 targetMoveDirection{0.0f};
-    glm::vec3 givenDirection{0.0f};
-    float patrolPauseTime = 0.0f;
-    float moveCoefficient = 0.0f;
-    bool isReturning = false;
     // Whether this component sits on the unit's object, as found by the
     // last look-up of LiveUnit, and whether there was one since the unit
     // was last set.
     bool onUnit_ = false;
     bool unitLooked_ = false;
+    glm::vec3 targetMoveDirection{0.0f};
+    glm::vec3 givenDirection{0.0f};
+    float moveCoefficient = 0.0f;
     int patrolPositionIndex = -1;
+    bool isReturning = false;
+
     bool isRegistered = false;
     Engine::Ref<Units::BaseObject> subscribedUnit;
+
+public:
+    // The other settings.
+    std::vector<Engine::Ref<Engine::Transform>> patrolPoints;
+    float patrolSpeedCoefficient = 0.3f;
+    bool shouldReturnToPointsAfterUnitMissed = true;
 };
 
 }  // namespace Behaviour

@@ -171,7 +171,7 @@ glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(localRo
 
 void Transform::ForgetWorldPoses() {
     KeptPose& kept = Kept();
-    kept.parts = 0;
+    kept.parts = AlwaysKept(kept);
     // No child has read this transform's poses since they were last forgotten.
     if (!kept.childrenKeep) return;
     kept.childrenKeep = false;
@@ -185,7 +185,16 @@ void Transform::ForgetWorldPoses() {
 
 void Transform::ParentChanged() {
     const GameObject* p = gameObject()->Parent();
+    // The local position moves between the record (a root's) and the
+    // transform (a child's).
+    const glm::vec3 local = localPosition();
     parent_ = p != nullptr ? p->transform() : nullptr;
+    KeptPose& kept = Kept();
+    kept.isRoot = parent_ == nullptr;
+    if (kept.isRoot)
+        kept.worldPosition = local;
+    else
+        localPosition_ = local;
     // Unconditionally: a detached transform may hold poses from its old
     // place while its parent had forgotten its own.
     ForgetWorldPoses();
@@ -193,7 +202,7 @@ void Transform::ParentChanged() {
 }
 
 const glm::mat4& Transform::ComputeWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition()) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     Transform* p = parent();
     if (p != nullptr) p->Kept().childrenKeep = true;
@@ -205,10 +214,13 @@ const glm::mat4& Transform::ComputeWorldMatrix() const {
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(WorldMatrix()); }
 
 void Transform::KeepPosition() const {
+    // A root's position is its local one, in the record already.
     Transform* p = parent();
-    if (p != nullptr) p->Kept().childrenKeep = true;
     KeptPose& kept = Kept();
-    kept.worldPosition = p != nullptr ? glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    if (p != nullptr) {
+        p->Kept().childrenKeep = true;
+        kept.worldPosition = glm::vec3(p->WorldMatrix() * glm::vec4(localPosition_, 1.0f));
+    }
     kept.parts |= kPositionKept;
 }
 

@@ -4,8 +4,9 @@
 // Euler form are degrees, applied in the engine's Z, X, Y order.
 //
 // The world pose (position, rotation, lossyScale, localToWorldMatrix) is
-// kept once read (and a root's position once set): each part is computed from the parent's kept part and
-// this transform's local pose, with the same arithmetic as a walk up the
+// kept once read (a root's position always, as it is its local position):
+// each part is computed from the parent's kept part and this transform's
+// local pose, with the same arithmetic as a walk up the
 // parents, and stays until a local pose on the way up changes (a setter
 // given other bits than it holds) or the transform moves to another parent;
 // then the subtree forgets its world poses, and a transform that has
@@ -72,11 +73,16 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    // Local pose.
-    const glm::vec3& localPosition() const { return localPosition_; }
+    // Local pose. A root's local position is its world position, which
+    // lies in its record (see KeptPose).
+    const glm::vec3& localPosition() const { return parent_ == nullptr ? Kept().worldPosition : localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (Kept().isRoot) {
+            SetRootPosition(p);
+            return;
+        }
         if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         PoseChanged();
@@ -106,19 +112,14 @@ public:
             KeepPosition();
         return kept.worldPosition;
     }
-    // Inline for a root, whose world position is its local one and is kept
-    // at once.
+    // Inline for a root, whose world position is its local one: it reads
+    // and writes the record alone.
     void SetPosition(const glm::vec3& p) {
-        if (parent_ != nullptr) {
+        if (!Kept().isRoot) {
             SetPositionBelowParent(p);
             return;
         }
-        if (SameBits(p, localPosition_)) return;
-        localPosition_ = p;
-        PoseChanged();
-        KeptPose& kept = Kept();
-        kept.worldPosition = p;
-        kept.parts |= kPositionKept;
+        SetRootPosition(p);
     }
     glm::quat rotation() const { return (Kept().parts & kRotationKept) != 0 ? worldRotation_ : ComputeRotation(); }
     void SetRotation(const glm::quat& q);
@@ -157,11 +158,15 @@ private:
     enum : std::uint8_t { kPositionKept = 1, kRotationKept = 2, kScaleKept = 4, kMatrixKept = 8 };
 
     // This transform's record in the store: which world pose parts it
-    // keeps, and the world position itself.
+    // keeps, and the world position itself. For a root (no parent) the
+    // world position is the local one, held here alone (localPosition_ is
+    // then unused) and always kept, so that moving a root and reading its
+    // position touch the record and no line of the transform.
     struct KeptPose {
         glm::vec3 worldPosition{0.0f};
-        std::uint8_t parts = 0;     // k...Kept bits
-        bool childrenKeep = false;  // a child may keep poses computed from this one's
+        std::uint8_t parts = kPositionKept;  // k...Kept bits
+        bool childrenKeep = false;           // a child may keep poses computed from this one's
+        bool isRoot = true;                  // parent_ is none
     };
     static_assert(sizeof(KeptPose) <= TransformStore::kRecordBytes);
     KeptPose& Kept() const { return *std::launder(static_cast<KeptPose*>(TransformStore::RecordOf(this))); }
@@ -170,16 +175,24 @@ private:
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
+    // The parts a transform keeps while it knows no others: a root's
+    // position, else none.
+    static std::uint8_t AlwaysKept(const KeptPose& kept) { return kept.isRoot ? kPositionKept : 0; }
     // A local pose changed: this subtree forgets its world poses (inline
     // while no child keeps one).
     void PoseChanged() {
         KeptPose& kept = Kept();
-        if (kept.parts == 0) return;
         if (!kept.childrenKeep) {
-            kept.parts = 0;
+            kept.parts = AlwaysKept(kept);
             return;
         }
         ForgetWorldPoses();
+    }
+    void SetRootPosition(const glm::vec3& p) {
+        KeptPose& kept = Kept();
+        if (SameBits(p, kept.worldPosition)) return;
+        kept.worldPosition = p;
+        PoseChanged();
     }
     void SetPositionBelowParent(const glm::vec3& world);
     void ForgetWorldPoses();
@@ -196,10 +209,10 @@ private:
     glm::quat ComputeRotation() const;
     glm::vec3 ComputeScale() const;
 
-    // First, beside the component's fields: what a move and the next read
-    // of the world position touch.
-    Transform* parent_ = nullptr;  // the parent object's, kept as the hierarchy changes
-    glm::vec3 localPosition_{0.0f};
+    // First, beside the component's fields: what a move below a parent
+    // touches.
+    Transform* parent_ = nullptr;    // the parent object's, kept as the hierarchy changes
+    glm::vec3 localPosition_{0.0f};  // below a parent only (a root's is in its record)
     mutable glm::mat4 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
