@@ -8,13 +8,16 @@
 
 #include "core/update/update_manager.hpp"
 #include "fixtures/remote_config.hpp"
+#include "platform/object/object_api.hpp"
 #include "units/base_unit.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/level_object.hpp"
 #include "units/main_character.hpp"
+#include "units/model/applied_death_on_unit_info.hpp"
 #include "units/model/i_damage_blocker.hpp"
+#include "units/model/i_killing_object.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace Testing {
@@ -310,6 +313,48 @@ TEST(DamageableInfoTest, ArmourInfosAreInlineWithTheDefaultForAnAbsentList) {
     EXPECT_EQ(given.armorDamageInfos().size(), 2u) << "a copy's change never reaches the original";
     EXPECT_EQ(given.armorDamageInfos()[1].armorType, Units::ArmorType::Gas);
     EXPECT_EQ(given.target.Get(), nullptr);
+}
+
+// A killing object whose interface lies behind another base, as a damage
+// zone's does, and one that is no engine object.
+struct OtherBase {
+    virtual ~OtherBase() = default;
+    int padding = 0;
+};
+class LayeredKiller : public Engine::Behaviour, public OtherBase, public Units::IKillingObject {
+public:
+    Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &info; }
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override { return nullptr; }
+    Units::ICanSlice* SlicingObject() const override { return nullptr; }
+    Units::AppliedDeathOnUnitInfo info;
+};
+class DetachedKiller : public Units::IKillingObject {
+public:
+    Units::AppliedDeathOnUnitInfo* AppliedDeathOnUnitInfo() override { return &info; }
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override { return nullptr; }
+    Units::ICanSlice* SlicingObject() const override { return nullptr; }
+    Units::AppliedDeathOnUnitInfo info;
+};
+
+class DamageableInfoKillerTest : public PlatformTest {};
+
+TEST_F(DamageableInfoKillerTest, TheKillingObjectIsOneInterfaceHoweverGivenAndNoneOnceDestroyed) {
+    auto* killer = Engine::GameObject::Create("Killer")->AddComponent<LayeredKiller>();
+    Units::IKillingObject* asInterface = killer;
+    ASSERT_NE(static_cast<void*>(asInterface), static_cast<void*>(killer)) << "the interface is not the first base";
+    const DamageableInfo byClass(1, false, nullptr, glm::vec3(0), glm::vec3(0), 1.0f, killer);
+    const DamageableInfo byInterface(1, false, nullptr, glm::vec3(0), glm::vec3(0), 1.0f, asInterface);
+    EXPECT_EQ(byClass.killingObject.Get(), asInterface);
+    EXPECT_EQ(byInterface.killingObject.Get(), asInterface);
+    EXPECT_TRUE(byClass.killingObject == byInterface.killingObject);
+    DetachedKiller detached;
+    const DamageableInfo byDetached(1, false, nullptr, glm::vec3(0), glm::vec3(0), 1.0f, &detached);
+    EXPECT_EQ(byDetached.killingObject.Get(), nullptr) << "no engine object: no killing object";
+    const DamageableInfo copy = byClass;
+    Engine::DestroyImmediate(killer->gameObject());
+    EXPECT_EQ(byClass.killingObject.Get(), nullptr);
+    EXPECT_EQ(byInterface.killingObject.Get(), nullptr);
+    EXPECT_EQ(copy.killingObject.Get(), nullptr);
 }
 
 class DamageFaultsTest : public PlatformTest {};

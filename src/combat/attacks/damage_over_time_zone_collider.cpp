@@ -8,6 +8,7 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/physics/collider.hpp"
@@ -151,7 +152,7 @@ void DamageOverTimeZoneCollider::Hit(Engine::Transform& body) {
     Engine::Ref<Engine::GameObject> object(body.gameObject());
     const glm::vec3 zonePosition = transform()->position();
     bool taken = false;
-    if (auto* damageable = object->GetComponent<Units::IDamageable>()) {
+    if (auto* damageable = Engine::FindComponent<Units::IDamageable>(*object)) {
         Units::DamageableInfo hit(damage, false, Engine::Ref<Units::BaseObject>(), zonePosition, -damageable->Forward(),
                                   1.0f, this, true, Units::ModificatorType::None, Units::DamageType::Base,
                                   std::span<const Units::ArmorDamageInfo>(armorDamageInfos));
@@ -159,7 +160,7 @@ void DamageOverTimeZoneCollider::Hit(Engine::Transform& body) {
         if (!self) return;
     }
     if (object) {
-        if (auto* pushable = object->GetComponent<Units::IPushable>()) {
+        if (auto* pushable = Engine::FindComponent<Units::IPushable>(*object)) {
             glm::vec3 offset = pushable->Position() - zonePosition;
             float length = glm::length(offset);
             glm::vec3 direction = length > 0.00001f ? offset / length : glm::vec3(0.0f);

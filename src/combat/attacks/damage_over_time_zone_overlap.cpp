@@ -1,6 +1,7 @@
 #include "combat/attacks/damage_over_time_zone_overlap.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <span>
 
@@ -14,6 +15,7 @@
 #include "core/sound/sound_manager.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/physics/collider.hpp"
@@ -189,7 +191,7 @@ bool DamageOverTimeZoneOverlap::PassesTests(Engine::Collider* collider) const {
         ZoneGeometry::HorizontalAngle(*transform(), collider->transform()->position()) > Angle)
         return false;
     if (damageUnitMask != Units::UnitType::None) {
-        const auto* unit = collider->gameObject()->GetComponent<Units::BaseObject>();
+        const auto* unit = Engine::FindComponent<Units::BaseObject>(*collider->gameObject());
         if (unit == nullptr || (unit->GetUnitType() & damageUnitMask) == Units::UnitType::None) return false;
     }
     return true;
@@ -215,19 +217,28 @@ void DamageOverTimeZoneOverlap::TryDealDamage() {
                                                 : static_cast<const void*>(collider->gameObject());
         if (IsDamaged(body) || !PassesTests(collider)) continue;
         damagedBodies.push_back(body);
-        Engine::Ref<Engine::GameObject> target(collider->gameObject());
+        Engine::GameObject* target = collider->gameObject();
+        // Only a push reads the target after its hit: a handle to it is taken
+        // for that alone. While nothing was destroyed it lives anyway; a
+        // live collider keeps its object alive too.
+        Engine::Ref<Engine::GameObject> targetRef;
+        if (shouldPush) targetRef = target;
         const glm::vec3 point = collider->transform()->position();
         if (auto* damageable = target->GetComponent<Units::IDamageable>()) {
+            const std::uint64_t destroyedBefore = Engine::Object::DestructionCount();
             Units::DamageableInfo hit(Damage, false, Owner, point, glm::vec3(0.0f), 1.0f, this, true,
                                       Units::ModificatorType::None, Units::DamageType::Base,
                                       std::span<const Units::ArmorDamageInfo>(armorDamageInfos));
             bool taken = damageable->TryDealDamage(hit);
             if (!self) return;
             if (taken && soundManager && !hitSound.IsKeyEmpty()) soundManager->Play(hitSound);
-            if (!target) continue;
+            if (!shouldPush) continue;
+            const bool targetLives = Engine::Object::DestructionCount() == destroyedBefore ||
+                                     (targetRef.IsSet() ? static_cast<bool>(targetRef) : colliders[i].Get() != nullptr);
+            if (!targetLives) continue;
         }
         if (shouldPush) {
-            if (auto* pushable = target->GetComponent<Units::IPushable>()) {
+            if (auto* pushable = Engine::FindComponent<Units::IPushable>(*target)) {
                 glm::vec3 offset = pushable->Position() - zonePosition;
                 float length = glm::length(offset);
                 glm::vec3 direction = length > 0.00001f ? offset / length : glm::vec3(0.0f);

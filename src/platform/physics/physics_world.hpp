@@ -62,6 +62,9 @@ struct Pose {
 
 struct ColliderState {
     Collider* owner = nullptr;
+    // Beside the owner, which a query reads, so that asking a found
+    // collider for its rigidbody finds this line loaded.
+    BodyState* body = nullptr;
     std::uint32_t id = 0;          // unique while in the world
     std::uint32_t generation = 0;  // new for every entry into the world (and change of kind)
     std::size_t index = 0;         // in the world's list
@@ -75,7 +78,6 @@ struct ColliderState {
 
     bool placed = false;   // in the world: own object added, or child of its body
     bool trigger = false;  // as placed
-    BodyState* body = nullptr;
     // Placed on a body of its own object: no change of the hierarchy can
     // give it another body (PhysicsWorld::ResolveAttachments), only another
     // rigidbody of that object (PhysicsWorld::AddBody).

@@ -1,19 +1,21 @@
 #include "units/model/damageable_info.hpp"
 
+#include <utility>
+
 #include "core/logging/custom_debug.hpp"
 
 namespace Units {
 
 DamageableInfo::DamageableInfo(int damage, bool isCritical, Engine::Ref<BaseObject> owner,
                                const glm::vec3& contactPoint, const glm::vec3& direction, float damageMultiplyFactor,
-                               IKillingObject* killingObject, bool shouldPlayDefaultHitEffect,
+                               InterfaceRef<IKillingObject> killingObject, bool shouldPlayDefaultHitEffect,
                                ModificatorType modificatorType, DamageType damageType,
                                std::optional<std::span<const ArmorDamageInfo>> armorDamageInfos)
     : damage(damage),
       isCritical(isCritical),
       contactPoint(contactPoint),
       direction(direction),
-      killingObject(killingObject),
+      killingObject(std::move(killingObject)),
       owner(std::move(owner)),
       modificatorType(modificatorType),
       shouldPlayDefaultHitEffect(shouldPlayDefaultHitEffect),

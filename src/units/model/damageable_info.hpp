@@ -58,7 +58,7 @@ public:
     // an absent list and gives the one default entry {1, Default}.
     DamageableInfo(
         int damage, bool isCritical, Engine::Ref<BaseObject> owner, const glm::vec3& contactPoint,
-        const glm::vec3& direction, float damageMultiplyFactor, IKillingObject* killingObject,
+        const glm::vec3& direction, float damageMultiplyFactor, InterfaceRef<IKillingObject> killingObject,
         bool shouldPlayDefaultHitEffect = true, ModificatorType modificatorType = ModificatorType::None,
         DamageType damageType = DamageType::Base,
         std::optional<std::span<const ArmorDamageInfo>> armorDamageInfos = std::span<const ArmorDamageInfo>());

@@ -24,6 +24,16 @@ public:
         }
     }
 
+    // A value whose class is known to be an Engine::Object converts to it
+    // statically: the same object as above, without the cast at run time.
+    template <class U, class = std::enable_if_t<!std::is_same_v<U, I> && std::is_convertible_v<U*, I*> &&
+                                                std::is_convertible_v<U*, Engine::Object*>>>
+    InterfaceRef(U* value) {  // NOLINT: implicit like a reference
+        if (value == nullptr) return;
+        object_ = Engine::Ref<Engine::Object>(static_cast<Engine::Object*>(value));
+        value_ = value;
+    }
+
     I* Get() const { return object_ ? value_ : nullptr; }
     I* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }

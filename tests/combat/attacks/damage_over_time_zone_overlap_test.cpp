@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <glm/trigonometric.hpp>
 
 #include "combat/attacks/damage_zones_support.hpp"
@@ -202,6 +203,69 @@ TEST_F(OverlapZoneTest, AngleUnitTypeAndPush) {
         Engine::DestroyImmediate(prop->gameObject());
         subscriptions.clear();
         Engine::DestroyImmediate(unit->gameObject());
+    }
+}
+
+// Damageable and pushable; its hit runs what a row asks (which may destroy
+// it). Its pushes are counted outside it, as it may be gone.
+class ReactingTarget : public Engine::Behaviour, public Units::IDamageable, public Units::IPushable {
+public:
+    bool TryDealDamage(const Units::DamageableInfo&) override {
+        const std::function<void()> run = onHit;  // it may destroy this
+        if (run) run();
+        return true;
+    }
+    bool CanReceiveDamage() const override { return true; }
+    glm::vec3 Forward() const override { return transform()->forward(); }
+    glm::vec3 Position() const override { return transform()->position(); }
+    void Push(const glm::vec3&, Engine::ForceMode) override { ++*pushes; }
+    void ExplosionPush(const glm::vec3&, float, float, float, Engine::ForceMode) override {}
+    std::function<void()> onHit;
+    int* pushes = nullptr;
+};
+
+TEST_F(OverlapZoneTest, AHitThatDestroysThingsIsFollowedByAPushOnlyOfALiveTarget) {
+    enum class Destroys { Nothing, ItsObject, ItsCollider, AnotherObject };
+    struct Case {
+        const char* name;
+        Destroys destroys;
+        bool shouldPush;
+        int pushes;
+    };
+    const Case cases[] = {
+        {"nothing destroyed", Destroys::Nothing, true, 1},
+        {"its object destroyed", Destroys::ItsObject, true, 0},
+        {"only its collider destroyed: the object lives on", Destroys::ItsCollider, true, 1},
+        {"another object destroyed", Destroys::AnotherObject, true, 1},
+        {"its object destroyed, no push asked", Destroys::ItsObject, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zone(0.1f, 0.5f);
+        zone->shouldPush = c.shouldPush;
+        zone->pushForce = 3;
+        int pushes = 0;
+        auto* object = Engine::GameObject::Create("Barrel");
+        object->transform()->SetPosition(glm::vec3(1.0f, 0.0f, 0.0f));
+        Engine::Ref<Engine::SphereCollider> collider(object->AddComponent<Engine::SphereCollider>());
+        collider->radius = 0.3f;
+        auto* target = object->AddComponent<ReactingTarget>();
+        target->pushes = &pushes;
+        const Engine::Ref<Engine::GameObject> targetObject(object);
+        const Engine::Ref<Engine::GameObject> bystander(Engine::GameObject::Create("Bystander"));
+        target->onHit = [destroys = c.destroys, targetObject, collider, bystander] {
+            if (destroys == Destroys::ItsObject && targetObject) Engine::DestroyImmediate(targetObject.Get());
+            if (destroys == Destroys::ItsCollider && collider) Engine::DestroyImmediate(collider.Get());
+            if (destroys == Destroys::AnotherObject && bystander) Engine::DestroyImmediate(bystander.Get());
+        };
+        Ready();
+        zone->Initialize(nullptr, true, nullptr);
+        Step(10);
+        EXPECT_EQ(pushes, c.pushes);
+        EXPECT_EQ(static_cast<bool>(targetObject), c.destroys != Destroys::ItsObject);
+        Engine::DestroyImmediate(zone->gameObject());
+        if (targetObject) Engine::DestroyImmediate(targetObject.Get());
+        if (bystander) Engine::DestroyImmediate(bystander.Get());
     }
 }
 
