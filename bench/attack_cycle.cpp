@@ -55,7 +55,7 @@ public:
         BaseAttackComponent::Fire(isDeathAttack);
         InvokeOnAnyHit(CharacterToShoot());
         hits.clear();
-        hits.push_back(Combat::HitInfo{});
+        hits.emplace_back();
         InvokeOnHit(CurrentDamageInfo(), hits);
         InvokeOnFired(CurrentDamageInfo());
     }

@@ -157,10 +157,9 @@ void BaseAttackComponent::RemoveUnitHandlers() {
 
 void BaseAttackComponent::ResolveLiveSlow() const {
     liveAt_ = Engine::Object::DestructionCount();
-    seenShooter_ = shooter.RawPointer();
     seenTarget_ = characterToShoot.RawPointer();
     seenWeapon_ = weapon.RawPointer();
-    shooterAlive_ = shooter.Get() != nullptr;
+    liveShooter_ = shooter.Get();
     targetAlive_ = characterToShoot.Get() != nullptr;
     weaponAlive_ = weapon.Get() != nullptr;
 }
@@ -175,39 +174,65 @@ void BaseAttackComponent::CheckTargetUnit() {
 
 // The attack loop.
 
-void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) {
-    Units::BaseUnit* unit = LiveShooter();
+// The step. The waiting step, the one most steps make, is all of it that
+// runs: the other cases go on out of line, each call the step's last act,
+// so that the waiting step needs no frame (the update loop's call inlines
+// it, CustomFixedUpdate).
+void BaseAttackComponent::Step(float fixedDeltaTime) {
+    if (liveAt_ != Engine::Object::DestructionCount()) [[unlikely]] {
+        StepAfterLookUp(fixedDeltaTime);
+        return;
+    }
+    Units::BaseUnit* unit = liveShooter_;
     if (unit == nullptr) return;
     const bool fast = unit->IsFastRotation();
-    if (unit->IsAlive && unit->CanAttack && !fast) {
-        if (!isPrefired && unit->IsAnyUnitInTarget()) isPrefired = true;
-        // No attack may fire before its wait has passed (see the header):
-        // the virtual test runs only past it.
-        unit->CanFireToNearestUnit = currentFireDelay > randomizedFireDelay && CanFireToUnit(LiveTarget());
-        // Both tests only read; the cheaper one first.
-        if (unit->CanFireToNearestUnit && CanShoot()) {
-            // Out of line: most steps only wait, and their code stays short.
-            // It gives the shooter after the attack, which may have ended it
-            // or this component (none then).
-            const auto fire = [this]() __attribute__((noinline)) {
-                {
-                    const Engine::DestructionWatch::Scope scope(destructionWatch);
-                    Fire(false);
-                    if (scope.Destroyed()) return static_cast<Units::BaseUnit*>(nullptr);
-                }
-                AfterFire();
-                isPrefired = false;
-                return LiveShooter();
-            };
-            unit = fire();
-            if (unit == nullptr) return;
+    if (!unit->IsAlive || !unit->CanAttack || fast) [[unlikely]] {
+        StepUnableToAttack(fast);
+        return;
+    }
+    if (!isPrefired && unit->IsAnyUnitInTarget()) isPrefired = true;
+    // No attack may fire before its wait has passed (see the header): the
+    // virtual test runs only past it.
+    if (currentFireDelay > randomizedFireDelay) [[unlikely]] {
+        StepPastWait(*unit, fixedDeltaTime);
+        return;
+    }
+    unit->CanFireToNearestUnit = false;
+    if (!shootBlocked_ && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
+}
+
+void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) { Step(fixedDeltaTime); }
+
+void BaseAttackComponent::StepAfterLookUp(float fixedDeltaTime) {
+    ResolveLiveSlow();
+    Step(fixedDeltaTime);  // the looks hold now: no second look
+}
+
+void BaseAttackComponent::StepPastWait(Units::BaseUnit& shooterUnit, float fixedDeltaTime) {
+    Units::BaseUnit* unit = &shooterUnit;
+    unit->CanFireToNearestUnit = CanFireToUnit(LiveTarget());
+    // Both tests only read; the cheaper one first.
+    if (unit->CanFireToNearestUnit && CanShoot()) {
+        {
+            const Engine::DestructionWatch::Scope scope(destructionWatch);
+            Fire(false);
+            if (scope.Destroyed()) return;
         }
-        if (!shootBlocked_ && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
-    } else if (isPrefired) {
+        AfterFire();
+        isPrefired = false;
+        // The attack may have ended the shooter.
+        unit = LiveShooter();
+        if (unit == nullptr) return;
+    }
+    if (!shootBlocked_ && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
+}
+
+void BaseAttackComponent::StepUnableToAttack(bool fastRotation) {
+    if (isPrefired) {
         OnFireInterrupted();
         isPrefired = false;
     }
-    if (fast && LiveTarget() == nullptr) ForceStopAttack();
+    if (fastRotation && LiveTarget() == nullptr) ForceStopAttack();
 }
 
 bool BaseAttackComponent::CanShoot() const {
@@ -436,7 +461,9 @@ int BaseAttackComponent::GetDamage(bool isCritical, bool isUseMultiplier, bool i
         const Weapon* w = LiveWeapon();
         const float shooterMultiplier = unit != nullptr ? unit->DamageMultiplier : 1.0f;
         const float difficulty = w != nullptr ? w->DifficultyDamageMultiplier : 1.0f;
-        const float additional = w != nullptr ? w->WeaponAdditionalDamage() : 0.0f;
+        // Most weapons have no additional damage: no call for an empty sum.
+        const float additional =
+            w != nullptr && !w->AdditionalDamageByProviderKey.empty() ? w->WeaponAdditionalDamage() : 0.0f;
         base = (shooterMultiplier * difficulty) * static_cast<float>(Damage) + additional;
     }
     float x = static_cast<float>(CeilToInt(base));

@@ -119,9 +119,9 @@ public:
 private:
     // Engine::Object::DestructionCount() when the shooter, the target and
     // the weapon were last looked up (or the greatest count: none since the
-    // shooter was set), and the shooter's pointer then.
+    // shooter was set), and the shooter then: none when it was not alive.
     mutable std::uint64_t liveAt_ = std::numeric_limits<std::uint64_t>::max();
-    mutable Units::BaseUnit* seenShooter_ = nullptr;
+    mutable Units::BaseUnit* liveShooter_ = nullptr;
 
 protected:
     bool isPrefired = false;
@@ -131,9 +131,7 @@ protected:
 private:
     // Whether shootBlockers holds any reason.
     bool shootBlocked_ = false;
-    // Whether the shooter, the target and the weapon were alive when last
-    // looked up.
-    mutable bool shooterAlive_ = false;
+    // Whether the target and the weapon were alive when last looked up.
     mutable bool targetAlive_ = false;
     mutable bool weaponAlive_ = false;
 
@@ -325,7 +323,7 @@ protected:
     Units::BaseUnit* LiveShooter() const {
         if (liveAt_ != Engine::Object::DestructionCount()) [[unlikely]]
             ResolveLiveSlow();
-        return shooterAlive_ ? seenShooter_ : nullptr;
+        return liveShooter_;
     }
     Units::BaseObject* LiveTarget() const {
         if (liveAt_ != Engine::Object::DestructionCount() || seenTarget_ != characterToShoot.RawPointer()) [[unlikely]]
@@ -338,6 +336,15 @@ protected:
         return weaponAlive_ ? weapon.RawPointer() : nullptr;
     }
     void ResolveLiveSlow() const;
+    // The step, inlined into the update loop's call of this type
+    // (CustomFixedUpdate); defined beside it, and used there only.
+    [[gnu::always_inline]] inline void Step(float fixedDeltaTime);
+    // The step's rarer cases, out of line: the wait has passed (it may
+    // fire), or the shooter cannot attack now.
+    [[gnu::noinline]] void StepPastWait(Units::BaseUnit& shooterUnit, float fixedDeltaTime);
+    [[gnu::noinline]] void StepUnableToAttack(bool fastRotation);
+    // The step after the looks went stale: looks again, then steps.
+    [[gnu::noinline]] void StepAfterLookUp(float fixedDeltaTime);
 
     bool isRegistered = false;
     Engine::TweenPtr changeBlockTween;

@@ -541,6 +541,21 @@ TEST_F(UpdateManagerTest, DirectPhysicsStepsKeepTheOrderAndTheWalkRules) {
     add(300);
     step();
     EXPECT_EQ(Take(), names(order));
+
+    // In a walk: 7 registers more than the list ever held (its storage
+    // holds less than four times that), direct and plain, so that the
+    // storage moves; the walk goes on over the rest and then calls the
+    // newcomers, each in its own way.
+    bool grown = false;
+    direct[7]->onStep = [&] {
+        if (grown) return;
+        grown = true;
+        for (int n = 400; n < 800; ++n) add(n);
+    };
+    step();
+    EXPECT_EQ(Take(), names(order));
+    step();
+    EXPECT_EQ(Take(), names(order));
     EXPECT_EQ(UpdateManager::Instance()->FixedUpdatesCount(), static_cast<int>(order.size()));
     direct.clear();
     plain.clear();

@@ -147,7 +147,17 @@ public:
 private:
     // An open walk, linked into its list (innermost first).
     struct WalkScope {
+#if defined(__GNUC__) && !defined(__clang__)
+// The list holds the scope's address only while the scope lives: the
+// destructor takes it out again, or the list is gone by then. GCC cannot
+// see the second case and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit WalkScope(UpdateList& l) : list(&l), outer(l.walks_) { l.walks_ = this; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;
         ~WalkScope() {
@@ -164,21 +174,27 @@ private:
     template <bool kReadMarks, class Call>
     void WalkEntries(Call& call) {
         WalkScope scope(*this);
-        const Entry* entries = objects_.data();
-        std::size_t size = objects_.size();
+        // By pointer (the place becomes an index again only when the vector
+        // changed), with an end for each read ahead: the first entry that
+        // may not read that far.
+        const Entry* base = objects_.data();
+        const Entry* at = base;
+        const Entry* end = base + objects_.size();
+        const Entry* marksEnd = AheadEnd(base, end, kAhead);
+        const Entry* directEnd = AheadEnd(base, end, kDirectAhead);
         std::size_t holes = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            const Entry entry = entries[i];
+        for (; at < end; ++at) {
+            const Entry entry = *at;
             const std::uintptr_t word = Word(entry);
             if (word == 0) {
                 ++holes;
                 continue;
             }
-            if (kReadMarks && i + kAhead < size) Prefetch(Word(entries[i + kAhead]));
+            if (kReadMarks && at < marksEnd) Prefetch(Word(at[kAhead]));
             if constexpr (kDirect) {
-                if (i + kDirectAhead < size) {
-                    Prefetch(Word(entries[i + kDirectAhead]));
-                    __builtin_prefetch(entries[i + kDirectAhead].hint);
+                if (at < directEnd) {
+                    Prefetch(Word(at[kDirectAhead]));
+                    __builtin_prefetch(at[kDirectAhead].hint);
                 }
             }
             if constexpr (kDirect)
@@ -188,8 +204,12 @@ private:
             if (scope.changed) [[unlikely]] {
                 if (scope.list == nullptr) return;
                 scope.changed = false;
-                entries = objects_.data();
-                size = objects_.size();
+                const std::ptrdiff_t place = at - base;
+                base = objects_.data();
+                at = base + place;
+                end = base + objects_.size();
+                marksEnd = AheadEnd(base, end, kAhead);
+                directEnd = AheadEnd(base, end, kDirectAhead);
             }
         }
         scope.holesSeen = holes;
@@ -206,7 +226,9 @@ private:
     // the object's T part: such an object keeps what its step reads there
     // (its call reads no virtual table, which would have fetched it).
     static constexpr std::size_t kDirectAhead = 6;
-    static void Prefetch(std::uintptr_t entry) { __builtin_prefetch(reinterpret_cast<const void*>(entry & ~kMark)); }
+    // The mark needs no clearing: it moves the address by one byte, within
+    // the object's first line.
+    static void Prefetch(std::uintptr_t entry) { __builtin_prefetch(reinterpret_cast<const void*>(entry)); }
     static T* ObjectOf(std::uintptr_t entry) { return reinterpret_cast<T*>(entry & ~kMark); }
 
     // An entry of a kDirect list: the object's word, its call and its hint.
@@ -216,6 +238,11 @@ private:
         const void* hint = nullptr;
     };
     using Entry = std::conditional_t<kDirect, DirectEntry, std::uintptr_t>;
+    // The first entry of [base, end) that has no entry `ahead` places
+    // after it in the vector (base when none has).
+    static const Entry* AheadEnd(const Entry* base, const Entry* end, std::size_t ahead) {
+        return end - base > static_cast<std::ptrdiff_t>(ahead) ? end - ahead : base;
+    }
     static std::uintptr_t Word(const Entry& entry) {
         if constexpr (kDirect)
             return entry.word;

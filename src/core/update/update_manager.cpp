@@ -88,11 +88,9 @@ void UpdateManager::Update() {
 void UpdateManager::FixedUpdate() {
     if (!CanUpdate()) return;
     float fixedDeltaTime = Engine::Time::fixedDeltaTime();
+    // Each object's call came with its registration (update_manager.hpp).
     fixedUpdates.Walk([fixedDeltaTime](IFixedUpdate* value, bool, UpdateList<IFixedUpdate, true>::Direct direct) {
-        if (direct != nullptr)
-            direct(value, fixedDeltaTime);
-        else
-            value->CustomFixedUpdate(fixedDeltaTime);
+        direct(value, fixedDeltaTime);
     });
 }
 

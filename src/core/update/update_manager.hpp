@@ -43,7 +43,7 @@ public:
     // A timer: the walk makes its step itself. It leaves through
     // RemoveFromUpdate(IUpdate*).
     static void AddToUpdate(Timer* timer);
-    static void AddToUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Add(object); }
+    static void AddToUpdate(IFixedUpdate* object) { Current()->fixedUpdates.Add(object, false, &VirtualFixedStep); }
     // The same registration, for an object of type T whose CustomFixedUpdate
     // is final there: the physics-step walk calls T's step directly, with no
     // look into the object's virtual table (the call is still the virtual
@@ -93,6 +93,12 @@ private:
     static UpdateManager* FindCurrent();
     static inline UpdateManager* current = nullptr;
 
+    // Every object of the physics-step list is registered with its call,
+    // so the walk calls it without a test: this one for an object
+    // registered through AddToUpdate, the virtual step.
+    static void VirtualFixedStep(IFixedUpdate* object, float fixedDeltaTime) {
+        object->CustomFixedUpdate(fixedDeltaTime);
+    }
     template <class T>
     static void FixedStepOf(IFixedUpdate* object, float fixedDeltaTime) {
         static_cast<T&>(*object).CustomFixedUpdate(fixedDeltaTime);
