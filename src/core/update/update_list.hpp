@@ -55,9 +55,9 @@
 // few entries before it calls it.
 //
 // A list made with kDirect holds beside each object the function that makes
-// its call (Add's third argument, Direct: the object's final type's step,
-// update_manager.hpp), or none: the walk hands it to its call with the
-// object, so that such an object's call needs neither the object's virtual
+// its call (Add's third argument, Direct: the object's final type's step or
+// the virtual one, update_manager.hpp): the walk hands it to its call with
+// the object, so that such an object's call needs neither the object's virtual
 // table nor an adjusting stub. Its entries are three words; the other
 // lists' one word. Its walk asks for each object's T part a few entries
 // before it calls it, and for the memory of the object's hint (SetHint:
@@ -78,7 +78,7 @@ class UpdateList {
     static_assert(alignof(T) > 1, "the lowest bit of an entry holds its mark");
 
 public:
-    // The call of an object of a kDirect list that was registered with one.
+    // The call of an object of a kDirect list.
     using Direct = void (*)(T*, float);
 
     UpdateList() : number_(NextNumber()) {}
@@ -93,23 +93,9 @@ public:
 
     // Appends the object, marked or not; false (and nothing) when it is
     // registered already (its mark stays as it was).
-    // A kDirect list also keeps `direct` (none: the walk's call decides).
-    bool Add(T* object, bool marked = false, Direct direct = nullptr) {
-        if (Contains(object)) return false;
-        // Holes at the end, or a full vector: see MakeRoom.
-        if (!objects_.empty() && (Word(objects_.back()) == 0 || objects_.size() == objects_.capacity())) MakeRoom();
-        const auto at = static_cast<std::uint32_t>(objects_.size());
-        const std::uintptr_t word = reinterpret_cast<std::uintptr_t>(object) | (marked ? kMark : 0);
-        if constexpr (kDirect)
-            objects_.push_back(Entry{word, direct, nullptr});
-        else
-            objects_.push_back(word);
-        object->updatePlace.list = number_;
-        object->updatePlace.index = at;
-        holdsMarks_ = holdsMarks_ || marked;
-        for (WalkScope* walk = walks_; walk != nullptr; walk = walk->outer) walk->changed = true;
-        return true;
-    }
+    bool Add(T* object, bool marked = false) requires(!kDirect) { return Append(object, marked, nullptr); }
+    // A kDirect list keeps each object's call with it: there is always one.
+    bool Add(T* object, bool marked, Direct direct) requires kDirect { return Append(object, marked, direct); }
 
     // Takes the object out; false (and nothing) when it is not registered.
     // It only clears the object's entry and place (see above).
@@ -145,6 +131,23 @@ public:
     }
 
 private:
+    bool Append(T* object, bool marked, Direct direct) {
+        if (Contains(object)) return false;
+        // Holes at the end, or a full vector: see MakeRoom.
+        if (!objects_.empty() && (Word(objects_.back()) == 0 || objects_.size() == objects_.capacity())) MakeRoom();
+        const auto at = static_cast<std::uint32_t>(objects_.size());
+        const std::uintptr_t word = reinterpret_cast<std::uintptr_t>(object) | (marked ? kMark : 0);
+        if constexpr (kDirect)
+            objects_.push_back(Entry{word, direct, nullptr});
+        else
+            objects_.push_back(word);
+        object->updatePlace.list = number_;
+        object->updatePlace.index = at;
+        holdsMarks_ = holdsMarks_ || marked;
+        for (WalkScope* walk = walks_; walk != nullptr; walk = walk->outer) walk->changed = true;
+        return true;
+    }
+
     // An open walk, linked into its list (innermost first).
     struct WalkScope {
 #if defined(__GNUC__) && !defined(__clang__)
