@@ -190,7 +190,9 @@ void BaseAttackComponent::Step(float fixedDeltaTime) {
         StepUnableToAttack(fast);
         return;
     }
-    if (!isPrefired && unit->IsAnyUnitInTarget()) isPrefired = true;
+    // Read once: nothing the waiting step does changes it.
+    const bool anyInTarget = unit->IsAnyUnitInTarget();
+    isPrefired = isPrefired || anyInTarget;
     // No attack may fire before its wait has passed (see the header): the
     // virtual test runs only past it.
     if (currentFireDelay > randomizedFireDelay) [[unlikely]] {
@@ -198,7 +200,7 @@ void BaseAttackComponent::Step(float fixedDeltaTime) {
         return;
     }
     unit->CanFireToNearestUnit = false;
-    if (!shootBlocked_ && unit->IsAnyUnitInTarget()) currentFireDelay += fixedDeltaTime;
+    if (!shootBlocked_ && anyInTarget) currentFireDelay += fixedDeltaTime;
 }
 
 void BaseAttackComponent::CustomFixedUpdate(float fixedDeltaTime) { Step(fixedDeltaTime); }

@@ -3,9 +3,9 @@
 // (a function evaluated when the hit lands), whether it locks the unit's
 // rotation or freezes its movement, and its animation. A critical attack
 // that uses the default critical animation plays CriticalHit.
-#include <functional>
 #include <utility>
 
+#include "combat/model/damage_function.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 
 namespace Combat {
@@ -13,7 +13,7 @@ namespace Combat {
 class AttackDamageInfo {
 public:
     AttackDamageInfo() = default;
-    AttackDamageInfo(bool isCritical, std::function<int()> damage, Units::AnimationAttackType animationAttackType,
+    AttackDamageInfo(bool isCritical, DamageFunction damage, Units::AnimationAttackType animationAttackType,
                      bool shouldLockRotation, bool shouldFreezeMovement, bool shouldUseDefaultCriticalAnimation)
         : isCritical_(isCritical),
           damage_(std::move(damage)),
@@ -30,7 +30,7 @@ public:
 
 private:
     bool isCritical_ = false;
-    std::function<int()> damage_;
+    DamageFunction damage_;
     bool shouldLockRotation_ = false;
     bool shouldFreezeMovement_ = false;
 

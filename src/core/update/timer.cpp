@@ -12,6 +12,24 @@ namespace Core {
 
 using FyrnCommon::CustomTypes::FyrnDateTime;
 
+namespace {
+
+// The greatest float not above the bound: a float value lies above it
+// exactly when it lies above the bound.
+float FloatBelow(double bound) {
+    const float f = static_cast<float>(bound);
+    return static_cast<double>(f) > bound ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+// The least float not below the bound: a float value lies below it exactly
+// when it lies below the bound.
+float FloatAbove(double bound) {
+    const float f = static_cast<float>(bound);
+    return static_cast<double>(f) < bound ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+}  // namespace
+
 Timer::Timer(Direction direction, bool shouldCheckTimeChanging, bool isIndependenceUpdate)
     : isIndependenceUpdate(isIndependenceUpdate),
       direction(direction),
@@ -198,8 +216,8 @@ void Timer::FindQuietRange() {
         low = std::max(low, previous - period + margin);
         high = std::min(high, previous + period - margin);
     }
-    quietLow = low;
-    quietHigh = high;
+    quietLow = FloatBelow(low);
+    quietHigh = FloatAbove(high);
     quietKnown = true;
 }
 

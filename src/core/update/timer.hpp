@@ -219,9 +219,11 @@ private:
     // The values strictly between which no period callback is due: a change
     // to such a value skips the period callbacks without reading them. Known
     // again after every change that reads them and after each edit of the
-    // list; while not known (quietKnown false) the range is empty.
-    double quietLow = kNoQuietLow;
-    double quietHigh = kNoQuietHigh;
+    // list; while not known (quietKnown false) the range is empty. Floats,
+    // as the values are: each bound is the float that admits exactly the
+    // float values its exact bound admits (FindQuietRange).
+    float quietLow = kNoQuietLow;
+    float quietHigh = kNoQuietHigh;
     Engine::Action<float> soleTimeChanged;
 
 protected:
@@ -249,12 +251,11 @@ private:
     // it deleted the timer.
     bool CallCheckedSoleTimeChanged(float value, StepWatch& watch);
     // No value lies strictly between these.
-    static constexpr double kNoQuietLow = 1.0;
-    static constexpr double kNoQuietHigh = -1.0;
+    static constexpr float kNoQuietLow = 1.0f;
+    static constexpr float kNoQuietHigh = -1.0f;
     bool IsQuiet(float value) const {
-        const double at = value;
         // Both compares, then one branch.
-        return (at > quietLow) & (at < quietHigh);
+        return (value > quietLow) & (value < quietHigh);
     }
     void FindQuietRange();
     void ForgetQuietRange() {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/application/application_events.hpp"
@@ -139,6 +141,53 @@ TEST_F(TimerTest, AJumpOverSeveralPeriodsCallsOnce) {
     EXPECT_EQ(calls, 1) << "measured from the value of the last call";
     timer.AddTime(1);
     EXPECT_EQ(calls, 2);
+}
+
+// A change skips the period callbacks while its value lies in the range in
+// which none of them can be due; each call must still come exactly in the
+// change whose value has moved by the period, also where float rounding
+// decides, at large values, in tiny steps and with odd periods.
+TEST_F(TimerTest, PeriodCallbacksFollowTheExactRuleEverywhere) {
+    struct Case {
+        std::string name;
+        float start;
+        std::vector<float> periods;
+        float step;  // added each change
+        int changes;
+    };
+    const std::vector<Case> cases = {
+        {"steps of exactly the period at a large value", 16777216.0f, {2.0f}, 1.0f, 12},
+        {"steps below the float spacing move nothing", 1e7f, {0.5f}, 0.25f, 12},
+        {"a period of one float spacing", 1000.0f, {6.103515625e-05f}, 3.0517578125e-05f, 40},
+        {"a period just above the steps' sum", 1.0f, {0.3f + 1e-7f}, 0.1f, 30},
+        {"crossing zero", 0.35f, {0.2f}, 0.05f, 30},
+        {"two periods", 50.0f, {0.7f, 1.1f}, 0.2f, 40},
+        {"backwards, against the count", 3.0f, {0.5f}, -0.125f, 30},
+        {"a period of zero is due at every change", 5.0f, {0.0f, 1.0f}, 0.3f, 10},
+        {"a negative period is due at every change", 5.0f, {-1.0f}, 0.3f, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackwardTimer timer;
+        timer.Start(c.start);
+        std::vector<std::pair<std::size_t, float>> calls;
+        for (std::size_t i = 0; i < c.periods.size(); ++i)
+            timer.AddPeriodCallback(c.periods[i], [&calls, i](float value) { calls.emplace_back(i, value); });
+        // The rule, in the timer's float arithmetic.
+        std::vector<std::pair<std::size_t, float>> expected;
+        std::vector<float> previous(c.periods.size(), c.start);
+        float value = c.start;
+        for (int k = 0; k < c.changes; ++k) {
+            timer.AddTime(c.step);
+            value = value - c.step;
+            for (std::size_t i = 0; i < c.periods.size(); ++i) {
+                if (std::fabs(value - previous[i]) < c.periods[i]) continue;
+                previous[i] = value;
+                expected.emplace_back(i, value);
+            }
+        }
+        EXPECT_EQ(calls, expected);
+    }
 }
 
 TEST_F(TimerTest, RemovingPeriodAndChangeCallbacksByEquality) {
