@@ -31,6 +31,15 @@ public:
     }
 };
 
+// A component that does not hear the pool, and one of a type derived from
+// it that does: whether a component hears is a matter of its own type.
+class PoolDeaf : public Engine::Behaviour {};
+class PoolHearingDeaf : public PoolDeaf, public Engine::IPoolable {
+public:
+    int spawns = 0;
+    void OnSpawn() override { ++spawns; }
+};
+
 namespace {
 
 using Engine::GameObject;
@@ -137,6 +146,22 @@ TEST_F(ObjectPoolTest, NoticesReachWhomTheNotificationSays) {
         << "an existing pool keeps its own";
     GameObject* other = Engine::Resources::LoadTemplate("Effect");
     EXPECT_EQ(ObjectPool::GetPool(other)->notification, Engine::PoolNotification::None) << "new pools take the default";
+}
+
+TEST_F(ObjectPoolTest, EachComponentHearsByItsOwnTypeOnEverySpawn) {
+    Engine::RegisterComponent<PoolDeaf>("Testing.PoolDeaf");
+    Engine::RegisterComponent<PoolHearingDeaf>("Testing.PoolHearingDeaf");
+    GameObject* mixed = GameObject::Create("Mixed");
+    mixed->AddComponent<PoolDeaf>();
+    mixed->AddComponent<PoolHearingDeaf>();
+    mixed->AddComponent<PoolDeaf>();
+    for (int round = 1; round <= 3; ++round) {
+        GameObject* copy = ObjectPool::Spawn(mixed, glm::vec3(0), glm::quat(1, 0, 0, 0));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetComponent<PoolHearingDeaf>()->spawns, round) << "the same copy, every spawn";
+        ObjectPool::Despawn(copy);
+    }
+    EXPECT_EQ(mixed->GetComponent<PoolHearingDeaf>()->spawns, 0) << "the template is not spawned";
 }
 
 TEST_F(ObjectPoolTest, AnOffScreenSpawnGivesNone) {

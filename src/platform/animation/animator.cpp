@@ -101,16 +101,17 @@ void Animator::CallQueuedEnters() {
 }
 
 void Animator::QueueEnters(const Bound& b) {
+    auto queue = [&](int layer, Instance& instance) {
+        if (instance.state < 0 || instance.entered) return;
+        instance.entered = true;
+        if (StateOf(b, layer, instance.state).behaviours.empty()) return;
+        System().enters.push_back(
+            {Ref<Animator>(this), Ref<AnimatorController>(b.base), layer, instance.state, InfoOf(b, layer, instance)});
+    };
     for (int layer = 0; layer < layerCount(); ++layer) {
         Layer& l = layers_[static_cast<std::size_t>(layer)];
-        for (Instance* instance : {&l.current, &l.next}) {
-            if (instance->state < 0 || instance->entered) continue;
-            if (instance == &l.next && !l.inTransition) continue;
-            instance->entered = true;
-            if (StateOf(b, layer, instance->state).behaviours.empty()) continue;
-            System().enters.push_back({Ref<Animator>(this), Ref<AnimatorController>(b.base), layer, instance->state,
-                                       InfoOf(b, layer, *instance)});
-        }
+        queue(layer, l.current);
+        if (l.inTransition) queue(layer, l.next);
     }
 }
 
@@ -163,13 +164,6 @@ void Animator::Bind() {
         layers_[l].weight = base->layers[l].defaultWeight;
         layers_[l].current.state = base->layers[l].defaultStateIndex;
     }
-}
-
-Animator::Bound Animator::Playing() const {
-    AnimatorController* base = bound_.Get();
-    RuntimeAnimatorController* assigned = controller.Get();
-    if (base == nullptr || assigned == nullptr || assigned->BaseController() != base) return {};
-    return Bound{base, assigned};
 }
 
 // ---------------------------------------------------------------- parameters
@@ -279,45 +273,10 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration
 
 // ---------------------------------------------------------------- reads
 
-const AnimatorState& Animator::StateOf(const Bound& b, int layer, int state) {
-    return b.base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
-}
-
-float Animator::LengthOf(const Bound& b, int layer, int state) {
-    if (!b || state < 0) return 0.0f;
-    const AnimationClip* clip = b.controller->ClipAt(StateOf(b, layer, state).clipIndex);
-    if (clip == nullptr || !(clip->length > 0.0f) || !std::isfinite(clip->length)) return 0.0f;
-    return clip->length;
-}
-
 bool Animator::IsLooping(const Bound& b, int layer, int state) {
     if (!b || state < 0) return false;
-    const AnimationClip* clip = b.controller->ClipAt(StateOf(b, layer, state).clipIndex);
+    const AnimationClip* clip = ClipOf(b, StateOf(b, layer, state).clipIndex);
     return clip != nullptr && clip->isLooping;
-}
-
-AnimatorStateInfo Animator::InfoOf(const Bound& b, int layer, const Instance& instance) const {
-    if (!b || instance.state < 0) return {};
-    const AnimatorState& s = StateOf(b, layer, instance.state);
-    return AnimatorStateInfo{s.fullPathHash, s.nameHash, instance.normalizedTime, LengthOf(b, layer, instance.state)};
-}
-
-bool Animator::IsInTransition(int layer) const {
-    if (!Playing() || layer < 0 || layer >= layerCount()) return false;
-    return layers_[static_cast<std::size_t>(layer)].inTransition;
-}
-
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    Bound b = Playing();
-    if (!b || layer < 0 || layer >= layerCount()) return {};
-    return InfoOf(b, layer, layers_[static_cast<std::size_t>(layer)].current);
-}
-
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-    Bound b = Playing();
-    if (!b || layer < 0 || layer >= layerCount()) return {};
-    const Layer& l = layers_[static_cast<std::size_t>(layer)];
-    return l.inTransition ? InfoOf(b, layer, l.next) : AnimatorStateInfo{};
 }
 
 bool Animator::HasState(int layer, int stateHash) const {
@@ -472,9 +431,11 @@ void Animator::StepLayers(float deltaTime) {
     float delta = deltaTime * speed;
     for (int layer = 0; layer < layerCount(); ++layer) {
         Layer& l = layers_[static_cast<std::size_t>(layer)];
-        Request request = l.request;
-        l.request = Request{};
-        Apply(b, layer, request);
+        if (l.request.kind != RequestKind::None) {
+            Request request = l.request;
+            l.request = Request{};
+            Apply(b, layer, request);
+        }
         if (l.current.state < 0) continue;
 
         float previousTime = l.current.normalizedTime;

@@ -72,6 +72,7 @@
 // assigned one and blend the two; headless the graph evaluates nothing and
 // the states above step as they would without it.
 #include <boost/describe/class.hpp>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -121,9 +122,24 @@ public:
     void CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration, int layer = -1,
                               float fixedTimeOffset = 0.0f);
 
-    bool IsInTransition(int layer) const;
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;  // empty when not in transition
+    // The reads below run for every state update of every unit each frame,
+    // so they live here where their callers can inline them.
+    bool IsInTransition(int layer) const {
+        if (!Playing() || layer < 0 || layer >= layerCount()) return false;
+        return layers_[static_cast<std::size_t>(layer)].inTransition;
+    }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const {
+        Bound b = Playing();
+        if (!b || layer < 0 || layer >= layerCount()) return {};
+        return InfoOf(b, layer, layers_[static_cast<std::size_t>(layer)].current);
+    }
+    // Empty when not in transition.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const {
+        Bound b = Playing();
+        if (!b || layer < 0 || layer >= layerCount()) return {};
+        const Layer& l = layers_[static_cast<std::size_t>(layer)];
+        return l.inTransition ? InfoOf(b, layer, l.next) : AnimatorStateInfo{};
+    }
     bool HasState(int layer, int stateHash) const;
     // The length of the clip now playing in a state of a layer (0 when the
     // layer lacks the state).
@@ -184,15 +200,40 @@ private:
     };
 
     // The bound controller when it can play (assigned, alive, same authored
-    // controller), else none.
-    Bound Playing() const;
+    // controller), else none. An authored controller is its own base, so
+    // only an override controller is asked for its base.
+    Bound Playing() const {
+        AnimatorController* base = bound_.Get();
+        RuntimeAnimatorController* assigned = controller.Get();
+        if (base == nullptr || assigned == nullptr) return {};
+        if (assigned != base && assigned->BaseController() != base) return {};
+        return Bound{base, assigned};
+    }
     void Bind();
     void Ask(int stateHash, int layer, const Request& request, const char* what);
     int ParameterOf(int id, AnimatorControllerParameterType type, const char* what) const;
-    static const AnimatorState& StateOf(const Bound& b, int layer, int state);
-    static float LengthOf(const Bound& b, int layer, int state);
+    static const AnimatorState& StateOf(const Bound& b, int layer, int state) {
+        return b.base->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    }
+    // The clip playing in place of the authored clip number `clipIndex`;
+    // without overrides the authored controller answers, without a virtual
+    // call.
+    static const AnimationClip* ClipOf(const Bound& b, int clipIndex) {
+        return b.controller == b.base ? b.base->ClipAt(clipIndex) : b.controller->ClipAt(clipIndex);
+    }
+    static float LengthOf(const Bound& b, int layer, int state) {
+        if (!b || state < 0) return 0.0f;
+        const AnimationClip* clip = ClipOf(b, StateOf(b, layer, state).clipIndex);
+        if (clip == nullptr || !(clip->length > 0.0f) || !std::isfinite(clip->length)) return 0.0f;
+        return clip->length;
+    }
     static bool IsLooping(const Bound& b, int layer, int state);
-    AnimatorStateInfo InfoOf(const Bound& b, int layer, const Instance& instance) const;
+    static AnimatorStateInfo InfoOf(const Bound& b, int layer, const Instance& instance) {
+        if (!b || instance.state < 0) return {};
+        const AnimatorState& s = StateOf(b, layer, instance.state);
+        return AnimatorStateInfo{s.fullPathHash, s.nameHash, instance.normalizedTime,
+                                 LengthOf(b, layer, instance.state)};
+    }
     void Apply(const Bound& b, int layer, const Request& request);
     void StartTransition(int layer, int state, float offset, float duration);
     void Advance(const Bound& b, int layer, Instance& instance, float delta);

@@ -94,11 +94,6 @@ int AnimatorController::FindState(int layer, int stateHash) const {
     return it == map.end() ? -1 : it->second;
 }
 
-AnimationClip* AnimatorController::ClipAt(int clipIndex) const {
-    if (clipIndex < 0 || clipIndex >= static_cast<int>(clips_.size())) return nullptr;
-    return clips_[static_cast<std::size_t>(clipIndex)].Get();
-}
-
 void AnimatorController::Build(ContentReader& reader) {
     clips_.clear();
     clipIndex_.clear();

@@ -108,7 +108,7 @@ struct AnimatorControllerLayer {
 };
 BOOST_DESCRIBE_STRUCT(AnimatorControllerLayer, (), (name, defaultWeight, defaultState, states, anyStateTransitions))
 
-class AnimatorController : public RuntimeAnimatorController {
+class AnimatorController final : public RuntimeAnimatorController {
 public:
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
@@ -125,7 +125,10 @@ public:
     int FindState(int layer, int stateHash) const;
 
     AnimatorController* BaseController() const override { return const_cast<AnimatorController*>(this); }
-    AnimationClip* ClipAt(int clipIndex) const override;
+    AnimationClip* ClipAt(int clipIndex) const override {
+        if (clipIndex < 0 || clipIndex >= static_cast<int>(clips_.size())) return nullptr;
+        return clips_[static_cast<std::size_t>(clipIndex)].Get();
+    }
 
     // Engine use: resolves and checks the names after the fields were read
     // (content errors through the reader).

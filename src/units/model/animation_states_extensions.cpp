@@ -2,13 +2,6 @@
 
 namespace Units {
 
-Engine::AnimatorStateInfo AnimationStatesExtensions::GetPlayingStateInfo(const Engine::Animator* animator,
-                                                                         int layerIndex) {
-    if (animator == nullptr) return {};
-    return animator->IsInTransition(layerIndex) ? animator->GetNextAnimatorStateInfo(layerIndex)
-                                                : animator->GetCurrentAnimatorStateInfo(layerIndex);
-}
-
 float AnimationStatesExtensions::GetAnimationNormalizedTime(const Engine::Animator* animator, int animationHash,
                                                             int layerIndex) {
     Engine::AnimatorStateInfo info = GetPlayingStateInfo(animator, layerIndex);
