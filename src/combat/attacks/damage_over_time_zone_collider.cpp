@@ -88,10 +88,11 @@ void DamageOverTimeZoneCollider::OnTriggerEnter(Engine::Collider* other) {
         Remove(body);
     }
     Engine::GameObject* object = body->gameObject();
-    if (const auto* unit = object->GetComponent<Units::BaseObject>();
+    if (const auto* unit = Engine::FindComponent<Units::BaseObject>(*object);
         unit != nullptr && !Units::HasAllFlags(damageUnitMask, unit->GetUnitType()))
         return;
-    if (object->GetComponent<Units::IDamageable>() == nullptr && object->GetComponent<Units::IPushable>() == nullptr)
+    if (Engine::FindComponent<Units::IDamageable>(*object) == nullptr &&
+        Engine::FindComponent<Units::IPushable>(*object) == nullptr)
         return;
     tweens.push_back(BodyTimer{body, Engine::Ref<Engine::Transform>(body), nullptr});
     Schedule(body, firstDelayToTakeDamage);

@@ -224,7 +224,7 @@ void DamageOverTimeZoneOverlap::TryDealDamage() {
         Engine::Ref<Engine::GameObject> targetRef;
         if (shouldPush) targetRef = target;
         const glm::vec3 point = collider->transform()->position();
-        if (auto* damageable = target->GetComponent<Units::IDamageable>()) {
+        if (auto* damageable = Engine::FindComponent<Units::IDamageable>(*target)) {
             const std::uint64_t destroyedBefore = Engine::Object::DestructionCount();
             Units::DamageableInfo hit(Damage, false, Owner, point, glm::vec3(0.0f), 1.0f, this, true,
                                       Units::ModificatorType::None, Units::DamageType::Base,
