@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/log/log.hpp"
+#include "platform/object/component_cast.hpp"
 #include "platform/object/lifecycle.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
@@ -30,10 +30,6 @@ struct Pools {
     // unique while a Ref holds them, as the pools' lists do).
     std::unordered_map<const void*, std::unique_ptr<GameObjectPool>> byTemplate;
     std::unordered_map<const void*, GameObjectPool*> byCopy;
-    // Whether components of a dynamic type are IPoolable, by their type's
-    // info (one type may have more than one info object: it then has more
-    // than one entry, each right).
-    std::unordered_map<const std::type_info*, bool> poolableTypes;
     PoolNotification defaultNotification = PoolNotification::Poolable;
 };
 
@@ -46,21 +42,10 @@ Pools& State() {
 
 const void* LifeOf(const Object* object) { return object->Life().get(); }
 
-// The component as an IPoolable, or null. A failed cross cast walks all of
-// the type's bases, and most components of pooled objects are not
-// poolable: whether a type is poolable is learnt once, and only poolable
-// ones are cast.
-IPoolable* PoolableOf(Component& component) {
-    auto& known = State().poolableTypes;
-    const std::type_info* type = &typeid(component);
-    auto found = known.find(type);
-    if (found == known.end()) {
-        auto* poolable = dynamic_cast<IPoolable*>(&component);
-        known.emplace(type, poolable != nullptr);
-        return poolable;
-    }
-    return found->second ? dynamic_cast<IPoolable*>(&component) : nullptr;
-}
+// The component as an IPoolable, or null. Most components of pooled
+// objects are not poolable, and a failed cross cast walks all of a type's
+// bases: the cast is remembered per class (ComponentCast).
+IPoolable* PoolableOf(Component& component) { return ComponentCast<IPoolable>::Of(&component); }
 
 bool InScreenBounds(const glm::vec3& position) {
     const Camera* camera = Camera::main();
