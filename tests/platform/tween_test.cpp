@@ -1364,6 +1364,90 @@ TEST_F(SequenceTest, ATweenThatRanBeforeItJoinedPlaysInItsSequenceAndLeavesTheOt
     Destroy(go);
 }
 
+// The running set keeps a sequence's children's slots right behind the
+// sequence's own and moves them with it when it grows or drops a dead
+// tween, in the middle of the play, while the sequence steps them frame by
+// frame from where it last found them: each child plays on exactly as
+// before, and a child's handle outlives its sequence.
+TEST_F(SequenceTest, ChildrenPlayOnWhileTheRunningSetMovesTheirSlots) {
+    enum class Move { Grow, DropADeadTween, Both };
+    const std::pair<const char*, Move> moves[] = {
+        {"the array grows", Move::Grow},
+        {"a dead tween before them is dropped", Move::DropADeadTween},
+        {"both at once", Move::Both},
+    };
+    for (const auto& [name, move] : moves) {
+        for (bool transforms : {false, true}) {
+            for (bool nested : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (transforms ? ", transform shortcuts" : ", float tweens") +
+                             (nested ? ", inside another sequence" : ""));
+                float dying = 0;
+                auto victim = Track(dying, 1, 10);
+                GameObject* go = GameObject::Create("Sequenced");
+                Transform& t = *go->transform();
+                float a = 0, b = 0, c = 0;
+                // A and B over the first second, C over the second one.
+                TweenPtr first, second, third;
+                if (transforms) {
+                    first = TweenLocalMove(t, {1, 0, 0}, 1);
+                    second = TweenLocalScale(t, 3, 1);
+                    third = TweenLocalMove(t, {1, 3, 0}, 1);
+                } else {
+                    first = Track(a, 1, 1);
+                    second = Track(b, 2, 1);
+                    third = Track(c, 3, 1);
+                }
+                for (Tween* each : {first.get(), second.get(), third.get()}) each->SetEase(Ease::Linear);
+                SequencePtr sequence = NewSequence();
+                sequence->Append(first).Join(second).Append(third);
+                SequencePtr outer;
+                if (nested) {
+                    outer = NewSequence();
+                    outer->Append(sequence);
+                }
+                auto expect = [&](int frame) {
+                    const float at = 0.1f * static_cast<float>(frame);
+                    const float one = std::min(at, 1.0f);
+                    const float two = std::clamp(at - 1.0f, 0.0f, 1.0f);
+                    if (transforms) {
+                        EXPECT_NEAR(t.localPosition().x, one, 1e-4f) << frame;
+                        EXPECT_NEAR(t.localScale().x, 1 + 2 * one, 1e-4f) << frame;
+                        EXPECT_NEAR(t.localPosition().y, 3 * two, 1e-4f) << frame;
+                    } else {
+                        EXPECT_NEAR(a, one, 1e-4f) << frame;
+                        EXPECT_NEAR(b, 2 * one, 1e-4f) << frame;
+                        EXPECT_NEAR(c, 3 * two, 1e-4f) << frame;
+                    }
+                };
+                std::vector<float> more(move == Move::DropADeadTween ? 0 : 300, 0.0f);
+                for (int frame = 1; frame <= 25; ++frame) {
+                    StepFrames(1, 0.1f);
+                    expect(frame);
+                    if (frame == 4 || frame == 14) {
+                        // In the middle of the first children, then of the last one.
+                        for (std::size_t i = frame == 4 ? 0 : more.size() / 2;
+                             i < (frame == 4 ? more.size() / 2 : more.size()); ++i)
+                            Track(more[i], 1, 10);
+                        if (move != Move::Grow && frame == 4) victim->Kill();
+                        if (move != Move::Grow && frame == 14) Track(dying, 1, 10)->Kill();
+                    }
+                }
+                EXPECT_FALSE(sequence->IsActive());
+                // The sequences go; the children's handles still tell their state.
+                sequence.reset();
+                outer.reset();
+                StepFrames(2, 0.1f);
+                for (const TweenPtr& child : {first, second, third}) {
+                    EXPECT_FALSE(child->IsActive());
+                    EXPECT_TRUE(child->IsComplete());
+                }
+                Tweens::KillAll();
+                DestroyImmediate(go);
+            }
+        }
+    }
+}
+
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
     int done = 0;
     auto s = NewSequence();
