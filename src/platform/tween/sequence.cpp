@@ -5,6 +5,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/object.hpp"
+#include "platform/tween/detail/huge_page_memory.hpp"
 
 namespace Engine {
 namespace {
@@ -34,7 +35,8 @@ SequenceCore::SequenceCore() : Tween(0) {
 Sequence::Sequence() = default;
 
 SequencePtr NewSequence() {
-    auto sequence = std::make_shared<Sequence>();
+    // Beside the other sequences, whose steady steps every frame reads.
+    auto sequence = std::allocate_shared<Sequence>(TweenDetail::HugePagePoolAllocator<Sequence>{});
     Tweens::Add(sequence);
     return sequence;
 }

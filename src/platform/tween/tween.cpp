@@ -12,6 +12,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/detail/block_pool.hpp"
+#include "platform/tween/detail/huge_page_memory.hpp"
 #include "platform/tween/detail/sequence_core.hpp"
 
 namespace Engine {
@@ -82,7 +83,8 @@ bool LeavesSteadyRange(const TweenSlot& slot, double step) {
 // sequence since the last time; a slot never moves while a tween may be
 // stepping (see tween_slot.hpp).
 struct RunningTweens {
-    using SlotArray = std::vector<TweenSlot>;
+    // On huge pages once it is large (a walk reads it through every frame).
+    using SlotArray = std::vector<TweenSlot, HugePageAllocator<TweenSlot>>;
     SlotArray slots;  // each on its own two cache lines
     std::vector<TweenPtr> owners;
     std::vector<TweenPtr> pending;
