@@ -767,6 +767,49 @@ TEST_F(TweenTest, HandlesKeepTheirTweensWhileTheRunningSetIsRepacked) {
     for (int n : setsAfterDeath) EXPECT_EQ(n, 0);
 }
 
+// A running set past a megabyte of slots lies in memory of its own (on huge
+// pages where the system grants them): it grows there, is laid out again
+// when tweens die and moves when it grows further, and every tween, a
+// sequence's children among them, keeps its state through each move.
+TEST_F(TweenTest, ALargeRunningSetKeepsEveryTweenThroughItsMoves) {
+    constexpr int kTweens = 9000;  // more than a megabyte of slots
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<TweenPtr> tweens;
+    for (int i = 0; i < kTweens; ++i) {
+        float* target = &values[static_cast<std::size_t>(i)];
+        auto t = TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 10.0f, 2.0f);
+        t->SetEase(Ease::Linear);
+        tweens.push_back(t);
+    }
+    float first = 0, second = 0;
+    auto a = TweenTo<float>([&] { return first; }, [&](const float& v) { first = v; }, 1.0f, 1.0f);
+    auto b = TweenTo<float>([&] { return second; }, [&](const float& v) { second = v; }, 2.0f, 1.0f);
+    a->SetEase(Ease::Linear);
+    b->SetEase(Ease::Linear);
+    NewSequence()->Append(a).Append(b);
+    StepFrames(3, 0.1f);
+    for (int i = 0; i < kTweens; i += 3) tweens[static_cast<std::size_t>(i)]->Kill();
+    StepFrames(1, 0.1f);  // the array is laid out again at its end
+    std::vector<float> more(2 * kTweens, 0.0f);
+    for (float& m : more) {
+        float* target = &m;
+        TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 1.0f, 1.0f)
+            ->SetEase(Ease::Linear);
+    }
+    StepFrames(8, 0.1f);  // the array grows and moves; the sequence reaches its second child
+    for (int i = 0; i < kTweens; ++i) {
+        const float expected = i % 3 == 0 ? 1.5f : 6.0f;  // killed after 0.3 s, or 1.2 s in
+        if (std::fabs(values[static_cast<std::size_t>(i)] - expected) > 1e-3f) {
+            ADD_FAILURE() << "tween " << i << " is at " << values[static_cast<std::size_t>(i)] << ", not " << expected;
+            break;
+        }
+    }
+    EXPECT_NEAR(more.front(), 0.8f, 1e-4f);
+    EXPECT_NEAR(more.back(), 0.8f, 1e-4f);
+    EXPECT_NEAR(first, 1.0f, 1e-4f);
+    EXPECT_NEAR(second, 0.4f, 1e-4f);
+}
+
 // A tween killed from another tween's callback, before or after it in the
 // walk, in the array or made since the last update (not yet taken into the
 // array), and a shortcut whose target another tween's callback destroys:
@@ -1376,8 +1419,10 @@ TEST_F(SequenceTest, ChildrenPlayOnWhileTheRunningSetMovesTheirSlots) {
         {"a dead tween before them is dropped", Move::DropADeadTween},
         {"both at once", Move::Both},
     };
-    for (const auto& [name, move] : moves) {
-        for (bool transforms : {false, true}) {
+    // Transform shortcuts first: their sequence's frames step them from the
+    // slots it found, while a float tween's also reach them through its handle.
+    for (bool transforms : {true, false}) {
+        for (const auto& [name, move] : moves) {
             for (bool nested : {false, true}) {
                 SCOPED_TRACE(std::string(name) + (transforms ? ", transform shortcuts" : ", float tweens") +
                              (nested ? ", inside another sequence" : ""));
@@ -1418,6 +1463,10 @@ TEST_F(SequenceTest, ChildrenPlayOnWhileTheRunningSetMovesTheirSlots) {
                         EXPECT_NEAR(b, 2 * one, 1e-4f) << frame;
                         EXPECT_NEAR(c, 3 * two, 1e-4f) << frame;
                     }
+                    // Each child's own state, where its handle finds it.
+                    EXPECT_NEAR(first->Elapsed(), one, 1e-4f) << frame;
+                    EXPECT_NEAR(second->Elapsed(), one, 1e-4f) << frame;
+                    EXPECT_NEAR(third->Elapsed(), two, 1e-4f) << frame;
                 };
                 std::vector<float> more(move == Move::DropADeadTween ? 0 : 300, 0.0f);
                 for (int frame = 1; frame <= 25; ++frame) {

@@ -6,9 +6,9 @@
 // instead of one for nearly every record. Private to platform/tween.
 //
 // Huge pages are asked for (madvise) on blocks mapped 2 MiB aligned; where
-// the system declines, the blocks serve on ordinary pages. Under
-// AddressSanitizer, and off Linux, everything comes from operator new, so
-// that the sanitizer's checks cover every block.
+// the system declines, the blocks serve on ordinary pages. Off Linux
+// everything comes from operator new, and so do the pool's blocks under
+// AddressSanitizer, so that a use of a sequence after its end is reported.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -19,10 +19,15 @@
 
 namespace Engine::TweenDetail {
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
 inline constexpr bool kOnHugePages = true;
 #else
 inline constexpr bool kOnHugePages = false;
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPoolOnHugePages = false;
+#else
+inline constexpr bool kPoolOnHugePages = kOnHugePages;
 #endif
 
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
@@ -110,7 +115,7 @@ class HugePagePool {
 
 public:
     static void* Take() {
-        if constexpr (!kOnHugePages) {
+        if constexpr (!kPoolOnHugePages) {
             return ::operator new (kSize, std::align_val_t{kAlign});
         } else {
             if (Free* block = head_) {
@@ -130,7 +135,7 @@ public:
 
     static void Give(void* memory) noexcept {
         if (memory == nullptr) return;
-        if constexpr (!kOnHugePages) {
+        if constexpr (!kPoolOnHugePages) {
             ::operator delete (memory, std::align_val_t{kAlign});
         } else {
             Free* block = static_cast<Free*>(memory);
