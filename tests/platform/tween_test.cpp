@@ -767,6 +767,49 @@ TEST_F(TweenTest, HandlesKeepTheirTweensWhileTheRunningSetIsRepacked) {
     for (int n : setsAfterDeath) EXPECT_EQ(n, 0);
 }
 
+// A running set past a megabyte of slots lies in memory of its own (on huge
+// pages where the system grants them): it grows there, is laid out again
+// when tweens die and moves when it grows further, and every tween, a
+// sequence's children among them, keeps its state through each move.
+TEST_F(TweenTest, ALargeRunningSetKeepsEveryTweenThroughItsMoves) {
+    constexpr int kTweens = 9000;  // more than a megabyte of slots
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<TweenPtr> tweens;
+    for (int i = 0; i < kTweens; ++i) {
+        float* target = &values[static_cast<std::size_t>(i)];
+        auto t = TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 10.0f, 2.0f);
+        t->SetEase(Ease::Linear);
+        tweens.push_back(t);
+    }
+    float first = 0, second = 0;
+    auto a = TweenTo<float>([&] { return first; }, [&](const float& v) { first = v; }, 1.0f, 1.0f);
+    auto b = TweenTo<float>([&] { return second; }, [&](const float& v) { second = v; }, 2.0f, 1.0f);
+    a->SetEase(Ease::Linear);
+    b->SetEase(Ease::Linear);
+    NewSequence()->Append(a).Append(b);
+    StepFrames(3, 0.1f);
+    for (int i = 0; i < kTweens; i += 3) tweens[static_cast<std::size_t>(i)]->Kill();
+    StepFrames(1, 0.1f);  // the array is laid out again at its end
+    std::vector<float> more(2 * kTweens, 0.0f);
+    for (float& m : more) {
+        float* target = &m;
+        TweenTo<float>([target] { return *target; }, [target](const float& v) { *target = v; }, 1.0f, 1.0f)
+            ->SetEase(Ease::Linear);
+    }
+    StepFrames(8, 0.1f);  // the array grows and moves; the sequence reaches its second child
+    for (int i = 0; i < kTweens; ++i) {
+        const float expected = i % 3 == 0 ? 1.5f : 6.0f;  // killed after 0.3 s, or 1.2 s in
+        if (std::fabs(values[static_cast<std::size_t>(i)] - expected) > 1e-3f) {
+            ADD_FAILURE() << "tween " << i << " is at " << values[static_cast<std::size_t>(i)] << ", not " << expected;
+            break;
+        }
+    }
+    EXPECT_NEAR(more.front(), 0.8f, 1e-4f);
+    EXPECT_NEAR(more.back(), 0.8f, 1e-4f);
+    EXPECT_NEAR(first, 1.0f, 1e-4f);
+    EXPECT_NEAR(second, 0.4f, 1e-4f);
+}
+
 // A tween killed from another tween's callback, before or after it in the
 // walk, in the array or made since the last update (not yet taken into the
 // array), and a shortcut whose target another tween's callback destroys:
@@ -1362,6 +1405,96 @@ TEST_F(SequenceTest, ATweenThatRanBeforeItJoinedPlaysInItsSequenceAndLeavesTheOt
         EXPECT_NEAR(after, 0.05f * static_cast<float>(frame + 1), 1e-5f);
     }
     Destroy(go);
+}
+
+// The running set keeps a sequence's children's slots right behind the
+// sequence's own and moves them with it when it grows or drops a dead
+// tween, in the middle of the play, while the sequence steps them frame by
+// frame from where it last found them: each child plays on exactly as
+// before, and a child's handle outlives its sequence.
+TEST_F(SequenceTest, ChildrenPlayOnWhileTheRunningSetMovesTheirSlots) {
+    enum class Move { Grow, DropADeadTween, Both };
+    const std::pair<const char*, Move> moves[] = {
+        {"the array grows", Move::Grow},
+        {"a dead tween before them is dropped", Move::DropADeadTween},
+        {"both at once", Move::Both},
+    };
+    // Transform shortcuts first: their sequence's frames step them from the
+    // slots it found, while a float tween's also reach them through its handle.
+    for (bool transforms : {true, false}) {
+        for (const auto& [name, move] : moves) {
+            for (bool nested : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (transforms ? ", transform shortcuts" : ", float tweens") +
+                             (nested ? ", inside another sequence" : ""));
+                float dying = 0;
+                auto victim = Track(dying, 1, 10);
+                GameObject* go = GameObject::Create("Sequenced");
+                Transform& t = *go->transform();
+                float a = 0, b = 0, c = 0;
+                // A and B over the first second, C over the second one.
+                TweenPtr first, second, third;
+                if (transforms) {
+                    first = TweenLocalMove(t, {1, 0, 0}, 1);
+                    second = TweenLocalScale(t, 3, 1);
+                    third = TweenLocalMove(t, {1, 3, 0}, 1);
+                } else {
+                    first = Track(a, 1, 1);
+                    second = Track(b, 2, 1);
+                    third = Track(c, 3, 1);
+                }
+                for (Tween* each : {first.get(), second.get(), third.get()}) each->SetEase(Ease::Linear);
+                SequencePtr sequence = NewSequence();
+                sequence->Append(first).Join(second).Append(third);
+                SequencePtr outer;
+                if (nested) {
+                    outer = NewSequence();
+                    outer->Append(sequence);
+                }
+                auto expect = [&](int frame) {
+                    const float at = 0.1f * static_cast<float>(frame);
+                    const float one = std::min(at, 1.0f);
+                    const float two = std::clamp(at - 1.0f, 0.0f, 1.0f);
+                    if (transforms) {
+                        EXPECT_NEAR(t.localPosition().x, one, 1e-4f) << frame;
+                        EXPECT_NEAR(t.localScale().x, 1 + 2 * one, 1e-4f) << frame;
+                        EXPECT_NEAR(t.localPosition().y, 3 * two, 1e-4f) << frame;
+                    } else {
+                        EXPECT_NEAR(a, one, 1e-4f) << frame;
+                        EXPECT_NEAR(b, 2 * one, 1e-4f) << frame;
+                        EXPECT_NEAR(c, 3 * two, 1e-4f) << frame;
+                    }
+                    // Each child's own state, where its handle finds it.
+                    EXPECT_NEAR(first->Elapsed(), one, 1e-4f) << frame;
+                    EXPECT_NEAR(second->Elapsed(), one, 1e-4f) << frame;
+                    EXPECT_NEAR(third->Elapsed(), two, 1e-4f) << frame;
+                };
+                std::vector<float> more(move == Move::DropADeadTween ? 0 : 300, 0.0f);
+                for (int frame = 1; frame <= 25; ++frame) {
+                    StepFrames(1, 0.1f);
+                    expect(frame);
+                    if (frame == 4 || frame == 14) {
+                        // In the middle of the first children, then of the last one.
+                        for (std::size_t i = frame == 4 ? 0 : more.size() / 2;
+                             i < (frame == 4 ? more.size() / 2 : more.size()); ++i)
+                            Track(more[i], 1, 10);
+                        if (move != Move::Grow && frame == 4) victim->Kill();
+                        if (move != Move::Grow && frame == 14) Track(dying, 1, 10)->Kill();
+                    }
+                }
+                EXPECT_FALSE(sequence->IsActive());
+                // The sequences go; the children's handles still tell their state.
+                sequence.reset();
+                outer.reset();
+                StepFrames(2, 0.1f);
+                for (const TweenPtr& child : {first, second, third}) {
+                    EXPECT_FALSE(child->IsActive());
+                    EXPECT_TRUE(child->IsComplete());
+                }
+                Tweens::KillAll();
+                DestroyImmediate(go);
+            }
+        }
+    }
 }
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {

@@ -5,6 +5,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/object.hpp"
+#include "platform/tween/detail/huge_page_memory.hpp"
 
 namespace Engine {
 namespace {
@@ -34,7 +35,8 @@ SequenceCore::SequenceCore() : Tween(0) {
 Sequence::Sequence() = default;
 
 SequencePtr NewSequence() {
-    auto sequence = std::make_shared<Sequence>();
+    // Beside the other sequences, whose steady steps every frame reads.
+    auto sequence = std::allocate_shared<Sequence>(TweenDetail::HugePagePoolAllocator<Sequence>{});
     Tweens::Add(sequence);
     return sequence;
 }
@@ -287,8 +289,11 @@ void SequenceCore::FindWindow(float t) {
     while (i < n && children_[i].done && reached(children_[i])) ++i;
     if (i < n && reached(children_[i])) return;   // a live child after a done one
     if (end - firstLive_ > kWindowSlots) return;  // too wide to keep
-    for (std::size_t k = firstLive_; k < end; ++k)
-        if (!children_[k].tween->OnItsOwnSlot()) return;  // its slot moves yet (see the header)
+    // Off the running set's array, the sequence keeps no window of children
+    // whose slots the array may move (see the header).
+    if (OnItsOwnSlot())
+        for (std::size_t k = firstLive_; k < end; ++k)
+            if (!children_[k].tween->OnItsOwnSlot()) return;
     const auto count = static_cast<std::uint32_t>(end - firstLive_);
     windowAppliesOnlyState_ = true;
     for (std::uint32_t k = 0; k < count; ++k) {

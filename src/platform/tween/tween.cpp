@@ -12,6 +12,8 @@
 #include "platform/object/game_object.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/detail/block_pool.hpp"
+#include "platform/tween/detail/huge_page_memory.hpp"
+#include "platform/tween/detail/sequence_core.hpp"
 
 namespace Engine {
 namespace TweenDetail {
@@ -36,8 +38,8 @@ constexpr std::size_t kPrefetchChildrenAhead = 20;
 // child that leaves its steady range reads, found through the child's slot
 // (asked for before).
 constexpr std::size_t kPrefetchChildFullStepsAhead = 10;
-// What a steady step reads of a sequence's child: its slot (it is nested,
-// so its slot is its own).
+// What a steady step reads of a sequence's child: its slot (behind the
+// sequence's in the array, or its own).
 constexpr int kPrefetchChildLines = 2;
 // What a full step reads of a tween outside its slot: the first lines, and
 // from its steady block on (see UpdateWalk::Walk).
@@ -72,18 +74,25 @@ bool LeavesSteadyRange(const TweenSlot& slot, double step) {
 
 // The running tweens, in creation order (the update walks them in order):
 // the top-level tweens' slots in one array beside the handles that keep
-// them alive (same index), and the tweens made since the array last took
-// new ones in, on their own slots. The array takes them in when an update
-// starts, and drops dead tweens and those that joined a sequence when it
-// ends, only when one died or joined a sequence since the last time; a
-// slot never moves while a tween may be stepping (see tween_slot.hpp).
+// them alive (same index), each sequence's slot followed by those of its
+// children (in its order, each child sequence's followed by its own: the
+// walk passes them by, and the sequence's step finds them right behind its
+// own), and the tweens made since the array last took new ones in, on
+// their own slots. The array takes them in when an update starts, and
+// lays itself out again when it ends, only when a tween died or joined a
+// sequence since the last time; a slot never moves while a tween may be
+// stepping (see tween_slot.hpp).
 struct RunningTweens {
-    std::vector<TweenSlot> slots;  // each on its own two cache lines
+    // On huge pages once it is large (a walk reads it through every frame).
+    using SlotArray = std::vector<TweenSlot, HugePageAllocator<TweenSlot>>;
+    SlotArray slots;  // each on its own two cache lines
     std::vector<TweenPtr> owners;
     std::vector<TweenPtr> pending;
     // Empty vectors that keep their memory between updates: the handles
-    // that TakeInPending and Compact let go of pass through them, so that a
-    // frame that makes and ends tweens allocates no list (see Spare).
+    // that TakeInPending and Compact let go of pass through them, and the
+    // array that Compact lays out anew is the last one's, so that a frame
+    // that makes and ends tweens allocates no list (see Spare).
+    SlotArray spareSlots;
     std::vector<TweenPtr> sparePending;
     std::vector<TweenPtr> spareDropped;
     int hookId = 0;
@@ -108,13 +117,24 @@ struct RunningTweens {
     };
 
     // Moves the pending tweens that still run at the top level into the
-    // array, at its end.
+    // array, at its end, each with its children on their own slots.
     void TakeInPending();
-    // Drops the dead and nested tweens from the array, giving them their
-    // own slots back.
+    // Lays the array out again: the active top-level tweens in order, each
+    // with its children; the others (dead, or in a sequence not in the
+    // array) get their own slots back.
     void Compact();
     // Every running tween, in order: the array's, then the pending ones.
     std::vector<TweenPtr> Snapshot() const;
+    // Puts the slot of `tween` (wherever it is) at the end of `into`, its
+    // handle at the end of `handles`, then, for a sequence, those of its
+    // active children, each followed by its own; with onlyOwnSlots, only
+    // of the children on their own slots (the others stay in the array).
+    // The tweens still point at their old slots.
+    static void Lay(const TweenPtr& tween, SlotArray& into, std::vector<TweenPtr>& handles, bool onlyOwnSlots);
+    // The slots from `from` on moved into the array: their tweens point at
+    // them again, and the sequences among them forget their steady windows
+    // (whose children's slots may have moved with them).
+    void Moved(std::size_t from);
     // Lets go of the handles in `handles` (a tween's end may run code, which
     // may make tweens or end them: the list is a local one then, never a
     // member in use), then keeps its memory in `spare` for the next time,
@@ -129,6 +149,11 @@ struct RunningTweens {
     static void GoHome(TweenCore& tween) {
         tween.own_ = *tween.hot_;
         tween.hot_ = &tween.own_;
+    }
+    // A sequence whose slot or whose children's slots moved forgets its
+    // steady window, which points at them.
+    static void ForgetWindow(TweenCore& tween) {
+        if (SequenceCore* sequence = tween.AsSequence()) sequence->ForgetWindow();
     }
 };
 
@@ -154,51 +179,72 @@ int ForEachMatching(Pred pred, Act act) {
 
 }  // namespace
 
+void RunningTweens::Lay(const TweenPtr& tween, SlotArray& into, std::vector<TweenPtr>& handles, bool onlyOwnSlots) {
+    into.push_back(*tween->hot_);
+    handles.push_back(tween);
+    SequenceCore* sequence = tween->AsSequence();
+    if (sequence == nullptr) return;
+    for (const SequenceCore::Child& child : sequence->children_) {
+        // A child whose slot lies in the array stays there (the array may
+        // have moved under its handle): Compact lays it out later.
+        if (onlyOwnSlots && !child.tween->OnItsOwnSlot()) continue;
+        if (child.tween->hot_->active) Lay(child.tween, into, handles, onlyOwnSlots);
+    }
+}
+
+void RunningTweens::Moved(std::size_t from) {
+    for (std::size_t i = from; i < slots.size(); ++i) PointAt(slots[i]);
+    for (std::size_t i = from; i < slots.size(); ++i) ForgetWindow(*slots[i].owner);
+}
+
 void RunningTweens::TakeInPending() {
     if (pending.empty()) return;
     const TweenSlot* before = slots.data();
-    for (TweenPtr& tween : pending) {
+    const std::size_t had = slots.size();
+    for (const TweenPtr& tween : pending) {
         // Dead ones and those in a sequence are dropped here, as the
         // compaction would drop them.
         if (!tween->hot_->active || tween->IsNested()) continue;
-        slots.push_back(*tween->hot_);
-        owners.push_back(std::move(tween));
-        PointAt(slots.back());
+        Lay(tween, slots, owners, true);
     }
     std::vector<TweenPtr> dropped = std::move(pending);
     pending = std::move(sparePending);
     pending.clear();
-    if (slots.data() != before)
-        for (TweenSlot& slot : slots) PointAt(slot);
+    // When the array grew elsewhere, every slot moved.
+    Moved(slots.data() != before ? 0 : had);
     ++changes;
-    // The dropped ones' handles go last (a tween's end may run code).
+    // The pending handles go last (a tween's end may run code).
     Release(dropped, sparePending);
 }
 
 void RunningTweens::Compact() {
     stale = false;
-    std::vector<TweenPtr> dropped = std::move(spareDropped);
-    dropped.clear();
-    std::size_t kept = 0;
+    SlotArray laid = std::move(spareSlots);
+    laid.clear();
+    // As large as the array: once it stops growing, neither allocates.
+    laid.reserve(slots.capacity());
+    std::vector<TweenPtr> laidOwners = std::move(spareDropped);
+    laidOwners.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        Tween& tween = *owners[i];
-        if (!tween.IsActive() || tween.IsNested()) {
-            GoHome(tween);
-            dropped.push_back(std::move(owners[i]));
-            continue;
-        }
-        if (kept != i) {
-            slots[kept] = slots[i];
-            owners[kept] = std::move(owners[i]);
-            PointAt(slots[kept]);
-        }
-        ++kept;
+        const TweenPtr& tween = owners[i];
+        if (tween->IsActive() && !tween->IsNested()) Lay(tween, laid, laidOwners, false);
     }
-    slots.resize(kept);
-    owners.resize(kept);
+    // The tweens laid out point at their new slots; the others of the
+    // array go home. Every sequence of either forgets its window.
+    for (TweenSlot& slot : laid) PointAt(slot);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        TweenCore& tween = *owners[i];
+        if (tween.hot_ == &slots[i]) GoHome(tween);
+    }
+    for (const TweenPtr& tween : owners) ForgetWindow(*tween);
+    for (TweenSlot& slot : laid) ForgetWindow(*slot.owner);
+    slots.swap(laid);
+    owners.swap(laidOwners);
+    laid.clear();
+    spareSlots = std::move(laid);
     ++changes;
-    // The dropped handles go last (a tween's end may run code).
-    Release(dropped, spareDropped);
+    // The old handles go last (a tween's end may run code).
+    Release(laidOwners, spareDropped);
 }
 
 std::vector<TweenPtr> RunningTweens::Snapshot() const {
@@ -776,7 +822,6 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
                 const TweenCore& tween = *soon.owner;
                 for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k)
                     PrefetchLines(tween.steadyChildren_[k], kPrefetchChildLines);
-                if (tween.steadyRecords_ != nullptr) PrefetchLines(tween.steadyRecords_, kPrefetchRecordLines);
                 if (tween.steadyKeyCount_ != 0) {
                     __builtin_prefetch(tween.steadyKeys_);
                     __builtin_prefetch(tween.steadyKeys_ + (tween.steadyKeyCount_ - 1));
@@ -788,10 +833,16 @@ void TweenDetail::UpdateWalk::Walk(const FrameDeltas& deltas) {
             if (next.steadyReadLines != 0) {
                 const TweenCore& tween = *next.owner;
                 const double step = next.StepOf(deltas.byMode);
+                bool leaves = false;
                 for (std::uint32_t k = 0; k < tween.steadyChildCount_; ++k) {
                     const TweenSlot& child = *tween.steadyChildren_[k];
-                    if (LeavesSteadyRange(child, step)) prefetchFullStep(*child.owner);
+                    if (LeavesSteadyRange(child, step)) {
+                        prefetchFullStep(*child.owner);
+                        leaves = true;
+                    }
                 }
+                if (leaves && tween.steadyRecords_ != nullptr)
+                    PrefetchLines(tween.steadyRecords_, kPrefetchRecordLines);
             }
         }
         step(slots[i]);
@@ -872,6 +923,7 @@ void Tweens::Reset() {
     // Every slot back inside its tween; the array keeps its memory, so that
     // a step under way (a reset from a callback) still finds its slot.
     for (TweenSlot& slot : s.slots) RunningTweens::GoHome(*slot.owner);
+    for (TweenPtr& tween : s.owners) RunningTweens::ForgetWindow(*tween);
     std::vector<TweenPtr> running;
     running.swap(s.owners);
     running.insert(running.end(), s.pending.begin(), s.pending.end());

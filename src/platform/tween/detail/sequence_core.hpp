@@ -32,8 +32,8 @@
 // children and their start times are kept in the sequence itself (up to
 // kWindowSlots of them; a wider window is not kept, and its frames take
 // the full walk), so that such a step reads them there, and the update's
-// walk asks for their memory ahead of time (SetSteadyChildren), and for
-// the children's list, which the step that ends the window reads.
+// walk asks for their memory ahead of time (SetSteadyChildren), and for the
+// children's list when a child is about to leave its steady range.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -56,6 +56,7 @@ protected:
     SteadyStepFn ChooseSteadyStep(int loop) final;
     void RewindState() final;
     void OnDeath(bool runOnKill) final;
+    SequenceCore* AsSequence() final { return this; }
 
 private:
     struct Child {
@@ -128,9 +129,11 @@ private:
     // children_[firstLive_] up to children_[windowEnd_] (excluded), whose
     // slots and start times are windowSlots_ and windowStarts_ while it
     // holds, and whose tweens are windowTweens_, for the careful step. The
-    // window is kept only while each of its children is on the slot inside
-    // it, which never moves (a child's slot lies in the running set's array
-    // only from before it joined the sequence until the array drops it).
+    // window's slots stay where they are while it holds: a child's slot is
+    // the one inside it, which never moves, or the sequence's own slot lies
+    // in the running set's array, whose every move of slots makes the
+    // sequences there forget their windows (a sequence's children's slots
+    // lie right behind its own there: see RunningTweens).
     static constexpr std::uint32_t kWindowSlots = 4;
     TweenSlot* windowSlots_[kWindowSlots] = {};
     float windowStarts_[kWindowSlots] = {};
@@ -159,6 +162,7 @@ private:
     std::vector<Child> children_;
 
     friend class Engine::Sequence;
+    friend struct RunningTweens;
 };
 
 }  // namespace TweenDetail

@@ -6,18 +6,18 @@
 //
 // Storage. What a frame reads and writes lies in the tween's slot
 // (detail/tween_slot.hpp): in the running set's array while the tween runs
-// at the top level, else in the slot inside the tween (own_); hot_ points
-// at it wherever it is. The rest of a tween's state, which only full steps,
-// settings and control calls read, stays in the tween, and what a plain
-// frame never reads lies in Extras, made on first use. The code reaches
-// the slot through hot_ after every call that may run other code (a
-// callback, a setter, a kind's Apply), since the running set may move it
-// between steps. A tween lies on whole cache lines, as its slot does; what
-// a steady step reads of it besides its slot lies in its steady block, at
-// its end and right before the kind's own members, and its slot names
-// those lines (steadyReadLines), so that the update's walk asks for
-// exactly them ahead of time. A steady step of most value tweens reads
-// none.
+// there (at the top level, or in a sequence that does), else in the slot
+// inside the tween (own_); hot_ points at it wherever it is. The rest of a
+// tween's state, which only full steps, settings and control calls read,
+// stays in the tween, and what a plain frame never reads lies in Extras,
+// made on first use. The code reaches the slot through hot_ after every
+// call that may run other code (a callback, a setter, a kind's Apply),
+// since the running set may move it between steps. A tween lies on whole
+// cache lines, as its slot does; what a steady step reads of it besides its
+// slot lies in its steady block, at its end and right before the kind's own
+// members, and its slot names those lines (steadyReadLines), so that the
+// update's walk asks for exactly them ahead of time. A steady step of most
+// value tweens reads none.
 //
 // The frame step. Most frames of a running tween stay inside one loop, so
 // the tween keeps a steady range: the positions [steadyFrom, steadyTo)
@@ -101,6 +101,9 @@ protected:
     virtual void RewindState();
     // Called when the tween dies (a sequence kills its children).
     virtual void OnDeath(bool runOnKill) { (void)runOnKill; }
+    // The tween as a sequence (null for every other kind): the running set
+    // lays a sequence's children's slots right behind its own.
+    virtual SequenceCore* AsSequence() { return nullptr; }
 
     // Chooses the steady step for the range just found (loop `loop`); runs
     // once per range, so that each step of the range makes one call that
@@ -308,9 +311,9 @@ private:
     // sequence keeps its window, and cleared when it forgets it), and the
     // keys of the custom ease's curve, which the step evaluates from here
     // (found with the ease: see FindSteadyKeys). With them, what the step
-    // that ends the window reads first, so that it does not wait for it
-    // either (a sequence's list of its children, set and cleared with the
-    // window).
+    // that ends the window reads first, asked for when a child is about to
+    // leave its steady range, so that that step does not wait for it either
+    // (a sequence's list of its children, set and cleared with the window).
     alignas(64) TweenSlot* const* steadyChildren_ = nullptr;
     const Keyframe* steadyKeys_ = nullptr;
     const void* steadyRecords_ = nullptr;

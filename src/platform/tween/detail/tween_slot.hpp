@@ -4,15 +4,14 @@
 // Private to platform/tween.
 //
 // The running top-level tweens keep their slots in one array in the order
-// the update walks them (tween.cpp), so that a frame reads the slots one
-// after another instead of chasing every tween object; a tween's handle
-// (the Tween object, shared by the TweenPtr) points at its slot. A tween
-// that is not in that array (made since the running set last took new
-// tweens in, inside a sequence, or dead) uses the slot inside its own
-// object (see TweenCore). The array takes new tweens in only when an
-// update starts and drops dead and nested ones only when one ends (and
-// at KillAll or Reset when no tween is stepping), so a slot never moves
-// while a step may be under way.
+// the update walks them (tween.cpp), each sequence's followed by its
+// children's, so that a frame reads the slots one after another instead of
+// chasing every tween object; a tween's handle (the Tween object, shared by
+// the TweenPtr) points at its slot. A tween not in that array (made since
+// the running set last took new tweens in, or dead) uses the slot inside
+// its own object (see TweenCore). The array takes new tweens in only when
+// an update starts and is laid out anew only when one ends (and at KillAll
+// or Reset when none steps), so a slot never moves while a step may run.
 //
 // Layout: the first line holds what the walk tests (the position against
 // the steady range, the link check, the step per frame) and the steady
