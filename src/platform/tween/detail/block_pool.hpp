@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <new>
 
+#include "platform/tween/detail/pool_allocator.hpp"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define HF_TWEEN_POOL_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
@@ -74,32 +76,9 @@ private:
     static inline std::size_t kept_ = 0;
 };
 
-// An allocator whose single objects come from the pool of their size (for
-// std::allocate_shared, which allocates the object with its count).
+// An allocator whose single objects come from the pool of their size.
 template <class T>
-struct PooledAllocator {
-    using value_type = T;
-    using Pool = BlockPool<sizeof(T), alignof(T)>;
-
-    PooledAllocator() = default;
-    template <class U>
-    PooledAllocator(const PooledAllocator<U>&) noexcept {}  // NOLINT: rebinding
-
-    T* allocate(std::size_t n) {
-        if (n == 1) return static_cast<T*>(Pool::Take());
-        return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
-    }
-    void deallocate(T* memory, std::size_t n) noexcept {
-        if (n == 1)
-            Pool::Give(memory);
-        else
-            ::operator delete (memory, std::align_val_t{alignof(T)});
-    }
-    template <class U>
-    bool operator==(const PooledAllocator<U>&) const noexcept {
-        return true;
-    }
-};
+using PooledAllocator = PoolAllocator<T, BlockPool>;
 
 }  // namespace Engine::TweenDetail
 

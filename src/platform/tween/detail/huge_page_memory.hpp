@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <new>
 
+#include "platform/tween/detail/pool_allocator.hpp"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -150,31 +152,9 @@ private:
     static inline std::size_t left_ = 0;
 };
 
-// An allocator whose single objects come from the pool of their size (for
-// std::allocate_shared, which allocates the object with its count).
+// An allocator whose single objects come from the huge-page pool of their
+// size.
 template <class T>
-struct HugePagePoolAllocator {
-    using value_type = T;
-    using Pool = HugePagePool<sizeof(T), alignof(T)>;
-
-    HugePagePoolAllocator() = default;
-    template <class U>
-    HugePagePoolAllocator(const HugePagePoolAllocator<U>&) noexcept {}  // NOLINT: rebinding
-
-    T* allocate(std::size_t n) {
-        if (n == 1) return static_cast<T*>(Pool::Take());
-        return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
-    }
-    void deallocate(T* memory, std::size_t n) noexcept {
-        if (n == 1)
-            Pool::Give(memory);
-        else
-            ::operator delete (memory, std::align_val_t{alignof(T)});
-    }
-    template <class U>
-    bool operator==(const HugePagePoolAllocator<U>&) const noexcept {
-        return true;
-    }
-};
+using HugePagePoolAllocator = PoolAllocator<T, HugePagePool>;
 
 }  // namespace Engine::TweenDetail
