@@ -70,9 +70,10 @@ glm::vec3 PatrolPoint(int point) {
 }
 
 void Move(Units::BaseObject& unit) {
-    const glm::vec3 direction = unit.TargetMoveDirection();
-    if (glm::dot(direction, direction) > 0)
-        unit.Transform()->SetPosition(unit.TransformPosition() + direction * kSpeed * kStep);
+    // As the plain loop does: every unit moves by its direction, a standing
+    // one by zero (which leaves its transform as it is).
+    Engine::Transform* transform = unit.Transform();
+    transform->SetPosition(transform->position() + unit.TargetMoveDirection() * kSpeed * kStep);
 }
 
 struct Fixture {
