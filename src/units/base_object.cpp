@@ -280,16 +280,6 @@ void BaseObject::EnableReacting(bool isEnableReacting) {
 
 // Movement and physics.
 
-bool BaseObject::TrySetTargetMoveDirection(const glm::vec3& direction) {
-    // Without a target (as at a patrol's or a routine's every step) the
-    // request stands as it is.
-    if (!targetUnit.IsSet()) [[likely]] {
-        targetMoveDirection = direction;
-        return true;
-    }
-    return TrySetTargetMoveDirectionNearTarget(direction);
-}
-
 bool BaseObject::TrySetTargetMoveDirectionNearTarget(const glm::vec3& direction) {
     bool canMove = true;
     if (BaseObject* target = TargetUnit()) {

@@ -167,7 +167,16 @@ public:
     virtual std::string KeyForAnalytic() const { return unitKey; }
     virtual void InitializeRuntimeComponents();
     virtual void Kill(const std::string& killerName, BaseObject* killer, const DamageableInfo& lastAttackInfo);
-    virtual bool TrySetTargetMoveDirection(const glm::vec3& direction);
+    // Without a target (as at a patrol's or a routine's every step) the
+    // request stands as it is. Inline, so that a caller whose unit is most
+    // likely of this class takes that case in place.
+    virtual bool TrySetTargetMoveDirection(const glm::vec3& direction) {
+        if (!targetUnit.IsSet()) [[likely]] {
+            targetMoveDirection = direction;
+            return true;
+        }
+        return TrySetTargetMoveDirectionNearTarget(direction);
+    }
     virtual void SetIsStunned(bool value) { isStunned = value; }
     virtual void Respawn();
     virtual void SetNearestUnit(BaseObject* unit, bool canAttack);
