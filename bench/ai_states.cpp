@@ -2,7 +2,8 @@
 // a walk to a drawn point 2 m off (there and back), and 50 zombies walk a
 // patrol of three points with a wait of 0.25 s at each, for 600 frames of
 // 1/64 s through the update loop's frame and physics-step walks and the
-// tweens; the bench moves every unit by its move direction itself. Against
+// tweens; the bench moves every unit by its move direction itself, through
+// the unit's transform, which it holds as a physics body would. Against
 // it, in the same run, the same vector maths over 100 plain structs. The
 // allocations are counted in the frames in which no state of a routine
 // ended (a state change may make a delayed call).
@@ -69,11 +70,17 @@ glm::vec3 PatrolPoint(int point) {
     return points[point];
 }
 
-void Move(Units::BaseObject& unit) {
+// What the bench's mover moves: a unit and its transform, which the mover
+// holds as a physics body holds its object's.
+struct MovedUnit {
+    Units::BaseObject* unit;
+    Engine::Transform* transform;
+};
+
+void Move(const MovedUnit& moved) {
     // As the plain loop does: every unit moves by its direction, a standing
     // one by zero (which leaves its transform as it is).
-    Engine::Transform* transform = unit.Transform();
-    transform->SetPosition(transform->position() + unit.TargetMoveDirection() * kSpeed * kStep);
+    moved.transform->SetPosition(moved.transform->position() + moved.unit->TargetMoveDirection() * kSpeed * kStep);
 }
 
 struct Fixture {
@@ -113,7 +120,7 @@ struct Fixture {
             object->SetActive(true);
             unit->Initialize(nullptr);
             unit->UnitSpawned(false);
-            units.push_back(unit);
+            units.push_back(MovedUnit{unit, unit->Transform()});
         }
         for (int i = 0; i < kFrames; ++i) Step();  // first-use storage in place
     }
@@ -124,14 +131,14 @@ struct Fixture {
     void CountExit() { ++exits; }
     void Step() {
         loop->FixedUpdate();
-        for (Units::BaseObject* unit : units) Move(*unit);
+        for (const MovedUnit& moved : units) Move(moved);
         loop->Update();
         Engine::Tweens::Update(kStep, kStep);
     }
 
     Core::UpdateManager* loop = nullptr;
     Core::PausedDelayedCallsManager delayedCalls;
-    std::vector<Units::BaseObject*> units;
+    std::vector<MovedUnit> units;
     long exits = 0;
 };
 
