@@ -8,7 +8,6 @@
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
-#include "level/controllers/player_movement_level_controller.hpp"
 #include "level/level.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "missions/daily_missions_manager.hpp"
@@ -21,7 +20,6 @@
 #include "ui/windows/window_manager.hpp"
 #include "units/main_character.hpp"
 #include "windows/death_windows.hpp"
-#include "windows/floating_joystick.hpp"
 #include "world_map/death_pointer_controller.hpp"
 #include "world_map/level_locations_data_handler.hpp"
 #include "world_map/map_controller.hpp"
@@ -73,15 +71,6 @@ Level::GameCameraController* GameCamera() {
     return Level::SingleCameraController::IsInstanceExist() ? Level::GameCameraController::CameraInstance() : nullptr;
 }
 
-Level::Level* CurrentLevel() {
-    return Level::BaseLevelManager::IsInstanceExist() ? Level::BaseLevelManager::Instance()->CurrentLevel() : nullptr;
-}
-
-Units::MainCharacter* CurrentCharacter() {
-    Level::Level* level = CurrentLevel();
-    return level != nullptr ? level->CurrentCharacter() : nullptr;
-}
-
 UI::WindowManager* SceneWindowManager() {
     return UI::WindowManager::IsInstanceExist() ? UI::WindowManager::Instance() : nullptr;
 }
@@ -109,34 +98,6 @@ void LevelCamera::AddToCameraWatch(Engine::Transform* target, float weight, floa
 
 void LevelCamera::ResetCameraPosition() {
     if (Level::GameCameraController* camera = GameCamera()) camera->ResetCameraPosition();
-}
-
-void ConnectGameCameraToPlayer() {
-    Level::GameCameraController::SetPlayerControlHook([](bool canMove) {
-        if (Units::MainCharacter* character = CurrentCharacter()) character->CanMove = canMove;
-        if (canMove) return;
-        if (Windows::FloatingJoystick* joystick = Windows::FloatingJoystick::Instance()) joystick->ForcePointerUp();
-    });
-    Level::DebugCameraPlayerHooks hooks;
-    hooks.transform = []() -> Engine::Transform* {
-        Units::MainCharacter* character = CurrentCharacter();
-        return character != nullptr ? character->transform() : nullptr;
-    };
-    hooks.rotationSpeed = [] {
-        Units::MainCharacter* character = CurrentCharacter();
-        return character != nullptr ? character->RotationSpeed() : -1.0f;
-    };
-    hooks.setRotationSpeed = [](float speed) {
-        if (Units::MainCharacter* character = CurrentCharacter()) character->SetRotationSpeed(speed);
-    };
-    hooks.setLocalMovement = [](bool isLocal) {
-        Level::Level* level = CurrentLevel();
-        if (level == nullptr) return;
-        for (const Engine::Ref<Level::BaseLevelController>& controller : level->levelControllers)
-            if (auto* movement = dynamic_cast<Level::PlayerMovementLevelController*>(controller.Get()))
-                movement->SetIsLocalMovement(isLocal);
-    };
-    Level::GameCameraController::SetDebugCameraPlayerHooks(std::move(hooks));
 }
 
 void LevelWindows::ShowReviveWindow(bool isNewWindow, bool isWithTimer, ReviveDecided onRewardHide) {

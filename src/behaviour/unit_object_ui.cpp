@@ -1,13 +1,13 @@
 #include "behaviour/unit_object_ui.hpp"
 
-#include "core/model/common_objects_data.hpp"
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
+#include "level/current_level.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/render/camera.hpp"
 #include "units/base_object.hpp"
-#include "units/current_level_character.hpp"
+#include "units/main_character.hpp"
 
 namespace Behaviour {
 
@@ -98,17 +98,8 @@ void UnitObjectUi::RemoveUnitUiElement(int index) {
 }
 
 void UnitObjectUi::ConnectToUnits() {
-    Units::UnitUiPool::SetSource(
-        [](Engine::Transform* parent) -> Units::IUnitUi* {
-            Engine::Ref<UnitObjectUi> holder = Core::CommonObjectsData::UnitObjectUiTemplate();
-            if (!holder) return nullptr;
-            return Engine::ObjectPool::Spawn(holder.Get(), parent);
-        },
-        [](Units::IUnitUi* unitUi) {
-            if (unitUi != nullptr) Engine::ObjectPool::Despawn(unitUi->gameObject());
-        });
     Inventory::CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource([]() -> UI::CurrencyAnnouncerContainer* {
-        Units::BaseObject* character = Units::CurrentLevelCharacter::Get();
+        Units::MainCharacter* character = Level::FindCurrentLevelCharacter();
         if (character == nullptr || !character->IsAlive) return nullptr;
         auto* holder = dynamic_cast<UnitObjectUi*>(character->UnitObjectUi());
         return holder != nullptr ? holder->CurrencyAnnouncerContainer() : nullptr;

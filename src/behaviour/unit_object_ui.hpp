@@ -16,10 +16,9 @@
 // DestroyAllElements removes them all and, all being hidden at once, calls
 // onComplete right away.
 //
-// ConnectToUnits lets the unit root take holders from the pool, from the
-// template of the common objects settings, and gives the currency bars'
-// kill announcers the current level character's announcer container
-// (currencyAnnouncerContainer of its holder).
+// ConnectToUnits gives the currency bars' kill announcers the current level
+// character's announcer container (currencyAnnouncerContainer of its
+// holder).
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>

@@ -12,11 +12,12 @@
 
 #include "combat/model/box_collider_info.hpp"
 #include "combat/model/collider_spawner_config.hpp"
-#include "combat/model/i_weapon_drop_parent.hpp"
 #include "combat/model/weapon_common_data.hpp"
 #include "combat/physics/collider_spawner.hpp"
 #include "combat/weapons/weapon_test_support.hpp"
 #include "core/extensions/layers.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -305,19 +306,12 @@ TEST_F(WeaponHubTest, DestroyingDropsAWeaponWithDurabilityLeftOrDestroysIt) {
     }
 }
 
-// The level's root for dropped weapons.
-class TestLevelRoot : public Combat::IWeaponDropParent {
-public:
-    Engine::Transform* root = nullptr;
-    Engine::Transform* LevelRoot() const override { return root; }
-};
-
 TEST_F(WeaponHubTest, ADroppedWeaponGoesUnderTheLevelRootOrTheSceneRoot) {
     for (bool hasLevel : {true, false}) {
         SCOPED_TRACE(hasLevel ? "with a level" : "without");
-        TestLevelRoot level;
-        level.root = Engine::GameObject::Create("Level")->transform();
-        Combat::IWeaponDropParent::SetSource(hasLevel ? &level : nullptr);
+        // The current level of the scene's level manager.
+        auto* level = Engine::GameObject::Create("Level")->AddComponent<Level::Level>();
+        Level::BaseLevelManager::Instance()->SetCurrentLevel(hasLevel ? level : nullptr);
         MakeWeapon(Combat::AttackSettings{});
         weapon->transform()->SetParent(shooter->transform(), false);
         Equip();
@@ -325,9 +319,8 @@ TEST_F(WeaponHubTest, ADroppedWeaponGoesUnderTheLevelRootOrTheSceneRoot) {
         auto a = weapon->OnDropped.Subscribe([&](bool v) { events.push_back(v ? "dropped(true)" : "dropped(false)"); });
         auto b = weapon->OnDrop.Subscribe([&](Combat::Weapon*) { events.push_back("drop"); });
         weapon->DropWeapon();
-        EXPECT_EQ(weapon->transform()->parent(), hasLevel ? level.root : nullptr);
+        EXPECT_EQ(weapon->transform()->parent(), hasLevel ? level->transform() : nullptr);
         EXPECT_EQ(events, (std::vector<std::string>{"dropped(true)", "drop"}));
-        Combat::IWeaponDropParent::SetSource(nullptr);
     }
 }
 

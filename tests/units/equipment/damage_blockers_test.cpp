@@ -9,6 +9,8 @@
 #include "behaviour/progress_bar_view.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
+#include "combat/clothes_helper.hpp"
+#include "combat/equipment_dresser.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/damage_block_cloth_modification.hpp"
 #include "fixtures/remote_config.hpp"
@@ -27,7 +29,6 @@
 #include "units/damage_notification_unit_component.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
-#include "units/equipment_services.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/unit_test_support.hpp"
 
@@ -259,38 +260,29 @@ class ClothesTest : public BlockersTest {
 public:
     void SetUp() override {
         BlockersTest::SetUp();
-        equipped.clear();
         unequipped.clear();
-        Units::EquipmentServices services;
-        services.clothModification = [this](const std::string& key) -> std::shared_ptr<Combat::IClothModification> {
-            auto it = modifications.find(key);
-            return it != modifications.end() ? it->second : nullptr;
-        };
-        services.unEquipItem = [this](const ItemPtr& item) {
+        // What comes off the equipment slots comes off the body, as the
+        // character's clothes initializer has it.
+        takenOff = Combat::EquipmentDresser::OnUnEquipped().Subscribe([this](const ItemPtr& item) {
             unequipped.push_back(item->Key());
             if (clothes != nullptr) clothes->TryUnEquipItem(item);
-            return true;
-        };
-        services.equipItem = [this](const ItemPtr& item) {
-            equipped.push_back(item->Key());
-            return true;
-        };
-        services.createClothesItem = [](const std::string& key, Combat::EquipmentType type) -> ItemPtr {
-            return std::make_shared<Character::Inventory::BackpackClothesItem>(key, 1, "", type);
-        };
-        Units::EquipmentServices::Install(std::move(services));
+        });
     }
-    using ItemPtr = Units::EquipmentServices::ItemPtr;
+    using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
 
-    // A worn cloth with a Default (and optionally Gas) entry.
+    // A cloth with a Default (and optionally Gas) entry, in the equipment
+    // slots and on the body.
     ItemPtr Wear(const std::string& key, float durability, float defaultArmor, float durabilityPercent = 1,
                  Combat::EquipmentType type = Combat::EquipmentType::Body) {
         auto modification = std::make_shared<Combat::DamageBlockClothModification>();
         modification->maxDurability = durability;
         modification->armorInfos.push_back({defaultArmor, ArmorType::Default});
-        modifications[key] = modification;
+        Combat::ClothesHelper::SetModification(key, modification);
         auto item = std::make_shared<Character::Inventory::BackpackClothesItem>(
             key, 1, Inventory::ClothesAdditionalInfo(durabilityPercent).GetSavedData(), type);
+        Combat::EquipmentDresser::Items worn = Combat::EquipmentDresser::GetAllEquippedItems(type);
+        worn.push_back(item);
+        Combat::EquipmentDresser::SetEquippedItems(type, std::move(worn));
         clothes->TryEquipItem(item);
         return item;
     }
@@ -319,9 +311,8 @@ public:
         float gas;
     };
     std::optional<Coefficients> coefficients = Coefficients{70, 10};
-    std::map<std::string, std::shared_ptr<Combat::IClothModification>> modifications;
-    std::vector<std::string> equipped;
     std::vector<std::string> unequipped;
+    Engine::Subscription takenOff;
     Units::ClothesUnitComponent* clothes = nullptr;
 };
 
