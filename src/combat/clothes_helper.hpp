@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/model/i_cloth_modification.hpp"
 
 namespace Combat {
