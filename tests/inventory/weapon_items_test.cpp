@@ -35,7 +35,8 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     const WeaponItems* store = WeaponItems::Instance();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->AllKeys(), (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                                          "weapon_rocket_launcher"}));
+                                                          "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+                                                          "weapon_flamethrower", "weapon_spitter_spit"}));
     EXPECT_EQ(store->ItemType(), Inventory::BackpackItemType::Weapon);
     const Inventory::WeaponData* axe = WeaponItems::GetData("weapon_axe");
     ASSERT_NE(axe, nullptr);
@@ -43,8 +44,9 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     EXPECT_EQ(WeaponItems::GetKey(axe), "weapon_axe");
     EXPECT_EQ(store->GetUiData("weapon_axe"), axe);
     EXPECT_EQ(WeaponItems::GetData("weapon_spoon"), nullptr);
-    EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon), std::vector<std::string>{"weapon_axe"});
-    EXPECT_EQ(store->AllItems().size(), 5u);
+    EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon),
+              (std::vector<std::string>{"weapon_axe", "weapon_cleaver"}));
+    EXPECT_EQ(store->AllItems().size(), 9u);
     EXPECT_TRUE(Logs().empty());
 }
 
@@ -72,7 +74,7 @@ TEST_F(WeaponItemsTest, EntriesWithoutATemplateOrWithARepeatedKeyAreLeftOutEvery
 
 TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
     std::vector<Inventory::ItemData> drawn = WeaponItems::GetRandomItems(10, {2, 3});
-    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_EQ(drawn.size(), 9u);
     std::set<std::string> keys;
     for (const auto& item : drawn) {
         keys.insert(item.itemKey);
@@ -80,7 +82,7 @@ TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
         EXPECT_EQ(item.itemAmount, 2);
         EXPECT_EQ(item.itemType, Inventory::BackpackItemType::Weapon);
     }
-    EXPECT_EQ(keys.size(), 5u);
+    EXPECT_EQ(keys.size(), 9u);
     const Inventory::ItemData one = WeaponItems::Instance()->RandomItem();
     EXPECT_EQ(one.itemAmount, 1);
     EXPECT_FALSE(one.isCrafted);
@@ -193,7 +195,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).size(), 1u);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(disposed, 1);
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 4u);
+    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 8u);
     EXPECT_EQ(made, 2);
 
     // The spells' own condition gives None for every weapon.
@@ -201,7 +203,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
         return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
     });
     WeaponDataFactory::ResetAll();
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 5u);
+    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 9u);
     EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
 }
 
