@@ -24,7 +24,6 @@
 #include "level/level.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "skills/model/weapon_extra_damage_type_condition.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/spell_books/spell_book_popup_content.hpp"
 #include "units/base_object.hpp"
@@ -65,9 +64,6 @@ void InstallItemServices() {
             if (!health) return std::nullopt;
             return Inventory::FirstAidKitUseController::PlayerHealth{character->IsAlive, health->CurrentHealthFactor()};
         });
-    Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
-        return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
-    });
 }
 
 void InitializeItems() {
