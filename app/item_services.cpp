@@ -19,7 +19,6 @@
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/player_storage_services.hpp"
-#include "inventory/windows/backpack_windows_manager.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "missions/missions_manager.hpp"
@@ -43,7 +42,6 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
 }
 
 void InstallItemServices() {
-    Inventory::BackpackWindowsManager::Install();
     Inventory::PlayerStorageServices::SetSources(
         {[] { return Core::SceneLoader::IsCurrentBaseScene(); },
          [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
