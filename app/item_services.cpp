@@ -2,12 +2,10 @@
 
 #include "combat/clothes_items.hpp"
 #include "combat/clothes_popup_content.hpp"
-#include "combat/equipment_dresser.hpp"
 #include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_items.hpp"
 #include "combat/weapon_popup_content.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
-#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "crafting/collectable_popup_content.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/items/armor_items.hpp"
@@ -18,10 +16,8 @@
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
-#include "inventory/storage/player_storage_services.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "missions/missions_manager.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/spell_books/spell_book_popup_content.hpp"
@@ -42,10 +38,6 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
 }
 
 void InstallItemServices() {
-    Inventory::PlayerStorageServices::SetSources(
-        {[] { return Core::SceneLoader::IsCurrentBaseScene(); },
-         [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
-         [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
     Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     Combat::InstallWeaponPopupContent();
     Combat::InstallClothesPopupContent();
