@@ -12,7 +12,6 @@
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
 #include "app/item_services.hpp"
-#include "app/lost_backpack_services.hpp"
 #include "app/player_character_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
@@ -198,7 +197,6 @@ void ConnectServices() {
     ConnectSceneServices();
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
-    InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();
     // The set-up of the player character.
