@@ -15,17 +15,10 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/model/items_factory.hpp"
-#include "inventory/storage/first_aid_kit_use_controller.hpp"
-#include "level/base_level_manager.hpp"
-#include "level/level.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
 #include "skills/spell_books/spell_book_popup_content.hpp"
-#include "units/base_object.hpp"
 #include "units/first_aid_kit_popup_content.hpp"
-#include "units/healing_controller.hpp"
-#include "units/health_unit_component.hpp"
-#include "units/main_character.hpp"
 
 namespace Game {
 
@@ -38,22 +31,11 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
 }
 
 void InstallItemServices() {
-    Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     Combat::InstallWeaponPopupContent();
     Combat::InstallClothesPopupContent();
     Units::InstallFirstAidKitPopupContent();
     Crafting::InstallCollectablePopupContent();
     Skills::InstallSpellBookPopupContent();
-    Inventory::FirstAidKitUseController::SetPlayerHealthSource(
-        []() -> std::optional<Inventory::FirstAidKitUseController::PlayerHealth> {
-            if (!Level::BaseLevelManager::IsInstanceExist()) return std::nullopt;
-            const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
-            Units::BaseObject* character = level ? level->currentCharacter.Get() : nullptr;
-            if (!character) return std::nullopt;
-            const auto* health = character->GetUnitComponent<Units::HealthUnitComponent>();
-            if (!health) return std::nullopt;
-            return Inventory::FirstAidKitUseController::PlayerHealth{character->IsAlive, health->CurrentHealthFactor()};
-        });
 }
 
 void InitializeItems() {
