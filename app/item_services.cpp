@@ -1,12 +1,9 @@
 #include "app/item_services.hpp"
 
 #include "combat/clothes_items.hpp"
-#include "combat/clothes_popup_content.hpp"
 #include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_items.hpp"
-#include "combat/weapon_popup_content.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
-#include "crafting/collectable_popup_content.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/items/armor_items.hpp"
 #include "inventory/items/backpack_container_items.hpp"
@@ -15,10 +12,7 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/model/items_factory.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
-#include "skills/spell_books/spell_book_popup_content.hpp"
-#include "units/first_aid_kit_popup_content.hpp"
 
 namespace Game {
 
@@ -28,14 +22,6 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
             Inventory::ArmorItems::Instance(),       Combat::ClothesItems::Instance(),
             Inventory::CurrencyItems::Instance(),    Inventory::GachaChestsItems::Instance(),
             Skills::SpellBookItems::Instance()};
-}
-
-void InstallItemServices() {
-    Combat::InstallWeaponPopupContent();
-    Combat::InstallClothesPopupContent();
-    Units::InstallFirstAidKitPopupContent();
-    Crafting::InstallCollectablePopupContent();
-    Skills::InstallSpellBookPopupContent();
 }
 
 void InitializeItems() {

@@ -51,7 +51,6 @@ protected:
         PlatformTest::SetUp();
         // The SDK holds the sample remote configuration.
         NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-        Game::InstallItemServices();
         Game::InitializeItems();
     }
 };
@@ -208,7 +207,6 @@ TEST_F(ItemsStartUpTest, EverySlotAndEveryTotalOfThePlayersPlacesIsFoundAgainAft
     Engine::Resources::SetContentRoot(Testing::ContentDir());
     Engine::SceneManager::CreateScene("Test");
     NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-    Game::InstallItemServices();
     Game::InitializeItems();
     startUp();
 
