@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,7 +17,7 @@
 #include "combat/weapon_remote_config_controller.hpp"
 #include "items_fixture.hpp"
 #include "platform/resources/resources.hpp"
-#include "skills/model/weapon_extra_damage_type_condition.hpp"
+#include "skills/model/weapon_extra_damage_type.hpp"
 
 namespace {
 
@@ -165,46 +166,19 @@ TEST_F(WeaponItemsTest, TheFactoryGivesRemoteAndCommonDataDurabilitiesAndOverrid
     WeaponDataFactory::AddShouldKeepAfterDeathOverride("weapon_bat", false);
 }
 
-// Counts the conditions made and disposed; Bat templates are of kind Bat.
-class CountingCondition : public Skills::IWeaponExtraDamageTypeCondition {
-public:
-    explicit CountingCondition(int& disposed) : disposed_(disposed) {}
-    Skills::WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(
-        Combat::WeaponType weaponType, const std::vector<Units::ModificatorType>&) const override {
-        return weaponType == Combat::WeaponType::Bat ? Skills::WeaponExtraDamageType::Bat
-                                                     : Skills::WeaponExtraDamageType::None;
-    }
-    void Dispose() override { ++disposed_; }
-
-private:
-    int& disposed_;
-};
-
 TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilReset) {
+    // The spells' condition gives None for every weapon: None lists every
+    // weapon of the store, any other kind none.
+    const auto& none = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
+    ASSERT_EQ(none.size(), 9u);
+    EXPECT_NE(std::find(none.begin(), none.end(), WeaponItems::GetData("weapon_bat")), none.end());
     EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
-    int made = 0;
-    int disposed = 0;
-    WeaponDataFactory::SetExtraDamageTypeConditionFactory([&](Skills::WeaponExtraDamageType) {
-        ++made;
-        return std::make_unique<CountingCondition>(disposed);
-    });
+    // Asked again, the kind's list is the one built first.
+    EXPECT_EQ(&WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None), &none);
     WeaponDataFactory::ResetAll();
-    const auto& bats = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat);
-    ASSERT_EQ(bats.size(), 1u);
-    EXPECT_EQ(bats[0], WeaponItems::GetData("weapon_bat"));
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).size(), 1u);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(disposed, 1);
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 8u);
-    EXPECT_EQ(made, 2);
-
-    // The spells' own condition gives None for every weapon.
-    WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
-        return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
-    });
-    WeaponDataFactory::ResetAll();
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 9u);
-    EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
+    const std::vector<const Inventory::WeaponData*> rebuilt =
+        WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
+    EXPECT_EQ(rebuilt.size(), 9u);
 }
 
 TEST_F(WeaponItemsTest, AWeaponsItemIsMadeFromItsKeyOnceAndIsAFistWithoutAStore) {
