@@ -10,8 +10,6 @@
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
-#include "app/item_services.hpp"
-#include "app/lost_backpack_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
 #include "app/scene_root/level_scene_services.hpp"
@@ -138,7 +136,7 @@ void RegisterAllTypes() {
     UI::RegisterUiCurrencyTypes();
     Skills::RegisterSkillsTypes();
     Windows::RegisterWindowsTypes();
-    // Core's common objects settings name components of later subsystems;
+    // Core's common objects settings name components of other subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
     // The scene roots, the level managers and the installers reach every subsystem: they are
@@ -154,21 +152,16 @@ void RegisterAllTypes() {
 }
 
 void ConnectServices() {
-    Behaviour::UnitObjectUi::ConnectToUnits();
     // The player's name is kept in the general savings.
     Level::PlayerNameHandler::SetStore(
         [](std::string_view defaultName) {
             return Persistence::SaveManager::GeneralSavings().GetPlayerName(defaultName);
         },
         [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
-    // The items' remote records, healing, the spells' extra-damage kinds and
-    // the player storage's sources.
-    InstallItemServices();
     // What the scene loader and the level managers read of the game.
     ConnectSceneServices();
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
-    InstallLostBackpackServices();
     // What the start-up save fixes ask of the features.
     Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
     // The developer console's command of the input scripts.

@@ -13,7 +13,7 @@
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "core/architecture/game_extensions.hpp"
@@ -107,8 +107,8 @@ struct Holder {
 
 // The part's level: a catalogue entry that no location lists, which the
 // scene's level manager starts as its test level with the Survivor's
-// template. The level makes the Survivor at its start point and answers
-// the units' current level character with it; the Survivor's holster takes
+// template. The level makes the Survivor at its start point, which is then
+// the current level character; the Survivor's holster takes
 // its slot counts from the part's slot manager, which the application
 // container holds for the length of the part (unless the run already has
 // one). The level goes with its manager, the Survivor with it, and so do

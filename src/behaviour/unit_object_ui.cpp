@@ -1,13 +1,9 @@
 #include "behaviour/unit_object_ui.hpp"
 
-#include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
-#include "level/current_level.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/render/camera.hpp"
-#include "units/base_object.hpp"
-#include "units/main_character.hpp"
 
 namespace Behaviour {
 
@@ -95,15 +91,6 @@ void UnitObjectUi::RemoveUnitUiElement(int index) {
     Units::UnitUiElement* element = removed.element.Get();
     if (element != nullptr && removed.controller != nullptr) removed.controller->ElementRemoved(element);
     if (removed.element) Engine::ObjectPool::Despawn(removed.element->gameObject());
-}
-
-void UnitObjectUi::ConnectToUnits() {
-    Inventory::CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource([]() -> UI::CurrencyAnnouncerContainer* {
-        Units::MainCharacter* character = Level::FindCurrentLevelCharacter();
-        if (character == nullptr || !character->IsAlive) return nullptr;
-        auto* holder = dynamic_cast<UnitObjectUi*>(character->UnitObjectUi());
-        return holder != nullptr ? holder->CurrencyAnnouncerContainer() : nullptr;
-    });
 }
 
 }  // namespace Behaviour

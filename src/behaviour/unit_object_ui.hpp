@@ -15,10 +15,6 @@
 // element goes back to the pool after its controller was told.
 // DestroyAllElements removes them all and, all being hidden at once, calls
 // onComplete right away.
-//
-// ConnectToUnits gives the currency bars' kill announcers the current level
-// character's announcer container (currencyAnnouncerContainer of its
-// holder).
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>
@@ -59,8 +55,6 @@ public:
     Units::UnitUiElement* ElementAt(int index) const;
 
     void LateUpdate() override;
-
-    static void ConnectToUnits();
 
     BOOST_DESCRIBE_CLASS(UnitObjectUi, (), (canvas, startPoint, currencyAnnouncerContainer), (), ())
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/model/i_cloth_modification.hpp"
 
 namespace Combat {
@@ -15,7 +15,7 @@ class ClothesHelper {
 public:
     static std::shared_ptr<IClothModification> GetModification(const std::string& clothKey);
 
-    // The local modification of a key (none: the key has none).
+    // Sets a key's local modification (none forgets it).
     static void SetModification(const std::string& clothKey, std::shared_ptr<IClothModification> modification);
 };
 

@@ -6,9 +6,9 @@
 
 #include "combat/clothes_helper.hpp"
 #include "combat/clothes_items.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
-#include "combat/model/damage_block_cloth_modification.hpp"
 #include "combat/model/i_spells_feature.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/i_equippable_item.hpp"
