@@ -428,6 +428,51 @@ TEST_F(ClothesTest, ANonPositiveOrMissingCoefficientFallsBackToTheTemplateSettin
     }
 }
 
+TEST_F(ClothesTest, AClothsModificationIsItsFirstRemoteRecordsElseItsOwn) {
+    struct Record {
+        const char* key;
+        float durability;  // of its modification; 0: the record has none
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> remote;
+        float own;       // the cloth's own modification; 0: none
+        float expected;  // 0: no modification
+    };
+    const Case cases[] = {
+        {"only its own", {}, 5, 5},
+        {"a remote record wins", {{"clothes_coat", 50}}, 5, 50},
+        {"a remote record without one leaves its own", {{"clothes_coat", 0}}, 5, 5},
+        {"the first record of the key rules", {{"clothes_coat", 0}, {"clothes_coat", 70}}, 5, 5},
+        {"another key's record is not its", {{"clothes_hat", 50}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeRemoteConfig([&c](NuvoKit::NuvoKitGameConfig& config) {
+            Combat::ClothesRemoteConfigList list;
+            for (const Record& record : c.remote) {
+                Combat::ClothesRemoteConfig entry{record.key, nullptr};
+                if (record.durability > 0) {
+                    auto modification = std::make_shared<Combat::DamageBlockClothModification>();
+                    modification->maxDurability = record.durability;
+                    entry.clothModification = modification;
+                }
+                list.clothesRemoteConfigs.push_back(entry);
+            }
+            config.clothes_remote_configs = Persistence::FyrnJson::ToJson(list, true);
+        });
+        std::shared_ptr<Combat::DamageBlockClothModification> own;
+        if (c.own > 0) {
+            own = std::make_shared<Combat::DamageBlockClothModification>();
+            own->maxDurability = c.own;
+        }
+        Combat::ClothesHelper::SetModification("clothes_coat", own);
+        const auto modification = std::dynamic_pointer_cast<Combat::DamageBlockClothModification>(
+            Combat::ClothesHelper::GetModification("clothes_coat"));
+        EXPECT_FLOAT_EQ(modification != nullptr ? modification->maxDurability : 0.0f, c.expected);
+    }
+}
+
 TEST_F(ClothesTest, TakingOffOneOfTwoLikeAccessoriesRemovesThatVeryModel) {
     BuildWearer();
     auto first = Wear("clothes_ring", 10, 1, 1.0f);
