@@ -2,18 +2,20 @@
 // LevelLocationsDataHandler: the locations of the world map and their
 // levels, over the remote list of level locations, with the saved current
 // location and each location's saved current level (the level savings).
-// This is the part that start-up and the level managers use; the world map
-// completes it (the sub-levels and their entry points, the time-limited
-// locations, the rotation rules and their events).
+// This is the part that start-up, the level managers and the level saver
+// use: the sub-levels and their entry points, the rotation of a location
+// after a played level and their events are not part of it.
 //
 // The list order is the order of every search and names the first
 // location. A location type listed twice keeps its first entry (one error).
-// Refreshing locations are the ones the refreshing settings list: a refresh
+// Refreshing locations are the ones the remote refreshing settings list
+// (AbTestController::RefreshingLocationsSettings, read each time): a refresh
 // is due when the location's period has passed since its last refresh (or
 // it never had one), or when it is forced and the location has forced
 // refreshes left; a refresh moves the location to its next level in list
-// order and starts a new period.
-#include <functional>
+// order and starts a new period. Time-limited locations are the ones a
+// sequence of the remote time-limited settings lists, whether or not such a
+// location is on the map now.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +30,8 @@ namespace WorldMap {
 
 class LevelLocationsDataHandler {
 public:
-    using RefreshingSettingsSource = std::function<std::shared_ptr<RefreshingLocationsSettings>()>;
-
-    // Stores the list and the source of the refreshing settings (read each
-    // time they are needed) and maps each location type to its entry.
-    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos, RefreshingSettingsSource source);
+    // Stores the list and maps each location type to its entry.
+    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos);
     static void Dispose();
     static const std::vector<LevelLocationsInfo>& LevelLocationsInfos();
 
@@ -64,6 +63,12 @@ public:
     // The location's saved refresh record; for a refreshing location without
     // one, a new record dated now; none for other locations.
     static std::optional<RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(LocationType locationType);
+    // The level saver asks for the location of a finished level it leaves
+    // to move on to its next level; each location keeps its current level
+    // here, and the request is recorded (the level keys asked for since the
+    // last Initialize, in order).
+    static void TrySetNextLevelKey(const std::string& levelKey);
+    static const std::vector<std::string>& NextLevelRequests();
     // Refreshes the location when it is a refreshing one and its refresh is
     // due (above); whether it did.
     static bool TryRefreshLocation(LocationType locationType, bool isByForce);

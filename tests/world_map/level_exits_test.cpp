@@ -35,7 +35,7 @@ protected:
             info.levelLink.levelKey = key;
             location.levelsInfos.levels.push_back(info);
         }
-        WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
+        WorldMap::LevelLocationsDataHandler::Initialize({location});
         Start();
         manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::BaseLevelManager>();
         manager->SetCurrentLevel(level.Get());

@@ -2,19 +2,16 @@
 // RemoteSavingsDefaults: the two savings defaults that come from the remote
 // game configuration: the revives a fresh player has (maxReviveCount of the
 // player-difficulty record) and whether the tutorial horde is skipped
-// (shouldSkipTutorialHorde of the siege record). The remote configuration
-// installs its readers when it starts; until then the two records' own
-// defaults answer: no revives, the tutorial horde not skipped.
-#include <functional>
-
+// (shouldSkipTutorialHorde of the siege record). They are read when a
+// default is asked for, through AbTestController and its caches, so they
+// are defined beside it (persistence/remote/remote_savings_defaults.cpp):
+// the savings that ask them are read by the runtime only.
 namespace Persistence {
 
 class RemoteSavingsDefaults {
 public:
     static int MaxReviveCount();
     static bool ShouldSkipTutorialHorde();
-    // Empty functions restore the records' own defaults.
-    static void SetSources(std::function<int()> maxReviveCount, std::function<bool()> shouldSkipTutorialHorde);
 };
 
 }  // namespace Persistence
