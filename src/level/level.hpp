@@ -172,7 +172,7 @@ public:
     // The level's objects controller: the first one on the level's object
     // or below it.
     const Persistence::IAnalyticLevelObjects* AnalyticLevelObjects() const override;
-    // The player character comes with the units: none until then.
+    // None: the analytics read no character of a level.
     const Persistence::IAnalyticCharacter* AnalyticCharacter() const override { return nullptr; }
 
     BOOST_DESCRIBE_CLASS(Level, (),

@@ -42,8 +42,7 @@ public:
     static bool IsValidLocation(LocationType locationType);
     // A key of a level of any location.
     static bool IsValidLevel(const std::string& levelKey);
-    // True for a key that is no sub-level (sub-levels come with the world
-    // map's level catalogue: every key is a plain level here).
+    // True for a key that is no sub-level: every key is a plain level here.
     static bool IsValidSubLevel(const std::string& levelKey);
     static bool IsTimeLimitedLocation(LocationType locationType);
 

@@ -128,13 +128,14 @@ protected:
         return made;
     }
     void Start() { level->Initialize(hero->unit); }
-    // The level's location (the shop) lists test_level, then next_level, in
-    // the opening order too; it refreshes and is time-limited as the remote
-    // settings say.
-    static void SetLocation(bool isRefreshing, bool isTimeLimited) {
+    // The level's location (the shop) lists its levels (test_level, then
+    // next_level), in the opening order too; it refreshes and is
+    // time-limited as the remote settings say.
+    static void SetLocation(bool isRefreshing, bool isTimeLimited,
+                            const std::vector<std::string>& levelKeys = {"test_level", "next_level"}) {
         WorldMap::LevelLocationsInfo location;
         location.locationType = WorldMap::LocationType::Shop;
-        for (const char* key : {"test_level", "next_level"}) {
+        for (const std::string& key : levelKeys) {
             Level::LevelInfo info;
             info.levelLink.levelKey = key;
             location.levelsInfos.levels.push_back(info);
