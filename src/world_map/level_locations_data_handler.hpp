@@ -2,9 +2,7 @@
 // LevelLocationsDataHandler: the locations of the world map and their
 // levels, over the remote list of level locations, with the saved current
 // location and each location's saved current level (the level savings).
-// This is the part that start-up, the level managers and the level saver
-// use: the sub-levels and their entry points, the rotation of a location
-// after a played level and their events are not part of it.
+// Start-up, the level managers, the level saver and the analytics use it.
 //
 // The list order is the order of every search and names the first
 // location. A location type listed twice keeps its first entry (one error).
