@@ -7,6 +7,7 @@
 #include "base/buildings_data_handler.hpp"
 #include "behaviour/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"

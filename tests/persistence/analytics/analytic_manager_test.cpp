@@ -9,6 +9,7 @@
 #include "base/buildings_data_handler.hpp"
 #include "behaviour/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/quality/quality_settings_manager.hpp"
 #include "crafting/model/resource_converter_type.hpp"
