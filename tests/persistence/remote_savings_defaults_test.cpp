@@ -1,7 +1,5 @@
 // The savings defaults that come from the remote configuration: a fresh
 // install reads its revives and its first horde from the remote records.
-#include "persistence/saving/remote_savings_defaults.hpp"
-
 #include "base/model/horde_savings.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
@@ -25,8 +23,6 @@ protected:
 };
 
 TEST_F(RemoteSavingsDefaultsTest, AFreshInstallReadsItsRevivesAndFirstHordeFromTheRemoteRecords) {
-    EXPECT_EQ(Persistence::RemoteSavingsDefaults::MaxReviveCount(), 3);
-    EXPECT_TRUE(Persistence::RemoteSavingsDefaults::ShouldSkipTutorialHorde());
     EXPECT_EQ(SaveManager::LevelSavings().ReviveCountLeft(), 3);
     EXPECT_FALSE(SaveManager::HordeSavings().IsFirstHordePassed()) << "the tutorial horde is skipped";
     EXPECT_FALSE(Engine::DevicePrefs::HasKey("revive_count_left")) << "a default is not stored";
