@@ -9,8 +9,6 @@
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
-#include "app/item_services.hpp"
-#include "app/lost_backpack_services.hpp"
 #include "app/player_character_services.hpp"
 #include "app/scene_commands.hpp"
 #include "app/scene_root/game_level_manager.hpp"
@@ -178,10 +176,6 @@ void ConnectServices() {
     ConnectGameCameraToPlayer();
     // The tutorial level's controller makes the HUD's button revealer.
     UI::TutorialLevelButtonsOpener::ConnectToLevels();
-    // The items' remote records, healing, the spells' extra-damage kinds and
-    // the player storage's sources.
-    InstallItemServices();
-    InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();
     // The set-up of the player character.

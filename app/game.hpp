@@ -18,8 +18,7 @@ void RegisterAllTypes();
 
 // Connects the seams through which lower subsystems reach higher ones: the
 // remote configuration, the unit UI holders and the overrides controller
-// of units, the items' services (InstallItemServices); and registers the
-// input scripts' commands.
+// of units; and registers the input scripts' commands.
 void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the

@@ -17,6 +17,7 @@
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_teleport_exits.hpp"
 #include "level/model/i_tutorial_level.hpp"
+#include "level/model/level_remotes_manager.hpp"
 #include "level/saving/level_saver.hpp"
 #include "missions/daily_missions_manager.hpp"
 #include "missions/missions_manager.hpp"
@@ -227,6 +228,13 @@ void Level::ReleaseUpdateLock() {
     if (!holdsUpdateLock_) return;
     holdsUpdateLock_ = false;
     if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
+}
+
+const LevelRemoteInfo* Level::LevelRemoteInfo() const {
+    if (!levelRemoteInfo_)
+        if (const ::Level::LevelRemoteInfo* found = LevelRemotesManager::GetLevelRemoteInfo(levelKey))
+            levelRemoteInfo_ = *found;
+    return levelRemoteInfo_ ? &*levelRemoteInfo_ : nullptr;
 }
 
 void Level::FinishLevel() {
