@@ -36,6 +36,7 @@ public:
 
     // ILostBackpack: the restore of the death record's items.
     bool TryAddItem(const ItemPtr& item) override;
+    void TryAddItems(const Items& items) override;
     bool TryEquipItem(const ItemPtr& item) override;
     LevelObjects::LootingObject* AsLootingObject() override { return this; }
     using LevelObjects::LootingObject::TryAddItem;

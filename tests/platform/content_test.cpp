@@ -364,6 +364,10 @@ TEST_F(WrittenPackTest, EveryReadErrorIsAContentErrorNamingTheFileAndTheEntry) {
         {R"({"ratio": 1e300})", "/objects/0/components/0/fields/ratio", "number out of range"},
         {R"({"count": 4294967296})", "/objects/0/components/0/fields/count", "number out of range"},
         {R"({"label": "open)", "/objects/0/components/0/fields/label", "does not parse"},
+        // A key given twice in one object (the JSON library would keep the
+        // last without a word), at any depth.
+        {R"({"count": 1, "count": 2})", "/objects/0/components/0/fields/count", "the key \"count\" is given twice"},
+        {R"({"partner": {"$ref": "a", "$ref": "b"}})", "/objects/0/components/0/fields/partner/$ref", "given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_set>
 
 #include "inventory/storage/lost_backpack_services.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
@@ -107,14 +108,12 @@ LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(cons
     if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
     ILostBackpack* lostBackpack = LostBackpackServices::CreateLostBackpack(levelRoot, record.position);
     if (!lostBackpack) return nullptr;
-    for (const ItemPtr& item : record.backpackItems) {
-        if (!item) continue;
-        const std::string key = item->Key();
-        lostBackpack->TryAddItem(item);
-        if (std::find(record.equippedItemKeys.begin(), record.equippedItemKeys.end(), key) !=
-            record.equippedItemKeys.end())
-            lostBackpack->TryEquipItem(item);
-    }
+    // One pass over the record: the items go in together, and the worn
+    // ones are found by key in a set.
+    lostBackpack->TryAddItems(record.backpackItems);
+    const std::unordered_set<std::string> equipped(record.equippedItemKeys.begin(), record.equippedItemKeys.end());
+    for (const ItemPtr& item : record.backpackItems)
+        if (item && equipped.contains(item->Key())) lostBackpack->TryEquipItem(item);
     LevelObjects::LootingObject* lootingObject = lostBackpack->AsLootingObject();
     if (lootingObject) LostBackpackServices::ShowMarkers(*lootingObject);
     OnLoseLootSpawned().Raise(lootingObject);

@@ -35,6 +35,8 @@ public:
     virtual ~ILostBackpack() = default;
     // The looting object's stack-aware add with the placement "".
     virtual bool TryAddItem(const std::shared_ptr<IBackpackItem>& item) = 0;
+    // The same for every item in order, in one pass over the container.
+    virtual void TryAddItems(const std::vector<std::shared_ptr<IBackpackItem>>& items) = 0;
     // A bag or clothes item is shown worn by the lost backpack.
     virtual bool TryEquipItem(const std::shared_ptr<IBackpackItem>& item) = 0;
     virtual LevelObjects::LootingObject* AsLootingObject() = 0;

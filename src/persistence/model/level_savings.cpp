@@ -8,6 +8,7 @@
 #include "persistence/saving/remote_savings_defaults.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/serialization/json_library_parse.hpp"
 #include "platform/serialization/json_node.hpp"
 
 namespace Persistence {
@@ -24,17 +25,13 @@ std::string Number(LocationType type) { return std::to_string(static_cast<int>(t
 // deeper than the game's JSON reader reads: a copy or a dump of a value
 // nested as deep as its text could exhaust the stack.
 nlohmann::json ParseLimited(const std::string& text) {
-    const int maxDepth = Engine::JsonParseOptions{}.maxDepth;
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if ((event == nlohmann::json::parse_event_t::object_start ||
-             event == nlohmann::json::parse_event_t::array_start) &&
-            depth > maxDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json value = nlohmann::json::parse(text, limit, false);
-    return tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded) : value;
+    Engine::JsonLibraryParseOptions options;
+    options.maxDepth = static_cast<std::size_t>(Engine::JsonParseOptions{}.maxDepth) + 1;
+    try {
+        return Engine::ParseJsonLibrary(text, options);
+    } catch (const std::exception&) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
 }
 
 }  // namespace
@@ -95,19 +92,34 @@ void LevelSavings::SetIsCartoonEnded(bool value) const { CustomPrefs::SetBool(IS
 Core::PlayerDeathInfo LevelSavings::PlayerDeathInfo() const {
     // An item of a class this build does not know (or cannot read) costs
     // only that item, with its error line: the rest of the lost backpack
-    // stays.
+    // stays. A record that does not read whole is parsed once more and each
+    // item read on its own, so the read takes time in proportion to the
+    // record's size.
     const std::string text = CustomPrefs::GetString(PLAYER_DEATH_INFO);
+    if (text.empty()) return Core::PlayerDeathInfo{};
+    try {
+        Core::PlayerDeathInfo whole;
+        Engine::FromJson(text, whole, Engine::JsonForm::Engine);
+        return whole;
+    } catch (const std::exception&) {
+        // Read again below, item by item.
+    }
     nlohmann::json record = ParseLimited(text);
     if (record.is_object() && record.contains("backpackItems") && record["backpackItems"].is_array()) {
-        nlohmann::json readable = nlohmann::json::array();
-        for (const nlohmann::json& item : record["backpackItems"]) {
-            nlohmann::json single = record;
-            single["backpackItems"] = nlohmann::json::array({item});
+        nlohmann::json items = std::move(record["backpackItems"]);
+        record["backpackItems"] = nlohmann::json::array();
+        Core::PlayerDeathInfo read;
+        if (!FyrnJson::TryGetFromJson(record.dump(), read, kEngine)) return Core::PlayerDeathInfo{};
+        nlohmann::json single = nlohmann::json::object();
+        single["backpackItems"] = nlohmann::json::array({nullptr});
+        for (nlohmann::json& item : items) {
+            single["backpackItems"][0] = std::move(item);
             Core::PlayerDeathInfo probe;
-            if (FyrnJson::TryGetFromJson(single.dump(), probe, kEngine)) readable.push_back(item);
+            if (FyrnJson::TryGetFromJson(single.dump(), probe, kEngine))
+                read.backpackItems.insert(read.backpackItems.end(), probe.backpackItems.begin(),
+                                          probe.backpackItems.end());
         }
-        record["backpackItems"] = std::move(readable);
-        return FyrnJson::GetFromJson(record.dump(), Core::PlayerDeathInfo{}, kEngine);
+        return read;
     }
     return CustomPrefs::GetObjectValue(PLAYER_DEATH_INFO, Core::PlayerDeathInfo{}, kEngine);
 }
