@@ -10,8 +10,20 @@
 // mesh that far from walls and edges; `agentHeight` is the free height a
 // place needs; `agentClimb` the step that can be walked up; `agentSlope`
 // the steepest walkable slope (degrees). `cellSize` and `cellHeight` are the
-// voxel sizes of the build. A radius, height or cell size of 0 or less
-// cannot build: an error naming the scene, and an empty mesh.
+// voxel sizes of the build.
+//
+// Settings that cannot build give an error naming the scene and the
+// settings' object, and an empty mesh: a radius, height or cell size of 0
+// or less, a number that is not finite, a cell size or cell height below
+// NavMesh::kMinCellSize (1 cm), an agent radius, height or climb above
+// NavMesh::kMaxAgentSize (100 m), and geometry whose heightfield would hold
+// more than NavMesh::kMaxHeightfieldCells cells (2048 x 2048) or more than
+// NavMesh::kMaxHeightfieldSide along either side (the memory of a build
+// grows with its cells: 4 million take about 200 MB). A collider whose
+// geometry has a corner that is not finite or lies outside the world
+// (WorldLimits::kMaxCoordinate, 5 km from the origin on any axis) is left
+// out of the mesh with one error naming it and the settings' object; the
+// rest builds.
 #include <boost/describe/class.hpp>
 
 #include "platform/object/behaviour.hpp"

@@ -13,6 +13,7 @@
 #include "platform/resources/content_reader.hpp"
 #include "platform/serialization/json_library_parse.hpp"
 #include "platform/util/regular_file.hpp"
+#include "platform/util/world_limits.hpp"
 
 #ifndef HF_CONTENT_DIR
 #define HF_CONTENT_DIR "content"
@@ -332,6 +333,7 @@ private:
             } else if (it.key() == "position") {
                 glm::vec3 p;
                 ReadContentValue(p, it.value(), reader_);
+                CheckLength(p, "a position");
                 t.SetLocalPosition(p);
             } else if (it.key() == "rotation") {
                 glm::quat q;
@@ -340,6 +342,7 @@ private:
             } else if (it.key() == "scale") {
                 glm::vec3 sc;
                 ReadContentValue(sc, it.value(), reader_);
+                CheckLength(sc, "a scale");
                 t.SetLocalScale(sc);
             } else if (it.key() == "fields") {
                 // Fields of a Transform subclass (rect transforms).
@@ -351,6 +354,11 @@ private:
                 reader_.Fail("unknown key");
             }
         }
+    }
+    // Places and sizes stay within the world (WorldLimits::kMaxLength).
+    void CheckLength(const glm::vec3& value, const char* what) {
+        if (!WorldLimits::IsFiniteWithin(value, WorldLimits::kMaxLength))
+            reader_.Fail(std::string(what) + " must be finite and at most 10000 in magnitude");
     }
     void ReadComponents(GameObject& object, const json& list) {
         if (!list.is_array()) reader_.Fail("expected an array of components");
