@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -305,6 +306,26 @@ TEST_F(LostBackpackTest, AKillThroughADeathLeavesTheStoreAsBeforeTheDeathOrAsAft
             EXPECT_TRUE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty());
         }
         Engine::DevicePrefs::Close();
+    }
+}
+
+// A death record whose position is not finite or lies outside the world
+// places the lost backpack at the level's start point, with one error line.
+TEST_F(LostBackpackTest, ALostBackpackSavedOutsideTheLevelIsPlacedAtTheStartPoint) {
+    const float nan = std::nanf("");
+    for (const glm::vec3& saved : {glm::vec3(nan, 0, 0), glm::vec3(0, 1e30f, 0), glm::vec3(0, -5001, 0)}) {
+        SCOPED_TRACE(saved.y);
+        TearDown();
+        SetUp();
+        spawned_.clear();
+        FillStorages("wood:2");
+        Storage::LoseBackpack(kSampleLevel, saved);
+        ClearLogs();
+        Level::Level& level = CreateSampleLevel();
+        ASSERT_EQ(spawned_.size(), 1u);
+        EXPECT_EQ(spawned_[0]->transform()->position(), level.StartPosition());
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining("the saved position of the lost backpack"), 1);
     }
 }
 

@@ -102,11 +102,13 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
     LostBackpackServices::SaveEquipment();
 }
 
-LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(const std::string& levelKey,
-                                                                            Engine::GameObject& levelRoot) {
+LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(
+    const std::string& levelKey, Engine::GameObject& levelRoot,
+    const std::function<glm::vec3(const glm::vec3&)>& placeInLevel) {
     const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
-    ILostBackpack* lostBackpack = LostBackpackServices::CreateLostBackpack(levelRoot, record.position);
+    const glm::vec3 position = placeInLevel ? placeInLevel(record.position) : record.position;
+    ILostBackpack* lostBackpack = LostBackpackServices::CreateLostBackpack(levelRoot, position);
     if (!lostBackpack) return nullptr;
     // One pass over the record: the items go in together, and the worn
     // ones are found by key in a set.

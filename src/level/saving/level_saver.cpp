@@ -96,7 +96,7 @@ void LevelSaver::Initialize() {
 
     if (levelSaveData_->isAfterRevive) {
         if (ILevelProgression* progression = Resolve<ILevelProgression>()) progression->SetIsAfterRevive(true);
-        PlaceAt(levelSaveData_->deathPosition);
+        if (IsInLevel(levelSaveData_->deathPosition, "death position")) PlaceAt(levelSaveData_->deathPosition);
         if (character != nullptr)
             if (auto* damageable = character->GetUnitComponent<Units::DamageableUnitComponent>())
                 damageable->SetInvulnerable();
@@ -104,7 +104,7 @@ void LevelSaver::Initialize() {
         return;
     }
     if (levelSaveData_->shouldUsePlayerPosition) {
-        PlaceAt(levelSaveData_->playerPosition);
+        if (IsInLevel(levelSaveData_->playerPosition, "player position")) PlaceAt(levelSaveData_->playerPosition);
         return;
     }
     if (!teleportExitKey.empty()) {
@@ -115,11 +115,21 @@ void LevelSaver::Initialize() {
             PlaceAt(exit->position());
             if (character != nullptr) character->transform()->SetRotation(exit->rotation());
         } else {
-            Engine::Log::Warning("Level " + levelKey_ + " has no teleport exit " + teleportExitKey);
+            Engine::Log::Warning("Level " + Engine::Log::Printable(levelKey_) + " has no teleport exit " +
+                                 Engine::Log::Printable(teleportExitKey));
         }
         return;
     }
     if (!levelSaveData_->checkPointSaveKey.empty()) UpdateRespawnData(true);
+}
+
+bool LevelSaver::IsInLevel(const glm::vec3& position, const char* what) const {
+    if (level_ == nullptr || level_->IsPositionInLevel(position)) return true;
+    Engine::Log::Error("Level " + Engine::Log::Printable(levelKey_) + ": the saved " + what + " (" +
+                       std::to_string(position.x) + ", " + std::to_string(position.y) + ", " +
+                       std::to_string(position.z) + ") is not finite or lies outside the level; the player starts " +
+                       "at the start point");
+    return false;
 }
 
 void LevelSaver::PlaceAt(const glm::vec3& position) {

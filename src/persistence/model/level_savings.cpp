@@ -34,6 +34,19 @@ nlohmann::json ParseLimited(const std::string& text) {
     }
 }
 
+// The record of the text (the engine JSON), or none with the reason.
+template <class Record>
+std::optional<Record> TryReadRecord(const std::string& text, std::string& failure) {
+    try {
+        Record record;
+        Engine::FromJson(text, record, Engine::JsonForm::Engine);
+        return record;
+    } catch (const std::exception& e) {
+        failure = e.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 LevelSavings::LevelSavings() : CurrentLocationCached(CurrentLocation()), PreviousLocationCached(PreviousLocation()) {}
@@ -172,9 +185,38 @@ void LevelSavings::SetPlayerObjectSavedData(const Level::PlayerObjectSavedData& 
     CustomPrefs::SetObjectValue(PLAYER_SAVE_DATA, value, true, kPackage);
 }
 
+template <class Record>
+std::optional<Record> LevelSavings::ReadLevelRecord(const std::string& key) const {
+    const std::string text = CustomPrefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::string failure;
+    if (std::optional<Record> record = TryReadRecord<Record>(text, failure)) return record;
+    // The text stays where it is until the level writes this key again: it
+    // then moves to a key of its own, which nothing else writes.
+    std::string backup = key + UNREADABLE_SUFFIX;
+    for (int n = 2; CustomPrefs::HasKey(backup); ++n) backup = key + UNREADABLE_SUFFIX + "-" + std::to_string(n);
+    unreadableRecords_[key] = backup;
+    Engine::Log::Error("LevelSavings: the level record \"" + Engine::Log::Printable(key) + "\" does not read (" +
+                       Engine::Log::Printable(failure) + "); the level starts without it, and its text is kept: " +
+                       "it moves to \"" + Engine::Log::Printable(backup) + "\" before the key is written again");
+    return std::nullopt;
+}
+
+template <class Record>
+void LevelSavings::KeepUnreadableRecord(const std::string& key) const {
+    auto it = unreadableRecords_.find(key);
+    if (it == unreadableRecords_.end()) return;
+    const std::string backup = it->second;
+    unreadableRecords_.erase(it);
+    const std::string text = CustomPrefs::GetString(key);
+    std::string failure;
+    if (text.empty() || TryReadRecord<Record>(text, failure)) return;
+    // Written in the same flush as what replaces it, or before.
+    CustomPrefs::SetString(backup, text);
+}
+
 std::shared_ptr<Level::LevelSaveData> LevelSavings::GetLevelSaveData(std::string_view levelKey) const {
-    std::optional<Level::LevelSaveData> read =
-        CustomPrefs::GetObjectValue(LevelSaveDataKey(levelKey), std::optional<Level::LevelSaveData>{}, kEngine);
+    std::optional<Level::LevelSaveData> read = ReadLevelRecord<Level::LevelSaveData>(LevelSaveDataKey(levelKey));
     if (!read) return nullptr;
     auto record = std::make_shared<Level::LevelSaveData>(std::move(*read));
     record->SetPermanentLevelSaveData(GetPermanentLevelSaveData(levelKey));
@@ -183,24 +225,29 @@ std::shared_ptr<Level::LevelSaveData> LevelSavings::GetLevelSaveData(std::string
 
 void LevelSavings::SetLevelSaveData(std::string_view levelKey,
                                     const std::shared_ptr<Level::LevelSaveData>& value) const {
+    const std::string key = LevelSaveDataKey(levelKey);
+    KeepUnreadableRecord<Level::LevelSaveData>(key);
     if (value == nullptr) {
-        CustomPrefs::DeleteKey(LevelSaveDataKey(levelKey));
+        CustomPrefs::DeleteKey(key);
         return;
     }
     SetPermanentLevelSaveData(levelKey, value->PermanentLevelSaveData());
-    CustomPrefs::SetObjectValue(LevelSaveDataKey(levelKey), *value, false, kEngine);
+    CustomPrefs::SetObjectValue(key, *value, false, kEngine);
 }
 
 std::shared_ptr<Level::PermanentLevelSaveData> LevelSavings::GetPermanentLevelSaveData(
     std::string_view levelKey) const {
-    return std::make_shared<Level::PermanentLevelSaveData>(
-        CustomPrefs::GetObjectValue(PermanentLevelSaveDataKey(levelKey), Level::PermanentLevelSaveData{}, kEngine));
+    std::optional<Level::PermanentLevelSaveData> read =
+        ReadLevelRecord<Level::PermanentLevelSaveData>(PermanentLevelSaveDataKey(levelKey));
+    return std::make_shared<Level::PermanentLevelSaveData>(read ? std::move(*read) : Level::PermanentLevelSaveData{});
 }
 
 void LevelSavings::SetPermanentLevelSaveData(std::string_view levelKey,
                                              const std::shared_ptr<Level::PermanentLevelSaveData>& value) const {
     if (value == nullptr) return;
-    CustomPrefs::SetObjectValue(PermanentLevelSaveDataKey(levelKey), *value, false, kEngine);
+    const std::string key = PermanentLevelSaveDataKey(levelKey);
+    KeepUnreadableRecord<Level::PermanentLevelSaveData>(key);
+    CustomPrefs::SetObjectValue(key, *value, false, kEngine);
 }
 
 std::map<std::string, Base::BuildingSaveData> LevelSavings::BuildingsData() const {
