@@ -11,8 +11,6 @@
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
-#include "app/item_services.hpp"
-#include "app/lost_backpack_services.hpp"
 #include "app/player_character_services.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
@@ -150,7 +148,7 @@ void RegisterAllTypes() {
     UI::RegisterUiCurrencyTypes();
     Skills::RegisterSkillsTypes();
     Windows::RegisterWindowsTypes();
-    // Core's common objects settings name components of later subsystems;
+    // Core's common objects settings name components of other subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
     // The scene roots, the level managers and the installers reach every subsystem: they are
@@ -191,14 +189,10 @@ void ConnectServices() {
     ConnectGameCameraToPlayer();
     // The tutorial level's controller makes the HUD's button revealer.
     UI::TutorialLevelButtonsOpener::ConnectToLevels();
-    // The items' remote records, healing, the spells' extra-damage kinds and
-    // the player storage's sources.
-    InstallItemServices();
     // What the scene loader and the level managers read of the game.
     ConnectSceneServices();
     // The analytics' snapshot of the game.
     Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
-    InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();
     // The set-up of the player character.

@@ -16,7 +16,6 @@
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_remote_info.hpp"
-#include "level/model/level_remotes_manager.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -193,7 +192,7 @@ private:
         const std::string key = level != nullptr ? level->levelKey : std::string();
         levelKey_ = key;
         lines_.Line("level created %s \"%s\"", key.c_str(), Level::AllLevelsSettings::GetLevelName(key, false).c_str());
-        PrintRemoteRecord(key);
+        PrintRemoteRecord(level);
         if (level != nullptr) PrintPlayer(level->currentCharacter.Get());
         Follow(level);
         if (isFirstCreation_) {
@@ -206,9 +205,10 @@ private:
         }
     }
 
-    // The level's remote record: its multipliers and the ids of its entries.
-    void PrintRemoteRecord(const std::string& key) {
-        const Level::LevelRemoteInfo* remote = Level::LevelRemotesManager::GetLevelRemoteInfo(key);
+    // The level's remote record as the level reads it: its multipliers and
+    // the ids of its entries.
+    void PrintRemoteRecord(const Level::Level* level) {
+        const Level::LevelRemoteInfo* remote = level != nullptr ? level->LevelRemoteInfo() : nullptr;
         if (remote == nullptr) {
             lines_.Line("  remote record: none");
             return;

@@ -54,8 +54,10 @@ void Usage(std::FILE* out) {
                  "  --scenario units prints the transcript of the scripted units scene instead, on --data-dir\n"
                  "  or on a temporary folder it removes; --scenario level prints the transcript of the game's\n"
                  "  own start-up into its first level, on the same kind of folder\n"
+                 "  (a scenario takes only the flags of its usage line)\n"
                  "  --window shows the game in a window (540x960, or --screen) until it closes or --frames\n"
-                 "  or --seconds run out; --screenshot writes its last frame to a PNG file (implies --window)\n",
+                 "  or --seconds run out; --screenshot writes the last frame of a run of --frames or --seconds\n"
+                 "  to a PNG file (a name ending in .png; implies --window)\n",
                  HF_CONTENT_DIR);
     std::fputs(App::PlatformOptionsUsage(), out);
 }

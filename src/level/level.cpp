@@ -21,6 +21,7 @@
 #include "level/model/i_level_teleport_exits.hpp"
 #include "level/model/i_level_windows.hpp"
 #include "level/model/i_tutorial_level.hpp"
+#include "level/model/level_remotes_manager.hpp"
 #include "level/saving/level_saver.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/api/api_service.hpp"
@@ -306,6 +307,13 @@ void Level::ReleaseUpdateLock() {
     if (!holdsUpdateLock_) return;
     holdsUpdateLock_ = false;
     if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
+}
+
+const LevelRemoteInfo* Level::LevelRemoteInfo() const {
+    if (!levelRemoteInfo_)
+        if (const ::Level::LevelRemoteInfo* found = LevelRemotesManager::GetLevelRemoteInfo(levelKey))
+            levelRemoteInfo_ = *found;
+    return levelRemoteInfo_ ? &*levelRemoteInfo_ : nullptr;
 }
 
 void Level::FinishLevel() {

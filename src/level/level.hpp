@@ -74,6 +74,7 @@
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -81,6 +82,7 @@
 #include "combat/physics/collision_checker.hpp"
 #include "level/base_level_controller.hpp"
 #include "level/model/i_saved_level.hpp"
+#include "level/model/level_remote_info.hpp"
 #include "level/model/level_save_info.hpp"
 #include "level/model/player_difficulty_info.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
@@ -150,6 +152,11 @@ public:
     void SetIsFinished(bool value) { isFinished_ = value; }
     bool IsSubLevel() const { return isSubLevel_; }
     const PlayerDifficultyInfo& Difficulty() const { return playerDifficultyInfo_; }
+    // The level's remote settings ("levels_difficulty"), or none when it has
+    // none: looked up on first read and remembered once found. The level
+    // keeps its own copy, so a later parse of the remote records leaves it
+    // valid.
+    const ::Level::LevelRemoteInfo* LevelRemoteInfo() const;
 
     Engine::Event<glm::vec3>& OnPlayerDeath() override { return onPlayerDeath_; }
     Engine::Event<>& OnLevelFinished() override { return onLevelFinished_; }
@@ -218,6 +225,7 @@ private:
 
     Units::CharactersContainer* charactersContainer_ = nullptr;
     PlayerDifficultyInfo playerDifficultyInfo_;
+    mutable std::optional<::Level::LevelRemoteInfo> levelRemoteInfo_;
     std::unique_ptr<Units::PlayableCharacterInitializer> mainCharacterInitializer_;
     std::unique_ptr<LevelSaver> levelSaver_;
     std::map<std::type_index, Engine::Ref<BaseLevelController>> cachedLevelControllers_;

@@ -133,7 +133,13 @@ bool LevelSaver::IsInLevel(const glm::vec3& position, const char* what) const {
 }
 
 void LevelSaver::PlaceAt(const glm::vec3& position) {
-    if (Units::MainCharacter* character = MainCharacter()) character->SetPosition(position, true);
+    Units::MainCharacter* character = MainCharacter();
+    if (character == nullptr) return;
+    character->SetPosition(position, true);
+    // The body's move lands at the next physics step; the transform goes
+    // there at once, so that what the level sets up after its saver (the
+    // camera's follow point) finds the character where it stands.
+    character->transform()->SetPosition(position);
 }
 
 void LevelSaver::UpdateRespawnData(bool shouldMovePlayer) {
