@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/level_scenario_camera.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
@@ -286,7 +285,6 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
                                                 : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
-    InstallRemoteSavingsDefaults();
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -14,7 +14,6 @@
 #include "app/game.hpp"
 #include "app/level_scenario.hpp"
 #include "app/platform_options.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
 #include "app/scenario_data_directory.hpp"
 #include "app/start_hooks.hpp"
@@ -157,8 +156,6 @@ int main(int argc, char** argv) {
         Game::Prepare(options.content);
         App::ApplyPlatformOptions(options.platform);
         if (options.window) window = Game::OpenGameWindow(options);
-        // The savings defaults that come from the remote configuration.
-        Game::InstallRemoteSavingsDefaults();
         // The start hooks, before the first scene loads: the SDK's start (it
         // reports itself initialised a few frames later), the first scene's
         // choice and the start-up sequence, among others.

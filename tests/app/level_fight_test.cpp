@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/game.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/start_hooks.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
@@ -41,7 +40,6 @@ protected:
         PlatformTest::SetUp();
         Game::Prepare(Testing::ContentDir());
         created = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* l) { level = l; });
-        Game::InstallRemoteSavingsDefaults();
         Game::RunStartHooks();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
