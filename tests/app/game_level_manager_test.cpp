@@ -90,7 +90,7 @@ protected:
             level.levelLink.levelKey = key;
             location.levelsInfos.levels.push_back(level);
         }
-        WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
+        WorldMap::LevelLocationsDataHandler::Initialize({location});
         Level::FirstLevelCreationController::Initialize();
         Persistence::SaveManager::LevelSavings().SetCurrentLocation(LocationType::Hospital);
     }
