@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -85,7 +86,10 @@ bool Level::IsTutorialLevel() { return GetLevelController<ITutorialLevel>() != n
 namespace {
 
 std::string Text(const glm::vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return text;
 }
 
 // Takes part in the level's geometry: in the world, solid, and not moved by

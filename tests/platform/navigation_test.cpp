@@ -199,6 +199,17 @@ TEST_F(NavigationTest, TheSettingsBuildTheSceneWhenTheyStart) {
     EXPECT_GT(NavMesh::PolygonCount(), 0);
 }
 
+// Settings a level built from as it was made build nothing again when they
+// start: a refused build is reported once.
+TEST_F(NavigationTest, SettingsThatHaveBuiltDoNotBuildAgainWhenTheyStart) {
+    Block("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    Settings()->cellSize = 0.001f;
+    EXPECT_FALSE(NavMesh::Build(*settings));
+    EXPECT_TRUE(settings->HasBuilt());
+    Steps(1);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
 TEST_F(NavigationTest, NoWalkableColliderBuildsAnEmptyMeshWithOneWarning) {
     Block("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, 0);
     EXPECT_FALSE(NavMesh::Build(*Settings()));

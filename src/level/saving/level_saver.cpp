@@ -1,6 +1,7 @@
 #include "level/saving/level_saver.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -127,10 +128,11 @@ void LevelSaver::Initialize() {
 
 bool LevelSaver::IsInLevel(const glm::vec3& position, const char* what) const {
     if (level_ == nullptr || level_->IsPositionInLevel(position)) return true;
-    Engine::Log::Error("Level " + Engine::Log::Printable(levelKey_) + ": the saved " + what + " (" +
-                       std::to_string(position.x) + ", " + std::to_string(position.y) + ", " +
-                       std::to_string(position.z) + ") is not finite or lies outside the level; the player starts " +
-                       "at the start point");
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(position.x), static_cast<double>(position.y),
+                  static_cast<double>(position.z));
+    Engine::Log::Error("Level " + Engine::Log::Printable(levelKey_) + ": the saved " + what + " " + text +
+                       " is not finite or lies outside the level; the player starts at the start point");
     return false;
 }
 

@@ -2,7 +2,9 @@
 // NavMeshBuildSettings: a scene's navigation build settings, a component
 // placed once in the scene's content. When it starts (the scene's objects
 // are all active by then) it builds the navigation mesh of its scene
-// (NavMesh::Build).
+// (NavMesh::Build), unless a build from these settings has already run (a
+// level builds its own as it is made): the geometry is built once, and a
+// build it refuses is reported once.
 //
 // The mesh is one tile over the colliders of the objects on
 // `walkableLayers` that are active and enabled, are not triggers, and are
@@ -42,10 +44,16 @@ public:
     LayerMask walkableLayers = LayerMask(~0);
 
     void Start() override;
+    // Whether NavMesh::Build has run with these settings.
+    bool HasBuilt() const { return hasBuilt_; }
 
     BOOST_DESCRIBE_CLASS(NavMeshBuildSettings, (),
                          (agentRadius, agentHeight, agentClimb, agentSlope, cellSize, cellHeight, walkableLayers), (),
                          ())
+
+private:
+    friend class NavMesh;
+    mutable bool hasBuilt_ = false;
 };
 
 }  // namespace Engine

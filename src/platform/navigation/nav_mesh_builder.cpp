@@ -349,8 +349,11 @@ std::unique_ptr<detail::NavMeshState> RunRecast(const NavMeshBuildSettings& s, G
 
 bool NavMesh::Build(const NavMeshBuildSettings& settings) {
     Clear();
+    settings.hasBuilt_ = true;
     const std::string sceneName = Log::Printable(settings.gameObject()->scene().name());
-    const std::string owner = "'" + Log::Printable(settings.gameObject()->name()) + "' in scene '" + sceneName + "'";
+    std::string owner = "'";
+    owner += Log::Printable(settings.gameObject()->name());
+    owner += "' in scene '" + sceneName + "'";
     const auto isSize = [](float value, float least, float most) {
         return std::isfinite(value) && value >= least && value <= most;
     };
