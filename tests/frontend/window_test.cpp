@@ -30,6 +30,8 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/trail_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -313,6 +315,73 @@ TEST_F(WindowTest, TheLevelsGroundAndWallsAreDrawnFromTheirBoxes) {
     Frame();
     Png moved = Shot(dir);
     EXPECT_EQ(moved.At(270 + static_cast<int>(Across(2) / 6.0f / 0.57735f / 0.5625f * 270.0f), 480), seen[0]);
+}
+
+// Effects are drawn facing the camera: each live particle a square of its
+// start size in its start colour, fading with the life it has left; a
+// trail that emits a ribbon along the points it left, of its width and
+// colours; a trail that does not emit leaves no points and draws nothing.
+TEST_F(WindowTest, ParticlesAndEmittingTrailsAreDrawnFacingTheCamera) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    auto particle = [](float y, float lifeLived) {
+        GameObject* go = GameObject::Create("Particles");
+        go->transform()->SetPosition({0, y, 0});
+        auto* system = go->AddComponent<ParticleSystem>();
+        system->main.playOnAwake = false;
+        system->main.startLifetime = 4;
+        system->main.startSpeed = 0;
+        system->main.startSize = 1;
+        system->main.startColor = Color(0.9f, 0.1f, 0.1f, 1);
+        system->shape.enabled = false;
+        system->emission.enabled = false;
+        system->Emit(1);
+        if (lifeLived > 0) system->Simulate(lifeLived);
+        return system;
+    };
+    particle(1.5f, 0);
+    particle(-0.8f, 2);  // half its life left
+    auto trail = [](float y, bool emitting) {
+        GameObject* go = GameObject::Create("Trail");
+        go->transform()->SetPosition({-1.5f, y, 0});
+        auto* t = go->AddComponent<TrailRenderer>();
+        t->emitting = emitting;
+        t->time = 10;
+        t->widthMultiplier = 0.5f;
+        t->startColor = t->endColor = Color(0.1f, 0.9f, 0.1f, 1);
+        return go;
+    };
+    GameObject* emitting = trail(-2.5f, true);
+    GameObject* quiet = trail(2.8f, false);
+    Frame();
+    for (float x : {0.0f, 1.5f}) {
+        emitting->transform()->SetPosition({x, -2.5f, 0});
+        quiet->transform()->SetPosition({x, 2.8f, 0});
+        Frame();
+    }
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    // 60 degrees over 960 pixels at 6 units: 138.6 pixels a unit.
+    auto pixelY = [](float y) { return 480 - static_cast<int>(y * 138.6f); };
+    const Rgb full = shot.At(270, pixelY(1.5f));
+    EXPECT_NEAR(full.r, 230, 5) << full << ": a particle at its colour, unlit, a few frames old";
+    EXPECT_NEAR(full.g, 26, 3) << full;
+    EXPECT_EQ(shot.At(270 + 80, pixelY(1.5f)), background) << "only as wide as its size";
+    const Rgb faded = shot.At(270, pixelY(-0.8f));
+    EXPECT_NEAR(faded.r, (230 + background.r) / 2, 6) << faded << ": half faded";
+    EXPECT_NEAR(faded.g, (26 + background.g) / 2, 6) << faded;
+    for (int x : {150, 270, 390}) {
+        SCOPED_TRACE(x);
+        const Rgb ribbon = shot.At(x, pixelY(-2.5f));
+        EXPECT_TRUE(std::abs(ribbon.r - 26) <= 2 && std::abs(ribbon.g - 230) <= 2 && std::abs(ribbon.b - 26) <= 2)
+            << ribbon << ": the emitting trail's ribbon";
+        EXPECT_EQ(shot.At(x, pixelY(-2.5f) + 50), background) << "half a unit wide";
+        EXPECT_EQ(shot.At(x, pixelY(2.8f)), background) << "the quiet trail";
+    }
 }
 
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
