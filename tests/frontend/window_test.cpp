@@ -175,6 +175,102 @@ TEST_F(WindowTest, TheScreenIsTheWindowsDrawableSizeAPortraitPhone) {
     EXPECT_EQ(Screen::height(), 960);
 }
 
+// A window of another shape than the phone's: a wider one shows the game
+// in the middle at the phone's shape with bars at the sides, and the
+// screen is that part; a taller one gives the game the whole window; none
+// is smaller than the minimum size. A press in a bar is no touch, and the
+// pointer of a drag that leaves the game's part stays on its edge.
+TEST_F(WindowTest, AWindowOfAnotherShapeShowsThePortraitGameWithBars) {
+    struct Case {
+        int width, height;
+        glm::ivec4 viewport;
+    };
+    const Case cases[] = {
+        {960, 540, {328, 0, 304, 540}},
+        {900, 600, {281, 0, 338, 600}},
+        {300, 900, {0, 0, 300, 900}},
+        {1080, 1920, {0, 0, 1080, 1920}},
+        {100, 100, {0, 0, Frontend::Window::kMinimumWidth, Frontend::Window::kMinimumHeight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        window.reset();
+        std::string error;
+        Frontend::WindowOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        window = Frontend::Window::Open(options, error);
+        ASSERT_TRUE(window) << error;
+        window->PumpEvents();
+        EXPECT_EQ(window->viewport(), c.viewport);
+        EXPECT_EQ(Screen::width(), c.viewport.z);
+        EXPECT_EQ(Screen::height(), c.viewport.w);
+    }
+
+    window.reset();
+    std::string error;
+    Frontend::WindowOptions wide;
+    wide.width = 960;
+    wide.height = 540;
+    window = Frontend::Window::Open(wide, error);
+    ASSERT_TRUE(window) << error;
+    GameObject* canvas = Canvas();
+    GameObject* fill = ImageAt(canvas, {0, 0}, {0, 0}, Color(0.1f, 0.9f, 0.1f, 1));
+    Testing::RectOf(fill)->SetAnchorMin({0, 0});
+    Testing::RectOf(fill)->SetAnchorMax({1, 1});
+    Frame();
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    ASSERT_EQ(shot.width(), 960);
+    ASSERT_EQ(shot.height(), 540);
+    EXPECT_EQ(shot.At(480, 270), (Rgb{26, 230, 26})) << "the game's part";
+    EXPECT_EQ(shot.At(330, 10), (Rgb{26, 230, 26})) << "its left edge";
+    EXPECT_EQ(shot.At(320, 270), shot.At(10, 10)) << "a bar";
+    EXPECT_EQ(shot.At(640, 270), shot.At(950, 530)) << "the other bar";
+    EXPECT_NE(shot.At(10, 10), (Rgb{26, 230, 26}));
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 270);
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "a press in a bar";
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 270);
+    Frame();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 400, 100);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 72.5f) << "from the game's left edge";
+    EXPECT_FLOAT_EQ(Input::mousePosition().y, 439.5f);
+    PushMouse(SDL_MOUSEMOTION, 900, 100);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 303.5f) << "a drag into a bar stays on the edge";
+    PushMouse(SDL_MOUSEBUTTONUP, 900, 100);
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+// Escape in the window is the device's back key, for one frame; its repeat
+// while held is not a new press.
+TEST_F(WindowTest, EscapeIsTheBackKey) {
+    struct Step {
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    };
+    for (const Step& step : {Step{SDLK_ESCAPE, 0, true}, Step{SDLK_ESCAPE, 1, false}, Step{SDLK_a, 0, false},
+                             Step{SDLK_AC_BACK, 0, true}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window->id();
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = step.repeat;
+        e.key.keysym.sym = step.key;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frame();
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::Escape), step.back) << SDL_GetKeyName(step.key) << " " << +step.repeat;
+        Frame();
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    }
+}
+
 TEST_F(WindowTest, AScreenshotShowsTheWorldThroughTheCameraAndTheUiTreeOverIt) {
     GameObject* camera = GameObject::Create("Camera");
     camera->SetTag(Camera::MAIN_CAMERA_TAG);
@@ -811,6 +907,31 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
                     }),
               0.9)
         << "the backpack button";
+}
+
+// The HUD's settings button opens the settings window, and each of its
+// close paths closes it again (fixtures/play/settings.txt: the back key,
+// as Escape in the window, a tap outside its panel, its close button), as
+// the game's window events tell.
+TEST(GameWindow, TheSettingsWindowOpensByATapAndClosesEachWay) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::filesystem::path log = dir / "log.txt";
+    const std::string command = GameInWindow() + " --screenshot " + (dir / "settings.png").string() +
+                                " --frames 720 --audio headless --data-dir " + (dir / "data").string() + " --input " +
+                                (Testing::FixturesDir() / "play" / "settings.txt").string() + " > " + log.string() +
+                                " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+    const std::string out = Testing::ReadFileBytes(log);
+    std::vector<std::string> events;
+    for (std::size_t at = out.find("play: window SettingsWindow"); at != std::string::npos;
+         at = out.find("play: window SettingsWindow", at + 1))
+        events.push_back(out.substr(at, out.find('\n', at) - at));
+    const std::string shown = "play: window SettingsWindow(Clone) shown";
+    const std::string hidden = "play: window SettingsWindow(Clone) hidden";
+    EXPECT_EQ(events, (std::vector<std::string>{shown, hidden, shown, hidden, shown, hidden})) << out;
+    for (const char* input : {"input: 6.00 back", "input: 8.00 tap 270 100", "input: 10.00 tap 455 657"})
+        EXPECT_NE(out.find(input), std::string::npos) << input;
 }
 
 // A screenshot that cannot be written fails the run with a message naming
