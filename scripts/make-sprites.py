@@ -4,8 +4,8 @@ images drawn from plain shapes (no image comes from elsewhere), each with
 its sprite asset.
 
 - textures/hud/<name>.png and settings/sprites/hud/<name>.json: the HUD's
-  button faces (first aid, super hit, settings, close) and the locked
-  weapon slot's padlock;
+  button faces (first aid, super hit, settings, close), the locked weapon
+  slot's padlock and the loading hints' icons;
 - textures/items/<name>.png and settings/sprites/items/<name>.json: the
   currencies' icons, shown by their bars (bones, skip tickets).
 
@@ -159,6 +159,18 @@ SPRITES = {
         (minus(box(0.28, 0.1, 0.72, 0.6, 0.22), box(0.38, 0.2, 0.62, 0.6, 0.12)), (0.78, 0.78, 0.82, 1.0)),
         (box(0.18, 0.42, 0.82, 0.9, 0.08), (0.78, 0.78, 0.82, 1.0)),
         (union(circle(0.5, 0.6, 0.07), box(0.47, 0.6, 0.53, 0.76)), (0.3, 0.3, 0.35, 1.0)),
+    ],
+    # Two chevrons: the loading hint to keep moving.
+    "hud/hint_move": [
+        (union(polygon([(0.18, 0.2), (0.36, 0.2), (0.62, 0.5), (0.36, 0.8), (0.18, 0.8), (0.44, 0.5)]),
+               polygon([(0.46, 0.2), (0.64, 0.2), (0.9, 0.5), (0.64, 0.8), (0.46, 0.8), (0.72, 0.5)])),
+         (0.98, 0.62, 0.2, 1.0)),
+    ],
+    # A wooden crate: the loading hint to loot.
+    "hud/hint_loot": [
+        (box(0.12, 0.16, 0.88, 0.9, 0.04), (0.45, 0.28, 0.14, 1.0)),
+        (box(0.18, 0.22, 0.82, 0.84), (0.7, 0.48, 0.24, 1.0)),
+        (union(segment(0.22, 0.8, 0.78, 0.26, 0.05), box(0.18, 0.5, 0.82, 0.56)), (0.45, 0.28, 0.14, 1.0)),
     ],
     # A bone: the bones currency.
     "items/bone": [

@@ -839,8 +839,8 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
 // stick is still held (fixtures/play/hold.txt: a press at (270, 300) and a
 // drag to (300, 320), screen pixels from the lower left, inside the rim):
 // the stick's ring around the press and its knob under the pointer, the
-// player's health bar over the player, and the backpack button.
-TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
+// player's health bar over the player, and the weapon strip.
+TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheWeaponStrip) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
     const std::string shot = (dir / "hold.png").string();
@@ -898,15 +898,89 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
             red += c.r > 150 && c.g < 70 && c.b < 70 ? 1 : 0;
         }
     EXPECT_GT(red, 60) << "the health bar over the player";
-    // The backpack button (70 pixels, dark slate with its label) at (400, 860).
-    EXPECT_GT(share({400, 860}, 30,
+    // The weapon strip along the bottom: the bat's slot, selected, in its
+    // yellow frame; no backpack button while its window is not in the
+    // content (where it stood, the level shows).
+    EXPECT_GT(share({197, 891}, 3, [](const Rgb& c) { return c.r > 170 && c.g > 130 && c.b < 110 && c.r > c.b + 90; }),
+              0.8)
+        << "the bat's slot";
+    EXPECT_LT(share({400, 860}, 30,
                     [](const Rgb& c) {
-                        const bool slate =
-                            std::abs(c.r - 64) < 14 && std::abs(c.g - 64) < 14 && std::abs(c.b - 77) < 14;
-                        return slate || std::min({c.r, c.g, c.b}) > 200;
+                        return std::abs(c.r - 64) < 14 && std::abs(c.g - 64) < 14 && std::abs(c.b - 77) < 14;
                     }),
-              0.9)
-        << "the backpack button";
+              0.1)
+        << "no backpack button";
+}
+
+// The level as the game shows it at its start, in a window of the phone's
+// shape and in a landscape one: the HUD is whole in the game's part (the
+// landscape window shows it in the middle with bars), each button's face
+// where its anchor puts it, and the fire floor's tile burns with flames.
+TEST(GameWindow, TheLevelAndItsHudFitAPortraitAndALandscapeWindow) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    struct Window {
+        int width, height;
+        int gameX, gameWidth;  // the game's part
+    };
+    // A point of the HUD in the canvas's reference units (1080 wide), from
+    // the top (or from the bottom, for what is anchored there) and the
+    // colour its face shows there.
+    struct Face {
+        const char* what;
+        float x, y;
+        bool fromBottom;
+        bool (*looks)(const Rgb&);
+    };
+    const Face faces[] = {
+        {"the settings button's slate beside its gear", 955, 35, false,
+         [](const Rgb& c) { return std::abs(c.r - 64) < 16 && std::abs(c.g - 64) < 16 && std::abs(c.b - 77) < 16; }},
+        {"the first-aid button's green", 922, 518, true,
+         [](const Rgb& c) { return c.g > 160 && c.g > c.r + 70 && c.g > c.b + 50; }},
+        {"the super-hit button's orange", 909, 300, true,
+         [](const Rgb& c) { return c.r > 200 && c.g > 80 && c.g < 150 && c.b < 70; }},
+        {"the bat's slot, selected, in the weapon strip", 395, 135, true,
+         [](const Rgb& c) { return c.r > 170 && c.g > 130 && c.b < 110 && c.r > c.b + 90; }},
+    };
+    for (const Window& w : {Window{540, 960, 0, 540}, Window{960, 540, 328, 304}}) {
+        SCOPED_TRACE(std::to_string(w.width) + " x " + std::to_string(w.height));
+        Testing::TempDir dir;
+        const std::string shot = (dir / "level.png").string();
+        const std::filesystem::path log = dir / "log.txt";
+        const std::string command = GameInWindow() + " --screenshot " + shot + " --frames 300 --screen " +
+                                    std::to_string(w.width) + "x" + std::to_string(w.height) +
+                                    " --audio headless --data-dir " + (dir / "data").string() + " > " + log.string() +
+                                    " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+        Png png(shot);
+        ASSERT_NE(png.surface, nullptr);
+        ASSERT_EQ(png.width(), w.width);
+        ASSERT_EQ(png.height(), w.height);
+        const float scale = static_cast<float>(w.gameWidth) / 1080.0f;
+        for (const Face& face : faces) {
+            SCOPED_TRACE(face.what);
+            const int x = w.gameX + static_cast<int>(face.x * scale);
+            const int y =
+                face.fromBottom ? w.height - 1 - static_cast<int>(face.y * scale) : static_cast<int>(face.y * scale);
+            int passed = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) passed += face.looks(png.At(x + dx, y + dy)) ? 1 : 0;
+            EXPECT_GE(passed, 7) << png.At(x, y) << " at (" << x << ", " << y << ")";
+        }
+        if (w.gameX > 0) {
+            EXPECT_EQ(png.At(w.gameX / 2, w.height / 2), png.At(w.width - 1 - w.gameX / 2, w.height / 2)) << "the bars";
+            EXPECT_TRUE(std::max({png.At(5, 5).r, png.At(5, 5).g, png.At(5, 5).b}) < 20) << png.At(5, 5) << ": dark";
+        }
+        // The fire floor's tile, 6 m north of the start, a third of the way
+        // down the view: its flames' orange and yellow.
+        int flames = 0, samples = 0;
+        for (int y = static_cast<int>(0.24f * static_cast<float>(w.height));
+             y < static_cast<int>(0.36f * static_cast<float>(w.height)); ++y)
+            for (int x = w.gameX + w.gameWidth * 2 / 5; x < w.gameX + w.gameWidth * 3 / 5; ++x, ++samples) {
+                const Rgb c = png.At(x, y);
+                flames += c.r > 200 && c.g > 70 && c.g < 235 && c.b < 110 && c.r > c.g + 20 ? 1 : 0;
+            }
+        EXPECT_GT(flames, samples / 5) << flames << " of " << samples << " pixels of flames";
+    }
 }
 
 // The HUD's settings button opens the settings window, and each of its
