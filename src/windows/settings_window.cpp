@@ -1,10 +1,13 @@
 #include "windows/settings_window.hpp"
 
+#include <string>
+
 #include "persistence/api/api_service.hpp"
 #include "persistence/model/general_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/external_links.hpp"
+#include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
@@ -30,7 +33,11 @@ void SettingsWindow::Awake() {
     AddButton(supportButtonTemplate);
     if (UI::CustomButton* discord = AddButton(discordButtonTemplate))
         clicks.push_back(discord->OnClick.Subscribe([](UI::CustomButton*) {
-            Engine::ExternalLinks::OpenURL(Engine::ExternalLinks::SocialPage(kCommunityChat));
+            const std::string page = Engine::ExternalLinks::SocialPage(kCommunityChat);
+            if (page.empty())
+                Engine::Log::Warning("SettingsWindow: the build names no community chat page (HF_SOCIAL_PAGE_URLS)");
+            else
+                Engine::ExternalLinks::OpenURL(page);
         }));
     Persistence::ApiService* api = Persistence::ApiService::Instance();
     if (api != nullptr && api->IsNeedShowGdpr()) AddButton(withDrawConsentButtonTemplate);

@@ -9,7 +9,8 @@
 //    free place (buttons 1 and 2 into buttonsContainer1, 3 and 4 into
 //    buttonsContainer2, the rest into buttonsContainer3): the support button
 //    (its own component opens the support page), the community chat button
-//    (its click opens the build's "Discord" social page), the
+//    (its click opens the build's "Discord" social page; a build without one
+//    says so in one warning), the
 //    withdraw-consent button only when ApiService::IsNeedShowGdpr (its own
 //    component revokes the consent), and the rate-us button only while
 //    GeneralSavings::WasOnRateUsUrl is false;

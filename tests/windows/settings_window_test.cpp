@@ -76,7 +76,7 @@ protected:
 
 // Support and the community chat always; the consent button only when the
 // consent applies; rate-us until it was used; two a container, and a
-// container shows only with buttons in it.
+// container shows only with buttons in it. Each button does what it names.
 TEST_F(SettingsWindowTest, TheLinkButtonsFillTheContainersInOrder) {
     struct Case {
         bool needGdpr, rateUsUsed;
@@ -116,6 +116,10 @@ TEST_F(SettingsWindowTest, TheLinkButtonsFillTheContainersInOrder) {
     EXPECT_EQ(settingsApi->revokes, 1);
     Press(Part(window, "Links1")->GetChild(0));
     EXPECT_EQ(settingsApi->supportPages, 1);
+    // The community chat: the build names no page, so it says so and opens nothing.
+    Press(Part(window, "Links1")->GetChild(1));
+    EXPECT_EQ(CountLogsContaining("no community chat page"), 1);
+    EXPECT_EQ(Engine::ExternalLinks::OpenedUrls().size(), 1u);
 }
 
 // A switch shows the sound's state, flips it on a press and reports the
