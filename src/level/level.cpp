@@ -71,6 +71,13 @@ const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
     return gameObject()->GetComponentInChildren<LevelObjectsController>();
 }
 
+const Persistence::IAnalyticCharacter* Level::AnalyticCharacter() const {
+    Units::MainCharacter* character = currentCharacter.Get();
+    if (character == nullptr) return nullptr;
+    characterAnalytics_.emplace(*character);
+    return &*characterAnalytics_;
+}
+
 ILevelTeleportExits* Level::TeleportExits() { return GetLevelController<ILevelTeleportExits>(); }
 
 ILevelCheckPoints* Level::CheckPoints() { return GetLevelController<ILevelCheckPoints>(); }

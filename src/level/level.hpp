@@ -88,6 +88,7 @@
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
 #include "units/main_character.hpp"
+#include "units/unit_analytics.hpp"
 
 namespace Engine {
 class Collider;
@@ -179,8 +180,9 @@ public:
     // The level's objects controller: the first one on the level's object
     // or below it.
     const Persistence::IAnalyticLevelObjects* AnalyticLevelObjects() const override;
-    // None: the analytics read no character of a level.
-    const Persistence::IAnalyticCharacter* AnalyticCharacter() const override { return nullptr; }
+    // The player character as the death analytics see it; none without
+    // one. The view lasts until the next call.
+    const Persistence::IAnalyticCharacter* AnalyticCharacter() const override;
 
     BOOST_DESCRIBE_CLASS(Level, (),
                          (oldLevelPathForFixLevelKey, levelName, levelKey, levelControllers, playerPositionTransform,
@@ -210,6 +212,7 @@ private:
     Units::CharactersContainer* charactersContainer_ = nullptr;
     PlayerDifficultyInfo playerDifficultyInfo_;
     mutable std::optional<::Level::LevelRemoteInfo> levelRemoteInfo_;
+    mutable std::optional<Units::CharacterAnalytics> characterAnalytics_;
     std::unique_ptr<Units::PlayableCharacterInitializer> mainCharacterInitializer_;
     std::unique_ptr<LevelSaver> levelSaver_;
     std::map<std::type_index, Engine::Ref<BaseLevelController>> cachedLevelControllers_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/tween/tween.hpp"
+#include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
@@ -245,6 +247,15 @@ TEST_F(LevelFightTest, AZombieCanKillThePlayerAndTheLevelRunsItsDeath) {
         EXPECT_LE(Health(*player), 0.0f);
         EXPECT_EQ(deaths, 1);
         EXPECT_TRUE(zombie->IsAlive);
+        // The death analytics read the dead player: where it fell, and the
+        // killer its death component keeps.
+        const Persistence::IAnalyticCharacter* analytics = level->AnalyticCharacter();
+        ASSERT_NE(analytics, nullptr);
+        EXPECT_EQ(analytics->Position(), player->Position());
+        const std::string& killedBy = player->GetUnitComponent<Units::DeathUnitComponent>()->KilledBy();
+        EXPECT_FALSE(killedBy.empty());
+        EXPECT_EQ(analytics->KillerName(), std::optional<std::string>(killedBy));
+        EXPECT_EQ(analytics->EnemySaveKey(), std::nullopt);
     }
 }
 
