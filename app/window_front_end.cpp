@@ -108,6 +108,12 @@ PlayEvents::PlayEvents(std::FILE* out) : out_(out) {
         Line("player walked %.2f m to (%.2f, %.2f)", static_cast<double>(glm::length(step)), static_cast<double>(at.x),
              static_cast<double>(at.z));
     });
+    windowShowed_ = UI::WindowManager::OnWindowShowed().Subscribe([this](UI::BaseWindow* window) {
+        if (window != nullptr) Line("window %s shown", window->gameObject()->name().c_str());
+    });
+    windowHided_ = UI::WindowManager::OnWindowHided().Subscribe([this](UI::BaseWindow* window) {
+        if (window != nullptr) Line("window %s hidden", window->gameObject()->name().c_str());
+    });
 }
 
 PlayEvents::~PlayEvents() = default;

@@ -5,6 +5,7 @@
 // wake-up skipped without the cartoon, and the saved health list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -78,7 +79,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
 
-enum class Curve { Linear, Zero, One };
+// Thousand and NaN: curves set in the controller without the remote
+// reader's ranges.
+enum class Curve { Linear, Zero, One, Thousand, NaN };
 
 struct MoveCase {
     const char* name;
@@ -110,6 +113,12 @@ TEST_P(PlayerMovementTableTest, TheStickBecomesTheMoveDirection) {
             break;
         case Curve::One:
             movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1);
+            break;
+        case Curve::Thousand:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1000);
+            break;
+        case Curve::NaN:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, std::nanf(""));
             break;
     }
     movement->SetIsLocalMovement(c.local);
@@ -145,7 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"ADeadCharacterIgnoresTheStick", {0.3f, 0.4f}, Curve::One, false, false, 0, false, true, {}},
         MoveCase{"AJumpIsNotSteered", {0.3f, 0.4f}, Curve::One, true, true, 0, false, true, {}},
         MoveCase{"WorldSpaceIgnoresTheTurn", {0, 1}, Curve::One, true, false, 90, false, false, {0, 0, 1}},
-        MoveCase{"LocalSpaceFollowsTheForwardAxis", {0, 1}, Curve::One, true, false, 90, true, false, {1, 0, 0}}),
+        MoveCase{"LocalSpaceFollowsTheForwardAxis", {0, 1}, Curve::One, true, false, 90, true, false, {1, 0, 0}},
+        // Never past the unit's own speed, whatever the curve.
+        MoveCase{"ACurveOf1000GivesTheFullSpeed",
+                 {0.3f, 0.4f},
+                 Curve::Thousand,
+                 true,
+                 false,
+                 0,
+                 false,
+                 false,
+                 {0.6f, 0, 0.8f}},
+        MoveCase{"ACurveOfNaNStops", {0.3f, 0.4f}, Curve::NaN, true, false, 0, false, false, {0, 0, 0}}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelControllersTest, AReleaseOrAJumpEndWithoutTheStickStopsTheCharacter) {

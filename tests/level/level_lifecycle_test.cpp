@@ -142,6 +142,44 @@ TEST_F(LevelLifecycleTest, TheControllerLookupCachesHitsOnly) {
     EXPECT_EQ(level->GetLevelController<RecordingController>(), first);
 }
 
+// A level with geometry whose start point stands over none of it (below
+// the floor, beside it, or over a floor of size 0) logs one error naming
+// the start point; a start over the floor, and a level without geometry,
+// log none. A start point outside the world starts the player at the
+// level's own place.
+TEST_F(LevelLifecycleTest, AStartPointOverNoGroundIsAnErrorNamingIt) {
+    struct Case {
+        const char* what;
+        glm::vec3 floorSize;
+        glm::vec3 start;
+        int errors;
+    };
+    const Case cases[] = {
+        {"on the floor", {20, 1, 20}, {3, 0, 4}, 0},         {"without geometry", {}, {3, 0, 4}, 0},
+        {"below the floor", {20, 1, 20}, {3, -3, 4}, 1},     {"beside the floor", {20, 1, 20}, {15, 0, 4}, 1},
+        {"over a floor of size 0", {0, 0, 0}, {0, 0, 0}, 1}, {"outside the world", {20, 1, 20}, {3, 6000, 4}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (std::string(c.what) != "without geometry") {
+            GameObject* floor = GameObject::Create("Floor");
+            floor->transform()->SetParent(level->transform());
+            floor->transform()->SetPosition({0, -0.5f, 0});
+            floor->AddComponent<Engine::BoxCollider>()->size = c.floorSize;
+        }
+        level->playerPositionTransform->SetPosition(c.start);
+        Testing::UnitBuilder<Units::MainCharacter> hero("Hero");
+        ClearLogs();
+        level->Initialize(hero.unit);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.errors);
+        EXPECT_EQ(CountLogsContaining("start point"), c.errors);
+        const bool outside = std::string(c.what) == "outside the world";
+        EXPECT_EQ(level->CurrentCharacter()->transform()->position(), outside ? glm::vec3(0) : c.start);
+    }
+}
+
 TEST_F(LevelLifecycleTest, BadTemplatesAreContentErrorsNamingTheLevel) {
     level->playerPositionTransform = nullptr;
     AddController<RecordingController>();

@@ -38,6 +38,7 @@ public:
     }
 
     using BaseWindow::animations;
+    using BaseWindow::backKeyButton;
     using BaseWindow::delayForHide;
     using BaseWindow::isNeedDisableTouchOnHide;
     using BaseWindow::isNeedDisableTouchOnShow;

@@ -1,5 +1,7 @@
 #include "level/controllers/player_movement_level_controller.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
@@ -39,7 +41,10 @@ void PlayerMovementLevelController::Unsubscribe() {
 
 void PlayerMovementLevelController::Joystick_OnStatic(glm::vec2 direction) {
     const float magnitude = glm::length(direction);
-    const float factor = moveDirectionMagnitudeByJoystickMagnitude.Evaluate(magnitude);
+    // Never faster than the unit's own speed, whatever the curve gives
+    // between its keys.
+    const float shaped = moveDirectionMagnitudeByJoystickMagnitude.Evaluate(magnitude);
+    const float factor = std::isfinite(shaped) ? std::clamp(shaped, 0.0f, 1.0f) : 0.0f;
     MoveCharacter(magnitude > 0.00001f ? direction * (factor / magnitude) : glm::vec2(0.0f));
 }
 

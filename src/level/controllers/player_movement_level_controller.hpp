@@ -4,7 +4,8 @@
 //
 // Each physics step while the stick is held (FloatingJoystick's
 // OnJoystickStatic), the deflection d is shaped by the curve:
-// k = curve(|d|), the request is k x d / |d| (the zero vector for |d| at or
+// k = curve(|d|) held to 0 to 1 (0 when not finite: the unit never goes past
+// its own speed), the request is k x d / |d| (the zero vector for |d| at or
 // below 0.00001). A request of length approximately 0 moves nowhere;
 // another (x, y) becomes the ground direction (x, 0, y), taken in the
 // character's own space when IsLocalMovement is set. A character that is

@@ -207,6 +207,7 @@ void PhysicsWorld::Install() {
 }
 
 std::uint64_t PhysicsWorld::CurrentHierarchyVersion() { return World::Get().hierarchyVersion; }
+std::uint64_t PhysicsWorld::CurrentReparentVersion() { return World::Get().reparentVersion; }
 std::uint64_t PhysicsWorld::CurrentLayerVersion() { return World::Get().layerVersion; }
 
 PhysicsWorld::PhysicsWorld() {
@@ -225,6 +226,7 @@ PhysicsWorld::PhysicsWorld() {
     gContactAddedCallback = &CombineMaterials;
     queryStack_.reserve(256);
     hierarchyVersion_ = CurrentHierarchyVersion();
+    reparentVersion_ = CurrentReparentVersion();
     layerVersion_ = CurrentLayerVersion();
 }
 
@@ -306,11 +308,19 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     rigidbody.state_ = state.get();
     bodies_.push_back(std::move(state));
     dirty_ = true;
-    attachDirty_ = true;
-    // Colliders of this object already on another of its rigidbodies.
-    for (const auto& component : rigidbody.gameObject()->Components())
-        if (auto* collider = ComponentCast<Collider>::Of(component.get()))
-            if (ColliderState* s = collider->state_; s != nullptr && s->onBodyObject) recheck_.push_back(s);
+    // The placed colliders that may now belong to it: those of its object
+    // (already on another of its rigidbodies) and those below it. No other
+    // collider has it on its way up.
+    std::vector<const GameObject*> open{rigidbody.gameObject()};
+    while (!open.empty()) {
+        const GameObject* go = open.back();
+        open.pop_back();
+        for (const auto& component : go->Components())
+            if (auto* collider = ComponentCast<Collider>::Of(component.get()))
+                if (ColliderState* s = collider->state_; s != nullptr && s->placed) recheck_.push_back(s);
+        const Transform* t = go->transform();
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i)->gameObject());
+    }
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
@@ -346,21 +356,34 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         bodies_[i]->index = i;
     }
     bodies_.pop_back();
+    // Only its own colliders had it as their body, and they look again.
     dirty_ = true;
-    attachDirty_ = true;
 }
 
 // ---------------------------------------------------------------- placing
 
 void PhysicsWorld::Flush() {
     dirty_ = false;
-    std::uint64_t version = CurrentHierarchyVersion();
-    if (attachDirty_ || version != hierarchyVersion_) {
-        hierarchyVersion_ = version;
-        attachDirty_ = false;
-        ResolveAttachments();
+    hierarchyVersion_ = CurrentHierarchyVersion();
+    // A placed collider finds another body only when it or an object above
+    // it moved to another parent (every collider is looked at), or when a
+    // rigidbody came on its object or above it (those looked at are listed
+    // when it comes; one that went re-places its own colliders). An object
+    // made or a component added elsewhere, as each bone of a unit being
+    // made, does not send a walk over every collider of the level.
+    const std::uint64_t reparented = CurrentReparentVersion();
+    if (reparented != reparentVersion_) {
+        reparentVersion_ = reparented;
+        ResolveAttachments(true);
+    } else if (!recheck_.empty()) {
+        ResolveAttachments(false);
     }
-    for (std::size_t i = 0; i < pending_.size(); ++i) Place(*pending_[i]);
+    // A large batch (a level's static geometry) keeps the broadphase trees
+    // balanced while it goes in, so that no insert walks a lopsided tree.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Place(*pending_[i]);
+        if ((i & 1023) == 1023) RebuildGrownTrees();
+    }
     pending_.clear();
     for (auto& b : bodies_)
         if (b->shapeDirty) RebuildBody(*b);
@@ -403,20 +426,25 @@ BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
     return nullptr;
 }
 
-void PhysicsWorld::ResolveAttachments() {
+void PhysicsWorld::ResolveAttachments(bool everyCollider) {
     // A collider's body is the first rigidbody on the way from its object
     // up: the hierarchy above a body's own object never comes first.
     for (ColliderState* s : recheck_) s->onBodyObject = false;
-    recheck_.clear();
-    for (auto& s : colliders_) {
-        if (!s->placed || s->onBodyObject) continue;
-        if (FindBody(*s->owner) == s->body) {
-            s->onBodyObject = s->body != nullptr && s->body->owner->gameObject() == s->owner->gameObject();
-            continue;
+    const auto check = [this](ColliderState& s) {
+        if (!s.placed || s.onBodyObject) return;
+        if (FindBody(*s.owner) == s.body) {
+            s.onBodyObject = s.body != nullptr && s.body->owner->gameObject() == s.owner->gameObject();
+            return;
         }
-        Unplace(*s);
-        pending_.push_back(s.get());
+        Unplace(s);
+        pending_.push_back(&s);
+    };
+    if (everyCollider) {
+        for (auto& s : colliders_) check(*s);
+    } else {
+        for (ColliderState* s : recheck_) check(*s);
     }
+    recheck_.clear();
 }
 
 void PhysicsWorld::Place(ColliderState& s) {

@@ -300,13 +300,15 @@ private:
                       const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
                       std::span<RaycastHit> results);
     static std::uint64_t CurrentHierarchyVersion();
+    static std::uint64_t CurrentReparentVersion();
     static std::uint64_t CurrentLayerVersion();
     void Flush();
     // Reads every placed collider's layer again (ColliderState::queryLayer).
     void ReadQueryLayers();
-    // Places anew every collider whose rigidbody changed: those on their
-    // body's own object only when another rigidbody came to that object.
-    void ResolveAttachments();
+    // Places anew every collider whose rigidbody changed, of all colliders
+    // (everyCollider) or of those listed in recheck_: those on their body's
+    // own object only when another rigidbody came to that object.
+    void ResolveAttachments(bool everyCollider);
     BodyState* FindBody(const Collider& collider) const;
     void Place(ColliderState& state);
     // Takes the collider out of the Bullet world (a compound child's shape
@@ -362,13 +364,13 @@ private:
     std::vector<std::unique_ptr<JointState>> joints_;
     std::vector<ColliderState*> pending_;  // colliders waiting to be placed
     // Placed colliders on the object of a rigidbody that came since the
-    // last flush: their body is looked for again.
+    // last flush, or below it: their body is looked for again.
     std::vector<ColliderState*> recheck_;
     std::uint32_t nextGeneration_ = 1;
     bool dirty_ = false;
-    bool attachDirty_ = false;
     bool stepping_ = false;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t reparentVersion_ = 0;
     std::uint64_t layerVersion_ = 0;
 
     std::uint32_t layerIgnore_[32] = {};

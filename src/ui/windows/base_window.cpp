@@ -7,11 +7,13 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/animation_list.hpp"
 #include "ui/animations/base_animation.hpp"
+#include "ui/buttons/custom_button.hpp"
 
 namespace UI {
 
@@ -48,6 +50,18 @@ const std::vector<Engine::Ref<BaseAnimation>>& BaseWindow::HideAnimations() {
 void BaseWindow::Construct(SoundManager* manager) { soundManager = manager; }
 
 void BaseWindow::Inject(const Engine::DI::DiContainer& container) { Construct(container.TryResolve<SoundManager>()); }
+
+bool BaseWindow::HasBackKeyButton() const {
+    const CustomButton* custom = backKeyButton.Get();
+    const Engine::UI::Button* button = custom != nullptr ? custom->Button() : nullptr;
+    return button != nullptr && !custom->IsLocked() && button->IsInteractable();
+}
+
+bool BaseWindow::PressBackKey() {
+    if (!HasBackKeyButton()) return false;
+    backKeyButton->Button()->Press();
+    return true;
+}
 
 void BaseWindow::Awake() {
     Core::GameExtensions::InjectSelf(this);
