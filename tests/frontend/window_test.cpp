@@ -984,9 +984,8 @@ TEST(GameWindow, TheLevelAndItsHudFitAPortraitAndALandscapeWindow) {
 }
 
 // The HUD's settings button opens the settings window, and each of its
-// close paths closes it again (fixtures/play/settings.txt: the back key,
-// as Escape in the window, a tap outside its panel, its close button), as
-// the game's window events tell.
+// close paths closes it again (fixtures/play/settings.txt: a tap outside
+// its panel, its close button), as the game's window events tell.
 TEST(GameWindow, TheSettingsWindowOpensByATapAndClosesEachWay) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
@@ -1003,8 +1002,8 @@ TEST(GameWindow, TheSettingsWindowOpensByATapAndClosesEachWay) {
         events.push_back(out.substr(at, out.find('\n', at) - at));
     const std::string shown = "play: window SettingsWindow(Clone) shown";
     const std::string hidden = "play: window SettingsWindow(Clone) hidden";
-    EXPECT_EQ(events, (std::vector<std::string>{shown, hidden, shown, hidden, shown, hidden})) << out;
-    for (const char* input : {"input: 6.00 back", "input: 8.00 tap 270 100", "input: 10.00 tap 455 657"})
+    EXPECT_EQ(events, (std::vector<std::string>{shown, hidden, shown, hidden})) << out;
+    for (const char* input : {"input: 6.00 tap 270 100", "input: 8.00 tap 455 657"})
         EXPECT_NE(out.find(input), std::string::npos) << input;
 }
 

@@ -268,67 +268,22 @@ TEST_F(WindowManagerTest, TheNonOverlayConditionPassesWhenTheLastOrdinaryWindowC
     EXPECT_EQ(passed, 1);
 }
 
-// The back key goes to the topmost open window that is no overlay (the
-// highest sorting order, the later opened among equals), which presses
-// its back-key button; a window without one keeps the key, and nothing
-// takes it while touch input is held off or the button is locked.
-TEST_F(WindowManagerTest, TheBackKeyPressesTheTopmostWindowsBackKeyButton) {
-    struct Open {
-        const char* window;  // Other, Derived or Overlay
-        int sortingOrder;
-        bool button;
-        bool locked = false;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Open> open;
-        bool waitForShows;
-        const char* pressed;  // the window whose button was pressed, or ""
-    };
-    const Case cases[] = {
-        {"the only window", {{"Other", 0, true}}, true, "Other"},
-        {"the higher of two", {{"Other", 0, true}, {"Derived", 5, true}}, true, "Derived"},
-        {"the higher opened first", {{"Other", 5, true}, {"Derived", 0, false}}, true, "Other"},
-        {"a top window without a button keeps it", {{"Other", 0, true}, {"Derived", 5, false}}, true, ""},
-        {"an overlay above does not count", {{"Other", 0, true}, {"Overlay", 9, true}}, true, "Other"},
-        {"the later of equals", {{"Other", 0, true}, {"Derived", 0, true}}, true, "Derived"},
-        {"a locked button", {{"Other", 0, true, true}}, true, ""},
-        {"while a show holds touch off", {{"Derived", 0, true}}, false, ""},
-        {"no window", {}, true, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        manager->HideAllActiveWindows();
-        Step(5);
-        std::vector<std::string> pressed;
-        std::vector<Engine::Subscription> clicks;
-        for (const Open& o : c.open) {
-            TestWindow* window = nullptr;
-            if (std::string(o.window) == "Other") window = manager->ShowWindow<OtherTestWindow>();
-            if (std::string(o.window) == "Derived") window = manager->ShowWindow<DerivedTestWindow>();
-            if (std::string(o.window) == "Overlay") window = manager->ShowWindow<OverlayTestWindow>();
-            ASSERT_NE(window, nullptr) << o.window;
-            window->MainCanvas()->sortingOrder = o.sortingOrder;
-            if (!o.button) continue;
-            Engine::GameObject* close = Element("Close", window->transform());
-            close->AddComponent<Engine::UI::Button>();
-            auto* button = close->AddComponent<UI::CustomButton>();
-            close->SetActive(true);
-            if (o.locked) button->Lock(true);
-            window->backKeyButton = button;
-            const std::string name = o.window;
-            clicks.push_back(
-                button->OnClick.Subscribe([&pressed, name](UI::CustomButton*) { pressed.push_back(name); }));
-        }
-        if (c.waitForShows) Step(5);
-        Engine::InputInjection::KeyDown(Engine::KeyCode::Escape);
-        Step(1);
-        const std::vector<std::string> expected =
-            std::string(c.pressed).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.pressed};
-        EXPECT_EQ(pressed, expected);
-        Step(1);
-        EXPECT_EQ(pressed, expected) << "one press, one frame";
-    }
+// There is no back key: a press of the device's back key (Escape in the
+// window) closes no window, not even one with a close button.
+TEST_F(WindowManagerTest, TheBackKeyClosesNoWindow) {
+    TestWindow* window = manager->ShowWindow<OtherTestWindow>();
+    ASSERT_NE(window, nullptr);
+    Engine::GameObject* close = Element("Close", window->transform());
+    close->AddComponent<Engine::UI::Button>();
+    auto* button = close->AddComponent<UI::CustomButton>();
+    close->SetActive(true);
+    int clicks = 0;
+    auto clicked = button->OnClick.Subscribe([&clicks](UI::CustomButton*) { ++clicks; });
+    Step(5);
+    Engine::InputInjection::KeyDown(Engine::KeyCode::Escape);
+    Step(5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(manager->IsWindowActive<OtherTestWindow>());
 }
 
 TEST_F(WindowManagerTest, AMissingTemplateIsLoggedAndGivesNone) {

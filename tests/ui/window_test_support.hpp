@@ -38,7 +38,6 @@ public:
     }
 
     using BaseWindow::animations;
-    using BaseWindow::backKeyButton;
     using BaseWindow::delayForHide;
     using BaseWindow::isNeedDisableTouchOnHide;
     using BaseWindow::isNeedDisableTouchOnShow;

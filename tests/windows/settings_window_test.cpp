@@ -16,7 +16,6 @@
 #include "persistence/model/general_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/external_links.hpp"
-#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/button.hpp"
@@ -153,10 +152,10 @@ TEST_F(SettingsWindowTest, TheSoundSwitchesFlipAndReportTheSound) {
     EXPECT_FALSE(Part(window, "Sounds")->gameObject()->activeSelf());
 }
 
-// Its close button, a tap on the dim around the panel and the back key
-// each close the window: the close buttons lock, it hides and is gone.
+// Its close button and a tap on the dim around the panel each close the
+// window: the close buttons lock, it hides and is gone.
 TEST_F(SettingsWindowTest, EveryClosePathClosesTheWindow) {
-    for (const char* path : {"close button", "outside the panel", "back key"}) {
+    for (const char* path : {"close button", "outside the panel"}) {
         SCOPED_TRACE(path);
         Windows::SettingsWindow* window = Open();
         ASSERT_NE(window, nullptr);
@@ -165,7 +164,6 @@ TEST_F(SettingsWindowTest, EveryClosePathClosesTheWindow) {
         auto* close = Part(window, "Close")->gameObject()->GetComponent<UI::CustomButton>();
         if (std::string(path) == "close button") Press(close->transform());
         if (std::string(path) == "outside the panel") Press(window->transform()->Find("Back"));
-        if (std::string(path) == "back key") Engine::InputInjection::KeyDown(Engine::KeyCode::Escape);
         StepFrames(1, 0.05f);
         if (open) {
             EXPECT_TRUE(close->IsLocked());

@@ -13,7 +13,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/animation_list.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "ui/buttons/custom_button.hpp"
 
 namespace UI {
 
@@ -50,18 +49,6 @@ const std::vector<Engine::Ref<BaseAnimation>>& BaseWindow::HideAnimations() {
 void BaseWindow::Construct(SoundManager* manager) { soundManager = manager; }
 
 void BaseWindow::Inject(const Engine::DI::DiContainer& container) { Construct(container.TryResolve<SoundManager>()); }
-
-bool BaseWindow::HasBackKeyButton() const {
-    const CustomButton* custom = backKeyButton.Get();
-    const Engine::UI::Button* button = custom != nullptr ? custom->Button() : nullptr;
-    return button != nullptr && !custom->IsLocked() && button->IsInteractable();
-}
-
-bool BaseWindow::PressBackKey() {
-    if (!HasBackKeyButton()) return false;
-    backKeyButton->Button()->Press();
-    return true;
-}
 
 void BaseWindow::Awake() {
     Core::GameExtensions::InjectSelf(this);

@@ -35,12 +35,6 @@
 // update lock and its touch hold: a window destroyed before its show or
 // hide completed would otherwise hold touch input off for good.
 //
-// The back key (the device's back button, Escape in the window): the
-// window manager hands a press to the topmost open window, whose
-// PressBackKey presses its backKeyButton as a tap would (so the window
-// closes as that button closes it). A window without one, or whose button
-// is inactive, locked or not interactable, ignores the key.
-//
 // Every callback and handler the window calls may hide or destroy it; the
 // window does nothing more once it is gone.
 #include <boost/describe/class.hpp>
@@ -53,7 +47,6 @@
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "ui/buttons/custom_button.hpp"
 #include "ui/model/currency_bar_status.hpp"
 #include "ui/model/tablet_canvas_scaler.hpp"
 
@@ -110,15 +103,10 @@ public:
     // WindowHided(true), then the object is destroyed at once, without a
     // hide animation.
     void Destroy();
-    // Whether the back key reaches a button of this window.
-    bool HasBackKeyButton() const;
-    // Presses backKeyButton when it takes a tap; false when it does not.
-    bool PressBackKey();
 
     BOOST_DESCRIBE_CLASS(BaseWindow, (), (), (),
                          (mainCanvas, mainRectTransform, animations, isNeedDisableTouchOnShow, isNeedDisableTouchOnHide,
-                          isOverlay, currencyBarStatus, delayForHide, showSoundKey, shouldUseTabletCanvasScaler,
-                          backKeyButton))
+                          isOverlay, currencyBarStatus, delayForHide, showSoundKey, shouldUseTabletCanvasScaler))
 
 protected:
     BaseWindow() = default;
@@ -136,7 +124,6 @@ protected:
     float delayForHide = 0;
     SoundKey showSoundKey;
     bool shouldUseTabletCanvasScaler = true;
-    Engine::Ref<CustomButton> backKeyButton;
 
 private:
     void PlayHide(Callback onComplete, bool shouldDestroy);

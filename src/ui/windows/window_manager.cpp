@@ -7,7 +7,6 @@
 #include "core/update/update_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/canvas.hpp"
@@ -79,22 +78,6 @@ void WindowManager::Awake() {
 #if HF_DEVELOPER_TOOLS
     debugRequest = Core::TouchManager::OnDebug().Subscribe([this] { TouchManager_OnDebug(); });
 #endif
-}
-
-void WindowManager::Update() {
-    if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
-    if (Core::TouchManager::IsInstanceExist() && !Core::TouchManager::Requesters().empty()) return;
-    PressBackKey();
-}
-
-bool WindowManager::PressBackKey() {
-    BaseWindow* top = nullptr;
-    for (const Engine::Ref<BaseWindow>& open : activeWindows) {
-        BaseWindow* w = open.Get();
-        if (w == nullptr || w->IsOverlay() || !w->IsShowed()) continue;
-        if (top == nullptr || w->SortingOrder() >= top->SortingOrder()) top = w;
-    }
-    return top != nullptr && top->PressBackKey();
 }
 
 void WindowManager::OnDestroy() {

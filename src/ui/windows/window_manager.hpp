@@ -40,11 +40,7 @@
 // template: nothing is locked, the error is logged); each hide of that
 // window unlocks it.
 //
-// The back key (Engine::KeyCode::Escape: the device's back button, Escape
-// in the window), each frame it goes down while touch input is on: the
-// topmost open window that is not an overlay (the highest sorting order,
-// the later opened among equals) gets it (BaseWindow::PressBackKey); a
-// window without a back-key button keeps it, so no window below closes.
+// There is no back key: windows close themselves, by their own buttons.
 //
 // The static events outlive scenes; the instance events and every window
 // subscription end with the manager (OnDestroied is raised then).
@@ -123,11 +119,7 @@ public:
     static void SetIsNeedDisableUi(bool value);
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
-    // Hands a back-key press to the topmost open window; false when none
-    // took it.
-    bool PressBackKey();
 
     BOOST_DESCRIBE_CLASS(WindowManager, (), (canvasRectTransform, windowTransform), (), ())
 
