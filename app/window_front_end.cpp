@@ -19,7 +19,7 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/damageable_info.hpp"
-#include "units/movement_joystick.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Game {
 
@@ -92,14 +92,14 @@ Units::MainCharacter* Player() { return Engine::FindFirstObjectByType<Units::Mai
 }  // namespace
 
 PlayEvents::PlayEvents(std::FILE* out) : out_(out) {
-    stickHeld_ = Units::MovementJoystick::OnJoystickStatic().Subscribe([this](glm::vec2) {
+    stickHeld_ = Windows::FloatingJoystick::OnJoystickStatic().Subscribe([this](glm::vec2) {
         if (walking_) return;
         Units::MainCharacter* player = Player();
         if (player == nullptr) return;
         walking_ = true;
         walkStart_ = player->TransformPosition();
     });
-    stickReleased_ = Units::MovementJoystick::OnJoystickFinish().Subscribe([this] {
+    stickReleased_ = Windows::FloatingJoystick::OnJoystickFinish().Subscribe([this] {
         Units::MainCharacter* player = Player();
         if (!walking_ || player == nullptr) return;
         walking_ = false;

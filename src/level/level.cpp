@@ -43,7 +43,6 @@
 #include "ui/windows/window_manager.hpp"
 #include "units/camera_target_unit_component.hpp"
 #include "units/characters_container.hpp"
-#include "units/current_level_character.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/playable_character_initializer.hpp"
@@ -309,9 +308,6 @@ void Level::CreateCharacter(const Units::MainCharacter* mainCharacterTemplate) {
     if (mainCharacterInitializer_) mainCharacterInitializer_->Dispose();
     mainCharacterInitializer_ = std::make_unique<Units::PlayableCharacterInitializer>(character);
     if (charactersContainer_ != nullptr) charactersContainer_->SetMainCharacter(character);
-    Engine::Ref<Level> self(this);
-    Units::CurrentLevelCharacter::SetSource(
-        [self]() -> Units::BaseObject* { return self ? self->currentCharacter.Get() : nullptr; });
     const glm::vec3 at = character->transform()->position();
     Log("2 player character at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
         ")");

@@ -23,8 +23,8 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
-#include "units/current_level_character.hpp"
 #include "units/main_character.hpp"
+#include "units/playable_character_initializer.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace {
@@ -56,7 +56,6 @@ protected:
         start->transform()->SetParent(level->transform());
         start->transform()->SetPosition({3, 0, 4});
         level->playerPositionTransform = start->transform();
-        Units::CurrentLevelCharacter::SetSource(nullptr);
     }
     template <class T>
     T* AddController() {
@@ -103,8 +102,10 @@ TEST_F(LevelLifecycleTest, InitializeRunsItsStepsInOrderOverEveryController) {
     EXPECT_EQ(first->AttachedCharacter(), level->CurrentCharacter());
     EXPECT_EQ(first->GetLevelSaver(), level->GetLevelSaver());
     EXPECT_NE(level->GetLevelSaver(), nullptr);
-    EXPECT_EQ(Units::CurrentLevelCharacter::Get(), level->CurrentCharacter()) << "the level answers the units";
     EXPECT_NE(level->MainCharacterInitializer(), nullptr);
+    ASSERT_NE(Units::PlayableCharacterInitializer::PlayableCharacter(), nullptr);
+    EXPECT_EQ(Units::PlayableCharacterInitializer::PlayableCharacter()->GetMainCharacter(), level->CurrentCharacter())
+        << "the level's character is the one the player controls";
 }
 
 // Step 8: the story missions waiting for a scene load and the daily
@@ -276,7 +277,8 @@ TEST_F(LevelLifecycleTest, DestructionAnnouncesAndDisposes) {
     Engine::DestroyImmediate(level->gameObject());
     EXPECT_EQ(announced, raw);
     EXPECT_TRUE(saverAliveAtEvent) << "the saver is disposed after the event";
-    EXPECT_EQ(Units::CurrentLevelCharacter::Get(), nullptr);
+    EXPECT_EQ(Units::PlayableCharacterInitializer::PlayableCharacter(), nullptr)
+        << "nothing reaches the character of a destroyed level";
 }
 
 }  // namespace

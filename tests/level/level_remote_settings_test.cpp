@@ -20,7 +20,6 @@
 #include "level/model/level_remotes_manager.hpp"
 #include "level/model/player_difficulty_info.hpp"
 #include "level/player_remote_config_applier.hpp"
-#include "level/unit_overrides_controller.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/serialization/record_slot.hpp"
@@ -357,7 +356,6 @@ struct PlayerApplyRow {
 };
 
 TEST_F(LevelRemoteSettingsTest, ThePlayersDifficultyReachesThePlayerCharacter) {
-    Level::UnitOverridesController::ConnectToUnits();
     const std::vector<PlayerApplyRow> rows = {
         {"None keeps both", R"({})", true, true, Core::BoolEnum::None},
         {"True sets both", R"({"isNeedRotateOnNearestUnitOnMovement":1,"shouldCheckAimAttackAngle":1})", false, true,
@@ -379,7 +377,6 @@ TEST_F(LevelRemoteSettingsTest, ThePlayersDifficultyReachesThePlayerCharacter) {
 }
 
 TEST_F(LevelRemoteSettingsTest, ThePlayersHealthAndOwnOverridingDataAreApplied) {
-    Level::UnitOverridesController::ConnectToUnits();
     SetPlayerRemote(std::string(R"({"playerHealthMultiplier":2,"overrideInfos":[{"type":")") + kUnitType +
                     R"(","data":{"speed":4,"rotationSpeed":-1,"bodyRotationSpeed":-1,"mass":-1}}]})");
     Testing::UnitBuilder<Units::MainCharacter> builder("Player");

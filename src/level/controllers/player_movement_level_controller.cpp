@@ -10,15 +10,15 @@
 #include "platform/object/transform.hpp"
 #include "platform/util/mathf.hpp"
 #include "units/main_character.hpp"
-#include "units/movement_joystick.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Level {
 
 void PlayerMovementLevelController::Initialize(Level* level, LevelSaver* levelSaver) {
     BaseLevelController::Initialize(level, levelSaver);
     Unsubscribe();
-    Units::MovementJoystick::OnJoystickStatic().Add(this, &PlayerMovementLevelController::Joystick_OnStatic);
-    Units::MovementJoystick::OnJoystickFinish().Add(this, &PlayerMovementLevelController::Joystick_OnFinish);
+    Windows::FloatingJoystick::OnJoystickStatic().Add(this, &PlayerMovementLevelController::Joystick_OnStatic);
+    Windows::FloatingJoystick::OnJoystickFinish().Add(this, &PlayerMovementLevelController::Joystick_OnFinish);
     followedCharacter_ = attachedCharacter;
     if (Units::MainCharacter* character = followedCharacter_.Get())
         character->OnJumped.Add(this, &PlayerMovementLevelController::Character_OnJumped);
@@ -32,8 +32,8 @@ void PlayerMovementLevelController::OnDestroy() { Unsubscribe(); }
 void PlayerMovementLevelController::Unsubscribe() {
     if (!isSubscribed_) return;
     isSubscribed_ = false;
-    Units::MovementJoystick::OnJoystickStatic().Remove(this, &PlayerMovementLevelController::Joystick_OnStatic);
-    Units::MovementJoystick::OnJoystickFinish().Remove(this, &PlayerMovementLevelController::Joystick_OnFinish);
+    Windows::FloatingJoystick::OnJoystickStatic().Remove(this, &PlayerMovementLevelController::Joystick_OnStatic);
+    Windows::FloatingJoystick::OnJoystickFinish().Remove(this, &PlayerMovementLevelController::Joystick_OnFinish);
     if (Units::MainCharacter* character = followedCharacter_.Get())
         character->OnJumped.Remove(this, &PlayerMovementLevelController::Character_OnJumped);
     followedCharacter_ = nullptr;
@@ -51,7 +51,9 @@ void PlayerMovementLevelController::Joystick_OnStatic(glm::vec2 direction) {
 void PlayerMovementLevelController::Joystick_OnFinish() { StopCharacter(); }
 
 void PlayerMovementLevelController::Character_OnJumped(bool isJumpStarted) {
-    if (!isJumpStarted && !Units::MovementJoystick::IsInputActive()) StopCharacter();
+    if (isJumpStarted) return;
+    const Windows::FloatingJoystick* joystick = Windows::FloatingJoystick::Instance();
+    if (joystick == nullptr || !joystick->IsInputActive()) StopCharacter();
 }
 
 void PlayerMovementLevelController::MoveCharacter(glm::vec2 direction) {
