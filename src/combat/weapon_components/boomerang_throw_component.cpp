@@ -77,17 +77,9 @@ void BoomerangThrowComponent::Release(bool isDeathAttack) {
         if (!self) return;
     }
     if (WeaponTriggerDamageComponent* trigger = weaponTriggerDamageComponent.Get()) {
-        const AttackDamageInfo& info = CurrentDamageInfo();
-        const Engine::LifeHandle<WeaponBaseThrowComponent> handle = Handle();
-        trigger->SetDamage([info] { return info.Damage(); }, info.IsCritical(), shooter.Get(), false,
-                           [handle](Engine::Collider* collider) {
-                               if (WeaponBaseThrowComponent* thrower = handle.Get())
-                                   static_cast<BoomerangThrowComponent*>(thrower)->Weapon_OnAnyHit(collider);
-                           },
-                           [handle](const std::vector<HitInfo>& hits) {
-                               if (WeaponBaseThrowComponent* thrower = handle.Get())
-                                   static_cast<BoomerangThrowComponent*>(thrower)->Weapon_OnHit(hits);
-                           });
+        ArmDamage(*trigger, false, [](WeaponBaseThrowComponent& thrower, const std::vector<HitInfo>& hits) {
+            static_cast<BoomerangThrowComponent&>(thrower).Weapon_OnHit(hits);
+        });
     }
     TryEnableTrail(true, -1);
     if (!self) return;

@@ -94,7 +94,6 @@ public:
     // The point of the flight path at a share of the flight.
     glm::vec3 GetPosition(float factor) const;
     void Weapon_OnHit(const std::vector<HitInfo>& hits);
-    void Weapon_OnAnyHit(Engine::Collider* collider) { InvokeOnAnyHit(collider); }
 
     bool IsFlying() const { return tween && tween->IsPlaying(); }
     Core::BoolEnum IsBoomerangReturnBack() const { return isBoomerangReturnBack; }

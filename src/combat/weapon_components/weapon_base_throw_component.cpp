@@ -7,6 +7,7 @@
 
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon.hpp"
+#include "combat/weapon_components/weapon_collision_damage_component.hpp"
 #include "combat/weapon_data_factory.hpp"
 #include "core/extensions/layers.hpp"
 #include "platform/log/log.hpp"
@@ -124,6 +125,19 @@ bool WeaponBaseThrowComponent::ReportDamagingHits(const std::vector<HitInfo>& hi
     if (!self) return false;
     if (keepTargetsCount) attackedTargets = counted;
     return true;
+}
+
+void WeaponBaseThrowComponent::ArmDamage(WeaponCollisionDamageComponent& damage, bool destroyAfterHit,
+                                         HitsHandler onHits) {
+    const AttackDamageInfo& info = CurrentDamageInfo();
+    const Engine::LifeHandle<WeaponBaseThrowComponent> handle = Handle();
+    damage.SetDamage([info] { return info.Damage(); }, info.IsCritical(), shooter.Get(), destroyAfterHit,
+                     [handle](Engine::Collider* collider) {
+                         if (WeaponBaseThrowComponent* thrower = handle.Get()) thrower->InvokeOnAnyHit(collider);
+                     },
+                     [handle, onHits](const std::vector<HitInfo>& hits) {
+                         if (WeaponBaseThrowComponent* thrower = handle.Get()) onHits(*thrower, hits);
+                     });
 }
 
 void WeaponBaseThrowComponent::SwitchWeapon(Units::WeaponSwitchType weaponSwitchType) {

@@ -54,6 +54,8 @@ class Rigidbody;
 
 namespace Combat {
 
+class WeaponCollisionDamageComponent;
+
 class WeaponBaseThrowComponent : public BaseAttackComponent {
 public:
     int defaultBulletsCount = 0;
@@ -104,6 +106,12 @@ protected:
     // those two when keepTargetsCount. True when a hit took damage and the
     // component is still there.
     bool ReportDamagingHits(const std::vector<HitInfo>& hits, bool keepTargetsCount);
+    // Arms `damage` with the current record's damage and critical flag, the
+    // shooter as owner and `destroyAfterHit`; each collider that took
+    // damage is counted for the multi-target factor (InvokeOnAnyHit) and
+    // each hit list goes to `onHits`, both through the component's handle.
+    using HitsHandler = void (*)(WeaponBaseThrowComponent& component, const std::vector<HitInfo>& hits);
+    void ArmDamage(WeaponCollisionDamageComponent& damage, bool destroyAfterHit, HitsHandler onHits);
     // What callbacks that may outlive the component reach it through.
     Engine::LifeHandle<WeaponBaseThrowComponent> Handle() { return throwLife_.Handle(this); }
 

@@ -58,16 +58,9 @@ void WeaponPackThrowComponent::Release(bool isDeathAttack) {
     if (!self || !itemRef) return;
 
     if (auto* collide = item->GetWeaponComponent<WeaponCollideDamageComponent>()) {
-        const AttackDamageInfo& info = CurrentDamageInfo();
-        const Engine::LifeHandle<WeaponBaseThrowComponent> handle = Handle();
-        collide->SetDamage([info] { return info.Damage(); }, info.IsCritical(), thrower, true,
-                           [handle](Engine::Collider* collider) {
-                               if (WeaponBaseThrowComponent* pack = handle.Get()) pack->InvokeOnAnyHit(collider);
-                           },
-                           [handle](const std::vector<HitInfo>& hits) {
-                               if (WeaponBaseThrowComponent* pack = handle.Get())
-                                   static_cast<WeaponPackThrowComponent*>(pack)->ThrowingItem_OnHit(hits);
-                           });
+        ArmDamage(*collide, true, [](WeaponBaseThrowComponent& pack, const std::vector<HitInfo>& hits) {
+            static_cast<WeaponPackThrowComponent&>(pack).ThrowingItem_OnHit(hits);
+        });
         collide->SetOverridenDirection(direction);
     }
 

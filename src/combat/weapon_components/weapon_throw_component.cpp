@@ -53,16 +53,9 @@ void WeaponThrowComponent::Release(bool isDeathAttack) {
     if (!self) return;
 
     if (WeaponCollideDamageComponent* collide = weaponCollideDamageComponent.Get()) {
-        const AttackDamageInfo& info = CurrentDamageInfo();
-        const Engine::LifeHandle<WeaponBaseThrowComponent> handle = Handle();
-        collide->SetDamage([info] { return info.Damage(); }, info.IsCritical(), shooter.Get(), false,
-                           [handle](Engine::Collider* collider) {
-                               if (WeaponBaseThrowComponent* thrower = handle.Get()) thrower->InvokeOnAnyHit(collider);
-                           },
-                           [handle](const std::vector<HitInfo>& hits) {
-                               if (WeaponBaseThrowComponent* thrower = handle.Get())
-                                   static_cast<WeaponThrowComponent*>(thrower)->Weapon_OnHit(hits);
-                           });
+        ArmDamage(*collide, false, [](WeaponBaseThrowComponent& thrower, const std::vector<HitInfo>& hits) {
+            static_cast<WeaponThrowComponent&>(thrower).Weapon_OnHit(hits);
+        });
         collide->SetOverridenDirection(direction);
     }
     SwitchWeapon(Units::WeaponSwitchType::None);
