@@ -11,12 +11,16 @@
 #include <limits>
 #include <vector>
 
+#include "combat/model/weapon_modificator.hpp"
+#include "combat/model/weapon_remote_config_list.hpp"
+#include "combat/modificators_manager.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "combat/weapon_components/boomerang_throw_component.hpp"
 #include "combat/weapon_components/weapon_collide_damage_component.hpp"
 #include "combat/weapon_components/weapon_pack_throw_component.hpp"
 #include "combat/weapon_components/weapon_throw_component.hpp"
 #include "combat/weapon_components/weapon_trigger_damage_component.hpp"
+#include "combat/weapon_remote_config_controller.hpp"
 #include "combat/weapons/throw_test_support.hpp"
 #include "core/extensions/layers.hpp"
 #include "level/current_level.hpp"
@@ -29,6 +33,12 @@ using Combat::WeaponCollideDamageComponent;
 using Combat::WeaponPackThrowComponent;
 using Combat::WeaponThrowComponent;
 using Units::AnimationAttackType;
+
+// The fire modificator of every hit, as the remote list gives it.
+class FireModificator : public Combat::WeaponModificator {
+public:
+    Units::ModificatorType Type() const override { return Units::ModificatorType::Fire; }
+};
 
 class ThrowWeaponsTest : public ThrowFixture {
 public:
@@ -219,7 +229,11 @@ TEST_F(ThrowWeaponsTest, ADeadUnitHitUsesNoThrowAndRaisesNoHit) {
 }
 
 TEST_F(ThrowWeaponsTest, WithoutWasteTheHitIsStillReportedAndOnlyTheWearStops) {
+    auto list = std::make_shared<Combat::WeaponRemoteConfigList>();
+    list->weaponModificatorList.modificators.push_back(std::make_shared<FireModificator>());
+    Combat::WeaponRemoteConfigController::Initialize(list);
     Combat::UniversalWeapon* axe = MakeAxe(1);
+    axe->defaultWeaponModificatorsList.defaultModificatorTypes = {Units::ModificatorType::Fire};
     axe->canWasteBullets = false;
     Engine::Ref<Combat::UniversalWeapon> ref(axe);
     Equip(axe);
@@ -227,6 +241,10 @@ TEST_F(ThrowWeaponsTest, WithoutWasteTheHitIsStillReportedAndOnlyTheWearStops) {
     EXPECT_EQ(Hits(target), 1);
     EXPECT_EQ(hitEvents, 1) << "the hit is reported";
     EXPECT_EQ(firedEvents, 1);
+    const auto& requests = Combat::ModificatorsManager::Requests();
+    ASSERT_EQ(requests.size(), 1u) << "the modificators apply";
+    EXPECT_EQ(requests[0].modificator, Units::ModificatorType::Fire);
+    EXPECT_EQ(requests[0].target.Get(), target);
     Step(2);
     ASSERT_TRUE(ref) << "its one throw is not spent";
     EXPECT_EQ(throwing->CurrentBulletsCount(), 1);
