@@ -1,5 +1,6 @@
 #include "platform/physics/contact_tracker.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -31,9 +32,70 @@ std::uint64_t KeyOf(int idA, int idB) {
 
 }  // namespace
 
+std::size_t ContactTracker::PairIndex::Hash(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key);
+}
+
+std::uint32_t* ContactTracker::PairIndex::Find(std::uint64_t key) {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        if (slots_[i].key == key) return &slots_[i].value;
+        if (slots_[i].key == 0) return nullptr;
+    }
+}
+
+void ContactTracker::PairIndex::Insert(std::uint64_t key, std::uint32_t value) {
+    // At most half full, so that a probe ends soon.
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Hash(key) & mask;
+    while (slots_[i].key != 0) i = (i + 1) & mask;
+    slots_[i] = {key, value};
+    ++count_;
+}
+
+void ContactTracker::PairIndex::Erase(std::uint64_t key) {
+    if (slots_.empty()) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = Hash(key) & mask;
+    while (slots_[hole].key != key) {
+        if (slots_[hole].key == 0) return;
+        hole = (hole + 1) & mask;
+    }
+    // Every later entry of the run that may live in the hole moves into
+    // it, so that no probe stops early at a gap.
+    for (std::size_t next = (hole + 1) & mask; slots_[next].key != 0; next = (next + 1) & mask) {
+        const std::size_t home = Hash(slots_[next].key) & mask;
+        const bool between = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        if (between) continue;
+        slots_[hole] = slots_[next];
+        hole = next;
+    }
+    slots_[hole] = Slot{};
+    --count_;
+}
+
+void ContactTracker::PairIndex::Clear() {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    count_ = 0;
+}
+
+void ContactTracker::PairIndex::Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    count_ = 0;
+    for (const Slot& slot : old)
+        if (slot.key != 0) Insert(slot.key, slot.value);
+}
+
 void ContactTracker::Clear() {
     pairs_.clear();
-    index_.clear();
+    index_.Clear();
+    ended_.clear();
     triggerEvents_.clear();
     collisionEvents_.clear();
     receivers_.clear();
@@ -43,24 +105,26 @@ ContactTracker::Pair& ContactTracker::Touch(ColliderState& first, ColliderState&
     swapped = first.owner->GetInstanceID() > second.owner->GetInstanceID();
     ColliderState& a = swapped ? second : first;
     ColliderState& b = swapped ? first : second;
-    std::uint64_t key = KeyOf(a.owner->GetInstanceID(), b.owner->GetInstanceID());
+    const std::uint64_t key = KeyOf(a.owner->GetInstanceID(), b.owner->GetInstanceID());
     Pair* pair = nullptr;
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        pair = &pairs_[it->second];
+    if (std::uint32_t* at = index_.Find(key)) {
+        pair = &pairs_[*at];
         if (pair->generationA == a.generation && pair->generationB == b.generation) {
             if (pair->seen != step_) {
                 pair->seen = step_;
                 pair->contactCount = 0;
-                pair->velocityA = VelocityOf(a);
-                pair->velocityB = VelocityOf(b);
+                pair->callbacks = a.callbacks | b.callbacks;
+                if (!pair->trigger) {
+                    pair->velocityA = VelocityOf(a);
+                    pair->velocityB = VelocityOf(b);
+                }
             }
             return *pair;
         }
         // One side left the world and came back since: a new pair.
         *pair = Pair{};
     } else {
-        index_.emplace(key, pairs_.size());
+        index_.Insert(key, static_cast<std::uint32_t>(pairs_.size()));
         pair = &pairs_.emplace_back();
     }
     pair->key = key;
@@ -69,6 +133,7 @@ ContactTracker::Pair& ContactTracker::Touch(ColliderState& first, ColliderState&
     pair->generationA = a.generation;
     pair->generationB = b.generation;
     pair->trigger = a.trigger || b.trigger;
+    pair->callbacks = a.callbacks | b.callbacks;
     pair->seen = step_;
     pair->velocityA = VelocityOf(a);
     pair->velocityB = VelocityOf(b);
@@ -117,28 +182,36 @@ void ContactTracker::Update(PhysicsWorld& world) {
 void ContactTracker::QueueEvents() {
     triggerEvents_.clear();
     collisionEvents_.clear();
+    ended_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         Pair& pair = pairs_[i];
         std::vector<Event>& events = pair.trigger ? triggerEvents_ : collisionEvents_;
+        const std::uint8_t enter = pair.trigger ? kTriggerEnterCallback : kCollisionEnterCallback;
+        const std::uint8_t stay = pair.trigger ? kTriggerStayCallback : kCollisionStayCallback;
+        const std::uint8_t exit = pair.trigger ? kTriggerExitCallback : kCollisionExitCallback;
         if (pair.seen == step_) {
+            const auto at = static_cast<std::uint32_t>(kept);
             if (!pair.entered) {
                 pair.entered = true;
-                events.push_back({Phase::Enter, pair});
-            } else if (!pair.sleeping) {
-                events.push_back({Phase::Stay, pair});
+                if ((pair.callbacks & enter) != 0) events.push_back({Phase::Enter, at});
+            } else if (!pair.sleeping && (pair.callbacks & stay) != 0) {
+                events.push_back({Phase::Stay, at});
             }
         } else {
             // It ended: an exit only when both colliders are still in the
-            // world as they were.
-            if (InWorld(pair.a, pair.generationA) && InWorld(pair.b, pair.generationB))
-                events.push_back({Phase::Exit, pair});
-            index_.erase(pair.key);
+            // world as they were (and someone hears it).
+            index_.Erase(pair.key);
+            if (InWorld(pair.a, pair.generationA) && InWorld(pair.b, pair.generationB) &&
+                ((pair.a->State()->callbacks | pair.b->State()->callbacks) & exit) != 0) {
+                events.push_back({Phase::Exit, static_cast<std::uint32_t>(ended_.size())});
+                ended_.push_back(std::move(pair));
+            }
             continue;
         }
         if (kept != i) {
             pairs_[kept] = std::move(pair);
-            index_[pairs_[kept].key] = kept;
+            *index_.Find(pairs_[kept].key) = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     }
@@ -150,6 +223,7 @@ void ContactTracker::Dispatch() {
     for (std::size_t i = 0; i < collisionEvents_.size(); ++i) DispatchCollision(collisionEvents_[i]);
     triggerEvents_.clear();
     collisionEvents_.clear();
+    ended_.clear();
 }
 
 template <class Call>
@@ -231,18 +305,19 @@ void ContactTracker::DeliverCollision(Collider& self, const Collision& collision
 }
 
 void ContactTracker::DispatchTrigger(const Event& event) {
-    Collider* a = event.pair.a.Get();
-    Collider* b = event.pair.b.Get();
+    const Pair& pair = PairOf(event);
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;
     DeliverTrigger(*a, *b, event.phase);
-    a = event.pair.a.Get();
-    b = event.pair.b.Get();
+    a = pair.a.Get();
+    b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;
     DeliverTrigger(*b, *a, event.phase);
 }
 
 void ContactTracker::DispatchCollision(const Event& event) {
-    const Pair& pair = event.pair;
+    const Pair& pair = PairOf(event);
     auto side = [&](Collider& self, Collider& other, bool isA) {
         Collision collision;
         collision.collider = &other;

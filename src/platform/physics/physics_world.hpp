@@ -24,6 +24,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/mesh_shape_data.hpp"
+#include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/rigidbody.hpp"
 
@@ -92,8 +93,14 @@ struct ColliderState {
     // whenever a layer changed since (PhysicsWorld::FlushIfDirty), so that
     // a query looks at neither the collider nor its object.
     int queryLayer = 0;
+    // The PhysicsCallback bits that the components of its object and of
+    // its body's object receive: read when placed and whenever components
+    // or parents changed since (PhysicsWorld::Flush), so that the contact
+    // tracker queues only the callbacks someone hears.
+    std::uint8_t callbacks = 0;
 
     int Layer() const;
+    void ReadCallbacks();
     // What a query filters by (the layer, and whether it is a trigger as
     // placed), as the collider's own collision object holds it in its
     // second user index: a query's broadphase walk reads it there.
@@ -128,7 +135,7 @@ struct BodyState {
 
     Pose synced;                  // the transform's pose as last read or written
     btTransform placedTransform;  // the body transform set before the step
-    int depth = 0;
+    int depth = 0;                // of its object below its scene's root, as of the last OrderWriteBack
 
     btVector3 linearImpulse{0, 0, 0};  // N s, applied at the next step
     btVector3 velocityChange{0, 0, 0};
@@ -242,14 +249,20 @@ public:
 
     // Collision filter.
     ObjectInfo InfoOf(const btCollisionObject& object) const;
+    // The layers as the world last read them (ColliderState::queryLayer).
     bool PairAllowed(const ColliderState& a, const ColliderState& b) const {
-        return !LayerIgnored(a.Layer(), b.Layer()) && (a.ignored.empty() || !Ignored(a, b));
+        return !LayerIgnored(a.queryLayer, b.queryLayer) && (a.ignored.empty() || !Ignored(a, b));
     }
+    // Whether the broadphase makes a pair of the two objects: what MayMeet
+    // asks of the colliders they stand for, and never an object without a
+    // shape.
+    bool ObjectsMayMeet(const btCollisionObject& object0, const btCollisionObject& object1) const;
     // Whether two colliders may touch at all (kinds, same body, layers, ignores).
     bool MayMeet(const ColliderState& a, const ColliderState& b) const;
     ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
 
     btDiscreteDynamicsWorld& World() { return *world_; }
+    PhysicsStatistics Statistics();
     std::size_t ColliderCount() const { return colliders_.size(); }
 
     // Queries (physics_queries.cpp).
@@ -283,11 +296,20 @@ public:
     int CapsuleCastAll(const glm::vec3& point0, const glm::vec3& point1, float radius, const glm::vec3& direction,
                        float distance, int layerMask, bool hitTriggers, std::span<RaycastHit> results);
 
+    // Brings the broadphase's pairs of the object in line with
+    // ObjectsMayMeet after something that it asks of the object changed:
+    // drops the pairs it now refuses and makes those it now allows with the
+    // objects whose boxes overlap the object's.
+    void Refilter(btCollisionObject& object);
+    // The same for every object (the layer matrix changed).
+    void RefilterAll();
+    // The same for the one pair of two objects.
+    void RefilterPair(btCollisionObject& a, btCollisionObject& b);
+
     // Lets every body that touches the object wake up (it is going away).
     void WakeTouching(const btCollisionObject& object);
-    // Drops the contact caches of every pair of the object.
-    void CleanPairs(btCollisionObject& object);
-    // The same for the one pair of two objects (found in constant time).
+    // Drops the contact caches of the pair of two objects (found in constant
+    // time).
     void CleanPair(btCollisionObject& a, btCollisionObject& b);
 
 private:
@@ -320,7 +342,11 @@ private:
     void SyncBodies(float dt);
     void SyncStatics();
     void PlaceAttachedTriggers(BodyState& body);
+    // Writes the bodies' poses to their transforms, in the order of
+    // OrderWriteBack, which is made again only when bodies or the
+    // hierarchy changed.
     void WriteBack();
+    void OrderWriteBack();
     void AddBodyToWorld(BodyState& body);
     void RemoveBodyFromWorld(BodyState& body);
     // Caps the spin of a dynamic body at its maxAngularVelocity.
@@ -343,6 +369,10 @@ private:
     // nodes are then laid out in the order a walk meets them
     // (broadphase_tree.hpp).
     void RebuildGrownTrees();
+    // Offers the pair cache a pair of the proxy with every proxy whose
+    // broadphase box overlaps its own: the cache keeps the pairs it has and
+    // asks the filter about the others.
+    void OfferOverlaps(btBroadphaseProxy& proxy);
     void DropConstraint(JointState& joint);
     // Moves the joint to the given bodies' joint lists.
     void AttachJoint(JointState& joint, BodyState* a, BodyState* b);
@@ -352,6 +382,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the broadphase that calls it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -375,8 +406,11 @@ private:
 
     ContactTracker contacts_;
     std::vector<const btDbvtNode*> queryStack_;
-    int builtLeaves_[2] = {0, 0};  // each broadphase tree's leaves at its last build (RebuildGrownTrees)
-    std::vector<BodyState*> writeOrder_;
+    btAlignedObjectArray<const btDbvtNode*> refilterStack_;
+    int builtLeaves_[2] = {0, 0};         // each broadphase tree's leaves at its last build (RebuildGrownTrees)
+    std::vector<BodyState*> writeOrder_;  // every body, parents first (OrderWriteBack)
+    std::uint64_t writeOrderVersion_ = 0;
+    bool writeOrderDirty_ = true;
 };
 
 // Conversions.
