@@ -150,7 +150,7 @@ void RegisterAllTypes() {
     UI::RegisterUiCurrencyTypes();
     Skills::RegisterSkillsTypes();
     Windows::RegisterWindowsTypes();
-    // Core's common objects settings name components of later subsystems;
+    // Core's common objects settings name components of other subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
     // The scene roots, the level managers and the installers reach every subsystem: they are

@@ -19,12 +19,12 @@
 // that a single load of the boot scene tears everything down (TryDispose)
 // and runs the sequence again. Each phase and each phase-3 step is logged.
 //
-// Unlike the first form of this sequence:
-// - a phase-3 step that throws is logged and the next step runs (an error
-//   used to end start-up for good);
+// Failures and reruns:
+// - a phase-3 step that throws is logged and the next step runs, so that
+//   one error does not end start-up for good;
 // - the SDK wait ends after the start-up settings' time-out with one
-//   warning, and start-up goes on with the remote defaults (offline, the
-//   game never started);
+//   warning, and start-up goes on with the remote defaults (so that an
+//   offline game starts);
 // - registering the stores replaces the item factory's list instead of
 //   appending to it, so a rerun does not register them twice;
 // - a TryInitialize while the wait runs does nothing (it would start a

@@ -13,7 +13,7 @@
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/weapon.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/items_factory.hpp"

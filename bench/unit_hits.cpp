@@ -36,7 +36,7 @@
 #include "alloc_counter.hpp"
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/clothes_helper.hpp"
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
 #include "level/unit_overrides_controller.hpp"

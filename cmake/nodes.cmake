@@ -1,11 +1,13 @@
-# The game's libraries, one for each node of docs/architecture.md's graph.
+# The game's libraries, one for each tier of docs/architecture.md.
 #
 # hf_node(<library> TIER <foundation|model|runtime> FOLDERS <folder>... DEPS <library>...)
-# declares a node: the library is made of every .cpp under its folders that
-# no other node's longer folder claims, and links the libraries it depends
-# on. hf_build_nodes() makes them all, once every node is declared, and
-# hf_models, the interface library of every model (which each runtime
-# library links).
+# declares a library: it is made of every .cpp under its folders that no
+# other library's longer folder claims, and links the libraries it depends
+# on. A folder `*` stands for every subsystem folder of src/ (each folder
+# there but platform/ and frontend/, which have their own lists), and
+# `*/model` for each of their model/ folders; a folder that a library names
+# itself wins over the same folder reached through a `*`.
+# hf_build_nodes() makes them all, once every library is declared.
 
 function(hf_node lib)
   cmake_parse_arguments(N "" "TIER" "FOLDERS;DEPS" ${ARGN})
@@ -15,22 +17,55 @@ function(hf_node lib)
   set_property(GLOBAL PROPERTY HF_NODE_DEPS_${lib} ${N_DEPS})
 endfunction()
 
+# The subsystem folders a `*` stands for.
+function(_hf_subsystem_folders out)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  set(found)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${entry} AND NOT entry MATCHES "^(platform|frontend)$")
+      list(APPEND found ${entry})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(hf_build_nodes)
   get_property(nodes GLOBAL PROPERTY HF_NODES)
+  _hf_subsystem_folders(subsystems)
+  # Each folder's owner: named folders first, then those a `*` reaches.
   set(folders)
-  foreach(lib ${nodes})
-    get_property(lib_folders GLOBAL PROPERTY HF_NODE_FOLDERS_${lib})
-    foreach(folder ${lib_folders})
-      list(APPEND folders ${folder})
-      set(owner_${folder} ${lib})
+  foreach(pass named wildcard)
+    foreach(lib ${nodes})
+      get_property(lib_folders GLOBAL PROPERTY HF_NODE_FOLDERS_${lib})
+      foreach(pattern ${lib_folders})
+        set(expanded)
+        if(pattern MATCHES "^\\*(.*)$")
+          if(pass STREQUAL "wildcard")
+            foreach(subsystem ${subsystems})
+              if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${subsystem}${CMAKE_MATCH_1})
+                list(APPEND expanded ${subsystem}${CMAKE_MATCH_1})
+              endif()
+            endforeach()
+          endif()
+        elseif(pass STREQUAL "named")
+          set(expanded ${pattern})
+        endif()
+        foreach(folder ${expanded})
+          if(NOT DEFINED owner_${folder})
+            list(APPEND folders ${folder})
+            set(owner_${folder} ${lib})
+          endif()
+        endforeach()
+      endforeach()
     endforeach()
   endforeach()
-  # Each source goes to the node of its longest listed folder.
+  # Each source goes to the library of its longest folder.
+  set(sources)
   foreach(folder ${folders})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
          ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    string(LENGTH "${folder}" length)
     foreach(source ${found})
-      string(LENGTH "${folder}" length)
       if(NOT DEFINED best_${source})
         set(best_${source} ${folder})
         set(best_length_${source} ${length})
@@ -45,29 +80,9 @@ function(hf_build_nodes)
     set(lib ${owner_${best_${source}}})
     list(APPEND sources_${lib} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   endforeach()
-  set(models)
   foreach(lib ${nodes})
-    get_property(tier GLOBAL PROPERTY HF_NODE_TIER_${lib})
     get_property(deps GLOBAL PROPERTY HF_NODE_DEPS_${lib})
-    if(tier STREQUAL "model")
-      list(APPEND models ${lib})
-    endif()
-    if(sources_${lib})
-      add_library(${lib} ${HF_LIBRARY_TYPE} ${sources_${lib}})
-      target_link_libraries(${lib} PUBLIC hf_options ${deps})
-    else()
-      add_library(${lib} INTERFACE)
-      target_link_libraries(${lib} INTERFACE hf_options ${deps})
-    endif()
+    add_library(${lib} ${HF_LIBRARY_TYPE} ${sources_${lib}})
+    target_link_libraries(${lib} PUBLIC hf_options ${deps})
   endforeach()
-  add_library(hf_models INTERFACE)
-  target_link_libraries(hf_models INTERFACE ${models})
-  set(runtime)
-  foreach(lib ${nodes})
-    get_property(tier GLOBAL PROPERTY HF_NODE_TIER_${lib})
-    if(tier STREQUAL "runtime")
-      list(APPEND runtime ${lib})
-    endif()
-  endforeach()
-  set(HF_RUNTIME_LIBRARIES ${runtime} PARENT_SCOPE)
 endfunction()

@@ -3,8 +3,8 @@
 // currency manager. Initialize makes a new holder, and with it a new
 // manager over the currency store (its key table) and the storage savings,
 // replacing any earlier one (which stays alive until the platform reset:
-// the application container goes on using the manager it bound, as the
-// first form of the game kept it); Bind puts the manager into an application
+// the application container goes on using the manager it bound); Bind puts
+// the manager into an application
 // container, as itself and as the ads controller's skip-ticket wallet.
 //
 // The platform reset disposes the application container (ProjectContext)

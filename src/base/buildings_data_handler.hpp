@@ -1,8 +1,7 @@
 #pragma once
-// BuildingsDataHandler: the static owner of the base buildings' state. This
-// is the part that the analytics read (every building's level); the base
-// completes it. Until then the levels are set by whoever needs them
-// (tests), and start empty.
+// BuildingsDataHandler: the static owner of the base buildings' state: every
+// building's level, which the analytics read. The levels start empty and are
+// set by their owners.
 #include <map>
 #include <string>
 
@@ -13,7 +12,7 @@ public:
     // Snake_case building type to building level, for every base building.
     static std::map<std::string, int> GetAllBuildingsCurrentData();
 
-    // Stand-in for the buildings.
+    // Sets every building's level.
     static void SetBuildingsLevels(std::map<std::string, int> levels);
 };
 

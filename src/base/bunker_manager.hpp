@@ -1,6 +1,6 @@
 #pragma once
-// BunkerManager: the base's bunker. This is the part the containers make: it
-// holds its constructor arguments; the bunker completes it.
+// BunkerManager: the base's bunker, as the containers make it: it holds its
+// constructor arguments.
 #include <memory>
 #include <utility>
 

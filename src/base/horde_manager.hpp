@@ -1,7 +1,6 @@
 #pragma once
-// HordeManager: the horde siege of the base (one per scene). This is the part
-// the containers make: it holds its constructor arguments; the siege
-// completes it.
+// HordeManager: the horde siege of the base (one per scene), as the
+// containers make it: it holds its constructor arguments.
 #include "base/model/horde_siege_config.hpp"
 
 namespace Base {

@@ -1,7 +1,6 @@
 #pragma once
-// PlayerBaseRewardChestManager: the base's reward chest (one per scene). This
-// is the part the containers make: it holds its constructor arguments; the
-// reward chest completes it.
+// PlayerBaseRewardChestManager: the base's reward chest (one per scene), as
+// the containers make it: it holds its constructor arguments.
 #include "base/model/player_base_reward_chest_config.hpp"
 
 namespace Base {

@@ -1,7 +1,6 @@
 #pragma once
-// TradingManager: trading with the survivors (one per scene). This is the
-// part the containers make: it holds its constructor arguments; trading
-// completes it.
+// TradingManager: trading with the survivors (one per scene), as the
+// containers make it: it holds its constructor arguments.
 #include <memory>
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 // AdsLootUiView: the world view that offers loot for a rewarded ad (a template
-// of the common objects settings). This is the part the shared settings
-// records refer to; the unit behaviour subsystem completes it.
+// of the common objects settings), which the shared settings records refer
+// to.
 #include "platform/object/behaviour.hpp"
 
 namespace Behaviour {

@@ -1,8 +1,7 @@
 #pragma once
 // BotsManager: the rival bots of the scene (one per scene, made by the scene
-// container with its settings). This is the part that the analytics read
-// (how many are alive); the bots complete it. Until then the count is set
-// by whoever needs it (tests), and starts at 0.
+// container with its settings): how many are alive, which the analytics
+// read. The count starts at 0 and is set by its owners.
 #include "behaviour/model/bots_config.hpp"
 
 namespace Behaviour {
@@ -15,7 +14,7 @@ public:
 
     static int BotsCount();
 
-    // Stand-in for the bots.
+    // Sets how many bots are alive.
     static void SetBotsCount(int count);
 };
 

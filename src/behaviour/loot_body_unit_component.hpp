@@ -1,11 +1,11 @@
 #pragma once
-// LootBodyUnitComponent: the loot a dead unit's body carries. This is its
-// first form, with what the death calls: a body that carries loot (hasLoot,
+// LootBodyUnitComponent: the loot a dead unit's body carries, as the death
+// calls it: a body that carries loot (hasLoot,
 // for every life) blocks its hiding from the start of the looting and
 // reports, after lootPrepareDelay seconds of game time, that it holds
 // loot; TakeAllLoot (what the loot window does to a body looted out)
 // unblocks the hiding. A body without loot unblocks at once and reports
-// none. The looting object and its window come with the looting's own work.
+// none.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <glm/vec3.hpp>
@@ -33,8 +33,8 @@ public:
 
     void UnitSpawned() override;
     void TryStartLooting(std::function<void(bool hasLootObjects)> callback) override;
-    // Stand-in: the extra looting points and the main-body switch are kept
-    // as they were asked for (the looting objects come with the looting).
+    // The extra looting points and the main-body switch, kept as they were
+    // asked for.
     struct AdditionalLootingBodyPart {
         Engine::Ref<Engine::Mesh> mesh;
         Engine::Ref<Engine::Transform> parent;

@@ -1,8 +1,7 @@
 #pragma once
 // MaterialAnimationSequence: a material animation of a body piece (a
-// broken part fading, Units::IMaterialAnimationSequence). This is its first
-// form: it records the calls it gets (the animation itself comes with the
-// visual effects' work).
+// broken part fading, Units::IMaterialAnimationSequence). It records the
+// calls it gets.
 #include <boost/describe/class.hpp>
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 // ModificatorsOnUnitGroupView: the status icons of a unit's UI (a template of
-// the common objects settings). This is the part the shared settings records
-// refer to; the unit behaviour subsystem completes it.
+// the common objects settings), which the shared settings records refer to.
 #include "platform/object/behaviour.hpp"
 
 namespace Behaviour {

@@ -1,8 +1,7 @@
 #pragma once
-// OutlineUnitComponent: the outline drawn around a unit. This is its first
-// form, with what the death calls: StartKillAnimation records which
-// animation it would play (the loot outline for a body that holds loot,
-// else the death outline); the outline's drawing comes with its own work.
+// OutlineUnitComponent: the outline around a unit, as the death calls it:
+// StartKillAnimation records which animation it plays (the loot outline for
+// a body that holds loot, else the death outline).
 #include "units/model/death_services.hpp"
 #include "units/unit_component.hpp"
 

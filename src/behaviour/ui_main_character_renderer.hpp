@@ -1,8 +1,7 @@
 #pragma once
 // UiMainCharacterRenderer: renders a preview of the player character into
-// the UI (the backpack window's preview). This is the part the character
-// stats read: mainCharacter, the character it shows. The preview itself
-// comes with the unit behaviour.
+// the UI (the backpack window's preview): mainCharacter, the character it
+// shows, which the character stats read.
 #include <boost/describe/class.hpp>
 
 #include "platform/object/behaviour.hpp"

@@ -1,13 +1,12 @@
 #pragma once
-// ClothesHelper: the configuration of clothes by key. This is the part that
-// the analytics read (a cloth's modification) and the damage-blocking kind
-// of modification; the clothes complete it from the remote and local cloth
-// configurations. Until then the modifications are set by whoever needs
-// them (tests): a key without one answers none.
+// ClothesHelper: the configuration of clothes by key: a cloth's
+// modification (which the analytics read) and the damage-blocking kind of
+// modification. The modifications are set by their owners; a key without
+// one answers none.
 #include <memory>
 #include <string>
 
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/model/i_cloth_modification.hpp"
 
 namespace Combat {
@@ -16,7 +15,7 @@ class ClothesHelper {
 public:
     static std::shared_ptr<IClothModification> GetModification(const std::string& clothKey);
 
-    // Stand-in for the cloth configurations.
+    // Sets a cloth's modification (none forgets it).
     static void SetModification(const std::string& clothKey, std::shared_ptr<IClothModification> modification);
 };
 

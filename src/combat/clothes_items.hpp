@@ -1,8 +1,7 @@
 #pragma once
 // The clothes store ("clothes_" keys) and its records. A record names the
 // equipment slot the clothes go to and how they look when worn (used only
-// when shouldUseVisualInfo). This first form holds what the items read; the
-// clothes' modifications come with the equipment.
+// when shouldUseVisualInfo).
 #include <boost/describe/class.hpp>
 #include <string>
 

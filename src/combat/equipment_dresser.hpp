@@ -1,10 +1,9 @@
 #pragma once
 // EquipmentDresser: the player's equipment slots, an in-memory slot map per
 // EquipmentType: one slot per type, except weapons, which take as many
-// slots as are equipped. This is the part that the inventory, the analytics
-// and the items use (equipping and taking off with their events, the saved
-// form, undressing at death, the worn bag); the equipment completes it with
-// its slot rules, the holster indexes and the character's visuals.
+// slots as are equipped: equipping and taking off with their events, the
+// saved form, undressing at death and the worn bag, which the inventory,
+// the analytics and the items use.
 //
 // An item is equipped as the object itself, never as a copy, so the worn
 // bag keeps its container and an equipped accessory is found by identity.
@@ -112,7 +111,6 @@ public:
     // unblocked slots in order.
     static ItemPtr GetMultipleEquippedItem(EquipmentType equipmentType, int index, bool& isBlocked);
 
-    // Stand-ins for the equipment's own state.
     // The slot count of a type other than weapons (1 by default) and which
     // of its slots are blocked: an item equips into a free unblocked slot,
     // else displaces the first; once every slot is blocked it is refused.

@@ -1,8 +1,8 @@
 #pragma once
 // ModificatorsManager: the weapon modificators of the game (burning,
-// bleeding, shock, stun). Until the modificators are built it records each
-// request to put a modificator on a unit (TryAddModificatorOnUnit) and
-// applies none; DisposeStatic forgets the record.
+// bleeding, shock, stun). It records each request to put a modificator on a
+// unit (TryAddModificatorOnUnit) and applies none; DisposeStatic forgets
+// the record.
 #include <vector>
 
 #include "combat/model/apply_modificator_data.hpp"

@@ -1,11 +1,9 @@
 #pragma once
 // ObjectInParts: an object made of loose parts (its children with
-// rigidbodies). This is its first form, with what the units call: Break
-// detaches the object (keeping its pose), moves the parts listed in
-// mainParts under the given root, lets every part's body fall with its
-// push, and destroys the object after destroyDelay seconds of game time.
-// The material animation and the hiding of the parts come with the
-// object's own work.
+// rigidbodies). Break detaches the object (keeping its pose), moves the
+// parts listed in mainParts under the given root, lets every part's body
+// fall with its push, and destroys the object after destroyDelay seconds
+// of game time.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <vector>

@@ -1,10 +1,9 @@
 #pragma once
-// The death-side parts of a weapon, first forms: the slicing object (the
-// slice presets the weapon allows; the remote weapon configuration may
-// replace them) and the part-sticking object, which takes a body part the
-// weapon tore off and keeps it. The sticking object here only holds the
-// piece it was given (its move onto the blade, hold and hiding come with
-// the weapon's own work); it copies the parts to break from
+// The death-side parts of a weapon: the slicing object (the slice presets
+// the weapon allows; the remote weapon configuration may replace them) and
+// the part-sticking object, which takes a body part the weapon tore off and
+// keeps it. The sticking object holds the piece it was given; it copies
+// the parts to break from
 // StickBreakingPartsToWeaponConfig when it wakes, unless its own list is
 // set.
 #include <boost/describe/class.hpp>

@@ -1,6 +1,5 @@
 #pragma once
-// EnemyPreset: a placed preset that spawns one enemy of its template. This
-// is its first form, with what the units and the units scenario use:
+// EnemyPreset: a placed preset that spawns one enemy of its template:
 // CreateUnit, IsAlive and KillDebug, and the spawn of an OnStart preset
 // when it starts.
 //

@@ -1,9 +1,8 @@
 #pragma once
 // LevelObjectsController: the level controller that lists the level's
-// placed objects. This is the part the level-object links use (the link
-// holders, in authoring order), the looting objects found by save key, and
-// the counts that the analytics read; the level runtime completes it, and
-// with it the helpers over its object lists.
+// placed objects: the link holders that the level-object links use, in
+// authoring order, the looting objects found by save key, and the counts
+// that the analytics read.
 //
 // Looting objects are found among the components of the level (the object
 // of the Level above the controller, or the controller's own object when

@@ -1,7 +1,6 @@
 #pragma once
 // QuestItemsLevelController: the quest items of a level, a component on the
-// level's object or below it (the level runtime completes it with the
-// quests that name them). IsQuestItem tells whether a key is among them;
+// level's object or below it. IsQuestItem tells whether a key is among them;
 // Of(level) finds the level's controller (none when it has none).
 #include <boost/describe/class.hpp>
 #include <string>

@@ -1,9 +1,8 @@
 #pragma once
-// SuperHitController: the level's partner of the player's super hit. This
-// first form records its calls: DisableSuperHit (the end of a super hit,
-// with the holster to select again). The HUD button, its kill counting and
-// the holster selector lock come with the level's HUD. Bound in the scene's
-// container as Units::ISuperHitController.
+// SuperHitController: the level's partner of the player's super hit. It
+// records its calls: DisableSuperHit (the end of a super hit, with the
+// holster to select again). Bound in the scene's container as
+// Units::ISuperHitController.
 #include <vector>
 
 #include "platform/object/behaviour.hpp"

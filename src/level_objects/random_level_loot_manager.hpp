@@ -1,6 +1,6 @@
 #pragma once
 // RandomLevelLootManager: the random loot of the scene's level (made by the
-// scene container with no arguments). Its work comes with the level objects.
+// scene container with no arguments).
 
 namespace LevelObjects {
 

@@ -1,9 +1,8 @@
 #pragma once
-// DailyMissionsManager: the daily missions (application-wide). This is the
-// part the containers make: it holds its constructor arguments, and its
-// model, whose TryStartMissions a level calls when it starts (the daily
-// missions' controllers start them; until then the requests are counted);
-// the daily missions complete it.
+// DailyMissionsManager: the daily missions (application-wide), as the
+// containers make it: it holds its constructor arguments, and its model,
+// whose TryStartMissions a level calls when it starts (the requests are
+// counted).
 #include <memory>
 #include <utility>
 

@@ -1,11 +1,9 @@
 #pragma once
 // MissionsManager: the cursor of the story missions and the event of their
-// starts. This is the part that the common library's conditions, the
-// analytics and start-up use; the missions runtime (chapters, savings, the
-// experience table) completes it. Until then Initialize marks the service
-// up with an empty experience table, and Dispose takes it down. The cursor
-// itself is core's StoryCursor, so that code below the missions subsystem
-// can read it; MissionsManager is the one that moves it.
+// starts, which the common library's conditions, the analytics and start-up
+// use. Initialize marks the service up with an empty experience table, and
+// Dispose takes it down. The cursor itself is core's StoryCursor, so that
+// the foundation can read it; MissionsManager is the one that moves it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,8 +57,7 @@ public:
     static void SetCurrentChapterInfo(std::shared_ptr<const MissionChapterInfo> chapterInfo);
 
     // A scene with a level has loaded: the current story mission starts now,
-    // or when loading finishes. The missions runtime starts it; until then
-    // the requests are counted.
+    // or when loading finishes. The requests are counted.
     static void TryStartMissionAfterSceneLoad();
     static int StartAfterSceneLoadRequests();
     // The level the current story mission plays in, and the level locked

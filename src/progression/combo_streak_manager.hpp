@@ -1,7 +1,6 @@
 #pragma once
-// ComboStreakManager: the combo streaks of the game scene. This is the part
-// the containers make: it holds its constructor arguments; the progression
-// completes it.
+// ComboStreakManager: the combo streaks of the game scene, as the containers
+// make it: it holds its constructor arguments.
 #include "progression/model/combo_streak_config.hpp"
 
 namespace Progression {

@@ -1,9 +1,8 @@
 #pragma once
-// ExperienceManager: the player's experience and level. This is the part
-// that the analytics and the level opening rules read (the level, whether
-// it is initialised, OnNewLevel and OnInitialized) and start-up brings up
-// and down (the experience table); the progression completes it with the
-// experience count.
+// ExperienceManager: the player's experience level, which the analytics
+// and the level opening rules read (the level, whether it is initialised,
+// OnNewLevel and OnInitialized), and its experience table, which start-up
+// brings up and down.
 #include <vector>
 
 #include "platform/events/event.hpp"
@@ -24,7 +23,7 @@ public:
     static bool IsInitialized();
     static const std::vector<LevelToExperience>& Levels();
 
-    // The player's experience level; 0 until the experience is built.
+    // The player's experience level (0 when nothing set it).
     static int CurrentLevel();
     // Stands in for the experience count until the progression builds it;
     // a change raises OnNewLevel.

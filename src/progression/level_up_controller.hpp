@@ -1,6 +1,6 @@
 #pragma once
 // LevelUpController: the level-up of the player's experience (made by the
-// scene container with no arguments). Its work comes with the progression.
+// scene container with no arguments).
 
 namespace Progression {
 

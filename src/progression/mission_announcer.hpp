@@ -1,8 +1,7 @@
 #pragma once
 // MissionAnnouncer: the UI line of one mission on the announcers panel; the
-// announcer callbacks of a mission receive it when it is spawned and hidden.
-// This is the part the shared settings records refer to; the progression
-// subsystem completes it.
+// announcer callbacks of a mission receive it when it is spawned and hidden,
+// and the shared settings records refer to it.
 #include "platform/object/behaviour.hpp"
 
 namespace Progression {

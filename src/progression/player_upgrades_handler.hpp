@@ -1,12 +1,10 @@
 #pragma once
-// PlayerUpgradesHandler: the player's skill upgrades. This is the part that
-// the analytics read (the saved level of every player skill, by name) and
-// the character set-up calls (InitializeCharacter, which upgrades a
-// character from level 0 to the saved level of every upgrade key) and the
-// character stats ask (the result value of a gym upgrade for a stat); the
-// progression completes it. Until then there are no upgrade keys: the
-// set-up changes nothing and every result is 0 unless a stand-in value was
-// set.
+// PlayerUpgradesHandler: the player's skill upgrades: the saved level of
+// every player skill by name, which the analytics read; InitializeCharacter,
+// which the character set-up calls to upgrade a character from level 0 to
+// the saved level of every upgrade key; and the result value of a gym
+// upgrade for a stat, which the character stats ask. With no upgrade keys
+// the set-up changes nothing and every result is 0 unless a value was set.
 #include <map>
 #include <string>
 #include <utility>
@@ -22,9 +20,9 @@ namespace Progression {
 
 class PlayerUpgradesHandler {
 public:
-    // Player skill to its saved level; empty until the upgrades are built.
+    // Player skill to its saved level.
     static std::map<std::string, int> GetSkillsLevelsForAnalytic();
-    // Stands in for the saved upgrades until the progression builds them.
+    // Sets every player skill's saved level.
     static void SetSkillsLevels(std::map<std::string, int> levels);
 
     // The gym upgrade keys (none yet).

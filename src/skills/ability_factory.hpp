@@ -1,6 +1,6 @@
 #pragma once
 // AbilityFactory: makes the player's abilities; created with no arguments and
-// handed to the abilities manager. Its work comes with the abilities.
+// handed to the abilities manager.
 
 namespace Skills {
 

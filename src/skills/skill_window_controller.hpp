@@ -1,7 +1,7 @@
 #pragma once
 // SkillWindowController: opens the skills window (application-wide, made on
-// first request). This is the part the application installer makes: it
-// holds its window-manager getter; the skills window comes with the skills.
+// first request), as the application installer makes it: it holds its
+// window-manager getter.
 #include <memory>
 #include <utility>
 

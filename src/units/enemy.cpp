@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/object/game_object.hpp"
+#include "units/break_body_parts_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 
 namespace Units {
@@ -18,8 +19,8 @@ void Enemy::SetupSavedData(const Level::EnemyObjectSavedData* savedObjectData, L
     if (savedObjectData->isEnabled) {
         Level::EnemyObjectSavedData record = *savedObjectData;
         if (auto* health = GetUnitComponent<HealthUnitComponent>()) health->SetHealthFactor(record.HealthFactor());
-        // The looted-bubble flag goes to the loot-body component, which
-        // comes with the unit behaviour's looting.
+        // The record's looted-bubble flag is kept in the record only: the
+        // loot-body component shows no bubble text.
         return;
     }
     gameObject()->SetActive(false);
@@ -64,8 +65,8 @@ void Enemy::SetSkin(const EnemySkinIndex& skinIndex) {
             renderer->sharedMaterials = currentSkinInfo->materials;
         }
     }
-    // The broken-part meshes go to the body-part breaking component, which
-    // comes with bone breaking.
+    if (auto* breaking = GetUnitComponent<BreakBodyPartsUnitComponent>())
+        breaking->OverrideSkeletonBodyPartMeshes(currentSkinInfo->brokenSkeletonMeshes);
 }
 
 }  // namespace Units

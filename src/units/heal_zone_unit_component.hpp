@@ -2,8 +2,8 @@
 // HealZoneUnitComponent: a trigger area (of a base building) that heals the
 // player character standing in it by currentHealAmount every
 // currentInterval seconds, while its health factor is not about 1 (full).
-// The building's heal-values upgrader sets both (SetHealInfo); until then
-// the zone heals nothing. The template's healInterval and defaultHealAmount
+// The building's heal-values upgrader sets both (SetHealInfo); before it
+// does, the zone heals nothing. The template's healInterval and defaultHealAmount
 // are not read.
 //
 // A collider whose object carries a MainCharacter entering the trigger

@@ -1,9 +1,8 @@
 #pragma once
 // EnergyManager: the travel energy of the world map (one per scene, made by
-// the scene container with its settings). This is the part the scene root
-// reads: whether the feature is on and whether a trip on the map is under
-// way; the world map completes it (energy, refills, the trip itself).
-// Until then the feature is off and the trip is the saved one.
+// the scene container with its settings): whether the feature is on (it is
+// off) and whether a trip on the map is under way (the saved one), which
+// the scene root reads.
 #include <boost/describe/class.hpp>
 
 #include "platform/resources/settings_asset.hpp"

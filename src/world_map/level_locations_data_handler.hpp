@@ -2,9 +2,7 @@
 // LevelLocationsDataHandler: the locations of the world map and their
 // levels, over the remote list of level locations, with the saved current
 // location and each location's saved current level (the level savings).
-// This is the part that start-up and the level managers use; the world map
-// completes it (the sub-levels and their entry points, the time-limited
-// locations, the rotation rules and their events).
+// Start-up and the level managers use it.
 //
 // The list order is the order of every search and names the first
 // location. A location type listed twice keeps its first entry (one error).

@@ -1,7 +1,6 @@
 #pragma once
-// TemporaryLocationsManager: the time-limited locations (application-wide).
-// This is the part the containers make: it holds its constructor arguments;
-// the world map completes it.
+// TemporaryLocationsManager: the time-limited locations (application-wide),
+// as the containers make it: it holds its constructor arguments.
 #include <memory>
 #include <utility>
 

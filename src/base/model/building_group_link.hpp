@@ -1,6 +1,5 @@
 #pragma once
-// BuildingGroupLink: a named group of building parts. Resolving it to the
-// group's parts comes with the buildings.
+// BuildingGroupLink: a named group of building parts, by its name.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -1,9 +1,8 @@
 #pragma once
 // BuildingsInfos: the settings asset of the base buildings (a settings-asset
 // singleton): per building type its sort priority, whether its upgrades are
-// shown by the camera, and its UI info. This is the part that the item info
-// popups read (a building's name); the buildings runtime completes it (the
-// parts of each building and the named part groups).
+// shown by the camera, and its UI info (a building's name, which the item
+// info popups read).
 #include <boost/describe/class.hpp>
 #include <map>
 

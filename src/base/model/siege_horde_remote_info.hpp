@@ -85,7 +85,7 @@ struct HordeSpawnInfoList {
 BOOST_DESCRIBE_STRUCT(HordeSpawnInfoList, (),
                       (enemySkinIndexes, healthMultiplier, damageMultiplier, waveInfos, saveInfo))
 
-// One horde. The handler class that runs it comes with the siege.
+// One horde of the siege.
 class HordeInfo {
 public:
     virtual ~HordeInfo() = default;

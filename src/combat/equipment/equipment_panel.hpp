@@ -1,7 +1,6 @@
 #pragma once
 // EquipmentPanel: the HUD panel of the equipped items, held by the game
-// window, which activates and deactivates its object. This is its first
-// form; the equipment issue adds its slots.
+// window, which activates and deactivates its object.
 #include <boost/describe/class.hpp>
 
 #include "platform/object/behaviour.hpp"

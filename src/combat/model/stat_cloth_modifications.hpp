@@ -2,9 +2,7 @@
 // The cloth modifications that add to a stat of their wearer:
 // DamageClothModification (weapon damage) and HealthClothModification
 // (maximum health). GetMainStat(name) gives their line for the stats
-// popups: (name, "+" and the amount). This first form carries the amount
-// and the line; applying the bonus to the wearer comes with the clothes'
-// bonuses.
+// popups: (name, "+" and the amount). They carry the amount and the line.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>

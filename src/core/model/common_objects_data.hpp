@@ -12,7 +12,7 @@
 // the settings do not list.
 //
 // Many subsystems read these settings, so they stay in core: they hold the
-// enums they are keyed by, and the templates of later subsystems as
+// enums they are keyed by, and the templates of other subsystems as
 // references to forward-declared components. Reading them from content
 // needs those components complete, so the game (app/) registers the asset,
 // above every subsystem.

@@ -1,11 +1,9 @@
 #pragma once
-// CraftController: the static craft service. This is its first form, with
-// what the HUD follows: the craft window's events (OnCraftWindowShow at the
-// end of opening it, OnCraftWindowHided when it has hidden), whether any
-// item can be crafted now, and the event of the items craftable now. The
-// crafting issue completes it (it raises these from the player storage's
-// changes and the craft window); until then SetAvailableToCraftItems sets
-// the list and raises the event when it changes.
+// CraftController: the static craft service, with what the HUD follows: the
+// craft window's events (OnCraftWindowShow at the end of opening it,
+// OnCraftWindowHided when it has hidden), whether any item can be crafted
+// now, and the event of the items craftable now. SetAvailableToCraftItems
+// sets the list and raises the event when it changes.
 //
 // Start-up calls Initialize (it starts to follow the player storage and
 // takes the saved crafted items) and its teardown Dispose (it stops).

@@ -1,8 +1,6 @@
 #pragma once
 // OpenCraftButton: the HUD button that opens the craft window; the overlay
-// exposes its rect for tutorial highlights. This is its first form: the
-// craft window comes with the crafting issue, so a click raises OnClicked
-// only.
+// exposes its rect for tutorial highlights. A click raises OnClicked.
 #include <boost/describe/class.hpp>
 
 #include "platform/events/event.hpp"

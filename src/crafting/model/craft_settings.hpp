@@ -1,9 +1,8 @@
 #pragma once
-// CraftSettings: the recipes of the crafting subsystem. This is the part the
-// player storage asks (the ingredients a crafted item consumes); the
-// crafting runtime completes it with its recipes. Until then the
-// ingredients of each crafted item key are set by whoever needs them
-// (tests); a key without a recipe consumes nothing.
+// CraftSettings: the recipes of the crafting subsystem: the ingredients a
+// crafted item consumes, which the player storage asks. The ingredients of
+// each crafted item key are set by their owners; a key without a recipe
+// consumes nothing.
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@ public:
     // The items (key and amount) that crafting the item consumes.
     static std::vector<Inventory::ItemData> GetIngredients(const ICraftedItem& craftedItem);
 
-    // Stand-in for the recipes.
+    // Sets the ingredients that crafting the item consumes.
     static void SetIngredients(const std::string& craftedItemKey, std::vector<Inventory::ItemData> ingredients);
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 // The spawn position getters (IPositionGetter, held by reference and named
 // by their class): a random point in a disc around one of several base
-// points, or in a square at one of several base points. Drawing the
-// positions comes with the objects spawner.
+// points, or in a square at one of several base points.
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // LevelLootObjectLink: one pre-placed looting object of a level, by the
-// level and the object's save key. Resolving it to the object comes with
-// the level objects controller's looting objects.
+// level and the object's save key; the level objects controller finds the
+// object by that key.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -2,8 +2,7 @@
 // RandomLevelLootList: the random refill of looting objects of levels played
 // afresh ("random_level_loot_list"): per level, groups of containers with a
 // pool of items spread over them, and containers that get items with a
-// probability by their open count. The drawing comes with the random level
-// loot.
+// probability by their open count.
 #include <boost/describe/class.hpp>
 #include <vector>
 

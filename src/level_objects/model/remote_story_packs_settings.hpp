@@ -15,7 +15,6 @@
 namespace LevelObjects {
 
 // One story pack of one level, by the level and the pack's save key.
-// Resolving it to the scene component comes with the story packs.
 struct LevelStoryPackLink {
     Level::LevelLink levelLink;
     std::string objectKey;

@@ -1,8 +1,7 @@
 #pragma once
 // DefaultAnnouncerInfo: the default announcer settings of missions, which a
-// mission's own announcer settings take where they do not rewrite them.
-// This is the part the shared settings records use; the missions subsystem
-// completes it.
+// mission's own announcer settings take where they do not rewrite them, as
+// the shared settings records use them.
 #include <boost/describe/class.hpp>
 
 #include "missions/model/vocabulary/mission_announcer_text_link.hpp"

@@ -14,8 +14,8 @@ public:
     // The mission's key in analytics events; empty until the mission
     // family defines it.
     virtual std::string AnalyticKey() const { return {}; }
-    // Completes the mission (the developer menu passes true). The mission
-    // family completes it; the base does nothing.
+    // Completes the mission (the developer menu passes true); the base does
+    // nothing.
     virtual void Complete(bool isCompleted) { (void)isCompleted; }
     // Marks the mission as skipped from the developer menu.
     virtual void SkippedFromDebug() {}

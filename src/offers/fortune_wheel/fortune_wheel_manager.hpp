@@ -1,7 +1,7 @@
 #pragma once
-// FortuneWheelManager: the fortune wheel (one per scene). This is the part
-// the containers make: it holds its constructor arguments (the wheel's scene
-// template and its remote record); the fortune wheel completes it.
+// FortuneWheelManager: the fortune wheel (one per scene), as the containers
+// make it: it holds its constructor arguments (the wheel's scene template
+// and its remote record).
 #include <memory>
 #include <utility>
 

@@ -4,7 +4,7 @@
 // WithResourcesBundleRemoteConfig (a fixed list of reward items with a
 // profit and the equipment of the character preview) and
 // PromotedBundleRemoteConfig (offers that show themselves automatically in
-// chosen scenes). The offers' behaviour comes with the offer controllers.
+// chosen scenes).
 #include <boost/describe/class.hpp>
 #include <optional>
 #include <vector>

@@ -2,8 +2,7 @@
 // VipController: what VIP status changes in one area. The VIP sub-container
 // makes one controller of each area (the spells, the equipment and the VIP
 // panels here; the resource converters with the crafting, the VIP weapon
-// with the combat) and hands them to the VIP manager as a list. Their work
-// comes with the VIP status.
+// with the combat) and hands them to the VIP manager as a list.
 #include <string_view>
 
 namespace Vip {

@@ -1,11 +1,10 @@
 #pragma once
 // VipManager: the VIP status (application-wide, made in the VIP
-// sub-container). This is the part the containers make: it holds its
-// constructor arguments (the remote VIP record and the VIP savings) and the
-// VIP controllers it is given as a list, and its model: whether VIP is
-// active, available in the remote record and on sale (set by the VIP
-// status; tests set them), with OnVipActivityChanged raised when the
-// activity changes. The VIP status completes it.
+// sub-container), as the containers make it: it holds its constructor
+// arguments (the remote VIP record and the VIP savings) and the VIP
+// controllers it is given as a list, and its model: whether VIP is active,
+// available in the remote record and on sale, with OnVipActivityChanged
+// raised when the activity changes.
 #include <memory>
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // SnakeCaseEnum: an enum value as the analytics send it: the snake_case form
 // of its member name (its number's text when it names no member) and its
-// number. The analytics operations that take an enum of a later subsystem
+// number. The analytics operations that take an enum of another subsystem
 // (a location, a building, a converter, a storage, a unit type) take this,
 // made implicitly from the caller's enum value where that enum is known, so
 // this folder needs none of those headers.

@@ -1,7 +1,6 @@
 #pragma once
 // ExperienceBar: the HUD experience bar, an animated element with Show and
-// Hide (UiAnimatedElement). This is its first form; the experience issue
-// adds its level and progress views.
+// Hide (UiAnimatedElement).
 #include <boost/describe/class.hpp>
 
 #include "ui/widgets/ui_animated_element.hpp"

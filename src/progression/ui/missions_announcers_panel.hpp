@@ -1,8 +1,7 @@
 #pragma once
 // MissionsAnnouncersPanel: the HUD panel of the mission announcers, held by
-// the mission window. This is its first form: GetOpenedHeight is the
-// authored height of an opened announcer; the announcer issue replaces it
-// with the height of the current announcer.
+// the mission window. GetOpenedHeight is the authored height of an opened
+// announcer.
 #include <boost/describe/class.hpp>
 
 #include "platform/object/behaviour.hpp"

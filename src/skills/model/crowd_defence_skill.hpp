@@ -1,7 +1,6 @@
 #pragma once
 // CrowdDefenceSkill: the crowd-defence spell: its tooltip name and its
-// current additional armour. This is the part the character stats read;
-// applying the armour to the player's damage blocker comes with the spells.
+// current additional armour, which the character stats read.
 #include <string>
 
 namespace Skills {

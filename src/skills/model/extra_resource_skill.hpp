@@ -2,9 +2,8 @@
 // ExtraResourceSkill: a skill that may add a resource to a looting object
 // when it opens. TryGetExtraItem tells, for an object, the resource key, the
 // amount of it the object held after the addition and the count the skill
-// added; ClearExtraItem forgets the object. The skill's runtime fills the
-// records (SetExtraItem); until then, and for an object it never touched,
-// it has none.
+// added; ClearExtraItem forgets the object. SetExtraItem fills the records;
+// for an object it never touched, the skill has none.
 #include <map>
 #include <string>
 

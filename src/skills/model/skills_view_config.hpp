@@ -1,11 +1,10 @@
 #pragma once
 // The data the skills' views and spell books are shown with:
 // ISkillsViewConfig (the skills data asset, SkillsData), ISpellBooksGameData
-// and ISpellBooksViewsContainer (both served by the spell book store). The
-// application container binds them; their other operations come with the
-// skills.
+// and ISpellBooksViewsContainer (both served by the spell book store), which
+// the application container binds.
 //
-// This first form of the skills data holds the look of each spell category
+// The skills data holds the look of each spell category
 // (SpellCategoryViewData) and the popup template that spell books and
 // spells open instead of the default item popup.
 #include <boost/describe/class.hpp>

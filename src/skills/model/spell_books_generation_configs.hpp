@@ -3,7 +3,7 @@
 // loot of chosen levels ("spell_books_generation_configs"): per group its
 // levels and looting objects, the books it may generate by level range and
 // weight, fallback items, the interval-random schedule, and books shown as
-// obtainable but never generated. The generation comes with the skills.
+// obtainable but never generated.
 #include <boost/describe/class.hpp>
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // WeaponExtraDamageTypeCondition: whether a weapon is of an extra-damage
-// kind (the condition that extra-damage spells check). This first form
-// tells the kind of a crafted weapon only, and gives None for every weapon:
-// the kinds come with the spells. Dispose does nothing.
+// kind (the condition that extra-damage spells check). It tells the kind of
+// a crafted weapon only, and gives None for every weapon. Dispose does
+// nothing.
 #include <vector>
 
 #include "skills/model/i_weapon_extra_damage_type_condition.hpp"

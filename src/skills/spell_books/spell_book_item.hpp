@@ -1,7 +1,6 @@
 #pragma once
 // SpellBookItem ("Game.Items.SpellBooks.SpellBookItem"): a spell book. No
-// saved fields beyond the base. A book is read through the spell-book
-// reader, which comes with the spells: until then no book can be read.
+// saved fields beyond the base.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
-// The spell-book store ("spell_book" keys, each with its level suffix). This
-// first form holds the books' names, icons and spell categories; what a
-// book teaches comes with the spells.
+// The spell-book store ("spell_book" keys, each with its level suffix): the
+// books' names, icons and spell categories.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -1,7 +1,6 @@
 #pragma once
 // AutoLootConfig: a location's auto loot: weighted item groups, each with
-// the weight budget drawn from it, and the price of one auto loot. The
-// drawing comes with the auto loot.
+// the weight budget drawn from it, and the price of one auto loot.
 #include <boost/describe/class.hpp>
 #include <vector>
 

@@ -1,9 +1,8 @@
 #pragma once
 // LevelLocationsData: the display data of each location of the world map (a
 // settings asset reached as a singleton): its name, pictures and music, and
-// the look of each difficulty. This is the part that the loading windows and
-// the game sounds read; the world map completes it (the map visuals and the
-// level items).
+// the look of each difficulty, which the loading windows and the game
+// sounds read.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <map>

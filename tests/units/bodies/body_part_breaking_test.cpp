@@ -238,5 +238,21 @@ TEST_F(BodyPartBreakingTest, ASkinOverrideWaitsForInitialisationAndAnEmptyMateri
     EXPECT_NE(breaking->GetBodyPartConnection(SkeletonBoneType::Body)->mesh.Get(), skinMesh.get());
 }
 
+TEST_F(BodyPartBreakingTest, AnEnemySkinGivesTheBrokenPartsItsMeshes) {
+    Engine::GameObject* copy =
+        Engine::Instantiate(Engine::Resources::LoadTemplate("unit"), glm::vec3(0), glm::quat(1, 0, 0, 0));
+    auto* unit = copy->GetComponent<Enemy>();
+    // Presets choose the skin before the unit initialises.
+    unit->SetSkin(Units::EnemySkinIndex{0});
+    unit->InitializeRuntimeComponents();
+    unit->Initialize(nullptr);
+    const Units::SkinInfo* skin = unit->CurrentSkinInfo();
+    ASSERT_NE(skin, nullptr);
+    const Units::BodyPartConnection* head = Breaking(unit)->GetBodyPartConnection(SkeletonBoneType::Head);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->mesh.Get(), skin->brokenSkeletonMeshes.at(0).mesh.Get());
+    EXPECT_NE(Breaking(unit)->GetBodyPartConnection(SkeletonBoneType::Body)->mesh.Get(), head->mesh.Get());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -10,7 +10,7 @@
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
-#include "combat/model/damage_block_cloth_modification.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "fixtures/remote_config.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/model/item_additional_info.hpp"

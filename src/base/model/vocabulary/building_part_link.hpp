@@ -1,6 +1,5 @@
 #pragma once
 // BuildingPartLink: one part of a base building, matched by its part key.
-// Resolving it to the part comes with the buildings.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -2,8 +2,7 @@
 // ObjectUpgradersList: one level's value upgraders (maximum health, damage
 // multiplier, heal zone, map fog level, collider size, storage slots). The
 // remote form is `json`: a JSON list of {type, json} records from which the
-// upgraders are built; the upgrader kinds and the building come with the
-// level upgraders.
+// upgraders are built.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>

@@ -17,9 +17,9 @@
 // new scene loaded; OnNewSceneLoaded and OnNewSceneShowed follow one after
 // the other in the frame it is loaded.
 //
-// Unlike the first form of this service: a change asked for while one is
-// running is refused with a warning (it used to start a second window,
-// unload and load); every completed change forces the touch gate open; an
+// A change asked for while one is running is refused with a warning (it
+// would start a second window, unload and load); every completed change
+// forces the touch gate open; an
 // unknown scene type or view type is an error logged before anything is
 // locked or changed; and a scene that cannot be loaded (its file is bad)
 // ends the change with one error: the loop is unlocked, the window hides

@@ -30,7 +30,7 @@
 // raised, the touch hold is released and the SDK is told the application
 // has loaded.
 //
-// Unlike the first form of the splash: the SDK counts as ready once the
+// The SDK counts as ready once the
 // start-up settings' time-out has passed since the splash started (one
 // warning), so an offline device does not stay on the splash for good.
 #include <boost/describe/class.hpp>
