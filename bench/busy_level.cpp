@@ -181,6 +181,48 @@ std::vector<glm::vec3> GridPlaces(int count, const glm::vec3& player, const std:
 
 // ---------------------------------------------------------------- the game
 
+// A unit's shapes as the game made them: its capsule and the trigger
+// spheres that move with it, offsets from its body's position.
+struct UnitShapes {
+    glm::vec3 position;
+    float mass;
+    float radius;
+    float height;
+    glm::vec3 center;
+    int layer;
+    struct Sphere {
+        glm::vec3 offset;
+        float radius;
+        int layer;
+    };
+    std::vector<Sphere> spheres;
+};
+
+UnitShapes ShapesOf(Units::BaseObject& unit) {
+    UnitShapes shapes{};
+    Engine::Rigidbody* body = unit.MainRigidbody();
+    const glm::vec3 at = unit.transform()->position();
+    shapes.position = at;
+    shapes.mass = body != nullptr ? body->mass : 60.0f;
+    shapes.layer = unit.gameObject()->layer();
+    if (const auto* capsule = unit.gameObject()->GetComponent<Engine::CapsuleCollider>()) {
+        shapes.radius = capsule->radius;
+        shapes.height = capsule->height;
+        shapes.center = capsule->center;
+    }
+    std::vector<Engine::SphereCollider*> spheres;
+    unit.gameObject()->GetComponentsInChildren(spheres);
+    for (Engine::SphereCollider* sphere : spheres) {
+        if (!sphere->isTrigger || !sphere->enabled() || !sphere->gameObject()->activeInHierarchy()) continue;
+        const Engine::Transform& t = *sphere->transform();
+        const glm::vec3 scale = t.lossyScale();
+        const float largest = std::max(std::abs(scale.x), std::max(std::abs(scale.y), std::abs(scale.z)));
+        shapes.spheres.push_back({t.position() + t.rotation() * (sphere->center * scale) - at, sphere->radius * largest,
+                                  sphere->gameObject()->layer()});
+    }
+    return shapes;
+}
+
 class BusyLevel {
 public:
     explicit BusyLevel(int zombies) : data_("") {
@@ -216,13 +258,20 @@ public:
 
     bool Ready() const { return ready_; }
     int Zombies() const { return static_cast<int>(Engine::FindObjectsByType<Units::Enemy>().size()); }
-    // Units alive, so a frame that spawned or killed one shows.
+    // Zombies alive, so a frame that killed one shows (the level spawns
+    // none while it runs).
     int Alive() const {
         int alive = 0;
-        for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>()) alive += enemy->IsAlive ? 1 : 0;
+        for (const Engine::Ref<Units::Enemy>& enemy : zombies_) alive += enemy && enemy->IsAlive ? 1 : 0;
         return alive;
     }
     void Frame() { Engine::FrameDriver::Step(kFrame); }
+    // The player first, then every zombie.
+    std::vector<UnitShapes> Shapes() const {
+        std::vector<UnitShapes> shapes{ShapesOf(*level_->CurrentCharacter())};
+        for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>()) shapes.push_back(ShapesOf(*enemy));
+        return shapes;
+    }
 
 private:
     // The level's zombies go to the nearest cells, copies of its presets
@@ -257,12 +306,16 @@ private:
             }
         };
         immortal(*player);
-        for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>()) immortal(*enemy);
+        for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>()) {
+            immortal(*enemy);
+            zombies_.emplace_back(enemy);
+        }
     }
 
     Game::ScenarioDataDirectory data_;
     Engine::Subscription created_;
     Engine::Ref<Level::Level> level_;
+    std::vector<Engine::Ref<Units::Enemy>> zombies_;
     bool ready_ = false;
 };
 
@@ -336,13 +389,33 @@ struct RawSensor {
 };
 
 struct RawUnit {
+    std::unique_ptr<btCapsuleShape> capsule;
     std::unique_ptr<btRigidBody> body;
+    btVector3 offset;  // of the capsule's centre from the unit's position
     std::vector<RawSensor> sensors;
 };
 
 class RawBulletLevel {
 public:
     explicit RawBulletLevel(int zombies) {
+        // The shapes the game makes for this many zombies: a game is
+        // started for them and torn down again. The places are those the
+        // units spawned at; the detection spheres' sizes are those their
+        // weapons give them by the end of the warm-up.
+        std::vector<UnitShapes> units;
+        {
+            BusyLevel game(zombies);
+            if (game.Ready()) {
+                units = game.Shapes();
+                for (int i = 0; i < kWarmFrames; ++i) game.Frame();
+                std::vector<UnitShapes> warm = game.Shapes();
+                for (std::size_t i = 0; i < units.size() && i < warm.size(); ++i) {
+                    const glm::vec3 at = units[i].position;
+                    units[i] = warm[i];
+                    units[i].position = at;
+                }
+            }
+        }
         bench::StartGameScene(bench::SampleContent::Yes);
         Engine::Log::SetEcho(false);
         const std::vector<StaticBox> boxes = LevelBoxes();
@@ -353,7 +426,9 @@ public:
         world_->setGravity(btVector3(0, -9.81f, 0));
         world_->setForceUpdateAllAabbs(false);
         broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-        infos_.reserve(static_cast<std::size_t>(boxes.size() + 4 * (zombies + 1)));
+        std::size_t objects = boxes.size();
+        for (const UnitShapes& unit : units) objects += 1 + unit.spheres.size();
+        infos_.reserve(objects);
 
         for (const StaticBox& box : boxes) {
             auto shape =
@@ -372,10 +447,8 @@ public:
             boxShapes_.push_back(std::move(shape));
             statics_.push_back(std::move(object));
         }
-        const glm::vec3 player(0.0f);
-        AddUnit(player, 70.0f, {3.0f, 8.0f, 2.0f}, Engine::LayerMask::NameToLayer("Player"));
-        for (const glm::vec3& place : GridPlaces(zombies, player, boxes))
-            AddUnit(place, 60.0f, {8.0f, 1.5f, 2.2f}, Engine::LayerMask::NameToLayer("Enemy"));
+        units_.reserve(units.size());
+        for (const UnitShapes& unit : units) AddUnit(unit);
     }
     ~RawBulletLevel() {
         for (RawUnit& unit : units_) {
@@ -400,33 +473,36 @@ public:
     }
 
 private:
-    void AddUnit(const glm::vec3& place, float mass, std::vector<float> sensorRadii, int layer) {
+    void AddUnit(const UnitShapes& shapes) {
         const int index = static_cast<int>(units_.size());
         RawUnit& unit = units_.emplace_back();
+        const float cylinder = std::max(shapes.height - 2.0f * shapes.radius, 0.0f);
+        unit.capsule = std::make_unique<btCapsuleShape>(shapes.radius, cylinder);
         btVector3 inertia(0, 0, 0);
-        capsule_.calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &capsule_, inertia);
+        unit.capsule->calculateLocalInertia(shapes.mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(shapes.mass, nullptr, unit.capsule.get(), inertia);
         unit.body = std::make_unique<btRigidBody>(info);
-        unit.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(place.x, 0.9f, place.z)));
+        const glm::vec3 centre = shapes.position + shapes.center;
+        unit.offset = btVector3(shapes.center.x, shapes.center.y, shapes.center.z);
+        unit.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(centre.x, centre.y, centre.z)));
         unit.body->setAngularFactor(btVector3(0, 0, 0));
         unit.body->setFlags(unit.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         unit.body->setDamping(0.0f, 0.0f);
         unit.body->setSleepingThresholds(0.05f, 0.05f);
-        unit.body->setUserPointer(&infos_.emplace_back(RawInfo{index, layer, false, true}));
+        unit.body->setUserPointer(&infos_.emplace_back(RawInfo{index, shapes.layer, false, true}));
         world_->addRigidBody(unit.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-        for (float radius : sensorRadii) {
+        for (const UnitShapes::Sphere& sphere : shapes.spheres) {
             RawSensor sensor;
-            sensor.shape = std::make_unique<btSphereShape>(radius);
+            sensor.shape = std::make_unique<btSphereShape>(sphere.radius);
             sensor.object = std::make_unique<btCollisionObject>();
             sensor.object->setCollisionShape(sensor.shape.get());
             sensor.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                              btCollisionObject::CF_KINEMATIC_OBJECT);
             sensor.object->setActivationState(DISABLE_DEACTIVATION);
-            sensor.offset = btVector3(0, 1.0f - 0.9f, 0);
+            sensor.offset = btVector3(sphere.offset.x, sphere.offset.y, sphere.offset.z) - unit.offset;
             sensor.object->setWorldTransform(
                 btTransform(btQuaternion::getIdentity(), unit.body->getWorldTransform().getOrigin() + sensor.offset));
-            sensor.object->setUserPointer(
-                &infos_.emplace_back(RawInfo{index, Engine::LayerMask::NameToLayer("Ignore Raycast"), true, false}));
+            sensor.object->setUserPointer(&infos_.emplace_back(RawInfo{index, sphere.layer, true, false}));
             world_->addCollisionObject(sensor.object.get(), btBroadphaseProxy::DefaultFilter,
                                        btBroadphaseProxy::AllFilter);
             unit.sensors.push_back(std::move(sensor));
@@ -434,6 +510,7 @@ private:
     }
 
     void Step() {
+        if (units_.empty()) return;
         // Every zombie walks to the player and stops 1 m from it.
         const btVector3 player = units_[0].body->getWorldTransform().getOrigin();
         for (std::size_t i = 1; i < units_.size(); ++i) {
@@ -472,7 +549,6 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     RawFilter filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
-    btCapsuleShape capsule_{0.35f, 1.1f};
     std::vector<std::unique_ptr<btBoxShape>> boxShapes_;
     std::vector<std::unique_ptr<btCollisionObject>> statics_;
     std::vector<RawInfo> infos_;
