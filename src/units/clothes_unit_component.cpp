@@ -4,8 +4,8 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
+#include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/i_spells_feature.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/i_equippable_item.hpp"
