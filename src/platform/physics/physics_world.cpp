@@ -1078,6 +1078,12 @@ void PhysicsWorld::SetLayerIgnore(int layer1, int layer2, bool ignore) {
     if (ignore != was) RefilterAll();
 }
 
+void PhysicsWorld::SetLayerMatrix(const std::array<std::uint32_t, 32>& ignored) {
+    if (ignored == layerIgnore_) return;
+    layerIgnore_ = ignored;
+    RefilterAll();
+}
+
 void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
     if (ignore) {
         if (Ignored(a, b)) return;

@@ -12,6 +12,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -243,6 +244,9 @@ public:
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     void SetLayerIgnore(int layer1, int layer2, bool ignore);
+    // The whole matrix at once: for each layer, the bits of the layers it
+    // does not meet (symmetric).
+    void SetLayerMatrix(const std::array<std::uint32_t, 32>& ignored);
     bool LayerIgnored(int layer1, int layer2) const { return (layerIgnore_[layer1] >> layer2 & 1u) != 0; }
     void SetIgnore(ColliderState& a, ColliderState& b, bool ignore);
     bool Ignored(const ColliderState& a, const ColliderState& b) const;
@@ -402,7 +406,7 @@ private:
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t layerVersion_ = 0;
 
-    std::uint32_t layerIgnore_[32] = {};
+    std::array<std::uint32_t, 32> layerIgnore_{};
 
     ContactTracker contacts_;
     std::vector<const btDbvtNode*> queryStack_;
