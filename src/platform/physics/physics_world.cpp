@@ -100,6 +100,23 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
     return false;
 }
 
+// Whether a manifold is one of the world's (and not of another Bullet
+// world in the process).
+bool OfTheWorld(const btPersistentManifold& manifold) {
+    const int tag = manifold.getBody0()->getUserIndex();
+    return tag == kColliderObject || tag == kBodyObject;
+}
+
+void ManifoldStarted(btPersistentManifold* const& manifold) {
+    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && OfTheWorld(*manifold))
+        world->Contacts().ManifoldStarted(*manifold);
+}
+
+void ManifoldEnded(btPersistentManifold* const& manifold) {
+    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && OfTheWorld(*manifold))
+        world->Contacts().ManifoldEnded(*manifold);
+}
+
 bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     auto* a = static_cast<const ColliderState*>(shape0->getUserPointer());
     auto* b = static_cast<const ColliderState*>(shape1->getUserPointer());
@@ -163,10 +180,13 @@ std::uint8_t CallbacksOf(const GameObject& object) {
 }
 }  // namespace
 
-void ColliderState::ReadCallbacks() {
+bool ColliderState::ReadCallbacks() {
     const GameObject& own = *owner->gameObject();
-    callbacks = CallbacksOf(own);
-    if (body != nullptr && body->owner->gameObject() != &own) callbacks |= CallbacksOf(*body->owner->gameObject());
+    std::uint8_t bits = CallbacksOf(own);
+    if (body != nullptr && body->owner->gameObject() != &own) bits |= CallbacksOf(*body->owner->gameObject());
+    const bool changed = bits != callbacks;
+    callbacks = bits;
+    return changed;
 }
 
 btCollisionObject* ColliderState::CollisionObject() const {
@@ -230,12 +250,17 @@ PhysicsWorld::PhysicsWorld() {
     gCompoundChildShapePairCallback = &ChildShapesMayMeet;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayMeet;
     gContactAddedCallback = &CombineMaterials;
+    gContactStartedCallback = &ManifoldStarted;
+    gContactEndedCallback = &ManifoldEnded;
     queryStack_.reserve(256);
     hierarchyVersion_ = CurrentHierarchyVersion();
     layerVersion_ = CurrentLayerVersion();
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // The manifolds that go with the objects are no longer followed.
+    gContactStartedCallback = nullptr;
+    gContactEndedCallback = nullptr;
     // Take everything out of the Bullet world before it goes, and tell the
     // components they are no longer in it.
     for (auto& j : joints_) {
@@ -369,8 +394,10 @@ void PhysicsWorld::Flush() {
         hierarchyVersion_ = version;
         attachDirty_ = false;
         ResolveAttachments();
+        bool changed = false;
         for (auto& s : colliders_)
-            if (s->placed) s->ReadCallbacks();
+            if (s->placed) changed |= s->ReadCallbacks();
+        if (changed) contacts_.CallbacksChanged();
     }
     for (std::size_t i = 0; i < pending_.size(); ++i) Place(*pending_[i]);
     pending_.clear();
@@ -403,6 +430,7 @@ void PhysicsWorld::ReadQueryLayers() {
         const int layer = s.Layer();
         if (layer == s.queryLayer) continue;
         s.queryLayer = layer;
+        contacts_.FiltersChanged();
         if (s.object) s.object->setUserIndex2(s.QueryFilter());
         // The pairs the collider's object makes follow its layer.
         if (btCollisionObject* object = s.CollisionObject()) Refilter(*object);
@@ -712,10 +740,12 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
     b.appliedKinematic = kinematic;
     if (rb.detectCollisions != b.appliedDetectCollisions) {
         b.appliedDetectCollisions = rb.detectCollisions;
+        contacts_.FiltersChanged();
         Refilter(body);
         for (ColliderState* s : b.triggers)
             if (s->object) Refilter(*s->object);
     } else if (kindChanged) {
+        contacts_.FiltersChanged();
         Refilter(body);
     }
     RigidbodyConstraints c = rb.constraints;
@@ -1075,16 +1105,21 @@ void PhysicsWorld::SetLayerIgnore(int layer1, int layer2, bool ignore) {
     }
     // Pairs already made between those layers go (their contacts must not
     // be solved again), or pairs refused so far are made.
-    if (ignore != was) RefilterAll();
+    if (ignore != was) {
+        contacts_.FiltersChanged();
+        RefilterAll();
+    }
 }
 
 void PhysicsWorld::SetLayerMatrix(const std::array<std::uint32_t, 32>& ignored) {
     if (ignored == layerIgnore_) return;
     layerIgnore_ = ignored;
+    contacts_.FiltersChanged();
     RefilterAll();
 }
 
 void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
+    if (ignore != Ignored(a, b)) contacts_.FiltersChanged();
     if (ignore) {
         if (Ignored(a, b)) return;
         a.ignored.push_back(&b);

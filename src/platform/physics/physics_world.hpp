@@ -101,7 +101,8 @@ struct ColliderState {
     std::uint8_t callbacks = 0;
 
     int Layer() const;
-    void ReadCallbacks();
+    // True when they changed.
+    bool ReadCallbacks();
     // What a query filters by (the layer, and whether it is a trigger as
     // placed), as the collider's own collision object holds it in its
     // second user index: a query's broadphase walk reads it there.
@@ -266,6 +267,7 @@ public:
     ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
 
     btDiscreteDynamicsWorld& World() { return *world_; }
+    ContactTracker& Contacts() { return contacts_; }
     PhysicsStatistics Statistics();
     std::size_t ColliderCount() const { return colliders_.size(); }
 
