@@ -28,10 +28,13 @@ bool Accepts(const ColliderState& c, int layerMask, bool hitTriggers) {
     return FilterAccepts(c.QueryFilter(), layerMask, hitTriggers);
 }
 
-// By the object alone: a collider's object holds its query filter.
+// By the object alone: a collider's object holds its query filter, a
+// body's the layers of its solid colliders (whose layers are then tested
+// one by one).
 bool ObjectMayPass(const btCollisionObject& object, int layerMask, bool hitTriggers) {
     if (object.getUserIndex() == kColliderObject) return FilterAccepts(object.getUserIndex2(), layerMask, hitTriggers);
-    return object.getUserIndex() == kBodyObject;  // its colliders are tested one by one
+    return object.getUserIndex() == kBodyObject &&
+           (static_cast<unsigned>(object.getUserIndex2()) & static_cast<unsigned>(layerMask)) != 0;
 }
 
 // Where hits go: the nearest one, or every collider once (its nearest hit)
@@ -184,7 +187,7 @@ void PhysicsWorld::ForEachTouching(const QueryVolume& volume, int layerMask, boo
                     volume.Touches(*object.getCollisionShape(), object.getWorldTransform()) &&
                     !visit(*static_cast<ColliderState*>(object.getUserPointer())))
                     return;
-            } else if (object.getUserIndex() == kBodyObject) {
+            } else if (ObjectMayPass(object, layerMask, hitTriggers)) {
                 const auto& b = *static_cast<const BodyState*>(object.getUserPointer());
                 if (!b.compound) continue;
                 const btTransform& frame = object.getWorldTransform();

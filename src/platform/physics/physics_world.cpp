@@ -201,6 +201,12 @@ btTransform ColliderState::WorldTransform() const {
     return btTransform::getIdentity();
 }
 
+int BodyState::SolidLayers() const {
+    unsigned layers = 0;
+    for (const ColliderState* s : solids) layers |= 1u << s->queryLayer;
+    return static_cast<int>(layers);
+}
+
 Pose BodyState::ObjectPose() const {
     const btTransform& t = body->getWorldTransform();
     Pose pose;
@@ -327,6 +333,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b);
     b.body->setUserIndex(kBodyObject);
+    b.body->setUserIndex2(0);  // no solid collider yet
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     b.body->setDamping(0.0f, 0.0f);
@@ -431,7 +438,10 @@ void PhysicsWorld::ReadQueryLayers() {
         if (layer == s.queryLayer) continue;
         s.queryLayer = layer;
         contacts_.FiltersChanged();
-        if (s.object) s.object->setUserIndex2(s.QueryFilter());
+        if (s.object)
+            s.object->setUserIndex2(s.QueryFilter());
+        else if (s.body != nullptr)
+            s.body->body->setUserIndex2(s.body->SolidLayers());
         // The pairs the collider's object makes follow its layer.
         if (btCollisionObject* object = s.CollisionObject()) Refilter(*object);
     }
@@ -673,6 +683,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         b.ccdRadius = 0.5f * std::min(extent.x(), std::min(extent.y(), extent.z()));
     }
     b.body->setCollisionShape(shape);
+    b.body->setUserIndex2(b.SolidLayers());
     b.compound = std::move(compound);
     b.retired.clear();
     b.appliedMass = -1.0f;  // inertia changed

@@ -153,6 +153,10 @@ struct BodyState {
     std::vector<JointState*> joints;  // joints of which this is one body
 
     bool Dynamic() const { return !appliedKinematic; }
+    // The layers of its solid colliders as a layer mask, which its Bullet
+    // body holds in its second user index for the queries
+    // (ColliderState::queryLayer of each).
+    int SolidLayers() const;
     // The pose of the body's object derived from the Bullet body.
     Pose ObjectPose() const;
 };
