@@ -1,10 +1,8 @@
 #include "app/application_services.hpp"
 
-#include "app/game_general_info_provider.hpp"
 #include "app/installers/global_mangers.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "persistence/ads/ads_controller.hpp"
-#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 
 namespace Game {
@@ -19,7 +17,6 @@ ApplicationServices::ApplicationServices() {
     analyticController_ =
         std::make_unique<Persistence::AnalyticController>(GlobalMangers::CurrencyManager(), spellsManager_.get());
     container_.BindInstance<Persistence::AnalyticController>(analyticController_.get());
-    Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
     Core::GameExtensions::SetApplicationContainer(&container_);
 }
 
@@ -28,7 +25,6 @@ ApplicationServices::~ApplicationServices() {
     if (Core::GameExtensions::ApplicationContainer() == &container_)
         Core::GameExtensions::SetApplicationContainer(nullptr);
     Persistence::AdsController::ResetManager();
-    Persistence::AnalyticManager::SetGeneralInfoProvider(nullptr);
 }
 
 }  // namespace Game

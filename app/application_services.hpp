@@ -6,12 +6,12 @@
 // global managers' currency manager (bound
 // as itself and as the ads' skip-ticket wallet), the spells manager (over
 // the remote spells configuration, so make it once the SDK is initialised)
-// and the analytics controller over both. It also installs the game's
-// analytics provider and makes its container the application container.
+// and the analytics controller over both. It also makes its container the
+// application container.
 //
-// Destroying it disposes the analytics controller, forgets the container,
-// the ads controller's cached wallet and the analytics provider. The
-// currency manager stays with GlobalMangers.
+// Destroying it disposes the analytics controller, forgets the container
+// and the ads controller's cached wallet. The currency manager stays with
+// GlobalMangers.
 #include <memory>
 
 #include "persistence/analytics_controller/analytic_controller.hpp"

@@ -13,6 +13,23 @@
 
 namespace Game {
 
+const std::vector<std::string>& DeveloperOnlyCommands() {
+    static const std::vector<std::string> names = {"load-scene", "share-logs", "show-template"};
+    return names;
+}
+
+void RegisterDeveloperOnlyCommands() {
+    for (const std::string& name : DeveloperOnlyCommands()) {
+        Engine::InputScript::Command command;
+        command.name = name;
+        command.check = [name](const std::vector<std::string>&) {
+            return "the command " + name + " exists only in developer builds";
+        };
+        command.run = [](const std::vector<std::string>&) {};
+        Engine::InputScript::RegisterCommand(std::move(command));
+    }
+}
+
 void RegisterConsoleCommands() {
 #ifdef HF_DEVELOPER_TOOLS
     Engine::InputScript::Command command;
@@ -43,6 +60,8 @@ void RegisterConsoleCommands() {
         Engine::Instantiate(source);
     };
     Engine::InputScript::RegisterCommand(std::move(show));
+#else
+    RegisterDeveloperOnlyCommands();
 #endif
 }
 

@@ -6,19 +6,15 @@
 #include "app/console_commands.hpp"
 #include "app/device_commands.hpp"
 #include "app/equipment_services.hpp"
-#include "app/game_general_info_provider.hpp"
-#include "app/game_version_fix_services.hpp"
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
-#include "app/item_services.hpp"
-#include "app/lost_backpack_services.hpp"
 #include "app/player_character_services.hpp"
+#include "app/scene_commands.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
 #include "app/scene_root/level_scene_services.hpp"
 #include "app/scene_root/player_base_level_manager.hpp"
-#include "app/scene_services.hpp"
 #include "base/base_types.hpp"
 #include "base/model/base_model_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
@@ -54,19 +50,14 @@
 #include "level/level_weapon_drop_parent.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
-#include "level/model/player_name_handler.hpp"
 #include "level/occlusion_field.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/model/offers_model_types.hpp"
 #include "offers/offers_types.hpp"
-#include "persistence/analytic_manager/analytic_manager.hpp"
-#include "persistence/migration/version_change_fixer.hpp"
-#include "persistence/model/general_savings.hpp"
 #include "persistence/persistence_types.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "persistence/saving/save_manager.hpp"
 #include "platform/device/application.hpp"
 #include "platform/log/log.hpp"
 #include "platform/physics/physics_settings.hpp"
@@ -181,35 +172,21 @@ void ConnectServices() {
     Combat::IOcclusionField::SetSource([]() -> Combat::IOcclusionField* { return Level::OcclusionField::Current(); });
     Behaviour::UnitObjectUi::ConnectToUnits();
     Level::UnitOverridesController::ConnectToUnits();
-    // The player's name is kept in the general savings.
-    Level::PlayerNameHandler::SetStore(
-        [](std::string_view defaultName) {
-            return Persistence::SaveManager::GeneralSavings().GetPlayerName(defaultName);
-        },
-        [](const std::string& name) { Persistence::SaveManager::GeneralSavings().SetPlayerName(name); });
     Windows::FloatingJoystick::ConnectToUnits();
     // A camera show takes the player's control; the debug cameras its turning.
     ConnectGameCameraToPlayer();
     // The tutorial level's controller makes the HUD's button revealer.
     UI::TutorialLevelButtonsOpener::ConnectToLevels();
-    // The items' remote records, healing, the spells' extra-damage kinds and
-    // the player storage's sources.
-    InstallItemServices();
-    // What the scene loader and the level managers read of the game.
-    ConnectSceneServices();
-    // The analytics' snapshot of the game.
-    Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<GameGeneralInfoProvider>());
-    InstallLostBackpackServices();
     // The weapons, holsters and clothes on a unit's body.
     InstallEquipmentServices();
     // The set-up of the player character.
     InstallPlayerCharacterServices();
-    // What the start-up save fixes ask of the features.
-    Persistence::VersionChangeFixer::SetServices(std::make_shared<GameVersionFixServices>());
     // The developer console's command of the input scripts.
     RegisterConsoleCommands();
     // The device's pause, resume and quit lines of the input scripts.
     RegisterDeviceCommands();
+    // The scene change of the input scripts.
+    RegisterSceneCommands();
 }
 
 void Prepare(const std::filesystem::path& contentRoot) {

@@ -18,10 +18,7 @@ void RegisterAllTypes();
 
 // Connects the seams through which lower subsystems reach higher ones: the
 // remote configuration, the unit UI holders and the overrides controller
-// of units, the items' services (InstallItemServices), the answers the
-// start-up save fixes ask of the features (GameVersionFixServices), the
-// scene loader's and the level managers' (ConnectSceneServices), the
-// analytics' snapshot of the game (GameGeneralInfoProvider).
+// of units; and registers the input scripts' commands.
 void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the

@@ -1,14 +1,9 @@
 #include "app/item_services.hpp"
 
 #include "combat/clothes_items.hpp"
-#include "combat/clothes_popup_content.hpp"
-#include "combat/equipment_dresser.hpp"
 #include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_items.hpp"
-#include "combat/weapon_popup_content.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
-#include "core/runtime/scene_loading/scene_loader.hpp"
-#include "crafting/collectable_popup_content.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/items/armor_items.hpp"
 #include "inventory/items/backpack_container_items.hpp"
@@ -17,21 +12,7 @@
 #include "inventory/items/gacha_chests_items.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/model/items_factory.hpp"
-#include "inventory/storage/first_aid_kit_use_controller.hpp"
-#include "inventory/storage/player_storage_services.hpp"
-#include "inventory/windows/backpack_windows_manager.hpp"
-#include "level/base_level_manager.hpp"
-#include "level/level.hpp"
-#include "missions/missions_manager.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
-#include "skills/model/weapon_extra_damage_type_condition.hpp"
 #include "skills/spell_books/spell_book_items.hpp"
-#include "skills/spell_books/spell_book_popup_content.hpp"
-#include "units/base_object.hpp"
-#include "units/first_aid_kit_popup_content.hpp"
-#include "units/healing_controller.hpp"
-#include "units/health_unit_component.hpp"
-#include "units/main_character.hpp"
 
 namespace Game {
 
@@ -41,33 +22,6 @@ std::vector<Inventory::IItemsStore*> AllItemsStores() {
             Inventory::ArmorItems::Instance(),       Combat::ClothesItems::Instance(),
             Inventory::CurrencyItems::Instance(),    Inventory::GachaChestsItems::Instance(),
             Skills::SpellBookItems::Instance()};
-}
-
-void InstallItemServices() {
-    Inventory::BackpackWindowsManager::Install();
-    Inventory::PlayerStorageServices::SetSources(
-        {[] { return Core::SceneLoader::IsCurrentBaseScene(); },
-         [] { return Missions::MissionsManager::IsCurrentMissionLocal(); },
-         [] { return Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack); }});
-    Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
-    Combat::InstallWeaponPopupContent();
-    Combat::InstallClothesPopupContent();
-    Units::InstallFirstAidKitPopupContent();
-    Crafting::InstallCollectablePopupContent();
-    Skills::InstallSpellBookPopupContent();
-    Inventory::FirstAidKitUseController::SetPlayerHealthSource(
-        []() -> std::optional<Inventory::FirstAidKitUseController::PlayerHealth> {
-            if (!Level::BaseLevelManager::IsInstanceExist()) return std::nullopt;
-            const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
-            Units::BaseObject* character = level ? level->currentCharacter.Get() : nullptr;
-            if (!character) return std::nullopt;
-            const auto* health = character->GetUnitComponent<Units::HealthUnitComponent>();
-            if (!health) return std::nullopt;
-            return Inventory::FirstAidKitUseController::PlayerHealth{character->IsAlive, health->CurrentHealthFactor()};
-        });
-    Inventory::WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
-        return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
-    });
 }
 
 void InitializeItems() {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/level_scenario_camera.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
@@ -16,7 +15,6 @@
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_remote_info.hpp"
-#include "level/model/level_remotes_manager.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
@@ -193,7 +191,7 @@ private:
         const std::string key = level != nullptr ? level->levelKey : std::string();
         levelKey_ = key;
         lines_.Line("level created %s \"%s\"", key.c_str(), Level::AllLevelsSettings::GetLevelName(key, false).c_str());
-        PrintRemoteRecord(key);
+        PrintRemoteRecord(level);
         if (level != nullptr) PrintPlayer(level->currentCharacter.Get());
         Follow(level);
         if (isFirstCreation_) {
@@ -206,9 +204,10 @@ private:
         }
     }
 
-    // The level's remote record: its multipliers and the ids of its entries.
-    void PrintRemoteRecord(const std::string& key) {
-        const Level::LevelRemoteInfo* remote = Level::LevelRemotesManager::GetLevelRemoteInfo(key);
+    // The level's remote record as the level reads it: its multipliers and
+    // the ids of its entries.
+    void PrintRemoteRecord(const Level::Level* level) {
+        const Level::LevelRemoteInfo* remote = level != nullptr ? level->LevelRemoteInfo() : nullptr;
         if (remote == nullptr) {
             lines_.Line("  remote record: none");
             return;
@@ -286,7 +285,6 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
                                                 : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
-    InstallRemoteSavingsDefaults();
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

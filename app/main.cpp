@@ -14,7 +14,6 @@
 #include "app/game.hpp"
 #include "app/level_scenario.hpp"
 #include "app/platform_options.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/run_options.hpp"
 #include "app/scenario_data_directory.hpp"
 #include "app/start_hooks.hpp"
@@ -54,8 +53,10 @@ void Usage(std::FILE* out) {
                  "  --scenario units prints the transcript of the scripted units scene instead, on --data-dir\n"
                  "  or on a temporary folder it removes; --scenario level prints the transcript of the game's\n"
                  "  own start-up into its first level, on the same kind of folder\n"
+                 "  (a scenario takes only the flags of its usage line)\n"
                  "  --window shows the game in a window (540x960, or --screen) until it closes or --frames\n"
-                 "  or --seconds run out; --screenshot writes its last frame to a PNG file (implies --window)\n",
+                 "  or --seconds run out; --screenshot writes the last frame of a run of --frames or --seconds\n"
+                 "  to a PNG file (a name ending in .png; implies --window)\n",
                  HF_CONTENT_DIR);
     std::fputs(App::PlatformOptionsUsage(), out);
 }
@@ -155,8 +156,6 @@ int main(int argc, char** argv) {
         Game::Prepare(options.content);
         App::ApplyPlatformOptions(options.platform);
         if (options.window) window = Game::OpenGameWindow(options);
-        // The savings defaults that come from the remote configuration.
-        Game::InstallRemoteSavingsDefaults();
         // The start hooks, before the first scene loads: the SDK's start (it
         // reports itself initialised a few frames later), the first scene's
         // choice and the start-up sequence, among others.

@@ -1,5 +1,6 @@
 #include "app/run_options.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Game {
 namespace {
@@ -33,6 +35,14 @@ bool ParseFinite(const std::string& text, double& out) {
 
 double FramesOf(double seconds, double delta) { return std::floor(seconds / delta + 0.5); }
 
+// Whether the file name ends in ".png", in any case.
+bool EndsWithPng(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".png";
+}
+
 }  // namespace
 
 int RunOptions::FramesToRun() const { return seconds > 0 ? static_cast<int>(FramesOf(seconds, delta)) : frames; }
@@ -49,6 +59,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     bool seedGiven = false;
     bool framesGiven = false;
     bool secondsGiven = false;
+    bool deltaGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -88,6 +99,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
                 error = "--screenshot needs a file";
                 return std::nullopt;
             }
+            if (!EndsWithPng(value)) {
+                error = "--screenshot writes a PNG file: its name ends in .png, not " + value;
+                return std::nullopt;
+            }
             options.screenshot = value;
         } else if (arg == "--scenario") {
             if (value != "units" && value != "level") {
@@ -121,6 +136,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             }
             options.seconds = number;
         } else if (arg == "--delta") {
+            deltaGiven = true;
             if (!ParseFinite(value, number) || number <= 0 || number > RunOptions::kMaxDelta) {
                 error = "--delta takes a number of seconds above 0 and at most 1, not " + value;
                 return std::nullopt;
@@ -159,9 +175,38 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         error = "--screenshot needs the normal run, not --scenario";
         return std::nullopt;
     }
+    if (!options.scenario.empty()) {
+        // A scenario runs its own frames on its own device and takes only
+        // the flags of its usage line.
+        const App::PlatformOptions& p = options.platform;
+        const bool level = options.scenario == "level";
+        const std::pair<bool, const char*> ignored[] = {
+            {options.window, "--window"},
+            {headlessAsked, "--headless"},
+            {framesGiven, "--frames"},
+            {secondsGiven, "--seconds"},
+            {deltaGiven, "--delta"},
+            {!level && !p.inputFile.empty(), "--input"},
+            {level && options.newDeathForces, "--new-death-forces"},
+            {p.memoryMb.has_value(), "--memory-mb"},
+            {p.deviceModel.has_value(), "--device-model"},
+            {p.audioChosen, "--audio"},
+            {p.screen.has_value(), "--screen"},
+            {p.safeArea.has_value(), "--safe-area"},
+        };
+        for (const auto& [given, flag] : ignored) {
+            if (!given) continue;
+            error = std::string(flag) + " does not go with --scenario " + options.scenario;
+            return std::nullopt;
+        }
+    }
     if (!options.screenshot.empty()) {
         if (headlessAsked) {
             error = "--screenshot needs the window, not --headless";
+            return std::nullopt;
+        }
+        if (!framesGiven && !secondsGiven) {
+            error = "--screenshot needs the run's length: --frames N or --seconds S";
             return std::nullopt;
         }
         options.window = true;

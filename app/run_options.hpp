@@ -2,18 +2,23 @@
 // The headless runner's command line:
 //   hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]
 //             [the device, input and sound flags of app/platform_options.hpp]
-//             [--headless | --window] [--screenshot FILE.png]
-//   hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR]
-//   hordefall --scenario level [--seed N] [--input FILE] [--content DIR]
+//             [--headless | --window] [--screenshot FILE.png (with --frames or --seconds)]
+//   hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR] [--data-dir DIR]
+//   hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]
 // The run is headless unless --window asks for the game in a desktop window
 // (frontend/window.hpp); --screenshot writes the window's last frame to a
-// PNG file and implies --window (with --headless it is a usage error). In a
-// window the run lasts until the window closes, or for --frames / --seconds
-// when one is given; the frames then take the time they really take.
+// PNG file (a name ending in .png) and implies --window; it needs --frames
+// or --seconds (a run that ends on its own), and with --headless it is a
+// usage error. In a window the run lasts until the window closes, or for
+// --frames / --seconds when one is given; the frames then take the time
+// they really take.
 // --scenario runs a scripted scene instead of the normal run (units, or
-// level: the game's own start-up into its first level); --seed is a whole number from 0 to 4294967295 (default 1);
-// --new-death-forces runs the scenario with the new death-force logic; both
-// need --scenario, and --screenshot does not go with it. Numbers must be
+// level: the game's own start-up into its first level); --seed is a whole
+// number from 0 to 4294967295 (default 1); --new-death-forces runs the units
+// scenario with the new death-force logic; both need --scenario. A scenario
+// takes only the flags of its usage line (--seed, --content, --data-dir,
+// and --new-death-forces for units, --input for level): any other flag,
+// which it would ignore, is a usage error. Numbers must be
 // written whole (no trailing text) and finite: --frames a whole number from
 // 0, --seconds above 0 (not together with --frames), --delta above 0 and at
 // most kMaxDelta, and the run --seconds asks for must fit in frames of that

@@ -114,10 +114,8 @@ void ThirdPhase() {
     });
     Step("ModificatorsManager.DisposeStatic", [] { Combat::ModificatorsManager::DisposeStatic(); });
     Step("FirstLevelCreationController.Initialize", [] { Level::FirstLevelCreationController::Initialize(); });
-    Step("LevelLocationsDataHandler.Initialize", [] {
-        WorldMap::LevelLocationsDataHandler::Initialize(AbTestController::LevelLocationsInfo(),
-                                                        [] { return AbTestController::RefreshingLocationsSettings(); });
-    });
+    Step("LevelLocationsDataHandler.Initialize",
+         [] { WorldMap::LevelLocationsDataHandler::Initialize(AbTestController::LevelLocationsInfo()); });
     Step("LevelsOpeningController.Initialize", [] {
         // The location service hears of an opened level first: the level is
         // its location's current level before any other listener is told.

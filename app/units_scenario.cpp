@@ -25,6 +25,7 @@
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
+#include "combat/attacks/gun_attack_component.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/model/hit_info.hpp"
 #include "combat/weapon.hpp"
@@ -80,6 +81,13 @@ constexpr int kMaxFightFrames = 600;
 Core::PausedDelayedCallsManager& DelayedCalls() {
     static Core::PausedDelayedCallsManager manager;
     return manager;
+}
+
+// The guns of the object wait on the scene's paused delayed calls, as a
+// level's guns do (its container injects them).
+void UseSceneDelayedCalls(Engine::GameObject& object) {
+    for (Combat::GunAttackComponent* gun : object.GetComponentsInChildren<Combat::GunAttackComponent>(true))
+        gun->Construct(&DelayedCalls());
 }
 
 using Transcript = ScenarioLines;
@@ -610,6 +618,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     FollowAttacks(transcript, *scene.player, subscriptions);
     Engine::GameObject* batObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/bat"));
     Engine::GameObject* pistolObject = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/pistol"));
+    UseSceneDelayedCalls(*pistolObject);
     auto* bat = batObject->GetComponent<Combat::Weapon>();
     auto* pistol = pistolObject->GetComponent<Combat::Weapon>();
     for (Combat::Weapon* weapon : {bat, pistol}) {
@@ -825,6 +834,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         Units::Enemy* switcher = preset->CreateUnit();
         if (switcher != nullptr) {
             switcher->gameObject()->SetName("zombie_switcher");
+            UseSceneDelayedCalls(*switcher->gameObject());
             for (Combat::Weapon* weapon : switcher->GetComponentsInChildren<Combat::Weapon>())
                 if (weapon->weaponKey != "fist") FollowWeapon(transcript, *weapon, subscriptions);
             subscriptions.push_back(switcher->OnWeaponChanged.Subscribe(
@@ -879,7 +889,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // Melee fights, the swept sword and the remote weapon records.
     if (scene.player)
         RunMeleeScenario(
-            transcript, *scene.player,
+            transcript, *scene.player, DelayedCalls(),
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // Damage zones: the fire floor, the spitter's acid, the flame zombie and the crate.

@@ -8,6 +8,7 @@
 
 #include "app/units_scenario_setup.hpp"
 #include "combat/attacks/collided_melee_attack_system.hpp"
+#include "combat/attacks/gun_attack_component.hpp"
 #include "combat/attacks/melee_attack_component.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/model/hit_info.hpp"
@@ -242,12 +243,15 @@ glm::vec2 TowardUnit(const Units::BaseObject& from, const Units::BaseObject& to)
 
 // -------------------------------------------------------------- order switch
 
-void OrderSwitchPart(Lines& lines, Units::MainCharacter& player, const AiScenarioStick& stick,
-                     std::vector<Engine::Ref<Engine::GameObject>>& made) {
+void OrderSwitchPart(Lines& lines, Units::MainCharacter& player, Core::PausedDelayedCallsManager& delayedCalls,
+                     const AiScenarioStick& stick, std::vector<Engine::Ref<Engine::GameObject>>& made) {
     Subscriptions subscriptions;
     Units::Enemy* zombie = SpawnEnemy(lines, "units/ZombieAlternatingWeapons", "zombie_alternating",
                                       player.Position() + glm::vec3(0.0f, 0.0f, 1.3f), 180.0f, made);
     if (zombie == nullptr) return;
+    // Its gun waits on the scene's paused delayed calls, as a level's guns do.
+    for (Combat::GunAttackComponent* gun : zombie->GetComponentsInChildren<Combat::GunAttackComponent>(true))
+        gun->Construct(&delayedCalls);
     auto* order = zombie->GetUnitComponent<Combat::OrderSwitchWeaponUnitComponent>();
     lines.Line("zombie_alternating spawned holding %s: %d attacks to its extra weapon, %d back to its main one",
                KeyOf(zombie->GetUnitWeaponComponent()->CurrentWeapon()).c_str(),
@@ -444,7 +448,8 @@ void SwordPart(Lines& lines, Units::MainCharacter& player, const AiScenarioStick
 
 }  // namespace
 
-void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const AiScenarioStick& stick) {
+void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, Core::PausedDelayedCallsManager& delayedCalls,
+                      const AiScenarioStick& stick) {
     std::vector<Engine::Ref<Engine::GameObject>> made;
     made.emplace_back(MakeScenarioFloor("MeleeFloor", kArea, 40.0f, 40.0f));
     const glm::vec3 start = player.Position();
@@ -475,7 +480,7 @@ void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const 
     PrintPopup(lines, "weapon_axe");
     PrintPopup(lines, "weapon_pistol");
 
-    OrderSwitchPart(lines, player, stick, made);
+    OrderSwitchPart(lines, player, delayedCalls, stick, made);
     HealPlayer(lines, player);
     if (axe != nullptr && player.IsAlive) FightPart(lines, player, *axe, stick, made);
     HealPlayer(lines, player);

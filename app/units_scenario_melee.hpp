@@ -21,12 +21,17 @@
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_ai.hpp"
 
+namespace Core {
+class PausedDelayedCallsManager;
+}
 namespace Units {
 class MainCharacter;
 }
 
 namespace Game {
 
-void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, const AiScenarioStick& stick);
+// The guns of the part's zombies wait on `delayedCalls`, the scene's.
+void RunMeleeScenario(ScenarioLines& lines, Units::MainCharacter& player, Core::PausedDelayedCallsManager& delayedCalls,
+                      const AiScenarioStick& stick);
 
 }  // namespace Game

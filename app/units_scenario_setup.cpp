@@ -1,6 +1,5 @@
 #include "app/units_scenario_setup.hpp"
 
-#include "combat/weapon_popup_content.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/physics/collider.hpp"
@@ -26,8 +25,7 @@ Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre,
 }
 
 std::string WeaponPopupRows(const Inventory::IBackpackItem& item) {
-    UI::ItemPopupInfo info(item);
-    Combat::FillWeaponPopupInfo(item, info);
+    const UI::ItemPopupInfo info(item);
     std::string rows;
     if (const UI::StatInfos* stats = info.Stats())
         for (const auto& stat : *stats)

@@ -24,8 +24,8 @@ void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position);
 // centre's height.
 Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre, float width, float depth);
 
-// The rows the item popup's filler gives for a weapon's item, as
-// "name value; name value", or "" when it gives none.
+// The stat rows of a weapon item's info popup, as "name value; name
+// value", or "" when it has none.
 std::string WeaponPopupRows(const Inventory::IBackpackItem& item);
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "level/in_game_notification_manager.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/log/system_library_log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "ui/windows/window_manager.hpp"
@@ -26,6 +28,19 @@ std::unique_ptr<Frontend::Window> OpenGameWindow(const RunOptions& options) {
     if (options.platform.screen) {
         windowOptions.width = options.platform.screen->first;
         windowOptions.height = options.platform.screen->second;
+    }
+    Engine::RouteSystemLibraryLogs();
+    // Without a display server to reach SDL would only probe its drivers,
+    // and the display libraries would print their own lines doing it.
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && value[0] != '\0';
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr,
+                     "hordefall: no window (no display: neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                     "running headless\n");
+        return nullptr;
     }
     std::string error;
     std::unique_ptr<Frontend::Window> window = Frontend::Window::Open(windowOptions, error);

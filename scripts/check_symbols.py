@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that no symbol is defined in two of the game's shared libraries.
+"""Checks the game's shared libraries' symbols against their links.
 
 In the test build the game's libraries are shared (HF_SHARED_LIBS), and the
 dynamic linker binds every use of a symbol to its first definition: a
@@ -8,9 +8,13 @@ for both. Inline functions and template instantiations are weak and may be
 emitted by many libraries; only strong definitions (code, data, read-only
 data, zeroed data) count.
 
-Prints each symbol defined twice with its libraries and exits 1 when there
-is any. The build folder's shared_libraries.txt (written by the configure
-step, cmake/link_graph.cmake) names the libraries.
+A library also uses no symbol that only a library it does not stand on
+defines (a model calling into the runtime, say): the shared build would
+bind it at run time, and a static link could miss it.
+
+Prints each fault and exits 1 when there is any. The build folder's
+shared_libraries.txt and link_graph.txt (written by the configure step,
+cmake/link_graph.cmake) name the libraries and their links.
 Usage: scripts/check_symbols.py <build folder>
 """
 import collections
@@ -34,22 +38,73 @@ def main():
         print("check_symbols: the build has no shared libraries of the game")
         return 1
     owners = collections.defaultdict(list)
+    undefined = {}
     for library in libraries:
-        listing = subprocess.run(["nm", "-D", "--defined-only", str(library)], check=True, capture_output=True,
-                                 text=True).stdout
-        for line in listing.splitlines():
+        for line in nm(library, "--defined-only"):
             fields = line.split()
             if len(fields) == 3 and fields[1] in STRONG and fields[2] not in LINKER:
                 owners[fields[2]].append(library.name)
+        undefined[library.name] = {line.split()[-1] for line in nm(library, "--undefined-only") if line.split()}
     faults = {symbol: libs for symbol, libs in owners.items() if len(libs) > 1}
     for symbol, libs in sorted(faults.items()):
-        demangled = subprocess.run(["c++filt", symbol], capture_output=True, text=True).stdout.strip() or symbol
-        print("%s: defined in %s" % (demangled, ", ".join(libs)))
-    if faults:
-        print("check_symbols: %d symbol(s) defined in more than one library" % len(faults))
+        print("%s: defined in %s" % (demangle(symbol), ", ".join(libs)))
+
+    # Uses of a symbol that only a library outside the user's links defines.
+    names = {library.name: target_name(library) for library in libraries}
+    links = read_links(build / "link_graph.txt")
+    upward = []
+    for library in libraries:
+        reach = reachable(names[library.name], links)
+        for symbol in sorted(undefined[library.name]):
+            defining = owners.get(symbol, [])
+            if defining and not any(names[lib] in reach for lib in defining):
+                upward.append("%s uses %s, defined in %s, which it does not link"
+                              % (library.name, demangle(symbol), ", ".join(defining)))
+    for line in upward:
+        print(line)
+    if faults or upward:
+        print("check_symbols: %d symbol(s) defined in more than one library, %d use(s) of a library not linked"
+              % (len(faults), len(upward)))
         return 1
-    print("check_symbols: %d libraries, no symbol defined twice" % len(libraries))
+    print("check_symbols: %d libraries, no symbol defined twice or used from a library not linked" % len(libraries))
     return 0
+
+
+def nm(library, which):
+    return subprocess.run(["nm", "-D", which, str(library)], check=True, capture_output=True,
+                          text=True).stdout.splitlines()
+
+
+def demangle(symbol):
+    return subprocess.run(["c++filt", symbol], capture_output=True, text=True).stdout.strip() or symbol
+
+
+def target_name(library):
+    """libhf_model.so -> hf_model."""
+    name = library.name
+    name = name[3:] if name.startswith("lib") else name
+    return name.split(".so")[0]
+
+
+def read_links(path):
+    links = {}
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if ":" in line:
+                library, linked = line.split(":", 1)
+                links[library.strip()] = linked.split()
+    return links
+
+
+def reachable(name, links):
+    """The libraries a library stands on, directly or not, itself included."""
+    seen, pending = {name}, [name]
+    while pending:
+        for linked in links.get(pending.pop(), ()):
+            if linked not in seen:
+                seen.add(linked)
+                pending.append(linked)
+    return seen
 
 
 if __name__ == "__main__":

@@ -19,8 +19,8 @@
 //       survivors;
 //   13. IdleRewardsManager with the remote record;
 //   14. RandomLevelLootManager;
-//   15. what a running level asks of the scene root, the world map and the
-//       game camera (scene_root/level_scene_services.hpp).
+//   15. what a running level asks of the scene root
+//       (scene_root/level_scene_services.hpp).
 // The remote records are read when the scene starts, so each scene's
 // managers take the values current then.
 #include <boost/describe/class.hpp>

@@ -1,13 +1,10 @@
 #include "behaviour/unit_object_ui.hpp"
 
 #include "core/model/common_objects_data.hpp"
-#include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/render/camera.hpp"
-#include "units/base_object.hpp"
-#include "units/current_level_character.hpp"
 
 namespace Behaviour {
 
@@ -107,12 +104,6 @@ void UnitObjectUi::ConnectToUnits() {
         [](Units::IUnitUi* unitUi) {
             if (unitUi != nullptr) Engine::ObjectPool::Despawn(unitUi->gameObject());
         });
-    Inventory::CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource([]() -> UI::CurrencyAnnouncerContainer* {
-        Units::BaseObject* character = Units::CurrentLevelCharacter::Get();
-        if (character == nullptr || !character->IsAlive) return nullptr;
-        auto* holder = dynamic_cast<UnitObjectUi*>(character->UnitObjectUi());
-        return holder != nullptr ? holder->CurrencyAnnouncerContainer() : nullptr;
-    });
 }
 
 }  // namespace Behaviour

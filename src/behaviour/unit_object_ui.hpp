@@ -17,9 +17,7 @@
 // onComplete right away.
 //
 // ConnectToUnits lets the unit root take holders from the pool, from the
-// template of the common objects settings, and gives the currency bars'
-// kill announcers the current level character's announcer container
-// (currencyAnnouncerContainer of its holder).
+// template of the common objects settings.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>

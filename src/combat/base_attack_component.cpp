@@ -588,8 +588,13 @@ const std::vector<Engine::Ref<UI::EffectHandler>>& BaseAttackComponent::TrailEff
 
 void BaseAttackComponent::TryEnableTrail(bool isEnable, float delay) {
     if (TrailEffects().empty()) return;
-    auto apply = [this, isEnable] {
-        for (const Engine::Ref<UI::EffectHandler>& effect : newTrails) {
+    // Through the handle: a component destroyed while its object stays
+    // (the call's link) is never reached.
+    const Engine::LifeHandle<BaseAttackComponent> handle = trailLife_.Handle(this);
+    auto apply = [handle, isEnable] {
+        BaseAttackComponent* self = handle.Get();
+        if (self == nullptr) return;
+        for (const Engine::Ref<UI::EffectHandler>& effect : self->newTrails) {
             UI::EffectHandler* handler = effect.Get();
             if (handler == nullptr) continue;
             if (isEnable)

@@ -44,7 +44,8 @@
 // shouldRewriteTrails, else of the weapon store's default trails.
 // TryEnableTrail(isEnable, delay) plays or stops every trail effect: after
 // delay seconds of game time for a delay of 0 or more (a delayed call linked
-// to the object), at once for a negative delay, which first drops the
+// to the object and bound to the component: one destroyed before it runs
+// is never reached), at once for a negative delay, which first drops the
 // pending delayed calls. Initialisation and an interrupted fire switch the
 // trails off at once.
 //
@@ -81,6 +82,7 @@
 #include "platform/render/trail_renderer.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/destruction_watch.hpp"
+#include "platform/util/life_handle.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 
@@ -351,6 +353,8 @@ protected:
     Engine::Ref<Units::DamageableUnitComponent> damageableUnitComponent;
     std::vector<Engine::Ref<UI::EffectHandler>> newTrails;
     char trailDelayAnimationId = 0;
+    // What the delayed trail calls reach the component through.
+    Engine::LifeSlot<BaseAttackComponent> trailLife_;
 
 private:
     Engine::Subscription canUpdateChanged_;

@@ -15,8 +15,4 @@ void FillClothesPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInf
     if (!stats.empty()) info.stats = std::make_shared<UI::StatInfos>(std::move(stats));
 }
 
-void InstallClothesPopupContent() {
-    UI::ItemPopupInfo::SetContentFiller(Inventory::BackpackItemType::Clothes, &FillClothesPopupInfo);
-}
-
 }  // namespace Combat

@@ -2,8 +2,7 @@
 // The clothes kind's part of an item info popup: the stat lines of the
 // cloth's modification (the remote cloth configuration's first, else the
 // local one's). Clothes without a modification show only their name and
-// description. Installed as the ItemPopupInfo filler of
-// BackpackItemType::Clothes at start-up.
+// description. ItemPopupInfo adds it for BackpackItemType::Clothes.
 namespace Inventory {
 class IBackpackItem;
 }
@@ -14,6 +13,5 @@ class ItemPopupInfo;
 namespace Combat {
 
 void FillClothesPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInfo& info);
-void InstallClothesPopupContent();
 
 }  // namespace Combat

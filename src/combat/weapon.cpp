@@ -191,8 +191,6 @@ void Weapon::MoveToLevel() {
 }
 
 void Weapon::DropWeapon() {
-    isEquipped_ = false;
-    MoveToLevel();
     isDropped_ = true;
     Engine::Ref<Weapon> self(this);
     OnDropped.Raise(true);
@@ -505,6 +503,12 @@ void SimpleWeapon::Equip(Units::BaseUnit* unit) {
     Weapon::Equip(unit);
     transform()->SetLocalPosition(glm::vec3(0.0f));
     transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
+}
+
+void SimpleWeapon::DropWeapon() {
+    SetEquipped(false);
+    MoveToLevel();
+    Weapon::DropWeapon();
 }
 
 // UniversalWeapon.

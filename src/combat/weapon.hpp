@@ -34,9 +34,12 @@
 // without equipping: the remote record's value when it is greater than 0
 // (unlike the dispatch, which takes 0), else the template's, else 0.
 //
-// Dropping (DropWeapon): the weapon leaves the hand, goes under the current
-// level's root (the scene root without a level), is shown, and raises
-// OnDropped(true) and OnDrop. DestroyWeapon(true) with durability left drops
+// Dropping (DropWeapon): the weapon is marked dropped and raises
+// OnDropped(true) and OnDrop; it stays where it is (the bare hands stay
+// under the unit's model, where the unit's weapon component put them). A
+// SimpleWeapon (and so a UniversalWeapon) first leaves the hand: it is
+// unequipped, goes under the current level's root (the scene root without
+// a level) and is shown. DestroyWeapon(true) with durability left drops
 // the weapon as a pickable one; otherwise its object is destroyed and
 // OnDestroyed raised once.
 //
@@ -400,6 +403,7 @@ public:
 
     void Shot(bool isDeathAttack) override;
     void Equip(Units::BaseUnit* unit) override;
+    void DropWeapon() override;
 
     BOOST_DESCRIBE_CLASS(SimpleWeapon, (Weapon), (animator, canBreakParts), (), ())
 };

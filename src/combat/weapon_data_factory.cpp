@@ -9,6 +9,7 @@
 #include "combat/weapon_items.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "platform/util/static_reset.hpp"
+#include "skills/model/weapon_extra_damage_type_condition.hpp"
 
 namespace Inventory {
 namespace {
@@ -18,7 +19,6 @@ struct State {
     std::map<std::string, WeaponDataFactory::MaxDurabilityProvider> customMaxDurabilityHandlers;
     std::map<std::string, bool> overrideShouldKeepAfterDeath;
     std::map<Skills::WeaponExtraDamageType, std::vector<const WeaponData*>> weaponExtraDamageTypeToCommonData;
-    WeaponDataFactory::ConditionMaker conditionMaker;
 };
 
 State& FactoryState() {
@@ -59,20 +59,14 @@ const std::vector<const WeaponData*>& WeaponDataFactory::GetWeaponDataFromExtraD
     auto cached = state.weaponExtraDamageTypeToCommonData.find(weaponExtraDamageType);
     if (cached != state.weaponExtraDamageTypeToCommonData.end()) return cached->second;
 
-    std::vector<const WeaponData*> weapons;
-    if (state.conditionMaker) {
-        std::unique_ptr<Skills::IWeaponExtraDamageTypeCondition> condition =
-            state.conditionMaker(weaponExtraDamageType);
-        if (condition != nullptr) {
-            weapons = WeaponItems::GetCommonData([&](const WeaponData& data) {
-                const Combat::Weapon* weapon = data.weaponTemplate.Get();
-                return weapon != nullptr &&
-                       condition->GetWeaponExtraDamageTypeForCraftedWeapon(
-                           weapon->weaponType, weapon->GetModificatorTypesFromTemplate()) == weaponExtraDamageType;
-            });
-            condition->Dispose();
-        }
-    }
+    Skills::WeaponExtraDamageTypeCondition condition(weaponExtraDamageType);
+    std::vector<const WeaponData*> weapons = WeaponItems::GetCommonData([&](const WeaponData& data) {
+        const Combat::Weapon* weapon = data.weaponTemplate.Get();
+        return weapon != nullptr &&
+               condition.GetWeaponExtraDamageTypeForCraftedWeapon(
+                   weapon->weaponType, weapon->GetModificatorTypesFromTemplate()) == weaponExtraDamageType;
+    });
+    condition.Dispose();
     return state.weaponExtraDamageTypeToCommonData.emplace(weaponExtraDamageType, std::move(weapons)).first->second;
 }
 
@@ -131,10 +125,6 @@ void WeaponDataFactory::RemoveCustomMaxDurabilityHandler(const std::string& key)
 
 void WeaponDataFactory::RemoveShouldKeepAfterDeathOverride(const std::string& key) {
     FactoryState().overrideShouldKeepAfterDeath.erase(key);
-}
-
-void WeaponDataFactory::SetExtraDamageTypeConditionFactory(ConditionMaker maker) {
-    FactoryState().conditionMaker = std::move(maker);
 }
 
 }  // namespace Inventory

@@ -9,17 +9,17 @@
 // programming error (std::invalid_argument): users remove theirs before
 // adding again.
 //
-// The extra-damage lists are built with the spells' condition, whose maker
-// the spells install (SetExtraDamageTypeConditionFactory); without it no
-// weapon has an extra-damage kind. A list is built once per kind and kept
-// until ResetAll.
+// The extra-damage lists are built with the spells' condition
+// (Skills::WeaponExtraDamageTypeCondition of the kind, disposed after use):
+// a list holds the weapons whose template's kind and modificators give that
+// kind for a crafted weapon. A list is built once per kind and kept until
+// ResetAll.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "skills/model/i_weapon_extra_damage_type_condition.hpp"
 #include "skills/model/weapon_extra_damage_type.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 
@@ -42,8 +42,6 @@ public:
     using DurabilityMaker = std::function<std::unique_ptr<Combat::IDurability>()>;
     // The maximum durability and the postfix of its name.
     using MaxDurabilityProvider = std::function<std::pair<float, std::string>()>;
-    using ConditionMaker =
-        std::function<std::unique_ptr<Skills::IWeaponExtraDamageTypeCondition>(Skills::WeaponExtraDamageType)>;
 
     static void ResetAll();
 
@@ -74,9 +72,6 @@ public:
     static void RemoveCustomDurabilityHandler(const std::string& key);
     static void RemoveCustomMaxDurabilityHandler(const std::string& key);
     static void RemoveShouldKeepAfterDeathOverride(const std::string& key);
-
-    // Installed by the spells; an empty maker leaves no extra-damage kinds.
-    static void SetExtraDamageTypeConditionFactory(ConditionMaker maker);
 };
 
 }  // namespace Inventory

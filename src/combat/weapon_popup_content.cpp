@@ -18,8 +18,4 @@ void FillWeaponPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInfo
     info.stats = std::move(stats);
 }
 
-void InstallWeaponPopupContent() {
-    UI::ItemPopupInfo::SetContentFiller(Inventory::BackpackItemType::Weapon, &FillWeaponPopupInfo);
-}
-
 }  // namespace Combat

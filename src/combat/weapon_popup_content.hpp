@@ -1,8 +1,8 @@
 #pragma once
 // The weapon kind's part of an item info popup: the rows of the damage,
 // durability and speed stats of the weapon's template as its stat handlers
-// give them (WeaponItems::GetWeaponStats), one row each. Installed
-// as the ItemPopupInfo filler of BackpackItemType::Weapon at start-up.
+// give them (WeaponItems::GetWeaponStats), one row each. ItemPopupInfo
+// adds it for BackpackItemType::Weapon.
 namespace Inventory {
 class IBackpackItem;
 }
@@ -13,6 +13,5 @@ class ItemPopupInfo;
 namespace Combat {
 
 void FillWeaponPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInfo& info);
-void InstallWeaponPopupContent();
 
 }  // namespace Combat

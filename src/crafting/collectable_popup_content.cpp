@@ -58,8 +58,4 @@ void FillCollectablePopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopu
     if (!text.empty()) info.whereToGetInfos->push_back(UI::WhereToGetInfo{"", std::move(text)});
 }
 
-void InstallCollectablePopupContent() {
-    UI::ItemPopupInfo::SetContentFiller(Inventory::BackpackItemType::CollectableItem, &FillCollectablePopupInfo);
-}
-
 }  // namespace Crafting

@@ -24,6 +24,5 @@ namespace Crafting {
 // The joined names of where the item is found (empty when nowhere).
 std::string WhereToGetText(const Inventory::CollectableItemData& data);
 void FillCollectablePopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInfo& info);
-void InstallCollectablePopupContent();
 
 }  // namespace Crafting

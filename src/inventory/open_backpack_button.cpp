@@ -1,23 +1,14 @@
 #include "inventory/open_backpack_button.hpp"
 
+#include <memory>
+
 #include "inventory/storage/player_storage_controller.hpp"
+#include "inventory/windows/backpack_windows_manager.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/util/static_reset.hpp"
 #include "ui/buttons/custom_button.hpp"
+#include "windows/model/backpack_window_infos.hpp"
 
 namespace Inventory {
-namespace {
-
-OpenBackpackButton::OpenAction& Installed() {
-    static OpenBackpackButton::OpenAction action;
-    static const bool registered = Engine::StaticReset::Register([] { action = nullptr; });
-    (void)registered;
-    return action;
-}
-
-}  // namespace
-
-void OpenBackpackButton::SetOpenAction(OpenAction action) { Installed() = std::move(action); }
 
 std::string OpenBackpackButton::CounterText(int notEmptySlotsCount, int maxSlotsCount) {
     return std::to_string(notEmptySlotsCount) + "/" + std::to_string(maxSlotsCount);
@@ -35,8 +26,14 @@ void OpenBackpackButton::Click() {
     const Engine::Ref<OpenBackpackButton> self(this);
     OnClicked.Raise();
     if (!self) return;
-    const OpenAction action = Installed();
-    if (action) action(*this);
+    BackpackWindowsManager::ShowBackpackWindow(BackpackWindowsManager::PlayerBackpackInfo(),
+                                               std::make_shared<Windows::BackpackWindowInfo>(
+                                                   [self](UI::BaseWindow*, bool) {
+                                                       if (self) self->WindowHided();
+                                                   },
+                                                   [self](UI::BaseWindow*) {
+                                                       if (self) self->WindowShown();
+                                                   }));
 }
 
 void OpenBackpackButton::Awake() {

@@ -5,13 +5,12 @@
 // "/", and their capacity (7/20), and follows every change of their items
 // and of their number; the base and VIP storages do not count.
 //
-// A click raises OnClicked, then runs the open action that the backpack
-// windows install (they sit above the HUD; without one the click only
-// raises OnClicked). The opened window's shown and hidden steps raise
-// OnWindowShown and OnHided through WindowShown and WindowHided. The
-// toolkit button and the rect are exposed for tutorial highlights.
+// A click raises OnClicked, then opens the player's backpack window
+// (BackpackWindowsManager::ShowBackpackWindow with the player's containers);
+// the window's shown and hidden steps raise OnWindowShown and OnHided
+// through WindowShown and WindowHided. The toolkit button and the rect are
+// exposed for tutorial highlights.
 #include <boost/describe/class.hpp>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,6 @@ namespace Inventory {
 
 class OpenBackpackButton : public Engine::Behaviour {
 public:
-    using OpenAction = std::function<void(OpenBackpackButton&)>;
-
     Engine::Event<> OnWindowShown;
     Engine::Event<> OnHided;
     Engine::Event<> OnClicked;
@@ -48,8 +45,6 @@ public:
     void WindowShown() { OnWindowShown.Raise(); }
     void WindowHided() { OnHided.Raise(); }
 
-    // The click's open action (none: the click opens nothing).
-    static void SetOpenAction(OpenAction action);
     // The counter's text: occupied "/" capacity.
     static std::string CounterText(int notEmptySlotsCount, int maxSlotsCount);
     void UpdateCounter();

@@ -1,10 +1,20 @@
 #include "level/base_level_manager.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "level/model/all_levels_settings.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/util/static_reset.hpp"
+#include "ui/hud/game_window.hpp"
+#include "ui/hud/mission_window.hpp"
+#include "ui/hud/universal_window.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "world_map/level_locations_data_handler.hpp"
 
 namespace Level {
 namespace {
@@ -12,8 +22,6 @@ namespace {
 struct ManagerState {
     Engine::Event<Level*> levelCreated;
     Engine::Event<const std::string&> levelCompleted;
-    BaseLevelManager::VisitedLocationRecorder visitedLocationRecorder;
-    std::function<void()> levelWindowsOpener;
 };
 
 ManagerState& State() {
@@ -21,11 +29,20 @@ ManagerState& State() {
     static const bool registered = Engine::StaticReset::Register([] {
         state.levelCreated.Clear();
         state.levelCompleted.Clear();
-        state.visitedLocationRecorder = nullptr;
-        state.levelWindowsOpener = nullptr;
     });
     (void)registered;
     return state;
+}
+
+// The level's location joins the saved visited locations once.
+void RecordVisitedLocation(const std::string& levelKey) {
+    const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey);
+    if (location == WorldMap::LocationType::None) return;
+    const Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    std::vector<WorldMap::LocationType> visited = savings.VisitedLocations();
+    if (std::find(visited.begin(), visited.end(), location) != visited.end()) return;
+    visited.push_back(location);
+    savings.SetVisitedLocations(visited);
 }
 
 }  // namespace
@@ -33,20 +50,16 @@ ManagerState& State() {
 Engine::Event<Level*>& BaseLevelManager::OnLevelCreated() { return State().levelCreated; }
 Engine::Event<const std::string&>& BaseLevelManager::OnLevelCompleted() { return State().levelCompleted; }
 
-void BaseLevelManager::SetVisitedLocationRecorder(VisitedLocationRecorder recorder) {
-    State().visitedLocationRecorder = std::move(recorder);
-}
-
-void BaseLevelManager::SetLevelWindowsOpener(std::function<void()> opener) {
-    State().levelWindowsOpener = std::move(opener);
-}
-
 void BaseLevelManager::CreateLevel() {
-    if (State().levelWindowsOpener) State().levelWindowsOpener();
+    if (!UI::WindowManager::IsInstanceExist()) return;
+    UI::WindowManager* windows = UI::WindowManager::Instance();
+    windows->ShowWindow<UI::GameWindow>();
+    windows->ShowWindow<UI::UniversalWindow>();
+    windows->ShowWindow<UI::MissionWindow>();
 }
 
 Level* BaseLevelManager::InstantiateLevel(const std::string& levelKey) {
-    if (State().visitedLocationRecorder) State().visitedLocationRecorder(levelKey);
+    RecordVisitedLocation(levelKey);
     const Level* levelTemplate = AllLevelsSettings::LoadLevel(levelKey);
     if (levelTemplate == nullptr) return nullptr;
     return Engine::Instantiate(levelTemplate, transform());

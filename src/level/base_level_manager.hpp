@@ -6,19 +6,18 @@
 // first use, which creates nothing. Test for it with IsInstanceExist, which
 // does not create it.
 //
-// CreateLevel's base step opens the level's windows (the game window, the
-// universal overlay and the mission window, in this order, through the
-// step start-up installs: the game and mission windows lie above the level
-// runtime); the derived
+// CreateLevel's base step opens the level's windows through the scene's
+// window manager (the game window, the universal overlay and the mission
+// window, in this order; none without a window manager); the derived
 // managers choose the level, InstantiateLevel creates it under the manager
-// (first recording its location as visited) and LevelCreated announces it
+// (first adding the level's location, when it has one, to the saved visited
+// locations once) and LevelCreated announces it
 // through OnLevelCreated, once per created level, after the level's own
 // initialisation. StartLevel is the derived managers' common end: the
 // level made, initialised with the player character's template, followed
 // until it is finished (OnCurrentLevelFinished), reported as entered, and
 // announced.
 #include <boost/describe/class.hpp>
-#include <functional>
 #include <string>
 
 #include "core/singleton/singleton.hpp"
@@ -49,14 +48,6 @@ public:
     Level* InstantiateLevel(const std::string& levelKey);
     // Raises OnLevelCreated with the current level.
     void LevelCreated();
-
-    // The location service lies above the level runtime: start-up installs
-    // the step that records the location of a level as visited (none: no
-    // step).
-    using VisitedLocationRecorder = std::function<void(const std::string& levelKey)>;
-    static void SetVisitedLocationRecorder(VisitedLocationRecorder recorder);
-    // The step that opens the level's windows (none: no step).
-    static void SetLevelWindowsOpener(std::function<void()> opener);
 
     // Stands in for the creation where the level runtime creates levels
     // itself (tests of services that read the current level).

@@ -11,16 +11,16 @@
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/update/update_manager.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "level/camera/game_camera_controller.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
-#include "level/model/i_level_camera.hpp"
 #include "level/model/i_level_check_points.hpp"
-#include "level/model/i_level_missions.hpp"
-#include "level/model/i_level_scene_root.hpp"
 #include "level/model/i_level_teleport_exits.hpp"
-#include "level/model/i_level_windows.hpp"
 #include "level/model/i_tutorial_level.hpp"
+#include "level/model/level_remotes_manager.hpp"
 #include "level/saving/level_saver.hpp"
+#include "missions/daily_missions_manager.hpp"
+#include "missions/missions_manager.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/model/level_savings.hpp"
@@ -34,6 +34,7 @@
 #include "platform/resources/broken_objects.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/util/static_reset.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/camera_target_unit_component.hpp"
 #include "units/characters_container.hpp"
 #include "units/current_level_character.hpp"
@@ -41,14 +42,40 @@
 #include "units/main_character.hpp"
 #include "units/playable_character_initializer.hpp"
 #include "units/weapon_holster_component.hpp"
+#include "windows/death_windows.hpp"
+#include "world_map/death_pointer_controller.hpp"
 
 namespace Level {
+namespace {
+
+UI::WindowManager* SceneWindowManager() {
+    return UI::WindowManager::IsInstanceExist() ? UI::WindowManager::Instance() : nullptr;
+}
+
+// The new or the older form of a window, shown with its record; none when
+// the scene has no window manager or the window cannot be shown.
+template <class TNew, class TOld, class TInfo>
+UI::BaseWindow* ShowNewOrOld(bool isNewWindow, const std::shared_ptr<TInfo>& info) {
+    UI::WindowManager* manager = SceneWindowManager();
+    if (manager == nullptr) return nullptr;
+    if (isNewWindow) return manager->ShowWindowWithInfo<TNew>(info);
+    return manager->ShowWindowWithInfo<TOld>(info);
+}
+
+}  // namespace
 
 Level::Level() = default;
 Level::~Level() = default;
 
 const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
     return gameObject()->GetComponentInChildren<LevelObjectsController>();
+}
+
+const Persistence::IAnalyticCharacter* Level::AnalyticCharacter() const {
+    Units::MainCharacter* character = currentCharacter.Get();
+    if (character == nullptr) return nullptr;
+    characterAnalytics_.emplace(*character);
+    return &*characterAnalytics_;
 }
 
 ILevelTeleportExits* Level::TeleportExits() { return GetLevelController<ILevelTeleportExits>(); }
@@ -113,10 +140,10 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     Log("7 controllers after-initialised");
 
     // 8.
-    if (ILevelMissions* missions = container != nullptr ? container->TryResolve<ILevelMissions>() : nullptr) {
-        missions->TryStartMissionAfterSceneLoad();
-        missions->TryStartDailyMissions();
-    }
+    Missions::MissionsManager::TryStartMissionAfterSceneLoad();
+    Engine::DI::DiContainer* application = Core::GameExtensions::ApplicationContainer();
+    if (auto* daily = application != nullptr ? application->TryResolve<Missions::DailyMissionsManager>() : nullptr)
+        daily->model.TryStartMissions();
     Log("8 missions started");
 
     // 9.
@@ -130,22 +157,26 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     holdsUpdateLock_ = true;
     Log("10 update locked");
 
-    // 11.
-    if (ILevelCamera* camera = container != nullptr ? container->TryResolve<ILevelCamera>() : nullptr) {
-        if (Units::MainCharacter* character = currentCharacter.Get()) {
-            camera->SetMainCharacter(character);
-            if (auto* target = character->GetUnitComponent<Units::CameraTargetUnitComponent>())
-                camera->AddToCameraWatch(target->Target(), 1.0f, 0.0f);
+    // 11. A scene without a camera controller gets none made for it.
+    if (SingleCameraController::IsInstanceExist()) {
+        if (GameCameraController* camera = GameCameraController::CameraInstance()) {
+            if (Units::MainCharacter* character = currentCharacter.Get()) {
+                camera->SetMainCharacter(character->transform());
+                if (auto* target = character->GetUnitComponent<Units::CameraTargetUnitComponent>())
+                    camera->AddToCameraWatch(target->Target(), 1.0f, 0.0f);
+            }
+            camera->ResetCameraPosition();
         }
-        camera->ResetCameraPosition();
     }
     Log("11 camera set");
 
     // 12.
-    if (ILevelWindows* windows = container != nullptr ? container->TryResolve<ILevelWindows>() : nullptr) {
-        Units::MainCharacter* character = currentCharacter.Get();
-        windows->ShowDeathPointer(character != nullptr ? character->transform() : nullptr);
-    }
+    Units::MainCharacter* pointed = currentCharacter.Get();
+    Engine::Transform* center = pointed != nullptr ? pointed->transform() : nullptr;
+    if (UI::WindowManager* manager = SceneWindowManager())
+        manager->ShowWindowWithInfo<Windows::DeathPointerWindow>(
+            std::make_shared<Windows::BasePointerWindowInfo>(center));
+    WorldMap::DeathPointerController::TryShowPointer(center);
     Log("12 death pointer");
 
     // 13.
@@ -206,6 +237,13 @@ void Level::ReleaseUpdateLock() {
     if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
 }
 
+const LevelRemoteInfo* Level::LevelRemoteInfo() const {
+    if (!levelRemoteInfo_)
+        if (const ::Level::LevelRemoteInfo* found = LevelRemotesManager::GetLevelRemoteInfo(levelKey))
+            levelRemoteInfo_ = *found;
+    return levelRemoteInfo_ ? &*levelRemoteInfo_ : nullptr;
+}
+
 void Level::FinishLevel() {
     if (isFinished_) return;
     isFinished_ = true;
@@ -262,17 +300,20 @@ void Level::Character_OnUnitKilled(Units::BaseObject* unit, Units::BaseObject* k
             return;
         }
     }
-    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    ILevelWindows* windows = container != nullptr ? container->TryResolve<ILevelWindows>() : nullptr;
-    if (windows == nullptr) {
-        Log("no revive window: the revive is refused");
-        ReviveDecided(false, false);
+    // A revive window that cannot be shown (no window manager, no template,
+    // one open already) refuses the revive at once: a death never waits for
+    // a window that does not come.
+    auto info = std::make_shared<Windows::ReviveWindowInfo>(
+        [self](bool isRevived, bool isFree) {
+            if (Level* level = self.Get()) level->ReviveDecided(isRevived, isFree);
+        },
+        !difficulty.isReviveWithoutTimer);
+    if (ShowNewOrOld<Windows::NewReviveWindow, Windows::ReviveWindow>(difficulty.shouldLimitReviveCount, info) !=
+        nullptr)
         return;
-    }
-    windows->ShowReviveWindow(difficulty.shouldLimitReviveCount, !difficulty.isReviveWithoutTimer,
-                              [self](bool isRevived, bool isFree) {
-                                  if (Level* level = self.Get()) level->ReviveDecided(isRevived, isFree);
-                              });
+    if (!self) return;
+    Engine::Log::Error("The revive window cannot be shown: the revive is refused");
+    ReviveDecided(false, false);
 }
 
 void Level::ReviveDecided(bool isRevived, bool isFree) {
@@ -302,17 +343,21 @@ void Level::ReviveDecided(bool isRevived, bool isFree) {
     auto* death = character != nullptr ? character->GetUnitComponent<Units::DeathUnitComponent>() : nullptr;
     const bool isNewWindow =
         difficulty.shouldLimitReviveCount && savings.ReviveCountLeft() != difficulty.maxReviveCount;
-    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    ILevelWindows* windows = container != nullptr ? container->TryResolve<ILevelWindows>() : nullptr;
     Units::BaseObject* killer = death != nullptr ? death->Killer() : nullptr;
     if (holster != nullptr) holster->ClearSavedWeapons();
-    if (death == nullptr || windows == nullptr) {
+    if (death == nullptr) {
         DeathWindowHided();
         return;
     }
-    windows->ShowDeathWindow(isNewWindow, killer, difficulty.isNewDeathWindowHints, [self] {
-        if (Level* level = self.Get()) level->DeathWindowHided();
-    });
+    // A death window that cannot be shown counts as closed at once.
+    auto info = std::make_shared<Windows::DeathWindowInfo>(killer, difficulty.isNewDeathWindowHints,
+                                                           [self](UI::BaseWindow*, bool) {
+                                                               if (Level* level = self.Get()) level->DeathWindowHided();
+                                                           });
+    if (ShowNewOrOld<Windows::NewDeathWindow, Windows::DeathWindow>(isNewWindow, info) != nullptr) return;
+    if (!self) return;
+    Engine::Log::Error("The death window cannot be shown: it counts as closed");
+    DeathWindowHided();
 }
 
 void Level::DeathWindowHided() {
@@ -324,11 +369,7 @@ void Level::DeathWindowHided() {
 
 void Level::Restart() {
     Log("restart after the player's death");
-    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    if (ILevelSceneRoot* sceneRoot = container != nullptr ? container->TryResolve<ILevelSceneRoot>() : nullptr)
-        sceneRoot->ReloadGame();
-    else
-        Core::SceneLoader::ReloadGame();
+    Core::SceneLoader::ReloadGame();
     if (Persistence::ApiService* api = Persistence::ApiService::Instance()) api->ShowInterstitial(DEATH_INTERSTITIAL);
 }
 

@@ -23,11 +23,16 @@
 //     is a content error and is skipped);
 //  6. a backpack lost in this level is placed again;
 //  7. every level controller runs its after-initialisation step;
-//  8. the story and daily missions start (ILevelMissions);
+//  8. the story missions waiting for a scene load and the daily missions
+//     (the application container's DailyMissionsManager, none without one)
+//     start;
 //  9. the character's death is followed;
 // 10. the update loop is locked with the level as requester;
-// 11. the game camera follows the character (ILevelCamera);
-// 12. the death pointer is shown (ILevelWindows);
+// 11. the scene's game camera follows the character, watches its camera
+//     target and jumps to its place (a scene without a camera controller
+//     moves no camera and gets none);
+// 12. the death pointer window is shown through the scene's window manager
+//     and the world map's death pointer is asked for;
 // 13. the level's own update lock is released when loading has completed
 //     (at once when there is no loading window or it is done). Only that
 //     lock: a pausing window or a camera show that locked the loop during
@@ -44,14 +49,17 @@
 // count ("revive_count_left") refills to the maximum once the reset time
 // has passed since the stored reset ("last_reset_revive_time"); with none
 // left the revive is refused at once, else the revive window is offered
-// (NewReviveWindow with limited revives, else ReviveWindow). The decision
+// (NewReviveWindow with limited revives, else ReviveWindow) through the
+// scene's window manager; a window that cannot be shown (no window manager,
+// no template, one open already) refuses the revive at once. The decision
 // raises OnPlayerDeathReviveWindowPreHided, then OnPlayerDeathReviveWindowHided;
 // a paid revive takes one from the count (storing the reset time when the
 // count was full), saves the weapon holster and restarts; a refusal shows
-// the death window (NewDeathWindow while a reset timer runs) and clears the
-// holster's saved weapons, and its closing raises OnPlayerDeathWindowHided
-// and restarts. The restart reloads the game (ILevelSceneRoot, else the
-// scene loader) and asks for the interstitial "ad_interstitial_death". A
+// the death window (NewDeathWindow while a reset timer runs; one that cannot
+// be shown counts as closed at once) and clears the holster's saved
+// weapons, and its closing raises OnPlayerDeathWindowHided and restarts.
+// The restart reloads the game (SceneLoader::ReloadGame) and asks for the
+// interstitial "ad_interstitial_death". A
 // window that hides after its level was destroyed changes nothing.
 //
 // When the level object is destroyed it stops following its character and
@@ -63,6 +71,7 @@
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -70,6 +79,7 @@
 #include "combat/physics/collision_checker.hpp"
 #include "level/base_level_controller.hpp"
 #include "level/model/i_saved_level.hpp"
+#include "level/model/level_remote_info.hpp"
 #include "level/model/level_save_info.hpp"
 #include "level/model/player_difficulty_info.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
@@ -78,6 +88,7 @@
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
 #include "units/main_character.hpp"
+#include "units/unit_analytics.hpp"
 
 namespace Engine {
 class Collider;
@@ -132,6 +143,11 @@ public:
     void SetIsFinished(bool value) { isFinished_ = value; }
     bool IsSubLevel() const { return isSubLevel_; }
     const PlayerDifficultyInfo& Difficulty() const { return playerDifficultyInfo_; }
+    // The level's remote settings ("levels_difficulty"), or none when it has
+    // none: looked up on first read and remembered once found. The level
+    // keeps its own copy, so a later parse of the remote records leaves it
+    // valid.
+    const ::Level::LevelRemoteInfo* LevelRemoteInfo() const;
 
     Engine::Event<glm::vec3>& OnPlayerDeath() override { return onPlayerDeath_; }
     Engine::Event<>& OnLevelFinished() override { return onLevelFinished_; }
@@ -164,8 +180,9 @@ public:
     // The level's objects controller: the first one on the level's object
     // or below it.
     const Persistence::IAnalyticLevelObjects* AnalyticLevelObjects() const override;
-    // The player character comes with the units: none until then.
-    const Persistence::IAnalyticCharacter* AnalyticCharacter() const override { return nullptr; }
+    // The player character as the death analytics see it; none without
+    // one. The view lasts until the next call.
+    const Persistence::IAnalyticCharacter* AnalyticCharacter() const override;
 
     BOOST_DESCRIBE_CLASS(Level, (),
                          (oldLevelPathForFixLevelKey, levelName, levelKey, levelControllers, playerPositionTransform,
@@ -194,6 +211,8 @@ private:
 
     Units::CharactersContainer* charactersContainer_ = nullptr;
     PlayerDifficultyInfo playerDifficultyInfo_;
+    mutable std::optional<::Level::LevelRemoteInfo> levelRemoteInfo_;
+    mutable std::optional<Units::CharacterAnalytics> characterAnalytics_;
     std::unique_ptr<Units::PlayableCharacterInitializer> mainCharacterInitializer_;
     std::unique_ptr<LevelSaver> levelSaver_;
     std::map<std::type_index, Engine::Ref<BaseLevelController>> cachedLevelControllers_;

@@ -1,34 +1,23 @@
 #include "level_objects/looting_object.hpp"
 
 #include "inventory/model/vocabulary/backpack_info.hpp"
-#include "platform/log/log.hpp"
+#include "inventory/windows/backpack_windows_manager.hpp"
 #include "platform/time/time.hpp"
-#include "platform/util/static_reset.hpp"
+#include "windows/model/backpack_window_infos.hpp"
 
 namespace LevelObjects {
-namespace {
-
-LootingObject::WindowOpener& Opener() {
-    static LootingObject::WindowOpener opener;
-    static const bool registered = Engine::StaticReset::Register([] { opener = nullptr; });
-    (void)registered;
-    return opener;
-}
-
-}  // namespace
-
-void LootingObject::SetWindowOpener(WindowOpener opener) { Opener() = std::move(opener); }
 
 bool LootingObject::ShowWindow() {
-    if (!Opener()) {
-        Engine::Log::Error("No window opener is installed; the looting object " + saveKey + " opens no window");
-        return false;
-    }
     const Engine::Ref<LootingObject> self(this);
-    const WindowOpener opener = Opener();
-    if (!opener(*this)) return false;
+    if (Inventory::BackpackWindowsManager::ShowChestLootWindow(
+            Inventory::BackpackWindowsManager::LootingObjectInfo(*this), GetWindowInfo()) == nullptr)
+        return false;
     if (self) OnWindowOpened.Raise(*this);
     return true;
+}
+
+std::shared_ptr<Windows::ChestLootWindowInfo> LootingObject::GetWindowInfo() const {
+    return std::make_shared<Windows::ChestLootWindowInfo>(false, false, false);
 }
 
 LootingObject::LootingObject() = default;

@@ -12,13 +12,12 @@
 // and raises OnLootOpened; Close ends the visit. Every change of the
 // contents through this object calls OnItemsChanged.
 //
-// ShowWindow opens the object's chest-loot window through the opener that
-// the backpack windows install (they live above the level objects); it
-// raises OnWindowOpened when a window was opened. Without an opener it logs
-// one error line and opens nothing. disableInLootActions are the item
+// ShowWindow opens the object's chest-loot window through the backpack
+// windows (BackpackWindowsManager::ShowChestLootWindow with the object's
+// controller info and its GetWindowInfo) and raises OnWindowOpened when a
+// window and its controller were made. disableInLootActions are the item
 // actions the object's window forbids.
 #include <boost/describe/class.hpp>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +28,10 @@
 #include "level_objects/model/i_looting_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
+
+namespace Windows {
+class ChestLootWindowInfo;
+}
 
 namespace LevelObjects {
 
@@ -45,9 +48,10 @@ public:
     std::vector<Inventory::ItemActionType> disableInLootActions;
 
     // Opens the window of the object; true when one was opened.
-    using WindowOpener = std::function<bool(LootingObject&)>;
-    static void SetWindowOpener(WindowOpener opener);
     bool ShowWindow();
+    // The record of the object's chest-loot window: no hiding after a
+    // take-all, no filter, not the player's storage.
+    virtual std::shared_ptr<Windows::ChestLootWindowInfo> GetWindowInfo() const;
     Engine::Event<LootingObject&> OnWindowOpened;
 
     LootingObject();

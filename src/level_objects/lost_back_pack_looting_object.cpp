@@ -1,10 +1,12 @@
 #include "level_objects/lost_back_pack_looting_object.hpp"
 
+#include "inventory/model/lost_backpack_looting_info.hpp"
 #include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "progression/markers_manager.hpp"
 
 namespace LevelObjects {
 
@@ -34,7 +36,7 @@ bool LostBackPackLootingObject::TryEquipItem(const ItemPtr& item) {
 void LostBackPackLootingObject::OnItemsChanged() {
     if (IsEmpty()) {
         Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(Core::PlayerDeathInfo{});
-        Inventory::LostBackpackServices::HideMarkers();
+        Progression::MarkersManager::UnregisterMarkersUser(Inventory::LostBackpackLootingInfo::ARROW_KEY);
         worn_.clear();
     } else {
         Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();

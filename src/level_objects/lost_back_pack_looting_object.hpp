@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "inventory/storage/lost_backpack_services.hpp"
 #include "level_objects/looting_object.hpp"
 
 namespace LevelObjects {
 
-class LostBackPackLootingObject : public LootingObject, public Inventory::ILostBackpack {
+class LostBackPackLootingObject : public LootingObject {
 public:
     static constexpr const char* LOSE_BACKPACK_PLACEMENT = "lose_backpack";
 
@@ -34,10 +33,11 @@ public:
     // The items shown worn (a bag or clothes).
     const Items& WornItems() const { return worn_; }
 
-    // ILostBackpack: the restore of the death record's items.
-    bool TryAddItem(const ItemPtr& item) override;
-    bool TryEquipItem(const ItemPtr& item) override;
-    LevelObjects::LootingObject* AsLootingObject() override { return this; }
+    // The restore of the death record's items: the stack-aware add with the
+    // placement "" (true when something was added), and a bag or clothes
+    // item shown worn by the lost backpack.
+    bool TryAddItem(const ItemPtr& item);
+    bool TryEquipItem(const ItemPtr& item);
     using LevelObjects::LootingObject::TryAddItem;
 
     BOOST_DESCRIBE_CLASS(LostBackPackLootingObject, (LevelObjects::LootingObject), (), (), ())

@@ -3,12 +3,20 @@
 #include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "platform/log/log.hpp"
+#include "windows/model/backpack_window_infos.hpp"
 
 namespace LevelObjects {
 
 PlayerStorageChest::PlayerStorageChest() = default;
 
 PlayerStorageChest::~PlayerStorageChest() = default;
+
+std::shared_ptr<Windows::ChestLootWindowInfo> PlayerStorageChest::GetWindowInfo() const {
+    std::shared_ptr<Windows::ChestLootWindowInfo> info = LootingObject::GetWindowInfo();
+    info->shouldShowFilter = true;
+    info->isPlayerStorageLoot = true;
+    return info;
+}
 
 Inventory::SimpleBackpack& PlayerStorageChest::Container() const {
     using Inventory::PlayerStorageController;

@@ -23,9 +23,9 @@ public:
     PlayerStorageChest();
     ~PlayerStorageChest() override;
 
-    // The window info of this chest.
-    bool ShouldShowFilter() const { return true; }
-    bool IsPlayerStorageLoot() const { return true; }
+    // The base record with the filter shown and marked as the player's
+    // storage.
+    std::shared_ptr<Windows::ChestLootWindowInfo> GetWindowInfo() const override;
 
     BOOST_DESCRIBE_CLASS(PlayerStorageChest, (LootingObject), (storageType), (), ())
 

@@ -80,7 +80,10 @@ void BaseObject::Initialize(Preset* enemyPreset) {
     SetForceUnitToAttack(nullptr);
     IsAlive = true;
     SetIsAnyUnitInTarget(false);
-    if (rigidbody) startConstraints = rigidbody->constraints;
+    if (rigidbody) {
+        startConstraints = rigidbody->constraints;
+        startUsesGravity = rigidbody->useGravity;
+    }
     CanReceiveShot = canReceiveShotsOnDefault;
     if (ownTransform == nullptr) ownTransform = transform();
     SpawnPosition = TransformPosition();
@@ -139,7 +142,10 @@ void BaseObject::Respawn() {
     LockRotation(false, nullptr, true);
     CanMove = true;
     SpawnPosition = TransformPosition();
-    if (rigidbody) rigidbody->constraints = startConstraints;
+    if (rigidbody) {
+        rigidbody->constraints = startConstraints;
+        rigidbody->useGravity = startUsesGravity;
+    }
     if (unitModel) unitModel->transform()->SetLocalPosition(glm::vec3(0.0f));
     if (collider) collider->SetEnabled(true);
     if (unitModel) unitModel->gameObject()->SetActive(true);
@@ -156,7 +162,16 @@ void BaseObject::StopMovement() {
 
 void BaseObject::DisableCollider() {
     if (collider) collider->SetEnabled(false);
-    if (rigidbody) rigidbody->constraints = Engine::RigidbodyConstraints::None;
+    if (rigidbody) {
+        rigidbody->constraints = Engine::RigidbodyConstraints::None;
+        // Without its collider nothing holds the body up: it stops falling.
+        if (rigidbody->useGravity) {
+            rigidbody->useGravity = false;
+            glm::vec3 velocity = rigidbody->velocity();
+            velocity.y = std::max(velocity.y, 0.0f);
+            rigidbody->SetVelocity(velocity);
+        }
+    }
 }
 
 void BaseObject::UnitHidden() {

@@ -192,7 +192,10 @@ public:
     // Lifecycle.
     // Not alive, and no move request (the death component calls it).
     void StopMovement();
-    // The collider off; the rigidbody's constraints cleared.
+    // The collider off; the rigidbody's constraints cleared, and its
+    // gravity off with its downward speed dropped: without its collider
+    // nothing holds the body on the floor, and a dead body stays on the
+    // floor it died on. Respawn gives the body back its authored gravity.
     void DisableCollider();
     // The model's scene object off.
     void UnitHidden();
@@ -319,6 +322,7 @@ protected:
     bool isStunned = false;
     Direction currentDirection = Direction::None;
     Engine::RigidbodyConstraints startConstraints = Engine::RigidbodyConstraints::None;
+    bool startUsesGravity = true;
     glm::vec3 previousPosition{0.0f};
     glm::vec3 forwardToCheckRotation{0.0f, 0.0f, 1.0f};
     Engine::Ref<IUnitUi> unitObjectUi;

@@ -17,8 +17,4 @@ void FillFirstAidKitPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopu
     info.stats = std::move(stats);
 }
 
-void InstallFirstAidKitPopupContent() {
-    UI::ItemPopupInfo::SetContentFiller(Inventory::BackpackItemType::FirstAidKit, &FillFirstAidKitPopupInfo);
-}
-
 }  // namespace Units

@@ -2,8 +2,7 @@
 // The first-aid kit kind's part of an item info popup: one stat row per
 // line of the kit's heal details (the kit's own heal, then each additional
 // heal that skills add). A kit without additional heals shows no stats.
-// Installed as the ItemPopupInfo filler of BackpackItemType::FirstAidKit at
-// start-up.
+// ItemPopupInfo adds it for BackpackItemType::FirstAidKit.
 namespace Inventory {
 class IBackpackItem;
 }
@@ -14,6 +13,5 @@ class ItemPopupInfo;
 namespace Units {
 
 void FillFirstAidKitPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupInfo& info);
-void InstallFirstAidKitPopupContent();
 
 }  // namespace Units

@@ -2,8 +2,8 @@
 // HealingController: the one process-wide healing service of first-aid
 // kits. It keeps the additional heal that skills add to a kit, per kit key
 // and owner (not saved: skills add theirs again when they apply), and heals
-// the player characters with a kit. The first-aid items reach it through
-// the inventory's IHealingService, where start-up installs it.
+// the player characters with a kit; the first-aid items ask it for their
+// heal amount and their use.
 //
 // A kit's use (TryUseHealItemToPlayer) heals every character of the main
 // character initializers that has an IHealable with the kit's heal amount.
@@ -26,12 +26,11 @@
 #include "core/settings/common_interaction_data.hpp"
 #include "core/sound/sound_key.hpp"
 #include "inventory/model/i_backpack_item.hpp"
-#include "inventory/model/i_healing_service.hpp"
 #include "units/model/play_animation_info.hpp"
 
 namespace Units {
 
-class HealingController : public Inventory::IHealingService {
+class HealingController {
 public:
     using DetailLine = std::pair<std::string, std::string>;
 
@@ -39,7 +38,7 @@ public:
 
     // The kit's addHealth (0 for a key the store does not hold) and the
     // additional heal of the key.
-    float GetHealAmount(const std::string& healItemKey) override;
+    float GetHealAmount(const std::string& healItemKey);
     // The sum of the amounts registered for the key (0 without any).
     float GetAdditionalHeal(const std::string& healKey) const;
     // Sets the owner's amount for the key (replacing an earlier one); owners
@@ -54,7 +53,7 @@ public:
     // The first first-aid kit among the player's items (not stacked), or none.
     static std::shared_ptr<Inventory::IBackpackItem> GetPlayerHealBackpackItem();
 
-    void TryUseHealItemToPlayer(const std::string& healItemKey, std::function<void(bool)> callback) override;
+    void TryUseHealItemToPlayer(const std::string& healItemKey, std::function<void(bool)> callback);
     void TryUseHealItemToCurrentPlayers(const std::string& healItemKey, const std::function<void(bool)>& callback);
 
     // The interaction record.

@@ -1,6 +1,8 @@
 #pragma once
 // UnitAnalytics: a unit as the analytics events see it (its position, and
-// an enemy's save key).
+// an enemy's save key). CharacterAnalytics: the player character as the
+// death analytics see it: besides, the killer's name its death component
+// stored (none when empty) and the units inside its fire activator.
 #include <optional>
 #include <string>
 
@@ -9,6 +11,7 @@
 namespace Units {
 
 class BaseObject;
+class MainCharacter;
 
 class UnitAnalytics final : public Persistence::IAnalyticUnit {
 public:
@@ -19,6 +22,19 @@ public:
 
 private:
     const BaseObject& unit_;
+};
+
+class CharacterAnalytics final : public Persistence::IAnalyticCharacter {
+public:
+    explicit CharacterAnalytics(MainCharacter& character) : character_(character) {}
+
+    glm::vec3 Position() const override;
+    std::optional<std::string> EnemySaveKey() const override { return std::nullopt; }
+    std::optional<std::string> KillerName() const override;
+    int EnemiesCountInFireActivator() const override;
+
+private:
+    MainCharacter& character_;
 };
 
 }  // namespace Units

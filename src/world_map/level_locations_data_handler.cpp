@@ -5,9 +5,11 @@
 
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/model/level_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
+#include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace WorldMap {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 struct HandlerState {
     std::vector<LevelLocationsInfo> infos;
     std::map<LocationType, std::size_t> byType;
-    LevelLocationsDataHandler::RefreshingSettingsSource refreshingSettings;
+    std::vector<std::string> nextLevelRequests;
 };
 
 HandlerState& State() {
@@ -38,9 +40,7 @@ bool Holds(const LevelLocationsInfo& info, const std::string& levelKey) {
 }
 
 std::optional<RefreshingLocation> RefreshingOf(LocationType locationType) {
-    const HandlerState& s = State();
-    if (!s.refreshingSettings) return std::nullopt;
-    std::shared_ptr<RefreshingLocationsSettings> settings = s.refreshingSettings();
+    const auto settings = Persistence::AbTestController::RefreshingLocationsSettings();
     if (!settings) return std::nullopt;
     for (const RefreshingLocation& location : settings->refreshingLocations)
         if (location.locationType == locationType) return location;
@@ -52,12 +52,10 @@ Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSav
 
 }  // namespace
 
-void LevelLocationsDataHandler::Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos,
-                                           RefreshingSettingsSource source) {
+void LevelLocationsDataHandler::Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos) {
     HandlerState& s = State();
     s = HandlerState{};
     s.infos = std::move(levelLocationsInfos);
-    s.refreshingSettings = std::move(source);
     for (std::size_t i = 0; i < s.infos.size(); ++i)
         if (!s.byType.emplace(s.infos[i].locationType, i).second)
             Engine::Log::Error("LevelLocationsDataHandler: the location " +
@@ -88,7 +86,21 @@ bool LevelLocationsDataHandler::IsValidLevel(const std::string& levelKey) {
 
 bool LevelLocationsDataHandler::IsValidSubLevel(const std::string&) { return true; }
 
-bool LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType) { return false; }
+bool LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType locationType) {
+    const auto remote = Persistence::AbTestController::TemporaryLocationsRemoteInfo();
+    if (!remote) return false;
+    for (const TemporaryLocationsSequence& sequence : remote->locationsSequences)
+        if (std::find(sequence.locationsQueue.begin(), sequence.locationsQueue.end(), locationType) !=
+            sequence.locationsQueue.end())
+            return true;
+    return false;
+}
+
+void LevelLocationsDataHandler::TrySetNextLevelKey(const std::string& levelKey) {
+    State().nextLevelRequests.push_back(levelKey);
+}
+
+const std::vector<std::string>& LevelLocationsDataHandler::NextLevelRequests() { return State().nextLevelRequests; }
 
 std::optional<std::string> LevelLocationsDataHandler::GetCurrentLocationLevelKey(LocationType locationType,
                                                                                  bool shouldSkipPlayedOnce) {

@@ -2,16 +2,18 @@
 // LevelLocationsDataHandler: the locations of the world map and their
 // levels, over the remote list of level locations, with the saved current
 // location and each location's saved current level (the level savings).
-// Start-up and the level managers use it.
+// Start-up, the level managers, the level saver and the analytics use it.
 //
 // The list order is the order of every search and names the first
 // location. A location type listed twice keeps its first entry (one error).
-// Refreshing locations are the ones the refreshing settings list: a refresh
+// Refreshing locations are the ones the remote refreshing settings list
+// (AbTestController::RefreshingLocationsSettings, read each time): a refresh
 // is due when the location's period has passed since its last refresh (or
 // it never had one), or when it is forced and the location has forced
 // refreshes left; a refresh moves the location to its next level in list
-// order and starts a new period.
-#include <functional>
+// order and starts a new period. Time-limited locations are the ones a
+// sequence of the remote time-limited settings lists, whether or not such a
+// location is on the map now.
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +28,8 @@ namespace WorldMap {
 
 class LevelLocationsDataHandler {
 public:
-    using RefreshingSettingsSource = std::function<std::shared_ptr<RefreshingLocationsSettings>()>;
-
-    // Stores the list and the source of the refreshing settings (read each
-    // time they are needed) and maps each location type to its entry.
-    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos, RefreshingSettingsSource source);
+    // Stores the list and maps each location type to its entry.
+    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos);
     static void Dispose();
     static const std::vector<LevelLocationsInfo>& LevelLocationsInfos();
 
@@ -41,8 +40,7 @@ public:
     static bool IsValidLocation(LocationType locationType);
     // A key of a level of any location.
     static bool IsValidLevel(const std::string& levelKey);
-    // True for a key that is no sub-level (sub-levels come with the world
-    // map's level catalogue: every key is a plain level here).
+    // True for a key that is no sub-level: every key is a plain level here.
     static bool IsValidSubLevel(const std::string& levelKey);
     static bool IsTimeLimitedLocation(LocationType locationType);
 
@@ -62,6 +60,12 @@ public:
     // The location's saved refresh record; for a refreshing location without
     // one, a new record dated now; none for other locations.
     static std::optional<RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(LocationType locationType);
+    // The level saver asks for the location of a finished level it leaves
+    // to move on to its next level; each location keeps its current level
+    // here, and the request is recorded (the level keys asked for since the
+    // last Initialize, in order).
+    static void TrySetNextLevelKey(const std::string& levelKey);
+    static const std::vector<std::string>& NextLevelRequests();
     // Refreshes the location when it is a refreshing one and its refresh is
     // due (above); whether it did.
     static bool TryRefreshLocation(LocationType locationType, bool isByForce);

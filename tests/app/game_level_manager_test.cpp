@@ -38,7 +38,7 @@ protected:
         Level::LevelInfo level;
         level.levelLink.levelKey = "shop_01";
         location.levelsInfos.levels.push_back(level);
-        WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
+        WorldMap::LevelLocationsDataHandler::Initialize({location});
         Level::FirstLevelCreationController::Initialize();
     }
     static Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }

@@ -1,7 +1,7 @@
 // What each item kind adds to its info popup, built from the sample item
-// stores as start-up installs the kinds' fillers: the stat lines of a
-// cloth's modification, a first-aid kit's heal lines, where a collectable
-// is found, and a spell book's title and popup template.
+// stores as start-up registers them: the stat lines of a cloth's
+// modification, a first-aid kit's heal lines, where a collectable is found,
+// and a spell book's title and popup template.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,7 +42,6 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-        Game::InstallItemServices();
         Game::InitializeItems();
     }
     static std::shared_ptr<const UI::ItemPopupInfo> Popup(const std::string& key) {
@@ -51,6 +50,29 @@ protected:
         return info;
     }
 };
+
+TEST_F(ItemPopupContentTest, EachKindGetsItsOwnSubsystemsContent) {
+    struct Case {
+        const char* key;
+        Rows rows;
+        bool hasWhereToGet;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"weapon_bat", {{"Damage", "20"}, {"Durability", "40"}, {"Speed", "0.8s"}}, false, "Bat"},
+        {"collectable_wood", {}, true, "Wood"},
+        // No skills data is bound: the title names no category.
+        {"spell_book_fire_1", {}, false, "Book of fire (LVL 1)"},
+        {"armor_vest", {}, false, "Police vest"},
+    };
+    for (const Case& c : cases) {
+        auto info = Popup(c.key);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(RowsOf(*info), c.rows) << c.key;
+        EXPECT_EQ(info->WhereToGetInfos() != nullptr, c.hasWhereToGet) << c.key;
+        EXPECT_EQ(info->Name(), c.name) << c.key;
+    }
+}
 
 TEST_F(ItemPopupContentTest, ClothesListTheLinesOfTheirModification) {
     using Units::ArmorType;

@@ -1,16 +1,12 @@
-// The game camera as the level and the camera's shows see it through the
-// scene services: the level's camera calls reach the scene's game camera
-// (and make none where the scene has no camera), and a show or a debug
-// camera reaches the current level's player.
+// The game camera's shows and debug cameras reach the current level's
+// player through the scene services.
 #include <gtest/gtest.h>
 
 #include "app/scene_root/level_scene_services.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/camera/game_camera_fixture.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/level.hpp"
-#include "platform/camera_rig/camera_target_group.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/main_character.hpp"
@@ -44,25 +40,6 @@ protected:
     Level::PlayerMovementLevelController* movement = nullptr;
     Units::MainCharacter* player = nullptr;
 };
-
-TEST_F(LevelCameraServicesTest, TheLevelsCameraCallsReachTheGameCamera) {
-    auto* zoom = mainRig->gameObject()->AddComponent<Level::CameraZoomSpeedBased>();
-    auto* group = GameObject::Create("Group")->AddComponent<Engine::CameraRig::CameraTargetGroup>();
-    controller->targetGroup = group;
-    Game::LevelCamera camera;
-    camera.SetMainCharacter(player);
-    EXPECT_EQ(zoom->Target(), player->transform());
-    camera.AddToCameraWatch(targets[0], 1, 0);
-    EXPECT_EQ(group->FindMember(targets[0]), 0);
-    camera.ResetCameraPosition();
-
-    // Without a camera controller nothing happens and none is made.
-    Engine::DestroyImmediate(controller->gameObject());
-    camera.SetMainCharacter(player);
-    camera.AddToCameraWatch(targets[1], 1, 0);
-    camera.ResetCameraPosition();
-    EXPECT_FALSE(Level::SingleCameraController::IsInstanceExist());
-}
 
 TEST_F(LevelCameraServicesTest, AShowStopsTheCurrentPlayerUntilItEnds) {
     Show(0, 0.5f, "A");

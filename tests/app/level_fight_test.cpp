@@ -7,11 +7,11 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/start_hooks.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
@@ -23,13 +23,16 @@
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/object/world.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/tween/tween.hpp"
+#include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/unit_model.hpp"
+#include "windows/death_windows.hpp"
 
 namespace {
 
@@ -39,7 +42,6 @@ protected:
         PlatformTest::SetUp();
         Game::Prepare(Testing::ContentDir());
         created = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* l) { level = l; });
-        Game::InstallRemoteSavingsDefaults();
         Game::RunStartHooks();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
@@ -200,7 +202,61 @@ TEST_F(LevelFightTest, AZombieCanKillThePlayerAndTheLevelRunsItsDeath) {
         EXPECT_LE(Health(*player), 0.0f);
         EXPECT_EQ(deaths, 1);
         EXPECT_TRUE(zombie->IsAlive);
+        // The death analytics read the dead player: where it fell, and the
+        // killer its death component keeps.
+        const Persistence::IAnalyticCharacter* analytics = level->AnalyticCharacter();
+        ASSERT_NE(analytics, nullptr);
+        EXPECT_EQ(analytics->Position(), player->Position());
+        const std::string& killedBy = player->GetUnitComponent<Units::DeathUnitComponent>()->KilledBy();
+        EXPECT_FALSE(killedBy.empty());
+        EXPECT_EQ(analytics->KillerName(), std::optional<std::string>(killedBy));
+        EXPECT_EQ(analytics->EnemySaveKey(), std::nullopt);
     }
+}
+
+// A player killed in the fight stays on the floor it died on while the
+// revive window is open, and a paid revive starts the reloaded level where
+// it died (on the floor, y 0), not at the level's start point.
+TEST_F(LevelFightTest, APlayerKilledInTheFightStaysOnTheFloorAndIsRevivedWhereItDied) {
+    Units::Enemy* zombie = Alone("ZombieWithClaws");
+    ASSERT_NE(zombie, nullptr);
+    const glm::vec3 start = player->Position();
+    // How the camera frames the player at the level's start.
+    ASSERT_NE(Engine::Camera::main(), nullptr);
+    const glm::vec3 framing = Engine::Camera::main()->transform()->position() - start;
+    glm::vec3 deathPosition(0.0f);
+    auto died = level->OnPlayerDeath().Subscribe([&](glm::vec3 at) { deathPosition = at; });
+    player->GetUnitComponent<Units::HealthUnitComponent>()->SetCurrentHealth(5);
+    PlacePlayer(*zombie, 0, 1.0f);
+    for (int i = 0; i < 60 * 10 && player->IsAlive; ++i) StepFrames(1);
+    ASSERT_FALSE(player->IsAlive);
+    ASSERT_GT(glm::distance(deathPosition, start), 5.0f) << "the fight is far from the start point";
+
+    Windows::BaseReviveWindow* revive = nullptr;
+    for (int i = 0; i < 120 && revive == nullptr; ++i) {
+        StepFrames(1);
+        const auto windows = Engine::FindObjectsByType<Windows::BaseReviveWindow>();
+        if (!windows.empty()) revive = windows.front();
+    }
+    ASSERT_NE(revive, nullptr) << "the revive window opens";
+    StepFrames(240);  // four seconds of the open window
+    EXPECT_NEAR(player->Position().y, deathPosition.y, 0.05f) << "the dead body stays on the floor";
+
+    Engine::Ref<Level::Level> dead = level;
+    revive->TakeRevive();
+    for (int i = 0; i < 60 * 10 && (level == dead || !level || !Core::UpdateManager::Instance()->CanUpdate()); ++i)
+        StepFrames(1);
+    ASSERT_TRUE(level && level != dead) << "the level was loaded again";
+    Units::MainCharacter* revived = level->CurrentCharacter();
+    ASSERT_NE(revived, nullptr);
+    EXPECT_NEAR(revived->Position().x, deathPosition.x, 0.05f);
+    EXPECT_NEAR(revived->Position().y, 0.0f, 0.05f);
+    EXPECT_NEAR(revived->Position().z, deathPosition.z, 0.05f);
+    // The camera frames it there from the reloaded level's first frame on,
+    // as it framed the player at the start: no view of the start point.
+    const glm::vec3 camera = Engine::Camera::main()->transform()->position();
+    EXPECT_NEAR(camera.x - revived->Position().x, framing.x, 0.3f);
+    EXPECT_NEAR(camera.z - revived->Position().z, framing.z, 0.3f);
 }
 
 }  // namespace

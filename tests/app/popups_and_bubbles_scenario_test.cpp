@@ -51,7 +51,6 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-        Game::InstallItemServices();
         Game::InitializeItems();
         Engine::Screen::SetResolution(1080, 1920);
         GameObject* events = GameObject::Create("EventSystem");

@@ -97,6 +97,28 @@ TEST(RunOptionsTest, FlagsThatWouldBeIgnoredOrExcludeEachOtherAreUsageErrors) {
         {{"--data-dir", dir.path().string()}, nullptr},
         {{"--data-dir", (dir / "new").string()}, nullptr},  // made at the first save
         {{"--scenario", "units", "--data-dir", (dir / "scenario").string()}, nullptr},
+        // A scenario takes only the flags of its usage line: the others do
+        // nothing there.
+        {{"--scenario", "level", "--window"}, "--window does not go with --scenario level"},
+        {{"--scenario", "units", "--headless"}, "--headless does not go with --scenario units"},
+        {{"--scenario", "level", "--frames", "10"}, "--frames does not go with --scenario level"},
+        {{"--scenario", "units", "--seconds", "2"}, "--seconds does not go with --scenario units"},
+        {{"--scenario", "level", "--delta", "0.1"}, "--delta does not go with --scenario level"},
+        {{"--scenario", "units", "--input", "play.txt"}, "--input does not go with --scenario units"},
+        {{"--scenario", "level", "--input", "play.txt"}, nullptr},
+        {{"--scenario", "level", "--new-death-forces"}, "--new-death-forces does not go with --scenario level"},
+        {{"--scenario", "units", "--memory-mb", "1024"}, "--memory-mb does not go with --scenario units"},
+        {{"--scenario", "level", "--device-model", "Pixel"}, "--device-model does not go with --scenario level"},
+        {{"--scenario", "level", "--audio", "device"}, "--audio does not go with --scenario level"},
+        {{"--scenario", "units", "--screen", "100x200"}, "--screen does not go with --scenario units"},
+        {{"--scenario", "level", "--safe-area", "0,0,10,10"}, "--safe-area does not go with --scenario level"},
+        // A screenshot ends a run of a given length, in a PNG file.
+        {{"--screenshot", "shot.png"}, "--screenshot needs the run's length: --frames N or --seconds S"},
+        {{"--screenshot", "shot.png", "--frames", "30"}, nullptr},
+        {{"--screenshot", "SHOT.PNG", "--seconds", "1"}, nullptr},
+        {{"--screenshot", "shot.jpg", "--frames", "30"},
+         "--screenshot writes a PNG file: its name ends in .png, not shot.jpg"},
+        {{"--screenshot", "png", "--frames", "30"}, "its name ends in .png, not png"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -131,8 +153,8 @@ TEST(RunOptionsTest, TheUnitsScenarioTakesAWholeSeed) {
 
 namespace {
 
-// Headless unless asked; a screenshot needs the window; a window runs
-// until it closes unless its length is given.
+// Headless unless asked; a screenshot needs the window and the run's
+// length; a window runs until it closes unless its length is given.
 TEST(RunOptionsTest, TheWindowFlagsAndTheScreenshot) {
     struct Case {
         std::vector<std::string> args;
@@ -147,7 +169,8 @@ TEST(RunOptionsTest, TheWindowFlagsAndTheScreenshot) {
         {{"--window", "--frames", "30"}, true, true, true},
         {{"--window", "--seconds", "2"}, true, true, true},
         {{"--screenshot", "shot.png", "--frames", "5"}, true, true, true},
-        {{"--window", "--screenshot", "shot.png"}, true, true, false},
+        {{"--window", "--screenshot", "shot.png"}, false, false, false},  // it would never end
+        {{"--window", "--screenshot", "shot.png", "--seconds", "1"}, true, true, true},
         {{"--headless", "--screenshot", "shot.png"}, false, false, false},
         {{"--headless", "--window"}, false, false, false},
         {{"--window", "--window"}, false, false, false},

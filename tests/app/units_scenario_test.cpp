@@ -451,11 +451,11 @@ TEST_F(UnitsScenarioTest, TheGunsPartFiresByTheAttackCyclesAndPausesTheRocketWit
     EXPECT_NE(after, held);
 }
 
-// A run that goes as intended logs no error: the hostile cases of the
+// A run that goes as intended logs no error nor warning: the hostile cases of the
 // records are the unit tests' (the clamped slot counts, a clothes
 // coefficient of 0), and the weapons an earlier run on the same store saved
 // are not read back.
-TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
+TEST_F(UnitsScenarioTest, ARunLogsNoErrorNorWarningNotEvenOnTheStoreAnEarlierRunLeft) {
     Testing::TempDir dir;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -463,7 +463,8 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNotEvenOnTheStoreAnEarlierRunLeft) {
         ClearLogs();
         Run(1);
         for (const Testing::LogEntry& entry : Logs())
-            if (entry.type == Engine::LogType::Error) ADD_FAILURE() << entry.message;
+            if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Warning)
+                ADD_FAILURE() << entry.message;
         Engine::DevicePrefs::Close();
         TearDown();
         SetUp();

@@ -745,8 +745,8 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
 }
 
 // A screenshot that cannot be written fails the run with a message naming
-// the file and why: a device (/dev/full would take no byte), a folder, a
-// missing folder.
+// the file and why: a device (/dev/full would take no byte, through a link
+// of a PNG's name), a folder of a PNG's name, a missing folder.
 TEST(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
@@ -754,9 +754,11 @@ TEST(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
         std::string shot;
         const char* why;
     };
+    std::filesystem::create_symlink("/dev/full", dir / "full.png");
+    std::filesystem::create_directory(dir / "folder.png");
     const Case cases[] = {
-        {"/dev/full", "it is no regular file"},
-        {dir.path().string(), "it is no regular file"},
+        {(dir / "full.png").string(), "it is no regular file"},
+        {(dir / "folder.png").string(), "it is no regular file"},
         {(dir / "missing" / "boot.png").string(), "No such file or directory"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/backpack_weapon_item.hpp"
@@ -21,7 +22,6 @@
 #include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/items/backpack_gacha_chest_item.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/model/i_healing_service.hpp"
 #include "inventory/model/item_ui_data.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "items_fixture.hpp"
@@ -31,6 +31,7 @@
 #include "platform/resources/resources.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
 #include "units/healing_controller.hpp"
+#include "units/main_character_saving.hpp"
 
 namespace {
 
@@ -259,34 +260,16 @@ TEST_F(BackpackItemsTest, KeepingAfterDeathFollowsTheNonRemovableListAndForWeapo
     EXPECT_FALSE(axe->ShouldKeepAfterDeath());
 }
 
-// A healing service whose uses the test completes.
-class PendingHealing : public Inventory::IHealingService {
-public:
-    std::string usedKey;
-    std::function<void(bool)> pending;
-    float GetHealAmount(const std::string&) override { return 0; }
-    void TryUseHealItemToPlayer(const std::string& key, std::function<void(bool)> callback) override {
-        usedKey = key;
-        pending = std::move(callback);
-    }
-};
-
-TEST_F(BackpackItemsTest, UsingAKitAsksTheHealingServiceWhichReportsLater) {
+TEST_F(BackpackItemsTest, UsingAKitHealsThroughTheHealingControllerWhichReportsTheResult) {
+    // No player character is in the scene: the healing controller adds the
+    // kit's heal to the saved player health and reports success.
     auto kits = Create<BackpackFirstAidItem>("medicine_medkit", 3);
+    Units::HealingController::Instance().AddAdditionalHeal("medicine_medkit", "skill", 5);
+    const float before = Units::MainCharacterSaving::Instance().PlayerSavedData().healedHealthCount;
     std::vector<bool> results;
-    // Without a service the use fails at once.
-    Inventory::IHealingService::SetInstance(nullptr);
     kits->Use([&](bool isSucceeded) { results.push_back(isSucceeded); });
-    EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(CountLogsContaining("no healing service"), 1);
-
-    PendingHealing healing;
-    Inventory::IHealingService::SetInstance(&healing);
-    kits->Use([&](bool isSucceeded) { results.push_back(isSucceeded); });
-    EXPECT_EQ(healing.usedKey, "medicine_medkit");
-    EXPECT_EQ(results.size(), 1u);
-    healing.pending(true);
-    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_FLOAT_EQ(Units::MainCharacterSaving::Instance().PlayerSavedData().healedHealthCount - before, 55);
     // The kit leaves its amount to whoever used it.
     EXPECT_EQ(kits->Amount(), 3);
 }
@@ -296,7 +279,6 @@ TEST_F(BackpackItemsTest, UsingAKitPlaysItsSoundThroughTheScenesSoundManagerOrTh
     SoundManager* sample = Engine::Resources::LoadTemplate("core/SoundManager")->GetComponent<SoundManager>();
     auto* application = Engine::Instantiate(sample);
     auto* scene = Engine::Instantiate(sample);
-    Inventory::IHealingService::SetInstance(&Units::HealingController::Instance());
     auto kit = Create<BackpackFirstAidItem>("medicine_bandage");  // its use sound is "pickup"
     Engine::DI::DiContainer container;
     Core::GameExtensions::SetContainer(&container);

@@ -57,7 +57,6 @@ protected:
             return nullptr;
         };
         BackpackWindowsManager::SetWindowManager(&windows);
-        BackpackWindowsManager::Install();
         created = BackpackWindowsManager::OnBackpackWindowCreated().Subscribe(
             [this](IBackpackWindowController* controller, UI::BaseWindow* window) {
                 made.push_back({controller, window});

@@ -15,10 +15,10 @@
 #include "inventory/model/backpack_extensions.hpp"
 #include "inventory/model/crafted_item_data.hpp"
 #include "inventory/model/general_backpack_items_ui_data.hpp"
-#include "inventory/model/i_healing_service.hpp"
 #include "items_fixture.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/util/random.hpp"
+#include "units/healing_controller.hpp"
 
 namespace {
 
@@ -27,15 +27,6 @@ using Inventory::CollectableItems;
 using Inventory::ItemData;
 
 class ItemStoresTest : public Testing::ItemsTest {};
-
-// A healing service that adds a bonus per key.
-class BonusHealing : public Inventory::IHealingService {
-public:
-    float GetHealAmount(const std::string& key) override {
-        return Inventory::FirstAidKitItems::GetData(key)->addHealth + (key == "medicine_bandage" ? 15.0f : 0.0f);
-    }
-    void TryUseHealItemToPlayer(const std::string&, std::function<void(bool)> callback) override { callback(true); }
-};
 
 TEST_F(ItemStoresTest, AStoreAnswersForTheKeysOfItsTableInAuthoringOrder) {
     const CollectableItems* store = CollectableItems::Instance();
@@ -128,13 +119,14 @@ TEST_F(ItemStoresTest, DescriptionsFillTheirNumbers) {
     const auto* bandage = Inventory::FirstAidKitItems::GetData("medicine_bandage");
     const auto bandageItem = Create<Inventory::IBackpackItem>("medicine_bandage");
     const Inventory::CraftedItemData crafted(Crafting::CraftItemType::FirstAid, "medicine_bandage");
-    // Without a healing service every form shows addHealth; the interaction
-    // time is the first-aid heal's of the common objects settings.
-    Inventory::IHealingService::SetInstance(nullptr);
+    // Without a bonus of the skills every form shows addHealth; the
+    // interaction time is the first-aid heal's of the common objects
+    // settings.
     EXPECT_EQ(bandage->Description(), "Restores 25 health in 2 s.");
     EXPECT_EQ(bandage->GetDescription(bandageItem.get()), "Restores 25 health in 2 s.");
-    BonusHealing healing;
-    Inventory::IHealingService::SetInstance(&healing);
+    // A skill's bonus counts for a kit of the key, not for the plain text.
+    Units::HealingController::Instance().AddAdditionalHeal("medicine_bandage", "skill", 15);
+    Units::HealingController::Instance().AddAdditionalHeal("medicine_medkit", "skill", 100);
     EXPECT_EQ(bandage->Description(), "Restores 25 health in 2 s.");
     EXPECT_EQ(bandage->GetDescription(static_cast<const Inventory::IBackpackItem*>(nullptr)),
               "Restores 25 health in 2 s.");

@@ -163,7 +163,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
                                               BackpackItemType::Clothes, BackpackItemType::Currency,
                                               BackpackItemType::GachaChest, BackpackItemType::SpellBook}),
               (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                        "weapon_rocket_launcher"}));
+                                        "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+                                        "weapon_flamethrower", "weapon_spitter_spit"}));
     const auto currencies = ItemsFactory::GetAllItemsOnly({BackpackItemType::Currency});
     ASSERT_EQ(currencies.size(), 2u);
     EXPECT_EQ(currencies[0]->Key(), "currency_skip_tickets");
@@ -173,7 +174,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
 
     auto groups = ItemsFactory::GetKeysByGroup();
     EXPECT_EQ(groups["Weapon"], (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                                          "weapon_rocket_launcher"}));
+                                                          "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+                                                          "weapon_flamethrower", "weapon_spitter_spit"}));
     EXPECT_EQ(groups["SpellBook"], (std::vector<std::string>{"spell_book_fire_1"}));
     EXPECT_EQ(groups.size(), 9u);
 

@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/lost_backpack_services.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
-#include "inventory/storage/lost_backpack_services.hpp"
 #include "level/level.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
@@ -43,7 +41,6 @@ class LostBackpackTest : public Testing::PlayerStorageTest {
 protected:
     void SetUp() override {
         PlayerStorageTest::SetUp();
-        Game::InstallLostBackpackServices();
         SetNonRemovableItems({{"armor_vest", true}});
         Inventory::NonRemovableItemsController::Initialize();
         EquipmentDresser::Initialize();

@@ -2,15 +2,14 @@
 // PlayerStorageTest: the storage facade over the containers fixture's
 // items: pockets of 4 slots, a base storage of 5 and a VIP storage of 5,
 // filled from slot rows; every event of the facade written down in order;
-// the analytics sent through the SDK stand-in, with the game's provider of
-// the totals.
+// the analytics sent through the SDK stand-in, with the totals read from
+// the storage itself.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/game_general_info_provider.hpp"
 #include "containers_fixture.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
@@ -27,7 +26,6 @@ protected:
     void SetUp() override {
         ContainersTest::SetUp();
         StartTestSdk(data_.path());
-        Persistence::AnalyticManager::SetGeneralInfoProvider(std::make_shared<Game::GameGeneralInfoProvider>());
         // The SDK's start fetched the remote defaults: the fixture's records
         // again.
         SetStacksRemoteInfo(kStacks);

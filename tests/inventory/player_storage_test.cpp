@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/equipment_dresser.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "crafting/model/craft_settings.hpp"
 #include "crafting/model/i_crafted_item.hpp"
 #include "fixtures/backpack_items.hpp"
@@ -19,7 +21,10 @@
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/model/i_equippable_item.hpp"
 #include "inventory/model/item_data.hpp"
-#include "inventory/storage/player_storage_services.hpp"
+#include "missions/missions_manager.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "player_storage_fixture.hpp"
 
 namespace {
@@ -354,23 +359,28 @@ TEST_F(PlayerStorageTest, EveryChangeRaisesItsEventsAndReportsTheAmountThatMoved
 }
 
 TEST_F(PlayerStorageTest, TheAvailableStoragesFollowTheSceneAndTheMission) {
+    using Core::SceneType;
+    EXPECT_EQ(Storage::AllAvailableStorage(), StorageType::Player) << "no built scene, a local mission";
+    EXPECT_EQ(Storage::AllAvailableStorageForCraft(), StorageType::Player);
+    Engine::SceneManager::SetBuildScenes({"Boot", "Map", "Game", "Base", "Cartoon"});
     struct Case {
-        bool onBase;
+        SceneType scene;
         bool missionLocal;
         StorageType available;
         StorageType forCraft;
     } cases[] = {
-        {false, true, StorageType::Player, StorageType::Player},
-        {true, true, StorageType::All, StorageType::All},
-        {false, false, StorageType::All, StorageType::Player},
+        {SceneType::Game, true, StorageType::Player, StorageType::Player},
+        {SceneType::PlayerBase, true, StorageType::All, StorageType::All},
+        {SceneType::Game, false, StorageType::All, StorageType::Player},
+        {SceneType::Map, true, StorageType::Player, StorageType::Player},
     };
     for (const Case& c : cases) {
-        Inventory::PlayerStorageServices::SetSources({[&] { return c.onBase; }, [&] { return c.missionLocal; }});
-        EXPECT_EQ(Storage::AllAvailableStorage(), c.available) << c.onBase << c.missionLocal;
-        EXPECT_EQ(Storage::AllAvailableStorageForCraft(), c.forCraft) << c.onBase << c.missionLocal;
+        SCOPED_TRACE(std::string(Engine::EnumName(c.scene)) + (c.missionLocal ? ", a local mission" : ", global"));
+        Engine::SceneManager::ActivateBuilt(*Core::SceneLoader::SceneIndex(c.scene), {}, Engine::LoadSceneMode::Single);
+        Missions::MissionsManager::SetIsCurrentMissionLocal(c.missionLocal);
+        EXPECT_EQ(Storage::AllAvailableStorage(), c.available);
+        EXPECT_EQ(Storage::AllAvailableStorageForCraft(), c.forCraft);
     }
-    Inventory::PlayerStorageServices::SetSources({});
-    EXPECT_EQ(Storage::AllAvailableStorage(), StorageType::Player) << "no sources: not on the base, a local mission";
 }
 
 TEST_F(PlayerStorageTest, TheItemQueriesOfThePlayersContainersAndTheStorages) {
@@ -601,7 +611,6 @@ TEST_F(PlayerStorageTest, RoomForACraftedItemIsAFreeSlotANotFullStackOrASlotItsI
 TEST_F(PlayerStorageTest, ABagMayBeEquippedOrTakenOffWhenItsContentsFitTheOtherContainers) {
     using Character::Inventory::BackpackContainerItem;
     std::shared_ptr<BackpackContainerItem> worn;
-    Inventory::PlayerStorageServices::SetSources({nullptr, nullptr, [&] { return worn; }});
     auto bag = [] { return std::dynamic_pointer_cast<BackpackContainerItem>(Item("bag")); };
     struct Case {
         const char* what;
@@ -623,12 +632,16 @@ TEST_F(PlayerStorageTest, ABagMayBeEquippedOrTakenOffWhenItsContentsFitTheOtherC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Storage::Initialize();
+        Combat::EquipmentDresser::Initialize();
         FillStorages(c.pockets);
         worn = nullptr;
         if (c.wornBag) {
             worn = bag();
+            ItemPtr previous;
+            Combat::EquipmentType type = Combat::EquipmentType::None;
+            ASSERT_TRUE(Combat::EquipmentDresser::TryEquipItem(worn, previous, type,
+                                                               Persistence::ItemSourceType::Backpack, false, false));
             Fill(*worn->SimpleBackpack(), c.wornBag);
-            Storage::ConnectContainer(worn->SimpleBackpack());
         }
         auto next = bag();
         Fill(*next->SimpleBackpack(), c.newBag);

@@ -25,7 +25,6 @@
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "inventory/model/backpack_saved_object.hpp"
 #include "inventory/model/backpack_settings.hpp"
-#include "inventory/model/i_healing_service.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "persistence/model/nuvokit_default_config.hpp"
@@ -52,7 +51,6 @@ protected:
         PlatformTest::SetUp();
         // The SDK holds the sample remote configuration.
         NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-        Game::InstallItemServices();
         Game::InitializeItems();
     }
 };
@@ -71,7 +69,6 @@ TEST_F(ItemsStartUpTest, TheNineStoresAreRegisteredInTheirOrderAndTheRemoteRecor
     bool keep = true;
     EXPECT_FALSE(Inventory::NonRemovableItemsController::IsNonRemovableItem("collectable_vaccine", keep));
     // The first-aid kits heal through the healing controller.
-    EXPECT_EQ(Inventory::IHealingService::Instance(), &Units::HealingController::Instance());
     Units::HealingController::Instance().AddAdditionalHeal("medicine_medkit", "skill", 10);
     EXPECT_EQ(Inventory::FirstAidKitItems::GetData("medicine_medkit")
                   ->GetDescription(ItemsFactory::CreateBackPackItem("medicine_medkit", 1, "", false).get()),
@@ -210,7 +207,6 @@ TEST_F(ItemsStartUpTest, EverySlotAndEveryTotalOfThePlayersPlacesIsFoundAgainAft
     Engine::Resources::SetContentRoot(Testing::ContentDir());
     Engine::SceneManager::CreateScene("Test");
     NuvoKit::NuvoKitSdk::SetGameConfig(NuvoKit::NuvoKitDefaultConfig::DefaultConfig());
-    Game::InstallItemServices();
     Game::InitializeItems();
     startUp();
 

@@ -1,42 +1,48 @@
 // Using first-aid kits: the order of what a finished use reports, a failed
 // use that gives the piece back, a second use and a removal while the first
-// heal is still running, and when a kit can be used at all.
+// heal is still running, a kit healing through the healing controller, and
+// when a kit can be used at all.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "inventory/model/i_healing_service.hpp"
+#include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 #include "inventory/storage/usable_items_controller.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
+#include "platform/object/game_object.hpp"
 #include "player_storage_fixture.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
+#include "units/unit_test_support.hpp"
 
 namespace {
 
 using Inventory::FirstAidKitUseController;
 using Inventory::UsableItemsController;
 
-// Heals that finish when the test says so.
-class PendingHealing : public Inventory::IHealingService {
+// A bandage whose heal finishes when the test says so: the healing
+// controller heals at once, while a use may report frames later.
+class PendingKit : public Character::Inventory::BackpackFirstAidItem {
 public:
-    float GetHealAmount(const std::string&) override { return 10; }
-    void TryUseHealItemToPlayer(const std::string&, std::function<void(bool)> callback) override {
-        pending.push_back(std::move(callback));
-    }
+    PendingKit() : BackpackFirstAidItem("medicine_bandage", 1, "") {}
+    void Use(UseCallback callback) override { pending.push_back(std::move(callback)); }
     void Finish(bool isSucceeded) {
         auto callback = std::move(pending.front());
         pending.erase(pending.begin());
         callback(isSucceeded);
     }
-    std::vector<std::function<void(bool)>> pending;
+    std::vector<UseCallback> pending;
 };
 
 class UsableItemsTest : public Testing::PlayerStorageTest {
 protected:
     void SetUp() override {
         PlayerStorageTest::SetUp();
-        Inventory::IHealingService::SetInstance(&healing_);
         tried_ = UsableItemsController::OnItemTriedToUse().Subscribe([this](const ItemPtr& item, bool ok) {
             log_.push_back(std::string("tried ") + (item ? NameOf(item->Key()) : "none") + (ok ? " ok" : " failed"));
         });
@@ -48,7 +54,6 @@ protected:
     void TearDown() override {
         tried_ = {};
         removed_ = {};
-        Inventory::IHealingService::SetInstance(nullptr);
         PlayerStorageTest::TearDown();
     }
     void Use(const ItemPtr& item) {
@@ -62,7 +67,7 @@ protected:
         return count;
     }
 
-    PendingHealing healing_;
+    std::shared_ptr<PendingKit> kit_ = std::make_shared<PendingKit>();
     std::vector<std::string> log_;
 
 private:
@@ -72,20 +77,19 @@ private:
 
 TEST_F(UsableItemsTest, AFinishedHealReportsThenRemovesOnePieceAndAFailedOneGivesItBack) {
     FillStorages("kit:3 wood:2");
-    const ItemPtr kit = PocketItem(0);
 
-    Use(kit);
-    ASSERT_EQ(healing_.pending.size(), 1u);
+    Use(kit_);
+    ASSERT_EQ(kit_->pending.size(), 1u);
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "kit:2 wood:2") << "the piece is held out during the heal";
     EXPECT_TRUE(log_.empty());
-    healing_.Finish(true);
+    kit_->Finish(true);
     EXPECT_EQ(log_, (std::vector<std::string>{"tried kit ok", "callback ok", "removed kit 1"}));
     EXPECT_EQ(AppliedAnalytics(), 1);
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "kit:2 wood:2");
 
     log_.clear();
-    Use(kit);
-    healing_.Finish(false);
+    Use(kit_);
+    kit_->Finish(false);
     EXPECT_EQ(log_, (std::vector<std::string>{"tried kit failed", "callback failed"}));
     EXPECT_EQ(AppliedAnalytics(), 1) << "a failed use sends no analytics";
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "kit:2 wood:2");
@@ -93,37 +97,36 @@ TEST_F(UsableItemsTest, AFinishedHealReportsThenRemovesOnePieceAndAFailedOneGive
 
 TEST_F(UsableItemsTest, TheLastPieceCannotBeUsedTwiceWhileItsHealRuns) {
     FillStorages("wood:2 kit:1");
-    const ItemPtr kit = PocketItem(1);
 
-    Use(kit);
+    Use(kit_);
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "wood:2 _");
-    Use(kit);
-    EXPECT_EQ(healing_.pending.size(), 1u) << "no second heal starts";
+    Use(kit_);
+    EXPECT_EQ(kit_->pending.size(), 1u) << "no second heal starts";
     EXPECT_EQ(log_, (std::vector<std::string>{"tried kit failed", "callback failed"}));
 
     log_.clear();
-    healing_.Finish(true);
+    kit_->Finish(true);
     EXPECT_EQ(log_, (std::vector<std::string>{"tried kit ok", "callback ok", "removed kit 1"}));
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "wood:2") << "the emptied slot closes up";
 }
 
 TEST_F(UsableItemsTest, ARemovalDuringTheHealTakesOnlyWhatIsLeft) {
     FillStorages("kit:2");
-    Use(PocketItem(0));
+    Use(kit_);
     Storage::TryRemoveItem("medicine_bandage", 5, "drop");
     EXPECT_EQ(log_, (std::vector<std::string>{"removed kit 1"}));
     log_.clear();
 
-    healing_.Finish(true);
+    kit_->Finish(true);
     EXPECT_EQ(log_, (std::vector<std::string>{"tried kit ok", "callback ok", "removed kit 1"}));
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "");
 
     // A failed heal after the slot was emptied and refilled gives the piece
     // back to the containers.
     FillStorages("kit:1");
-    Use(PocketItem(0));
+    Use(kit_);
     Fill(*Storage::PocketBackpack(), "wood:1");
-    healing_.Finish(false);
+    kit_->Finish(false);
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "wood:1 kit:1");
 }
 
@@ -134,22 +137,48 @@ TEST_F(UsableItemsTest, AnItemThatIsNotUsableFailsAtOnce) {
     EXPECT_EQ(Describe(*Storage::PocketBackpack()), "wood:2");
 }
 
+TEST_F(UsableItemsTest, AKitOfThePocketsHealsThroughTheHealingControllerAtOnce) {
+    // No player character is in the scene: the saved player health takes the
+    // heal.
+    FillStorages("kit:2");
+    Use(PocketItem(0));
+    EXPECT_EQ(log_, (std::vector<std::string>{"tried kit ok", "callback ok", "removed kit 1"}));
+    EXPECT_EQ(Describe(*Storage::PocketBackpack()), "kit:1");
+}
+
 TEST_F(UsableItemsTest, AKitCanBeUsedOnlyByALivingHurtPlayer) {
-    using Health = FirstAidKitUseController::PlayerHealth;
-    EXPECT_FALSE(FirstAidKitUseController::CanUseAidKit()) << "no source";
+    using Engine::GameObject;
+    EXPECT_FALSE(FirstAidKitUseController::CanUseAidKit()) << "no level manager";
+    auto* manager = GameObject::Create("LevelManager")->AddComponent<Level::BaseLevelManager>();
+    EXPECT_FALSE(FirstAidKitUseController::CanUseAidKit()) << "no current level";
+    GameObject* levelObject = GameObject::Create("Level");
+    levelObject->SetActive(false);
+    auto* level = levelObject->AddComponent<Level::Level>();
+    manager->SetCurrentLevel(level);
+    EXPECT_FALSE(FirstAidKitUseController::CanUseAidKit()) << "no player character";
+    level->currentCharacter = Testing::UnitBuilder<Units::MainCharacter>("Bare", false).Finish();
+    EXPECT_FALSE(FirstAidKitUseController::CanUseAidKit()) << "no health component";
+
+    Testing::UnitBuilder<Units::MainCharacter> builder("Player", false);
+    auto* health = builder.Add<Units::HealthUnitComponent>();
+    Units::MainCharacter* player = builder.Finish();
+    level->currentCharacter = player;
     struct Case {
-        std::optional<Health> health;
+        const char* what;
+        bool isAlive;
+        float health;
         bool canUse;
     };
     const Case cases[] = {
-        {std::nullopt, false},         // no level, character or health component
-        {Health{false, 0.5f}, false},  // dead
-        {Health{true, 1.0f}, false},   // full health
-        {Health{true, 0.99f}, true},
+        {"dead", false, 50, false},
+        {"full health", true, 100, false},
+        {"hurt", true, 99, true},
     };
     for (const Case& c : cases) {
-        FirstAidKitUseController::SetPlayerHealthSource([&] { return c.health; });
-        EXPECT_EQ(FirstAidKitUseController::CanUseAidKit(), c.canUse);
+        player->IsAlive = c.isAlive;
+        health->SetMaxHealth(100);
+        health->SetCurrentHealth(c.health);
+        EXPECT_EQ(FirstAidKitUseController::CanUseAidKit(), c.canUse) << c.what;
     }
 }
 

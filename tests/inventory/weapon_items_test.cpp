@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,7 +17,7 @@
 #include "combat/weapon_remote_config_controller.hpp"
 #include "items_fixture.hpp"
 #include "platform/resources/resources.hpp"
-#include "skills/model/weapon_extra_damage_type_condition.hpp"
+#include "skills/model/weapon_extra_damage_type.hpp"
 
 namespace {
 
@@ -35,7 +36,8 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     const WeaponItems* store = WeaponItems::Instance();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->AllKeys(), (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                                          "weapon_rocket_launcher"}));
+                                                          "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+                                                          "weapon_flamethrower", "weapon_spitter_spit"}));
     EXPECT_EQ(store->ItemType(), Inventory::BackpackItemType::Weapon);
     const Inventory::WeaponData* axe = WeaponItems::GetData("weapon_axe");
     ASSERT_NE(axe, nullptr);
@@ -43,8 +45,9 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     EXPECT_EQ(WeaponItems::GetKey(axe), "weapon_axe");
     EXPECT_EQ(store->GetUiData("weapon_axe"), axe);
     EXPECT_EQ(WeaponItems::GetData("weapon_spoon"), nullptr);
-    EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon), std::vector<std::string>{"weapon_axe"});
-    EXPECT_EQ(store->AllItems().size(), 5u);
+    EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon),
+              (std::vector<std::string>{"weapon_axe", "weapon_cleaver"}));
+    EXPECT_EQ(store->AllItems().size(), 9u);
     EXPECT_TRUE(Logs().empty());
 }
 
@@ -72,7 +75,7 @@ TEST_F(WeaponItemsTest, EntriesWithoutATemplateOrWithARepeatedKeyAreLeftOutEvery
 
 TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
     std::vector<Inventory::ItemData> drawn = WeaponItems::GetRandomItems(10, {2, 3});
-    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_EQ(drawn.size(), 9u);
     std::set<std::string> keys;
     for (const auto& item : drawn) {
         keys.insert(item.itemKey);
@@ -80,7 +83,7 @@ TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
         EXPECT_EQ(item.itemAmount, 2);
         EXPECT_EQ(item.itemType, Inventory::BackpackItemType::Weapon);
     }
-    EXPECT_EQ(keys.size(), 5u);
+    EXPECT_EQ(keys.size(), 9u);
     const Inventory::ItemData one = WeaponItems::Instance()->RandomItem();
     EXPECT_EQ(one.itemAmount, 1);
     EXPECT_FALSE(one.isCrafted);
@@ -163,46 +166,19 @@ TEST_F(WeaponItemsTest, TheFactoryGivesRemoteAndCommonDataDurabilitiesAndOverrid
     WeaponDataFactory::AddShouldKeepAfterDeathOverride("weapon_bat", false);
 }
 
-// Counts the conditions made and disposed; Bat templates are of kind Bat.
-class CountingCondition : public Skills::IWeaponExtraDamageTypeCondition {
-public:
-    explicit CountingCondition(int& disposed) : disposed_(disposed) {}
-    Skills::WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(
-        Combat::WeaponType weaponType, const std::vector<Units::ModificatorType>&) const override {
-        return weaponType == Combat::WeaponType::Bat ? Skills::WeaponExtraDamageType::Bat
-                                                     : Skills::WeaponExtraDamageType::None;
-    }
-    void Dispose() override { ++disposed_; }
-
-private:
-    int& disposed_;
-};
-
 TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilReset) {
+    // The spells' condition gives None for every weapon: None lists every
+    // weapon of the store, any other kind none.
+    const auto& none = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
+    ASSERT_EQ(none.size(), 9u);
+    EXPECT_NE(std::find(none.begin(), none.end(), WeaponItems::GetData("weapon_bat")), none.end());
     EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
-    int made = 0;
-    int disposed = 0;
-    WeaponDataFactory::SetExtraDamageTypeConditionFactory([&](Skills::WeaponExtraDamageType) {
-        ++made;
-        return std::make_unique<CountingCondition>(disposed);
-    });
+    // Asked again, the kind's list is the one built first.
+    EXPECT_EQ(&WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None), &none);
     WeaponDataFactory::ResetAll();
-    const auto& bats = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat);
-    ASSERT_EQ(bats.size(), 1u);
-    EXPECT_EQ(bats[0], WeaponItems::GetData("weapon_bat"));
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).size(), 1u);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(disposed, 1);
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 4u);
-    EXPECT_EQ(made, 2);
-
-    // The spells' own condition gives None for every weapon.
-    WeaponDataFactory::SetExtraDamageTypeConditionFactory([](Skills::WeaponExtraDamageType type) {
-        return std::make_unique<Skills::WeaponExtraDamageTypeCondition>(type);
-    });
-    WeaponDataFactory::ResetAll();
-    EXPECT_EQ(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None).size(), 5u);
-    EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
+    const std::vector<const Inventory::WeaponData*> rebuilt =
+        WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
+    EXPECT_EQ(rebuilt.size(), 9u);
 }
 
 TEST_F(WeaponItemsTest, AWeaponsItemIsMadeFromItsKeyOnceAndIsAFistWithoutAStore) {

@@ -1,7 +1,8 @@
 // The player's death in a running level: the revive offer under the revive
 // limit (stored count, reset time, free or paid revive, refusal), the death
-// window, the events in their order and the reload; and the windows and
-// reloads that outlive their level.
+// window, the events in their order and the reload, through the scene's
+// window manager and the scene loader; a death without a window manager;
+// and the windows and reloads that outlive their level.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "persistence/json/fyrn_json.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
+#include "world_map/death_pointer_controller.hpp"
 
 namespace {
 
@@ -49,11 +51,43 @@ protected:
         subscriptions.clear();
         LevelRuntimeTest::TearDown();
     }
-    void Kill() { Character().OnUnitKilled.Raise(&Character(), nullptr); }
-    static void SetDifficulty(bool isLimited) {
-        Testing::ChangeRemoteConfig([isLimited](NuvoKit::NuvoKitGameConfig& config) {
+    // Kills the player; the window it opens is written down.
+    void Kill() {
+        Character().OnUnitKilled.Raise(&Character(), nullptr);
+        NoteWindows();
+    }
+    void NoteWindows() {
+        if (OpenWindow<Windows::NewReviveWindow>() != nullptr) Add("NewReviveWindow");
+        if (OpenWindow<Windows::ReviveWindow>() != nullptr) Add("ReviveWindow");
+        if (OpenWindow<Windows::NewDeathWindow>() != nullptr) Add("NewDeathWindow");
+        if (OpenWindow<Windows::DeathWindow>() != nullptr) Add("DeathWindow");
+    }
+    // The player takes the revive (through the rewarded ad unless it is the
+    // free one) or refuses it; the window hides and decides.
+    void Decide(Decision decision) {
+        Windows::BaseReviveWindow* revive = ReviveWindow();
+        ASSERT_NE(revive, nullptr);
+        if (decision == Decision::Refused) {
+            revive->RefuseRevive();
+        } else {
+            revive->TakeRevive();
+            if (decision == Decision::Paid) api->CloseAd(true);
+        }
+        Settle();
+        NoteWindows();
+    }
+    // The death window's close button.
+    void CloseDeathWindow() {
+        Windows::BaseDeathWindow* death = DeathWindow();
+        ASSERT_NE(death, nullptr);
+        death->Hide(nullptr, true);
+        Settle();
+    }
+    static void SetDifficulty(bool isLimited, bool isFreeRevive = false) {
+        Testing::ChangeRemoteConfig([isLimited, isFreeRevive](NuvoKit::NuvoKitGameConfig& config) {
             config.player_difficulty_info = std::string(R"({"shouldLimitReviveCount":)") +
-                                            (isLimited ? "true" : "false") +
+                                            (isLimited ? "true" : "false") + R"(,"isFirstDeathFreeRespawnAvailable":)" +
+                                            (isFreeRevive ? "true" : "false") +
                                             R"(,"maxReviveCount":3,"resetReviveSeconds":60})";
         });
     }
@@ -124,7 +158,7 @@ TEST_F(LevelDeathTest, ReviveRules) {
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        SetDifficulty(row.isLimited);
+        SetDifficulty(row.isLimited, row.decision == Decision::Free);
         Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
         const Engine::DateTime now = Engine::DateTime::Now();
         if (row.storedCount) savings.SetReviveCountLeft(*row.storedCount);
@@ -134,12 +168,11 @@ TEST_F(LevelDeathTest, ReviveRules) {
         Follow();
         Kill();
         if (row.decision != Decision::None) {
-            ASSERT_TRUE(windows.revive) << "shown so far: " << testing::PrintToString(events.lines);
-            EXPECT_TRUE(windows.reviveWithTimer);
-            auto revive = windows.revive;
-            revive(row.decision != Decision::Refused, row.decision == Decision::Free);
+            ASSERT_NE(ReviveWindow(), nullptr) << "shown so far: " << testing::PrintToString(events.lines);
+            EXPECT_TRUE(ReviveWindow()->WindowInfo()->isWithTimer);
+            Decide(row.decision);
         }
-        if (windows.deathHided) windows.deathHided();
+        if (DeathWindow() != nullptr) CloseDeathWindow();
 
         EXPECT_EQ(events.lines, row.events);
         if (row.countAfter >= 0) {
@@ -153,44 +186,88 @@ TEST_F(LevelDeathTest, ReviveRules) {
     }
 }
 
+// The death pointer window opens with the level, centred on its player, and
+// the world map's pointer is asked for; the death window carries the
+// remote difficulty's hints.
+TEST_F(LevelDeathTest, ThePointerWindowAtTheStartAndTheHintsOfTheDeathWindow) {
+    const int pointers = WorldMap::DeathPointerController::ShowRequestsCount();
+    Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.player_difficulty_info = R"({"shouldLimitReviveCount":false,"isNewDeathWindowHints":true})";
+    });
+    Start();
+    auto* pointer = OpenWindow<Windows::DeathPointerWindow>();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->WindowInfo()->centerObject, Character().transform());
+    EXPECT_EQ(WorldMap::DeathPointerController::ShowRequestsCount(), pointers + 1);
+    EXPECT_EQ(WorldMap::DeathPointerController::LastCenterObjectName(), Character().gameObject()->name());
+    Kill();
+    Decide(Decision::Refused);
+    ASSERT_NE(DeathWindow(), nullptr);
+    EXPECT_TRUE(DeathWindow()->WindowInfo()->isNewHints);
+}
+
 TEST_F(LevelDeathTest, AReviveWindowHidingAfterItsLevelWasDestroyedChangesNothing) {
     Start();
     Follow();
     Kill();
-    ASSERT_TRUE(windows.revive);
+    ASSERT_NE(ReviveWindow(), nullptr);
     Engine::DestroyImmediate(level->gameObject());
-    windows.revive(true, false);
+    Decide(Decision::Paid);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"death", "ReviveWindow"}));
+    EXPECT_EQ(DeathWindow(), nullptr);
+}
+
+// Without a window manager a death never waits for a window that does not
+// come: the revive is refused at once and the death window counts as closed.
+TEST_F(LevelDeathTest, WithoutWindowsTheDeathDecidesAtOnce) {
+    Engine::DestroyImmediate(windows->gameObject());
+    Start();
+    Follow();
+    Kill();
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"death", "pre refused", "hided refused", "death window hided", "reload"}));
+    EXPECT_EQ(CountLogsContaining("cannot be shown"), 2);
+}
+
+// A second revive offer while one is open (a second death meanwhile) is
+// refused at once, so the level hears a decision.
+TEST_F(LevelDeathTest, AReviveWindowOpenAlreadyRefusesTheSecondOfferAtOnce) {
+    SetDifficulty(false);
+    windows->ShowWindowWithInfo<Windows::ReviveWindow>(std::make_shared<Windows::ReviveWindowInfo>());
+    Start();
+    Follow();
+    Character().OnUnitKilled.Raise(&Character(), nullptr);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"death", "pre refused", "hided refused"}));
+    EXPECT_NE(DeathWindow(), nullptr) << "the refusal's death window";
 }
 
 TEST_F(LevelDeathTest, TheSceneReloadedInsideADeathCallback) {
     Start();
     Follow();
     // The reload tears the scene down at once, level included.
-    sceneRoot.onReload = [this] {
+    api->onReload = [this] {
         if (Level::Level* alive = level.Get()) Engine::DestroyImmediate(alive->gameObject());
     };
     subscriptions.push_back(level->OnPlayerDeathReviveWindowPreHided().Subscribe([this](bool) {
         if (Level::Level* alive = level.Get()) Engine::DestroyImmediate(alive->gameObject());
     }));
     Kill();
-    windows.revive(false, false);
+    Decide(Decision::Refused);
     EXPECT_EQ(level.Get(), nullptr);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"death", "ReviveWindow", "pre refused"}))
         << "nothing runs for the destroyed level";
-    EXPECT_FALSE(windows.deathHided);
+    EXPECT_EQ(DeathWindow(), nullptr);
 }
 
 TEST_F(LevelDeathTest, TheReloadDestroysTheLevelFromTheDeathWindow) {
     Start();
     Follow();
-    sceneRoot.onReload = [this] {
+    api->onReload = [this] {
         if (Level::Level* alive = level.Get()) Engine::DestroyImmediate(alive->gameObject());
     };
     Kill();
-    windows.revive(false, false);
-    ASSERT_TRUE(windows.deathHided);
-    windows.deathHided();
+    Decide(Decision::Refused);
+    CloseDeathWindow();
     EXPECT_EQ(level.Get(), nullptr);
     EXPECT_EQ(events.lines.back(), "reload");
 }

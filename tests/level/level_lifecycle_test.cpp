@@ -1,19 +1,24 @@
 // The level root over hand-made levels: the start-up steps in their order
 // with two controllers of one type, the controller lookup and its cache,
 // the update lock released on loading completion (and only the level's
-// own), the finish by trigger and by call (once), and the teardown.
+// own), the missions started, the finish by trigger and by call (once),
+// and the teardown.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "combat/physics/collision_checker.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/runtime/scene_loading/loading_controller.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/base_level_controller.hpp"
 #include "level/level.hpp"
 #include "level/saving/level_saver.hpp"
+#include "missions/daily_missions_manager.hpp"
+#include "missions/missions_manager.hpp"
+#include "platform/di/container.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -100,6 +105,27 @@ TEST_F(LevelLifecycleTest, InitializeRunsItsStepsInOrderOverEveryController) {
     EXPECT_NE(level->GetLevelSaver(), nullptr);
     EXPECT_EQ(Units::CurrentLevelCharacter::Get(), level->CurrentCharacter()) << "the level answers the units";
     EXPECT_NE(level->MainCharacterInitializer(), nullptr);
+}
+
+// Step 8: the story missions waiting for a scene load and the daily
+// missions of the application container start; without the daily missions
+// only the story missions are asked.
+TEST_F(LevelLifecycleTest, TheLevelStartsTheMissions) {
+    for (const bool withDaily : {false, true}) {
+        SCOPED_TRACE(withDaily ? "with the daily missions" : "without them");
+        Engine::DI::DiContainer application;
+        Missions::DailyMissionsManager daily(nullptr, nullptr, nullptr);
+        if (withDaily) application.BindInstance<Missions::DailyMissionsManager>(&daily);
+        Core::GameExtensions::SetApplicationContainer(&application);
+        const int before = Missions::MissionsManager::StartAfterSceneLoadRequests();
+        auto* started = GameObject::Create("Level")->AddComponent<Level::Level>();
+        started->levelKey = "test_level";
+        started->Initialize();
+        Core::GameExtensions::SetApplicationContainer(nullptr);
+        EXPECT_EQ(Missions::MissionsManager::StartAfterSceneLoadRequests(), before + 1);
+        EXPECT_EQ(daily.model.StartRequests(), withDaily ? 1 : 0);
+        Engine::DestroyImmediate(started->gameObject());
+    }
 }
 
 TEST_F(LevelLifecycleTest, TheControllerLookupCachesHitsOnly) {

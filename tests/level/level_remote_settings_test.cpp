@@ -14,6 +14,7 @@
 #include "core/json/json_object_custom_save_info.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
+#include "level/level.hpp"
 #include "level/model/bot_remote_info.hpp"
 #include "level/model/level_remote_info.hpp"
 #include "level/model/level_remotes_manager.hpp"
@@ -21,6 +22,7 @@
 #include "level/player_remote_config_applier.hpp"
 #include "level/unit_overrides_controller.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/serialization/record_slot.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
@@ -105,6 +107,27 @@ TEST_F(LevelRemoteSettingsTest, ALevelRecordReadsEveryObjectListWithItsDefaults)
     EXPECT_EQ(fire.damage, 7);
     EXPECT_EQ(fire.delayToTakeDamage, 0.5f);
     EXPECT_EQ(fire.damageDuration, 0.0f);
+}
+
+// The level reads its own record by its key on first read and keeps it,
+// also across a new parse of the remote records; a level without a record
+// reads none, and looks again later.
+TEST_F(LevelRemoteSettingsTest, TheLevelReadsItsOwnRecordAndKeepsIt) {
+    SetLevelsRemote(R"({"infos":[{"levelLink":{"levelKey":"shop_01"},"zombieHealthMultiplier":2}]})");
+    auto* shop = Engine::GameObject::Create("Shop")->AddComponent<Level::Level>();
+    shop->levelKey = "shop_01";
+    auto* hospital = Engine::GameObject::Create("Hospital")->AddComponent<Level::Level>();
+    hospital->levelKey = "hospital_01";
+    const Level::LevelRemoteInfo* record = shop->LevelRemoteInfo();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FLOAT_EQ(record->zombieHealthMultiplier, 2);
+    EXPECT_EQ(hospital->LevelRemoteInfo(), nullptr);
+
+    SetLevelsRemote(R"({"infos":[{"levelLink":{"levelKey":"hospital_01"},"zombieDamageMultiplier":3}]})");
+    ASSERT_EQ(shop->LevelRemoteInfo(), record) << "remembered";
+    EXPECT_FLOAT_EQ(record->zombieHealthMultiplier, 2) << "still readable after the new parse";
+    ASSERT_NE(hospital->LevelRemoteInfo(), nullptr) << "a miss is looked up again";
+    EXPECT_FLOAT_EQ(hospital->LevelRemoteInfo()->zombieDamageMultiplier, 3);
 }
 
 TEST_F(LevelRemoteSettingsTest, AnEnemyPresetRecordStoresACopyOfTheGivenOverridingData) {

@@ -1,8 +1,10 @@
 #pragma once
-// A level over recording stand-ins of what it asks of the game above it:
-// the scene root (pause, quit, general saves, reloads), the world map's
-// location questions, the missions, the progression and the death
-// windows, all bound in a scene container.
+// A level as a running game holds it: the scene's window manager (the death
+// windows from the sample content's templates), the SDK facade with the
+// rewarded ads a test closes, the world map's locations and the opening
+// order, the missions' level keys, and a recording stand-in of the scene
+// root (pause, quit, general saves, the test level), which lies above the
+// level runtime and is bound in the scene container.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,25 +13,31 @@
 #include <vector>
 
 #include "core/architecture/game_extensions.hpp"
+#include "core/model/common_objects_data.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "core/update/update_manager.hpp"
 #include "fixtures/backpack_items.hpp"
+#include "fixtures/fake_api_service.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/player_storage.hpp"
+#include "fixtures/remote_config.hpp"
 #include "level/level.hpp"
-#include "level/model/i_level_locations.hpp"
-#include "level/model/i_level_missions.hpp"
-#include "level/model/i_level_progression.hpp"
 #include "level/model/i_level_scene_root.hpp"
-#include "level/model/i_level_windows.hpp"
+#include "level/opening/levels_opening_controller.hpp"
 #include "level/saving/level_saver.hpp"
+#include "missions/missions_manager.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/current_level_character.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
+#include "windows/death_windows.hpp"
+#include "world_map/level_locations_data_handler.hpp"
 
 namespace Testing {
 
@@ -43,66 +51,33 @@ public:
     Engine::Event<> quit;
     int generalSaves = 0;
     bool isTestLevel = false;
-    LevelEvents* events = nullptr;
-    std::function<void()> onReload;
     Engine::Event<bool>& OnApplicationPause() override { return pause; }
     Engine::Event<>& OnApplicationQuit() override { return quit; }
     void SaveGeneralPlayerInfo() override { ++generalSaves; }
     bool IsTestLevel() const override { return isTestLevel; }
-    void ReloadGame() override {
+};
+
+// The SDK facade: each rewarded ad waits for the test to close it, and a
+// change of scene to a level (the reload of the game after a death, which
+// asks for its interstitial first) is written down as "reload".
+class LevelApi : public FakeApiService {
+public:
+    LevelEvents* events = nullptr;
+    std::function<void()> onReload;
+    std::function<void(bool)> pendingAd;
+    void ShowInterstitial(const std::string& place) override {
+        if (place != Core::SceneLoader::GO_TO_LOCATION_PLACEMENT) return;
         if (events != nullptr) events->lines.push_back("reload");
         if (onReload) onReload();
     }
-};
-
-class FakeLocations : public Level::ILevelLocations {
-public:
-    bool isRefreshing = false;
-    bool isTimeLimited = false;
-    bool canGoToMap = false;
-    std::string nextLevelKey;
-    std::vector<std::string> movedOn;
-    bool IsRefreshingLocation(const std::string&) const override { return isRefreshing; }
-    bool IsTimeLimitedLocation(const std::string&) const override { return isTimeLimited; }
-    void TrySetNextLevelKey(const std::string& levelKey) override { movedOn.push_back(levelKey); }
-    bool CanGoToMap() const override { return canGoToMap; }
-    std::string NextLevelKey(const std::string&) const override { return nextLevelKey; }
-};
-
-class FakeMissions : public Level::ILevelMissions {
-public:
-    std::string localLevelKey;
-    std::string lockOnLevelKey;
-    void TryStartMissionAfterSceneLoad() override {}
-    void TryStartDailyMissions() override {}
-    std::string LocalLevelKey() const override { return localLevelKey; }
-    std::string LockOnLevelKey() const override { return lockOnLevelKey; }
-};
-
-class FakeProgression : public Level::ILevelProgression {
-public:
-    bool isAfterRevive = false;
-    bool IsCartoonShown() const override { return false; }
-    void SetIsAfterRevive(bool value) override { isAfterRevive = value; }
-};
-
-// Shows nothing: remembers the last revive and death windows' callbacks.
-class FakeWindows : public Level::ILevelWindows {
-public:
-    LevelEvents* events = nullptr;
-    ReviveDecided revive;
-    std::function<void()> deathHided;
-    bool reviveWithTimer = false;
-    void ShowReviveWindow(bool isNewWindow, bool isWithTimer, ReviveDecided onRewardHide) override {
-        if (events != nullptr) events->lines.push_back(isNewWindow ? "NewReviveWindow" : "ReviveWindow");
-        reviveWithTimer = isWithTimer;
-        revive = std::move(onRewardHide);
+    void ShowRewarded(const std::string&, std::function<void(bool)> onClose) override {
+        pendingAd = std::move(onClose);
     }
-    void ShowDeathWindow(bool isNewWindow, Units::BaseObject*, bool, std::function<void()> onHided) override {
-        if (events != nullptr) events->lines.push_back(isNewWindow ? "NewDeathWindow" : "DeathWindow");
-        deathHided = std::move(onHided);
+    void CloseAd(bool isRewarded) {
+        auto close = std::move(pendingAd);
+        pendingAd = nullptr;
+        if (close) close(isRewarded);
     }
-    void ShowDeathPointer(Engine::Transform*) override {}
 };
 
 class LevelRuntimeTest : public PlatformTest {
@@ -115,21 +90,19 @@ protected:
         sceneRoot.quit.Clear();
         sceneRoot.generalSaves = 0;
         sceneRoot.isTestLevel = false;
-        sceneRoot.onReload = nullptr;
-        locations = FakeLocations{};
-        missions = FakeMissions{};
-        progression = FakeProgression{};
-        windows.revive = nullptr;
-        windows.deathHided = nullptr;
-        windows.reviveWithTimer = false;
-        sceneRoot.events = &events;
-        windows.events = &events;
+        auto ownedApi = std::make_unique<LevelApi>();
+        api = ownedApi.get();
+        api->events = &events;
+        Persistence::ApiService::Initialize(std::move(ownedApi));
+        Core::UpdateManager::Instance();
+        Engine::GameObject* ui = Engine::GameObject::Create("UI");
+        Engine::GameObject* windowsRoot = Engine::GameObject::Create("Windows");
+        windowsRoot->transform()->SetParent(ui->transform());
+        windows = ui->AddComponent<UI::WindowManager>();
+        windows->windowTransform = windowsRoot->transform();
+        SetLocation(false, false);
         container = std::make_unique<Engine::DI::DiContainer>();
         container->BindInstance<Level::ILevelSceneRoot>(&sceneRoot);
-        container->BindInstance<Level::ILevelLocations>(&locations);
-        container->BindInstance<Level::ILevelMissions>(&missions);
-        container->BindInstance<Level::ILevelProgression>(&progression);
-        container->BindInstance<Level::ILevelWindows>(&windows);
         Core::GameExtensions::SetContainer(container.get());
         // Something to lose with the backpack.
         SetUpPlayerStorage({.pocketSlots = 4, .pockets = {std::make_shared<TestBackpackItem>("wood", 2)}});
@@ -155,6 +128,46 @@ protected:
         return made;
     }
     void Start() { level->Initialize(hero->unit); }
+    // The level's location (the shop) lists its levels (test_level, then
+    // next_level), in the opening order too; it refreshes and is
+    // time-limited as the remote settings say.
+    static void SetLocation(bool isRefreshing, bool isTimeLimited,
+                            const std::vector<std::string>& levelKeys = {"test_level", "next_level"}) {
+        WorldMap::LevelLocationsInfo location;
+        location.locationType = WorldMap::LocationType::Shop;
+        for (const std::string& key : levelKeys) {
+            Level::LevelInfo info;
+            info.levelLink.levelKey = key;
+            location.levelsInfos.levels.push_back(info);
+        }
+        WorldMap::LevelLocationsDataHandler::Initialize({location});
+        Level::LevelsOpeningController::Dispose();
+        Level::LevelsOpeningController::Initialize({location});
+        ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) {
+            config.refreshing_locations_settings =
+                isRefreshing ? R"({"refreshingLocations":[{"locationType":6}]})" : R"({"refreshingLocations":[]})";
+            config.time_limited_location_settings =
+                isTimeLimited ? R"({"locationsSequences":[{"locationsQueue":[6]}]})" : R"({"locationsSequences":[]})";
+        });
+    }
+    // The world map opens once the completed levels reach the unlock level.
+    static void UnlockMap(bool isUnlocked) {
+        std::vector<std::string> completed;
+        if (isUnlocked)
+            for (int i = 0; i < Core::CommonObjectsData::UnlockMapLevel(); ++i)
+                completed.push_back("done_" + std::to_string(i));
+        Persistence::SaveManager::LevelSavings().SetCompletedLevelsKeys(completed);
+    }
+    // The window of the type open now, or none.
+    template <class T>
+    T* OpenWindow() const {
+        UI::WindowManager* manager = windows.Get();
+        return manager != nullptr ? manager->GetActiveWindow<T>() : nullptr;
+    }
+    Windows::BaseReviveWindow* ReviveWindow() const { return OpenWindow<Windows::BaseReviveWindow>(); }
+    Windows::BaseDeathWindow* DeathWindow() const { return OpenWindow<Windows::BaseDeathWindow>(); }
+    // Frames until the windows have hidden (a hidden window calls back).
+    void Settle() { StepFrames(4, 0.05f); }
     Level::LevelSaver& Saver() { return *level->GetLevelSaver(); }
     Units::MainCharacter& Character() { return *level->CurrentCharacter(); }
     // The level's record as the store holds it; none when it has none.
@@ -168,10 +181,9 @@ protected:
 
     LevelEvents events;
     FakeSceneRoot sceneRoot;
-    FakeLocations locations;
-    FakeMissions missions;
-    FakeProgression progression;
-    FakeWindows windows;
+    LevelApi* api = nullptr;
+    // The scene's window manager; empty once destroyed (with the scene).
+    Engine::Ref<UI::WindowManager> windows;
     std::unique_ptr<Engine::DI::DiContainer> container;
     std::unique_ptr<UnitBuilder<Units::MainCharacter>> hero;
     Engine::Ref<Level::Level> level;

@@ -18,6 +18,7 @@
 #include "level/model/level_to_load_save_data.hpp"
 #include "level_runtime_fixture.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "progression/mission_announcer_controller.hpp"
 #include "units/respawn_unit_component.hpp"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(LevelSaverTest, PlacesThePlayerByTheFirstRuleThatApplies) {
         auto* damageable = Character().GetUnitComponent<Units::DamageableUnitComponent>();
         ASSERT_NE(damageable, nullptr);
         EXPECT_EQ(damageable->IsInvulnerable(), isRevive);
-        EXPECT_EQ(progression.isAfterRevive, isRevive);
+        EXPECT_EQ(Progression::MissionAnnouncerController::IsAfterRevive(), isRevive) << "the announcer is told";
         EXPECT_FALSE(Saver().GetLevelSaveData()->isAfterRevive);
         if (std::string(row.name) == "a check point") {
             EXPECT_EQ(Character().GetUnitComponent<Units::RespawnUnitComponent>()->RespawnPosition, glm::vec3(5, 0, 5));
@@ -174,7 +175,7 @@ TEST_F(LevelSaverTest, TheReviveDecisionWritesTheRecord) {
         SCOPED_TRACE(isRevived ? "revived" : "refused");
         TearDown();
         SetUp();
-        locations.canGoToMap = true;
+        UnlockMap(true);
         Start();
         level->OnPlayerDeath().Raise({12.5f, 3, -4});
         level->OnPlayerDeathReviveWindowHided().Raise(isRevived, {}, {12.5f, 3, -4});
@@ -222,18 +223,17 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        locations.isRefreshing = row.isRefreshing;
-        locations.isTimeLimited = row.isTimeLimited;
-        locations.canGoToMap = row.canGoToMap;
-        locations.nextLevelKey = "next_level";
-        if (row.isSaveLevel) missions.localLevelKey = "test_level";
+        SetLocation(row.isRefreshing, row.isTimeLimited);
+        UnlockMap(row.canGoToMap);
+        if (row.isSaveLevel) Missions::MissionsManager::SetLocalLevelKey("test_level");
         Start();
         if (row.isFinished) level->FinishLevel();
         Saver().ExitCollider_OnExit();
         Saver().ExitCollider_OnExit();
 
         EXPECT_EQ(Stored() != nullptr, row.recordKept);
-        EXPECT_EQ(locations.movedOn.size(), row.locationMovedOn ? 1u : 0u);
+        EXPECT_EQ(WorldMap::LevelLocationsDataHandler::NextLevelRequests(),
+                  row.locationMovedOn ? std::vector<std::string>{"test_level"} : std::vector<std::string>{});
         const Level::LevelToLoadSaveData next = Persistence::SaveManager::LevelSavings().LevelToLoadSaveData();
         EXPECT_EQ(next.lastCompletedLevelKey, row.isFinished ? "test_level" : "");
         if (row.isFinished) {
@@ -281,15 +281,16 @@ TEST_F(LevelSaverTest, ClearingForgetsADeathOfThisLevelOnly) {
 
 TEST_F(LevelSaverTest, IsSaveLevelByItsSettingOrTheMissionsLevels) {
     Start();
+    using Missions::MissionsManager;
     EXPECT_FALSE(Saver().IsSaveLevel());
-    missions.lockOnLevelKey = "other_level";
+    MissionsManager::SetLockOnLevelKey("other_level");
     EXPECT_FALSE(Saver().IsSaveLevel());
-    missions.lockOnLevelKey = "test_level";
+    MissionsManager::SetLockOnLevelKey("test_level");
     EXPECT_TRUE(Saver().IsSaveLevel());
-    missions.lockOnLevelKey = "";
-    missions.localLevelKey = "test_level";
+    MissionsManager::SetLockOnLevelKey("");
+    MissionsManager::SetLocalLevelKey("test_level");
     EXPECT_TRUE(Saver().IsSaveLevel());
-    missions.localLevelKey = "";
+    MissionsManager::SetLocalLevelKey("");
     level->GetLevelSaver()->Dispose();
     level->levelSaveInfo.isAlwaysSave = true;
     Level::LevelSaver always(level.Get(), level->levelSaveInfo, nullptr, nullptr);

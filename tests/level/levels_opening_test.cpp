@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_level_catalogue");
-        WorldMap::LevelLocationsDataHandler::Initialize(Locations(), nullptr);
+        WorldMap::LevelLocationsDataHandler::Initialize(Locations());
     }
     static void Initialize() { LevelsOpeningController::Initialize(Locations()); }
     static std::vector<std::string> StoredOpened() {

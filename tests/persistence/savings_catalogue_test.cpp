@@ -16,6 +16,7 @@
 #include "crafting/model/resource_convert_savings.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/remote_config.hpp"
 #include "fixtures/store_dump.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/model/looting_object_saved_data.hpp"
@@ -33,7 +34,6 @@
 #include "persistence/model/radio_savings.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/model/tutorial_savings.hpp"
-#include "persistence/saving/remote_savings_defaults.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/time/clock.hpp"
@@ -321,11 +321,13 @@ TEST_F(SavingsCatalogueTest, AFreshInstallReadsEveryDefault) {
     EXPECT_NE(level.GetPermanentLevelSaveData("level_a"), nullptr);
     EXPECT_EQ(level.LastReviveResetTime(), now);
     EXPECT_EQ(level.ReviveCountLeft(), 0) << "the player-difficulty record's default";
-    Persistence::RemoteSavingsDefaults::SetSources([] { return 3; }, [] { return true; });
+    EXPECT_TRUE(SaveManager::HordeSavings().IsFirstHordePassed()) << "the siege record's default";
+    Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.player_difficulty_info = R"({"maxReviveCount":3})";
+        config.siege_horde_remoteInfo = R"({"shouldSkipTutorialHorde":true})";
+    });
     EXPECT_EQ(level.ReviveCountLeft(), 3);
     EXPECT_FALSE(SaveManager::HordeSavings().IsFirstHordePassed()) << "the tutorial horde is skipped";
-    Persistence::RemoteSavingsDefaults::SetSources({}, {});
-    EXPECT_TRUE(SaveManager::HordeSavings().IsFirstHordePassed());
 
     auto& general = SaveManager::GeneralSavings();
     EXPECT_TRUE(general.IsNewUser());

@@ -11,16 +11,20 @@
 #include "fixtures/store_dump.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "missions/missions_manager.hpp"
+#include "missions/model/i_mission.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "missions/model/missions_savings.hpp"
 #include "persistence/migration/i_version_fix_horde_manager.hpp"
-#include "persistence/migration/i_version_fix_inbox.hpp"
 #include "persistence/migration/version_fix_services.hpp"
 #include "persistence/model/general_savings.hpp"
 #include "persistence/model/tutorial_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/sdk/nuvokit.hpp"
+#include "platform/sdk/nuvokit_game_config.hpp"
 #include "world_map/model/map_fog_savings.hpp"
 
 namespace {
@@ -32,33 +36,21 @@ using Persistence::VersionChangeFixer;
 // SDK runtime 1.6.1, remote segment 0, build 42.
 constexpr const char* kBuildVersionText = "1.6.1.0.42";
 
+// What no part of the game answers: the experience a chapter needs and the
+// first zombie-wave mission (a fake bound in the fixer's seam).
 class FakeServices : public Persistence::VersionFixServices {
 public:
-    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> RadioTowerRollInfos() override { return rolls; }
-    std::vector<int> ChapterMissionCounts() override { return {3, 3, 3}; }
     std::optional<int> NeededExperiencesCountForCurrentChapter() override { return 120; }
     void SetExperienceCount(int count) override { experience = count; }
-    std::optional<MissionPosition> CurrentMission() override { return current; }
     std::optional<MissionPosition> FirstZombieWaveMission() override { return wave; }
-    std::optional<std::vector<Skills::SaveUpgradeEntity>> SpellReplacements() override { return replacements; }
-    void RemoveAccessories(const std::function<void(const std::string&)>& removed) override {
-        for (const std::string& key : accessories) removed(key);
-    }
-    bool TryAddItemToPlayerStorage(const std::string& key) override {
-        if (storageFull) return false;
-        added.push_back(key);
-        return true;
-    }
 
-    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> rolls;
     int experience = -1;
-    std::optional<MissionPosition> current;
     std::optional<MissionPosition> wave;
-    std::optional<std::vector<Skills::SaveUpgradeEntity>> replacements;
-    std::vector<std::string> accessories;
-    std::vector<std::string> added;
-    bool storageFull = false;
 };
+
+// The remote story chain: three chapters of three missions each.
+constexpr const char* kChapters = R"({"missionChapters":[{"missionInfos":[{},{},{}]},{"missionInfos":[{},{},{}]},)"
+                                  R"({"missionInfos":[{},{},{}]}]})";
 
 class VersionChangeFixerTest : public Testing::PlatformTest {
 protected:
@@ -67,6 +59,13 @@ protected:
         Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
         services = std::make_shared<FakeServices>();
         VersionChangeFixer::SetServices(services);
+        remote.mission_chapters_list = kChapters;
+        ApplyRemote();
+    }
+    // The remote configuration as each start fetches it.
+    void ApplyRemote() const {
+        NuvoKit::NuvoKitSdk::SetGameConfig(remote);
+        Persistence::AbTestController::Dispose();
     }
 
     static void Load(const std::string& name) {
@@ -84,18 +83,19 @@ protected:
         Engine::DevicePrefs::OpenInMemory();
         Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
         VersionChangeFixer::SetServices(services);
+        ApplyRemote();
         Testing::LoadStore(store);
     }
     // The remote radio tower roll: reached at the first mission, fog level 3.
     void WithRadioTowerRoll() {
-        WorldMap::RadioTowerRollInfo roll;
-        roll.missionNumber = {1, 1};
-        roll.radioLevel = 2;
-        roll.mapFogLevel = 3;
-        services->rolls = std::vector<WorldMap::RadioTowerRollInfo>{roll};
+        remote.map_fog_remote_info =
+            R"({"radioTowerRollInfos":[{"missionNumber":{"chapterNumber":1,"missionNumber":1},"radioLevel":2,)"
+            R"("mapFogLevel":3}]})";
+        ApplyRemote();
     }
 
     std::shared_ptr<FakeServices> services;
+    NuvoKit::NuvoKitGameConfig remote;
 };
 
 TEST_F(VersionChangeFixerTest, VersionDigitsAreTheFirstThreePartsJoined) {
@@ -163,6 +163,7 @@ TEST_F(VersionChangeFixerTest, OldStoresAreBroughtUpToDate) {
         Engine::DevicePrefs::OpenInMemory();
         Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
         VersionChangeFixer::SetServices(services);
+        ApplyRemote();
         Load(name);
         RunStartUp();
         // The base buildings convert when the buildings handler first reads
@@ -313,6 +314,7 @@ TEST_F(VersionChangeFixerTest, AMigrationStoppedHalfwayLeavesTheRestUntouchedAnd
     Engine::DevicePrefs::Open(file);
     Engine::Resources::SetContentRoot(Testing::FixturesDir() / "migration" / "content");
     VersionChangeFixer::SetServices(services);
+    ApplyRemote();
     RunStartUp();
     SaveManager::BaseSavings().BuildingsSaveData();
     Testing::ExpectGolden("migration/build_100.after.txt", Testing::DumpStore());
@@ -337,13 +339,20 @@ TEST_F(VersionChangeFixerTest, AnOldSavePastTheFirstWaveMissionGetsTheFirstHorde
         {{{0, 2}}, {0, 3}, true},  {{{0, 2}}, {1, 0}, true},     {{{0, 2}}, {0, 2}, false},
         {{{1, 0}}, {0, 5}, false}, {std::nullopt, {0, 0}, true},  // no wave mission counts as (-1, -1)
     };
+    // The missions' current story mission, at its position.
+    const auto SetCurrentMission = [](Persistence::VersionFixServices::MissionPosition position) {
+        auto chapter = std::make_shared<Missions::MissionChapterInfo>();
+        chapter->mission = std::make_shared<Missions::IMission>();
+        Missions::MissionsManager::SetCurrentChapterInfo(chapter);
+        Missions::MissionsManager::SetCursor(position.chapterIndex, position.missionIndex, 0);
+    };
     for (const Case& c : cases) {
         Engine::Platform::Reset();
         Engine::DevicePrefs::OpenInMemory();
         VersionChangeFixer::SetServices(services);
         Engine::DevicePrefs::SetString("build_version", "150");
         services->wave = c.wave;
-        services->current = c.current;
+        SetCurrentMission(c.current);
         VersionChangeFixer::Initialize(kBuildVersionText);
         FakeHordeManager horde;
         VersionChangeFixer::FixNewHorde(horde);
@@ -352,6 +361,18 @@ TEST_F(VersionChangeFixerTest, AnOldSavePastTheFirstWaveMissionGetsTheFirstHorde
         VersionChangeFixer::FixNewHorde(horde);
         EXPECT_LE(horde.started, 1) << "once per run";
     }
+
+    // Without a current story mission nothing is moved.
+    Engine::Platform::Reset();
+    Engine::DevicePrefs::OpenInMemory();
+    VersionChangeFixer::SetServices(services);
+    Engine::DevicePrefs::SetString("build_version", "150");
+    services->wave = std::nullopt;
+    VersionChangeFixer::Initialize(kBuildVersionText);
+    FakeHordeManager horde;
+    VersionChangeFixer::FixNewHorde(horde);
+    EXPECT_EQ(horde.started, 0);
+    EXPECT_FALSE(SaveManager::TutorialSavings().IsTutorialHordePassed());
 }
 
 TEST_F(VersionChangeFixerTest, BuildingPartsTakeTheirBuildingsValuesOnAVersionChange) {
@@ -374,30 +395,6 @@ TEST_F(VersionChangeFixerTest, BuildingPartsTakeTheirBuildingsValuesOnAVersionCh
     low->buildingLevel = 0;
     VersionChangeFixer::TryFixBuildingParts(buildings);
     EXPECT_EQ(low->buildingLevel, 0) << "once per run";
-}
-
-class FakeInbox : public Persistence::IVersionFixInbox {
-public:
-    void AddItem(const std::string& itemKey, int amount, const std::string& placement) override {
-        items.push_back(itemKey + " x" + std::to_string(amount) + " " + placement);
-    }
-    std::vector<std::string> items;
-};
-
-TEST_F(VersionChangeFixerTest, AccessoriesAreReplacedAndWhatDoesNotFitWaitsForTheInbox) {
-    Engine::DevicePrefs::SetString("build_version", "150");
-    services->replacements = std::vector<Skills::SaveUpgradeEntity>{{"ring", "spell_book_1"}};
-    services->accessories = {"ring", "necklace", "ring"};
-    services->storageFull = true;
-    RunStartUp();
-    EXPECT_EQ(VersionChangeFixer::SpellAndBooksReplacementsInbox(),
-              (std::vector<std::string>{"spell_book_1", "spell_book_1"}))
-        << "an accessory without a replacement is removed without compensation";
-    FakeInbox inbox;
-    VersionChangeFixer::AddSpellAndBooksToInbox(inbox);
-    EXPECT_EQ(inbox.items, (std::vector<std::string>{"spell_book_1 x1 spell_and_books_replacements",
-                                                     "spell_book_1 x1 spell_and_books_replacements"}));
-    EXPECT_TRUE(VersionChangeFixer::SpellAndBooksReplacementsInbox().empty());
 }
 
 }  // namespace

@@ -331,7 +331,6 @@ TEST_F(SmallWidgetsTest, TheAdButtonLocksItsImagesObjectsAndText) {
 }
 
 TEST_F(SmallWidgetsTest, NameVersionAndDragTextsFollowTheirSources) {
-    Level::PlayerNameHandler::SetStore(nullptr, nullptr);
     GameObject* go = Element("Name");
     auto* name = go->AddComponent<UI::PlayerNameText>();
     name->text = go->AddComponent<Text>();

@@ -28,14 +28,7 @@ protected:
         scenes.clear();
         exits.clear();
         // One location, whose first level is shop_01.
-        WorldMap::LevelLocationsInfo location;
-        location.locationType = WorldMap::LocationType::Shop;
-        for (const char* key : {"shop_01", "hospital_01"}) {
-            Level::LevelInfo info;
-            info.levelLink.levelKey = key;
-            location.levelsInfos.levels.push_back(info);
-        }
-        WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
+        SetLocation(false, false, {"shop_01", "hospital_01"});
         Start();
         manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::BaseLevelManager>();
         manager->SetCurrentLevel(level.Get());

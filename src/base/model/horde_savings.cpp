@@ -1,7 +1,6 @@
 #include "base/model/horde_savings.hpp"
 
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/remote_savings_defaults.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace Persistence {
@@ -34,9 +33,8 @@ void HordeSavings::SetShouldShowPassedWindow(bool value) const {
     CustomPrefs::SetBool(SHOULD_SHOW_PASSED_HORDE_WINDOW, value);
 }
 
-bool HordeSavings::IsFirstHordePassed() const {
-    return CustomPrefs::GetBool(IS_FIRST_HORDE_PASSED, !RemoteSavingsDefaults::ShouldSkipTutorialHorde());
-}
+// IsFirstHordePassed, whose default is remote, is defined in the base runtime
+// (base/horde_savings_remote.cpp).
 void HordeSavings::SetIsFirstHordePassed(bool value) const { CustomPrefs::SetBool(IS_FIRST_HORDE_PASSED, value); }
 
 HordeDestroyObjectList HordeSavings::BrokenBuildingsDuringSiege() const {

@@ -41,7 +41,9 @@ public:
     bool ShouldShowPassedWindow() const;
     void SetShouldShowPassedWindow(bool value) const;
 
-    // The opposite of the remote shouldSkipTutorialHorde when absent.
+    // The opposite of the remote shouldSkipTutorialHorde (the siege record,
+    // read through AbTestController) when absent; defined in the base
+    // runtime, which alone reads the remote configuration.
     bool IsFirstHordePassed() const;
     void SetIsFirstHordePassed(bool value) const;
 

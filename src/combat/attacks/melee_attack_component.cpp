@@ -267,6 +267,7 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
         shouldRefillNextAttack = false;
     }
     if (currentAttackSequence.empty()) return;
+    const Core::AttackInfo taken = currentAttackSequence.front();
     currentAttackSequence.erase(currentAttackSequence.begin());
     LoseComboTween()->Restart();
 
@@ -296,6 +297,13 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
                 if (Units::BaseUnit* holder = melee->shooter.Get()) holder->SendAttackChangedEvent();
         });
     if (watch.Destroyed()) return;
+
+    // The trails of the taken attack, sooner for a faster swing.
+    const float trailSpeed =
+        taken.isCritical ? AttackAnimationSettings.criticalAnimationSpeed : AttackAnimationSettings.animationSpeed;
+    const float trailFactor = 2.0f - std::clamp(trailSpeed, 0.0f, 2.0f);
+    TryEnableTrail(true, taken.TrailEnableDelay() * trailFactor);
+    TryEnableTrail(false, taken.TrailDisableDelay() * trailFactor);
 
     if (shouldUseAttackEffect) {
         const auto entry = attackEffects.find(firedType);

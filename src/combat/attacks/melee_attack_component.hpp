@@ -17,7 +17,10 @@
 // error naming it at initialisation and never fires.
 //
 // A fire plays the attack's animation at the attack speed (the critical
-// speed for a critical attack) and, after its damage delay / attack speed
+// speed for a critical attack), switches the weapon's trails on after the
+// attack's trail-enable delay and off after its trail-disable delay, each
+// times 2 - clamp(attack speed, 0, 2) (delayed calls bound to the
+// component, TryEnableTrail), and, after its damage delay / attack speed
 // (a pending call that pauses while the update loop is locked), makes the
 // hit step: the weapon's shot, then the swing. The swing hits each body in
 // the damage sphere in front of the check transform (against its forward,

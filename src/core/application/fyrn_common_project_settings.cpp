@@ -22,7 +22,6 @@ constexpr const char* ASSET_NAME = "FyrnCommonProjectSettings";
 struct State {
     Engine::Ref<FyrnCommonProjectSettings> instance;
     std::optional<EditorSettings> editorSettings;
-    FyrnCommonProjectSettings::SdkVersionSource sdkVersionSource = nullptr;
 };
 
 State& ProjectSettingsState() {
@@ -114,23 +113,8 @@ FyrnCommonProjectSettings* FyrnCommonProjectSettings::Instance() {
     return state.instance.Get();
 }
 
-std::string FyrnCommonProjectSettings::BuildVersion() {
-    std::string sdkVersion;
-    SdkVersionSource source = ProjectSettingsState().sdkVersionSource;
-    if (std::optional<std::string> version = source != nullptr ? source() : std::nullopt) {
-        sdkVersion = std::move(*version);
-    } else {
-        Engine::Log::Error(std::string("FyrnCommonProjectSettings: no service facade is installed; the build version "
-                                       "takes the SDK version ") +
-                           MISSING_SDK_VERSION);
-        sdkVersion = MISSING_SDK_VERSION;
-    }
-    return sdkVersion + "." + std::to_string(BuildServerNumber());
-}
-
-void FyrnCommonProjectSettings::SetSdkVersionSource(SdkVersionSource source) {
-    ProjectSettingsState().sdkVersionSource = source;
-}
+// BuildVersion, which asks the service facade for the SDK's version, is
+// defined beside the facade (persistence/api/api_service.cpp).
 
 int FyrnCommonProjectSettings::BuildServerNumber() {
     if (FyrnCommonProjectSettings* self = Instance()) return self->buildServerNumber;

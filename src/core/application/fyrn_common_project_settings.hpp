@@ -8,9 +8,9 @@
 // "1.2.3.45". It is shown to the player, written in the console's log file,
 // and its first three parts are the build digits the save migration
 // compares. It never fails: without a facade the SDK part is "0.0.0", and
-// without the asset the build number is 0 (each with one error line). The
-// facade lies above core, so it hands its version in through
-// SetSdkVersionSource when it is installed (ApiService::Initialize).
+// without the asset the build number is 0 (each with one error line).
+// BuildVersion asks the facade, so it is defined beside it
+// (persistence/api/api_service.cpp).
 //
 // The tool settings (EditorSettings) live in
 // <data directory>/ProjectSettings/FyrnCommonProjectSettings.json. They are
@@ -22,7 +22,6 @@
 // new one, whole.
 #include <boost/describe/class.hpp>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/application/editor_settings.hpp"
@@ -44,10 +43,6 @@ public:
     static FyrnCommonProjectSettings* Instance();
 
     static std::string BuildVersion();
-    // The SDK's version text of the installed service facade, or none
-    // without one. Until a source is set there is none.
-    using SdkVersionSource = std::optional<std::string> (*)();
-    static void SetSdkVersionSource(SdkVersionSource source);
     static int BuildServerNumber();
     static void SetBuildServerNumber(int value);
 

@@ -2,17 +2,16 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "core/logging/custom_debug.hpp"
 #include "platform/device/screen.hpp"
 
 namespace FyrnCommon::Camera {
-namespace {
 
 using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
-// The factor of the mode for the present screen; none when nothing changes.
-std::optional<float> Factor(ScalingMode mode, float logBase) {
+std::optional<float> ScreenScaleFactor(ScalingMode mode, float logBase, std::string_view owner) {
     if (mode == ScalingMode::None) return std::nullopt;
     if (mode != ScalingMode::LinearScaling && mode != ScalingMode::LogarithmScaling) {
         CustomDebug::LogError("There is no realization for this mode");
@@ -21,25 +20,22 @@ std::optional<float> Factor(ScalingMode mode, float logBase) {
     const int width = Engine::Screen::width();
     const int height = Engine::Screen::height();
     if (width <= 0 || height <= 0) {
-        CustomDebug::LogError("CameraScaler: the screen has no size; the cameras are left as they are");
+        CustomDebug::LogError(std::string(owner) + ": the screen has no size; the cameras are left as they are");
         return std::nullopt;
     }
     const float ratio = static_cast<float>(height) / static_cast<float>(width) / CameraScaler::NORMAL_RESOLUTION;
     if (mode == ScalingMode::LinearScaling) return ratio;
     if (ratio < 1) return std::nullopt;
     if (!(logBase > 0) || logBase == 1 || !std::isfinite(logBase)) {
-        CustomDebug::LogError(
-            "CameraScaler: the logarithm base must be positive and not 1; the cameras are left "
-            "as they are");
+        CustomDebug::LogError(std::string(owner) +
+                              ": the logarithm base must be positive and not 1; the cameras are left as they are");
         return std::nullopt;
     }
     return 1 + std::log(ratio) / std::log(logBase);
 }
 
-}  // namespace
-
 void CameraScaler::Scale(Engine::Camera& camera) const {
-    const std::optional<float> factor = Factor(scalingMode, logBase);
+    const std::optional<float> factor = ScreenScaleFactor(scalingMode, logBase, "CameraScaler");
     if (!factor) return;
     if (camera.orthographic)
         camera.orthographicSize *= *factor;

@@ -16,6 +16,8 @@
 // camera's field of view and then scales it.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
@@ -32,6 +34,13 @@ struct CameraScale {
     float fieldOfView = 0;
 };
 BOOST_DESCRIBE_STRUCT(CameraScale, (), (camera, fieldOfView))
+
+// The factor of `mode` for the present screen, with the ratio above
+// (height / width / NORMAL_RESOLUTION: 1 on a portrait 16:9 screen); none
+// when nothing changes. An unknown mode, a screen without size or an
+// unusable logarithm base logs its error, the last two naming `owner`.
+// Every scaler of the screen's shape (also the virtual cameras') shares it.
+std::optional<float> ScreenScaleFactor(ScalingMode mode, float logBase, std::string_view owner);
 
 class CameraScaler : public Engine::Behaviour {
 public:

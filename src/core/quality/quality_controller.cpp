@@ -10,6 +10,8 @@
 #include "core/quality/quality_settings_manager.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "platform/device/system_info.hpp"
+#include "platform/log/log.hpp"
+#include "platform/serialization/reflection.hpp"
 #include "platform/time/time.hpp"
 
 namespace Quality {
@@ -71,6 +73,10 @@ void QualityController::Initialize() {
             level = QualityLevelType::Low;
             fps = LOW_FPS;
         }
+        CustomDebug::Log("Quality: the first run chooses " + std::string(Engine::EnumName(level)) + " at " +
+                         std::to_string(fps) + " frames a second for a device of " + std::to_string(memory) +
+                         " MB (model " + Engine::Log::Printable(Engine::SystemInfo::deviceModel()) + ")" +
+                         (fps == LOW_FPS ? ", haptics off" : ""));
         savings.SetQualityLevelType(static_cast<int>(level));
         savings.SetFpsCount(fps);
         QualitySettingsManager::TrySetQualityLevel(level);

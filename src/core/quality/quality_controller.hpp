@@ -9,8 +9,9 @@
 //   case) the thresholds are 513 and 1025 MB, else 3073 and 4097 MB. More
 //   memory than the low threshold: High above the high threshold, else Low,
 //   at 60 frames a second. Otherwise Low at 30, and haptics are switched off
-//   (saved). The level and rate are saved and the level applied; the choice
-//   is never made again.
+//   (saved). The level and rate are saved and the level applied, and the
+//   choice is said in one log line (level, rate, memory, model); it is
+//   never made again.
 // - On later starts the saved level is applied again, so the player's
 //   choice survives a restart.
 // - Always: at the splash's end of loading (once) the saved frame rate

@@ -1,5 +1,6 @@
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 
+#include "behaviour/unit_object_ui.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/model/currency_ui_data.hpp"
 #include "platform/util/static_reset.hpp"
@@ -7,15 +8,9 @@
 #include "ui/currency/currency_bar_controller.hpp"
 #include "ui/currency/get_currency_announcer.hpp"
 #include "ui/model/currency_view_services.hpp"
+#include "units/characters_container.hpp"
 
 namespace Inventory {
-
-namespace {
-CurrencyOnKillAnnouncerController::MainUnitAnnouncersSource& Source() {
-    static CurrencyOnKillAnnouncerController::MainUnitAnnouncersSource source;
-    return source;
-}
-}  // namespace
 
 Engine::Event<CurrencyType, int>& CurrencyOnKillAnnouncerController::OnCurrencyAdded() {
     static Engine::Event<CurrencyType, int> event;
@@ -24,14 +19,10 @@ Engine::Event<CurrencyType, int>& CurrencyOnKillAnnouncerController::OnCurrencyA
     return event;
 }
 
-void CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource(MainUnitAnnouncersSource source) {
-    static const bool registered = Engine::StaticReset::Register([] { Source() = nullptr; });
-    (void)registered;
-    Source() = std::move(source);
-}
-
 UI::CurrencyAnnouncerContainer* CurrencyOnKillAnnouncerController::MainUnitAnnouncers() {
-    return Source() ? Source()() : nullptr;
+    const Units::IMainUnitUiContainer* container = UI::ResolveFromContainers<Units::IMainUnitUiContainer>();
+    const auto* holder = container != nullptr ? dynamic_cast<Behaviour::UnitObjectUi*>(container->UnitUi()) : nullptr;
+    return holder != nullptr ? holder->CurrencyAnnouncerContainer() : nullptr;
 }
 
 CurrencyOnKillAnnouncerController::CurrencyOnKillAnnouncerController(UI::CurrencyBarController* controller)

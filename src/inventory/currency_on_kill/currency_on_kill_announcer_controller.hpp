@@ -5,21 +5,18 @@
 //
 // It follows the static currency-on-kill event (OnCurrencyAdded: currency
 // type, amount), which the units' CurrencyOnKillComponent raises. On an
-// event of its bar's currency, while the player character has a unit UI
-// with an announcer container (the main-unit source, below), it shows the
-// announcer there: the currency UI data's announcer template, the data, the
-// amount and the data's AnnouncerAnchoredPosition, taken from the pool, with
-// no creation callback. Other currencies, and kills while there is no
-// player unit UI, show nothing (the wallet is paid all the same).
+// event of its bar's currency, while the main unit has a unit UI with an
+// announcer container, it shows the announcer there: the currency UI data's
+// announcer template, the data, the amount and the data's
+// AnnouncerAnchoredPosition, taken from the pool, with no creation
+// callback. Other currencies, and kills while there is no main unit UI,
+// show nothing (the wallet is paid all the same).
 //
 // The currency UI table comes from the containers (the currency store
-// without one). The player's announcer container comes through the
-// main-unit source, a seam of this folder that the unit behaviour installs
-// (Behaviour::UnitObjectUi::ConnectToUnits: the current level character's
-// unit UI); without a source nothing is shown. Dispose stops following (the
-// destructor disposes too).
-#include <functional>
-
+// without one). The main unit's UI is the one of the main-unit UI container
+// (Units::IMainUnitUiContainer, the scene's characters container) that the
+// containers bind at the time of the event; without one nothing is shown.
+// Dispose stops following (the destructor disposes too).
 #include "inventory/model/currency_type.hpp"
 #include "platform/events/event.hpp"
 
@@ -34,12 +31,9 @@ class ICurrencyUiItems;
 
 class CurrencyOnKillAnnouncerController {
 public:
-    using MainUnitAnnouncersSource = std::function<UI::CurrencyAnnouncerContainer*()>;
-
     // The currency-on-kill event: a kill paid the amount of the currency.
     static Engine::Event<CurrencyType, int>& OnCurrencyAdded();
-    // The player character's announcer container now, or none.
-    static void SetMainUnitAnnouncersSource(MainUnitAnnouncersSource source);
+    // The main unit's announcer container now, or none.
     static UI::CurrencyAnnouncerContainer* MainUnitAnnouncers();
 
     explicit CurrencyOnKillAnnouncerController(UI::CurrencyBarController* currencyBarController);

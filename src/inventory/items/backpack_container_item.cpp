@@ -1,9 +1,9 @@
 #include "inventory/items/backpack_container_item.hpp"
 
+#include "combat/equipment_dresser.hpp"
 #include "inventory/items/backpack_container_items.hpp"
 #include "inventory/model/backpack_list_extension.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "inventory/storage/player_storage_services.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 
 namespace Character::Inventory {
@@ -47,8 +47,8 @@ std::shared_ptr<::Inventory::IBackpackItem> BackpackContainerItem::FreshCopy() c
 
 bool BackpackContainerItem::CanBeEquippable() const {
     using ::Inventory::IBackpackListExtension;
-    const auto worn =
-        std::dynamic_pointer_cast<BackpackContainerItem>(::Inventory::PlayerStorageServices::EquippedBackpack());
+    const auto worn = std::dynamic_pointer_cast<BackpackContainerItem>(
+        Combat::EquipmentDresser::GetEquippedItem(Combat::EquipmentType::Backpack));
     const std::shared_ptr<::Inventory::PlayerSaveBackpack>& own = SimpleBackpack();
     if (!worn) return true;
     IBackpackListExtension::Backpacks targets = IBackpackListExtension::Of(

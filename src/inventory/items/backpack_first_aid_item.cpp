@@ -1,13 +1,11 @@
 #include "inventory/items/backpack_first_aid_item.hpp"
 
 #include "core/architecture/game_extensions.hpp"
-#include "core/logging/custom_debug.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "inventory/items/first_aid_kit_items.hpp"
 #include "inventory/model/i_backpack.hpp"
-#include "inventory/model/i_healing_service.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "platform/log/log.hpp"
+#include "units/healing_controller.hpp"
 
 namespace Character::Inventory {
 
@@ -32,14 +30,7 @@ void BackpackFirstAidItem::Use(UseCallback callback) {
     const ::Inventory::FirstAidKitItemData* data = Data();
     if (data != nullptr && !data->useSoundKey.IsKeyEmpty() && soundManager_) soundManager_->Play(data->useSoundKey);
 
-    ::Inventory::IHealingService* healing = ::Inventory::IHealingService::Instance();
-    if (healing == nullptr) {
-        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("BackpackFirstAidItem: no healing service to use " +
-                                                                  Engine::Log::Printable(key));
-        if (callback) callback(false);
-        return;
-    }
-    healing->TryUseHealItemToPlayer(key, std::move(callback));
+    Units::HealingController::Instance().TryUseHealItemToPlayer(key, std::move(callback));
 }
 
 bool BackpackFirstAidItem::CanBeDivided(bool isPlayerStorage) const {

@@ -6,10 +6,9 @@
 // Use plays the kit's use sound (when its record names one) through the
 // sound manager it takes from the current scene's container (the
 // application's sound manager when the container binds none), and asks the
-// healing service to heal the player characters with the kit's key; the
-// service reports through the callback when the heal is done. The kit does
-// not change its own amount: whoever used it takes the piece away. Without a
-// healing service the use fails at once (one error line).
+// units' HealingController to heal the player characters with the kit's
+// key; it reports through the callback when the heal is done. The kit does
+// not change its own amount: whoever used it takes the piece away.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>

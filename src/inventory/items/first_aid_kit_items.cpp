@@ -4,8 +4,8 @@
 #include "inventory/items/backpack_first_aid_item.hpp"
 #include "inventory/model/crafted_item_data.hpp"
 #include "inventory/model/i_backpack_item.hpp"
-#include "inventory/model/i_healing_service.hpp"
 #include "platform/util/format.hpp"
+#include "units/healing_controller.hpp"
 
 namespace Inventory {
 
@@ -14,9 +14,7 @@ float FirstAidHealInteractionTime() {
 }
 
 std::string FirstAidKitItemData::DescriptionFor(const std::string* itemKey) const {
-    float heal = addHealth;
-    if (itemKey != nullptr)
-        if (IHealingService* healing = IHealingService::Instance()) heal = healing->GetHealAmount(*itemKey);
+    const float heal = itemKey != nullptr ? Units::HealingController::Instance().GetHealAmount(*itemKey) : addHealth;
     return Engine::Format(description, heal, FirstAidHealInteractionTime());
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The first-aid kit store ("medicine_" keys). A kit restores addHealth (and
-// the bonuses skills add, which the healing service knows) and plays its
-// use sound. Its description is a format text: {0} the heal amount, {1} the
-// interaction time of the first-aid heal. Without a key (the plain
-// Description, or no item) the heal amount is addHealth; with one, the
-// healing service's amount for that key (addHealth while no service is
-// installed).
+// the bonuses skills add, which the units' HealingController keeps) and
+// plays its use sound. Its description is a format text: {0} the heal
+// amount, {1} the interaction time of the first-aid heal. Without a key (the
+// plain Description, or no item) the heal amount is addHealth; with one, the
+// HealingController's amount for that key.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -1,25 +1,19 @@
 #include "inventory/storage/first_aid_kit_use_controller.hpp"
 
-#include "platform/util/static_reset.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
+#include "units/base_object.hpp"
+#include "units/health_unit_component.hpp"
 
 namespace Inventory {
-namespace {
-
-FirstAidKitUseController::PlayerHealthSource& Source() {
-    static FirstAidKitUseController::PlayerHealthSource source;
-    static const bool registered = Engine::StaticReset::Register([] { source = {}; });
-    (void)registered;
-    return source;
-}
-
-}  // namespace
-
-void FirstAidKitUseController::SetPlayerHealthSource(PlayerHealthSource source) { Source() = std::move(source); }
 
 bool FirstAidKitUseController::CanUseAidKit() {
-    if (!Source()) return false;
-    const std::optional<PlayerHealth> health = Source()();
-    return health && health->isAlive && health->healthFactor < 1.0f;
+    if (!Level::BaseLevelManager::IsInstanceExist()) return false;
+    const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+    Units::BaseObject* character = level != nullptr ? level->currentCharacter.Get() : nullptr;
+    if (character == nullptr) return false;
+    const auto* health = character->GetUnitComponent<Units::HealthUnitComponent>();
+    return health != nullptr && character->IsAlive && health->CurrentHealthFactor() < 1.0f;
 }
 
 }  // namespace Inventory

@@ -5,20 +5,53 @@
 #include <limits>
 #include <map>
 
-#include "inventory/storage/lost_backpack_services.hpp"
+#include "combat/equipment_dresser.hpp"
+#include "inventory/model/backpack_settings.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "level_objects/lost_back_pack_looting_object.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "progression/markers_manager.hpp"
 
 namespace Inventory {
 namespace {
 
 constexpr const char* kLoseBackpackPlacement = "lose_backpack";
+constexpr int kLostBackpackMarkersPriority = 50;
 
 int SaturatingSum(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+// A new lost backpack under the level's root object at the position, made
+// from the backpack settings' template (a bare one when none is authored);
+// none when the template holds no lost backpack.
+LevelObjects::LostBackPackLootingObject* CreateLostBackpack(Engine::GameObject& levelRoot, const glm::vec3& position) {
+    const LostBackpackLootingInfo info = BackpackSettings::LostBackpackLootingInfo();
+    LevelObjects::LostBackPackLootingObject* lostBackpack = nullptr;
+    if (const Engine::GameObject* lostBackpackTemplate = info.lostBackpackTemplate.Get()) {
+        if (Engine::GameObject* made = Engine::Instantiate(lostBackpackTemplate, levelRoot.transform()))
+            lostBackpack = made->GetComponent<LevelObjects::LostBackPackLootingObject>();
+    } else {
+        Engine::GameObject* made = Engine::GameObject::Create("lost_backpack");
+        made->transform()->SetParent(levelRoot.transform(), false);
+        lostBackpack = made->AddComponent<LevelObjects::LostBackPackLootingObject>();
+    }
+    if (!lostBackpack) return nullptr;
+    lostBackpack->Initialize();
+    lostBackpack->transform()->SetPosition(position);
+    return lostBackpack;
+}
+
+void ShowMarkers(LevelObjects::LootingObject& lootingObject) {
+    using Progression::MarkersManager;
+    const LostBackpackLootingInfo info = BackpackSettings::LostBackpackLootingInfo();
+    MarkersManager::RegisterMarkersUser(LostBackpackLootingInfo::ARROW_KEY, kLostBackpackMarkersPriority,
+                                        info.staticArrow, info.directionArrow, true);
+    MarkersManager::TrySetArrowState(LostBackpackLootingInfo::ARROW_KEY, &lootingObject, true, true);
 }
 
 }  // namespace
@@ -36,7 +69,7 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
     // Member-wise copies, taken before anything changes: undressing re-packs
     // the worn bag's stacks into the pockets and may change their amounts.
     std::vector<BackpackSavedObject> entries = AllSaveItemsNoCached();
-    const std::vector<BackpackSavedObject> worn = LostBackpackServices::EquippedSaveData();
+    const std::vector<BackpackSavedObject> worn = Combat::EquipmentDresser::GetSaveData();
     entries.insert(entries.end(), worn.begin(), worn.end());
     Items candidates;
     Items kept;
@@ -64,8 +97,10 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
         backpack->ClearItems();
     }
 
-    const std::vector<std::string> equippedKeys = LostBackpackServices::EquippedItemKeys();
-    LostBackpackServices::UndressOnLose();
+    std::vector<std::string> equippedKeys;
+    for (const ItemPtr& item : Combat::EquipmentDresser::GetAllEquippedItems())
+        if (item) equippedKeys.push_back(item->Key());
+    Combat::EquipmentDresser::UndressOnLose();
 
     // The kept pieces the pockets cannot take stay with the lost backpack.
     Items keptOverflow;
@@ -98,14 +133,14 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
     }
 
     Save();
-    LostBackpackServices::SaveEquipment();
+    Combat::EquipmentDresser::Save();
 }
 
 LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(const std::string& levelKey,
                                                                             Engine::GameObject& levelRoot) {
     const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
-    ILostBackpack* lostBackpack = LostBackpackServices::CreateLostBackpack(levelRoot, record.position);
+    LevelObjects::LostBackPackLootingObject* lostBackpack = CreateLostBackpack(levelRoot, record.position);
     if (!lostBackpack) return nullptr;
     for (const ItemPtr& item : record.backpackItems) {
         if (!item) continue;
@@ -115,10 +150,9 @@ LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(cons
             record.equippedItemKeys.end())
             lostBackpack->TryEquipItem(item);
     }
-    LevelObjects::LootingObject* lootingObject = lostBackpack->AsLootingObject();
-    if (lootingObject) LostBackpackServices::ShowMarkers(*lootingObject);
-    OnLoseLootSpawned().Raise(lootingObject);
-    return lootingObject;
+    ShowMarkers(*lostBackpack);
+    OnLoseLootSpawned().Raise(lostBackpack);
+    return lostBackpack;
 }
 
 }  // namespace Inventory

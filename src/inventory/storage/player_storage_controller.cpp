@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "crafting/model/craft_settings.hpp"
 #include "crafting/model/i_crafted_item.hpp"
 #include "inventory/model/backpack_list_extension.hpp"
 #include "inventory/model/backpack_settings.hpp"
 #include "inventory/model/fresh_copy.hpp"
 #include "inventory/model/items_factory.hpp"
-#include "inventory/storage/player_storage_services.hpp"
+#include "missions/missions_manager.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "platform/log/log.hpp"
@@ -341,13 +342,13 @@ bool PlayerStorageController::HasSlotsToCraft(const Crafting::ICraftedItem& craf
 }
 
 StorageType PlayerStorageController::AllAvailableStorage() {
-    if (PlayerStorageServices::IsPlayerBaseScene() || !PlayerStorageServices::IsCurrentMissionLocal())
+    if (Core::SceneLoader::IsCurrentBaseScene() || !Missions::MissionsManager::IsCurrentMissionLocal())
         return StorageType::All;
     return StorageType::Player;
 }
 
 StorageType PlayerStorageController::AllAvailableStorageForCraft() {
-    return PlayerStorageServices::IsPlayerBaseScene() ? StorageType::All : StorageType::Player;
+    return Core::SceneLoader::IsCurrentBaseScene() ? StorageType::All : StorageType::Player;
 }
 
 void PlayerStorageController::VisitAllItemsIn(const std::function<void(const IBackpackItem&)>& action,

@@ -39,9 +39,6 @@
 // written together with the containers its items went to, or they would
 // come back in it), then the generated keys. GameManager's general player
 // save runs it.
-//
-// The sources above the inventory (the scene, the missions, the crafting
-// recipes, the worn bag) come through PlayerStorageServices.
 #include <functional>
 #include <glm/vec3.hpp>
 #include <map>

@@ -1,13 +1,11 @@
 #include "inventory/windows/backpack_windows_manager.hpp"
 
 #include "core/logging/custom_debug.hpp"
-#include "inventory/open_backpack_button.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/windows/backpack_window_controller.hpp"
 #include "inventory/windows/chest_loot_window_controller.hpp"
 #include "inventory/windows/lost_backpack_window_controller.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
-#include "level_objects/player_storage_chest.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/serialization/type_registry.hpp"
 #include "platform/util/static_reset.hpp"
@@ -137,26 +135,6 @@ std::shared_ptr<ChestLootWindowControllerInfo> BackpackWindowsManager::LootingOb
 
 void BackpackWindowsManager::SetWindowManager(UI::IWindowManager* windowManager) {
     GivenWindowManager() = windowManager;
-}
-
-void BackpackWindowsManager::Install() {
-    OpenBackpackButton::SetOpenAction([](OpenBackpackButton& button) {
-        const Engine::Ref<OpenBackpackButton> ref(&button);
-        ShowBackpackWindow(PlayerBackpackInfo(), std::make_shared<Windows::BackpackWindowInfo>(
-                                                     [ref](UI::BaseWindow*, bool) {
-                                                         if (ref) ref->WindowHided();
-                                                     },
-                                                     [ref](UI::BaseWindow*) {
-                                                         if (ref) ref->WindowShown();
-                                                     }));
-    });
-    LevelObjects::LootingObject::SetWindowOpener([](LevelObjects::LootingObject& object) {
-        const auto* storage = dynamic_cast<const LevelObjects::PlayerStorageChest*>(&object);
-        auto info =
-            std::make_shared<Windows::ChestLootWindowInfo>(false, storage != nullptr && storage->ShouldShowFilter(),
-                                                           storage != nullptr && storage->IsPlayerStorageLoot());
-        return ShowChestLootWindow(LootingObjectInfo(object), std::move(info)) != nullptr;
-    });
 }
 
 }  // namespace Inventory

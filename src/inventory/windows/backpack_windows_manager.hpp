@@ -15,9 +15,8 @@
 // current controller reports OnWorked or is destroyed; a controller that is
 // not the current one leaves it alone.
 //
-// Install puts the manager behind the HUD's backpack button (its click
-// opens the player's backpack window) and the looting objects' ShowWindow;
-// start-up runs it.
+// The HUD's backpack button and the looting objects' ShowWindow open their
+// windows here.
 #include <memory>
 
 #include "inventory/windows/backpack_window_controller_infos.hpp"
@@ -44,7 +43,6 @@ public:
     static std::shared_ptr<BackpackWindowControllerInfo> PlayerBackpackInfo();
     static std::shared_ptr<ChestLootWindowControllerInfo> LootingObjectInfo(LevelObjects::LootingObject& lootingObject);
 
-    static void Install();
     // The window manager the windows open through; none: the scene's
     // WindowManager (tests give their own).
     static void SetWindowManager(UI::IWindowManager* windowManager);

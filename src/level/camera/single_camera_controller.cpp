@@ -14,12 +14,7 @@ void SingleCameraController::ShowTarget(Engine::Transform*, float, Callback star
 void SingleCameraController::ShakeCurrentCamera(float, float, float) {}
 
 void SingleCameraController::AddShakeEndedCallback(Callback callback) {
-    if (!callback) return;
-    if (!isShakeWorking) {
-        callback();
-        return;
-    }
-    shakeEndedCallbacks.push_back(std::move(callback));
+    if (callback) shakeEndedCallbacks.push_back(std::move(callback));
 }
 
 void SingleCameraController::EndShake() {

@@ -14,10 +14,11 @@
 // singleton made on demand), so its operations have plain forms: no blend,
 // no show (ShowTarget runs its callbacks at once), a shake only as a state:
 // StartShake and EndShake around one, IsShakeWorking true between them.
-// AddShakeEndedCallback queues a callback for the end of the current shake,
-// run once, in the order added; with no shake working it is called at once.
-// Callers that may die before the shake ends hold a guard of their own in
-// the callback.
+// AddShakeEndedCallback adds a callback to the one-shot callbacks that the
+// end of the next shake to end runs, once each, in the order added; with no
+// shake working it waits for one (a shake that never starts, as a base
+// shake on a camera without a noise component, runs none). Callers that
+// may die before the shake ends hold a guard of their own in the callback.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <vector>

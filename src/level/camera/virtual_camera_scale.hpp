@@ -1,7 +1,9 @@
 #pragma once
 // VirtualCameraScale: scales virtual cameras' fields of view for the
-// screen's shape, once per camera. The ratio is (screen height / screen
-// width) / (1 / NORMAL_RESOLUTION). LinearScaling multiplies the lens's
+// screen's shape, once per camera, by the factor the rendering cameras'
+// scaler uses (FyrnCommon::Camera::ScreenScaleFactor): the ratio is
+// (screen height / screen width) / NORMAL_RESOLUTION, 1 on a portrait
+// screen of the 16:9 reference shape. LinearScaling multiplies the lens's
 // field of view by the ratio; LogarithmScaling leaves it when the ratio is
 // below 1, else multiplies it by ln(ratio) / ln(logBase) + 1; None changes
 // nothing; any other mode logs "There is no realization for this mode" and
@@ -30,7 +32,7 @@ BOOST_DESCRIBE_STRUCT(VirtualCameraScaleInfo, (), (camera, fieldOfView))
 
 class VirtualCameraScale : public Engine::Behaviour {
 public:
-    static constexpr float NORMAL_RESOLUTION = 1.7777778f;
+    static constexpr float NORMAL_RESOLUTION = FyrnCommon::Camera::CameraScaler::NORMAL_RESOLUTION;
 
     std::vector<VirtualCameraScaleInfo> mainCameras;
     FyrnCommon::Camera::ScalingMode scalingMode = FyrnCommon::Camera::ScalingMode::LinearScaling;

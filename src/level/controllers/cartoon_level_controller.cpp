@@ -1,10 +1,10 @@
 #include "level/controllers/cartoon_level_controller.hpp"
 
 #include "core/architecture/game_extensions.hpp"
-#include "level/model/i_level_progression.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/tween/tween.hpp"
+#include "progression/cartoon_helper.hpp"
 #include "units/animation_unit_component.hpp"
 #include "units/characters_manager.hpp"
 #include "units/main_character.hpp"
@@ -14,10 +14,9 @@ namespace Level {
 
 void CartoonLevelController::Initialize(Level* level, LevelSaver* levelSaver) {
     BaseLevelController::Initialize(level, levelSaver);
+    if (!Progression::CartoonHelper::isCartoonShown) return;
     Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    const ILevelProgression* progression = container != nullptr ? container->TryResolve<ILevelProgression>() : nullptr;
-    if (progression == nullptr || !progression->IsCartoonShown()) return;
-    charactersManager_ = container->TryResolve<Units::CharactersManager>();
+    charactersManager_ = container != nullptr ? container->TryResolve<Units::CharactersManager>() : nullptr;
     Units::MainCharacter* character = attachedCharacter.Get();
     Units::AnimationUnitComponent* animation = character != nullptr ? character->GetAnimationUnitComponent() : nullptr;
     if (animation == nullptr) return;

@@ -1,8 +1,8 @@
 #pragma once
 // CartoonLevelController: wakes the player character up in the first level
 // after the intro cartoon. Initialize (after the base step) does this only
-// when the cartoon was shown in this run (ILevelProgression in the scene
-// container): the character starts lying (its SitLayingEnterExit state),
+// when the cartoon was shown in this run (CartoonHelper): the character
+// starts lying (its SitLayingEnterExit state),
 // and after sittingDuration seconds of unscaled time it leaves that state
 // with its exit clip. The delayed call is bound to the controller's object,
 // so a level destroyed meanwhile cancels it.

@@ -1,16 +1,16 @@
 #include "level/model/player_name_handler.hpp"
 
+#include "persistence/model/general_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Level {
 
-PlayerNameHandler::State& PlayerNameHandler::Current() {
-    static State state;
-    // The store is installed once at start-up; a reset forgets the cached
-    // name only.
-    static const bool registered = Engine::StaticReset::Register([] { state.cached.reset(); });
+std::optional<std::string>& PlayerNameHandler::Cached() {
+    static std::optional<std::string> cached;
+    static const bool registered = Engine::StaticReset::Register([] { cached.reset(); });
     (void)registered;
-    return state;
+    return cached;
 }
 
 Engine::Event<const std::string&>& PlayerNameHandler::OnNewName() {
@@ -20,24 +20,15 @@ Engine::Event<const std::string&>& PlayerNameHandler::OnNewName() {
     return event;
 }
 
-void PlayerNameHandler::SetStore(std::function<std::string(std::string_view)> read,
-                                 std::function<void(const std::string&)> write) {
-    State& state = Current();
-    state.read = std::move(read);
-    state.write = std::move(write);
-    state.cached.reset();
-}
-
 const std::string& PlayerNameHandler::CurrentName() {
-    State& state = Current();
-    if (!state.cached) state.cached = state.read ? state.read(DEFAULT_NAME) : std::string(DEFAULT_NAME);
-    return *state.cached;
+    std::optional<std::string>& cached = Cached();
+    if (!cached) cached = Persistence::SaveManager::GeneralSavings().GetPlayerName(DEFAULT_NAME);
+    return *cached;
 }
 
 void PlayerNameHandler::ChangeName(const std::string& newName) {
-    State& state = Current();
-    state.cached = newName;
-    if (state.write) state.write(newName);
+    Cached() = newName;
+    Persistence::SaveManager::GeneralSavings().SetPlayerName(newName);
     std::string raised = newName;
     OnNewName().Raise(raised);
 }

@@ -10,20 +10,22 @@
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/model/i_level_check_points.hpp"
-#include "level/model/i_level_locations.hpp"
-#include "level/model/i_level_missions.hpp"
-#include "level/model/i_level_progression.hpp"
 #include "level/model/i_level_scene_root.hpp"
 #include "level/model/i_level_teleport_exits.hpp"
 #include "level/model/i_saved_level.hpp"
 #include "level/model/level_to_load_save_data.hpp"
+#include "level/opening/levels_opening_controller.hpp"
+#include "missions/missions_manager.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "platform/device/application.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/transform.hpp"
+#include "progression/mission_announcer_controller.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/respawn_unit_component.hpp"
+#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/map_controller.hpp"
 
 namespace Level {
 
@@ -95,7 +97,7 @@ void LevelSaver::Initialize() {
     Units::MainCharacter* character = MainCharacter();
 
     if (levelSaveData_->isAfterRevive) {
-        if (ILevelProgression* progression = Resolve<ILevelProgression>()) progression->SetIsAfterRevive(true);
+        Progression::MissionAnnouncerController::SetIsAfterRevive(true);
         PlaceAt(levelSaveData_->deathPosition);
         if (character != nullptr)
             if (auto* damageable = character->GetUnitComponent<Units::DamageableUnitComponent>())
@@ -123,7 +125,13 @@ void LevelSaver::Initialize() {
 }
 
 void LevelSaver::PlaceAt(const glm::vec3& position) {
-    if (Units::MainCharacter* character = MainCharacter()) character->SetPosition(position, true);
+    Units::MainCharacter* character = MainCharacter();
+    if (character == nullptr) return;
+    character->SetPosition(position, true);
+    // The body's move lands at the next physics step; the transform goes
+    // there at once, so that what the level sets up after its saver (the
+    // camera's follow point) finds the character where it stands.
+    character->transform()->SetPosition(position);
 }
 
 void LevelSaver::UpdateRespawnData(bool shouldMovePlayer) {
@@ -139,20 +147,21 @@ void LevelSaver::UpdateRespawnData(bool shouldMovePlayer) {
     if (shouldMovePlayer) character->SetPosition(*spawn);
 }
 
+// A refreshing location is one the refreshing settings list (or one that
+// has a saved refresh record).
 bool LevelSaver::IsRefreshing() const {
-    const ILevelLocations* locations = Resolve<ILevelLocations>();
-    return locations != nullptr && locations->IsRefreshingLocation(levelKey_);
+    const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey_);
+    return location != WorldMap::LocationType::None &&
+           WorldMap::LevelLocationsDataHandler::GetRefreshingLocationSavedInfo(location).has_value();
 }
 
 bool LevelSaver::IsTimeLimited() const {
-    const ILevelLocations* locations = Resolve<ILevelLocations>();
-    return locations != nullptr && locations->IsTimeLimitedLocation(levelKey_);
+    const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey_);
+    return location != WorldMap::LocationType::None &&
+           WorldMap::LevelLocationsDataHandler::IsTimeLimitedLocation(location);
 }
 
-bool LevelSaver::CanGoToMap() const {
-    const ILevelLocations* locations = Resolve<ILevelLocations>();
-    return locations != nullptr && locations->CanGoToMap();
-}
+bool LevelSaver::CanGoToMap() const { return WorldMap::MapController::CanGoToMap(); }
 
 void LevelSaver::SaveGeneralPlayerInfo() const {
     if (ILevelSceneRoot* sceneRoot = Resolve<ILevelSceneRoot>()) sceneRoot->SaveGeneralPlayerInfo();
@@ -179,10 +188,9 @@ void LevelSaver::ClearSaveData() {
 void LevelSaver::TryLevelFinish() {
     if (isDisposed_ || levelSaveData_ == nullptr || !levelSaveData_->isLevelFinished) return;
     isLevelFinished_ = true;
-    ILevelLocations* locations = Resolve<ILevelLocations>();
     const bool isTimeLimited = IsTimeLimited();
     const bool isRefreshing = IsRefreshing();
-    if (!isTimeLimited && locations != nullptr) locations->TrySetNextLevelKey(levelKey_);
+    if (!isTimeLimited) WorldMap::LevelLocationsDataHandler::TrySetNextLevelKey(levelKey_);
     const ILevelSceneRoot* sceneRoot = Resolve<ILevelSceneRoot>();
     if (sceneRoot == nullptr || !sceneRoot->IsTestLevel()) {
         LevelToLoadSaveData next;
@@ -191,7 +199,7 @@ void LevelSaver::TryLevelFinish() {
             next.isOnBase = true;
         } else {
             next.isOnBase = false;
-            next.currentGameLevelKey = locations != nullptr ? locations->NextLevelKey(levelKey_) : std::string();
+            next.currentGameLevelKey = LevelsOpeningController::GetNextLevelKey(levelKey_);
         }
         Persistence::SaveManager::LevelSavings().SetLevelToLoadSaveData(next);
     }
@@ -213,15 +221,14 @@ void LevelSaver::ExitCollider_OnExit() {
 
 bool LevelSaver::IsSaveLevel() const {
     if (levelSaveInfo_.isAlwaysSave) return true;
-    const ILevelMissions* missions = Resolve<ILevelMissions>();
-    if (missions == nullptr) return false;
     std::vector<std::string> subLevels;
     AllLevelsSettings::HasSubLevels(levelKey_, subLevels);
     const auto isThisLevel = [this, &subLevels](const std::string& key) {
         if (key.empty()) return false;
         return key == levelKey_ || std::find(subLevels.begin(), subLevels.end(), key) != subLevels.end();
     };
-    return isThisLevel(missions->LocalLevelKey()) || isThisLevel(missions->LockOnLevelKey());
+    return isThisLevel(Missions::MissionsManager::LocalLevelKey()) ||
+           isThisLevel(Missions::MissionsManager::LockOnLevelKey());
 }
 
 void LevelSaver::PlayerDeath(const glm::vec3& position) {

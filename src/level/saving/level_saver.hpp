@@ -20,7 +20,8 @@
 //
 // Every write goes through Save, which writes nothing once the player left
 // through an exit, nor for a finished level whose location neither
-// refreshes nor is time-limited. Moments:
+// refreshes nor is time-limited (the world map's location service).
+// Moments:
 //   - the level finishes: the record is marked finished and saved;
 //   - the application pauses: a tutorial level keeps the player's position
 //     in the record; saved;

@@ -4,18 +4,35 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/buildings_data_handler.hpp"
+#include "behaviour/bots_manager.hpp"
+#include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
+#include "combat/equipment_dresser.hpp"
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "core/quality/quality_settings_manager.hpp"
+#include "inventory/model/item_additional_info.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
+#include "level/base_level_manager.hpp"
+#include "missions/missions_manager.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "persistence/analytics/horde_analytics.hpp"
 #include "persistence/analytics/location_analytics.hpp"
 #include "persistence/analytics/spell_analytics.hpp"
 #include "persistence/analytics/trader_offer_analytic_info.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/json/fyrn_json.hpp"
+#include "persistence/model/tutorial_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "platform/util/format.hpp"
 #include "platform/util/static_reset.hpp"
+#include "progression/experience_manager.hpp"
+#include "progression/player_upgrades_handler.hpp"
+#include "units/main_character_saving.hpp"
+#include "world_map/level_locations_data_handler.hpp"
 
 namespace Persistence {
 namespace {
@@ -26,7 +43,6 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 constexpr const char* LOG_PREFIX = "[ANALYTICS:] ";
 
 struct State {
-    std::shared_ptr<IGeneralInfoProvider> provider;
     // The mission-key cache: one key, tested by number and chapter index.
     int missionNumberForSavedKey = -1;
     int missionChapterIndexForSavedKey = -1;
@@ -40,9 +56,80 @@ State& AnalyticsState() {
     return state;
 }
 
-IGeneralInfoProvider& NothingThere() {
-    static IGeneralInfoProvider provider;
-    return provider;
+// ---- The sources of the snapshots, read at the moment of sending ----
+
+// The running level: the scene's level manager's current level; none
+// between levels (asking makes no level manager).
+const IAnalyticLevel* CurrentLevel() {
+    if (!Level::BaseLevelManager::IsInstanceExist()) return nullptr;
+    return Level::BaseLevelManager::Instance()->CurrentLevel();
+}
+
+// Whether the location that holds the level is a time-limited one.
+bool IsTimeLimitedLocation(const std::string& levelKey) {
+    const WorldMap::LocationType location = WorldMap::LevelLocationsDataHandler::GetLocationByLevel(levelKey);
+    return location != WorldMap::LocationType::None &&
+           WorldMap::LevelLocationsDataHandler::IsTimeLimitedLocation(location);
+}
+
+int CompletedMissionsCount() { return Missions::MissionsManager::CompletedMissionsCount(); }
+int CurrentChapterIndex() { return Missions::MissionsManager::CurrentChapterIndex(); }
+const IAnalyticMissionChapter* CurrentChapterInfo() { return Missions::MissionsManager::CurrentChapterInfo(); }
+
+// The item stacks of a storage of the player (one entry per stack).
+std::vector<Crafting::ItemAmount> ItemsIn(Inventory::StorageType storage) {
+    std::vector<Crafting::ItemAmount> items;
+    Inventory::PlayerStorageController::VisitAllItemsIn(
+        [&](const Inventory::IBackpackItem& item) {
+            items.push_back({item.Key(), item.Amount()});
+        },
+        storage);
+    return items;
+}
+
+// The amount of an item over the storages of a storage-type mask (-1:
+// every storage).
+int GetItemAmount(const std::string& itemKey, std::int64_t storageTypeMask) {
+    return Inventory::PlayerStorageController::GetAmount(itemKey, static_cast<Inventory::StorageType>(storageTypeMask));
+}
+
+// Every equipped clothes item: its key, the maximum durability of its
+// damage-blocking modification (none without one) and the saved durability
+// fraction of the item.
+struct AnalyticClothes {
+    std::string key;
+    std::optional<float> maxDurability;
+    float durabilityPercent = 0;
+};
+
+std::vector<AnalyticClothes> EquippedClothes() {
+    std::vector<AnalyticClothes> clothes;
+    for (const auto& item : Combat::EquipmentDresser::GetAllEquippedClothes()) {
+        if (!item) continue;
+        AnalyticClothes entry;
+        entry.key = item->Key();
+        auto blocker = std::dynamic_pointer_cast<Combat::DamageBlockClothModification>(
+            Combat::ClothesHelper::GetModification(entry.key));
+        if (blocker) entry.maxDurability = blocker->maxDurability;
+        entry.durabilityPercent = Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
+                                      item->AdditionalSaveData())
+                                      .durabilityPercent;
+        clothes.push_back(std::move(entry));
+    }
+    return clothes;
+}
+
+// Every equipped weapon, in equipment order.
+std::vector<WeaponAnalyticInfo> EquippedWeapons() {
+    std::vector<WeaponAnalyticInfo> weapons;
+    for (const auto& item : Combat::EquipmentDresser::GetAllEquippedItems(Combat::EquipmentType::Weapon)) {
+        if (!item) continue;
+        weapons.push_back(
+            {item->Key(), Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::WeaponAdditionalInfo>(
+                              item->AdditionalSaveData())
+                              .durability});
+    }
+    return weapons;
 }
 
 template <class T>
@@ -75,34 +162,32 @@ std::map<std::string, int> SumByKey(const std::vector<Crafting::ItemAmount>& ite
 JsonVector ToJsonVector(const glm::vec3& position) { return {position.x, position.y, position.z}; }
 
 const IAnalyticLevelObjects* CurrentLevelObjects() {
-    const IAnalyticLevel* level = AnalyticManager::GeneralInfoProvider().CurrentLevel();
+    const IAnalyticLevel* level = CurrentLevel();
     return level ? level->AnalyticLevelObjects() : nullptr;
 }
 
 void FillGeneralInfo(GeneralInfo& info) {
-    const IGeneralInfoProvider& provider = AnalyticManager::GeneralInfoProvider();
-    info.qualityLevelType = provider.CurrentQualityName();
+    info.qualityLevelType = FyrnCommon::QualitySettings::Core::QualitySettingsManager::GetCurrentQualityName();
     info.levelName = AnalyticManager::GetCurrentLevelKey();
     const IAnalyticLevelObjects* objects = CurrentLevelObjects();
     info.openedLootsCount = objects ? objects->OpenedLootsCount() : -1;
-    info.openedLootsCountOnStartMission = provider.OpenedLootsCountOnCurrentMissionStarted();
+    info.openedLootsCountOnStartMission = SaveManager::TutorialSavings().OpenedLootsCountOnCurrentMissionStarted();
     info.activeMissionKey = AnalyticManager::GetCurrentMissionKey();
-    info.playerLevel = provider.PlayerLevel();
-    info.healthCount = provider.PlayerHealthCount();
-    info.skillsByLevel = provider.SkillsByLevel();
-    for (const AnalyticClothes& clothes : provider.EquippedClothes())
+    info.playerLevel = Progression::ExperienceManager::CurrentLevel();
+    info.healthCount = Units::MainCharacterSaving::Instance().PlayerHealthCount();
+    info.skillsByLevel = Progression::PlayerUpgradesHandler::GetSkillsLevelsForAnalytic();
+    for (const AnalyticClothes& clothes : EquippedClothes())
         info.clothesInfo[clothes.key] = clothes.maxDurability ? *clothes.maxDurability * clothes.durabilityPercent : 0;
-    info.inventorySize = provider.InventorySize();
-    info.bot = provider.BotsCount() > 0 ? 1 : 0;
+    info.inventorySize = Inventory::PlayerStorageController::BackpacksSlotsMaxCount();
+    info.bot = Behaviour::BotsManager::BotsCount() > 0 ? 1 : 0;
 }
 
 void FillExtendedGeneralInfo(ExtendedGeneralInfo& info) {
     FillGeneralInfo(info);
-    const IGeneralInfoProvider& provider = AnalyticManager::GeneralInfoProvider();
-    info.backpackResourceInfo = SumByKey(provider.PlayerItems());
-    info.storageResourceInfo = SumByKey(provider.BaseStorageItems());
-    info.weaponsInfo = provider.EquippedWeapons();
-    info.buildingsInfo = provider.BuildingsLevels();
+    info.backpackResourceInfo = SumByKey(ItemsIn(Inventory::StorageType::Player));
+    info.storageResourceInfo = SumByKey(ItemsIn(Inventory::StorageType::BaseStorage));
+    info.weaponsInfo = EquippedWeapons();
+    info.buildingsInfo = Base::BuildingsDataHandler::GetAllBuildingsCurrentData();
 }
 
 // The whole text as a decimal integer (white space around it allowed);
@@ -125,16 +210,6 @@ std::string DateText(const Engine::DateTime& date) {
 
 }  // namespace
 
-// ---- Sources ----
-
-void AnalyticManager::SetGeneralInfoProvider(std::shared_ptr<IGeneralInfoProvider> provider) {
-    AnalyticsState().provider = std::move(provider);
-}
-
-IGeneralInfoProvider& AnalyticManager::GeneralInfoProvider() {
-    return AnalyticsState().provider ? *AnalyticsState().provider : NothingThere();
-}
-
 // ---- Sending ----
 
 void AnalyticManager::TrackEvent(const std::string& eventName, int param1Int, int param2Int,
@@ -156,35 +231,32 @@ void AnalyticManager::TrackTutorialStep(const std::string& tutorialName, const s
 // ---- Story missions ----
 
 void AnalyticManager::TrackCurrentMissionStarted() {
-    IGeneralInfoProvider& provider = GeneralInfoProvider();
     if (const IAnalyticLevelObjects* objects = CurrentLevelObjects())
-        provider.SetOpenedLootsCountOnCurrentMissionStarted(objects->OpenedLootsCount());
+        SaveManager::TutorialSavings().SetOpenedLootsCountOnCurrentMissionStarted(objects->OpenedLootsCount());
     ApiService* api = ApiService::Instance();
     if (api == nullptr) return;
-    const int number = provider.CompletedMissionsCount();
+    const int number = CompletedMissionsCount();
     const std::string extra = GetExtendedGeneralInfoJson();
-    const std::string key = GetMissionKey(number, provider.CurrentChapterIndex(), provider.CurrentChapterInfo());
+    const std::string key = GetMissionKey(number, CurrentChapterIndex(), CurrentChapterInfo());
     api->TrackLevelStarted(number, false, key, 0, extra);
 }
 
 void AnalyticManager::TrackCurrentMissionCompleted() {
     ApiService* api = ApiService::Instance();
     if (api == nullptr) return;
-    IGeneralInfoProvider& provider = GeneralInfoProvider();
-    const int number = provider.CompletedMissionsCount();
+    const int number = CompletedMissionsCount();
     const std::string extra = GetExtendedGeneralInfoJson();
-    const std::string key = GetMissionKey(number, provider.CurrentChapterIndex(), provider.CurrentChapterInfo());
+    const std::string key = GetMissionKey(number, CurrentChapterIndex(), CurrentChapterInfo());
     api->TrackLevelCompleted(number, key, 0, extra);
 }
 
 void AnalyticManager::TrackCurrentMissionFailed() {
     ApiService* api = ApiService::Instance();
     if (api == nullptr) return;
-    IGeneralInfoProvider& provider = GeneralInfoProvider();
-    const int number = provider.CompletedMissionsCount();
-    const IAnalyticLevel* level = provider.CurrentLevel();
+    const int number = CompletedMissionsCount();
+    const IAnalyticLevel* level = CurrentLevel();
     const std::string extra = GetDeathGeneralInfoJson(level ? level->AnalyticCharacter() : nullptr);
-    const std::string key = GetMissionKey(number, provider.CurrentChapterIndex(), provider.CurrentChapterInfo());
+    const std::string key = GetMissionKey(number, CurrentChapterIndex(), CurrentChapterInfo());
     api->TrackLevelFailed(number, key, extra);
 }
 
@@ -209,8 +281,7 @@ void AnalyticManager::TrackResourceMovement(const std::string& itemKey, int amou
     const std::string eventName = isBaseStorage ? "resource_storage"
                                   : isPlayer    ? "resource_movement"
                                                 : "resource_" + storageName;
-    if (amountTotal == -1)
-        amountTotal = GeneralInfoProvider().GetItemAmount(itemKey, isPlayer ? ALL_STORAGES : storageTypeMask);
+    if (amountTotal == -1) amountTotal = GetItemAmount(itemKey, isPlayer ? ALL_STORAGES : storageTypeMask);
     TrackEvent(eventName, 0, 0, EngineJson(GetResourceInfo(itemKey, amount, isIncome, placement, amountTotal)), "");
 }
 
@@ -238,7 +309,7 @@ std::string AnalyticManager::GetExtendedGeneralInfoJson() { return LibraryJson(G
 std::string AnalyticManager::GetDeathGeneralInfoJson(const IAnalyticCharacter* character) {
     PlayerDeathGeneralInfo info;
     FillExtendedGeneralInfo(info);
-    info.lostResources = SumByKey(GeneralInfoProvider().PlayerItems());
+    info.lostResources = SumByKey(ItemsIn(Inventory::StorageType::Player));
     if (character != nullptr) {
         info.deathPosition = ToJsonVector(character->Position());
         if (std::optional<std::string> killer = character->KillerName())
@@ -264,13 +335,11 @@ std::string AnalyticManager::GetMissionKey(int number, int chapterIndex,
 }
 
 std::string AnalyticManager::GetCurrentMissionKey() {
-    const IGeneralInfoProvider& provider = GeneralInfoProvider();
-    return GetMissionKey(provider.CompletedMissionsCount(), provider.CurrentChapterIndex(),
-                         provider.CurrentChapterInfo());
+    return GetMissionKey(CompletedMissionsCount(), CurrentChapterIndex(), CurrentChapterInfo());
 }
 
 std::string AnalyticManager::GetCurrentLevelKey() {
-    const IAnalyticLevel* level = GeneralInfoProvider().CurrentLevel();
+    const IAnalyticLevel* level = CurrentLevel();
     return level ? level->LevelKey() : BETWEEN_LEVELS;
 }
 
@@ -452,12 +521,12 @@ void AnalyticManager::TrackIdleRewardTaken(const Crafting::ItemAmount& reward) {
 // ---- Locations, map and travel ----
 
 void AnalyticManager::TrackLocationEnter(const IAnalyticLevel& level) {
-    const int isTimeLimited = GeneralInfoProvider().IsTimeLimitedLocation(level.LevelKey()) ? 1 : 0;
+    const int isTimeLimited = IsTimeLimitedLocation(level.LevelKey()) ? 1 : 0;
     TrackEvent("location_enter", isTimeLimited, 0, level.LevelKey(), GetGeneralInfoJson());
 }
 
 void AnalyticManager::TrackLocationExit(const IAnalyticLevel& level) {
-    const int isTimeLimited = GeneralInfoProvider().IsTimeLimitedLocation(level.LevelKey()) ? 1 : 0;
+    const int isTimeLimited = IsTimeLimitedLocation(level.LevelKey()) ? 1 : 0;
     LocationExitInfo info;
     if (const IAnalyticLevelObjects* objects = level.AnalyticLevelObjects()) {
         info.killedEnemiesPercent = objects->KilledEnemiesPercent();
@@ -673,7 +742,7 @@ void AnalyticManager::BookSkillUpgraded(int upgradeNumber, const std::string& sk
 
 void AnalyticManager::TrackCraft(const IAnalyticItem& item) {
     const std::string key = item.Key();
-    TrackEvent("craft_successful", GeneralInfoProvider().GetItemAmount(key, PLAYER_STORAGE), 0, key, "");
+    TrackEvent("craft_successful", GetItemAmount(key, PLAYER_STORAGE), 0, key, "");
 }
 
 void AnalyticManager::TrackConverterStarted(SnakeCaseEnum type, int totalConvertSeconds) {

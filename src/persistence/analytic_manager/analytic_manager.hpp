@@ -7,8 +7,12 @@
 // fails. An integer an event does not fill is 0 and a text is "".
 //
 // Payloads: "GI" below is GetGeneralInfoJson() and "EGI" is
-// GetExtendedGeneralInfoJson(), taken at the moment of sending from the
-// installed IGeneralInfoProvider (general_info_provider.hpp). Records are
+// GetExtendedGeneralInfoJson(), read at the moment of sending from the
+// game's services: the scene's level manager's current level and its
+// objects controller, the quality settings, the tutorial savings, the
+// story-mission cursor, the experience and player upgrades, the main
+// character's saved health, the equipment and clothes, the player storage,
+// the bots and the buildings. Records are
 // written with the engine JSON, package JSON or library JSON form their
 // event names (platform/serialization/json_serializer.hpp); enum values go
 // as the snake_case form of their member names. A report made outside any
@@ -33,7 +37,6 @@
 #include "crafting/model/item_amount.hpp"
 #include "missions/model/daily_missions_main_reward_analytic_info.hpp"
 #include "offers/model/free_chest_bundle_analytics_info.hpp"
-#include "persistence/analytic_manager/general_info_provider.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "persistence/analytics/booster_info.hpp"
 #include "persistence/analytics/collect_loot_object_analytic_info.hpp"
@@ -54,11 +57,6 @@ public:
     static constexpr std::int64_t PLAYER_STORAGE = 1;
     static constexpr std::int64_t BASE_STORAGE = 2;
     static constexpr std::int64_t ALL_STORAGES = -1;
-
-    // The sources of the snapshots; none installs the provider that answers
-    // "nothing there". The manager shares ownership of it.
-    static void SetGeneralInfoProvider(std::shared_ptr<IGeneralInfoProvider> provider);
-    static IGeneralInfoProvider& GeneralInfoProvider();
 
     // ---- Sending ----
     static void TrackEvent(const std::string& eventName, int param1Int, int param2Int, const std::string& param1Str,

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Persistence {
@@ -46,14 +47,23 @@ bool ApiService::IsInitializedOnAnyThread() {
     return holder.instance != nullptr && holder.instance->IsInitialized();
 }
 
-void ApiService::Initialize(std::unique_ptr<ApiService> apiService) {
-    Stored().Set(std::move(apiService));
-    // The build version of the project settings (core) names the SDK's
-    // version through the facade.
-    FYRNCommon::CommonSettings::FyrnCommonProjectSettings::SetSdkVersionSource([]() -> std::optional<std::string> {
-        if (ApiService* api = Instance()) return api->NuvoKitVersion();
-        return std::nullopt;
-    });
-}
+void ApiService::Initialize(std::unique_ptr<ApiService> apiService) { Stored().Set(std::move(apiService)); }
 
 }  // namespace Persistence
+
+namespace FYRNCommon::CommonSettings {
+
+std::string FyrnCommonProjectSettings::BuildVersion() {
+    std::string sdkVersion;
+    if (Persistence::ApiService* api = Persistence::ApiService::Instance()) {
+        sdkVersion = api->NuvoKitVersion();
+    } else {
+        Engine::Log::Error(std::string("FyrnCommonProjectSettings: no service facade is installed; the build version "
+                                       "takes the SDK version ") +
+                           MISSING_SDK_VERSION);
+        sdkVersion = MISSING_SDK_VERSION;
+    }
+    return sdkVersion + "." + std::to_string(BuildServerNumber());
+}
+
+}  // namespace FYRNCommon::CommonSettings

@@ -8,8 +8,11 @@
 #include "base/model/base_savings.hpp"
 #include "base/model/building_part.hpp"
 #include "base/model/survivors_savings.hpp"
+#include "combat/clothes_items.hpp"
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "inventory/containers/player_save_backpack.hpp"
+#include "inventory/storage/player_storage_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/base_save_data.hpp"
 #include "level/model/level_save_data.hpp"
@@ -17,9 +20,14 @@
 #include "level/model/old_level_to_load_save_data.hpp"
 #include "level/model/old_player_death_info.hpp"
 #include "level/model/player_object_old_saved_data.hpp"
+#include "level_objects/model/remote_story_packs_settings.hpp"
 #include "level_objects/model/story_packs_savings.hpp"
+#include "missions/mission_conditions.hpp"
+#include "missions/missions_manager.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "missions/model/missions_savings.hpp"
 #include "missions/model/vocabulary/story_cursor.hpp"
+#include "offers/model/bundles_remote_configs.hpp"
 #include "persistence/migration/i_version_fix_horde_manager.hpp"
 #include "persistence/migration/i_version_fix_inbox.hpp"
 #include "persistence/migration/version_fix_services.hpp"
@@ -29,10 +37,13 @@
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/model/tutorial_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/serialization/json_node.hpp"
 #include "platform/util/static_reset.hpp"
+#include "skills/model/spells_config.hpp"
+#include "world_map/model/map_fog_remote_info.hpp"
 #include "world_map/model/map_fog_savings.hpp"
 #include "world_map/model/old_location_save_info.hpp"
 
@@ -50,6 +61,7 @@ constexpr const char* OLD_LEVEL_SAVE_DATA_SUFFIX = "level_save_data";
 constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 constexpr const char* OLD_POWER_3_EASY_BUILDING = "power_3_easy__2067524396";
 constexpr const char* POWER_3_BUILDING = "power_3__2067524396";
+constexpr const char* EXTRA_BAG_KEY = "extra_bag";
 
 struct State {
     std::string buildVersion;
@@ -75,6 +87,58 @@ State& FixerState() {
 VersionFixServices& Services() {
     static VersionFixServices none;
     return FixerState().services ? *FixerState().services : none;
+}
+
+bool PlayerStorageContains(const std::string& itemKey) {
+    int amount = 0;
+    return Inventory::PlayerStorageController::Contains(itemKey, amount, Inventory::StorageType::All);
+}
+
+bool TryAddItemToPlayerStorage(const std::string& itemKey) {
+    return Inventory::PlayerStorageController::TryAddItem(itemKey, 1, Inventory::StorageType::Player);
+}
+
+// A key of the clothes store whose record is of the Accessory type.
+bool IsAccessoryClothing(const std::string& itemKey) {
+    const Combat::ClothConfig* config = Combat::ClothesItems::GetData(itemKey);
+    return config != nullptr && config->EquipmentType() == Combat::EquipmentType::Accessory;
+}
+
+// The connected extra bag, else its saved container ("extra_bag", of the
+// remote extra-bag size).
+std::shared_ptr<Inventory::PlayerSaveBackpack> ExtraBag() {
+    for (const auto& backpack : Inventory::PlayerStorageController::GetBackpacks())
+        if (backpack->BackpackType() == Inventory::BackpackType::ExtraBag) return backpack;
+    const auto offers = AbTestController::BundlesRemoteConfigs();
+    const int slots = offers && offers->extraBagRemoteConfig ? offers->extraBagRemoteConfig->addedSlots : 0;
+    return std::make_shared<Inventory::PlayerSaveBackpack>(EXTRA_BAG_KEY, Inventory::BackpackInfo(slots, false),
+                                                           Inventory::BackpackType::ExtraBag,
+                                                           Inventory::StorageType::Player);
+}
+
+// Every accessory piece leaves the pockets, the extra bag, the base storage
+// and the VIP storage, in that order, calling `removed` once per piece; a
+// container that lost something is saved.
+void RemoveAccessories(const std::function<void(const std::string& itemKey)>& removed) {
+    using Inventory::PlayerStorageController;
+    const std::vector<std::shared_ptr<Inventory::PlayerSaveBackpack>> containers = {
+        PlayerStorageController::PocketBackpack(), ExtraBag(), PlayerStorageController::StorageBackpack(),
+        PlayerStorageController::VipStorageBackpack()};
+    for (const auto& container : containers) {
+        if (!container) continue;
+        bool changed = false;
+        for (const auto& item : container->StackedBackpackItemsNonCached()) {
+            if (!item || !IsAccessoryClothing(item->Key())) continue;
+            // One piece at a time: each piece is replaced on its own.
+            while (item->Amount() >= 1) {
+                int one = 1;
+                if (!container->TryRemoveItem(*item, one) || one != 0) break;
+                changed = true;
+                if (removed) removed(item->Key());
+            }
+        }
+        if (changed) container->Save();
+    }
 }
 
 // The stored text parsed as JSON, for telling a key's older form from its
@@ -267,10 +331,10 @@ void FixPower3EasyBuilding() {
 
 void TryFixRadioTower() {
     VersionFixServices& services = Services();
-    std::optional<std::vector<WorldMap::RadioTowerRollInfo>> rolls = services.RadioTowerRollInfos();
-    if (!rolls) return;
+    const auto remote = AbTestController::MapFogRemoteInfo();
+    if (!remote) return;
     const WorldMap::RadioTowerRollInfo* chosen = nullptr;
-    for (const auto& roll : *rolls) {
+    for (const auto& roll : remote->radioTowerRollInfos) {
         if (!roll.missionNumber.IsLessOrEqualToCurrent()) continue;
         if (chosen == nullptr || roll.missionNumber > chosen->missionNumber) chosen = &roll;
     }
@@ -285,22 +349,29 @@ void TryFixRadioTower() {
 }
 
 void TryFixStoryPacksSavings() {
-    std::vector<VersionFixServices::StoryPack> packs = Services().StoryPacks();
-    if (packs.empty()) return;
+    const auto settings = AbTestController::RemoteStoryPacksSettings();
+    if (!settings || settings->storyPackRemoteInfos.empty()) return;
     LevelObjects::StoryPacksSavings& savings = SaveManager::StoryPacksSavings();
     std::vector<std::string> cleared = savings.ClearedStoryPacksLevelsSavings();
-    for (const VersionFixServices::StoryPack& pack : packs)
-        if (pack.startMission && pack.startMission->IsGreaterThanCurrent())
+    for (const LevelObjects::StoryPackRemoteInfo& pack : settings->storyPackRemoteInfos) {
+        // Only a mission-number start condition counts.
+        const auto* start =
+            dynamic_cast<const Missions::Conditions::MissionNumberConditionCreator*>(pack.startMissionNumber.get());
+        if (start != nullptr && start->missionNumber.IsGreaterThanCurrent())
             cleared.erase(std::remove(cleared.begin(), cleared.end(), pack.key), cleared.end());
+    }
     savings.SetClearedStoryPacksLevelsSavings(cleared);
 }
 
 void FixMissions() {
     const int oldIndex = CustomPrefs::GetInt(VersionChangeFixer::GLOBAL_MISSIONS_INDEX_KEY, 0);
-    std::vector<int> chapters = Services().ChapterMissionCounts();
+    const auto list = AbTestController::MissionChapterList();
+    const std::vector<Missions::MissionChapter> none;
+    const std::vector<Missions::MissionChapter>& chapters = list ? list->missionChapters : none;
     int count = 0;
     for (int chapter = 0; chapter < static_cast<int>(chapters.size()); ++chapter) {
-        for (int mission = 0; mission < chapters[chapter]; ++mission, ++count) {
+        const int missions = static_cast<int>(chapters[chapter].missionInfos.size());
+        for (int mission = 0; mission < missions; ++mission, ++count) {
             if (count != oldIndex) continue;
             SaveManager::MissionsSavings().SetChapterIndex(chapter);
             SaveManager::MissionsSavings().SetMissionIndex(mission);
@@ -351,7 +422,7 @@ void TryFixKateGiveVaccine() {
         Missions::StoryCursor::MissionIndex() != VersionChangeFixer::VACCINE_MISSION_INDEX)
         return;
     const std::string vaccine = VersionChangeFixer::VACCINE_ITEM_KEY;
-    if (Services().PlayerStorageContains(vaccine)) return;
+    if (PlayerStorageContains(vaccine)) return;
     const Base::SurvivorSaveData* doctor = nullptr;
     Base::SurvivorSaveDataList survivors = SaveManager::SurvivorsSavings().UnlockedSurvivals();
     for (const Base::SurvivorSaveData& survivor : survivors.survivorsSaveData)
@@ -371,7 +442,7 @@ void TryFixKateGiveVaccine() {
 void GiveReplacement(const std::map<std::string, std::string>& replacements, const std::string& accessoryKey) {
     auto target = replacements.find(accessoryKey);
     if (target == replacements.end()) return;
-    if (!Services().TryAddItemToPlayerStorage(target->second))
+    if (!TryAddItemToPlayerStorage(target->second))
         FixerState().spellAndBooksReplacementsInbox.push_back(target->second);
 }
 
@@ -379,10 +450,10 @@ void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementL
     std::map<std::string, std::string> replacements;
     for (const auto& replacement : replacementList)
         replacements.emplace(replacement.sourceItem, replacement.targetItem);
-    Services().RemoveAccessories([&](const std::string& key) { GiveReplacement(replacements, key); });
+    RemoveAccessories([&](const std::string& key) { GiveReplacement(replacements, key); });
 
     // The bunker's permanent storage.
-    if (!Services().IsLevelKeyValid(VersionChangeFixer::BUNKER_KEY)) return;
+    if (!AllLevelsSettings::IsLevelKeyValid(VersionChangeFixer::BUNKER_KEY)) return;
     LevelSavings& levels = SaveManager::LevelSavings();
     std::shared_ptr<Level::PermanentLevelSaveData> permanent =
         levels.GetPermanentLevelSaveData(VersionChangeFixer::BUNKER_KEY);
@@ -393,7 +464,7 @@ void FixSpellAndBooks(const std::vector<Skills::SaveUpgradeEntity>& replacementL
             if (looting == nullptr) continue;
             std::vector<Inventory::ItemData>& items = looting->storedItems;
             for (auto it = items.begin(); it != items.end();) {
-                if (Services().IsAccessoryClothing(it->itemKey)) {
+                if (IsAccessoryClothing(it->itemKey)) {
                     removed.push_back(it->itemKey);
                     it = items.erase(it);
                 } else {
@@ -454,6 +525,11 @@ AppVersion VersionChangeFixer::SavedAppVersion() {
     if (saved == CurrentBuildVersion()) return CurrentAppVersion();
     return AppVersionOfDigits(saved);
 }
+std::string GeneralSavings::BuildVersion() const {
+    return CustomPrefs::GetString(BUILD_VERSION,
+                                  IsNewUser() ? VersionChangeFixer::CurrentBuildVersion() : OLDEST_BUILD_VERSION);
+}
+
 std::string VersionChangeFixer::SavedBuildVersion() { return SaveManager::GeneralSavings().BuildVersion(); }
 void VersionChangeFixer::SetSavedBuildVersion(std::string_view value) {
     SaveManager::GeneralSavings().SetBuildVersion(value);
@@ -470,7 +546,6 @@ void VersionChangeFixer::SetServices(std::shared_ptr<VersionFixServices> service
 }
 
 void VersionChangeFixer::Initialize(std::string_view buildVersionText) {
-    GeneralSavings::SetCurrentBuildVersionSource(&CurrentBuildVersion);
     State& s = FixerState();
     if (s.buildVersion.empty()) {
         s.buildVersion = VersionDigits(buildVersionText);
@@ -540,7 +615,8 @@ void VersionChangeFixer::TryFix() {
     if (s.isUpdateOnNewVersion) FixExperience();
     if (!s.isNewUser && s.isUpdateOnNewVersion && s.appVersion == VACCINE_VERSION) TryFixKateGiveVaccine();
     if (!s.isNewUser && s.isUpdateOnNewVersion) {
-        if (auto replacements = Services().SpellReplacements()) FixSpellAndBooks(*replacements);
+        const Skills::SpellsConfig spells = AbTestController::SpellsConfig();
+        if (spells.isEnabled) FixSpellAndBooks(spells.saveUpgradeEntities);
     }
     CustomDebug::Log("Current version - " + s.buildVersion);
     CustomDebug::Log("Saved version - " + Engine::Log::Printable(saved));
@@ -555,12 +631,13 @@ void VersionChangeFixer::FixNewHorde(IVersionFixHordeManager& hordeManager) {
         hordeManager.HasHordeHandlers())
         return;
     s.shouldFixNewHorde = false;
-    std::optional<VersionFixServices::MissionPosition> current = Services().CurrentMission();
-    if (!current) return;
+    if (Missions::MissionsManager::CurrentMission() == nullptr) return;
+    const VersionFixServices::MissionPosition current{Missions::MissionsManager::CurrentChapterIndex(),
+                                                      Missions::MissionsManager::CurrentMissionIndex()};
     VersionFixServices::MissionPosition wave =
         Services().FirstZombieWaveMission().value_or(VersionFixServices::MissionPosition{});
-    bool waveBefore = wave.chapterIndex < current->chapterIndex ||
-                      (wave.chapterIndex == current->chapterIndex && wave.missionIndex < current->missionIndex);
+    bool waveBefore = wave.chapterIndex < current.chapterIndex ||
+                      (wave.chapterIndex == current.chapterIndex && wave.missionIndex < current.missionIndex);
     if (!waveBefore) return;
     SaveManager::TutorialSavings().SetIsTutorialHordePassed(true);
     hordeManager.StartFirstHorde();

@@ -23,6 +23,11 @@
 // stored by every build before the text was kept), and a text that is not
 // a whole number is 0.0.0.
 //
+// The late fixes read what they mend where it lives: the remote map-fog,
+// story-pack, chapter-list and spells records (AbTestController), the
+// story cursor (MissionsManager), the player's storages
+// (PlayerStorageController), the clothes store and the level catalogue.
+//
 // Every fix that TryFix runs on an update leaves progress the player made
 // after an earlier update alone: the radio-tower fix only ever raises the
 // map fog level, and the experience fix runs only while its old key
@@ -96,6 +101,9 @@ public:
     // the inbox.
     static void AddSpellAndBooksToInbox(IVersionFixInbox& inboxManager);
 
+    // What the fixes ask that no part of the game answers
+    // (version_fix_services.hpp); none restores the answers "the feature
+    // has nothing". The game installs none: tests install their own.
     static void SetServices(std::shared_ptr<VersionFixServices> services);
 
     // The first three "."-separated parts of a build version text joined

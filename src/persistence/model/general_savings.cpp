@@ -5,24 +5,8 @@
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/records/unique_keys_holder.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "platform/util/static_reset.hpp"
 
 namespace Persistence {
-namespace {
-
-const std::string& (*currentBuildVersionSource)() = nullptr;
-const bool currentBuildVersionSourceReset = Engine::StaticReset::Register([] { currentBuildVersionSource = nullptr; });
-
-std::string CurrentBuildVersion() {
-    (void)currentBuildVersionSourceReset;
-    return currentBuildVersionSource != nullptr ? currentBuildVersionSource() : std::string();
-}
-
-}  // namespace
-
-void GeneralSavings::SetCurrentBuildVersionSource(const std::string& (*source)()) {
-    currentBuildVersionSource = source;
-}
 
 std::map<std::string, std::set<std::string>> GeneralSavings::DynamicUniqueKeys() const {
     return UniqueKeysHolder::ReadSaved();
@@ -67,9 +51,8 @@ void GeneralSavings::SetShouldShowCraftButton(bool value) const {
 bool GeneralSavings::WasOnRateUsUrl() const { return CustomPrefs::GetBool(WAS_ON_RATE_US_URL, false); }
 void GeneralSavings::SetWasOnRateUsUrl(bool value) const { CustomPrefs::SetBool(WAS_ON_RATE_US_URL, value); }
 
-std::string GeneralSavings::BuildVersion() const {
-    return CustomPrefs::GetString(BUILD_VERSION, IsNewUser() ? CurrentBuildVersion() : OLDEST_BUILD_VERSION);
-}
+// BuildVersion, which reads the running build's version, is defined beside
+// the migration (persistence/migration/version_change_fixer.cpp).
 void GeneralSavings::SetBuildVersion(std::string_view value) const { CustomPrefs::SetString(BUILD_VERSION, value); }
 std::string GeneralSavings::BuildVersionText() const { return CustomPrefs::GetString(BUILD_VERSION_TEXT, ""); }
 void GeneralSavings::SetBuildVersionText(std::string_view value) const {

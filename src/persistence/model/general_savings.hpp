@@ -67,7 +67,9 @@ public:
     void SetWasOnRateUsUrl(bool value) const;
 
     // The build version digits of the last run; a new user reads the current
-    // build version, and a stored value that holds no text reads "100".
+    // build version (VersionChangeFixer::CurrentBuildVersion, empty before
+    // the migration initializes), and a stored value that holds no text
+    // reads "100". Defined beside the migration, its only reader.
     std::string BuildVersion() const;
     void SetBuildVersion(std::string_view value) const;
     // The whole build version text of the last run ("1.7.0.3.45"), stored
@@ -78,10 +80,6 @@ public:
     void SetBuildVersionText(std::string_view value) const;
     // A first run on this device: "build_version" is absent.
     bool IsNewUser() const;
-    // The running build's version digits, which BuildVersion reads for a new
-    // user: asked of the source the migration installs when it initializes
-    // (VersionChangeFixer::Initialize); empty before that.
-    static void SetCurrentBuildVersionSource(const std::string& (*source)());
 
     std::string GetPlayerName(std::string_view defaultPlayerName) const;
     void SetPlayerName(std::string_view name) const;

@@ -5,7 +5,6 @@
 #include "base/model/building_save_forms.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
-#include "persistence/saving/remote_savings_defaults.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/serialization/json_node.hpp"
@@ -225,9 +224,8 @@ void LevelSavings::SetLastReviveResetTime(Engine::DateTime value) const {
     CustomPrefs::SetString(LAST_RESET_REVIVE_TIME, CustomPrefs::DateTimeToText(value));
 }
 
-int LevelSavings::ReviveCountLeft() const {
-    return CustomPrefs::GetInt(REVIVE_COUNT_LEFT, RemoteSavingsDefaults::MaxReviveCount());
-}
+// ReviveCountLeft, whose default is remote, is defined beside the remote
+// configuration (persistence/remote/level_savings_remote.cpp).
 void LevelSavings::SetReviveCountLeft(int value) const { CustomPrefs::SetInt(REVIVE_COUNT_LEFT, value); }
 
 bool LevelSavings::IsFirstDeathFreeReviveUsed() const {

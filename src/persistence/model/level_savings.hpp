@@ -147,7 +147,9 @@ public:
     Engine::DateTime LastReviveResetTime() const;
     void SetLastReviveResetTime(Engine::DateTime value) const;
 
-    // The remote maxReviveCount when absent.
+    // The remote maxReviveCount (the player-difficulty record, read through
+    // AbTestController) when absent; defined in the persistence runtime,
+    // which alone reads the remote configuration.
     int ReviveCountLeft() const;
     void SetReviveCountLeft(int value) const;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/log/log.hpp"
+#include "platform/log/system_library_log.hpp"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string_vie
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     else
         SDL_SetHint(SDL_HINT_AUDIODRIVER, std::string(driver).c_str());
+    RouteSystemLibraryLogs();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

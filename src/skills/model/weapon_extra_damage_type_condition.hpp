@@ -5,21 +5,23 @@
 // nothing.
 #include <vector>
 
-#include "skills/model/i_weapon_extra_damage_type_condition.hpp"
+#include "combat/model/vocabulary/weapon_type.hpp"
+#include "skills/model/weapon_extra_damage_type.hpp"
+#include "units/model/vocabulary/modificator_type.hpp"
 
 namespace Skills {
 
-class WeaponExtraDamageTypeCondition : public IWeaponExtraDamageTypeCondition {
+class WeaponExtraDamageTypeCondition {
 public:
     explicit WeaponExtraDamageTypeCondition(WeaponExtraDamageType weaponType) : weaponType(weaponType) {}
 
     WeaponExtraDamageType weaponType;
 
-    WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(
-        Combat::WeaponType, const std::vector<Units::ModificatorType>&) const override {
+    WeaponExtraDamageType GetWeaponExtraDamageTypeForCraftedWeapon(Combat::WeaponType,
+                                                                   const std::vector<Units::ModificatorType>&) const {
         return WeaponExtraDamageType::None;
     }
-    void Dispose() override {}
+    void Dispose() {}
 };
 
 }  // namespace Skills

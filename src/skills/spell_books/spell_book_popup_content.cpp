@@ -40,10 +40,4 @@ void FillSpellBookPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupI
     FillSpellBookPopupInfo(item, UI::ResolveFromContainers<ISkillsViewConfig>(), info);
 }
 
-void InstallSpellBookPopupContent() {
-    UI::ItemPopupInfo::SetContentFiller(
-        Inventory::BackpackItemType::SpellBook,
-        [](const Inventory::IBackpackItem& item, UI::ItemPopupInfo& info) { FillSpellBookPopupInfo(item, info); });
-}
-
 }  // namespace Skills

@@ -5,8 +5,8 @@
 // both from the skills data bound in the scene's or the application's
 // container. Without skills data or without a view of the book's category
 // the title is "<book name> (LVL <level>)" (the lookup logs its error) and
-// the default popup is used. Installed as the ItemPopupInfo filler of
-// BackpackItemType::SpellBook at start-up.
+// the default popup is used. ItemPopupInfo adds it for
+// BackpackItemType::SpellBook.
 namespace Inventory {
 class IBackpackItem;
 }
@@ -22,6 +22,5 @@ void FillSpellBookPopupInfo(const Inventory::IBackpackItem& item, UI::ItemPopupI
 // The same with the given skills view configuration (none: as above).
 void FillSpellBookPopupInfo(const Inventory::IBackpackItem& item, const ISkillsViewConfig* config,
                             UI::ItemPopupInfo& info);
-void InstallSpellBookPopupContent();
 
 }  // namespace Skills

@@ -1,35 +1,43 @@
 #include "ui/popups/item_popup_info.hpp"
 
-#include <map>
-
+#include "combat/clothes_popup_content.hpp"
+#include "combat/weapon_popup_content.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "crafting/collectable_popup_content.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_data.hpp"
 #include "inventory/model/item_ui_data.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "platform/log/log.hpp"
-#include "platform/util/static_reset.hpp"
+#include "skills/spell_books/spell_book_popup_content.hpp"
+#include "units/first_aid_kit_popup_content.hpp"
 
 namespace UI {
-
-namespace {
-
-std::map<Inventory::BackpackItemType, ItemPopupInfo::ContentFiller>& Fillers() {
-    static std::map<Inventory::BackpackItemType, ItemPopupInfo::ContentFiller> fillers;
-    static const bool registered = Engine::StaticReset::Register([] { fillers.clear(); });
-    (void)registered;
-    return fillers;
-}
-
-}  // namespace
 
 ItemPopupInfo::ItemPopupInfo(const Inventory::IBackpackItem& item) : key(item.Key()) {
     if (const Inventory::IBackpackUiItemData* uiData = item.BackpackUiItemData()) {
         name = uiData->Name();
         description = uiData->GetDescription(&item);
     }
-    auto it = Fillers().find(item.BackpackItemType());
-    if (it != Fillers().end() && it->second) it->second(item, *this);
+    switch (item.BackpackItemType()) {
+        case Inventory::BackpackItemType::Weapon:
+            Combat::FillWeaponPopupInfo(item, *this);
+            break;
+        case Inventory::BackpackItemType::SpellBook:
+            Skills::FillSpellBookPopupInfo(item, *this);
+            break;
+        case Inventory::BackpackItemType::Clothes:
+            Combat::FillClothesPopupInfo(item, *this);
+            break;
+        case Inventory::BackpackItemType::FirstAidKit:
+            Units::FillFirstAidKitPopupInfo(item, *this);
+            break;
+        case Inventory::BackpackItemType::CollectableItem:
+            Crafting::FillCollectablePopupInfo(item, *this);
+            break;
+        default:
+            break;
+    }
 }
 
 std::shared_ptr<const ItemPopupInfo> ItemPopupInfo::Create(const std::string& itemKey) {
@@ -49,13 +57,6 @@ std::shared_ptr<const ItemPopupInfo> ItemPopupInfo::Create(const Inventory::Item
         return nullptr;
     }
     return std::make_shared<const ItemPopupInfo>(*item);
-}
-
-void ItemPopupInfo::SetContentFiller(Inventory::BackpackItemType type, ContentFiller filler) {
-    if (filler)
-        Fillers()[type] = std::move(filler);
-    else
-        Fillers().erase(type);
 }
 
 }  // namespace UI

@@ -5,19 +5,18 @@
 // data, and what its kind adds (stats, a modifier icon, where it is found,
 // its own popup template).
 //
-// The kinds' additions are made by the subsystems that own the kinds: each
-// installs a filler for its BackpackItemType (SetContentFiller) at start-up;
-// a kind without one shows only the name and the description.
+// The kinds' additions are made by the subsystems that own the kinds: the
+// weapons' and the clothes' by combat, the first-aid kits' by the units,
+// the collectables' by crafting and the spell books' by the skills; any
+// other kind shows only the name and the description.
 //
 // Create(key) makes the item from the registered stores (amount 1, no
 // additional data, not crafted); a key that names no item gives none and
 // logs one error, and the view shows no popup.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "ui/model/popup_info.hpp"
 
 namespace Inventory {
@@ -30,15 +29,11 @@ namespace UI {
 class ItemPopupInfo : public PopupInfo {
 public:
     static constexpr const char* SPELL_BOOK_NAME_PATTERN = "{0}: {1} ({2})";
-    using ContentFiller = std::function<void(const Inventory::IBackpackItem& item, ItemPopupInfo& info)>;
 
     explicit ItemPopupInfo(const Inventory::IBackpackItem& item);
 
     static std::shared_ptr<const ItemPopupInfo> Create(const std::string& itemKey);
     static std::shared_ptr<const ItemPopupInfo> Create(const Inventory::ItemData& itemData);
-
-    // The filler of a kind's additions; an empty one removes it.
-    static void SetContentFiller(Inventory::BackpackItemType type, ContentFiller filler);
 
     std::string key;
 };

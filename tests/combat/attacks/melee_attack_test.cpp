@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/attacks/attack_component.hpp"
@@ -15,8 +17,10 @@
 #include "core/model/combat_data.hpp"
 #include "platform/device/haptics.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/render/trail_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/util/random.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "units/model/attack_weapon_overriding_data.hpp"
 
 namespace Testing {
@@ -529,6 +533,106 @@ TEST_F(MeleeSwingTest, ADestroyedAttackComponentNeverRunsItsPendingHitWhileItsOb
     StepFrames(40, kStep);
     EXPECT_EQ(Health(near), 1000);
     EXPECT_EQ(hitEvents, 0);
+}
+
+// ---- Trails.
+
+class MeleeTrailsTest : public MeleeFixture {
+public:
+    // A bat of one attack whose trails switch on after 0.2 s and off after
+    // 0.5 s (times the speed factor), with the store's trail effect.
+    void MakeTrailedBat(bool critical) {
+        Core::AttackInfo attack = Attack(critical);
+        attack.newTrailEnableDelay = 0.2f;
+        attack.newTrailDisableDelay = 0.5f;
+        MakeBat({attack, attack, attack});
+        melee->shouldRewriteTrails = true;
+        melee->weaponTrailInfo.trailEffects = {Engine::Resources::LoadTemplate("effects/WeaponTrail")};
+        Equip();
+        ASSERT_FALSE(melee->TrailEffects().empty());
+    }
+    // Whether the trails show (every renderer of every trail effect emits).
+    bool Showing() {
+        for (const auto& effect : melee->TrailEffects())
+            for (const auto& trail : effect->TrailsRenderers())
+                if (!trail->emitting) return false;
+        return true;
+    }
+    bool Hidden() {
+        for (const auto& effect : melee->TrailEffects())
+            for (const auto& trail : effect->TrailsRenderers())
+                if (trail->emitting) return false;
+        return true;
+    }
+};
+
+// A fire switches the trails on and off after the attack's delays times
+// 2 - clamp(speed, 0, 2), the speed of the taken attack (the critical speed
+// for a critical one).
+TEST_F(MeleeTrailsTest, AFireSwitchesTheTrailsAfterTheAttacksDelaysScaledByItsSpeed) {
+    struct Case {
+        const char* name;
+        bool critical;
+        Combat::AnimationSettings speeds;
+        float factor;
+    };
+    const Case cases[] = {
+        {"speed 1", false, {1.0f, 2.0f}, 1.0f},
+        {"speed 0.5", false, {0.5f, 2.0f}, 1.5f},
+        {"critical at 1.5", true, {0.5f, 1.5f}, 0.5f},
+        {"speed 3, taken as 2", false, {3.0f, 1.0f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeTrailedBat(c.critical);
+        melee->AttackAnimationSettings = c.speeds;
+        melee->Fire(false);
+        const double on = 0.2 * c.factor;
+        const double off = 0.5 * c.factor;
+        if (c.factor > 0) {
+            EXPECT_TRUE(Hidden()) << "not at once";
+            StepSeconds(on - 0.03, kStep);
+            EXPECT_TRUE(Hidden()) << "before the enable delay";
+            StepSeconds(0.06, kStep);
+            EXPECT_TRUE(Showing()) << "past the enable delay";
+            StepSeconds(off - on - 0.06, kStep);
+            EXPECT_TRUE(Showing()) << "before the disable delay";
+        }
+        StepSeconds(0.06, kStep);
+        EXPECT_TRUE(Hidden()) << "past the disable delay";
+        Engine::DestroyImmediate(weapon->gameObject());
+    }
+}
+
+// An interrupted swing switches the trails off at once and drops its
+// pending switches; a component destroyed, a weapon destroyed or dropped,
+// or a unit killed between the fire and its delays never has a call run on
+// a dead object (under the sanitizers).
+TEST_F(MeleeTrailsTest, PendingTrailSwitchesNeverOutliveTheSwingOrTheComponent) {
+    MakeTrailedBat(false);
+    melee->Fire(false);
+    melee->OnFireInterrupted();
+    StepSeconds(1.0, kStep);
+    EXPECT_TRUE(Hidden()) << "the interrupted swing's start was dropped";
+    Engine::DestroyImmediate(weapon->gameObject());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"the component destroyed, its object kept", [this] { Engine::DestroyImmediate(melee); }},
+        {"the weapon destroyed", [this] { Engine::DestroyImmediate(weapon->gameObject()); }},
+        {"the weapon dropped", [this] { weapon->DropWeapon(); }},
+        {"the unit killed", [this] { hero->GetUnitComponent<Units::HealthUnitComponent>()->SetCurrentHealth(0); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        MakeTrailedBat(false);
+        Engine::Ref<Combat::Weapon> kept(weapon);
+        melee->Fire(false);
+        StepSeconds(0.1, kStep);
+        end();
+        StepSeconds(1.0, kStep);
+        if (kept) Engine::DestroyImmediate(kept->gameObject());
+        if (!hero->IsAlive) hero->Respawn();
+    }
 }
 
 TEST_F(MeleeFixture, ATargetOutsideTheDamageAngleIsSkippedWithTheContactPointFlagOffAndOn) {

@@ -71,7 +71,13 @@ public:
     }
 };
 
-class WeaponHubTest : public WeaponFixture {};
+class WeaponHubTest : public WeaponFixture {
+public:
+    template <class W>
+    Combat::Weapon* MakeKind() {
+        return MakeWeapon<W>(Combat::AttackSettings{});
+    }
+};
 
 TEST_F(WeaponHubTest, EachLifecycleCallReachesEachPartOnceInOrder) {
     CallLog log;
@@ -284,7 +290,7 @@ TEST_F(WeaponHubTest, DestroyingDropsAWeaponWithDurabilityLeftOrDestroysIt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MakeWeapon(Combat::AttackSettings{}, 2);
+        MakeWeapon<Combat::SimpleWeapon>(Combat::AttackSettings{}, 2);
         Equip();
         for (int i = 0; i < row.spent; ++i) attack->SpendAttack();
         int destroyed = 0, drops = 0;
@@ -312,22 +318,46 @@ public:
     Engine::Transform* LevelRoot() const override { return root; }
 };
 
-TEST_F(WeaponHubTest, ADroppedWeaponGoesUnderTheLevelRootOrTheSceneRoot) {
-    for (bool hasLevel : {true, false}) {
-        SCOPED_TRACE(hasLevel ? "with a level" : "without");
+// A simple weapon leaves the hand for the level's root (the scene root
+// without a level); the bare hands, and the plain base weapon, stay where
+// they are (under the unit's model, where its weapon component put them).
+// Either way the weapon is dropped and raises its events.
+TEST_F(WeaponHubTest, ADroppedSimpleWeaponGoesUnderTheLevelRootTheBareHandsStay) {
+    struct Case {
+        const char* kind;
+        Combat::Weapon* (WeaponHubTest::*make)();
+        bool hasLevel;
+        bool movesToLevel;
+    };
+    const Case cases[] = {
+        {"a simple weapon with a level", &WeaponHubTest::MakeKind<Combat::SimpleWeapon>, true, true},
+        {"a simple weapon without", &WeaponHubTest::MakeKind<Combat::SimpleWeapon>, false, true},
+        {"the fists with a level", &WeaponHubTest::MakeKind<Combat::FistWeapon>, true, false},
+        {"the base weapon with a level", &WeaponHubTest::MakeKind<Combat::Weapon>, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         TestLevelRoot level;
         level.root = Engine::GameObject::Create("Level")->transform();
-        Combat::IWeaponDropParent::SetSource(hasLevel ? &level : nullptr);
-        MakeWeapon(Combat::AttackSettings{});
-        weapon->transform()->SetParent(shooter->transform(), false);
+        Combat::IWeaponDropParent::SetSource(c.hasLevel ? &level : nullptr);
+        (this->*c.make)();
+        Engine::Transform* model = Engine::GameObject::Create("Model")->transform();
+        model->SetParent(shooter->transform(), false);
+        weapon->transform()->SetParent(model, false);
         Equip();
         std::vector<std::string> events;
         auto a = weapon->OnDropped.Subscribe([&](bool v) { events.push_back(v ? "dropped(true)" : "dropped(false)"); });
         auto b = weapon->OnDrop.Subscribe([&](Combat::Weapon*) { events.push_back("drop"); });
         weapon->DropWeapon();
-        EXPECT_EQ(weapon->transform()->parent(), hasLevel ? level.root : nullptr);
+        Engine::Transform* expected = !c.movesToLevel ? model : (c.hasLevel ? level.root : nullptr);
+        EXPECT_EQ(weapon->transform()->parent(), expected);
+        EXPECT_TRUE(weapon->IsDropped());
+        if (c.movesToLevel) {
+            EXPECT_FALSE(weapon->IsEquipped());
+        }
         EXPECT_EQ(events, (std::vector<std::string>{"dropped(true)", "drop"}));
         Combat::IWeaponDropParent::SetSource(nullptr);
+        Engine::DestroyImmediate(weapon->gameObject());
     }
 }
 

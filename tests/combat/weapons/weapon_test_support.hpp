@@ -60,16 +60,18 @@ public:
         return builder.Spawn();
     }
 
-    // A weapon with a test attack of the given settings for zombies.
-    Combat::Weapon* MakeWeapon(const Combat::AttackSettings& settings, int attacks = 0) {
+    // A weapon (a W) with a test attack of the given settings for zombies.
+    template <class W = Combat::Weapon>
+    W* MakeWeapon(const Combat::AttackSettings& settings, int attacks = 0) {
         auto* object = Engine::GameObject::Create("Weapon");
-        weapon = object->AddComponent<Combat::Weapon>();
+        auto* made = object->AddComponent<W>();
+        weapon = made;
         weapon->weaponKey = "weapon_test";
         attack = object->AddComponent<TestAttack>();
         attack->attackSettingsByUnits = {{Units::UnitType::Zombie, settings}};
         attack->defaultAttacksCount = attacks;
         weapon->attackComponent = attack;
-        return weapon;
+        return made;
     }
     void Equip() {
         weapon->Initialize(Units::UnitType::Zombie, false, false);

@@ -77,12 +77,17 @@ TEST_F(QualityTest, LaterStartsKeepTheFirstChoiceAndRestoreTheSavedLevel) {
     Device("Pixel 7", 8000);
     QualityController::Initialize();
     EXPECT_EQ(QualitySettingsManager::GetCurrentQualityName(), "High");
+    EXPECT_EQ(CountLogsContaining("Quality: the first run chooses High at 60 frames a second for a device of 8000 MB "
+                                  "(model Pixel 7)"),
+              1)
+        << "the choice is said once";
     QualityController::SetQualityLevel(QualityLevelType::Low);  // the player's choice
     EXPECT_EQ(Savings().QualityLevelType(), 5);
     Restart();
     Device("Tiny phone", 512);  // the device changed: no new choice
     QualityController::Initialize();
     EXPECT_EQ(QualitySettingsManager::GetCurrentQualityLevelType(), QualityLevelType::Low);
+    EXPECT_EQ(CountLogsContaining("Quality: the first run chooses"), 1) << "no new choice, nothing said";
     EXPECT_EQ(Savings().FpsCount(), 60);
     EXPECT_TRUE(Persistence::CommonPrefs::IsHapticEnabled());
 }

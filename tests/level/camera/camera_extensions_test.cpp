@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "core/camera/camera_scaler.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/camera/camera_bounds.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
@@ -63,8 +65,8 @@ TEST_F(CameraExtensionsTest, TheScalerFollowsTheScreensShape) {
 }
 
 TEST_F(CameraExtensionsTest, VirtualCamerasAreScaledOnceEach) {
-    Engine::Screen::SetResolution(1080, 1920);  // portrait 16:9: the ratio (16/9)^2
-    const float ratio = (1920.0f / 1080) * Level::VirtualCameraScale::NORMAL_RESOLUTION;
+    Engine::Screen::SetResolution(1080, 2340);  // a tall phone: the ratio (2340 / 1080) / (16 / 9)
+    const float ratio = (2340.0f / 1080) / (1920.0f / 1080);
     VirtualCamera* listed = MakeCamera("Listed", 40);
     VirtualCamera* other = MakeCamera("Other", 30);
     Engine::GameObject* object = Engine::GameObject::Create("Scale");
@@ -79,6 +81,48 @@ TEST_F(CameraExtensionsTest, VirtualCamerasAreScaledOnceEach) {
     scale->SetScaledFov(other);
     scale->SetScaledFov(other);
     EXPECT_NEAR(other->fieldOfView, 30 * ratio, 1e-3f);
+}
+
+// The virtual cameras' ratio is the rendering cameras' one: (height / width)
+// divided by the 16:9 reference, so a portrait screen of the reference shape
+// keeps the field of view, a taller one widens it and a landscape one
+// narrows it.
+TEST_F(CameraExtensionsTest, VirtualCamerasShareTheRenderingCamerasRatio) {
+    using FyrnCommon::Camera::ScalingMode;
+    struct Case {
+        ScalingMode mode;
+        int width, height;
+        float scaled;
+    };
+    const Case cases[] = {
+        {ScalingMode::LinearScaling, 1080, 1920, 60},                                        // the reference: ratio 1
+        {ScalingMode::LinearScaling, 1080, 2340, 60 * (2340.0f / 1080) / (1920.0f / 1080)},  // taller
+        {ScalingMode::LinearScaling, 1920, 1080, 60 * (1080.0f / 1920) / (1920.0f / 1080)},  // landscape
+        {ScalingMode::LogarithmScaling, 1920, 1080, 60},                                     // ratio below 1: unchanged
+        {ScalingMode::LogarithmScaling, 540, 1920, 60 * (std::log(2.0f) / std::log(2.0f) + 1)},  // ratio 2, base 2
+        {ScalingMode::None, 540, 1920, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Engine::Screen::SetResolution(c.width, c.height);
+        VirtualCamera* camera = MakeCamera("Camera", 60);
+        Engine::GameObject* object = Engine::GameObject::Create("Scale");
+        object->SetActive(false);
+        auto* scale = object->AddComponent<Level::VirtualCameraScale>();
+        scale->scalingMode = c.mode;
+        scale->mainCameras = {{camera, 0}};
+        object->SetActive(true);
+        EXPECT_NEAR(camera->fieldOfView, c.scaled, 1e-3f);
+        auto* rendering = Engine::GameObject::Create("Rendering")->AddComponent<Engine::Camera>();
+        rendering->fieldOfView = 60;
+        rendering->gameObject()->SetActive(false);
+        auto* scaler = rendering->gameObject()->AddComponent<FyrnCommon::Camera::CameraScaler>();
+        scaler->scalingMode = c.mode;
+        scaler->mainCameras = {{rendering, 0}};
+        rendering->gameObject()->SetActive(true);
+        EXPECT_FLOAT_EQ(camera->fieldOfView, rendering->fieldOfView) << "the same factor as the rendering cameras'";
+    }
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 }
 
 TEST_F(CameraExtensionsTest, TheCopiesGoInOppositeDirections) {

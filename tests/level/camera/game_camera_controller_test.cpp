@@ -267,6 +267,30 @@ TEST_F(GameCameraTest, ABaseShakeReplacedEndsOnceAtTheEndOfTheNewOne) {
     EXPECT_EQ(ended, 1);
 }
 
+// A callback added while no shake runs (the mission action registers its
+// haptic stop before it shakes) waits for the end of the next shake and runs
+// once; a base shake on a main camera without a noise component does
+// nothing and runs none.
+TEST_F(GameCameraTest, AShakeEndedCallbackWaitsForTheEndOfAShake) {
+    controller->AddShakeEndedCallback(Record("ended"));
+    EXPECT_TRUE(log.empty()) << "no shake runs: the callback waits";
+    controller->ShakeCurrentCamera(1.0f, 2.0f, 0.0f);
+    Step(0.5);
+    EXPECT_TRUE(log.empty());
+    Step(0.7);
+    EXPECT_EQ(log, (Log{"ended"}));
+    controller->ShakeCurrentCamera(0.5f, 2.0f, 0.0f);
+    Step(1.0);
+    EXPECT_EQ(log, (Log{"ended"})) << "once";
+
+    controller->AddShakeEndedCallback(Record("after a shake without noise"));
+    Engine::DestroyImmediate(noise);
+    controller->ShakeCurrentCamera(0.5f, 2.0f, 0.0f);
+    EXPECT_FALSE(controller->IsShakeWorking());
+    Step(1.0);
+    EXPECT_EQ(log, (Log{"ended"}));
+}
+
 TEST_F(GameCameraTest, TheGameShakeCarriesItsIdAndEndsOnReset) {
     controller->ShakeCurrentCamera(5.0f, 1.5f);
     EXPECT_FLOAT_EQ(noise->amplitudeGain, 1.5f);

@@ -6,13 +6,26 @@
 #include <cmath>
 #include <limits>
 
+#include "base/buildings_data_handler.hpp"
+#include "behaviour/bots_manager.hpp"
+#include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
+#include "combat/equipment_dresser.hpp"
+#include "core/quality/quality_settings_manager.hpp"
 #include "crafting/model/resource_converter_type.hpp"
+#include "fixtures/backpack_items.hpp"
+#include "fixtures/player_storage.hpp"
 #include "inventory/model/storage_type.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "persistence/analytics/analytics_fixture.hpp"
 #include "persistence/analytics/collect_loot_object_analytic_info.hpp"
 #include "persistence/analytics/general_info.hpp"
+#include "persistence/model/tutorial_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/serialization/json_serializer.hpp"
+#include "progression/experience_manager.hpp"
+#include "progression/player_upgrades_handler.hpp"
+#include "units/main_character_saving.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 
@@ -20,15 +33,20 @@ namespace {
 
 using nlohmann::json;
 using Persistence::AnalyticManager;
+using Testing::TestBackpackItem;
 using Testing::Analytics::AnalyticsTest;
 using Testing::Analytics::TestChapter;
 using Testing::Analytics::TestItem;
 using Testing::Analytics::TestLevel;
-using Testing::Analytics::TestLevelObjects;
 using Testing::Analytics::TestRoom;
 using Testing::Analytics::TestUnit;
 
-class AnalyticManagerTest : public AnalyticsTest {};
+class AnalyticManagerTest : public AnalyticsTest {
+protected:
+    static int OpenedLootsOnMissionStart() {
+        return Persistence::SaveManager::TutorialSavings().OpenedLootsCountOnCurrentMissionStarted();
+    }
+};
 
 TEST_F(AnalyticManagerTest, ResourceEventsAreNamedByTheirStorageAndLookUpATotalOfMinusOne) {
     using Inventory::StorageType;
@@ -36,25 +54,31 @@ TEST_F(AnalyticManagerTest, ResourceEventsAreNamedByTheirStorageAndLookUpATotalO
         StorageType storage;
         const char* placement;
         int amountTotal;
-        const char* eventName;   // none: nothing is sent
-        std::int64_t askedMask;  // 0: no lookup
+        const char* eventName;  // none: nothing is sent
         int sentTotal;
     };
+    // The stones of the storages: 10 in the pockets, 20 in the base storage,
+    // 30 in the VIP storage; a total of -1 is their sum over the storages the
+    // event names (every storage for the player's).
+    Testing::SetUpPlayerStorage({.pocketSlots = 4,
+                                 .baseStorageSlots = 4,
+                                 .vipStorageSlots = 4,
+                                 .pockets = {std::make_shared<TestBackpackItem>("stone", 10)},
+                                 .baseStorage = {std::make_shared<TestBackpackItem>("stone", 20)},
+                                 .vipStorage = {std::make_shared<TestBackpackItem>("stone", 30)}});
     const Case cases[] = {
-        {StorageType::Player, "loot", 12, "resource_movement", 0, 12},
-        {StorageType::Player, "", 12, nullptr, 0, 0},
-        {StorageType::Player, "loot", -1, "resource_movement", -1, 40},  // every storage
-        {StorageType::BaseStorage, "", 5, "resource_storage", 0, 5},     // no placement is fine here
-        {StorageType::BaseStorage, "move", -1, "resource_storage", 2, 20},
-        {StorageType::VipStorage, "move", -1, "resource_vip_storage", 4, 30},
-        {StorageType::Player, "loot", 0, "resource_movement", 0, 0},  // only -1 is looked up
+        {StorageType::Player, "loot", 12, "resource_movement", 12},
+        {StorageType::Player, "", 12, nullptr, 0},
+        {StorageType::Player, "loot", -1, "resource_movement", 60},  // every storage
+        {StorageType::BaseStorage, "", 5, "resource_storage", 5},    // no placement is fine here
+        {StorageType::BaseStorage, "move", -1, "resource_storage", 20},
+        {StorageType::VipStorage, "move", -1, "resource_vip_storage", 30},
+        {StorageType::Player, "loot", 0, "resource_movement", 0},  // only -1 is looked up
     };
-    provider_->amountsByMask = {{-1, 40}, {2, 20}, {4, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Engine::EnumName(c.storage)) + " placement '" + c.placement + "' total " +
                      std::to_string(c.amountTotal));
         const std::size_t before = Events().size();
-        provider_->askedMasks.clear();
         AnalyticManager::TrackResourceMovement("stone", 3, c.placement, false, c.storage, c.amountTotal);
         std::vector<json> events = Events();
         if (c.eventName == nullptr) {
@@ -70,21 +94,12 @@ TEST_F(AnalyticManagerTest, ResourceEventsAreNamedByTheirStorageAndLookUpATotalO
         EXPECT_EQ(info["amountTotal"], c.sentTotal);
         EXPECT_EQ(info["amount"], 3);
         EXPECT_EQ(info["movement"], "outcome");
-        if (c.askedMask == 0)
-            EXPECT_TRUE(provider_->askedMasks.empty());
-        else
-            EXPECT_EQ(provider_->askedMasks, std::vector<std::int64_t>{c.askedMask});
     }
 }
 
 TEST_F(AnalyticManagerTest, TheResourcePayloadNamesItsLevelAndMission) {
-    TestLevel level;
-    level.key = "forest_1";
-    TestChapter chapter("kill_zombies");
-    provider_->level = &level;
-    provider_->completedMissions = 4;
-    provider_->chapterIndex = 1;
-    provider_->chapter = &chapter;
+    EnterLevel("forest_1", false);
+    SetStoryMission("kill_zombies", 1, 4);
     AnalyticManager::TrackResourceMovement("currency_bones", 5, "zombie_killed", true);
     EXPECT_EQ(OnlyEvent()["param1Str"],
               R"({"movement":"income","resource":"currency_bones","placement":"zombie_killed","amount":5,)"
@@ -203,13 +218,11 @@ TEST_F(AnalyticManagerTest, TheMissionKeyIsCachedByNumberAndChapterAlone) {
 }
 
 TEST_F(AnalyticManagerTest, AStoryMissionStartReachesTheSdkOncePerNumberUntilItCompletes) {
-    TestChapter chapter("intro");
-    provider_->chapter = &chapter;
-    provider_->completedMissions = 3;
+    SetStoryMission("intro", 0, 3);
     AnalyticManager::TrackCurrentMissionStarted();
     AnalyticManager::TrackCurrentMissionStarted();
     AnalyticManager::TrackCurrentMissionCompleted();
-    provider_->completedMissions = 4;
+    Missions::MissionsManager::SetCompletedMissionsCount(4);
     AnalyticManager::TrackCurrentMissionStarted();
     AnalyticManager::TrackCurrentMissionFailed();
     std::vector<std::string> calls;
@@ -224,19 +237,16 @@ TEST_F(AnalyticManagerTest, AStoryMissionStartReachesTheSdkOncePerNumberUntilItC
 }
 
 TEST_F(AnalyticManagerTest, AMissionStartInALevelStoresItsOpenedLootsCount) {
-    TestLevelObjects objects;
-    objects.openedLoots = 6;
-    TestLevel level;
-    level.key = "farm";
-    provider_->openedLootsOnStart = 2;
+    Persistence::SaveManager::TutorialSavings().SetOpenedLootsCountOnCurrentMissionStarted(2);
     AnalyticManager::TrackCurrentMissionStarted();  // between levels: kept
-    EXPECT_EQ(provider_->openedLootsOnStart, 2);
-    provider_->level = &level;
+    EXPECT_EQ(OpenedLootsOnMissionStart(), 2);
+    EnterLevel("farm", false);
     AnalyticManager::TrackCurrentMissionStarted();  // no objects controller: kept
-    EXPECT_EQ(provider_->openedLootsOnStart, 2);
-    level.objects = &objects;
+    EXPECT_EQ(OpenedLootsOnMissionStart(), 2);
+    EnterLevel("farm")->lootingObjectsHelper.openedLootsCount = 6;
     AnalyticManager::TrackCurrentMissionStarted();
-    EXPECT_EQ(provider_->openedLootsOnStart, 6);
+    EXPECT_EQ(OpenedLootsOnMissionStart(), 6);
+    EXPECT_EQ(AnalyticManager::GetGeneralInfo().openedLootsCountOnStartMission, 6);
 }
 
 TEST_F(AnalyticManagerTest, TheGeneralInfoBetweenLevelsAndInALevel) {
@@ -252,14 +262,12 @@ TEST_F(AnalyticManagerTest, TheGeneralInfoBetweenLevelsAndInALevel) {
         {"a level without objects controller", true, false, "farm", -1},
         {"a level with its objects", true, true, "farm", 6},
     };
-    TestLevelObjects objects;
-    objects.openedLoots = 6;
-    TestLevel level;
-    level.key = "farm";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        level.objects = c.withObjects ? &objects : nullptr;
-        provider_->level = c.inLevel ? &level : nullptr;
+        LeaveLevel();
+        if (c.inLevel)
+            if (Level::LevelObjectsController* objects = EnterLevel("farm", c.withObjects))
+                objects->lootingObjectsHelper.openedLootsCount = 6;
         Persistence::GeneralInfo info = AnalyticManager::GetGeneralInfo();
         EXPECT_EQ(info.levelName, c.levelName);
         EXPECT_EQ(info.openedLootsCount, c.openedLoots);
@@ -267,33 +275,85 @@ TEST_F(AnalyticManagerTest, TheGeneralInfoBetweenLevelsAndInALevel) {
     }
 }
 
+TEST_F(AnalyticManagerTest, NothingThereUntilTheServicesHaveSomething) {
+    const Persistence::ExtendedGeneralInfo info = AnalyticManager::GetExtendedGeneralInfo();
+    EXPECT_FALSE(Level::BaseLevelManager::IsInstanceExist()) << "asking made no level manager";
+    EXPECT_EQ(info.levelName, "between_levels");
+    EXPECT_EQ(info.activeMissionKey, "000_chapter0/");
+    EXPECT_EQ(info.playerLevel, 0);
+    EXPECT_EQ(info.healthCount, -1) << "never saved: not set";
+    EXPECT_EQ(info.qualityLevelType, "High") << "the engine starts at its last level";
+    EXPECT_TRUE(info.clothesInfo.empty());
+    EXPECT_TRUE(info.backpackResourceInfo.empty());
+    EXPECT_TRUE(info.weaponsInfo.empty());
+    EXPECT_EQ(info.bot, 0);
+}
+
+// A story mission bound to a level by its connector names that level in its
+// key.
+TEST_F(AnalyticManagerTest, TheMissionKeyOfAMissionBoundToALevelNamesTheLevel) {
+    auto chapter = std::make_shared<Missions::MissionChapterInfo>();
+    chapter->mission = std::make_shared<Testing::Analytics::TestMission>("find_radio");
+    chapter->missionConnectorLink.levelLink.levelKey = "farm";
+    chapter->missionConnectorLink.connectorKey = "radio";
+    Missions::MissionsManager::SetCurrentChapterInfo(chapter);
+    Missions::MissionsManager::SetCompletedMissionsCount(7);
+    Missions::MissionsManager::SetCursor(1, 2, 9);
+    EXPECT_EQ(AnalyticManager::GetCurrentMissionKey(), "007_chapter1/find_radio_farm");
+}
+
+TEST_F(AnalyticManagerTest, UnreadableItemDataGivesTheFreshValuesAndOneError) {
+    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon,
+                                               {std::make_shared<TestBackpackItem>("weapon_bat", 1, "{not json")});
+    const Persistence::ExtendedGeneralInfo info = AnalyticManager::GetExtendedGeneralInfo();
+    ASSERT_EQ(info.weaponsInfo.size(), 1u);
+    EXPECT_EQ(info.weaponsInfo[0].durability, 1);
+    EXPECT_EQ(CountLogsContaining("have error json info"), 1);
+}
+
 TEST_F(AnalyticManagerTest, TheGeneralInfoReadsEverySourceAtTheMomentOfSending) {
-    provider_->quality = "High";
-    provider_->playerLevel = 3;
-    provider_->health = 87.5f;
-    provider_->skills = {{"health", 2}};
-    provider_->clothes = {{"clothes_hat", 40.0f, 0.5f}, {"clothes_boots", std::nullopt, 0.9f}};
-    provider_->inventorySize = 24;
-    provider_->bots = 2;
+    Progression::ExperienceManager::SetCurrentLevel(3);
+    Units::MainCharacterSaving::Instance().HealthCountChanged(60);
+    Units::MainCharacterSaving::Instance().AddHealableHealth(27.5f);  // healing counts
+    Progression::PlayerUpgradesHandler::SetSkillsLevels({{"health", 2}});
+    auto blocker = std::make_shared<Combat::DamageBlockClothModification>();
+    blocker->maxDurability = 40;
+    Combat::ClothesHelper::SetModification("clothes_hat", blocker);
+    Combat::EquipmentDresser::SetEquippedClothes(
+        {std::make_shared<TestBackpackItem>("clothes_hat", 1, R"({"durabilityPercent":0.5})"),
+         std::make_shared<TestBackpackItem>("clothes_boots", 1, R"({"durabilityPercent":0.9})")});
+    Testing::SetUpPlayerStorage({.pocketSlots = 24, .baseStorageSlots = 5, .vipStorageSlots = 5});
+    Behaviour::BotsManager::SetBotsCount(2);
     EXPECT_EQ(AnalyticManager::GetGeneralInfoJson(),
               R"({"qualityLevelType":"High","levelName":"between_levels","openedLootsCount":-1,)"
               R"("openedLootsCountOnStartMission":0,"activeMissionKey":"000_chapter0/","playerLevel":3,)"
               R"("healthCount":87.5,"skillsByLevel":{"health":2},"clothesInfo":{"clothes_boots":0,"clothes_hat":20},)"
               R"("inventorySize":24,"bot":1})");
-    provider_->bots = 0;
+    Behaviour::BotsManager::SetBotsCount(0);
     EXPECT_EQ(AnalyticManager::GetGeneralInfo().bot, 0);
+    FyrnCommon::QualitySettings::Core::QualitySettingsManager::TrySetQualityLevel(
+        FyrnCommon::QualitySettings::Core::QualityLevelType::Low);
+    EXPECT_EQ(AnalyticManager::GetGeneralInfo().qualityLevelType, "Low");
 }
 
 TEST_F(AnalyticManagerTest, TheExtendedInfoSumsTheStoragesByKey) {
-    provider_->playerItems = {{"wood", 2}, {"stone", 1}, {"wood", 5}};
-    provider_->storageItems = {{"wood", 10}};
-    provider_->weapons = {{"weapon_bat", 0.25f}};
-    provider_->buildings = {{"fence", 2}};
+    Testing::SetUpPlayerStorage(
+        {.pocketSlots = 4,
+         .baseStorageSlots = 4,
+         .vipStorageSlots = 4,
+         .pockets = {std::make_shared<TestBackpackItem>("wood", 2), std::make_shared<TestBackpackItem>("stone", 1),
+                     std::make_shared<TestBackpackItem>("wood", 5)},
+         .baseStorage = {std::make_shared<TestBackpackItem>("wood", 10)},
+         .vipStorage = {std::make_shared<TestBackpackItem>("wood", 100)}});
+    Combat::EquipmentDresser::SetEquippedItems(
+        Combat::EquipmentType::Weapon, {std::make_shared<TestBackpackItem>("weapon_bat", 1, R"({"durability":0.25})")});
+    Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 2}});
     Persistence::ExtendedGeneralInfo info = AnalyticManager::GetExtendedGeneralInfo();
     EXPECT_EQ(info.backpackResourceInfo, (std::map<std::string, int>{{"stone", 1}, {"wood", 7}}));
     EXPECT_EQ(info.storageResourceInfo, (std::map<std::string, int>{{"wood", 10}}));
     ASSERT_EQ(info.weaponsInfo.size(), 1u);
     EXPECT_EQ(info.weaponsInfo[0].key, "weapon_bat");
+    EXPECT_EQ(info.weaponsInfo[0].durability, 0.25f);
     EXPECT_EQ(info.buildingsInfo, (std::map<std::string, int>{{"fence", 2}}));
 }
 
@@ -352,13 +412,12 @@ TEST_F(AnalyticManagerTest, DeathsOfThePlayerAndOfBotsOnlyAndTheirReasons) {
 }
 
 TEST_F(AnalyticManagerTest, ThePlayersDeathInfoNamesItsKillerInSnakeCaseAndWhatIsLost) {
-    TestLevelObjects objects;
-    objects.killedPercent = 37.5f;
-    TestLevel level;
-    level.key = "farm";
-    level.objects = &objects;
-    provider_->level = &level;
-    provider_->playerItems = {{"wood", 2}, {"wood", 3}};
+    EnterLevel("farm")->enemyObjectsHelper.killedEnemiesPercent = 37.5f;
+    Testing::SetUpPlayerStorage(
+        {.pocketSlots = 4,
+         .baseStorageSlots = 4,
+         .pockets = {std::make_shared<TestBackpackItem>("wood", 2), std::make_shared<TestBackpackItem>("wood", 3)},
+         .baseStorage = {std::make_shared<TestBackpackItem>("stone", 7)}});
     TestUnit character;
     character.position = {1, 0, -1};
     character.killer = "Big BossFight";
@@ -374,13 +433,8 @@ TEST_F(AnalyticManagerTest, ThePlayersDeathInfoNamesItsKillerInSnakeCaseAndWhatI
 }
 
 TEST_F(AnalyticManagerTest, AFloatThatIsNotFiniteIsNullAndTheEventIsStillSent) {
-    provider_->health = std::numeric_limits<float>::quiet_NaN();
-    TestLevelObjects objects;
-    objects.killedPercent = std::numeric_limits<float>::infinity();
-    TestLevel level;
-    level.key = "farm";
-    level.objects = &objects;
-    provider_->level = &level;
+    Units::MainCharacterSaving::Instance().HealthCountChanged(std::numeric_limits<float>::quiet_NaN());
+    EnterLevel("farm")->enemyObjectsHelper.killedEnemiesPercent = std::numeric_limits<float>::infinity();
     AnalyticManager::TrackRevive();
     TestUnit character;
     const json death = json::parse(AnalyticManager::GetDeathGeneralInfoJson(&character));

@@ -1,8 +1,10 @@
 #pragma once
 // The analytics tests' ground: the SDK stand-in started in a fresh folder
 // (initialised at once, ads closing at the next frame) behind the game's
-// facade, a provider of the snapshot sources whose answers a test sets,
-// and small stand-ins of the later subsystems' objects.
+// facade; the snapshots' sources are the game's own services (a level run
+// by the scene's level manager, the story mission, the storages), which a
+// test sets up as a run does; and small stand-ins of the objects the
+// reports take.
 #include <boost/describe/enum.hpp>
 #include <map>
 #include <memory>
@@ -14,7 +16,14 @@
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
+#include "level/level_objects_controller.hpp"
+#include "missions/missions_manager.hpp"
+#include "missions/model/i_mission.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
+#include "platform/object/game_object.hpp"
 
 namespace Testing::Analytics {
 
@@ -94,55 +103,12 @@ public:
     std::string ToJson() const override { return json; }
 };
 
-// Answers what the test sets; records the storage masks it was asked for.
-class TestProvider : public Persistence::IGeneralInfoProvider {
+// A story mission whose analytics key the test gives.
+class TestMission : public Missions::IMission {
 public:
-    std::string quality;
-    const TestLevel* level = nullptr;
-    std::map<std::string, bool> timeLimited;
-    int openedLootsOnStart = 0;
-    int completedMissions = 0;
-    int chapterIndex = 0;
-    const TestChapter* chapter = nullptr;
-    int playerLevel = 0;
-    float health = 0;
-    std::map<std::string, int> skills;
-    std::vector<Persistence::AnalyticClothes> clothes;
-    std::vector<Persistence::WeaponAnalyticInfo> weapons;
-    int inventorySize = 0;
-    int bots = 0;
-    std::vector<Crafting::ItemAmount> playerItems;
-    std::vector<Crafting::ItemAmount> storageItems;
-    std::map<std::string, int> buildings;
-    std::map<std::int64_t, int> amountsByMask;  // GetItemAmount's answer by mask
-    mutable std::vector<std::int64_t> askedMasks;
-
-    std::string CurrentQualityName() const override { return quality; }
-    const Persistence::IAnalyticLevel* CurrentLevel() const override { return level; }
-    bool IsTimeLimitedLocation(const std::string& levelKey) const override {
-        auto it = timeLimited.find(levelKey);
-        return it != timeLimited.end() && it->second;
-    }
-    int OpenedLootsCountOnCurrentMissionStarted() const override { return openedLootsOnStart; }
-    void SetOpenedLootsCountOnCurrentMissionStarted(int value) override { openedLootsOnStart = value; }
-    int CompletedMissionsCount() const override { return completedMissions; }
-    int CurrentChapterIndex() const override { return chapterIndex; }
-    const Persistence::IAnalyticMissionChapter* CurrentChapterInfo() const override { return chapter; }
-    int PlayerLevel() const override { return playerLevel; }
-    float PlayerHealthCount() const override { return health; }
-    std::map<std::string, int> SkillsByLevel() const override { return skills; }
-    std::vector<Persistence::AnalyticClothes> EquippedClothes() const override { return clothes; }
-    std::vector<Persistence::WeaponAnalyticInfo> EquippedWeapons() const override { return weapons; }
-    int InventorySize() const override { return inventorySize; }
-    int BotsCount() const override { return bots; }
-    std::vector<Crafting::ItemAmount> PlayerItems() const override { return playerItems; }
-    std::vector<Crafting::ItemAmount> BaseStorageItems() const override { return storageItems; }
-    std::map<std::string, int> BuildingsLevels() const override { return buildings; }
-    int GetItemAmount(const std::string& /*itemKey*/, std::int64_t mask) const override {
-        askedMasks.push_back(mask);
-        auto it = amountsByMask.find(mask);
-        return it == amountsByMask.end() ? 0 : it->second;
-    }
+    explicit TestMission(std::string key) : key(std::move(key)) {}
+    std::string key;
+    std::string AnalyticKey() const override { return key; }
 };
 
 class AnalyticsTest : public Testing::PlatformTest {
@@ -150,8 +116,6 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         Testing::StartTestSdk(data_.path());
-        provider_ = std::make_shared<TestProvider>();
-        Persistence::AnalyticManager::SetGeneralInfoProvider(provider_);
     }
     void TearDown() override {
         Testing::StopTestSdk();
@@ -167,8 +131,32 @@ protected:
         return events.empty() ? nlohmann::json::object() : events.back();
     }
 
+    // The scene's level manager runs a level of the key (its objects
+    // controller, when asked for, under it): the general info's level.
+    Level::LevelObjectsController* EnterLevel(const std::string& key, bool withObjects = true) {
+        Engine::GameObject* root = Engine::GameObject::Create("Level");
+        auto* level = root->AddComponent<Level::Level>();
+        level->levelKey = key;
+        Level::BaseLevelManager::Instance()->SetCurrentLevel(level);
+        if (!withObjects) return nullptr;
+        Engine::GameObject* controllers = Engine::GameObject::Create("Controllers");
+        controllers->transform()->SetParent(root->transform());
+        return controllers->AddComponent<Level::LevelObjectsController>();
+    }
+    static void LeaveLevel() {
+        if (Level::BaseLevelManager::IsInstanceExist()) Level::BaseLevelManager::Instance()->SetCurrentLevel(nullptr);
+    }
+    // The current story mission, of the analytics key, in the chapter of the
+    // index, after `completed` completed missions.
+    static void SetStoryMission(const std::string& analyticKey, int chapterIndex, int completed) {
+        auto chapter = std::make_shared<Missions::MissionChapterInfo>();
+        chapter->mission = std::make_shared<TestMission>(analyticKey);
+        Missions::MissionsManager::SetCurrentChapterInfo(chapter);
+        Missions::MissionsManager::SetCursor(chapterIndex, 0, completed);
+        Missions::MissionsManager::SetCompletedMissionsCount(completed);
+    }
+
     Testing::TempDir data_;
-    std::shared_ptr<TestProvider> provider_;
 };
 
 }  // namespace Testing::Analytics

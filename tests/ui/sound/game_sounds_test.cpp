@@ -54,7 +54,7 @@ protected:
         Level::LevelInfo level;
         level.levelLink.levelKey = "shop_01";
         location.levelsInfos.levels.push_back(level);
-        WorldMap::LevelLocationsDataHandler::Initialize({location}, nullptr);
+        WorldMap::LevelLocationsDataHandler::Initialize({location});
     }
 
     void EnterScene(SceneType type) {

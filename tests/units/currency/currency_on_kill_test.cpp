@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/unit_object_ui.hpp"
 #include "fixtures/currency_views.hpp"
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/object_api.hpp"
@@ -16,6 +17,7 @@
 #include "ui/currency/currency_announcer_container.hpp"
 #include "ui/currency/currency_bar.hpp"
 #include "ui/currency/currency_bar_controller.hpp"
+#include "units/characters_container.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
@@ -61,6 +63,17 @@ TEST(CurrencyOnKillConfigTest, AnOverrideNamingACurrencyReplacesTheAuthoredItem)
     }
 }
 
+// The scene's main-unit UI container, bound in the scene container: the
+// player's unit UI holder while the test says the player has one.
+class MainUnitUi : public Units::IMainUnitUiContainer {
+public:
+    Units::IUnit* Unit() const override { return nullptr; }
+    Units::IUnitUi* UnitUi() const override { return hasPlayerUi ? holder.Get() : nullptr; }
+
+    Engine::Ref<Behaviour::UnitObjectUi> holder;
+    bool hasPlayerUi = true;
+};
+
 class CurrencyOnKillTest : public Testing::CurrencyViewsFixture {
 protected:
     void SetUp() override {
@@ -68,9 +81,10 @@ protected:
         Engine::GameObject* go = Element("PlayerAnnouncers");
         announcers = go->AddComponent<UI::CurrencyAnnouncerContainer>();
         announcers->announcerParent = go->transform();
+        mainUnitUi.holder = go->AddComponent<Behaviour::UnitObjectUi>();
+        mainUnitUi.holder->currencyAnnouncerContainer = announcers;
         go->SetActive(true);
-        Inventory::CurrencyOnKillAnnouncerController::SetMainUnitAnnouncersSource(
-            [this]() -> UI::CurrencyAnnouncerContainer* { return hasPlayerUi ? announcers.Get() : nullptr; });
+        container->BindInstance<Units::IMainUnitUiContainer>(&mainUnitUi);
     }
 
     // A zombie with health, damage intake, a death and the payment.
@@ -94,7 +108,7 @@ protected:
     }
 
     Engine::Ref<UI::CurrencyAnnouncerContainer> announcers;
-    bool hasPlayerUi = true;
+    MainUnitUi mainUnitUi;
 };
 
 TEST_F(CurrencyOnKillTest, EachKillPaysOnceWhoeverMadeItAndWhateverHealthWritesFollow) {
@@ -142,12 +156,12 @@ TEST_F(CurrencyOnKillTest, OnlyTheBarOfThePaidCurrencyAnnouncesAndOnlyOverAPlaye
     EXPECT_EQ(ticketsAnnouncer.AnnouncedGains(), 0);
     EXPECT_EQ(announcers->ShownCount(), 1u);
 
-    hasPlayerUi = false;
+    mainUnitUi.hasPlayerUi = false;
     Hit(Zombie(std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 2))), 50);
     EXPECT_EQ(Amount(CurrencyType::Bones), 4) << "paid without a player UI";
     EXPECT_EQ(bonesAnnouncer.AnnouncedGains(), 1);
 
-    hasPlayerUi = true;
+    mainUnitUi.hasPlayerUi = true;
     bonesAnnouncer.Dispose();
     Hit(Zombie(std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 2))), 50);
     EXPECT_EQ(bonesAnnouncer.AnnouncedGains(), 1) << "a disposed announcer follows nothing";

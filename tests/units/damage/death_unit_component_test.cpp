@@ -114,6 +114,25 @@ TEST_F(DeathTest, TheDeathSequenceSwitchesTheBodyOverAndShowsTheRemark) {
     EXPECT_NEAR(pelvis->velocity().z, 0.02f, 1e-3f) << "100 / 5000 along the hit";
 }
 
+// Without its collider nothing holds a dead body up: a body that falls
+// under gravity stops falling at death and stays at its height, and the
+// respawn gives it its gravity back.
+TEST_F(DeathTest, ADeadBodyStaysAtItsHeightAndTheRespawnGivesItsGravityBack) {
+    NewDeathLogic(false);
+    Enemy* unit = Spawn({2.0f, 0.0f, 1.0f});
+    Engine::Rigidbody* body = unit->MainRigidbody();
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(body->useGravity) << "the fixture unit falls under gravity";
+    Hit(unit, Attacker(), 60, {0, 0, 1}, false, Weapon());
+    ASSERT_FALSE(unit->IsAlive);
+    Steps(60);
+    EXPECT_NEAR(unit->Position().y, 0.0f, 0.01f);
+    EXPECT_FALSE(body->useGravity);
+    unit->Respawn();
+    EXPECT_TRUE(body->useGravity);
+    EXPECT_TRUE(unit->MainCollider()->enabled());
+}
+
 TEST_F(DeathTest, TheNewLogicRunsTheChosenPresetWithTheKillersMultiplier) {
     NewDeathLogic(true);
     struct Case {

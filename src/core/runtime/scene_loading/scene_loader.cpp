@@ -8,6 +8,9 @@
 #include "core/scene_loading/load_first_scene_controller.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/base_level_manager.hpp"
+#include "missions/missions_manager.hpp"
+#include "missions/model/mission_chapter_list.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/model/level_savings.hpp"
@@ -19,6 +22,8 @@
 #include "platform/time/stopwatch.hpp"
 #include "platform/util/static_reset.hpp"
 #include "progression/model/cartoon_remote_config.hpp"
+#include "world_map/model/level_locations_data.hpp"
+#include "world_map/model/loading_hints_data.hpp"
 
 namespace Core {
 namespace {
@@ -32,7 +37,6 @@ struct LoaderState {
     Engine::Event<SceneType> newSceneLoaded;
     bool isLoaderFirstLaunched = false;
     Core::CurrentLoadingStatus status = Core::CurrentLoadingStatus::VisualHidden;
-    SceneLoader::Sources sources;
     // A windowless change made because the loading window could not be.
     Engine::Task<void> fallback;
 };
@@ -45,7 +49,6 @@ LoaderState& State() {
         state.newSceneLoaded.Clear();
         state.isLoaderFirstLaunched = false;
         state.status = Core::CurrentLoadingStatus::VisualHidden;
-        state.sources = SceneLoader::Sources{};
         state.fallback.Cancel();
         state.fallback = {};
     });
@@ -114,9 +117,36 @@ bool CanStartSceneChange(SceneType sceneType) {
     return true;
 }
 
+// The current level's key; empty when the scene has no level manager or it
+// has no level.
 std::string CurrentLevelKey() {
-    const SceneLoader::Sources& sources = State().sources;
-    return sources.currentLevelKey ? sources.currentLevelKey() : std::string();
+    if (!Level::BaseLevelManager::IsInstanceExist()) return {};
+    const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+    return level != nullptr ? level->levelKey : std::string();
+}
+
+// What the hint window shows: the saved current location and a hint.
+void FillHintWindowContent(LocationInfo& location, HintInfo& hint) {
+    const WorldMap::LocationType current = Persistence::SaveManager::LevelSavings().CurrentLocation();
+    if (const WorldMap::LocationInfo* info = WorldMap::LevelLocationsData::GetLocationInfo(current)) {
+        location.locationName = info->LocationNameUpper();
+        location.locationSprite = info->locationImage;
+    }
+    if (const WorldMap::LocationDifficultyInfo* difficulty =
+            WorldMap::LevelLocationsData::GetLocationDifficultyInfo(current)) {
+        location.locationDifficulty = difficulty->difficultyName;
+        location.locationDifficultyColor = difficulty->difficultyMainColor;
+    }
+    const WorldMap::LoadingHintsData* hints = WorldMap::LoadingHintsData::Instance();
+    if (hints == nullptr) return;
+    const Missions::MissionChapterInfo* chapter = Missions::MissionsManager::CurrentChapterInfo();
+    const WorldMap::HintInfo* entry = chapter != nullptr && !chapter->hintInfoKey.key.empty()
+                                          ? hints->GetHintInfoByKey(chapter->hintInfoKey.key)
+                                          : hints->GetRandomHintInfo();
+    if (entry == nullptr || !entry->hint) return;
+    hint.icon = entry->hint->Icon();
+    hint.title = entry->hint->Title();
+    hint.description = entry->hint->Description();
 }
 
 bool IsLevelScene(SceneType type) { return type == SceneType::Game || type == SceneType::PlayerBase; }
@@ -175,8 +205,6 @@ void FinishChange(const std::shared_ptr<Change>& change) {
 }
 
 }  // namespace
-
-void SceneLoader::SetSources(Sources sources) { State().sources = std::move(sources); }
 
 Engine::Event<SceneType>& SceneLoader::OnNewSceneShowed() { return State().newSceneShowed; }
 Engine::Event<SceneType>& SceneLoader::OnNewSceneStartLoading() { return State().newSceneStartLoading; }
@@ -241,7 +269,7 @@ void SceneLoader::LoadScene(SceneType sceneType, LoadingViewType loadingViewType
     std::shared_ptr<BaseLoadingWindowInfo> info;
     if (loadingViewType == LoadingViewType::Hint) {
         auto hint = std::make_shared<HintLoadingWindowInfo>();
-        if (s.sources.hintWindowContent) s.sources.hintWindowContent(hint->locationInfo, hint->hintInfo);
+        FillHintWindowContent(hint->locationInfo, hint->hintInfo);
         info = hint;
     } else {
         info = std::make_shared<FadeLoadingWindowInfo>();

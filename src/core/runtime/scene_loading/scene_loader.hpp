@@ -33,18 +33,19 @@
 // cartoon may be chosen, and when the splash ends OnNewSceneLoaded is raised
 // for the first scene.
 //
-// Whether the player was last on the base and whether the intro cartoon is
-// to be shown it reads itself: the saved level to load and cartoon flag
-// (the level savings) and the remote cartoon switch (AbTestController).
-// What it reads of the game above it comes through Sources, which start-up
-// installs: the current level's key (empty without one) and what the hint
-// window shows. Without sources: no level, an empty hint.
-#include <functional>
+// What it reads of the game: whether the player was last on the base and
+// whether the intro cartoon is to be shown (the saved level to load and
+// cartoon flag of the level savings, the remote cartoon switch of
+// AbTestController); the current level's key for the analytics (the scene's
+// level manager's current level; empty without one); and what the hint
+// window shows: the saved current location's name, picture and difficulty
+// (the location catalogue; an empty text and white without a difficulty)
+// and the hint of the current story chapter's hint key, else a random hint
+// (the loading hints; none without them).
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/model/hint_window_content.hpp"
 #include "core/scene_loading/current_loading_status.hpp"
 #include "core/scene_loading/loading_view_type.hpp"
 #include "core/scene_loading/scene_type.hpp"
@@ -63,12 +64,6 @@ public:
     static constexpr const char* GO_TO_LOCATION_PLACEMENT = "ad_interstitial_go_to_location";
     static constexpr const char* GO_TO_MAP_PLACEMENT = "ad_interstitial_go_to_map";
     static constexpr const char* FROM_START = "from_start";
-
-    struct Sources {
-        std::function<std::string()> currentLevelKey;
-        std::function<void(LocationInfo&, HintInfo&)> hintWindowContent;
-    };
-    static void SetSources(Sources sources);
 
     static Engine::Event<SceneType>& OnNewSceneShowed();
     static Engine::Event<SceneType>& OnNewSceneStartLoading();

@@ -1,8 +1,7 @@
 #pragma once
-// MissionAnnouncerTextLink: a link to an announcer text by its key. The
-// texts are the missions subsystem's: it installs the source that resolves
-// keys (SetTextSource); without one, and for an empty key, a link has no
-// text. This is the part the shared settings records use.
+// MissionAnnouncerTextLink: a link to an announcer text by its key, as the
+// shared settings records hold it. A source set with SetTextSource resolves
+// keys; without one, and for an empty key, a link has no text.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <optional>

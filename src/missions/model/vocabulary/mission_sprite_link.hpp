@@ -1,8 +1,7 @@
 #pragma once
-// MissionSpriteLink: a link to a mission sprite by its key. The sprites are
-// the missions subsystem's: it installs the source that resolves keys
-// (SetSpriteSource); without one, and for an empty key, a link has no
-// sprite. This is the part the shared settings records use.
+// MissionSpriteLink: a link to a mission sprite by its key, as the shared
+// settings records hold it. A source set with SetSpriteSource resolves keys;
+// without one, and for an empty key, a link has no sprite.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>

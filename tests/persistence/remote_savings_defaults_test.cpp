@@ -1,41 +1,34 @@
-// Start-up connects the savings defaults that come from the remote
-// configuration.
-#include "app/remote_savings_sources.hpp"
-
+// The savings defaults that come from the remote configuration: a fresh
+// install reads its revives and its first horde from the remote records.
 #include "base/model/horde_savings.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/remote_config.hpp"
 #include "persistence/model/level_savings.hpp"
-#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/prefs/device_prefs.hpp"
-#include "platform/sdk/nuvokit.hpp"
-#include "platform/sdk/nuvokit_game_config.hpp"
 
 namespace {
 
 namespace SaveManager = Persistence::SaveManager;
 
-class RemoteSavingsSourcesTest : public Testing::PlatformTest {
+class RemoteSavingsDefaultsTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        NuvoKit::NuvoKitGameConfig config;
-        config.player_difficulty_info = R"({"maxReviveCount":3})";
-        config.siege_horde_remoteInfo = R"({"shouldSkipTutorialHorde":true})";
-        NuvoKit::NuvoKitSdk::SetGameConfig(config);
-        Persistence::AbTestController::Dispose();
+        Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+            config.player_difficulty_info = R"({"maxReviveCount":3})";
+            config.siege_horde_remoteInfo = R"({"shouldSkipTutorialHorde":true})";
+        });
     }
 };
 
-TEST_F(RemoteSavingsSourcesTest, AFreshInstallReadsItsRevivesAndFirstHordeFromTheRemoteRecords) {
-    Game::InstallRemoteSavingsDefaults();
+TEST_F(RemoteSavingsDefaultsTest, AFreshInstallReadsItsRevivesAndFirstHordeFromTheRemoteRecords) {
     EXPECT_EQ(SaveManager::LevelSavings().ReviveCountLeft(), 3);
     EXPECT_FALSE(SaveManager::HordeSavings().IsFirstHordePassed()) << "the tutorial horde is skipped";
     EXPECT_FALSE(Engine::DevicePrefs::HasKey("revive_count_left")) << "a default is not stored";
 }
 
-TEST_F(RemoteSavingsSourcesTest, AStoredValueWinsOverTheRemoteDefault) {
-    Game::InstallRemoteSavingsDefaults();
+TEST_F(RemoteSavingsDefaultsTest, AStoredValueWinsOverTheRemoteDefault) {
     SaveManager::LevelSavings().SetReviveCountLeft(1);
     SaveManager::HordeSavings().SetIsFirstHordePassed(true);
     EXPECT_EQ(SaveManager::LevelSavings().ReviveCountLeft(), 1);
