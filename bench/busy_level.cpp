@@ -39,7 +39,6 @@
 
 #include "alloc_counter.hpp"
 #include "app/game.hpp"
-#include "app/remote_savings_sources.hpp"
 #include "app/scenario_data_directory.hpp"
 #include "app/start_hooks.hpp"
 #include "core/update/update_manager.hpp"
@@ -314,7 +313,6 @@ public:
         Engine::DevicePrefs::OpenInMemory();
         Engine::Random::InitState(1);
         created_ = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* l) { level_ = l; });
-        Game::InstallRemoteSavingsDefaults();
         Game::RunStartHooks();
         Engine::SceneManager::LoadScene(0);
         Core::UpdateManager::Instance();
