@@ -16,6 +16,7 @@
 #include "platform/physics/broadphase_tree.hpp"
 #include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/physics/trigger_distance.hpp"
 #include "platform/time/time.hpp"
 
 namespace Engine::detail {
@@ -91,6 +92,11 @@ struct SurfaceOf {
 // materials (physic_material.hpp).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
                       const btCollisionObjectWrapper* wrapper1, int, int) {
+    // A trigger's contacts are never solved.
+    constexpr int kNoResponse = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if ((wrapper0->getCollisionObject()->getCollisionFlags() & kNoResponse) != 0 ||
+        (wrapper1->getCollisionObject()->getCollisionFlags() & kNoResponse) != 0)
+        return false;
     SurfaceOf a = SurfaceOf::Of(ColliderOfWrapper(wrapper0));
     SurfaceOf b = SurfaceOf::Of(ColliderOfWrapper(wrapper1));
     float friction = PhysicMaterial::Combine(a.friction, a.frictionCombine, b.friction, b.frictionCombine);
@@ -243,6 +249,8 @@ std::uint64_t PhysicsWorld::CurrentLayerVersion() { return World::Get().layerVer
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    // Trigger spheres meet capsules and boxes by their distance in closed form.
+    TriggerDistance::Register(*config_, *dispatcher_, triggerDistances_);
     pairFilter_ = std::make_unique<PairFilter>(*this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());

@@ -34,6 +34,7 @@ namespace Engine::detail {
 struct BodyState;
 struct JointState;
 class QueryVolume;
+class TriggerDistance;
 
 // What a btCollisionObject stands for: its user index, with the state as
 // its user pointer.
@@ -391,6 +392,7 @@ private:
     void ApplyLimits(JointState& joint, const JointLimits& limits);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<TriggerDistance> triggerDistances_[4];  // trigger_distance.hpp
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the broadphase that calls it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
