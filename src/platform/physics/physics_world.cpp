@@ -381,6 +381,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     }
     for (ColliderState* s : b->triggers) {
         if (s->object) world_->removeCollisionObject(s->object.get());
+        ++treeVersion_;
         s->object.reset();
         s->placed = false;
         s->body = nullptr;
@@ -446,6 +447,7 @@ void PhysicsWorld::ReadQueryLayers() {
         if (layer == s.queryLayer) continue;
         s.queryLayer = layer;
         contacts_.FiltersChanged();
+        ++treeVersion_;
         if (s.object)
             s.object->setUserIndex2(s.QueryFilter());
         else if (s.body != nullptr)
@@ -524,6 +526,7 @@ void PhysicsWorld::Place(ColliderState& s) {
     }
     object->setCollisionFlags(flags);
     world_->addCollisionObject(object.get(), group, mask);
+    ++treeVersion_;
     s.object = std::move(object);
 }
 
@@ -533,6 +536,7 @@ void PhysicsWorld::Unplace(ColliderState& s) {
     if (s.object) {
         WakeTouching(*s.object);
         world_->removeCollisionObject(s.object.get());
+        ++treeVersion_;
         s.object.reset();
         if (s.body != nullptr) std::erase(s.body->triggers, &s);
     } else if (s.body != nullptr) {
@@ -706,11 +710,13 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         s->object->setWorldTransform(Compose(frame, s->pose));
         world_->updateSingleAabb(s->object.get());
     }
+    ++treeVersion_;
 }
 
 void PhysicsWorld::AddBodyToWorld(BodyState& b) {
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ++treeVersion_;
     b.inWorld = true;
 }
 
@@ -718,6 +724,7 @@ void PhysicsWorld::RemoveBodyFromWorld(BodyState& b) {
     if (!b.inWorld) return;
     WakeTouching(*b.body);
     world_->removeRigidBody(b.body.get());
+    ++treeVersion_;
     b.inWorld = false;
 }
 
@@ -961,6 +968,7 @@ void PhysicsWorld::SyncStatics() {
         s.pose = world;
         s.object->setWorldTransform(ToBt(world));
         world_->updateSingleAabb(s.object.get());
+        ++treeVersion_;
     }
     for (auto& b : bodies_)
         if (b->inWorld) PlaceAttachedTriggers(*b);
@@ -974,6 +982,7 @@ void PhysicsWorld::SyncTransforms() {
     SyncJoints(Time::fixedDeltaTime());
     SyncStatics();
     world_->updateAabbs();
+    ++treeVersion_;
 }
 
 void PhysicsWorld::OrderWriteBack() {
@@ -1049,6 +1058,7 @@ void PhysicsWorld::Step(float dt) {
     }
     WriteBack();
     world_->updateAabbs();
+    ++treeVersion_;
     contacts_.Update(*this);
     contacts_.Dispatch();
 }

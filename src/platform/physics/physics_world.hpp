@@ -272,6 +272,11 @@ public:
     ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
 
     btDiscreteDynamicsWorld& World() { return *world_; }
+    // Brings an object's broadphase box up to its transform now.
+    void UpdateBox(btCollisionObject& object) {
+        world_->updateSingleAabb(&object);
+        ++treeVersion_;
+    }
     ContactTracker& Contacts() { return contacts_; }
     PhysicsStatistics Statistics();
     std::size_t ColliderCount() const { return colliders_.size(); }
@@ -324,6 +329,15 @@ public:
     void CleanPair(btCollisionObject& a, btCollisionObject& b);
 
 private:
+    // Bullet's ray test of the world, but for the tree of moving proxies
+    // when none of its objects has a layer of the mask (and nothing in it
+    // could be hit): a ray for walls, say, then walks the fixed objects
+    // only. The hits are those of Bullet's test.
+    void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback,
+                 int layerMask);
+    // The layers of the objects in the broadphase's tree of moving proxies
+    // (its dynamic set).
+    unsigned MovingLayers();
     // Calls visit(ColliderState&) for every accepted collider that touches
     // the volume, until it returns false.
     template <class Visit>
@@ -418,6 +432,13 @@ private:
 
     ContactTracker contacts_;
     std::vector<const btDbvtNode*> queryStack_;
+    btAlignedObjectArray<const btDbvtNode*> rayStack_;
+    // The layers of the objects in the broadphase's tree of moving proxies
+    // (MovingLayers), as of treeVersion_, which grows with every change of
+    // the trees or of an object's layer.
+    std::uint64_t treeVersion_ = 1;
+    std::uint64_t movingLayersVersion_ = 0;
+    unsigned movingLayers_ = 0;
     btAlignedObjectArray<const btDbvtNode*> refilterStack_;
     int builtLeaves_[2] = {0, 0};         // each broadphase tree's leaves at its last build (RebuildGrownTrees)
     std::vector<BodyState*> writeOrder_;  // every body, parents first (OrderWriteBack)
