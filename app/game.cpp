@@ -5,11 +5,9 @@
 
 #include "app/console_commands.hpp"
 #include "app/device_commands.hpp"
-#include "app/equipment_services.hpp"
 #include "app/installers/application_installer.hpp"
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
-#include "app/player_character_services.hpp"
 #include "app/scene_commands.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/scene_root/game_manager.hpp"
@@ -29,7 +27,6 @@
 #include "combat/combat_types.hpp"
 #include "combat/equipment/combat_equipment_types.hpp"
 #include "combat/model/combat_model_types.hpp"
-#include "combat/model/i_occlusion_field.hpp"
 #include "combat/objects/combat_objects_types.hpp"
 #include "combat/physics/combat_physics_types.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
@@ -42,16 +39,12 @@
 #include "crafting/model/crafting_model_types.hpp"
 #include "inventory/currency_on_kill/inventory_currency_on_kill_types.hpp"
 #include "inventory/inventory_types.hpp"
-#include "level/base_level_manager.hpp"
 #include "level/camera/level_camera_types.hpp"
 #include "level/controllers/level_controllers_types.hpp"
 #include "level/level.hpp"
 #include "level/level_types.hpp"
-#include "level/level_weapon_drop_parent.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
-#include "level/occlusion_field.hpp"
-#include "level/unit_overrides_controller.hpp"
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/model/offers_model_types.hpp"
@@ -68,18 +61,14 @@
 #include "platform/scene/scene.hpp"
 #include "progression/progression_types.hpp"
 #include "skills/skills_types.hpp"
-#include "ui/bubbles/text_bubbles_manager.hpp"
 #include "ui/bubbles/ui_bubbles_types.hpp"
 #include "ui/currency/ui_currency_types.hpp"
-#include "ui/hud/tutorial_level_buttons_opener.hpp"
 #include "ui/hud/ui_hud_types.hpp"
-#include "ui/model/i_text_bubbles_manager.hpp"
 #include "ui/rewards/ui_rewards_types.hpp"
 #include "ui/ui_animation_types.hpp"
 #include "ui/ui_types.hpp"
 #include "ui/ui_widget_types.hpp"
 #include "units/main_character.hpp"
-#include "units/model/current_level_key.hpp"
 #include "units/model/units_model_types.hpp"
 #include "units/sounds/units_sounds_types.hpp"
 #include "units/stats/units_stats_types.hpp"
@@ -87,7 +76,6 @@
 #include "units/unit_components_types.hpp"
 #include "units/unit_damage_types.hpp"
 #include "units/units_types.hpp"
-#include "windows/floating_joystick.hpp"
 #include "windows/windows_types.hpp"
 #include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 #include "world_map/world_map_types.hpp"
@@ -158,29 +146,6 @@ void RegisterAllTypes() {
 }
 
 void ConnectServices() {
-    // Units reach the subsystems above them through their own seams.
-    Units::CurrentLevelKey::SetSource([]() -> std::string {
-        if (!Level::BaseLevelManager::IsInstanceExist()) return {};
-        const Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
-        return level != nullptr ? level->LevelKey() : std::string();
-    });
-    // A dropped weapon goes under the current level.
-    Level::LevelWeaponDropParent::Connect();
-    // The units' death remarks go to the scene's speech bubbles.
-    UI::ITextBubblesManager::SetSource([]() -> UI::ITextBubblesManager* { return UI::TextBubblesManager::Instance(); });
-    // The damage zones register with the level's camera field.
-    Combat::IOcclusionField::SetSource([]() -> Combat::IOcclusionField* { return Level::OcclusionField::Current(); });
-    Behaviour::UnitObjectUi::ConnectToUnits();
-    Level::UnitOverridesController::ConnectToUnits();
-    Windows::FloatingJoystick::ConnectToUnits();
-    // A camera show takes the player's control; the debug cameras its turning.
-    ConnectGameCameraToPlayer();
-    // The tutorial level's controller makes the HUD's button revealer.
-    UI::TutorialLevelButtonsOpener::ConnectToLevels();
-    // The weapons, holsters and clothes on a unit's body.
-    InstallEquipmentServices();
-    // The set-up of the player character.
-    InstallPlayerCharacterServices();
     // The developer console's command of the input scripts.
     RegisterConsoleCommands();
     // The device's pause, resume and quit lines of the input scripts.

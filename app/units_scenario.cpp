@@ -31,6 +31,8 @@
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/model/items_factory.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/current_level.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -53,7 +55,6 @@
 #include "units/apply_force_sequence_handler.hpp"
 #include "units/base_object.hpp"
 #include "units/character_death_applier.hpp"
-#include "units/current_level_character.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/death_explosion_unit_component.hpp"
 #include "units/death_unit_component.hpp"
@@ -550,10 +551,14 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         }));
     };
     // The level makes the player at its start point from the player's
-    // template and spawns it; from then on the level's character is the
-    // units' current level character. Its movement controller moves the
-    // player by the on-screen stick. The item stores exist first, as in the
-    // game: the player's holster takes its backpack weapon from them.
+    // template and spawns it; the level is the current one of the scene's
+    // level manager, so from then on its character is the current level
+    // character. The manager goes before the equipment part starts a level
+    // of its own. The level's movement controller moves the player by the
+    // on-screen stick. The item stores exist first, as in the game: the
+    // player's holster takes its backpack weapon from them.
+    Engine::Ref<Engine::GameObject> levelManager(Engine::GameObject::Create("LevelManager"));
+    levelManager->AddComponent<Level::BaseLevelManager>()->SetCurrentLevel(scene.level.Get());
     if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     Engine::GameObject* playerTemplate = Engine::Resources::LoadTemplate("units/Player");
     scene.level->Initialize(playerTemplate != nullptr ? playerTemplate->GetComponent<Units::MainCharacter>() : nullptr);
@@ -568,7 +573,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     ComponentOrder(*scene.player).c_str());
     transcript.Line("spawned %s: health %s, ui %s, the current level character %s", NameOf(scene.player.Get()),
                     Health(*scene.player).c_str(), scene.player->UnitObjectUi() != nullptr ? "yes" : "no",
-                    NameOf(Units::CurrentLevelCharacter::Get()));
+                    NameOf(Level::FindCurrentLevelCharacter()));
 
     // Three zombies and three bombers, made by their presets.
     for (const auto& preset : scene.presets) {
@@ -871,6 +876,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     }
 
     // The weapons, holsters, armour, clothes and the combat reactions.
+    if (levelManager) Engine::DestroyImmediate(levelManager.Get());
     RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
     // Slicing and body parts broken off, on the sliceable zombie kind.
     RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);

@@ -15,8 +15,10 @@
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/weapon.hpp"
+#include "combat/weapon_items.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/items_factory.hpp"
+#include "level/current_level.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
@@ -36,11 +38,9 @@
 #include "units/armor_bar_view_controller.hpp"
 #include "units/armor_unit_component.hpp"
 #include "units/clothes_unit_component.hpp"
-#include "units/current_level_character.hpp"
 #include "units/damage_notification_unit_component.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
-#include "units/equipment_services.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/stun_unit_component.hpp"
@@ -107,8 +107,8 @@ struct Holder {
 
 // The part's level: a catalogue entry that no location lists, which the
 // scene's level manager starts as its test level with the Survivor's
-// template. The level makes the Survivor at its start point and answers
-// the units' current level character with it; the Survivor's holster takes
+// template. The level makes the Survivor at its start point, which is then
+// the current level character; the Survivor's holster takes
 // its slot counts from the part's slot manager, which the application
 // container holds for the length of the part (unless the run already has
 // one). The level goes with its manager, the Survivor with it, and so do
@@ -237,12 +237,12 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions)
     // A slot added at run time (to the level's character); a second axe
     // fills it; a crafted pistol.
     lines.Line("the current level character is %s",
-               Units::CurrentLevelCharacter::Get() == holder.unit ? "the Survivor" : "another");
+               Level::FindCurrentLevelCharacter() == holder.unit ? "the Survivor" : "another");
     manager.AddRegularSlot(1);
     lines.Line("regular slots now %d", manager.RegularSlotsCount);
     lines.Line("pick up weapon_axe");
     holder.weapons->PickWeapon(WeaponFromTemplate("weapons/axe"), false);
-    auto crafted = Units::EquipmentServices::CreateWeaponItem("weapon_pistol", "");
+    auto crafted = Inventory::WeaponItems::Instance()->TryCreateInstance("weapon_pistol", 1, "", false);
     if (crafted != nullptr) {
         crafted->SetCrafted();
         lines.Line("equip a crafted weapon_pistol");

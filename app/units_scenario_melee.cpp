@@ -14,6 +14,7 @@
 #include "combat/model/hit_info.hpp"
 #include "combat/objects/switch_weapon_unit_component.hpp"
 #include "combat/weapon.hpp"
+#include "combat/weapon_items.hpp"
 #include "combat/weapon_popup_content.hpp"
 #include "level/enemy_preset.hpp"
 #include "level/super_hit_controller.hpp"
@@ -29,7 +30,6 @@
 #include "ui/popups/item_popup_info.hpp"
 #include "units/animation_unit_component.hpp"
 #include "units/enemy.hpp"
-#include "units/equipment_services.hpp"
 #include "units/healable_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
@@ -126,7 +126,7 @@ Combat::Weapon* PlayerWeapon(Units::MainCharacter& player, const char* path) {
 }
 
 void PrintPopup(Lines& lines, const char* key) {
-    auto item = Units::EquipmentServices::CreateWeaponItem(key, "");
+    auto item = Inventory::WeaponItems::Instance()->TryCreateInstance(key, 1, "", false);
     if (item == nullptr) return;
     const std::string rows = WeaponPopupRows(*item);
     lines.Line("popup of %s with the records: %s", key, rows.empty() ? "no stat rows" : rows.c_str());

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/equipment_services.hpp"
-#include "app/player_character_services.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/scene_root/game_level_manager.hpp"
 #include "app/units_scenario_setup.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "combat/weapon_items.hpp"
 #include "combat/weapon_popup_content.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -39,7 +38,6 @@
 #include "units/camera_target_unit_component.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
-#include "units/equipment_services.hpp"
 #include "units/heal_zone_unit_component.hpp"
 #include "units/healable_unit_component.hpp"
 #include "units/healing_controller.hpp"
@@ -149,8 +147,6 @@ void UseKit(ScenarioLines& print, const char* when) {
 
 void RunPlayerScenario(std::FILE* out, int& frame) {
     ScenarioLines print(out, frame);
-    InstallEquipmentServices();
-    InstallPlayerCharacterServices();
     // The units' voices play through the content's sound manager; each kill
     // of a zombie of the group pays bones into the wallet.
     Engine::Ref<Engine::GameObject> sounds;
@@ -167,8 +163,8 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     saving.HealthCountChanged(40);
     saving.ResetHealableHealth();
     UseKit(print, "on the map");
-    auto pistol = Units::EquipmentServices::CreateWeaponItem("weapon_pistol", "");
-    auto bat = Units::EquipmentServices::CreateWeaponItem("weapon_bat", "");
+    auto pistol = Inventory::WeaponItems::Instance()->TryCreateInstance("weapon_pistol", 1, "", false);
+    auto bat = Inventory::WeaponItems::Instance()->TryCreateInstance("weapon_bat", 1, "", false);
     for (const auto& item : {pistol, bat})
         if (item != nullptr) item->SetCrafted();
     Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {pistol, bat});

@@ -19,7 +19,7 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/damageable_info.hpp"
-#include "units/movement_joystick.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Game {
 
@@ -92,14 +92,14 @@ Units::MainCharacter* Player() { return Engine::FindFirstObjectByType<Units::Mai
 }  // namespace
 
 PlayEvents::PlayEvents(std::FILE* out) : out_(out) {
-    stickHeld_ = Units::MovementJoystick::OnJoystickStatic().Subscribe([this](glm::vec2) {
+    stickHeld_ = Windows::FloatingJoystick::OnJoystickStatic().Subscribe([this](glm::vec2) {
         if (walking_) return;
         Units::MainCharacter* player = Player();
         if (player == nullptr) return;
         walking_ = true;
         walkStart_ = player->TransformPosition();
     });
-    stickReleased_ = Units::MovementJoystick::OnJoystickFinish().Subscribe([this] {
+    stickReleased_ = Windows::FloatingJoystick::OnJoystickFinish().Subscribe([this] {
         Units::MainCharacter* player = Player();
         if (!walking_ || player == nullptr) return;
         walking_ = false;
@@ -107,6 +107,12 @@ PlayEvents::PlayEvents(std::FILE* out) : out_(out) {
         const glm::vec2 step(at.x - walkStart_.x, at.z - walkStart_.z);
         Line("player walked %.2f m to (%.2f, %.2f)", static_cast<double>(glm::length(step)), static_cast<double>(at.x),
              static_cast<double>(at.z));
+    });
+    windowShowed_ = UI::WindowManager::OnWindowShowed().Subscribe([this](UI::BaseWindow* window) {
+        if (window != nullptr) Line("window %s shown", window->gameObject()->name().c_str());
+    });
+    windowHided_ = UI::WindowManager::OnWindowHided().Subscribe([this](UI::BaseWindow* window) {
+        if (window != nullptr) Line("window %s hidden", window->gameObject()->name().c_str());
     });
 }
 

@@ -56,6 +56,8 @@ private:
 //   "play: <unit> died"                            each unit killed
 //   "play: <unit> damage number 12"                each damage number shown
 //                                                  over a unit (its text)
+//   "play: window SettingsWindow(Clone) shown"     each window that has shown
+//   "play: window SettingsWindow(Clone) hidden"    and that has hidden
 // Units and the level's notification manager are followed from the frame
 // after they appear. Each line begins
 // with the frame's number ("frame 240 play: ..."), so a script's timing can
@@ -84,6 +86,8 @@ private:
     std::vector<Engine::Subscription> subscriptions_;
     Engine::Subscription stickHeld_;
     Engine::Subscription stickReleased_;
+    Engine::Subscription windowShowed_;
+    Engine::Subscription windowHided_;
 };
 
 }  // namespace Game

@@ -39,7 +39,6 @@
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
-#include "level/unit_overrides_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -324,7 +323,6 @@ BENCHMARK(BM_UnitHitsBehindClothes)->Unit(benchmark::kMillisecond);
 struct SpawnFixture {
     SpawnFixture() {
         bench::StartGameScene(bench::SampleContent::No);
-        Level::UnitOverridesController::ConnectToUnits();
         for (int i = 0; i < kUnits; ++i) {
             Units::Enemy* zombie = MakeEnemy(i, Blocker::Armour);
             zombie->gameObject()->SetActive(false);

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "app/scene_root/completed_levels.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/main_character.hpp"
 #include "world_map/level_locations_data_handler.hpp"
@@ -83,7 +85,42 @@ void GameLevelManager::CreateLevel() {
     record.isOnBase = false;
     Savings().SetLevelToLoadSaveData(record);
     LevelLocationsDataHandler::TryAdjustCurrentLocation(key);
-    StartLevel(key, mainCharacterTemplate.Get());
+    if (StartLevel(key, mainCharacterTemplate.Get())) return;
+    // The catalogue cannot make the level (its error named the entry and
+    // the path): the first location's level plays in its place, else the
+    // world map opens, so the player is never left in an empty scene. The
+    // saved level to load stays as it was.
+    if (!IsTestLevel()) {
+        const std::string fallback =
+            LevelLocationsDataHandler::GetCurrentLocationLevelKey(LevelLocationsDataHandler::GetFirstLocation(), true)
+                .value_or(std::string());
+        if (!fallback.empty() && fallback != key) {
+            Engine::Log::Warning("GameLevelManager: the level " + Engine::Log::Printable(key) +
+                                 " cannot be made; the first location's level " + Engine::Log::Printable(fallback) +
+                                 " plays instead");
+            if (StartLevel(fallback, mainCharacterTemplate.Get())) return;
+        }
+    }
+    Engine::Log::Warning("GameLevelManager: no level can be made; the world map opens");
+    OpenMap();
+}
+
+void GameLevelManager::OpenMap() {
+    // The change that loaded this scene may still cover it: the map waits
+    // until it is over (a change asked for while one runs is refused).
+    if (Core::SceneLoader::CurrentLoadingStatus() == Core::CurrentLoadingStatus::VisualHidden) {
+        Core::SceneLoader::LoadMapSceneByStart();
+        return;
+    }
+    pendingMap_ = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType) {
+        pendingMap_.Reset();
+        Core::SceneLoader::LoadMapSceneByStart();
+    });
+}
+
+void GameLevelManager::OnDestroy() {
+    pendingMap_.Reset();
+    BaseLevelManager::OnDestroy();
 }
 
 void GameLevelManager::OnCurrentLevelFinished() {

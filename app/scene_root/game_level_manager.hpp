@@ -20,8 +20,11 @@
 // cleared and the current location adjusted to the key; the level is made
 // (InstantiateLevel), initialised with the player character's template,
 // followed until it is finished, reported (location enter) and announced
-// (OnLevelCreated). A key the catalogue cannot resolve creates no level
-// (the catalogue logged why).
+// (OnLevelCreated). A key the catalogue cannot make into a level (the
+// catalogue logged why, naming its entry and path) gives the first
+// location's current level in its place (one warning; not for a test
+// level), and when that cannot be made either the world map (one warning);
+// the saved level to load stays as it was.
 //
 // When the level is finished: its key joins the saved completed level keys
 // (once) and OnLevelCompleted (BaseLevelManager's) is raised with it.
@@ -50,6 +53,7 @@ public:
     void CreateLevel() override;
 
     void Awake() override;
+    void OnDestroy() override;
 
     BOOST_DESCRIBE_CLASS(GameLevelManager, (BaseLevelManager), (mainCharacterTemplate, testLevel, isTestLevel), (), ())
 
@@ -58,6 +62,9 @@ protected:
 
 private:
     std::string ChooseLevelKey();
+    void OpenMap();
+
+    Engine::Subscription pendingMap_;
 };
 
 }  // namespace Level

@@ -22,10 +22,4 @@ public:
 // Binds it in the scene container.
 void BindLevelSceneServices(Engine::DI::DiContainer& container);
 
-// Gives the game camera the current level's player: a show takes its
-// control away (the player stops moving and the stick is released) and
-// gives it back; the debug cameras read and set its turning speed and the
-// movement controller's local space. Start-up calls it.
-void ConnectGameCameraToPlayer();
-
 }  // namespace Game

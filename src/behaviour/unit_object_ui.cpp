@@ -1,6 +1,5 @@
 #include "behaviour/unit_object_ui.hpp"
 
-#include "core/model/common_objects_data.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/pool/object_pool.hpp"
@@ -92,18 +91,6 @@ void UnitObjectUi::RemoveUnitUiElement(int index) {
     Units::UnitUiElement* element = removed.element.Get();
     if (element != nullptr && removed.controller != nullptr) removed.controller->ElementRemoved(element);
     if (removed.element) Engine::ObjectPool::Despawn(removed.element->gameObject());
-}
-
-void UnitObjectUi::ConnectToUnits() {
-    Units::UnitUiPool::SetSource(
-        [](Engine::Transform* parent) -> Units::IUnitUi* {
-            Engine::Ref<UnitObjectUi> holder = Core::CommonObjectsData::UnitObjectUiTemplate();
-            if (!holder) return nullptr;
-            return Engine::ObjectPool::Spawn(holder.Get(), parent);
-        },
-        [](Units::IUnitUi* unitUi) {
-            if (unitUi != nullptr) Engine::ObjectPool::Despawn(unitUi->gameObject());
-        });
 }
 
 }  // namespace Behaviour

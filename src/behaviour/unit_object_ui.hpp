@@ -15,9 +15,6 @@
 // element goes back to the pool after its controller was told.
 // DestroyAllElements removes them all and, all being hidden at once, calls
 // onComplete right away.
-//
-// ConnectToUnits lets the unit root take holders from the pool, from the
-// template of the common objects settings.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <string>
@@ -58,8 +55,6 @@ public:
     Units::UnitUiElement* ElementAt(int index) const;
 
     void LateUpdate() override;
-
-    static void ConnectToUnits();
 
     BOOST_DESCRIBE_CLASS(UnitObjectUi, (), (canvas, startPoint, currencyAnnouncerContainer), (), ())
 

@@ -23,7 +23,8 @@ void BackpackWeaponItem::SaveAdditionalInfo() { additionalSaveData = AdditionalS
 
 void BackpackWeaponItem::SetDurability(float durability, bool shouldUpdateSave) {
     if (std::isnan(durability)) {
-        Engine::Log::Error("Weapon item " + key + ": a durability that is not a number is stored as 0");
+        Engine::Log::Error("Weapon item " + Engine::Log::Printable(key) +
+                           ": a durability that is not a number is stored as 0");
         durability = 0;
     }
     AdditionalSavedInfo().durability = std::clamp(durability, 0.0f, 1.0f);

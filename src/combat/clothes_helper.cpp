@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "combat/model/clothes_remote_config_list.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Combat {
@@ -17,6 +19,12 @@ std::map<std::string, std::shared_ptr<IClothModification>>& Modifications() {
 }  // namespace
 
 std::shared_ptr<IClothModification> ClothesHelper::GetModification(const std::string& clothKey) {
+    if (const auto remote = Persistence::AbTestController::ClothesRemoteConfigs())
+        for (const ClothesRemoteConfig& config : remote->clothesRemoteConfigs)
+            if (config.clothKey == clothKey) {
+                if (config.clothModification != nullptr) return config.clothModification;
+                break;
+            }
     auto it = Modifications().find(clothKey);
     return it == Modifications().end() ? nullptr : it->second;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// ClothesHelper: the configuration of clothes by key: a cloth's
-// modification (which the analytics read) and the damage-blocking kind of
-// modification. The modifications are set by their owners; a key without
-// one answers none.
+// ClothesHelper: the configuration of clothes by key. GetModification is
+// the modification of the key's first remote cloth record
+// ("clothes_remote_configs") when that record has one, else the key's local
+// modification (SetModification), else none.
 #include <memory>
 #include <string>
 
@@ -15,7 +15,7 @@ class ClothesHelper {
 public:
     static std::shared_ptr<IClothModification> GetModification(const std::string& clothKey);
 
-    // Sets a cloth's modification (none forgets it).
+    // Sets a key's local modification (none forgets it).
     static void SetModification(const std::string& clothKey, std::shared_ptr<IClothModification> modification);
 };
 

@@ -16,7 +16,6 @@
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-#include "units/player_character_services.hpp"
 
 namespace Units {
 class BaseUnit;
@@ -25,14 +24,14 @@ class IWeapon;
 
 namespace Combat {
 
-class MassDamageController : public Units::IPlayerCharacterController {
+class MassDamageController {
 public:
     using Table = std::vector<DamagePerMultiplyTargetsInfo>;
 
     explicit MassDamageController(Units::BaseUnit* baseUnit);
-    ~MassDamageController() override { Dispose(); }
+    ~MassDamageController() { Dispose(); }
 
-    void Dispose() override { weaponChanged_.Reset(); }
+    void Dispose() { weaponChanged_.Reset(); }
     // None clears the override.
     void SetOverridenDamagePerMultiplyTargetsInfos(std::optional<Table> table);
 

@@ -5,7 +5,6 @@
 
 #include "combat/backpack_weapon_item.hpp"
 #include "combat/base_stat_handler.hpp"
-#include "combat/model/i_weapon_drop_parent.hpp"
 #include "combat/model/weapon_common_data.hpp"
 #include "combat/model/weapon_model_overriding_data.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
@@ -17,6 +16,8 @@
 #include "core/extensions/layers.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/camera/game_camera_controller.hpp"
+#include "level/current_level.hpp"
+#include "level/level.hpp"
 #include "persistence/ads/offer_tracker.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/log/log.hpp"
@@ -185,8 +186,8 @@ void Weapon::ForceFire() {
 // Leaving the hand.
 
 void Weapon::MoveToLevel() {
-    Engine::Transform* root = IWeaponDropParent::CurrentLevelRoot();
-    transform()->SetParent(root, true);
+    Level::Level* level = Level::FindCurrentLevel();
+    transform()->SetParent(level != nullptr ? level->transform() : nullptr, true);
     gameObject()->SetActive(true);
 }
 

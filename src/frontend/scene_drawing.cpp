@@ -18,6 +18,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/trail_renderer.hpp"
 
 namespace Frontend {
 namespace {
@@ -44,6 +45,10 @@ const vec3 kTowardsLight = normalize(vec3(0.4, 1.0, -0.3));
 const vec3 kAmbient = vec3(0.35, 0.37, 0.42);
 const vec3 kLight = vec3(0.75, 0.72, 0.68);
 void main() {
+    if (dot(vNormal, vNormal) < 0.25) {
+        fragColor = vColor;
+        return;
+    }
     float lit = abs(dot(normalize(vNormal), kTowardsLight));
     fragColor = vec4(vColor.rgb * (kAmbient + kLight * lit), vColor.a);
 }
@@ -77,6 +82,20 @@ void PushTriangle(std::vector<float>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c
 }
 
 glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+
+// An unlit quad a, b, c, d (in order round it), each corner in its colour.
+void PushUnlitQuad(std::vector<float>& out, const glm::vec3 (&p)[4], const Engine::Color (&c)[4]) {
+    for (int i : {0, 1, 2, 0, 2, 3})
+        out.insert(out.end(), {p[i].x, p[i].y, p[i].z, 0.0f, 0.0f, 0.0f, c[i].r, c[i].g, c[i].b, c[i].a});
+}
+
+Engine::Color Lerp(const Engine::Color& a, const Engine::Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Engine::Color Times(const Engine::Color& a, const Engine::Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void PushMesh(std::vector<float>& out, const Engine::Renderer& renderer, const Engine::Mesh& mesh,
               const std::vector<glm::vec3>& world) {
@@ -170,6 +189,8 @@ SceneDrawing::Kind SceneDrawing::KindOf(const Engine::Component& component) {
         kind = Kind::Box;
     else if (dynamic_cast<const Engine::Rigidbody*>(&component) != nullptr)
         kind = Kind::Body;
+    else if (dynamic_cast<const Engine::ParticleSystem*>(&component) != nullptr)
+        kind = Kind::Particles;
     kinds_.emplace_back(type, kind);
     return kind;
 }
@@ -188,6 +209,9 @@ void SceneDrawing::Gather(const Engine::GameObject& object) {
                 break;
             case Kind::Body:
                 moves = true;
+                break;
+            case Kind::Particles:
+                foundSystems_.push_back(static_cast<Engine::ParticleSystem*>(component.get()));
                 break;
             case Kind::Other:
                 break;
@@ -214,8 +238,58 @@ void SceneDrawing::PushGeometry() {
     }
 }
 
+void SceneDrawing::PushTrail(const Engine::TrailRenderer& trail) {
+    const int count = trail.positionCount();
+    if (count < 2) return;
+    // A trail without a material shows its own colours.
+    const Engine::Color tint = trail.sharedMaterials.empty() ? Engine::Color::white() : MaterialColor(trail, 0);
+    // Each point's two edge points, across the trail and the view.
+    auto edges = [&](int i, glm::vec3& left, glm::vec3& right, Engine::Color& color) {
+        const glm::vec3 at = trail.GetPosition(i);
+        const glm::vec3 along = trail.GetPosition(std::min(i + 1, count - 1)) - trail.GetPosition(std::max(i - 1, 0));
+        glm::vec3 across = glm::cross(along, cameraPosition_ - at);
+        const float length = glm::length(across);
+        across = length > 1e-6f ? across / length : cameraRight_;
+        // The oldest point (index 0) is the trail's end.
+        const float t = 1.0f - static_cast<float>(i) / static_cast<float>(count - 1);
+        const float half = 0.5f * std::max(trail.widthCurve.Evaluate(t), 0.0f) * trail.widthMultiplier;
+        left = at - across * half;
+        right = at + across * half;
+        color = Times(Lerp(trail.startColor, trail.endColor, t), tint);
+    };
+    glm::vec3 left0, right0;
+    Engine::Color color0;
+    edges(0, left0, right0, color0);
+    for (int i = 1; i < count; ++i) {
+        glm::vec3 left1, right1;
+        Engine::Color color1;
+        edges(i, left1, right1, color1);
+        PushUnlitQuad(effects_, {left0, left1, right1, right0}, {color0, color1, color1, color0});
+        left0 = left1;
+        right0 = right1;
+        color0 = color1;
+    }
+}
+
+void SceneDrawing::PushParticles(const Engine::ParticleSystem& system) {
+    const int live = system.particleCount();
+    if (live <= 0) return;
+    if (static_cast<int>(particles_.size()) < live) particles_.resize(static_cast<std::size_t>(live));
+    const int n = system.GetParticles(particles_.data(), live);
+    for (int i = 0; i < n; ++i) {
+        const Engine::ParticleSystem::Particle& p = particles_[static_cast<std::size_t>(i)];
+        Engine::Color color = p.startColor;
+        if (p.startLifetime > 0) color.a *= std::clamp(p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
+        if (color.a <= 0 || p.startSize <= 0) continue;
+        const glm::vec3 r = cameraRight_ * (0.5f * p.startSize), u = cameraUp_ * (0.5f * p.startSize);
+        PushUnlitQuad(effects_, {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u},
+                      {color, color, color, color});
+    }
+}
+
 void SceneDrawing::Collect() {
     vertices_.clear();
+    effects_.clear();
     renderers_.clear();
     // The renderers of the loaded scenes' objects are looked for again only
     // when objects or components came or went, an object's layer changed or
@@ -228,6 +302,7 @@ void SceneDrawing::Collect() {
         scenes != renderersScenes_) {
         renderers_.clear();
         geometryBoxes_.clear();
+        foundSystems_.clear();
         groundLayer_ = Engine::LayerMask::NameToLayer(kGroundLayer);
         wallLayer_ = Engine::LayerMask::NameToLayer(kWallLayer);
         for (const auto& scene : world.scenes) {
@@ -238,8 +313,11 @@ void SceneDrawing::Collect() {
         for (Engine::Renderer* renderer : renderers_) found_.emplace_back(renderer);
         geometry_.clear();
         for (Engine::BoxCollider* box : geometryBoxes_) geometry_.emplace_back(box);
+        systems_.clear();
+        for (Engine::ParticleSystem* system : foundSystems_) systems_.emplace_back(system);
         renderers_.clear();
         geometryBoxes_.clear();
+        foundSystems_.clear();
         hasRenderers_ = true;
         renderersVersion_ = world.hierarchyVersion;
         layersVersion_ = world.layerVersion;
@@ -281,25 +359,39 @@ void SceneDrawing::Collect() {
                             d = Apply(pose, {w, -h, 0});
             PushTriangle(vertices_, a, b, c, sprite->color);
             PushTriangle(vertices_, a, c, d, sprite->color);
+        } else if (auto* trail = dynamic_cast<Engine::TrailRenderer*>(renderer)) {
+            PushTrail(*trail);
         }
     }
     colliders_.clear();
     PushGeometry();
+    for (const Engine::Ref<Engine::ParticleSystem>& found : systems_) {
+        const Engine::ParticleSystem* system = found.Get();
+        if (system != nullptr && system->isActiveAndEnabled()) PushParticles(*system);
+    }
 }
 
 void SceneDrawing::Draw(int width, int height) {
     vertices_.clear();
+    effects_.clear();
     const Engine::Camera* camera = Engine::Camera::main();
     if (camera == nullptr || width <= 0 || height <= 0) return;
+    const Engine::Transform* eye = camera->transform();
+    cameraPosition_ = eye->position();
+    cameraRight_ = eye->rotation() * glm::vec3(1, 0, 0);
+    cameraUp_ = eye->rotation() * glm::vec3(0, 1, 0);
     Collect();
-    Submit(vertices_.data(), static_cast<int>(vertices_.size()) / kFloatsPerVertex,
-           CameraViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height)));
+    const glm::mat4 viewProjection =
+        CameraViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height));
+    Submit(vertices_.data(), static_cast<int>(vertices_.size()) / kFloatsPerVertex, viewProjection);
+    Submit(effects_.data(), static_cast<int>(effects_.size()) / kFloatsPerVertex, viewProjection, true);
 }
 
-void SceneDrawing::Submit(const float* vertices, int count, const glm::mat4& viewProjection) {
+void SceneDrawing::Submit(const float* vertices, int count, const glm::mat4& viewProjection, bool translucent) {
     if (count <= 0) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    glDepthMask(translucent ? GL_FALSE : GL_TRUE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -309,6 +401,7 @@ void SceneDrawing::Submit(const float* vertices, int count, const glm::mat4& vie
     glBindVertexArray(stream_.vao);
     glDrawArrays(GL_TRIANGLES, 0, count);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
 

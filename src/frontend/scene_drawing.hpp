@@ -9,11 +9,22 @@
 //     vertex by its bone weights and the bind poses), or at its object's
 //     pose when the bones do not match the mesh;
 //   - a sprite renderer draws a flat quad of its sprite's size in its colour;
+//   - a trail renderer draws its points as a ribbon facing the camera, from
+//     the newest point to the oldest: each point's width is the trail's
+//     widthCurve there (0 at the newest, 1 at the oldest) times its
+//     widthMultiplier, its colour runs from startColor to endColor, tinted
+//     by its material's colour (none without a material);
+//   - a particle system, playing or not, draws each live particle as a
+//     square facing the camera, startSize wide, in its start colour, fading
+//     out over its life (its alpha times the share of its life left);
 //   - the level's geometry without renderers: each solid box collider of an
 //     object with no renderer and no rigidbody, on the ground layer
 //     ("GroundObejct", in a sandy grey) or the occlusion layer
 //     ("OcclusionObject": walls and counters, in a light grey).
-// Without a main camera the world is not drawn. The renderers and geometry
+// Trails and particles are unlit and translucent: they are drawn after
+// everything else, tested against the depth of the rest but not hiding each
+// other. Without a main camera the world is not drawn. The renderers,
+// particle systems and geometry
 // boxes are found by a walk over the loaded scenes that runs again only when
 // objects or components came or went (World's hierarchy version), a layer
 // changed (its layer version) or the loaded scenes changed; each frame then
@@ -28,6 +39,7 @@
 
 #include "frontend/gl.hpp"
 #include "platform/object/object.hpp"
+#include "platform/render/particle_system.hpp"
 
 namespace Engine {
 class Camera;
@@ -39,6 +51,7 @@ class GameObject;
 class Mesh;
 class Renderer;
 class SkinnedMeshRenderer;
+class TrailRenderer;
 }  // namespace Engine
 
 namespace Frontend {
@@ -54,26 +67,32 @@ public:
     void Destroy();
     // Draws into the current frame buffer of the given size.
     void Draw(int width, int height);
-    // Triangles drawn by the last Draw.
-    int triangleCount() const { return static_cast<int>(vertices_.size() / kFloatsPerVertex / 3); }
+    // Triangles drawn by the last Draw, and of them those of trails and
+    // particles.
+    int triangleCount() const { return static_cast<int>((vertices_.size() + effects_.size()) / kFloatsPerVertex / 3); }
+    int effectTriangleCount() const { return static_cast<int>(effects_.size() / kFloatsPerVertex / 3); }
 
-    // Per vertex: the world position, the face normal and the colour (RGBA).
+    // Per vertex: the world position, the face normal and the colour (RGBA);
+    // a zero normal leaves the colour unlit.
     static constexpr int kFloatsPerVertex = 10;
     // Draws `count` vertices of that layout, three a triangle, through the
     // given view and projection, with the depth test on: the GL calls of
-    // every Draw.
-    void Submit(const float* vertices, int count, const glm::mat4& viewProjection);
+    // every Draw. Translucent triangles leave the depth as it was.
+    void Submit(const float* vertices, int count, const glm::mat4& viewProjection, bool translucent = false);
 
 private:
     // Walks the loaded scenes and fills vertices_ with every drawn triangle.
     void Collect();
-    enum class Kind { Other, Renderer, Box, Body };
+    enum class Kind { Other, Renderer, Box, Body, Particles };
     Kind KindOf(const Engine::Component& component);
     // Adds the renderers and the geometry boxes of an object and of its
     // subtree to renderers_ and geometryBoxes_.
     void Gather(const Engine::GameObject& object);
     // The geometry boxes' triangles.
     void PushGeometry();
+    // The trails' and the particles' triangles, facing the camera.
+    void PushTrail(const Engine::TrailRenderer& trail);
+    void PushParticles(const Engine::ParticleSystem& system);
     // world_ becomes the mesh's vertices deformed by the renderer's bones;
     // false when the bones do not match the mesh.
     bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh);
@@ -82,6 +101,10 @@ private:
     GLint viewProjection_ = -1;
     Gl::Stream stream_;
     std::vector<float> vertices_;
+    // The trails' and particles' triangles, drawn after vertices_.
+    std::vector<float> effects_;
+    // The camera's right and up in the world, for what faces it.
+    glm::vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0}, cameraPosition_{0.0f};
     // The renderers of the loaded scenes, found again when World's
     // hierarchy version or the loaded scenes change.
     std::vector<Engine::Ref<Engine::Renderer>> found_;
@@ -97,6 +120,9 @@ private:
     // Each component class met, and what it is to the drawing.
     std::vector<std::pair<const Engine::ComponentType*, Kind>> kinds_;
     std::vector<Engine::Ref<Engine::BoxCollider>> geometry_;
+    std::vector<Engine::ParticleSystem*> foundSystems_;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> systems_;
+    std::vector<Engine::ParticleSystem::Particle> particles_;
     std::vector<Engine::BoxCollider*> geometryBoxes_;
     int groundLayer_ = -1, wallLayer_ = -1;
 };

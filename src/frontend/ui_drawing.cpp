@@ -67,7 +67,7 @@ void UiDrawing::Destroy() {
     program_ = 0;
 }
 
-void UiDrawing::Draw(int width, int height) {
+void UiDrawing::Draw(int width, int height, glm::ivec2 origin) {
     vertices_.clear();
     batches_.clear();
     viewports_.clear();
@@ -75,6 +75,7 @@ void UiDrawing::Draw(int width, int height) {
     quads_ = 0;
     width_ = width;
     height_ = height;
+    origin_ = origin;
     if (width <= 0 || height <= 0) return;
     std::vector<Engine::UI::Canvas*>& roots = roots_;
     roots.clear();
@@ -121,7 +122,7 @@ void UiDrawing::Draw(int width, int height) {
             glDisable(GL_SCISSOR_TEST);
         } else {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(batch.clip.x, batch.clip.y, batch.clip.z, batch.clip.w);
+            glScissor(origin_.x + batch.clip.x, origin_.y + batch.clip.y, batch.clip.z, batch.clip.w);
         }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);

@@ -48,7 +48,9 @@ class UiDrawing {
 public:
     bool Create(std::string fontFile, std::string& error);
     void Destroy();
-    void Draw(int width, int height);
+    // Draws into the current viewport of the given size, whose lower left
+    // corner lies at `origin` in the frame buffer (where scissor boxes are).
+    void Draw(int width, int height, glm::ivec2 origin = glm::ivec2(0));
     // Quads drawn by the last Draw.
     int quadCount() const { return quads_; }
 
@@ -85,6 +87,7 @@ private:
     int quads_ = 0;
     // The frame being drawn.
     int width_ = 0, height_ = 0;
+    glm::ivec2 origin_{0};
     bool worldSpace_ = false;
     glm::mat4 viewProjection_{1.0f};
 };

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
 #include <string>
 #include <utility>
 
@@ -21,6 +24,9 @@ namespace Frontend {
 namespace {
 
 constexpr float kBackground[3] = {0.09f, 0.10f, 0.13f};
+constexpr float kBars[3] = {0.02f, 0.02f, 0.03f};
+// The phone's portrait reference shape, width to height.
+constexpr int kReferenceWidth = 1080, kReferenceHeight = 1920;
 constexpr const char* kContentFont = "fonts/default.ttf";
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -103,6 +109,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = SdlError("no OpenGL 3.3 core context");
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(made->window_, kMinimumWidth, kMinimumHeight);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     made->fontFile_ = ChooseFont(options.fontFile);
     made->passes_ = std::make_unique<Passes>();
@@ -147,16 +154,31 @@ void Window::UpdateScreenSize() {
                      h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f};
     if (pw == drawable_.x && ph == drawable_.y) return;
     drawable_ = {pw, ph};
+    viewport_ = {0, 0, pw, ph};
+    if (static_cast<long>(pw) * kReferenceHeight > static_cast<long>(ph) * kReferenceWidth) {
+        const int width =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(ph) * kReferenceWidth / kReferenceHeight)));
+        viewport_ = {(pw - width) / 2, 0, width, ph};
+    }
     // A new size makes the safe area the whole screen, as a device reports.
-    Engine::Screen::SetResolution(pw, ph);
+    Engine::Screen::SetResolution(viewport_.z, viewport_.w);
 }
 
 bool Window::PumpEvents() {
     bool open = true;
     SDL_Event e;
+    // The pointer's pixel in the game's part, from its lower left.
     auto pixel = [&](int x, int y) {
-        return glm::vec2((static_cast<float>(x) + 0.5f) * pointToPixel_.x,
-                         static_cast<float>(drawable_.y) - (static_cast<float>(y) + 0.5f) * pointToPixel_.y);
+        return glm::vec2((static_cast<float>(x) + 0.5f) * pointToPixel_.x - static_cast<float>(viewport_.x),
+                         static_cast<float>(drawable_.y) - (static_cast<float>(y) + 0.5f) * pointToPixel_.y -
+                             static_cast<float>(viewport_.y));
+    };
+    auto inside = [&](glm::vec2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(viewport_.z) && p.y < static_cast<float>(viewport_.w);
+    };
+    auto onEdge = [&](glm::vec2 p) {
+        return glm::clamp(p, glm::vec2(0.5f),
+                          glm::vec2(static_cast<float>(viewport_.z), static_cast<float>(viewport_.w)) - 0.5f);
     };
     while (SDL_PollEvent(&e) != 0) {
 #if HF_DEVELOPER_TOOLS
@@ -191,19 +213,23 @@ bool Window::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !pointerHeld_) {
+                if (e.button.button == SDL_BUTTON_LEFT && !pointerHeld_ && inside(pixel(e.button.x, e.button.y))) {
                     pointerHeld_ = true;
                     Engine::InputInjection::PointerDown(pixel(e.button.x, e.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (pointerHeld_) Engine::InputInjection::PointerMove(pixel(e.motion.x, e.motion.y));
+                if (pointerHeld_) Engine::InputInjection::PointerMove(onEdge(pixel(e.motion.x, e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && pointerHeld_) {
                     pointerHeld_ = false;
-                    Engine::InputInjection::PointerUp(pixel(e.button.x, e.button.y));
+                    Engine::InputInjection::PointerUp(onEdge(pixel(e.button.x, e.button.y)));
                 }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    Engine::InputInjection::KeyDown(Engine::KeyCode::Escape);
                 break;
             default:
                 break;
@@ -215,10 +241,19 @@ bool Window::PumpEvents() {
 
 void Window::Draw() {
     glViewport(0, 0, drawable_.x, drawable_.y);
-    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(kBars[0], kBars[1], kBars[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    passes_->scene.Draw(drawable_.x, drawable_.y);
-    passes_->ui.Draw(drawable_.x, drawable_.y);
+    // The game's part: its background, then the world and the UI in it.
+    glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    passes_->scene.Draw(viewport_.z, viewport_.w);
+    passes_->ui.Draw(viewport_.z, viewport_.w, glm::ivec2(viewport_.x, viewport_.y));
+    glViewport(0, 0, drawable_.x, drawable_.y);
 #if HF_DEVELOPER_TOOLS
     passes_->overlay.Draw(passes_->sections);
 #endif

@@ -7,12 +7,22 @@
 // order: the runner steps it with the measured time, and the window only
 // brings the screen size, the input and the presentation.
 //
-// The screen is the window's drawable size in pixels (Engine::Screen),
-// set when the window opens and again whenever it changes size. The mouse
-// is the touch: the left button's press, drags and release reach the game
-// as the primary pointer through Engine::InputInjection, at the pointer's
-// drawable pixel with the origin at the lower left, exactly as tests and
-// input scripts inject them. Focus and minimising report to
+// The game is a portrait phone game: a window wider than the phone's
+// reference shape (1080 x 1920, 9:16) shows the game in the middle, as
+// wide as that shape at the window's height, with bars at the sides
+// (letterbox); a window of that shape or taller shows it on the whole
+// window, as a taller phone does. The screen (Engine::Screen) is the
+// game's part of the drawable size in pixels, set when the window opens
+// and again whenever it changes size. The window is never smaller than
+// kMinimumWidth x kMinimumHeight, where the HUD stays readable.
+//
+// The mouse is the touch: the left button's press, drags and release
+// reach the game as the primary pointer through Engine::InputInjection, at
+// the pointer's pixel in the game's part with the origin at its lower
+// left, exactly as tests and input scripts inject them; a press in a bar
+// is no touch, and a drag that leaves the game's part stays on its edge.
+// Escape (and a keyboard's back key) is the device's back key
+// (Engine::KeyCode::Escape). Focus and minimising report to
 // Engine::Application (focus; a minimised window is paused). Closing the
 // window ends PumpEvents with false: the runner then quits the application.
 //
@@ -21,6 +31,7 @@
 // it) or no OpenGL 3.3: the runner goes on headless.
 #include <functional>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +54,9 @@ class DeveloperOverlay;
 
 class Window {
 public:
+    static constexpr int kMinimumWidth = 300;
+    static constexpr int kMinimumHeight = 534;
+
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;
@@ -60,6 +74,9 @@ public:
 
     // The drawable size in pixels.
     glm::ivec2 drawableSize() const;
+    // The game's part of it: x and y of its lower left corner, its width and
+    // height (the screen size), in pixels.
+    glm::ivec4 viewport() const { return viewport_; }
     // The SDL window id, which SDL events carry.
     unsigned id() const;
 
@@ -82,6 +99,7 @@ private:
     struct Passes;
     std::unique_ptr<Passes> passes_;
     glm::ivec2 drawable_{0, 0};
+    glm::ivec4 viewport_{0, 0, 0, 0};
     glm::vec2 pointToPixel_{1, 1};
     bool pointerHeld_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// InGameNotificationManager: the level's floating notices. Bound in the
-// scene's container as Units::IDamageNotificationManager.
+// InGameNotificationManager: the level's floating notices, bound in the
+// scene's container.
 //
 // Damage numbers. Every RegisterDamageForUnit is recorded (damageNumbers)
 // and, with a damage template, shown showDelay seconds of real time later
@@ -30,18 +30,18 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
 #include "ui/notifications/damage_notification_item.hpp"
-#include "units/model/combat_reaction_services.hpp"
+#include "units/model/vocabulary/damage_type.hpp"
+#include "units/model/vocabulary/modificator_type.hpp"
 
 namespace Units {
 class BaseObject;
-}
+class DamageNotificationUnitComponent;
+}  // namespace Units
 
 namespace Level {
 
-class InGameNotificationManager : public Engine::Behaviour, public Units::IDamageNotificationManager {
+class InGameNotificationManager : public Engine::Behaviour {
 public:
-    using DiInterfaces = Engine::DI::Interfaces<Units::IDamageNotificationManager>;
-
     // The pass limit of the push-apart.
     static constexpr int MAX_ITERATIONS_COUNT = 5;
 
@@ -72,9 +72,9 @@ public:
         glm::vec3 position{0.0f};
     };
 
+    // Queues a floating number at the component's notification point.
     void RegisterDamageForUnit(Units::DamageNotificationUnitComponent* component, int damage, bool isCritical,
-                               Units::ModificatorType modificatorType, float scale,
-                               Units::DamageType damageType) override;
+                               Units::ModificatorType modificatorType, float scale, Units::DamageType damageType);
 
     // Shows a copy of the template at the position and returns it (none
     // without a template; the notice is recorded and logged either way).

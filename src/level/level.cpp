@@ -1,6 +1,8 @@
 #include "level/level.hpp"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -31,13 +33,16 @@
 #include "platform/navigation/nav_mesh_build_settings.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/resources/broken_objects.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/util/static_reset.hpp"
+#include "platform/util/world_limits.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/camera_target_unit_component.hpp"
 #include "units/characters_container.hpp"
-#include "units/current_level_character.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/playable_character_initializer.hpp"
@@ -84,6 +89,73 @@ ILevelCheckPoints* Level::CheckPoints() { return GetLevelController<ILevelCheckP
 
 bool Level::IsTutorialLevel() { return GetLevelController<ITutorialLevel>() != nullptr; }
 
+namespace {
+
+std::string Text(const glm::vec3& v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return text;
+}
+
+// Takes part in the level's geometry: in the world, solid, and not moved by
+// a dynamic rigidbody (the nearest enabled one on its object or above).
+bool IsStaticSolid(const Engine::Collider& collider) {
+    if (!collider.isActiveAndEnabled() || collider.isTrigger) return false;
+    for (const Engine::Transform* t = collider.transform(); t != nullptr; t = t->parent())
+        if (const auto* body = t->gameObject()->GetComponent<Engine::Rigidbody>(); body != nullptr && body->enabled())
+            return body->isKinematic;
+    return true;
+}
+
+}  // namespace
+
+glm::vec3 Level::StartPosition() const {
+    const Engine::Transform* start = playerPositionTransform.Get();
+    return (start != nullptr ? start : transform())->position();
+}
+
+bool Level::LevelBounds(Engine::Bounds& bounds) {
+    if (!isLevelBoundsRead_) {
+        isLevelBoundsRead_ = true;
+        glm::vec3 min(0.0f);
+        glm::vec3 max(0.0f);
+        if (Engine::NavMesh::Bounds(min, max)) {
+            levelBounds_ = Engine::Bounds((min + max) * 0.5f, max - min);
+            hasLevelBounds_ = true;
+        } else {
+            for (const Engine::Collider* collider : gameObject()->GetComponentsInChildren<Engine::Collider>()) {
+                if (!IsStaticSolid(*collider)) continue;
+                const Engine::Bounds box = collider->bounds();
+                if (!hasLevelBounds_) {
+                    levelBounds_ = box;
+                    hasLevelBounds_ = true;
+                } else {
+                    levelBounds_.Encapsulate(box.min());
+                    levelBounds_.Encapsulate(box.max());
+                }
+            }
+        }
+    }
+    bounds = levelBounds_;
+    return hasLevelBounds_;
+}
+
+bool Level::IsPositionInLevel(const glm::vec3& position) {
+    if (!Engine::WorldLimits::IsInWorld(position)) return false;
+    Engine::Bounds bounds;
+    if (!LevelBounds(bounds)) return true;
+    bounds.extents += glm::vec3(SAVED_POSITION_MARGIN);
+    return bounds.Contains(position);
+}
+
+glm::vec3 Level::SavedPositionOrStart(const glm::vec3& saved, const std::string& what) {
+    if (IsPositionInLevel(saved)) return saved;
+    Engine::Log::Error("Level " + Engine::Log::Printable(levelKey) + ": the saved " + what + " " + Text(saved) +
+                       " is not finite or lies outside the level; the start point is used");
+    return StartPosition();
+}
+
 void Level::Log(const std::string& step) const { Engine::Log::Info("Level " + levelKey + ": " + step); }
 
 void Level::Construct(Units::CharactersContainer* charactersContainer) { charactersContainer_ = charactersContainer; }
@@ -96,6 +168,9 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     isInitialized_ = true;
     Engine::DI::DiContainer* container = Core::GameExtensions::Container();
     RebuildNavigation();
+    // The level's box, before anything of the player stands in it.
+    Engine::Bounds bounds;
+    LevelBounds(bounds);
 
     // 1.
     Construct(container != nullptr ? container->TryResolve<Units::CharactersContainer>() : nullptr);
@@ -131,7 +206,9 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     Log("5 controllers initialised: " + std::to_string(levelControllers.size()));
 
     // 6.
-    Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject());
+    Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject(), [this](const glm::vec3& saved) {
+        return SavedPositionOrStart(saved, "position of the lost backpack");
+    });
     Log("6 lost backpack restored where there was one");
 
     // 7.
@@ -204,7 +281,8 @@ void Level::RebuildNavigation() const {
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     Engine::Log::Info("Level " + levelKey + " navigation mesh " +
                       (built ? "built: " + std::to_string(Engine::NavMesh::PolygonCount()) + " polygons"
-                             : std::string("not built: no walkable geometry or no build settings")) +
+                             : std::string("not built: no walkable geometry, no build settings, or settings or "
+                                           "geometry the build refuses")) +
                       ", in " + std::to_string(took.count() / 1000.0) + " ms");
 }
 
@@ -217,18 +295,42 @@ void Level::CreateCharacter(const Units::MainCharacter* mainCharacterTemplate) {
     if (start == nullptr) {
         Engine::Log::Error("Level " + levelKey + " (" + gameObject()->name() + ") has no player start point");
         start = transform();
+    } else if (!Engine::WorldLimits::IsInWorld(start->position())) {
+        Engine::Log::Error("Content error: the player start point " +
+                           Engine::Log::Printable(start->gameObject()->name()) + " of level " +
+                           Engine::Log::Printable(levelKey) + " lies outside the world at " + Text(start->position()) +
+                           "; the level's own place is used");
+        start = transform();
     }
+    CheckStartGround(start->position());
     auto* character = Engine::Instantiate(mainCharacterTemplate, start->position(), start->rotation(), transform());
     currentCharacter = character;
     if (mainCharacterInitializer_) mainCharacterInitializer_->Dispose();
     mainCharacterInitializer_ = std::make_unique<Units::PlayableCharacterInitializer>(character);
     if (charactersContainer_ != nullptr) charactersContainer_->SetMainCharacter(character);
-    Engine::Ref<Level> self(this);
-    Units::CurrentLevelCharacter::SetSource(
-        [self]() -> Units::BaseObject* { return self ? self->currentCharacter.Get() : nullptr; });
     const glm::vec3 at = character->transform()->position();
     Log("2 player character at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
         ")");
+}
+
+void Level::CheckStartGround(const glm::vec3& start) const {
+    if (!hasLevelBounds_) return;  // a level without geometry of its own
+    // Ground is a static solid collider with an area (a floor of size 0 is
+    // none, though the physics keeps a margin around it).
+    constexpr float kAbove = 0.5f;
+    std::array<Engine::RaycastHit, 16> hits;
+    const int count = Engine::Physics::RaycastNonAlloc(
+        start + glm::vec3(0.0f, kAbove, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), hits, START_GROUND_REACH + kAbove,
+        Engine::Physics::DefaultRaycastLayers, Engine::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i) {
+        const Engine::Collider* ground = hits[static_cast<std::size_t>(i)].collider.Get();
+        if (ground == nullptr || !IsStaticSolid(*ground)) continue;
+        const glm::vec3 size = ground->bounds().size();
+        if (size.x >= 0.01f && size.z >= 0.01f) return;
+    }
+    Engine::Log::Error("Content error: the player start point of level " + Engine::Log::Printable(levelKey) + " at " +
+                       Text(start) + " stands over no ground: nothing solid lies below it within " +
+                       std::to_string(static_cast<int>(START_GROUND_REACH)) + " m");
 }
 
 void Level::ReleaseUpdateLock() {
@@ -391,19 +493,48 @@ void Level::OnDestroy() {
     mainCharacterInitializer_.reset();
 }
 
+namespace {
+
+// "settings/AllLevelsSettings.json, entry /levelData/3 (level shop_01)".
+std::string CatalogueEntry(const std::string& levelKey) {
+    std::string entry = "settings/AllLevelsSettings.json";
+    if (const AllLevelsSettings* catalogue = AllLevelsSettings::Instance()) {
+        for (std::size_t i = 0; i < catalogue->levelData.size(); ++i) {
+            if (catalogue->levelData[i].levelKey != levelKey) continue;
+            entry += ", entry /levelData/" + std::to_string(i);
+            break;
+        }
+    }
+    return entry + " (level " + Engine::Log::Printable(levelKey) + ")";
+}
+
+}  // namespace
+
 Level* AllLevelsSettings::LoadLevel(const std::string& levelKey) {
     if (levelKey.empty()) return nullptr;
+    // A key not in the catalogue logs "Level with key ... not found".
     const std::string path = GetLevelPath(levelKey, true);
-    if (path.empty()) return nullptr;
+    if (path.empty() && !IsLevelKeyValid(levelKey)) return nullptr;
     // A level plays without an object that names missing content (one error
     // each); content that is broken otherwise gives no level.
     const std::string resourcePath = Helper::TemplateLoader::ToResourcePath(path);
-    if (resourcePath.empty()) return nullptr;
+    const std::string where = CatalogueEntry(levelKey) + ": its levelPath \"" + Engine::Log::Printable(path) + "\"";
+    if (resourcePath.empty()) {
+        Engine::Log::Error(where + " names no template");
+        return nullptr;
+    }
     try {
         Engine::GameObject* root = Engine::LoadTemplateSkippingBrokenObjects(resourcePath);
-        return root != nullptr ? root->GetComponent<Level>() : nullptr;
+        if (root == nullptr) {
+            Engine::Log::Error(where + " names a template that is not there (templates/" +
+                               Engine::Log::Printable(resourcePath) + ".json)");
+            return nullptr;
+        }
+        Level* level = root->GetComponent<Level>();
+        if (level == nullptr) Engine::Log::Error(where + " names a template that is no level (its root has no Level)");
+        return level;
     } catch (const Engine::ContentError& e) {
-        Engine::Log::Error("Level " + Engine::Log::Printable(resourcePath) + " could not be loaded: " + e.what());
+        Engine::Log::Error(where + ": the level could not be loaded: " + e.what());
         return nullptr;
     }
 }

@@ -12,16 +12,21 @@
 //  1. the scene container's services are taken (Construct) and the remote
 //     player difficulty is read;
 //  2. the player character is made from the template at the start point
-//     (playerPositionTransform; a template without one is a content error
-//     and the level's own place is used) under the level, set up as the
-//     playable character and made the characters container's main
-//     character; from here on it is the units' current level character;
+//     (playerPositionTransform; a template without one, or a start point
+//     outside the world, is a content error and the level's own place is
+//     used) under the level, set up as the playable character and made the
+//     characters container's main character; from here on it is the units'
+//     current level character. A level with static solid colliders whose
+//     start point stands over none of them (nothing with an area lies
+//     below it within START_GROUND_REACH, 100 m: a start below the floor,
+//     a floor of size 0) logs one error naming the start point;
 //  3. the level learns whether it is a sub-level (none is, until levels
 //     have sub-levels);
 //  4. the level saver is made over this level's record;
 //  5. every level controller is initialised, in list order (an empty entry
 //     is a content error and is skipped);
-//  6. a backpack lost in this level is placed again;
+//  6. a backpack lost in this level is placed again (at the start point
+//     when its saved position does not lie in the level, with one error);
 //  7. every level controller runs its after-initialisation step;
 //  8. the story missions waiting for a scene load and the daily missions
 //     (the application container's DailyMissionsManager, none without one)
@@ -37,6 +42,12 @@
 //     (at once when there is no loading window or it is done). Only that
 //     lock: a pausing window or a camera show that locked the loop during
 //     loading keeps its own.
+//
+// Saved positions (IsPositionInLevel) place something only when they are
+// finite, in the world (WorldLimits) and inside the level's box grown by
+// SAVED_POSITION_MARGIN (2 m) on every side: the box of the navigation mesh
+// the level built, else the box of its static solid colliders (a level
+// with neither takes any position in the world).
 //
 // FinishLevel, and a collider of the main character entering the finish
 // trigger (followed while the level is enabled), set IsFinished and raise
@@ -87,6 +98,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/render/bounds.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_analytics.hpp"
 
@@ -112,6 +124,8 @@ class Level : public Engine::Behaviour, public Persistence::IAnalyticLevel, publ
 public:
     using BackpackItems = ISavedLevel::BackpackItems;
     static constexpr const char* DEATH_INTERSTITIAL = "ad_interstitial_death";
+    static constexpr float SAVED_POSITION_MARGIN = 2.0f;
+    static constexpr float START_GROUND_REACH = 100.0f;
 
     std::string oldLevelPathForFixLevelKey;
     std::string levelName;
@@ -137,6 +151,10 @@ public:
     ILevelTeleportExits* TeleportExits() override;
     ILevelCheckPoints* CheckPoints() override;
     bool IsTutorialLevel() override;
+    bool IsPositionInLevel(const glm::vec3& position) override;
+    // Where the player character starts: the start point, else the level's
+    // own place.
+    glm::vec3 StartPosition() const;
     CollisionChecker* FinishLevelCollider() const { return finishLevelCollider.Get(); }
     LevelSaver* GetLevelSaver() const { return levelSaver_.get(); }
     bool IsFinished() const { return isFinished_; }
@@ -193,6 +211,12 @@ private:
     void Log(const std::string& step) const;
     void RebuildNavigation() const;
     void CreateCharacter(const Units::MainCharacter* mainCharacterTemplate);
+    void CheckStartGround(const glm::vec3& start) const;
+    // The level's box (see IsPositionInLevel); false when it has none.
+    bool LevelBounds(Engine::Bounds& bounds);
+    // The saved position when it lies in the level, else the start point,
+    // with one error naming what it places.
+    glm::vec3 SavedPositionOrStart(const glm::vec3& saved, const std::string& what);
     void ReleaseUpdateLock();
     void FinishLevelCollider_OnTriggerEnter(Engine::Collider* other);
     void Character_OnUnitKilled(Units::BaseObject* unit, Units::BaseObject* killer);
@@ -224,6 +248,9 @@ private:
     bool isInitialized_ = false;
     bool holdsUpdateLock_ = false;
     bool isDestroyed_ = false;
+    bool hasLevelBounds_ = false;
+    bool isLevelBoundsRead_ = false;
+    Engine::Bounds levelBounds_;
 };
 
 template <class T>

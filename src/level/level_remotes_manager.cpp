@@ -5,12 +5,14 @@
 #include <set>
 #include <vector>
 
+#include "core/settings/remote_range.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_remote_infos.hpp"
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
 
 namespace Level {
 namespace {
@@ -36,12 +38,21 @@ void LevelRemotesManager::Initialize() {
     s = RemotesState{};
     s.infos = Persistence::FyrnJson::GetFromJson(Persistence::AbTestController::LevelsRemoteInfoJson(),
                                                  LevelRemoteInfos{}, true);
-    for (const LevelRemoteInfo& info : s.infos->infos) {
+    for (LevelRemoteInfo& info : s.infos->infos) {
         const std::string& key = info.levelLink.levelKey;
         if (key.empty()) {
             Engine::Log::Error("LevelRemotesManager: a levels_difficulty record has no level key; it is left out");
             continue;
         }
+        const std::string where = "\"levels_difficulty\" of " + Engine::Log::Printable(key) + " ";
+        info.zombieHealthMultiplier =
+            Core::RemoteRange::Checked(info.zombieHealthMultiplier, LevelRemoteInfo::MIN_HEALTH_MULTIPLIER,
+                                       LevelRemoteInfo::MAX_MULTIPLIER, 1.0f, where + "zombieHealthMultiplier");
+        info.zombieDamageMultiplier = Core::RemoteRange::Checked(
+            info.zombieDamageMultiplier, 0.0f, LevelRemoteInfo::MAX_MULTIPLIER, 1.0f, where + "zombieDamageMultiplier");
+        for (EnemyPresetRemoteInfo& preset : info.enemyPresetRemoteInfos)
+            Units::KeepRemoteRanges(preset.overridingData,
+                                    where + "overridingData of " + Engine::Log::Printable(preset.id));
         if (!s.byKey.emplace(key, &info).second)
             Engine::Log::Error("LevelRemotesManager: the level " + Engine::Log::Printable(key) +
                                " has two levels_difficulty records; the first is kept");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/camera/game_camera_controller.hpp"
 #include "level/model/i_occlusion_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/render/camera.hpp"
@@ -27,6 +28,17 @@ void OcclusionField::UnregisterObject(IOcclusionObject* occlusionObject) {
 
 bool OcclusionField::IsRegistered(const IOcclusionObject* occlusionObject) const {
     return occlusionObject != nullptr && std::find(objects.begin(), objects.end(), occlusionObject) != objects.end();
+}
+
+int OcclusionField::RegisteredCount() const {
+    return static_cast<int>(std::count_if(objects.begin(), objects.end(),
+                                          [](const IOcclusionObject* object) { return object != nullptr; }));
+}
+
+void OcclusionField::Awake() { GameCameraController::OnCameraChangeEnded().Add(this, &OcclusionField::Initialize); }
+
+void OcclusionField::OnDestroy() {
+    GameCameraController::OnCameraChangeEnded().Remove(this, &OcclusionField::Initialize);
 }
 
 void OcclusionField::Update() { TestObjects(); }

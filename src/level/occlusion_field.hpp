@@ -6,26 +6,24 @@
 // one that stops gets IsOccluded false and ExitOcclusion. The box's centre
 // is the main camera's position moved to groundHeight, plus offset; without
 // a main camera the box stays where it was last. Initialize places the box
-// at the camera at once (the game camera calls it when a change of camera
-// ends), before the next frame's test.
+// at the camera at once, before the next frame's test; the field does so
+// whenever a change of the game camera ends (from its Awake to its
+// OnDestroy).
 //
 // Objects register and unregister at any time, also from inside the calls
 // of a frame's test: a new object waits for the next frame, a removed one
 // is not called any more. An object unregisters before it is destroyed.
-// The one field of the scene is what the combat model's IOcclusionField
-// finds (start-up installs the source).
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "combat/model/i_occlusion_field.hpp"
 #include "core/singleton/singleton.hpp"
 
 namespace Level {
 
 class IOcclusionObject;
 
-class OcclusionField : public FyrnCommon::Singleton::Singleton<OcclusionField>, public Combat::IOcclusionField {
+class OcclusionField : public FyrnCommon::Singleton::Singleton<OcclusionField> {
 public:
     glm::vec3 halfSize{20.0f, 10.0f, 20.0f};
     glm::vec3 offset{0.0f};
@@ -34,11 +32,15 @@ public:
     // The field of the scene, or none (never made on demand).
     static OcclusionField* Current() { return IsInstanceExist() ? Instance() : nullptr; }
 
-    void RegisterObject(IOcclusionObject* occlusionObject) override;
-    void UnregisterObject(IOcclusionObject* occlusionObject) override;
-    void Initialize() override;
+    void RegisterObject(IOcclusionObject* occlusionObject);
+    void UnregisterObject(IOcclusionObject* occlusionObject);
+    void Initialize();
     bool IsRegistered(const IOcclusionObject* occlusionObject) const;
+    // The number of objects registered now.
+    int RegisteredCount() const;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     // The test of one frame, with the box where it stands now.
     void TestObjects();

@@ -1,18 +1,20 @@
 #pragma once
-// SuperHitController: the level's partner of the player's super hit. It
-// records its calls: DisableSuperHit (the end of a super hit, with the
-// holster to select again). Bound in the scene's container as
-// Units::ISuperHitController.
+// SuperHitController: the level's partner of the player's super hit.
+// DisableSuperHit, called when a super hit ends with the holster to select
+// again, records each call (disabledWith).
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
-#include "units/model/combat_reaction_services.hpp"
+
+namespace Units {
+class BaseWeaponHolster;
+}
 
 namespace Level {
 
-class SuperHitController : public Engine::Behaviour, public Units::ISuperHitController {
+class SuperHitController : public Engine::Behaviour {
 public:
-    void DisableSuperHit(Units::BaseWeaponHolster* holster) override { disabledWith.push_back(holster); }
+    void DisableSuperHit(Units::BaseWeaponHolster* holster) { disabledWith.push_back(holster); }
 
     // The holsters of every DisableSuperHit call, in order.
     std::vector<Units::BaseWeaponHolster*> disabledWith;

@@ -8,9 +8,8 @@ UnitOverridesController::UnitOverridesController(Units::BaseUnit* unit,
                                                  std::vector<std::shared_ptr<Units::IOverridingData>> overridesData)
     : unit(unit), overridesData(std::move(overridesData)) {}
 
-bool UnitOverridesController::TakeOverrides(const std::vector<std::shared_ptr<Units::IOverridingData>>& data) {
+void UnitOverridesController::TakeOverrides(const std::vector<std::shared_ptr<Units::IOverridingData>>& data) {
     if (overridesData != data) overridesData = data;
-    return true;
 }
 
 void UnitOverridesController::UpdateRecords() {
@@ -71,14 +70,6 @@ void UnitOverridesController::RevertOverrides() {
             if (Units::IOverridableComponent* component = r.component.Get())
                 component->TryApplyOverridingData(r.defaultData.get());
     if (unit) unit->ClearRuntimeComponents();
-}
-
-void UnitOverridesController::ConnectToUnits() {
-    Units::UnitOverridesFactory::SetSource(
-        [](Units::BaseUnit* unit, std::vector<std::shared_ptr<Units::IOverridingData>> data)
-            -> std::unique_ptr<Units::IUnitOverridesController> {
-            return std::make_unique<UnitOverridesController>(unit, std::move(data));
-        });
 }
 
 }  // namespace Level

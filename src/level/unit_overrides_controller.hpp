@@ -26,7 +26,6 @@
 
 #include "units/model/i_overridable_component.hpp"
 #include "units/model/interface_ref.hpp"
-#include "units/model/unit_overrides.hpp"
 #include "units/model/vocabulary/i_overriding_data.hpp"
 
 namespace Units {
@@ -35,16 +34,14 @@ class BaseUnit;
 
 namespace Level {
 
-class UnitOverridesController : public Units::IUnitOverridesController {
+class UnitOverridesController {
 public:
     UnitOverridesController(Units::BaseUnit* unit, std::vector<std::shared_ptr<Units::IOverridingData>> overridesData);
 
-    void ApplyOverrides() override;
-    void RevertOverrides() override;
-    bool TakeOverrides(const std::vector<std::shared_ptr<Units::IOverridingData>>& data) override;
-
-    // Lets units make their overrides controllers of this kind.
-    static void ConnectToUnits();
+    void ApplyOverrides();
+    void RevertOverrides();
+    // The list for the unit's next spawn (the same list again is kept).
+    void TakeOverrides(const std::vector<std::shared_ptr<Units::IOverridingData>>& data);
 
 private:
     struct OverridingObjectData {

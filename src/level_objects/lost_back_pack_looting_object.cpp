@@ -24,6 +24,8 @@ bool LostBackPackLootingObject::TryAddItem(const ItemPtr& item) {
     return amount < item->Amount() || !added.empty();
 }
 
+void LostBackPackLootingObject::TryAddItems(const Items& items) { Container().TryAddItemsWithStackableCheck(items); }
+
 bool LostBackPackLootingObject::TryEquipItem(const ItemPtr& item) {
     if (!item) return false;
     const Inventory::BackpackItemType type = item->BackpackItemType();

@@ -34,9 +34,11 @@ public:
     const Items& WornItems() const { return worn_; }
 
     // The restore of the death record's items: the stack-aware add with the
-    // placement "" (true when something was added), and a bag or clothes
-    // item shown worn by the lost backpack.
+    // placement "" (true when something was added), the same for many items
+    // in one pass over the container, and a bag or clothes item shown worn
+    // by the lost backpack.
     bool TryAddItem(const ItemPtr& item);
+    void TryAddItems(const Items& items);
     bool TryEquipItem(const ItemPtr& item);
     using LevelObjects::LootingObject::TryAddItem;
 

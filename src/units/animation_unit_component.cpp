@@ -23,9 +23,9 @@
 #include "units/model/animation_overriding_data.hpp"
 #include "units/model/animator_state_names.hpp"
 #include "units/model/i_weapon.hpp"
-#include "units/movement_joystick.hpp"
 #include "units/total_animation_layer.hpp"
 #include "units/unit_model.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Units {
 namespace {
@@ -493,8 +493,10 @@ void AnimationUnitComponent::HandleMoveAnimation(const glm::vec3& moveDistance) 
     std::shared_ptr<TotalAnimationLayer> total = totalAnimationLayer;
     BaseObject* owner = AttachedObject();
     if (!total || owner == nullptr || owner->IsStunned()) return;
-    bool stick =
-        !shouldHandleJoystickWhileMovement || glm::length(MovementJoystick::Direction()) > SMALL_VALUE_NEAR_ZERO;
+    const Windows::FloatingJoystick* joystick =
+        shouldHandleJoystickWhileMovement ? Windows::FloatingJoystick::Instance() : nullptr;
+    bool stick = !shouldHandleJoystickWhileMovement ||
+                 (joystick != nullptr && glm::length(joystick->Direction()) > SMALL_VALUE_NEAR_ZERO);
     float distance = glm::length(moveDistance);
     isMoving = owner->CanMove && stick && distance > SMALL_VALUE_NEAR_ZERO;
     AnimationState* current = total->CurrentAnimationState();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "behaviour/unit_object_ui.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "core/model/common_objects_data.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/util/mathf.hpp"
 #include "units/animation_unit_component.hpp"
@@ -127,7 +130,7 @@ void BaseObject::Kill(const std::string& killerName, BaseObject* killer, const D
     Engine::Ref<IUnitUi> ui = unitObjectUi;
     unitObjectUi.Reset();
     ui->DestroyAllElements([ui] {
-        if (ui) UnitUiPool::Despawn(ui.Get());
+        if (ui) Engine::ObjectPool::Despawn(ui->gameObject());
     });
 }
 
@@ -367,7 +370,8 @@ Engine::Transform* BaseObject::PelvisTransform() const {
 
 IUnitUi* BaseObject::UnitObjectUi() {
     if (IsAlive && !unitObjectUi && uiTransform) {
-        unitObjectUi = UnitUiPool::Spawn(uiTransform.Get());
+        if (const auto holder = Core::CommonObjectsData::UnitObjectUiTemplate())
+            unitObjectUi = Engine::ObjectPool::Spawn(holder.Get(), uiTransform.Get());
         EnableCharacterUi(isUiEnabled);
     }
     return unitObjectUi.Get();

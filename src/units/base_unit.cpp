@@ -6,6 +6,7 @@
 #include "core/extensions/direction_extensions.hpp"
 #include "core/extensions/vector_extensions.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/unit_overrides_controller.hpp"
 #include "platform/time/time.hpp"
 #include "platform/util/mathf.hpp"
 #include "platform/util/quaternion.hpp"
@@ -25,6 +26,7 @@ bool SameVector(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
+BaseUnit::BaseUnit() = default;
 BaseUnit::~BaseUnit() { ForgetDeathComponent(); }
 
 void BaseUnit::OnDestroy() {
@@ -237,9 +239,11 @@ void BaseUnit::SetIsNeedRotateOnNearUnitOnMovement(Core::BoolEnum value) {
 // Overrides.
 
 void BaseUnit::ApplyOverrides(const std::vector<std::shared_ptr<IOverridingData>>& overridingDataList) {
-    if (!overridesController || !overridesController->TakeOverrides(overridingDataList))
-        overridesController = UnitOverridesFactory::Create(this, overridingDataList);
-    if (overridesController) overridesController->ApplyOverrides();
+    if (overridesController)
+        overridesController->TakeOverrides(overridingDataList);
+    else
+        overridesController = std::make_unique<Level::UnitOverridesController>(this, overridingDataList);
+    overridesController->ApplyOverrides();
 }
 
 const std::vector<InterfaceRef<IOverridableComponent>>& BaseUnit::OverridableComponents() {

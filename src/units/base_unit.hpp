@@ -41,13 +41,16 @@
 #include "units/model/animation_type.hpp"
 #include "units/model/i_base_overridable_component.hpp"
 #include "units/model/interface_ref.hpp"
-#include "units/model/unit_overrides.hpp"
 #include "units/model/unit_overriding_data.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 #include "units/model/vocabulary/combat_type.hpp"
+#include "units/model/vocabulary/i_overriding_data.hpp"
 
 namespace Combat {
 struct HitInfo;
+}
+namespace Level {
+class UnitOverridesController;
 }
 
 namespace Units {
@@ -157,7 +160,7 @@ public:
     Engine::Transform* RotationTransform() const { return rotationTransform.Get(); }
     bool ShouldInterruptAttackOnHit() const { return shouldInterruptAttackOnHit; }
     CombatType GetCombatType() const { return combatType; }
-    IUnitOverridesController* OverridesController() const { return overridesController.get(); }
+    Level::UnitOverridesController* OverridesController() const { return overridesController.get(); }
     // The unit components that are overridable, in the order of
     // UnitComponents(), each cast once: built on the first call and again
     // whenever UnitComponents() gives another list. A component destroyed
@@ -174,7 +177,7 @@ public:
                          (), ())
 
 protected:
-    BaseUnit() = default;
+    BaseUnit();
 
     void OnDeathEndHide(DeathUnitComponent* death);
     void ForgetDeathComponent();
@@ -186,7 +189,7 @@ protected:
     glm::quat CurrentRotation() const;
     void SetCurrentRotation(const glm::quat& rotation);
 
-    std::unique_ptr<IUnitOverridesController> overridesController;
+    std::unique_ptr<Level::UnitOverridesController> overridesController;
     Engine::Ref<DeathUnitComponent> deathUnitComponent;
     bool isLookDirectionChanged = false;
     glm::quat rotationTransformStartLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};

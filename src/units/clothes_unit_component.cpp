@@ -4,7 +4,10 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "combat/clothes_helper.hpp"
+#include "combat/clothes_items.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
+#include "combat/equipment_dresser.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/i_spells_feature.hpp"
 #include "core/architecture/game_extensions.hpp"
@@ -17,7 +20,6 @@
 #include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/base_object.hpp"
-#include "units/equipment_services.hpp"
 
 namespace Units {
 namespace {
@@ -49,8 +51,15 @@ const Combat::DamageBlockClothModification* BlockOf(const Combat::IClothModifica
 }
 
 bool HidesGlasses(const std::string& key) {
-    auto info = EquipmentServices::GetClothInfo(key);
-    return info.has_value() && info->shouldDisableGlassesOnEquip;
+    const Combat::ClothConfig* config = Combat::ClothesItems::GetData(key);
+    return config != nullptr && config->shouldDisableGlassesOnEquip;
+}
+
+// A clothes item of the key from the clothes item store; none when the
+// store lacks it.
+ClothesUnitComponent::ItemPtr CreateClothesItem(const std::string& key) {
+    const Combat::ClothesItems* store = Combat::ClothesItems::Instance();
+    return store != nullptr ? store->TryCreateInstance(key, 1, "", false) : nullptr;
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ void ClothesUnitComponent::Initialize(BaseObject* model) {
     BaseEquipmentUnitComponent<Inventory::IBackpackItem>::Initialize(model);
     isNewSpellsEnabled = IsNewSpellsEnabled();
     if (isNewSpellsEnabled && !defaultGlasses.empty() && !glassesObject) {
-        if (ItemPtr glasses = EquipmentServices::CreateClothesItem(defaultGlasses, Combat::EquipmentType::Accessory)) {
+        if (ItemPtr glasses = CreateClothesItem(defaultGlasses)) {
             Combat::Cloth* cloth = nullptr;
             if (TryCreateItem(glasses.get(), cloth)) glassesObject = cloth->gameObject();
         }
@@ -81,14 +90,14 @@ void ClothesUnitComponent::Initialize(BaseObject* model) {
 
 void ClothesUnitComponent::EquipStartPack() {
     auto equip = [](const std::string& key) {
-        auto info = EquipmentServices::GetClothInfo(key);
-        ItemPtr item = EquipmentServices::CreateClothesItem(
-            key, info.has_value() ? info->equipmentType : Combat::EquipmentType::None);
+        ItemPtr item = CreateClothesItem(key);
         if (item == nullptr) {
             Engine::Log::Error("Start pack: no clothes item " + Engine::Log::Printable(key));
             return;
         }
-        EquipmentServices::EquipItem(item);
+        ItemPtr replaced;
+        Combat::EquipmentType type = Combat::EquipmentType::None;
+        Combat::EquipmentDresser::TryEquipItem(item, replaced, type, Persistence::ItemSourceType::None, true, true);
     };
     if (!isNewSpellsEnabled && !defaultGlasses.empty()) equip(defaultGlasses);
     for (const std::string& key : defaultClothes) equip(key);
@@ -96,10 +105,10 @@ void ClothesUnitComponent::EquipStartPack() {
     using Storage = Inventory::PlayerStorageController;
     for (const ArmorToClothesModel& pair : armorToClothesModels) {
         bool wasWorn = false;
-        for (const ItemPtr& worn : EquipmentServices::EquippedItems(Combat::EquipmentType::Armor)) {
+        for (const ItemPtr& worn : Combat::EquipmentDresser::GetAllEquippedItems(Combat::EquipmentType::Armor)) {
             if (worn == nullptr || worn->Key() != pair.armorKey) continue;
             wasWorn = true;
-            EquipmentServices::UnEquipItem(worn);
+            Combat::EquipmentDresser::UnEquipItem(worn);
             equip(pair.clothKey);
             break;
         }
@@ -188,7 +197,7 @@ void ClothesUnitComponent::EquipItem(const ItemPtr& item) {
         if (model->backpackItem == item) return;
     auto model = std::make_unique<Combat::ClothModel>(item, visual);
     Combat::ClothModel* raw = model.get();
-    if (auto source = EquipmentServices::ClothModification(item->Key())) raw->modification = source->Clone();
+    if (auto source = Combat::ClothesHelper::GetModification(item->Key())) raw->modification = source->Clone();
     clothModels.push_back(std::move(model));
     raw->Equip(AttachedObject());
     OnItemEquipped.Raise();
@@ -215,7 +224,7 @@ void ClothesUnitComponent::UnequipItem(const ItemPtr& item) {
     Engine::Ref<ClothesUnitComponent> self(this);
     OnItemUnequipped.Raise();
     if (!self) return;
-    for (const ItemPtr& still : EquipmentServices::EquippedItems(type)) {
+    for (const ItemPtr& still : Combat::EquipmentDresser::GetAllEquippedItems(type)) {
         if (still == nullptr || still == item) continue;
         TryEquipItem(still);
         break;
@@ -280,7 +289,7 @@ void ClothesUnitComponent::ReduceArmorAmount(ArmorType armorType, float amount) 
         if (!self) return;
         // The equipment slots take the item off, which comes back as
         // TryUnEquipItem; a cloth the slots do not hold comes off here.
-        if (!EquipmentServices::UnEquipItem(piece.item) && self) TryUnEquipItem(piece.item);
+        if (!Combat::EquipmentDresser::UnEquipItem(piece.item) && self) TryUnEquipItem(piece.item);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/architecture/game_extensions.hpp"
+#include "level/in_game_notification_manager.hpp"
 #include "units/base_object.hpp"
 #include "units/damageable_unit_component.hpp"
 
@@ -18,7 +19,11 @@ void DamageNotificationUnitComponent::Initialize(BaseObject* model) {
 }
 
 void DamageNotificationUnitComponent::Inject(const Engine::DI::DiContainer& container) {
-    notificationManager = container.TryResolve<IDamageNotificationManager>();
+    notificationManager = container.TryResolve<Level::InGameNotificationManager>();
+}
+
+void DamageNotificationUnitComponent::SetManager(Level::InGameNotificationManager* manager) {
+    notificationManager = manager;
 }
 
 void DamageNotificationUnitComponent::OnDestroy() {
@@ -32,14 +37,14 @@ float DamageNotificationUnitComponent::ScaleFor(float damageMultiplyFactor) cons
 }
 
 void DamageNotificationUnitComponent::RegisterNotification(const DamageableInfo& info) {
-    if (IDamageNotificationManager* manager = notificationManager.Get())
+    if (Level::InGameNotificationManager* manager = notificationManager.Get())
         manager->RegisterDamageForUnit(this, info.damage, info.isCritical, info.modificatorType,
                                        ScaleFor(info.damageMultiplyFactor), info.damageType);
 }
 
 void DamageNotificationUnitComponent::RegisterNotification(int damage, bool isCritical, ModificatorType modificatorType,
                                                            float scaleFactor, DamageType damageType) {
-    if (IDamageNotificationManager* manager = notificationManager.Get())
+    if (Level::InGameNotificationManager* manager = notificationManager.Get())
         manager->RegisterDamageForUnit(this, damage, isCritical, modificatorType, scaleFactor, damageType);
 }
 

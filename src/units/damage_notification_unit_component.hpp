@@ -4,7 +4,7 @@
 // floating number through the level's notification manager, drawn at the
 // scale min + s × (max − min) of notificationMinMaxScale, with s the hit's
 // damageMultiplyFactor limited to 0 .. 1. The manager comes from the
-// scene's container (Inject, bound as IDamageNotificationManager), asked
+// scene's container (Inject: the level's InGameNotificationManager), asked
 // when the component is initialised without one (SetManager gives one
 // beforehand); without one no number is shown.
 #include <boost/describe/class.hpp>
@@ -14,14 +14,19 @@
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
-#include "units/model/combat_reaction_services.hpp"
-#include "units/model/interface_ref.hpp"
+#include "units/model/vocabulary/damage_type.hpp"
+#include "units/model/vocabulary/modificator_type.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 #include "units/unit_component.hpp"
+
+namespace Level {
+class InGameNotificationManager;
+}
 
 namespace Units {
 
 class BaseObject;
+struct DamageableInfo;
 
 class DamageNotificationUnitComponent : public UnitComponent<BaseObject>, public Engine::DI::IInjectable {
 public:
@@ -32,7 +37,7 @@ public:
     using UnitComponent<BaseObject>::Initialize;
     void Initialize(BaseObject* model) override;
     void Inject(const Engine::DI::DiContainer& container) override;
-    void SetManager(IDamageNotificationManager* manager) { notificationManager = manager; }
+    void SetManager(Level::InGameNotificationManager* manager);
     void OnDestroy() override;
 
     void RegisterNotification(const DamageableInfo& info);
@@ -49,7 +54,7 @@ public:
                          (canShowDamageNotifications, damageNotificationTransform, notificationMinMaxScale), (), ())
 
 private:
-    InterfaceRef<IDamageNotificationManager> notificationManager;
+    Engine::Ref<Level::InGameNotificationManager> notificationManager;
     Engine::Subscription hitSubscription_;
 };
 

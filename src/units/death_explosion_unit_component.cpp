@@ -8,12 +8,13 @@
 #include "core/logging/custom_debug.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
+#include "level/current_level.hpp"
+#include "level/level.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/physics.hpp"
 #include "units/base_object.hpp"
-#include "units/model/current_level_key.hpp"
 #include "units/model/i_damageable.hpp"
 #include "units/model/i_explosive.hpp"
 #include "units/model/i_pushable.hpp"
@@ -150,7 +151,8 @@ void DeathExplosionUnitComponent::Blast(const Engine::Ref<BaseObject>& killer) {
     if (!self) return;
     if (BaseObject* unit = AttachedObject()) {
         UnitAnalytics analytics(*unit);
-        Persistence::AnalyticManager::TrackExplosion(CurrentLevelKey::Get(), analytics);
+        const Level::Level* level = Level::FindCurrentLevel();
+        Persistence::AnalyticManager::TrackExplosion(level != nullptr ? level->levelKey : std::string(), analytics);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/tween/shortcuts.hpp"
-#include "ui/model/i_text_bubbles_manager.hpp"
+#include "ui/bubbles/text_bubbles_manager.hpp"
 #include "units/base_object.hpp"
 #include "units/character_death_applier.hpp"
 #include "units/damageable_unit_component.hpp"
@@ -112,8 +112,7 @@ void DeathUnitComponent::Kill(const std::string& killerName, const DamageableInf
         o->StartKillAnimation(false);
     }
     if (!self || !unitRef) return;
-    if (UI::ITextBubblesManager* bubbles = UI::ITextBubblesManager::Current())
-        bubbles->TryShowBubble(CurrentDeathBubbleTextKey(), nullptr);
+    UI::TextBubblesManager::Instance()->TryShowBubble(CurrentDeathBubbleTextKey(), nullptr);
     if (!self || !unitRef) return;
     unit->StopMovement();
     deathEffect.CreateAndPlayEffect();

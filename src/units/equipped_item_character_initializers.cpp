@@ -1,5 +1,6 @@
 #include "units/equipped_item_character_initializers.hpp"
 
+#include "combat/equipment_dresser.hpp"
 #include "inventory/items/backpack_container_item.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -66,13 +67,13 @@ ArmorMainCharacterInitializer::KindPtr ArmorMainCharacterInitializer::AsKind(con
 
 void ArmorMainCharacterInitializer::OnArmorCountChanged() {
     ItemPtr equipped;
-    for (const ItemPtr& item : EquipmentServices::EquippedItems(EquipmentType::Armor))
+    for (const ItemPtr& item : Combat::EquipmentDresser::GetAllEquippedItems(EquipmentType::Armor))
         if (item) {
             equipped = item;
             break;
         }
     auto armorItem = std::dynamic_pointer_cast<Character::Inventory::BackpackArmorItem>(equipped);
-    if (armorItem && armorItem->CurrentArmorAmount() <= 0) EquipmentServices::UnEquipItem(equipped);
+    if (armorItem && armorItem->CurrentArmorAmount() <= 0) Combat::EquipmentDresser::UnEquipItem(equipped);
 }
 
 // ---------------------------------------------------------------- bag

@@ -1,8 +1,8 @@
 #pragma once
 // The equipped-item initializers of a main character: each keeps one of the
 // character's equipment components in step with the player's equipment
-// slots (PlayerCharacterServices' equipped and unequipped events, and
-// EquipmentServices' equipped items).
+// slots (the equipment dresser's equipped and unequipped events and its
+// equipped items).
 //
 //   ClothesMainCharacterInitializer      ClothesUnitComponent   clothes items    Body Boots Hat Legs Accessory
 //   ArmorMainCharacterInitializer        ArmorUnitComponent     armour items     Armor
@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/equipment_dresser.hpp"
 #include "combat/model/vocabulary/equipment_type.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/model/i_backpack_item.hpp"
@@ -42,10 +43,8 @@
 #include "platform/object/object.hpp"
 #include "units/armor_unit_component.hpp"
 #include "units/clothes_unit_component.hpp"
-#include "units/equipment_services.hpp"
 #include "units/equipment_unit_component.hpp"
 #include "units/main_character.hpp"
-#include "units/player_character_services.hpp"
 #include "units/weapon_holster_component.hpp"
 
 namespace Units {
@@ -87,10 +86,10 @@ protected:
         : mainCharacter(character), shouldCopyingPlayableCharacter(shouldCopying) {
         connectedComponent = character != nullptr ? character->template GetUnitComponent<T>() : nullptr;
         if (!shouldCopyingPlayableCharacter || !connectedComponent) return;
-        equipped_ = PlayerCharacterServices::SubscribeOnEquipped([this](const ItemPtr& item) {
+        equipped_ = Combat::EquipmentDresser::OnEquipped().Subscribe([this](const ItemPtr& item) {
             if (KindPtr kind = AsKind(item)) ItemEquipped(kind, false);
         });
-        unEquipped_ = PlayerCharacterServices::SubscribeOnUnEquipped([this](const ItemPtr& item) {
+        unEquipped_ = Combat::EquipmentDresser::OnUnEquipped().Subscribe([this](const ItemPtr& item) {
             if (KindPtr kind = AsKind(item)) ItemUnEquipped(kind);
         });
     }
@@ -99,7 +98,7 @@ protected:
     virtual void Initialized() {
         if (!shouldCopyingPlayableCharacter) return;
         for (Combat::EquipmentType type : EquipmentTypes())
-            for (const ItemPtr& item : EquipmentServices::EquippedItems(type))
+            for (const ItemPtr& item : Combat::EquipmentDresser::GetAllEquippedItems(type))
                 if (KindPtr kind = AsKind(item); kind && connectedComponent) ItemEquipped(kind, true);
     }
     virtual void ItemEquipped(const KindPtr& item, bool isFromInitialize) = 0;

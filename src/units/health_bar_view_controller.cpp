@@ -3,12 +3,13 @@
 #include <glm/geometric.hpp>
 
 #include "core/update/update_manager.hpp"
+#include "level/current_level.hpp"
 #include "platform/object/game_object.hpp"
 #include "ui/windows/low_health_vignette_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/base_object.hpp"
-#include "units/current_level_character.hpp"
 #include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
 
 namespace Units {
 
@@ -134,7 +135,7 @@ void HealthBarViewController::CustomUpdate(float deltaTime) {
     (void)deltaTime;
     if (isDisposed || !healthUnitComponent || isShownByHealthFactor || Factor() <= 0) return;
     if (!healthUnitComponent->isActiveAndEnabled() || !healthUnitComponent->gameObject()->activeInHierarchy()) return;
-    if (!playerUnit) playerUnit = CurrentLevelCharacter::Get();
+    if (!playerUnit) playerUnit = Level::FindCurrentLevelCharacter();
     if (!playerUnit) return;
     float distance = glm::distance(playerUnit->TransformPosition(), healthUnitComponent->transform()->position());
     if (distance <= distanceToShow) {

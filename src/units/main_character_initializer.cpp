@@ -6,6 +6,7 @@
 #include "inventory/model/i_equippable_item.hpp"
 #include "platform/di/container.hpp"
 #include "platform/util/static_reset.hpp"
+#include "progression/player_upgrades_handler.hpp"
 #include "units/main_character_saving.hpp"
 #include "units/weapon_holster_manager.hpp"
 
@@ -40,7 +41,7 @@ MainCharacterInitializer::MainCharacterInitializer(MainCharacter* character, boo
     clothes = std::make_unique<ClothesMainCharacterInitializer>(character, shouldCopyingPlayableCharacter);
     equippableItemCharacterInitializers.push_back(clothes.get());
     if (character != nullptr) {
-        PlayerCharacterServices::ApplyPlayerUpgrades(character);
+        Progression::PlayerUpgradesHandler::InitializeCharacter(character);
         MainCharacterSaving::Instance().ApplySavedDataToCharacter(character);
     }
     armor = std::make_unique<ArmorMainCharacterInitializer>(character, shouldCopyingPlayableCharacter);

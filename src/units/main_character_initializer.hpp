@@ -9,7 +9,7 @@
 //      holster its slot counts;
 //   2. InitializeRuntimeComponents(), then Initialize(none);
 //   3. the clothes initializer;
-//   4. the player's upgrades (PlayerCharacterServices);
+//   4. the player's upgrades (PlayerUpgradesHandler);
 //   5. the saved health (MainCharacterSaving::ApplySavedDataToCharacter);
 //   6. the armour, then the bag initializer;
 //   7. with shouldInitializeCraftWeapon, the craft weapon initializer;

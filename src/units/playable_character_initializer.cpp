@@ -1,5 +1,7 @@
 #include "units/playable_character_initializer.hpp"
 
+#include "combat/mass_damage_controller.hpp"
+#include "level/player_remote_config_applier.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/main_character.hpp"
 
@@ -37,9 +39,9 @@ PlayableCharacterInitializer::PlayableCharacterInitializer(MainCharacter* charac
     : MainCharacterInitializer(character, true, false, true) {
     Current().playableCharacter = this;
     mainCharacterSavingChanger = std::make_unique<MainCharacterSavingChanger>(character);
-    massDamageController = PlayerCharacterServices::CreateMassDamageController(character);
+    massDamageController = std::make_unique<Combat::MassDamageController>(character);
     extraDamageController = std::make_unique<ExtraDamageController>(character);
-    PlayerCharacterServices::ApplyRemoteConfig(character);
+    Level::PlayerRemoteConfigApplier applier(character);
     OnUpdated().Raise(this);
 }
 

@@ -29,7 +29,10 @@
 #include "units/extra_damage_controller.hpp"
 #include "units/main_character_initializer.hpp"
 #include "units/main_character_saving_changer.hpp"
-#include "units/player_character_services.hpp"
+
+namespace Combat {
+class MassDamageController;
+}
 
 namespace Units {
 
@@ -48,11 +51,11 @@ public:
     void Dispose() override;
 
     ExtraDamageController* GetExtraDamageController() const { return extraDamageController.get(); }
-    IPlayerCharacterController* MassDamageController() const { return massDamageController.get(); }
+    Combat::MassDamageController* MassDamageController() const { return massDamageController.get(); }
 
 private:
     std::unique_ptr<MainCharacterSavingChanger> mainCharacterSavingChanger;
-    std::unique_ptr<IPlayerCharacterController> massDamageController;
+    std::unique_ptr<Combat::MassDamageController> massDamageController;
     std::unique_ptr<ExtraDamageController> extraDamageController;
     bool isPlayableDisposed = false;
 };

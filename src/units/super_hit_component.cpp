@@ -1,5 +1,6 @@
 #include "units/super_hit_component.hpp"
 
+#include "level/super_hit_controller.hpp"
 #include "units/base_object.hpp"
 #include "units/unit_weapon_component.hpp"
 #include "units/weapon_holster_component.hpp"
@@ -23,8 +24,10 @@ void SuperHitComponent::TakeMeleeAttack() {
 }
 
 void SuperHitComponent::Inject(const Engine::DI::DiContainer& container) {
-    superHitController = container.TryResolve<ISuperHitController>();
+    superHitController = container.TryResolve<Level::SuperHitController>();
 }
+
+void SuperHitComponent::SetController(Level::SuperHitController* controller) { superHitController = controller; }
 
 void SuperHitComponent::OnDestroy() {
     firedSubscription_.Reset();
@@ -55,7 +58,7 @@ void SuperHitComponent::OnFired(float, int) {
     BaseWeaponHolster* holster = baseWeaponHolster;
     SetComboEnabled(false);
     if (!self) return;
-    if (ISuperHitController* controller = superHitController.Get()) controller->DisableSuperHit(holster);
+    if (Level::SuperHitController* controller = superHitController.Get()) controller->DisableSuperHit(holster);
     if (!self) return;
     currentAttacksCount = 0;
 }

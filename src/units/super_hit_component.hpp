@@ -11,21 +11,24 @@
 // so an attack taken at initialisation was always none and no super hit
 // ever ended.
 //
-// The controller comes from the scene's container (Inject, bound as
-// ISuperHitController); without one the super hit still ends, and nothing
-// reselects the holster.
+// The level's super-hit controller comes from the scene's container
+// (Inject); without one the super hit still ends, and nothing reselects the
+// holster.
 #include <boost/describe/class.hpp>
 
 #include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-#include "units/model/combat_reaction_services.hpp"
-#include "units/model/interface_ref.hpp"
 #include "units/unit_component.hpp"
+
+namespace Level {
+class SuperHitController;
+}
 
 namespace Units {
 
 class BaseObject;
+class BaseWeaponHolster;
 class IAttackComponent;
 class UnitWeaponComponent;
 class WeaponHolsterComponent;
@@ -40,7 +43,7 @@ public:
     using UnitComponent<BaseObject>::Initialize;
     void Initialize(BaseObject* model) override;
     void Inject(const Engine::DI::DiContainer& container) override;
-    void SetController(ISuperHitController* controller) { superHitController = controller; }
+    void SetController(Level::SuperHitController* controller);
     void OnDestroy() override;
 
     void SetComboEnabled(bool isOn = true);
@@ -54,7 +57,7 @@ private:
     void OnFired(float damage, int attacksLeft);
     void TakeMeleeAttack();
 
-    InterfaceRef<ISuperHitController> superHitController;
+    Engine::Ref<Level::SuperHitController> superHitController;
     Engine::Ref<UnitWeaponComponent> unitWeaponComponent;
     Engine::Ref<WeaponHolsterComponent> weaponHolsterComponent;
     IAttackComponent* meleeAttackComponent = nullptr;

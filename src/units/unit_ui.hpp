@@ -1,8 +1,8 @@
 #pragma once
 // What units see of the world UI above them. The unit behaviour subsystem
 // implements it (its UnitObjectUi and the elements it shows); the unit root
-// reaches it only through these declarations, and through UnitUiPool, which
-// the start-up connects to that subsystem's pool of UI holders.
+// takes its holder from the object pool, a copy of the common objects
+// settings' unit UI template.
 //
 // IUnitUi: the UI holder above one unit. SetEnableUi shows or hides it;
 // DestroyAllElements removes every element and calls onComplete once they
@@ -72,18 +72,6 @@ public:
 
 protected:
     IUnitUi() = default;
-};
-
-// Where UI holders come from: a holder placed under a transform, and its
-// return. Without a source (nothing connected) units have no UI holder.
-class UnitUiPool {
-public:
-    using SpawnFunction = std::function<IUnitUi*(Engine::Transform* parent)>;
-    using DespawnFunction = std::function<void(IUnitUi* unitUi)>;
-
-    static void SetSource(SpawnFunction spawn, DespawnFunction despawn);
-    static IUnitUi* Spawn(Engine::Transform* parent);
-    static void Despawn(IUnitUi* unitUi);
 };
 
 }  // namespace Units

@@ -1,12 +1,17 @@
 #include "units/unit_weapon_component.hpp"
 
+#include "combat/weapon.hpp"
+#include "combat/weapon_items.hpp"
 #include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/weapon_data.hpp"
+#include "level/current_level.hpp"
+#include "level/level.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "units/base_unit.hpp"
-#include "units/equipment_services.hpp"
 #include "units/model/attack_weapon_overriding_data.hpp"
 #include "units/model/i_body_hide_events.hpp"
 #include "units/units_types.hpp"
@@ -152,10 +157,14 @@ void UnitWeaponComponent::ChangeWeapon(IWeapon* newWeapon, bool isWithState,
 }
 
 IWeapon* UnitWeaponComponent::CreateWeapon(const std::shared_ptr<Inventory::IBackpackItem>& backpackItem) {
+    if (backpackItem == nullptr) return nullptr;
+    const Inventory::WeaponData* data = Inventory::WeaponItems::GetData(backpackItem->Key());
+    const Combat::Weapon* weaponTemplate = data != nullptr ? data->weaponTemplate.Get() : nullptr;
+    if (weaponTemplate == nullptr) return nullptr;
+    Combat::Weapon* weapon = Engine::Instantiate(weaponTemplate, transform());
+    weapon->SetBackpackItem(backpackItem);
     BaseObject* unit = AttachedObject();
-    IWeapon* weapon = EquipmentServices::CreateWeapon(backpackItem, transform(),
-                                                      unit != nullptr ? unit->GetUnitType() : UnitType::None);
-    if (weapon == nullptr) return nullptr;
+    weapon->Initialize(unit != nullptr ? unit->GetUnitType() : UnitType::None, false, false);
     weapon->SetIsPickable(false);
     weapon->SetIsDropped(false);
     return weapon;
@@ -163,9 +172,11 @@ IWeapon* UnitWeaponComponent::CreateWeapon(const std::shared_ptr<Inventory::IBac
 
 void UnitWeaponComponent::PickWeapon(IWeapon* weapon, bool isRewarded) {
     if (weapon == nullptr) return;
-    if (isRewarded)
-        Persistence::AnalyticManager::TrackPickUpRewardWeapon(EquipmentServices::CurrentLevelKey(),
+    if (isRewarded) {
+        const Level::Level* level = Level::FindCurrentLevel();
+        Persistence::AnalyticManager::TrackPickUpRewardWeapon(level != nullptr ? level->levelKey : std::string(),
                                                               weapon->WeaponKey());
+    }
     if (auto item = weapon->WeaponBackpackItem())
         Persistence::AnalyticManager::ItemApplied(AnalyticWeaponItem(*item), isRewarded
                                                                                  ? Persistence::ItemSourceType::Reward

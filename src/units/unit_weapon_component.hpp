@@ -77,9 +77,10 @@ public:
 
     void ChangeWeapon(IWeapon* newWeapon, bool isWithState = true,
                       const Combat::IWeaponOverridingData* overridingData = nullptr);
-    // A weapon of the item, under this component, initialised for the unit
-    // type, not pickable and not dropped, not equipped; none when the item
-    // gives none.
+    // A weapon of the item: a copy of its weapon template (the weapon item
+    // store's data of the item's key) under this component, holding the
+    // item, initialised for the unit type, not pickable, not dropped and not
+    // equipped; none when the store gives no template for the key.
     IWeapon* CreateWeapon(const std::shared_ptr<Inventory::IBackpackItem>& backpackItem);
     void PickWeapon(IWeapon* weapon, bool isRewarded);
     void RemoveWeapon(IWeapon* weapon, WeaponSwitchType weaponSwitchType = WeaponSwitchType::Drop);

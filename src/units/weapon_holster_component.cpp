@@ -1,11 +1,12 @@
 #include "units/weapon_holster_component.hpp"
 
+#include "combat/equipment_dresser.hpp"
+#include "combat/weapon_items.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "units/base_object.hpp"
-#include "units/equipment_services.hpp"
 #include "units/model/weapon_holster_overriding_data.hpp"
 #include "units/unit_weapon_component.hpp"
 
@@ -13,6 +14,13 @@ namespace Units {
 namespace {
 
 Persistence::StorageSavings& Savings() { return Persistence::SaveManager::StorageSavings(); }
+
+// A weapon item of the key, made by the weapon item store (not crafted);
+// none when the store lacks the key.
+WeaponHolsterComponent::ItemPtr CreateWeaponItem(const std::string& key, const std::string& savedData) {
+    const Inventory::WeaponItems* store = Inventory::WeaponItems::Instance();
+    return store != nullptr ? store->TryCreateInstance(key, 1, savedData, false) : nullptr;
+}
 
 }  // namespace
 
@@ -83,7 +91,7 @@ void WeaponHolsterComponent::UnitSpawned() {
         SetCurrentWeaponHolster(chosen, true);
     }
     if (shouldAddBackpackWeapon) {
-        if (ItemPtr item = EquipmentServices::CreateWeaponItem(defaultWeaponKey, ""))
+        if (ItemPtr item = CreateWeaponItem(defaultWeaponKey, ""))
             AddNewWeapon(item, false, false);
         else
             Engine::Log::Error("No weapon item for the holster's default weapon " +
@@ -114,7 +122,7 @@ void WeaponHolsterComponent::LoadWeaponSavedData() {
     const std::vector<Combat::WeaponSavedData> saved = Savings().EquippedWeaponsData();
     for (std::size_t i = 0; i < saved.size(); ++i) {
         if (saved[i].isCrafted) continue;
-        ItemPtr item = EquipmentServices::CreateWeaponItem(saved[i].key, saved[i].savedData);
+        ItemPtr item = CreateWeaponItem(saved[i].key, saved[i].savedData);
         if (item == nullptr) {
             Engine::Log::Error("Saved weapon " + Engine::Log::Printable(saved[i].key) + " gives no item: skipped");
             continue;
@@ -336,7 +344,7 @@ void WeaponHolsterComponent::AddRegularSlotsCount(int count) {
         for (std::size_t i = 0; i < saved.size(); ++i) {
             if (saved[i].isCrafted || placedSavedRecords_.count(i) != 0) continue;
             placedSavedRecords_.insert(i);
-            ItemPtr item = EquipmentServices::CreateWeaponItem(saved[i].key, saved[i].savedData);
+            ItemPtr item = CreateWeaponItem(saved[i].key, saved[i].savedData);
             if (item != nullptr && TryEquipWeaponToHolster(item, holster)) break;
         }
         ++index;
@@ -360,7 +368,7 @@ IWeapon* WeaponHolsterComponent::GetActiveOrFirstCraftedWeapon() const {
 
 void WeaponHolsterComponent::TrySetTestWeapons() {
     for (const TestWeaponKey& test : testWeaponKeys) {
-        ItemPtr item = EquipmentServices::CreateWeaponItem(test.key, "");
+        ItemPtr item = CreateWeaponItem(test.key, "");
         if (item == nullptr) continue;
         if (test.isCrafted) item->SetCrafted();
         EquipWeaponToEmptyHolster(item);
@@ -372,7 +380,7 @@ void WeaponHolsterComponent::OnWeaponRemoved(IWeapon* weapon, WeaponSwitchType w
     for (const auto& holster : weaponHolders) {
         if (holster->Weapon() != weapon) continue;
         if (holster->IsForCrafted())
-            EquipmentServices::UnEquipItem(weapon->WeaponBackpackItem());
+            Combat::EquipmentDresser::UnEquipItem(weapon->WeaponBackpackItem());
         else
             RemoveWeaponFromHolster(holster.get(), weaponSwitchType, ChangeHolderType::NonCrafterFirst);
         return;

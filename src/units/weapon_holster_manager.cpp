@@ -3,7 +3,8 @@
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "units/base_object.hpp"
-#include "units/current_level_character.hpp"
+#include "units/main_character.hpp"
+#include "units/playable_character_initializer.hpp"
 #include "units/weapon_holster_component.hpp"
 
 namespace Units {
@@ -43,7 +44,8 @@ void WeaponHolsterManager::AddRegularSlot(int slotsCount) {
     const int added = total - RegularSlotsCount;
     RegularSlotsCount = total;
     if (added <= 0) return;
-    if (BaseObject* player = CurrentLevelCharacter::Get())
+    PlayableCharacterInitializer* playable = PlayableCharacterInitializer::PlayableCharacter();
+    if (MainCharacter* player = playable != nullptr ? playable->GetMainCharacter() : nullptr)
         if (auto* holster = player->GetUnitComponent<WeaponHolsterComponent>()) holster->AddRegularSlotsCount(added);
 }
 

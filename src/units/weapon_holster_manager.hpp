@@ -8,8 +8,8 @@
 //
 // InitializeCharacter hands the counts to a character's holster before its
 // components are initialised; AddRegularSlot (the extra-weapon-slot
-// ability) adds regular slots, also to the holster of the level's player
-// character when there is one (Units::CurrentLevelCharacter).
+// ability) adds regular slots, also to the holster of the playable
+// character when there is one (PlayableCharacterInitializer).
 #include "combat/model/weapons_slots_remote_info.hpp"
 
 namespace Units {

@@ -12,36 +12,36 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/util/static_reset.hpp"
-#include "units/movement_joystick.hpp"
 
 namespace Windows {
 namespace {
 
-Engine::Ref<FloatingJoystick>& Current() {
-    static Engine::Ref<FloatingJoystick> current;
-    static const bool registered = Engine::StaticReset::Register([] { current.Reset(); });
+struct Statics {
+    Engine::Ref<FloatingJoystick> current;
+    Engine::Event<glm::vec2> onJoystickStatic;
+    Engine::Event<> onJoystickFinish;
+};
+
+Statics& TheStatics() {
+    static Statics statics;
+    static const bool registered = Engine::StaticReset::Register([] {
+        statics.current.Reset();
+        statics.onJoystickStatic.Clear();
+        statics.onJoystickFinish.Clear();
+    });
     (void)registered;
-    return current;
+    return statics;
 }
+
+Engine::Ref<FloatingJoystick>& Current() { return TheStatics().current; }
 
 }  // namespace
 
 FloatingJoystick* FloatingJoystick::Instance() { return Current().Get(); }
 
-void FloatingJoystick::ConnectToUnits() {
-    Units::MovementJoystick::SetSource([] {
-        FloatingJoystick* stick = Instance();
-        return stick != nullptr ? stick->Direction() : glm::vec2(0.0f);
-    });
-    Units::MovementJoystick::SetInputActiveSource([] {
-        FloatingJoystick* stick = Instance();
-        return stick != nullptr && stick->IsInputActive();
-    });
-}
+Engine::Event<glm::vec2>& FloatingJoystick::OnJoystickStatic() { return TheStatics().onJoystickStatic; }
 
-Engine::Event<glm::vec2>& FloatingJoystick::OnJoystickStatic() { return Units::MovementJoystick::OnJoystickStatic(); }
-
-Engine::Event<>& FloatingJoystick::OnJoystickFinish() { return Units::MovementJoystick::OnJoystickFinish(); }
+Engine::Event<>& FloatingJoystick::OnJoystickFinish() { return TheStatics().onJoystickFinish; }
 
 void FloatingJoystick::OnEnable() { Current() = this; }
 

@@ -25,12 +25,10 @@
 // While the pointer is held, OnJoystickStatic(direction) is raised every
 // physics step; the release raises OnJoystickFinish once. ForcePointerUp
 // releases the stick as a pointer-up would (a window opening over the HUD).
-// The two events are the units' (units/movement_joystick.hpp), so level
-// code follows them without knowing the HUD.
+// Both events are static: they are heard whichever stick is the scene's.
 //
 // The scene's stick is the one enabled last; it stays the Instance until it
-// is disabled or destroyed. ConnectToUnits makes it the units' movement
-// joystick; start-up calls it.
+// is disabled or destroyed.
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -54,7 +52,6 @@ public:
 
     // The stick of the scene, or none.
     static FloatingJoystick* Instance();
-    static void ConnectToUnits();
     static Engine::Event<glm::vec2>& OnJoystickStatic();
     static Engine::Event<>& OnJoystickFinish();
 

@@ -2,9 +2,10 @@
 
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_ui_data.hpp"
+#include "level/current_level.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/base_object.hpp"
-#include "units/current_level_character.hpp"
+#include "units/main_character.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/model/weapon_holster.hpp"
 #include "units/weapon_holster_component.hpp"
@@ -57,7 +58,7 @@ void WeaponHolsterView::Update() {
         subscriptions.clear();
         DestroySlots();
     }
-    Units::BaseObject* character = Units::CurrentLevelCharacter::Get();
+    Units::MainCharacter* character = Level::FindCurrentLevelCharacter();
     if (character == nullptr) return;
     if (auto* component = character->GetUnitComponent<Units::WeaponHolsterComponent>()) Connect(*component);
 }

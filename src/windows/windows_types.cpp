@@ -12,11 +12,14 @@
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 #include "windows/settings_window.hpp"
+#include "windows/sound_settings_button.hpp"
 
 namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::BackgroundMusicSettingsButton>("Windows.BackgroundMusicSettingsButton");
+    Engine::RegisterComponent<Windows::GameSoundsSettingsButton>("Windows.GameSoundsSettingsButton");
     Engine::RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");
     Engine::RegisterComponent<Windows::SuperHitButton>("Windows.SuperHitButton");
     Engine::RegisterComponent<Windows::WeaponHolsterView>("Windows.WeaponHolsterView");

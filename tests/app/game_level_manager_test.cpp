@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/scene_loading/scene_loader.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/first_level_creation_controller.hpp"
+#include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -72,5 +74,80 @@ INSTANTIATE_TEST_SUITE_P(Table, GameLevelManagerTest,
                                                LocationType::Mine, "shop_01", LocationType::Hospital},
                                            Row{"no location becomes the first one", "unknown_level", LocationType::None,
                                                "shop_01", LocationType::Hospital}));
+
+// A catalogue entry whose template is not there, or is no level: one error
+// naming the catalogue file, the entry and the path; the first location's
+// level plays in its place, and the saved level to load stays. With no
+// level to make at all the world map opens.
+class MissingLevelTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        WorldMap::LevelLocationsInfo location;
+        location.locationType = LocationType::Hospital;
+        for (const char* key : {"shop_01", "hospital_01"}) {
+            Level::LevelInfo level;
+            level.levelLink.levelKey = key;
+            location.levelsInfos.levels.push_back(level);
+        }
+        WorldMap::LevelLocationsDataHandler::Initialize({location});
+        Level::FirstLevelCreationController::Initialize();
+        Persistence::SaveManager::LevelSavings().SetCurrentLocation(LocationType::Hospital);
+    }
+    static void SetLevelPath(const std::string& key, const std::string& path) {
+        for (Level::LevelData& entry : Level::AllLevelsSettings::Instance()->levelData)
+            if (entry.levelKey == key) entry.levelPath = path;
+    }
+};
+
+TEST_F(MissingLevelTest, AMissingLevelIsOneErrorNamingTheEntryAndTheFirstLocationsLevelPlays) {
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a template that is not there", "levels/NoSuchLevel",
+         "settings/AllLevelsSettings.json, entry /levelData/2 (level hospital_01): its levelPath "
+         "\"levels/NoSuchLevel\" names a template that is not there (templates/levels/NoSuchLevel.json)"},
+        {"a template that is no level", "props/BreakableCrate",
+         "settings/AllLevelsSettings.json, entry /levelData/2 (level hospital_01): its levelPath "
+         "\"props/BreakableCrate\" names a template that is no level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        SetLevelPath("hospital_01", c.path);
+        Level::LevelToLoadSaveData::SetCurrentGameLevelKey("hospital_01");
+        ClearLogs();
+        auto* manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::GameLevelManager>();
+        manager->CreateLevel();
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining(c.error), 1);
+        ASSERT_NE(manager->CurrentLevel(), nullptr) << "not an empty scene";
+        EXPECT_EQ(manager->CurrentLevel()->levelKey, "shop_01");
+        EXPECT_EQ(Level::LevelToLoadSaveData::CurrentGameLevelKey(), "hospital_01") << "the saved level stays";
+    }
+}
+
+TEST_F(MissingLevelTest, WithNoLevelToMakeTheWorldMapOpens) {
+    SetLevelPath("hospital_01", "levels/NoSuchLevel");
+    SetLevelPath("shop_01", "levels/NoSuchShop");
+    Level::LevelToLoadSaveData::SetCurrentGameLevelKey("hospital_01");
+    std::vector<Core::SceneType> loading;
+    Engine::Subscription subscription =
+        Core::SceneLoader::OnNewSceneStartLoading().Subscribe([&](Core::SceneType type) { loading.push_back(type); });
+    ClearLogs();
+    auto* manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::GameLevelManager>();
+    manager->CreateLevel();
+    EXPECT_EQ(manager->CurrentLevel(), nullptr);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2) << "one for each entry";
+    EXPECT_EQ(CountLogsContaining("the world map opens"), 1);
+    // (The test's platform has no build list: the map is asked for, not
+    // shown.)
+    StepFrames(10);
+    EXPECT_EQ(loading, std::vector<Core::SceneType>{Core::SceneType::Map});
+}
 
 }  // namespace

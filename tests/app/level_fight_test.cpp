@@ -107,7 +107,9 @@ protected:
 
 // Both kinds of shop_01's zombies see all around within their aim radius:
 // the player in front, beside or behind one, near or at the edge, is its
-// target within a few frames, and it walks up to it.
+// target within a few frames, and it walks up to it. They see as far as
+// the player's bat aims: a zombie the player aims at (at 4.9 m, inside the
+// room) notices it, rather than standing idle while the camera turns to it.
 TEST_F(LevelFightTest, AZombieNoticesThePlayerOnEverySideAndWalksUp) {
     struct Case {
         const char* zombie;
@@ -117,7 +119,8 @@ TEST_F(LevelFightTest, AZombieNoticesThePlayerOnEverySideAndWalksUp) {
     const Case cases[] = {
         {"ZombieWithClaws", 0, 1.2f},   {"ZombieWithClaws", 90, 1.2f}, {"ZombieWithClaws", 180, 1.2f},
         {"ZombieWithClaws", 180, 3.5f}, {"ZombieWithAxe", 0, 1.2f},    {"ZombieWithAxe", 90, 1.2f},
-        {"ZombieWithAxe", 180, 1.2f},   {"ZombieWithAxe", 120, 4.5f},
+        {"ZombieWithAxe", 180, 1.2f},   {"ZombieWithAxe", 120, 4.5f},  {"ZombieWithClaws", 90, 4.9f},
+        {"ZombieWithClaws", 270, 4.9f}, {"ZombieWithAxe", 45, 4.9f},   {"ZombieWithAxe", 270, 4.9f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zombie) + " at " + std::to_string(c.degrees) + " degrees, " +
@@ -125,6 +128,10 @@ TEST_F(LevelFightTest, AZombieNoticesThePlayerOnEverySideAndWalksUp) {
         if (&c != &cases[0]) Restart();
         Units::Enemy* zombie = Alone(c.zombie);
         ASSERT_NE(zombie, nullptr);
+        ASSERT_NE(zombie->CurrentWeapon(), nullptr);
+        ASSERT_NE(player->CurrentWeapon(), nullptr);
+        EXPECT_GE(zombie->CurrentWeapon()->AimRadius(), player->CurrentWeapon()->AimRadius())
+            << "it sees as far as the player aims";
         PlacePlayer(*zombie, c.degrees, c.distance);
         StepFrames(5);
         EXPECT_EQ(zombie->TargetUnit(), player);
@@ -182,6 +189,44 @@ TEST_F(LevelFightTest, ThePlayersBatKillsAZombieIntoARagdoll) {
         ASSERT_TRUE(zombie->unitModel && zombie->unitModel->ragdoll);
         EXPECT_TRUE(zombie->unitModel->ragdoll->IsRagdollEnabled());
     }
+}
+
+// After the bat kills a zombie the player aims at the next one, at the
+// edge of its aim (one that stands where it is), and the camera turns to
+// it: it glides, and the player stays in the middle of the view, above the
+// HUD's panel along the bottom, not in a corner.
+TEST_F(LevelFightTest, AfterAKillTheViewKeepsThePlayerInItsMiddle) {
+    Units::Enemy* first = Alone("ZombieWithClaws");
+    ASSERT_NE(first, nullptr);
+    Units::Enemy* next = nullptr;
+    for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>(true))
+        if (enemy != first && enemy->gameObject()->name() == "ZombieWithAxe(Clone)") next = enemy;
+    ASSERT_NE(next, nullptr);
+    PlacePlayer(*first, 90, 1.3f);
+    // The next zombie 4.9 m south-east of the player, in the back room.
+    const glm::vec3 at = player->Position() + glm::normalize(glm::vec3(1, 0, -1)) * 4.9f;
+    next->gameObject()->SetActive(true);
+    next->speed = 0;
+    next->MainRigidbody()->SetPosition(at);
+    next->transform()->SetPosition(at);
+    const Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto inView = [&] { return camera->WorldToViewportPoint(player->Position()); };
+    for (int i = 0; i < 60 * 20 && first->IsAlive; ++i) StepFrames(1);
+    ASSERT_FALSE(first->IsAlive);
+    glm::vec3 last = inView();
+    float mostInAFrame = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        StepFrames(1);
+        const glm::vec3 now = inView();
+        SCOPED_TRACE("frame " + std::to_string(frame) + " after the kill");
+        EXPECT_TRUE(now.x > 0.25f && now.x < 0.75f && now.y > 0.3f && now.y < 0.8f)
+            << "the player at (" << now.x << ", " << now.y << ") of the view";
+        mostInAFrame = std::max(mostInAFrame, glm::length(glm::vec2(now - last)));
+        last = now;
+        if (HasFailure()) break;
+    }
+    EXPECT_LT(mostInAFrame, 0.02f) << "the view glides";
 }
 
 // A zombie's blow (claws or axe) that takes the player's last health kills

@@ -30,6 +30,8 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/trail_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -173,6 +175,102 @@ TEST_F(WindowTest, TheScreenIsTheWindowsDrawableSizeAPortraitPhone) {
     EXPECT_EQ(Screen::height(), 960);
 }
 
+// A window of another shape than the phone's: a wider one shows the game
+// in the middle at the phone's shape with bars at the sides, and the
+// screen is that part; a taller one gives the game the whole window; none
+// is smaller than the minimum size. A press in a bar is no touch, and the
+// pointer of a drag that leaves the game's part stays on its edge.
+TEST_F(WindowTest, AWindowOfAnotherShapeShowsThePortraitGameWithBars) {
+    struct Case {
+        int width, height;
+        glm::ivec4 viewport;
+    };
+    const Case cases[] = {
+        {960, 540, {328, 0, 304, 540}},
+        {900, 600, {281, 0, 338, 600}},
+        {300, 900, {0, 0, 300, 900}},
+        {1080, 1920, {0, 0, 1080, 1920}},
+        {100, 100, {0, 0, Frontend::Window::kMinimumWidth, Frontend::Window::kMinimumHeight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        window.reset();
+        std::string error;
+        Frontend::WindowOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        window = Frontend::Window::Open(options, error);
+        ASSERT_TRUE(window) << error;
+        window->PumpEvents();
+        EXPECT_EQ(window->viewport(), c.viewport);
+        EXPECT_EQ(Screen::width(), c.viewport.z);
+        EXPECT_EQ(Screen::height(), c.viewport.w);
+    }
+
+    window.reset();
+    std::string error;
+    Frontend::WindowOptions wide;
+    wide.width = 960;
+    wide.height = 540;
+    window = Frontend::Window::Open(wide, error);
+    ASSERT_TRUE(window) << error;
+    GameObject* canvas = Canvas();
+    GameObject* fill = ImageAt(canvas, {0, 0}, {0, 0}, Color(0.1f, 0.9f, 0.1f, 1));
+    Testing::RectOf(fill)->SetAnchorMin({0, 0});
+    Testing::RectOf(fill)->SetAnchorMax({1, 1});
+    Frame();
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    ASSERT_EQ(shot.width(), 960);
+    ASSERT_EQ(shot.height(), 540);
+    EXPECT_EQ(shot.At(480, 270), (Rgb{26, 230, 26})) << "the game's part";
+    EXPECT_EQ(shot.At(330, 10), (Rgb{26, 230, 26})) << "its left edge";
+    EXPECT_EQ(shot.At(320, 270), shot.At(10, 10)) << "a bar";
+    EXPECT_EQ(shot.At(640, 270), shot.At(950, 530)) << "the other bar";
+    EXPECT_NE(shot.At(10, 10), (Rgb{26, 230, 26}));
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 270);
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "a press in a bar";
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 270);
+    Frame();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 400, 100);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 72.5f) << "from the game's left edge";
+    EXPECT_FLOAT_EQ(Input::mousePosition().y, 439.5f);
+    PushMouse(SDL_MOUSEMOTION, 900, 100);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 303.5f) << "a drag into a bar stays on the edge";
+    PushMouse(SDL_MOUSEBUTTONUP, 900, 100);
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+// Escape in the window is the device's back key, for one frame; its repeat
+// while held is not a new press.
+TEST_F(WindowTest, EscapeIsTheBackKey) {
+    struct Step {
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    };
+    for (const Step& step : {Step{SDLK_ESCAPE, 0, true}, Step{SDLK_ESCAPE, 1, false}, Step{SDLK_a, 0, false},
+                             Step{SDLK_AC_BACK, 0, true}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window->id();
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = step.repeat;
+        e.key.keysym.sym = step.key;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frame();
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::Escape), step.back) << SDL_GetKeyName(step.key) << " " << +step.repeat;
+        Frame();
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    }
+}
+
 TEST_F(WindowTest, AScreenshotShowsTheWorldThroughTheCameraAndTheUiTreeOverIt) {
     GameObject* camera = GameObject::Create("Camera");
     camera->SetTag(Camera::MAIN_CAMERA_TAG);
@@ -313,6 +411,73 @@ TEST_F(WindowTest, TheLevelsGroundAndWallsAreDrawnFromTheirBoxes) {
     Frame();
     Png moved = Shot(dir);
     EXPECT_EQ(moved.At(270 + static_cast<int>(Across(2) / 6.0f / 0.57735f / 0.5625f * 270.0f), 480), seen[0]);
+}
+
+// Effects are drawn facing the camera: each live particle a square of its
+// start size in its start colour, fading with the life it has left; a
+// trail that emits a ribbon along the points it left, of its width and
+// colours; a trail that does not emit leaves no points and draws nothing.
+TEST_F(WindowTest, ParticlesAndEmittingTrailsAreDrawnFacingTheCamera) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    auto particle = [](float y, float lifeLived) {
+        GameObject* go = GameObject::Create("Particles");
+        go->transform()->SetPosition({0, y, 0});
+        auto* system = go->AddComponent<ParticleSystem>();
+        system->main.playOnAwake = false;
+        system->main.startLifetime = 4;
+        system->main.startSpeed = 0;
+        system->main.startSize = 1;
+        system->main.startColor = Color(0.9f, 0.1f, 0.1f, 1);
+        system->shape.enabled = false;
+        system->emission.enabled = false;
+        system->Emit(1);
+        if (lifeLived > 0) system->Simulate(lifeLived);
+        return system;
+    };
+    particle(1.5f, 0);
+    particle(-0.8f, 2);  // half its life left
+    auto trail = [](float y, bool emitting) {
+        GameObject* go = GameObject::Create("Trail");
+        go->transform()->SetPosition({-1.5f, y, 0});
+        auto* t = go->AddComponent<TrailRenderer>();
+        t->emitting = emitting;
+        t->time = 10;
+        t->widthMultiplier = 0.5f;
+        t->startColor = t->endColor = Color(0.1f, 0.9f, 0.1f, 1);
+        return go;
+    };
+    GameObject* emitting = trail(-2.5f, true);
+    GameObject* quiet = trail(2.8f, false);
+    Frame();
+    for (float x : {0.0f, 1.5f}) {
+        emitting->transform()->SetPosition({x, -2.5f, 0});
+        quiet->transform()->SetPosition({x, 2.8f, 0});
+        Frame();
+    }
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    // 60 degrees over 960 pixels at 6 units: 138.6 pixels a unit.
+    auto pixelY = [](float y) { return 480 - static_cast<int>(y * 138.6f); };
+    const Rgb full = shot.At(270, pixelY(1.5f));
+    EXPECT_NEAR(full.r, 230, 5) << full << ": a particle at its colour, unlit, a few frames old";
+    EXPECT_NEAR(full.g, 26, 3) << full;
+    EXPECT_EQ(shot.At(270 + 80, pixelY(1.5f)), background) << "only as wide as its size";
+    const Rgb faded = shot.At(270, pixelY(-0.8f));
+    EXPECT_NEAR(faded.r, (230 + background.r) / 2, 6) << faded << ": half faded";
+    EXPECT_NEAR(faded.g, (26 + background.g) / 2, 6) << faded;
+    for (int x : {150, 270, 390}) {
+        SCOPED_TRACE(x);
+        const Rgb ribbon = shot.At(x, pixelY(-2.5f));
+        EXPECT_TRUE(std::abs(ribbon.r - 26) <= 2 && std::abs(ribbon.g - 230) <= 2 && std::abs(ribbon.b - 26) <= 2)
+            << ribbon << ": the emitting trail's ribbon";
+        EXPECT_EQ(shot.At(x, pixelY(-2.5f) + 50), background) << "half a unit wide";
+        EXPECT_EQ(shot.At(x, pixelY(2.8f)), background) << "the quiet trail";
+    }
 }
 
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
@@ -674,8 +839,8 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
 // stick is still held (fixtures/play/hold.txt: a press at (270, 300) and a
 // drag to (300, 320), screen pixels from the lower left, inside the rim):
 // the stick's ring around the press and its knob under the pointer, the
-// player's health bar over the player, and the backpack button.
-TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
+// player's health bar over the player, and the weapon strip.
+TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheWeaponStrip) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
     const std::string shot = (dir / "hold.png").string();
@@ -733,15 +898,113 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheBackpackButton) {
             red += c.r > 150 && c.g < 70 && c.b < 70 ? 1 : 0;
         }
     EXPECT_GT(red, 60) << "the health bar over the player";
-    // The backpack button (70 pixels, dark slate with its label) at (400, 860).
-    EXPECT_GT(share({400, 860}, 30,
+    // The weapon strip along the bottom: the bat's slot, selected, in its
+    // yellow frame; no backpack button while its window is not in the
+    // content (where it stood, the level shows).
+    EXPECT_GT(share({197, 891}, 3, [](const Rgb& c) { return c.r > 170 && c.g > 130 && c.b < 110 && c.r > c.b + 90; }),
+              0.8)
+        << "the bat's slot";
+    EXPECT_LT(share({400, 860}, 30,
                     [](const Rgb& c) {
-                        const bool slate =
-                            std::abs(c.r - 64) < 14 && std::abs(c.g - 64) < 14 && std::abs(c.b - 77) < 14;
-                        return slate || std::min({c.r, c.g, c.b}) > 200;
+                        return std::abs(c.r - 64) < 14 && std::abs(c.g - 64) < 14 && std::abs(c.b - 77) < 14;
                     }),
-              0.9)
-        << "the backpack button";
+              0.1)
+        << "no backpack button";
+}
+
+// The level as the game shows it at its start, in a window of the phone's
+// shape and in a landscape one: the HUD is whole in the game's part (the
+// landscape window shows it in the middle with bars), each button's face
+// where its anchor puts it, and the fire floor's tile burns with flames.
+TEST(GameWindow, TheLevelAndItsHudFitAPortraitAndALandscapeWindow) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    struct Window {
+        int width, height;
+        int gameX, gameWidth;  // the game's part
+    };
+    // A point of the HUD in the canvas's reference units (1080 wide), from
+    // the top (or from the bottom, for what is anchored there) and the
+    // colour its face shows there.
+    struct Face {
+        const char* what;
+        float x, y;
+        bool fromBottom;
+        bool (*looks)(const Rgb&);
+    };
+    const Face faces[] = {
+        {"the settings button's slate beside its gear", 955, 35, false,
+         [](const Rgb& c) { return std::abs(c.r - 64) < 16 && std::abs(c.g - 64) < 16 && std::abs(c.b - 77) < 16; }},
+        {"the first-aid button's green", 922, 518, true,
+         [](const Rgb& c) { return c.g > 160 && c.g > c.r + 70 && c.g > c.b + 50; }},
+        {"the super-hit button's orange", 909, 300, true,
+         [](const Rgb& c) { return c.r > 200 && c.g > 80 && c.g < 150 && c.b < 70; }},
+        {"the bat's slot, selected, in the weapon strip", 395, 135, true,
+         [](const Rgb& c) { return c.r > 170 && c.g > 130 && c.b < 110 && c.r > c.b + 90; }},
+    };
+    for (const Window& w : {Window{540, 960, 0, 540}, Window{960, 540, 328, 304}}) {
+        SCOPED_TRACE(std::to_string(w.width) + " x " + std::to_string(w.height));
+        Testing::TempDir dir;
+        const std::string shot = (dir / "level.png").string();
+        const std::filesystem::path log = dir / "log.txt";
+        const std::string command = GameInWindow() + " --screenshot " + shot + " --frames 300 --screen " +
+                                    std::to_string(w.width) + "x" + std::to_string(w.height) +
+                                    " --audio headless --data-dir " + (dir / "data").string() + " > " + log.string() +
+                                    " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+        Png png(shot);
+        ASSERT_NE(png.surface, nullptr);
+        ASSERT_EQ(png.width(), w.width);
+        ASSERT_EQ(png.height(), w.height);
+        const float scale = static_cast<float>(w.gameWidth) / 1080.0f;
+        for (const Face& face : faces) {
+            SCOPED_TRACE(face.what);
+            const int x = w.gameX + static_cast<int>(face.x * scale);
+            const int y =
+                face.fromBottom ? w.height - 1 - static_cast<int>(face.y * scale) : static_cast<int>(face.y * scale);
+            int passed = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) passed += face.looks(png.At(x + dx, y + dy)) ? 1 : 0;
+            EXPECT_GE(passed, 7) << png.At(x, y) << " at (" << x << ", " << y << ")";
+        }
+        if (w.gameX > 0) {
+            EXPECT_EQ(png.At(w.gameX / 2, w.height / 2), png.At(w.width - 1 - w.gameX / 2, w.height / 2)) << "the bars";
+            EXPECT_TRUE(std::max({png.At(5, 5).r, png.At(5, 5).g, png.At(5, 5).b}) < 20) << png.At(5, 5) << ": dark";
+        }
+        // The fire floor's tile, 6 m north of the start, a third of the way
+        // down the view: its flames' orange and yellow.
+        int flames = 0, samples = 0;
+        for (int y = static_cast<int>(0.24f * static_cast<float>(w.height));
+             y < static_cast<int>(0.36f * static_cast<float>(w.height)); ++y)
+            for (int x = w.gameX + w.gameWidth * 2 / 5; x < w.gameX + w.gameWidth * 3 / 5; ++x, ++samples) {
+                const Rgb c = png.At(x, y);
+                flames += c.r > 200 && c.g > 70 && c.g < 235 && c.b < 110 && c.r > c.g + 20 ? 1 : 0;
+            }
+        EXPECT_GT(flames, samples / 5) << flames << " of " << samples << " pixels of flames";
+    }
+}
+
+// The HUD's settings button opens the settings window, and each of its
+// close paths closes it again (fixtures/play/settings.txt: a tap outside
+// its panel, its close button), as the game's window events tell.
+TEST(GameWindow, TheSettingsWindowOpensByATapAndClosesEachWay) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::filesystem::path log = dir / "log.txt";
+    const std::string command = GameInWindow() + " --screenshot " + (dir / "settings.png").string() +
+                                " --frames 720 --audio headless --data-dir " + (dir / "data").string() + " --input " +
+                                (Testing::FixturesDir() / "play" / "settings.txt").string() + " > " + log.string() +
+                                " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(log);
+    const std::string out = Testing::ReadFileBytes(log);
+    std::vector<std::string> events;
+    for (std::size_t at = out.find("play: window SettingsWindow"); at != std::string::npos;
+         at = out.find("play: window SettingsWindow", at + 1))
+        events.push_back(out.substr(at, out.find('\n', at) - at));
+    const std::string shown = "play: window SettingsWindow(Clone) shown";
+    const std::string hidden = "play: window SettingsWindow(Clone) hidden";
+    EXPECT_EQ(events, (std::vector<std::string>{shown, hidden, shown, hidden})) << out;
+    for (const char* input : {"input: 6.00 tap 270 100", "input: 8.00 tap 455 657"})
+        EXPECT_NE(out.find(input), std::string::npos) << input;
 }
 
 // A screenshot that cannot be written fails the run with a message naming

@@ -3,6 +3,7 @@
 // row (save, load, what does not read).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "containers_fixture.hpp"
@@ -58,6 +59,68 @@ TEST_F(ContainersTest, TheStackAwareAddFillsStacksThenNewSlotsAndNeverHandsBackM
         EXPECT_EQ(Describe(*backpack), c.after);
         EXPECT_EQ(amount, c.notAdded);
     }
+}
+
+// The add of many items in one walk ends with the slots, the items' own
+// amounts and the result that the adds one by one give.
+TEST_F(ContainersTest, TheAddOfManyItemsLeavesWhatTheAddsOneByOneLeave) {
+    struct Case {
+        const char* what;
+        int capacity;
+        const char* before;
+        const char* items;
+        bool isGrowing = false;
+        StorageType storage = StorageType::Player;
+    } cases[] = {
+        {"a growing container", 0, "", "wood:3 wood:9 pistol wood:15 scrap:4 vest:2 wood:1", true},
+        {"stacks and empty slots before", 6, "wood:4 _ vest wood:9 _", "wood:8 wood:5 vest:2 scrap:3"},
+        {"the room runs out midway", 3, "", "wood:25 scrap:3 vest wood:4"},
+        {"a full row: only the stacks take", 2, "wood:4 vest", "wood:3 wood:5 scrap:2"},
+        {"a stack above its limit", 4, "wood:15", "wood:3 wood:2 scrap:1"},
+        {"the VIP table", 3, "wood:12", "wood:30 wood:5", false, StorageType::VipStorage},
+        {"kinds without a limit", 0, "book", "book:2 kit:7 kit:4 chest:5", true},
+        {"amounts of 0 pass", 3, "", "wood:0 vest:0 wood:2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto itemsOf = [&] {
+            Items items;
+            std::istringstream in(c.items);
+            std::string token;
+            while (in >> token) {
+                ItemPtr item = Item(token.substr(0, token.find(':')));
+                item->SetAmount(token.find(':') == std::string::npos ? 1
+                                                                     : std::stoi(token.substr(token.find(':') + 1)));
+                items.push_back(item);
+            }
+            return items;
+        };
+        auto oneByOne = Container(c.capacity, c.before, c.storage, c.isGrowing);
+        const Items single = itemsOf();
+        bool expected = true;
+        for (const ItemPtr& item : single) {
+            if (item->Amount() < 1) continue;
+            int amount = item->Amount();
+            Items added;
+            expected = oneByOne->TryAddItemWithStackableCheck(item, amount, added) && expected;
+        }
+        auto together = Container(c.capacity, c.before, c.storage, c.isGrowing);
+        const Items many = itemsOf();
+        EXPECT_EQ(together->TryAddItemsWithStackableCheck(many), expected);
+        EXPECT_EQ(Describe(*together), Describe(*oneByOne));
+        EXPECT_EQ(Describe(many), Describe(single)) << "the items passed in";
+    }
+
+    // One object twice, and an object the container holds: each add of a
+    // held object places a fresh copy, so no object lies in two slots.
+    auto backpack = Container(0, "vest", StorageType::Player, true);
+    const ItemPtr held = backpack->AllSaveItems()[0].BackpackItem();
+    const ItemPtr pistol = Item("pistol");
+    ASSERT_TRUE(backpack->TryAddItemsWithStackableCheck({pistol, pistol, held}));
+    EXPECT_EQ(Describe(*backpack), "vest:1 pistol:1 pistol:1 vest:1");
+    EXPECT_EQ(backpack->AllSaveItems()[1].BackpackItem(), pistol);
+    EXPECT_NE(backpack->AllSaveItems()[2].BackpackItem(), pistol);
+    EXPECT_NE(backpack->AllSaveItems()[3].BackpackItem(), held);
 }
 
 TEST_F(ContainersTest, AStackableItemIsPlacedAsCopiesAndANonStackableOneAsItselfThenFreshCopies) {

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -301,6 +303,62 @@ TEST_F(LostBackpackTest, AKillThroughADeathLeavesTheStoreAsBeforeTheDeathOrAsAft
             EXPECT_TRUE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty());
         }
         Engine::DevicePrefs::Close();
+    }
+}
+
+// A death record whose position is not finite or lies outside the world
+// places the lost backpack at the level's start point, with one error line.
+TEST_F(LostBackpackTest, ALostBackpackSavedOutsideTheLevelIsPlacedAtTheStartPoint) {
+    const float nan = std::nanf("");
+    for (const glm::vec3& saved : {glm::vec3(nan, 0, 0), glm::vec3(0, 1e30f, 0), glm::vec3(0, -5001, 0)}) {
+        SCOPED_TRACE(saved.y);
+        TearDown();
+        SetUp();
+        spawned_.clear();
+        FillStorages("wood:2");
+        Storage::LoseBackpack(kSampleLevel, saved);
+        ClearLogs();
+        Level::Level& level = CreateSampleLevel();
+        ASSERT_EQ(spawned_.size(), 1u);
+        EXPECT_EQ(spawned_[0]->transform()->position(), level.StartPosition());
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+        EXPECT_EQ(CountLogsContaining("the saved position of the lost backpack"), 1);
+    }
+}
+
+// A death record of many items, read whole and read item by item (one item
+// of a class this build does not know): the start places every other item
+// and takes time in proportion to the record (before, every item cost a
+// copy and a serialisation of the whole record: 16,000 items took 100 s).
+TEST_F(LostBackpackTest, AStartWithSixteenThousandLostItemsTakesWellUnderASecond) {
+    constexpr int kItems = 16000;
+    for (const bool withUnknownItem : {false, true}) {
+        SCOPED_TRACE(withUnknownItem ? "one unknown item" : "every item readable");
+        Core::PlayerDeathInfo record;
+        record.deathLevelKey = kSampleLevel;
+        for (int i = 0; i < kItems; ++i) record.backpackItems.push_back(Item(i % 2 == 0 ? "pistol" : "wood:1"));
+        record.equippedItemKeys.assign(kItems, "weapon_pistol");
+        Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(record);
+        if (withUnknownItem) {
+            nlohmann::json text = nlohmann::json::parse(
+                Persistence::CustomPrefs::GetString(Persistence::LevelSavings::PLAYER_DEATH_INFO));
+            text["backpackItems"][0]["type"] = "Inventory.NoSuchItem";
+            Persistence::CustomPrefs::SetString(Persistence::LevelSavings::PLAYER_DEATH_INFO, text.dump());
+        }
+        spawned_.clear();
+        ClearLogs();
+
+        const auto started = std::chrono::steady_clock::now();
+        Level::Level& level = CreateSampleLevel();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+        EXPECT_LT(seconds, 2.0) << "the sanitizer build takes about 0.3 s";
+        ASSERT_EQ(spawned_.size(), 1u);
+        Totals placed;
+        Add(placed, spawned_[0]->GetItems());
+        EXPECT_EQ(placed, (Totals{{"pistol", kItems / 2 - (withUnknownItem ? 1 : 0)}, {"wood", kItems / 2}}));
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), withUnknownItem ? 1 : 0);
+        Engine::DestroyImmediate(level.gameObject());
     }
 }
 

@@ -152,7 +152,9 @@ TEST_F(LevelCatalogueTest, ALevelLeavesOutTheObjectsThatNameMissingContent) {
 
     ClearLogs();
     EXPECT_EQ(AllLevelsSettings::LoadLevel("rootless"), nullptr);
-    EXPECT_EQ(CountLogsContaining("Level levels/Rootless could not be loaded"), 1);
+    EXPECT_EQ(CountLogsContaining("settings/AllLevelsSettings.json, entry /levelData/1 (level rootless): its "
+                                  "levelPath \"levels/Rootless\": the level could not be loaded"),
+              1);
 }
 
 // An overriding data that replaces a body's loot.

@@ -5,6 +5,7 @@
 // wake-up skipped without the cartoon, and the saved health list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -20,12 +21,14 @@
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/controllers/save_level_objects_controller.hpp"
 #include "level/level.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
-#include "units/movement_joystick.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace {
 
@@ -40,7 +43,6 @@ protected:
         playerObject->transform()->SetParent(level->transform());
         player = playerObject->AddComponent<Units::MainCharacter>();
         level->currentCharacter = player.Get();
-        Units::MovementJoystick::SetInputActiveSource([this] { return stickHeld; });
     }
     template <class T>
     T* AddController() {
@@ -48,12 +50,27 @@ protected:
         go->transform()->SetParent(level->transform());
         return go->AddComponent<T>();
     }
-    static void Stick(glm::vec2 direction) { Units::MovementJoystick::OnJoystickStatic().Raise(direction); }
-    static void Release() { Units::MovementJoystick::OnJoystickFinish().Raise(); }
+    // The stick's events, as the HUD's stick raises them.
+    static void Stick(glm::vec2 direction) { Windows::FloatingJoystick::OnJoystickStatic().Raise(direction); }
+    static void Release() { Windows::FloatingJoystick::OnJoystickFinish().Raise(); }
+    // The scene's stick pressed and pushed all the way right, for a physics
+    // step; and let go.
+    void HoldStickRight() {
+        if (!stick) stick = GameObject::Create("Joystick")->AddComponent<Windows::FloatingJoystick>();
+        Engine::InputInjection::PointerDown(glm::vec2(200.0f, 200.0f));
+        StepFrames(1);
+        Engine::InputInjection::PointerMove(glm::vec2(200.0f + stick->radius, 200.0f));
+        StepFrames(1);
+        StepFrames(1, Engine::Time::fixedDeltaTime());
+    }
+    void LetGoOfStick() {
+        Engine::InputInjection::PointerUp(glm::vec2(200.0f + stick->radius, 200.0f));
+        StepFrames(1);
+    }
 
     Engine::Ref<Level::Level> level;
     Engine::Ref<Units::MainCharacter> player;
-    bool stickHeld = false;
+    Engine::Ref<Windows::FloatingJoystick> stick;
 };
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
@@ -62,7 +79,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
 
-enum class Curve { Linear, Zero, One };
+// Thousand and NaN: curves set in the controller without the remote
+// reader's ranges.
+enum class Curve { Linear, Zero, One, Thousand, NaN };
 
 struct MoveCase {
     const char* name;
@@ -94,6 +113,12 @@ TEST_P(PlayerMovementTableTest, TheStickBecomesTheMoveDirection) {
             break;
         case Curve::One:
             movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1);
+            break;
+        case Curve::Thousand:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1000);
+            break;
+        case Curve::NaN:
+            movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, std::nanf(""));
             break;
     }
     movement->SetIsLocalMovement(c.local);
@@ -129,32 +154,44 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"ADeadCharacterIgnoresTheStick", {0.3f, 0.4f}, Curve::One, false, false, 0, false, true, {}},
         MoveCase{"AJumpIsNotSteered", {0.3f, 0.4f}, Curve::One, true, true, 0, false, true, {}},
         MoveCase{"WorldSpaceIgnoresTheTurn", {0, 1}, Curve::One, true, false, 90, false, false, {0, 0, 1}},
-        MoveCase{"LocalSpaceFollowsTheForwardAxis", {0, 1}, Curve::One, true, false, 90, true, false, {1, 0, 0}}),
+        MoveCase{"LocalSpaceFollowsTheForwardAxis", {0, 1}, Curve::One, true, false, 90, true, false, {1, 0, 0}},
+        // Never past the unit's own speed, whatever the curve.
+        MoveCase{"ACurveOf1000GivesTheFullSpeed",
+                 {0.3f, 0.4f},
+                 Curve::Thousand,
+                 true,
+                 false,
+                 0,
+                 false,
+                 false,
+                 {0.6f, 0, 0.8f}},
+        MoveCase{"ACurveOfNaNStops", {0.3f, 0.4f}, Curve::NaN, true, false, 0, false, false, {0, 0, 0}}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelControllersTest, AReleaseOrAJumpEndWithoutTheStickStopsTheCharacter) {
     auto* movement = AddController<Level::PlayerMovementLevelController>();
     movement->Initialize(level.Get(), nullptr);
     movement->moveDirectionMagnitudeByJoystickMagnitude = Engine::AnimationCurve::Constant(0, 1, 1);
-    stickHeld = true;
-    Stick({1, 0});
-    Release();
+    HoldStickRight();
+    ExpectNear(player->TargetMoveDirection(), glm::vec3(1, 0, 0));  // the held stick moves the character
+    LetGoOfStick();
     ExpectNear(player->TargetMoveDirection(), glm::vec3(0.0f));
 
-    // Held through the jump: the jump's own direction stays after it.
+    // Held through the jump: its end does not stop the character, which the
+    // stick moves on.
+    HoldStickRight();
     ASSERT_TRUE(player->TryJump(0.05f, 2.0f, nullptr));
     const glm::vec3 jump = player->TargetMoveDirection();
     ASSERT_GT(glm::length(jump), 1.0f);
-    Stick({1, 0});
     StepFrames(10);
     ASSERT_FALSE(player->IsJumped());
-    ExpectNear(player->TargetMoveDirection(), jump);
+    ExpectNear(player->TargetMoveDirection(), glm::vec3(1, 0, 0));
 
     // Released during the jump: the release is ignored, the jump's end stops.
     ASSERT_TRUE(player->TryJump(0.05f, 2.0f, nullptr));
-    stickHeld = false;
-    Release();
-    ExpectNear(player->TargetMoveDirection(), jump);
+    const glm::vec3 secondJump = player->TargetMoveDirection();
+    LetGoOfStick();
+    ExpectNear(player->TargetMoveDirection(), secondJump);
     StepFrames(10);
     ASSERT_FALSE(player->IsJumped());
     ExpectNear(player->TargetMoveDirection(), glm::vec3(0.0f));
@@ -169,7 +206,7 @@ TEST_F(LevelControllersTest, ADestroyedMovementControllerNoLongerFollows) {
     Release();
     ExpectNear(player->TargetMoveDirection(), glm::vec3(3, 0, 3));
     EXPECT_EQ(player->OnJumped.Count(), 0u);
-    EXPECT_EQ(Units::MovementJoystick::OnJoystickStatic().Count(), 0u);
+    EXPECT_EQ(Windows::FloatingJoystick::OnJoystickStatic().Count(), 0u);
 }
 
 struct RecordingSection : Base::BaseBunkerSection {

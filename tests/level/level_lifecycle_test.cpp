@@ -23,8 +23,8 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
-#include "units/current_level_character.hpp"
 #include "units/main_character.hpp"
+#include "units/playable_character_initializer.hpp"
 #include "units/unit_test_support.hpp"
 
 namespace {
@@ -56,7 +56,6 @@ protected:
         start->transform()->SetParent(level->transform());
         start->transform()->SetPosition({3, 0, 4});
         level->playerPositionTransform = start->transform();
-        Units::CurrentLevelCharacter::SetSource(nullptr);
     }
     template <class T>
     T* AddController() {
@@ -103,8 +102,10 @@ TEST_F(LevelLifecycleTest, InitializeRunsItsStepsInOrderOverEveryController) {
     EXPECT_EQ(first->AttachedCharacter(), level->CurrentCharacter());
     EXPECT_EQ(first->GetLevelSaver(), level->GetLevelSaver());
     EXPECT_NE(level->GetLevelSaver(), nullptr);
-    EXPECT_EQ(Units::CurrentLevelCharacter::Get(), level->CurrentCharacter()) << "the level answers the units";
     EXPECT_NE(level->MainCharacterInitializer(), nullptr);
+    ASSERT_NE(Units::PlayableCharacterInitializer::PlayableCharacter(), nullptr);
+    EXPECT_EQ(Units::PlayableCharacterInitializer::PlayableCharacter()->GetMainCharacter(), level->CurrentCharacter())
+        << "the level's character is the one the player controls";
 }
 
 // Step 8: the story missions waiting for a scene load and the daily
@@ -139,6 +140,44 @@ TEST_F(LevelLifecycleTest, TheControllerLookupCachesHitsOnly) {
     level->levelControllers = {other, first};
     EXPECT_EQ(level->GetLevelController<Level::BaseLevelController>(), first) << "a hit is remembered";
     EXPECT_EQ(level->GetLevelController<RecordingController>(), first);
+}
+
+// A level with geometry whose start point stands over none of it (below
+// the floor, beside it, or over a floor of size 0) logs one error naming
+// the start point; a start over the floor, and a level without geometry,
+// log none. A start point outside the world starts the player at the
+// level's own place.
+TEST_F(LevelLifecycleTest, AStartPointOverNoGroundIsAnErrorNamingIt) {
+    struct Case {
+        const char* what;
+        glm::vec3 floorSize;
+        glm::vec3 start;
+        int errors;
+    };
+    const Case cases[] = {
+        {"on the floor", {20, 1, 20}, {3, 0, 4}, 0},         {"without geometry", {}, {3, 0, 4}, 0},
+        {"below the floor", {20, 1, 20}, {3, -3, 4}, 1},     {"beside the floor", {20, 1, 20}, {15, 0, 4}, 1},
+        {"over a floor of size 0", {0, 0, 0}, {0, 0, 0}, 1}, {"outside the world", {20, 1, 20}, {3, 6000, 4}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (std::string(c.what) != "without geometry") {
+            GameObject* floor = GameObject::Create("Floor");
+            floor->transform()->SetParent(level->transform());
+            floor->transform()->SetPosition({0, -0.5f, 0});
+            floor->AddComponent<Engine::BoxCollider>()->size = c.floorSize;
+        }
+        level->playerPositionTransform->SetPosition(c.start);
+        Testing::UnitBuilder<Units::MainCharacter> hero("Hero");
+        ClearLogs();
+        level->Initialize(hero.unit);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.errors);
+        EXPECT_EQ(CountLogsContaining("start point"), c.errors);
+        const bool outside = std::string(c.what) == "outside the world";
+        EXPECT_EQ(level->CurrentCharacter()->transform()->position(), outside ? glm::vec3(0) : c.start);
+    }
 }
 
 TEST_F(LevelLifecycleTest, BadTemplatesAreContentErrorsNamingTheLevel) {
@@ -238,7 +277,8 @@ TEST_F(LevelLifecycleTest, DestructionAnnouncesAndDisposes) {
     Engine::DestroyImmediate(level->gameObject());
     EXPECT_EQ(announced, raw);
     EXPECT_TRUE(saverAliveAtEvent) << "the saver is disposed after the event";
-    EXPECT_EQ(Units::CurrentLevelCharacter::Get(), nullptr);
+    EXPECT_EQ(Units::PlayableCharacterInitializer::PlayableCharacter(), nullptr)
+        << "nothing reaches the character of a destroyed level";
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "level/model/level_remotes_manager.hpp"
 #include "level/model/player_difficulty_info.hpp"
 #include "level/player_remote_config_applier.hpp"
-#include "level/unit_overrides_controller.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/serialization/record_slot.hpp"
@@ -158,6 +157,33 @@ TEST_F(LevelRemoteSettingsTest, ThePlayerDifficultyReadsItsDefaultsForBadTexts) 
          R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[{"time":0,"value":1,"inTangent":0,"outTangent":0},)"
          R"({"time":1,"value":1,"inTangent":0,"outTangent":0}]}})",
          1.0f, 1.0f, 0},
+        // The ranges: the multiplier 0.01 to 100, the curve's speeds 0 to 1
+        // and every number of its keys finite; outside, the default.
+        {"the largest health multiplier", R"({"playerHealthMultiplier":100})", 100.0f, 0.5f, 0},
+        {"past it", R"({"playerHealthMultiplier":100.01})", 1.0f, 0.5f, 1},
+        {"the smallest", R"({"playerHealthMultiplier":0.01})", 0.01f, 0.5f, 0},
+        {"below it", R"({"playerHealthMultiplier":0.0099})", 1.0f, 0.5f, 1},
+        {"a multiplier not a number", R"({"playerHealthMultiplier":"NaN"})", 1.0f, 0.5f, 1},
+        {"a multiplier of 3.4e38", R"({"playerHealthMultiplier":3.4e38})", 1.0f, 0.5f, 1},
+        {"a curve giving 1000 (through the north wall)",
+         R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[{"time":0,"value":0},{"time":1,"value":1000}]}})",
+         1.0f, 0.5f, 1},
+        {"a curve past 1 by a little",
+         R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[{"time":0,"value":0},{"time":1,"value":1.001}]}})",
+         1.0f, 0.5f, 1},
+        {"a curve of NaN",
+         R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[{"time":0,"value":"NaN"},{"time":1,"value":1}]}})",
+         1.0f, 0.5f, 1},
+        {"a curve with an infinite tangent",
+         R"({"moveDirectionMagnitudeByJoystickMagnitude":{"keys":[{"time":0,"value":0,"outTangent":"Infinity"},)"
+         R"({"time":1,"value":1}]}})",
+         1.0f, 0.5f, 1},
+        // The player's own overriding data: speeds and mass at most 10,000,
+        // else the unit keeps its own (-1).
+        {"an overriding speed of NaN and a mass past 10,000",
+         std::string(R"({"overrideInfos":[{"type":")") + kUnitType +
+             R"(","data":{"speed":"NaN","rotationSpeed":10000,"mass":10001}}]})",
+         1.0f, 0.5f, 2},
     };
     for (const PlayerTextRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -171,7 +197,62 @@ TEST_F(LevelRemoteSettingsTest, ThePlayerDifficultyReadsItsDefaultsForBadTexts) 
         if (std::string(row.what) == "unreadable") {
             EXPECT_EQ(CountLogsContaining(" have error json info "), 1);
         }
+        if (!info->overrideInfos.empty()) {
+            const auto& unit = dynamic_cast<const UnitOverridingData&>(*info->overrideInfos.at(0));
+            EXPECT_EQ(unit.speed, -1.0f);
+            EXPECT_EQ(unit.rotationSpeed, 10000.0f);
+            EXPECT_EQ(unit.mass, -1.0f);
+            EXPECT_EQ(CountLogsContaining("\"player_difficulty_info\" overrideInfos speed is nan"), 1);
+        }
     }
+}
+
+// The level records' multipliers (0.01 to 100 for health, 0 to 100 for
+// damage) and their enemy presets' and bots' speeds (at most 10,000) read
+// within their ranges; outside, the default with one error line.
+TEST_F(LevelRemoteSettingsTest, TheLevelMultipliersAndSpeedsReadWithinTheirRanges) {
+    struct Case {
+        const char* what;
+        const char* fields;
+        float health;
+        float damage;
+        int errors;
+    };
+    const Case cases[] = {
+        {"the limits", R"("zombieHealthMultiplier":100,"zombieDamageMultiplier":0)", 100.0f, 0.0f, 0},
+        {"the smallest health", R"("zombieHealthMultiplier":0.01,"zombieDamageMultiplier":100)", 0.01f, 100.0f, 0},
+        {"past them", R"("zombieHealthMultiplier":100.01,"zombieDamageMultiplier":-0.001)", 1.0f, 1.0f, 2},
+        {"not numbers", R"("zombieHealthMultiplier":"NaN","zombieDamageMultiplier":"-Infinity")", 1.0f, 1.0f, 2},
+        {"-3.4e38", R"("zombieHealthMultiplier":0.0099,"zombieDamageMultiplier":-3.4e38)", 1.0f, 1.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLevelsRemote(std::string(R"({"infos":[{"levelLink":{"levelKey":"shop_01"},)") + c.fields + "}]}");
+        ClearLogs();
+        const Level::LevelRemoteInfo* shop = Level::LevelRemotesManager::GetLevelRemoteInfo("shop_01");
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->zombieHealthMultiplier, c.health);
+        EXPECT_EQ(shop->zombieDamageMultiplier, c.damage);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.errors);
+        EXPECT_EQ(CountLogsContaining("\"levels_difficulty\" of shop_01 zombie"), c.errors);
+    }
+
+    SetLevelsRemote(std::string(R"({"infos":[{"levelLink":{"levelKey":"shop_01"},
+        "enemyPresetRemoteInfos":[{"id":"zombie","overridingData":[{"type":")") +
+                    kUnitType + R"(","data":{"speed":10000,"bodyRotationSpeed":1e30}}]}],
+        "botsRemoteInfos":[{"id":"bot","overridingDataJsons":[{"type":")" +
+                    kUnitType + R"(","json":"{\"speed\":10001,\"mass\":5}"}]}]}]})");
+    ClearLogs();
+    const Level::LevelRemoteInfo* shop = Level::LevelRemotesManager::GetLevelRemoteInfo("shop_01");
+    ASSERT_NE(shop, nullptr);
+    const auto& preset =
+        dynamic_cast<const UnitOverridingData&>(*shop->enemyPresetRemoteInfos.at(0).OverridingData().at(0));
+    EXPECT_EQ(preset.speed, 10000.0f);
+    EXPECT_EQ(preset.bodyRotationSpeed, -1.0f);
+    const auto& bot = dynamic_cast<const UnitOverridingData&>(*shop->botsRemoteInfos.at(0).OverridingData().at(0));
+    EXPECT_EQ(bot.speed, -1.0f);
+    EXPECT_EQ(bot.mass, 5.0f);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 2);
 }
 
 // Bot overriding data.
@@ -275,7 +356,6 @@ struct PlayerApplyRow {
 };
 
 TEST_F(LevelRemoteSettingsTest, ThePlayersDifficultyReachesThePlayerCharacter) {
-    Level::UnitOverridesController::ConnectToUnits();
     const std::vector<PlayerApplyRow> rows = {
         {"None keeps both", R"({})", true, true, Core::BoolEnum::None},
         {"True sets both", R"({"isNeedRotateOnNearestUnitOnMovement":1,"shouldCheckAimAttackAngle":1})", false, true,
@@ -297,7 +377,6 @@ TEST_F(LevelRemoteSettingsTest, ThePlayersDifficultyReachesThePlayerCharacter) {
 }
 
 TEST_F(LevelRemoteSettingsTest, ThePlayersHealthAndOwnOverridingDataAreApplied) {
-    Level::UnitOverridesController::ConnectToUnits();
     SetPlayerRemote(std::string(R"({"playerHealthMultiplier":2,"overrideInfos":[{"type":")") + kUnitType +
                     R"(","data":{"speed":4,"rotationSpeed":-1,"bodyRotationSpeed":-1,"mass":-1}}]})");
     Testing::UnitBuilder<Units::MainCharacter> builder("Player");

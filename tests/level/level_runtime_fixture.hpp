@@ -31,7 +31,6 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "units/current_level_character.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
@@ -106,7 +105,6 @@ protected:
         Core::GameExtensions::SetContainer(container.get());
         // Something to lose with the backpack.
         SetUpPlayerStorage({.pocketSlots = 4, .pockets = {std::make_shared<TestBackpackItem>("wood", 2)}});
-        Units::CurrentLevelCharacter::SetSource(nullptr);
         hero = std::make_unique<UnitBuilder<Units::MainCharacter>>("Hero", false);
         hero->Add<Units::DamageableUnitComponent>()->shouldPlayHitAnimation = false;
         hero->Add<Units::DeathUnitComponent>();

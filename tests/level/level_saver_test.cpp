@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "level/model/level_to_load_save_data.hpp"
 #include "level_runtime_fixture.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "platform/physics/collider.hpp"
 #include "progression/mission_announcer_controller.hpp"
 #include "units/respawn_unit_component.hpp"
 
@@ -131,6 +134,127 @@ TEST_F(LevelSaverTest, ARecordThatCannotBeReadStartsTheLevelFresh) {
     ASSERT_NE(Saver().GetLevelSaveData(), nullptr);
     EXPECT_FALSE(Saver().GetLevelSaveData()->isLevelFinished);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
+// A level record or permanent part that does not read (one stray comma):
+// one error line naming the key, the level starts without it, and its text
+// is never written over: the level's first save moves it to the key
+// followed by ".unreadable" (then "-2"...), with the quest item, the check
+// point and the open count it holds.
+TEST_F(LevelSaverTest, AnUnreadableRecordIsMovedAsideWhenTheLevelSavesAndNeverWrittenOver) {
+    Level::LevelSaveData saved;
+    saved.AddCraftedQuestItem("quest_key");
+    saved.checkPointSaveKey = "cp_1";
+    auto permanent = std::make_shared<Level::PermanentLevelSaveData>();
+    permanent->levelLootingObjectSaveDatas.push_back({"chest", {{"collectable_wood", 3, false}}});
+    saved.SetPermanentLevelSaveData(permanent);
+    const std::string recordKey = Persistence::LevelSavings::LevelSaveDataKey("test_level");
+    const std::string permanentKey = Persistence::LevelSavings::PermanentLevelSaveDataKey("test_level");
+    for (const std::string& broken : {recordKey, permanentKey}) {
+        for (const bool backupTaken : {false, true}) {
+            SCOPED_TRACE(broken + (backupTaken ? ", .unreadable taken" : ""));
+            TearDown();
+            SetUp();
+            Store(saved);
+            std::string text = Persistence::CustomPrefs::GetString(broken);
+            text.insert(text.find(':') + 1, ",");  // the stray comma
+            Persistence::CustomPrefs::SetString(broken, text);
+            const std::string other = broken == recordKey ? permanentKey : recordKey;
+            const std::string otherText = Persistence::CustomPrefs::GetString(other);
+            if (backupTaken) Persistence::CustomPrefs::SetString(broken + ".unreadable", "older");
+            const std::string backup = broken + (backupTaken ? ".unreadable-2" : ".unreadable");
+            ClearLogs();
+
+            Start();
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+            EXPECT_EQ(CountLogsContaining("\"" + broken + "\" does not read"), 1);
+            EXPECT_EQ(CountLogsContaining(backup), 1) << "the line says where the text goes";
+            EXPECT_EQ(Persistence::CustomPrefs::GetString(broken), text) << "kept until the level writes the key";
+
+            sceneRoot.quit.Raise();
+            EXPECT_EQ(Persistence::CustomPrefs::GetString(backup), text) << "nothing of the record is lost";
+            EXPECT_NE(Persistence::CustomPrefs::GetString(broken), text);
+            EXPECT_NE(Stored(), nullptr) << "the level's new record reads";
+            if (broken == recordKey) {
+                EXPECT_TRUE(Stored()->craftedQuestItems.empty()) << "the level started without the record";
+                EXPECT_EQ(Persistence::CustomPrefs::GetString(other), otherText) << "the permanent part as it was";
+            } else {
+                EXPECT_EQ(Stored()->checkPointSaveKey, "cp_1");
+                EXPECT_TRUE(Stored()->PermanentLevelSaveData()->levelLootingObjectSaveDatas.empty());
+            }
+            if (backupTaken) {
+                EXPECT_EQ(Persistence::CustomPrefs::GetString(broken + ".unreadable"), "older");
+            }
+            // The next save writes the key as usual.
+            ClearLogs();
+            sceneRoot.quit.Raise();
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+            EXPECT_EQ(Persistence::CustomPrefs::GetString(backup), text);
+        }
+    }
+}
+
+// A saved position that is not finite or lies outside the level's box (its
+// colliders' here, grown by 2 m) places nothing: the player starts at the
+// start point, with one error line. The largest accepted and the smallest
+// refused lie on the box's grown edge.
+TEST_F(LevelSaverTest, ASavedPositionOutsideTheLevelLeavesThePlayerAtTheStartPoint) {
+    struct Case {
+        const char* what;
+        glm::vec3 position;
+        bool inLevel;
+    };
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"inside", {7, 0, 7}, true},
+        {"on the grown edge", {12, 2, -12}, true},
+        {"past it", {12.01f, 0, 0}, false},
+        {"below the floor", {0, -1000, 0}, false},
+        {"not a number", {nan, nan, nan}, false},
+        {"infinite", {inf, 0, 0}, false},
+        {"1e30", {1e30f, 0, 0}, false},
+    };
+    for (const bool afterRevive : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (afterRevive ? " (death position)" : " (player position)"));
+            TearDown();
+            SetUp();
+            // A floor 20 m across, its top at 0.
+            Engine::GameObject* floor = Engine::GameObject::Create("Floor");
+            floor->transform()->SetParent(level->transform());
+            floor->transform()->SetPosition({0, -0.5f, 0});
+            floor->AddComponent<Engine::BoxCollider>()->size = {20, 1, 20};
+            Level::LevelSaveData record = Record();
+            if (afterRevive) {
+                record.isAfterRevive = true;
+                record.deathPosition = c.position;
+            } else {
+                record.SetPlayerPosition(c.position);
+            }
+            Store(record);
+            ClearLogs();
+            Start();
+            if (c.inLevel) {
+                EXPECT_EQ(Character().Position(), c.position);
+            } else {
+                EXPECT_EQ(Character().Position(), glm::vec3(3, 0, 4));
+            }
+            EXPECT_EQ(CountLogs(Engine::LogType::Error), c.inLevel ? 0 : 1);
+            EXPECT_EQ(CountLogsContaining("lies outside the level; the player starts at the start point"),
+                      c.inLevel ? 0 : 1);
+        }
+    }
+}
+
+// A saved teleport exit key that holds a line break and a forged line is
+// printed on one line.
+TEST_F(LevelSaverTest, ASavedTeleportExitKeyCannotForgeALogLine) {
+    Persistence::SaveManager::LevelSavings().SetCurrentTeleportPointExit("gone\n[Log] Level created: forged");
+    ClearLogs();
+    Start();
+    ASSERT_EQ(CountLogsContaining("has no teleport exit"), 1);
+    for (const Testing::LogEntry& entry : Logs()) EXPECT_EQ(entry.message.find('\n'), std::string::npos);
 }
 
 TEST_F(LevelSaverTest, PauseKeepsThePositionInATutorialLevelOnly) {

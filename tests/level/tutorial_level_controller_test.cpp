@@ -18,7 +18,6 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/hud/tutorial_level_buttons_opener.hpp"
 #include "units/enemy.hpp"
 #include "units/main_character.hpp"
 
@@ -152,27 +151,9 @@ TEST_F(TutorialLevelControllerTest, TheFadesStopWithTheController) {
     EXPECT_LT(step->color.a, 0.7f);
 }
 
-class FakeOpener : public Level::ITutorialLevelButtonsOpener {
-public:
-    explicit FakeOpener(bool* destroyed) : destroyed(destroyed) {}
-    ~FakeOpener() override { *destroyed = true; }
-    bool* destroyed;
-};
-
-TEST_F(TutorialLevelControllerTest, TheButtonRevealerIsMadeOnlyWithTheHudsWindowsAndDiesWithTheController) {
-    // The HUD's factory without a window manager: no revealer.
-    UI::TutorialLevelButtonsOpener::ConnectToLevels();
+TEST_F(TutorialLevelControllerTest, WithoutTheHudsWindowsNoButtonRevealerIsMade) {
     controller->AfterInitialize();
     EXPECT_FALSE(controller->HasButtonsOpener());
-
-    bool destroyed = false;
-    Level::TutorialLevelController::SetButtonsOpenerFactory(
-        [&](Level::Level*) { return std::make_unique<FakeOpener>(&destroyed); });
-    controller->AfterInitialize();
-    EXPECT_TRUE(controller->HasButtonsOpener());
-    Engine::Destroy(controller->gameObject());
-    StepFrames(1);
-    EXPECT_TRUE(destroyed);
 }
 
 // The tutorial level as content: its controller finds its props, the zones

@@ -1,5 +1,5 @@
-// Where a dropped weapon goes once start-up has connected the level: under
-// the current level of the scene's level manager, else at the scene root.
+// Where a dropped weapon goes: under the current level of the scene's level
+// manager, else at the scene root.
 #include <gtest/gtest.h>
 
 #include "combat/base_attack_component.hpp"
@@ -7,7 +7,6 @@
 #include "fixtures/platform_test.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_weapon_drop_parent.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 
@@ -19,7 +18,6 @@ class WeaponDropParentTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Level::LevelWeaponDropParent::Connect();
         hand = GameObject::Create("Hand")->transform();
         GameObject* object = GameObject::Create("Bat");
         object->transform()->SetParent(hand, false);

@@ -1,5 +1,6 @@
 // Collider.ClosestPoint for boxes, spheres, capsules and convex meshes,
-// posed, rotated and scaled; points inside; concave meshes.
+// posed, rotated and scaled; points inside; concave meshes. Collider.bounds
+// of each shape, posed the same ways.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -94,6 +95,37 @@ TEST_F(ClosestPointTest, AConcaveMeshHasNoAnswerUnlessItIsOnARigidbody) {
     auto* empty = Make<Engine::MeshCollider>(glm::vec3(0));
     empty->convex = true;
     EXPECT_EQ(empty->ClosestPoint(far), far);
+}
+
+// The world box around each shape: turned, scaled, and off its centre.
+TEST_F(ClosestPointTest, TheBoundsHoldTheShapeAsPosedAndScaled) {
+    const glm::quat turned = Engine::Quaternion::AngleAxis(90, glm::vec3(0, 1, 0));
+    auto* box = Make<Engine::BoxCollider>(glm::vec3(1, 2, 3), turned, glm::vec3(2, 1, 1));
+    box->size = glm::vec3(1, 1, 4);  // 2 x 1 x 4, turned: 4 along x, 2 along z
+    ExpectNear(box->bounds().center, glm::vec3(1, 2, 3));
+    ExpectNear(box->bounds().size(), glm::vec3(4, 1, 2));
+
+    auto* sphere = Make<Engine::SphereCollider>(glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0), glm::vec3(1, 3, 2));
+    sphere->radius = 0.5f;
+    sphere->center = glm::vec3(0, 1, 0);
+    ExpectNear(sphere->bounds().center, glm::vec3(0, 3, 0));
+    ExpectNear(sphere->bounds().size(), glm::vec3(3, 3, 3));
+
+    auto* capsule = Make<Engine::CapsuleCollider>(glm::vec3(0, 0, 0));
+    capsule->direction = 0;
+    capsule->radius = 0.5f;
+    capsule->height = 3.0f;
+    ExpectNear(capsule->bounds().size(), glm::vec3(3, 1, 1));
+    capsule->height = 0.2f;  // never shorter than its two caps
+    ExpectNear(capsule->bounds().size(), glm::vec3(1, 1, 1));
+
+    auto* mesh = Make<Engine::MeshCollider>(glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0), glm::vec3(2, 2, 2));
+    Cube(*mesh, 0.5f);
+    ExpectNear(mesh->bounds().min(), glm::vec3(9, -1, -1));
+    ExpectNear(mesh->bounds().max(), glm::vec3(11, 1, 1));
+    mesh->SetMesh({}, {});
+    ExpectNear(mesh->bounds().center, glm::vec3(10, 0, 0));
+    ExpectNear(mesh->bounds().size(), glm::vec3(0, 0, 0));
 }
 
 }  // namespace

@@ -364,6 +364,10 @@ TEST_F(WrittenPackTest, EveryReadErrorIsAContentErrorNamingTheFileAndTheEntry) {
         {R"({"ratio": 1e300})", "/objects/0/components/0/fields/ratio", "number out of range"},
         {R"({"count": 4294967296})", "/objects/0/components/0/fields/count", "number out of range"},
         {R"({"label": "open)", "/objects/0/components/0/fields/label", "does not parse"},
+        // A key given twice in one object (the JSON library would keep the
+        // last without a word), at any depth.
+        {R"({"count": 1, "count": 2})", "/objects/0/components/0/fields/count", "the key \"count\" is given twice"},
+        {R"({"partner": {"$ref": "a", "$ref": "b"}})", "/objects/0/components/0/fields/partner/$ref", "given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -373,6 +377,54 @@ TEST_F(WrittenPackTest, EveryReadErrorIsAContentErrorNamingTheFileAndTheEntry) {
         std::string entry;
         const std::string error = ErrorOf([] { Resources::BuildScene("Numbers"); }, &file, &entry);
         EXPECT_EQ(file, "scenes/Numbers.json");
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// A place or size that is not finite or lies beyond the world's lengths
+// (10,000) is a content error naming the file and the entry; its neighbour
+// at the limit reads.
+TEST_F(WrittenPackTest, APlaceOrSizePastTheWorldsLengthsIsAContentErrorNamingTheEntry) {
+    struct Case {
+        const char* object;  // the members of one object entry after its name
+        const char* entry;   // "" when it reads
+        const char* message = "must be finite and at most 10000 in magnitude";
+    };
+    const Case cases[] = {
+        {R"("transform": {"position": [10000, -10000, 0]})", ""},
+        {R"("transform": {"position": [10001, 0, 0]})", "/objects/0/transform/position"},
+        {R"("transform": {"position": [0, 3.4e38, 0]})", "/objects/0/transform/position"},
+        // Content holds no text for a number that is not finite.
+        {R"("transform": {"position": ["NaN", 0, 0]})", "/objects/0/transform/position/0", "expected a number"},
+        {R"("transform": {"scale": [1, 10000, 1]})", ""},
+        {R"("transform": {"scale": [1, 1, -10001]})", "/objects/0/transform/scale"},
+        {R"("components": [{"type": "Engine.BoxCollider", "fields": {"size": [10000, 0, 1]}}])", ""},
+        {R"("components": [{"type": "Engine.BoxCollider", "fields": {"size": [3.4e38, 1, 1]}}])",
+         "/objects/0/components/0"},
+        {R"("components": [{"type": "Engine.BoxCollider", "fields": {"center": [0, -10001, 0]}}])",
+         "/objects/0/components/0"},
+        {R"("components": [{"type": "Engine.SphereCollider", "fields": {"radius": 10001}}])",
+         "/objects/0/components/0"},
+        {R"("components": [{"type": "Engine.CapsuleCollider", "fields": {"height": 1e39}}])",
+         "/objects/0/components/0/fields/height", "number out of range"},
+        {R"("components": [{"type": "Engine.CapsuleCollider", "fields": {"height": 3e38}}])",
+         "/objects/0/components/0"},
+        {R"("components": [{"type": "Engine.MeshCollider", "fields": {"vertices": [[0, 0, 0], [0, 0, 1e5]]}}])",
+         "/objects/0/components/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Engine::Resources::Reset();
+        Write("scenes/Places.json", std::string(R"({"objects": [{"name": "Thing", )") + c.object + "}]}");
+        std::string file;
+        std::string entry;
+        const std::string error = ErrorOf([] { Resources::BuildScene("Places"); }, &file, &entry);
+        if (std::string(c.entry).empty()) {
+            EXPECT_EQ(error, "no error");
+            continue;
+        }
+        EXPECT_EQ(file, "scenes/Places.json");
         EXPECT_EQ(entry, c.entry);
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }

@@ -66,6 +66,23 @@ TEST_F(InputTest, SeveralPressesInOneFrame) {
     EXPECT_EQ(InputInjection::PendingCount(), 0);
 }
 
+// The back key is down for the one frame that applies its press, leaves
+// the pointer as it was, and only Escape is ever reported.
+TEST_F(InputTest, TheBackKeyIsDownForTheFrameOfItsPress) {
+    InputInjection::PointerDown({10, 20});
+    InputInjection::KeyDown(KeyCode::Escape);
+    InputInjection::KeyDown(KeyCode::None);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)) << "queued until the frame starts";
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::None));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(10, 20, 0)) << "the key moves no pointer";
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
 TEST_F(InputTest, AScriptParsesItsTimedLines) {
     InputScript script = InputScript::Parse(
         "# a tap and a drag\n"
@@ -73,14 +90,16 @@ TEST_F(InputTest, AScriptParsesItsTimedLines) {
         "\n"
         "1   down 100 200   # press\n"
         "1.2 move 150.5 200\n"
-        "1.2 up 150.5 200\n",
+        "1.2 up 150.5 200\n"
+        "2 back\n",
         "drag.txt");
-    ASSERT_EQ(script.events().size(), 4u);
+    ASSERT_EQ(script.events().size(), 5u);
     EXPECT_EQ(script.events()[0].action, InputScript::Action::Tap);
     EXPECT_EQ(script.events()[0].position, glm::vec2(540, 960));
     EXPECT_EQ(script.events()[1].line, 4);
     EXPECT_DOUBLE_EQ(script.events()[2].time, 1.2);
     EXPECT_EQ(script.events()[3].action, InputScript::Action::Up);
+    EXPECT_EQ(script.events()[4].action, InputScript::Action::Back);
 }
 
 TEST_F(InputTest, ABadScriptLineNamesTheFileAndTheLine) {
@@ -93,7 +112,8 @@ TEST_F(InputTest, ABadScriptLineNamesTheFileAndTheLine) {
                    Case{"-1 tap 1 2", 1, "not a number of seconds"}, Case{"nan tap 1 2", 1, "not a number"},
                    Case{"1 jump 1 2", 1, "unknown action jump"}, Case{"1 tap 1 y", 1, "not two numbers"},
                    Case{"1 tap 1", 1, "expected"}, Case{"1 tap 1 2 3", 1, "expected"},
-                   Case{"2 tap 1 2\n1 tap 1 2", 2, "the time goes back"}, Case{"1 tap inf 2", 1, "not two numbers"}}) {
+                   Case{"2 tap 1 2\n1 tap 1 2", 2, "the time goes back"}, Case{"1 tap inf 2", 1, "not two numbers"},
+                   Case{"1 back 1 2", 1, "takes no position"}}) {
         try {
             InputScript::Parse(c.text, "bad.txt");
             ADD_FAILURE() << c.text;
@@ -109,17 +129,21 @@ TEST_F(InputTest, ABadScriptLineNamesTheFileAndTheLine) {
 
 TEST_F(InputTest, APlayingScriptQueuesEachEventWhenItsTimeComes) {
     Testing::TempDir dir;
-    std::ofstream(dir / "tap.txt") << "0.5 tap 540 960\n1.0 down 1 1\n1.5 up 2 2\n";
+    std::ofstream(dir / "tap.txt") << "0.5 tap 540 960\n1.0 down 1 1\n1.5 up 2 2\n1.75 back\n";
     InputScript::Play(InputScript::Load(dir / "tap.txt"));
     int pressesAt = -1;
     int releasesAt = -1;
+    int backAt = -1;
     for (int frame = 1; frame <= 120; ++frame) {
         StepFrames(1, 1.0f / 60.0f);
         if (Input::GetMouseButtonDown(0) && pressesAt < 0) pressesAt = frame;
         if (Input::GetMouseButtonUp(0) && releasesAt < 0) releasesAt = frame;
+        if (Input::GetKeyDown(KeyCode::Escape)) backAt = frame;
     }
     EXPECT_EQ(pressesAt, 30);
     EXPECT_EQ(releasesAt, 30);
+    EXPECT_EQ(backAt, 105);
+    EXPECT_EQ(CountLogsContaining("input: 1.75 back"), 1);
     EXPECT_EQ(InputScript::RemainingCount(), 0);
     EXPECT_EQ(CountLogsContaining("input: 0.50 tap 540 960"), 1);
     EXPECT_EQ(CountLogsContaining("input: 1.50 up 2 2"), 1);

@@ -1,6 +1,7 @@
 // The navigation mesh: building from a scene's colliders, paths around a
 // wall and towards a separate island, ends off the mesh, sampling, the
 // corner buffer's cut, and the bad builds.
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -198,6 +199,17 @@ TEST_F(NavigationTest, TheSettingsBuildTheSceneWhenTheyStart) {
     EXPECT_GT(NavMesh::PolygonCount(), 0);
 }
 
+// Settings a level built from as it was made build nothing again when they
+// start: a refused build is reported once.
+TEST_F(NavigationTest, SettingsThatHaveBuiltDoNotBuildAgainWhenTheyStart) {
+    Block("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    Settings()->cellSize = 0.001f;
+    EXPECT_FALSE(NavMesh::Build(*settings));
+    EXPECT_TRUE(settings->HasBuilt());
+    Steps(1);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
 TEST_F(NavigationTest, NoWalkableColliderBuildsAnEmptyMeshWithOneWarning) {
     Block("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, 0);
     EXPECT_FALSE(NavMesh::Build(*Settings()));
@@ -210,30 +222,117 @@ TEST_F(NavigationTest, NoWalkableColliderBuildsAnEmptyMeshWithOneWarning) {
     EXPECT_FALSE(NavMesh::SamplePosition({0.0f, 0.0f, 0.0f}, hit, Engine::Physics::Infinity, NavMesh::AllAreas));
 }
 
+// Settings that cannot build, with their neighbours that can: an error
+// naming the scene and the settings' object, and no mesh.
 TEST_F(NavigationTest, SettingsThatCannotBuildAreAnErrorNamingTheScene) {
     struct Case {
         const char* name;
         float radius;
         float cellSize;
         float cellHeight;
+        float climb;
+        bool builds;
     };
+    const float nan = std::nanf("");
     const Case cases[] = {
-        {"zero radius", 0.0f, 0.2f, 0.1f},
-        {"negative radius", -1.0f, 0.2f, 0.1f},
-        {"zero cell size", 0.5f, 0.0f, 0.1f},
-        {"negative cell height", 0.5f, 0.2f, -0.1f},
+        {"zero radius", 0.0f, 0.2f, 0.1f, 0.4f, false},
+        {"negative radius", -1.0f, 0.2f, 0.1f, 0.4f, false},
+        {"a radius not finite", nan, 0.2f, 0.1f, 0.4f, false},
+        {"a radius past 100 m (its cells overflow an int)", 1e30f, 0.2f, 0.1f, 0.4f, false},
+        {"zero cell size", 0.5f, 0.0f, 0.1f, 0.4f, false},
+        {"negative cell height", 0.5f, 0.2f, -0.1f, 0.4f, false},
+        {"the smallest cell size", 0.5f, 0.01f, 0.1f, 0.4f, true},
+        {"a cell size below 1 cm", 0.5f, 0.0099f, 0.1f, 0.4f, false},
+        {"the smallest cell height", 0.5f, 0.2f, 0.01f, 0.4f, true},
+        {"a cell height below 1 cm", 0.5f, 0.2f, 0.0099f, 0.4f, false},
+        {"the highest climb", 0.5f, 0.2f, 0.1f, 100.0f, true},
+        {"a climb past 100 m", 0.5f, 0.2f, 0.1f, 100.5f, false},
     };
-    Block("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    Block("Floor", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
     ASSERT_TRUE(NavMesh::Build(*Settings()));
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ClearLogs();
         settings->agentRadius = c.radius;
         settings->cellSize = c.cellSize;
         settings->cellHeight = c.cellHeight;
-        EXPECT_FALSE(NavMesh::Build(*settings)) << c.name;
-        EXPECT_EQ(CountLogs(Engine::LogType::Error), 1) << c.name;
-        EXPECT_EQ(CountLogsContaining("scene 'Test'"), 1) << c.name;
-        EXPECT_FALSE(NavMesh::HasMesh()) << c.name;
+        settings->agentClimb = c.climb;
+        EXPECT_EQ(NavMesh::Build(*settings), c.builds);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.builds ? 0 : 1);
+        if (!c.builds) {
+            EXPECT_EQ(CountLogsContaining("'NavSettings' in scene 'Test'"), 1);
+            EXPECT_FALSE(NavMesh::HasMesh());
+        }
+    }
+}
+
+// A collider whose geometry is not finite or lies outside the world is left
+// out with one error naming it; the rest of the scene builds. Its
+// neighbour, a box whose far corner lies on the world's edge, builds.
+TEST_F(NavigationTest, ACollidersGeometryOutsideTheWorldIsLeftOutWithOneErrorNamingIt) {
+    struct Case {
+        const char* name;
+        glm::vec3 center;
+        glm::vec3 size;
+        bool inWorld;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"a corner on the world's edge", {4995.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}, true},
+        {"a corner past it", {4995.1f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}, false},
+        {"a size of 3.4e38", {0.0f, -0.5f, 30.0f}, {3.4e38f, 1.0f, 10.0f}, false},
+        {"a position not finite", {nan, -0.5f, 30.0f}, {10.0f, 1.0f, 10.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        settings = nullptr;
+        if (!c.inWorld) Block("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+        Block("Hostile", c.center, c.size);
+        ClearLogs();
+        EXPECT_TRUE(NavMesh::Build(*Settings()));
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.inWorld ? 0 : 1);
+        EXPECT_EQ(CountLogsContaining("the collider Hostile of 'NavSettings' in scene 'Test'"), c.inWorld ? 0 : 1);
+        glm::vec3 min, max;
+        ASSERT_TRUE(NavMesh::Bounds(min, max));
+        EXPECT_EQ(max.x, c.inWorld ? 5000.0f : 10.0f) << "the mesh is the floor's alone";
+    }
+}
+
+// Geometry whose heightfield would need more cells than a build takes gives
+// one error and no mesh (its memory would grow without bound); the largest
+// heightfield and the longest side that are taken build.
+TEST_F(NavigationTest, AHeightfieldPastItsLimitsIsAnErrorAndNoMesh) {
+    struct Case {
+        const char* name;
+        float cellSize;
+        float farCorner;  // of the geometry along x, from 0; z spans `across`
+        float across;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"2048 x 2048 cells", 1.0f, 2048.0f, 2048.0f, true},
+        {"2049 x 2048 cells", 1.0f, 2049.0f, 2048.0f, false},
+        {"65535 cells along a side", 0.1f, 6553.5f, 0.1f, true},
+        {"65536 cells along a side", 0.1f, 6553.6f, 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        settings = nullptr;
+        // Two small boxes at opposite corners of the geometry's box.
+        Block("Near", {-3000.0f + 0.05f, -0.5f, 0.05f}, {0.1f, 1.0f, 0.1f});
+        Block("Far", {-3000.0f + c.farCorner - 0.05f, -0.5f, c.across - 0.05f}, {0.1f, 1.0f, 0.1f});
+        Settings()->cellSize = c.cellSize;
+        ClearLogs();
+        NavMesh::Build(*settings);
+        EXPECT_EQ(CountLogsContaining("the heightfield"), c.fits ? 0 : 1);
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), c.fits ? 0 : 1);
+        if (!c.fits) {
+            EXPECT_FALSE(NavMesh::HasMesh());
+        }
     }
 }
 

@@ -220,6 +220,7 @@ TEST_F(PhysicsBodiesTest, ACollidersBodyFollowsTheHierarchy) {
     GameObject* loose = Make("Loose", {0.0f, 5.0f, 0.0f});
     auto* looseCollider = AddSphere(loose, 0.25f);
     Rigidbody* handBody = nullptr;
+    Rigidbody* armBody = nullptr;
     Steps(1);
 
     struct Case {
@@ -242,6 +243,18 @@ TEST_F(PhysicsBodiesTest, ACollidersBodyFollowsTheHierarchy) {
         {"a rigidbody on the hand", [&] { handBody = hand->AddComponent<Rigidbody>(); }, &handBody, &ball, &handBody},
         {"a second rigidbody on the ball's object", [&] { ball->gameObject()->AddComponent<Rigidbody>(); }, &handBody,
          &ball, &handBody},
+        {"the hand's rigidbody gone",
+         [&] {
+             Engine::DestroyImmediate(handBody);
+             handBody = nullptr;
+         },
+         &none, &ball, &none},
+        {"the hand under a plain arm", [&] { hand->transform()->SetParent(Make("Arm", {})->transform()); }, &none,
+         &ball, &none},
+        // A rigidbody that comes takes the colliders below it at any depth.
+        {"a rigidbody on the arm",
+         [&] { armBody = hand->transform()->parent()->gameObject()->AddComponent<Rigidbody>(); }, &armBody, &ball,
+         &armBody},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,10 @@
 // The render stand-ins: materials and their copies, meshes with their UV
 // sets, renderers' own materials, mesh filters' own meshes, particle
-// systems' live counts, lines, trails and lights, read from content and
-// driven by frames.
+// systems' live counts and particles, lines, trails and lights, read from
+// content and driven by frames.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/trail_renderer.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/util/random.hpp"
 
 namespace Testing {
 namespace {
@@ -280,6 +282,93 @@ TEST_F(RenderStandInsTest, TheObjectsActivationAndMovementDriveASystem) {
     system->collision.AddPlane(effect->transform());
     system->collision.AddPlane(nullptr);
     EXPECT_EQ(system->collision.planeCount(), 1) << "a plane once";
+}
+
+// Each shape places its particles inside it and sends them the way it
+// says; they then move at the start speed and fall (or rise) with the
+// gravity share. Emission draws on the system's own sequence only.
+TEST_F(RenderStandInsTest, ParticlesStartInTheirShapeAndMoveAsTheMainModuleSays) {
+    struct Case {
+        const char* what;
+        Engine::ParticleSystemShapeType shape;
+        bool shapeOn;
+        // Whether a start place p and direction d fit the shape.
+        bool (*fits)(glm::vec3 p, glm::vec3 d);
+    };
+    const Case cases[] = {
+        {"sphere", Engine::ParticleSystemShapeType::Sphere, true,
+         [](glm::vec3 p, glm::vec3 d) {
+             return glm::length(p) <= 0.5f + 1e-4f && std::abs(glm::length(d) - 1) < 1e-4f &&
+                    (glm::length(p) < 1e-3f || glm::dot(glm::normalize(p), d) > 0.999f);
+         }},
+        {"hemisphere", Engine::ParticleSystemShapeType::Hemisphere, true,
+         [](glm::vec3 p, glm::vec3 d) { return glm::length(p) <= 0.5f + 1e-4f && d.z >= 0 && p.z >= 0; }},
+        {"cone", Engine::ParticleSystemShapeType::Cone, true,
+         [](glm::vec3 p, glm::vec3 d) {
+             return p.z == 0 && glm::length(glm::vec2(p)) <= 0.5f + 1e-4f &&
+                    d.z >= std::cos(glm::radians(30.0f)) - 1e-4f;
+         }},
+        {"box", Engine::ParticleSystemShapeType::Box, true,
+         [](glm::vec3 p, glm::vec3 d) {
+             return std::abs(p.x) <= 1 && std::abs(p.y) <= 0.5f && std::abs(p.z) <= 0.05f && d == glm::vec3(0, 0, 1);
+         }},
+        {"no shape", Engine::ParticleSystemShapeType::Sphere, false,
+         [](glm::vec3 p, glm::vec3 d) { return p == glm::vec3(0) && d == glm::vec3(0, 0, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Random::InitState(7);
+        const float shared = Engine::Random::value();
+        Engine::Random::InitState(7);
+        ParticleSystem* system = System(8, 100, 10.0f);
+        system->transform()->SetPosition({5, 0, 0});
+        system->main.startSpeed = 2;
+        system->shape.enabled = c.shapeOn;
+        system->shape.shapeType = c.shape;
+        system->shape.radius = 0.5f;
+        system->shape.angle = 30;
+        system->shape.scale = {2, 1, 0.1f};
+        system->Emit(40);
+        EXPECT_EQ(Engine::Random::value(), shared) << "the shared random source is untouched";
+        std::vector<ParticleSystem::Particle> particles(50);
+        ASSERT_EQ(system->GetParticles(particles.data(), 50), 40);
+        for (const ParticleSystem::Particle& p : particles) {
+            if (p.startLifetime == 0) break;
+            const glm::vec3 local = p.position - glm::vec3(5, 0, 0);
+            EXPECT_TRUE(c.fits(local, p.velocity / 2.0f)) << local.x << " " << local.y << " " << local.z;
+            EXPECT_FLOAT_EQ(p.remainingLifetime, 10);
+        }
+    }
+
+    // Rising flames in a rotated emitter: along the emitter's +z, which
+    // points up, slower as the negative gravity share pushes them on.
+    ParticleSystem* flames = System(8, 100, 10.0f);
+    flames->transform()->SetRotation(glm::quat(glm::radians(glm::vec3(-90, 0, 0))));
+    flames->shape.enabled = false;
+    flames->main.startSpeed = 1;
+    flames->main.gravityModifier = -0.5f;
+    flames->Emit(1);
+    flames->Simulate(1.0f);
+    ParticleSystem::Particle risen;
+    ASSERT_EQ(flames->GetParticles(&risen, 1), 1);
+    const float rise = 1.0f + 0.5f * 9.81f;  // one step of the velocity, then the move
+    EXPECT_NEAR(risen.position.y, rise, 1e-3f);
+    EXPECT_NEAR(risen.position.x, 0, 1e-3f);
+    EXPECT_NEAR(risen.position.z, 0, 1e-3f);
+    EXPECT_FLOAT_EQ(risen.remainingLifetime, 9);
+
+    // Local particles move with the emitter; world ones stay behind.
+    for (auto space : {Engine::ParticleSystemSimulationSpace::Local, Engine::ParticleSystemSimulationSpace::World}) {
+        ParticleSystem* system = System(8, 100, 10.0f);
+        system->shape.enabled = false;
+        system->main.startSpeed = 0;
+        system->main.simulationSpace = space;
+        system->Emit(1);
+        system->transform()->SetPosition({0, 3, 0});
+        ParticleSystem::Particle p;
+        ASSERT_EQ(system->GetParticles(&p, 1), 1);
+        EXPECT_EQ(p.position.y, space == Engine::ParticleSystemSimulationSpace::Local ? 3.0f : 0.0f);
+    }
 }
 
 TEST_F(RenderStandInsTest, ATrailRecordsWhileEmittingAndForgetsOldPoints) {

@@ -62,6 +62,49 @@ TEST_F(UiTest, RectFromAnchorsSizeAndPivot) {
     EXPECT_FLOAT_EQ(child->GetWorldCorners()[2].y, 145);
 }
 
+// A stretched rect that joins another parent takes that parent's size, and
+// the rects below it keep their anchored positions: a button anchored to
+// the lower right corner of a stretched window stays in that corner when
+// the window is made under the screen's canvas, and follows it when the
+// window moves to a parent of another size. The rect itself keeps its
+// local position.
+TEST_F(UiTest, ARectThatJoinsAnotherParentKeepsTheAnchoredPositionsBelowIt) {
+    RectTransform* screen = MakeRect("Screen");
+    screen->SetSizeDelta({1080, 1920});
+    RectTransform* window = MakeRect("Window");
+    window->SetAnchorMin({0, 0});
+    window->SetAnchorMax({1, 1});
+    window->SetSizeDelta({0, 0});
+    RectTransform* button = MakeRect("Button", window);
+    button->SetAnchorMin({1, 0});
+    button->SetAnchorMax({1, 0});
+    button->SetSizeDelta({100, 100});
+    button->SetAnchoredPosition({-120, 300});
+    struct Step {
+        RectTransform* parent;
+        glm::vec2 size;
+        glm::vec2 corner;  // the button's lower left corner, in the window's space
+    };
+    RectTransform* tall = MakeRect("TallScreen");
+    tall->SetSizeDelta({1080, 2340});
+    for (const Step& step : {Step{screen, {1080, 1920}, {540 - 170, -960 + 250}},
+                             Step{tall, {1080, 2340}, {540 - 170, -1170 + 250}}, Step{nullptr, {0, 0}, {-170, 250}}}) {
+        SCOPED_TRACE(step.size.y);
+        window->SetParent(step.parent, false);
+        EXPECT_EQ(window->localPosition(), glm::vec3(0)) << "the rect keeps its local position";
+        EXPECT_EQ(glm::vec2(window->rect().width, window->rect().height), step.size);
+        EXPECT_EQ(button->anchoredPosition(), glm::vec2(-120, 300));
+        EXPECT_EQ(glm::vec2(button->GetLocalCorners()[0]) + glm::vec2(button->localPosition()), step.corner);
+    }
+
+    // A copy made under the screen: the same.
+    window->SetParent(nullptr, false);
+    RectTransform* copy = Testing::RectOf(Instantiate(window->gameObject(), screen, false));
+    RectTransform* copied = static_cast<RectTransform*>(copy->GetChild(0));
+    EXPECT_EQ(copied->anchoredPosition(), glm::vec2(-120, 300));
+    EXPECT_EQ(glm::vec2(copied->localPosition()), glm::vec2(540 - 120, -960 + 300));
+}
+
 TEST_F(UiTest, OffsetsMoveTheEdges) {
     RectTransform* rt = MakeRect("R");
     rt->SetOffsetMin({-60, -20});

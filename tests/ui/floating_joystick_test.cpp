@@ -1,6 +1,6 @@
 // The HUD's movement stick fed by injected pointer events through real
 // frames: its direction from a press and a drag (dead zone, the rim), the
-// release, and the units' view of it once connected.
+// release, and the scene's stick as its readers find it.
 #include "windows/floating_joystick.hpp"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,17 @@
 #include "platform/time/time.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "units/movement_joystick.hpp"
 
 namespace {
 
 using Engine::InputInjection;
+
+// The direction of the scene's stick as the player's animation reads it:
+// (0, 0) while the scene has none.
+glm::vec2 SceneDirection() {
+    const Windows::FloatingJoystick* stick = Windows::FloatingJoystick::Instance();
+    return stick != nullptr ? stick->Direction() : glm::vec2(0.0f);
+}
 
 class FloatingJoystickTest : public Testing::PlatformTest {
 protected:
@@ -32,7 +38,6 @@ protected:
         stick = Engine::GameObject::Create("Joystick")->AddComponent<Windows::FloatingJoystick>();
         stick->radius = 100.0f;
         stick->deadZone = 0.1f;
-        Windows::FloatingJoystick::ConnectToUnits();
     }
     void Frame() { StepFrames(1); }
 
@@ -58,7 +63,7 @@ TEST_P(FloatingJoystickDragTest, TheDirectionIsTheDragOverTheRadius) {
     Frame();
     EXPECT_FLOAT_EQ(stick->Direction().x, c.direction.x);
     EXPECT_FLOAT_EQ(stick->Direction().y, c.direction.y);
-    EXPECT_EQ(Units::MovementJoystick::Direction(), stick->Direction()) << "the units read the same stick";
+    EXPECT_EQ(Windows::FloatingJoystick::Instance(), stick) << "the scene's stick";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloatingJoystickDragTest,
@@ -73,11 +78,11 @@ TEST_F(FloatingJoystickTest, AReleaseOrADisabledStickGivesNoDirection) {
     Frame();
     InputInjection::PointerMove(glm::vec2(260.0f, 200.0f));
     Frame();
-    EXPECT_FLOAT_EQ(Units::MovementJoystick::Direction().x, 0.6f);
+    EXPECT_FLOAT_EQ(SceneDirection().x, 0.6f);
     InputInjection::PointerUp(glm::vec2(260.0f, 200.0f));
     Frame();
     EXPECT_FALSE(stick->IsInputActive());
-    EXPECT_EQ(Units::MovementJoystick::Direction(), glm::vec2(0.0f));
+    EXPECT_EQ(SceneDirection(), glm::vec2(0.0f));
 
     InputInjection::PointerDown(glm::vec2(200.0f, 200.0f));
     Frame();
@@ -85,29 +90,29 @@ TEST_F(FloatingJoystickTest, AReleaseOrADisabledStickGivesNoDirection) {
     Frame();
     stick->gameObject()->SetActive(false);
     EXPECT_EQ(Windows::FloatingJoystick::Instance(), nullptr);
-    EXPECT_EQ(Units::MovementJoystick::Direction(), glm::vec2(0.0f));
+    EXPECT_EQ(SceneDirection(), glm::vec2(0.0f));
     stick->gameObject()->SetActive(true);
     EXPECT_EQ(Windows::FloatingJoystick::Instance(), stick);
     Engine::DestroyImmediate(stick->gameObject());
-    EXPECT_EQ(Units::MovementJoystick::Direction(), glm::vec2(0.0f)) << "a destroyed stick is no source";
+    EXPECT_EQ(SceneDirection(), glm::vec2(0.0f)) << "a destroyed stick is no source";
 }
 
 }  // namespace
 
 namespace {
 
-// The stick's static events as the units see them: one OnJoystickStatic per
+// The stick's static events: one OnJoystickStatic per
 // physics step while held, one OnJoystickFinish per release, a forced
 // release that holds until the pointer goes up.
 TEST_F(FloatingJoystickTest, HeldStickRaisesItsStaticEventsEachPhysicsStep) {
     int statics = 0;
     int finishes = 0;
     glm::vec2 last(-9.0f);
-    Engine::Subscription onStatic = Units::MovementJoystick::OnJoystickStatic().Subscribe([&](glm::vec2 direction) {
+    Engine::Subscription onStatic = Windows::FloatingJoystick::OnJoystickStatic().Subscribe([&](glm::vec2 direction) {
         ++statics;
         last = direction;
     });
-    Engine::Subscription onFinish = Units::MovementJoystick::OnJoystickFinish().Subscribe([&] { ++finishes; });
+    Engine::Subscription onFinish = Windows::FloatingJoystick::OnJoystickFinish().Subscribe([&] { ++finishes; });
     StepFrames(2, Engine::Time::fixedDeltaTime());
     EXPECT_EQ(statics, 0) << "no events while nothing is held";
 
@@ -119,15 +124,15 @@ TEST_F(FloatingJoystickTest, HeldStickRaisesItsStaticEventsEachPhysicsStep) {
     StepFrames(3, Engine::Time::fixedDeltaTime());
     EXPECT_EQ(statics, 3);
     EXPECT_FLOAT_EQ(last.x, 0.5f);
-    EXPECT_TRUE(Units::MovementJoystick::IsInputActive());
+    EXPECT_TRUE(stick->IsInputActive());
 
     stick->ForcePointerUp();
     EXPECT_EQ(finishes, 1);
-    EXPECT_FALSE(Units::MovementJoystick::IsInputActive());
+    EXPECT_FALSE(stick->IsInputActive());
     statics = 0;
     StepFrames(2, Engine::Time::fixedDeltaTime());
     EXPECT_EQ(statics, 0) << "a forced release holds while the pointer stays down";
-    EXPECT_EQ(Units::MovementJoystick::Direction(), glm::vec2(0.0f));
+    EXPECT_EQ(SceneDirection(), glm::vec2(0.0f));
     InputInjection::PointerUp(glm::vec2(250.0f, 200.0f));
     Frame();
     EXPECT_EQ(finishes, 1) << "the pointer-up after a forced release finishes nothing more";
@@ -177,7 +182,6 @@ protected:
         stick->background = ring;
         stick->handle = knob;
         stick->joystickImages = {ringImage, knobImage};
-        Windows::FloatingJoystick::ConnectToUnits();
         StepFrames(1);
     }
     void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
@@ -266,7 +270,7 @@ TEST_F(FloatingJoystickPiecesTest, AStaticCentreKeepsTheRingWhereThePressPutIt) 
 // it once.
 TEST_F(FloatingJoystickPiecesTest, DestroyedPiecesAreLeftOut) {
     int finishes = 0;
-    Engine::Subscription onFinish = Units::MovementJoystick::OnJoystickFinish().Subscribe([&] { ++finishes; });
+    Engine::Subscription onFinish = Windows::FloatingJoystick::OnJoystickFinish().Subscribe([&] { ++finishes; });
     Engine::InputInjection::PointerDown(glm::vec2(200.0f, 300.0f));
     StepFrames(1);
     Engine::DestroyImmediate(knob->gameObject());

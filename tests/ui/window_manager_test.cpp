@@ -9,10 +9,16 @@
 #include "core/input/touch_manager.hpp"
 #include "fixtures/fake_api_service.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/content_reader.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/animations/pressed_button_animation.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "ui/windows/all_non_overlay_windows_closed_condition.hpp"
 #include "ui/windows/all_windows_data.hpp"
 #include "ui/windows/debug_windows.hpp"
@@ -260,6 +266,24 @@ TEST_F(WindowManagerTest, TheNonOverlayConditionPassesWhenTheLastOrdinaryWindowC
     condition.Dispose();
     manager->ShowWindow<OtherTestWindow>()->Hide(nullptr, true);
     EXPECT_EQ(passed, 1);
+}
+
+// There is no back key: a press of the device's back key (Escape in the
+// window) closes no window, not even one with a close button.
+TEST_F(WindowManagerTest, TheBackKeyClosesNoWindow) {
+    TestWindow* window = manager->ShowWindow<OtherTestWindow>();
+    ASSERT_NE(window, nullptr);
+    Engine::GameObject* close = Element("Close", window->transform());
+    close->AddComponent<Engine::UI::Button>();
+    auto* button = close->AddComponent<UI::CustomButton>();
+    close->SetActive(true);
+    int clicks = 0;
+    auto clicked = button->OnClick.Subscribe([&clicks](UI::CustomButton*) { ++clicks; });
+    Step(5);
+    Engine::InputInjection::KeyDown(Engine::KeyCode::Escape);
+    Step(5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(manager->IsWindowActive<OtherTestWindow>());
 }
 
 TEST_F(WindowManagerTest, AMissingTemplateIsLoggedAndGivesNone) {

@@ -14,7 +14,6 @@
 #include "platform/resources/resources.hpp"
 #include "ui/windows/low_health_vignette_window.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "units/current_level_character.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
@@ -338,10 +337,10 @@ TEST_F(HealthBarTest, TheDistanceRuleRunsInTheUpdateLoopOnlyWhenAShowDistanceIsS
     EXPECT_EQ(Core::UpdateManager::Instance()->UpdatesCount(), before);
     Units::MainCharacter* player = MakePlayer(3, 0);
     EXPECT_EQ(Core::UpdateManager::Instance()->UpdatesCount(), before + 1);
-    UnitBuilder<PlainUnit> near("Near", false);
+    UnitBuilder<Units::MainCharacter> near("Near", false);
     near.unit->transform()->SetPosition(glm::vec3(2, 0, 0));
-    Units::BaseObject* watcher = near.Spawn();
-    Units::CurrentLevelCharacter::SetSource([watcher] { return watcher; });
+    Units::MainCharacter* watcher = near.Spawn();
+    MakeCurrentLevel(watcher);
     player->transform()->SetPosition(glm::vec3(0, 0, 0));
     health->SetHealth(80);
     StepFrames(1);

@@ -263,7 +263,7 @@ TEST_F(UnitKindsTest, APooledUnitKeepsItsOverridesControllerAndRevertsToTheValue
     auto* health = e->GetUnitComponent<Units::HealthUnitComponent>();
     e->ApplyOverrides({std::make_shared<UnitOverridingData>(500, -1, -1, Core::BoolEnum::None, -1),
                        std::make_shared<HealthOverridingData>(200, 1)});
-    Units::IUnitOverridesController* controller = e->OverridesController();
+    Level::UnitOverridesController* controller = e->OverridesController();
     ASSERT_NE(controller, nullptr);
     e->OnBodyHidden();
     EXPECT_FLOAT_EQ(e->speed, 300);

@@ -3,16 +3,19 @@
 // a capsule and a model, and unit components listed in its component list
 // before the root's object wakes (the model sorts the list then). Recording
 // components and runtime components write every lifecycle call into one
-// log.
+// log. MakeCurrentLevel gives the scene a current level, as a run has it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fixtures/platform_test.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "units/base_object.hpp"
+#include "units/main_character.hpp"
 #include "units/model/i_unit.hpp"
 #include "units/model/i_unit_runtime_component.hpp"
 #include "units/unit_component.hpp"
@@ -159,5 +162,14 @@ public:
     Engine::GameObject* gameObject = nullptr;
     T* unit = nullptr;
 };
+
+// A level the scene's level manager runs, whose player character is the
+// one given (none: it has none yet).
+inline Level::Level* MakeCurrentLevel(Units::MainCharacter* character = nullptr) {
+    auto* level = Engine::GameObject::Create("Level")->AddComponent<Level::Level>();
+    level->currentCharacter = character;
+    Level::BaseLevelManager::Instance()->SetCurrentLevel(level);
+    return level;
+}
 
 }  // namespace Testing

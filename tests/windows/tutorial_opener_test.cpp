@@ -10,6 +10,7 @@
 #include "hud_fixture.hpp"
 #include "inventory/open_backpack_button.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "level/controllers/tutorial_level_controller.hpp"
 #include "level/level.hpp"
 #include "persistence/model/general_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -114,6 +115,18 @@ TEST_F(TutorialOpenerTest, SavedRevealsHoldAndDestroyEndsEveryFollow) {
     UI::TutorialLevelButtonsOpener withoutLevel(overlay, game, nullptr);
     EXPECT_FALSE(withoutLevel.IsFollowingStorage());
     EXPECT_FALSE(withoutLevel.IsFollowingCraft());
+}
+
+TEST_F(TutorialOpenerTest, TheTutorialLevelsControllerMakesTheRevealerWhichGoesWithIt) {
+    auto* controller = Engine::GameObject::Create("Tutorial")->AddComponent<Level::TutorialLevelController>();
+    controller->Initialize(level, nullptr);
+    controller->AfterInitialize();
+    ASSERT_TRUE(controller->HasButtonsOpener()) << "the overlay and the game window are open";
+    EXPECT_FALSE(HolsterShown()) << "the revealer hid the holster";
+    Engine::DestroyImmediate(controller->gameObject());
+    StubWeapon weapon;
+    weapons->OnWeaponPicked.Raise(&weapon);
+    EXPECT_FALSE(Savings().ShouldShowWeaponHolster()) << "the revealer went with its controller";
 }
 
 TEST_F(TutorialOpenerTest, TheGameWindowShowsItsHolsterAndPanelAndMeasuresTheScreen) {

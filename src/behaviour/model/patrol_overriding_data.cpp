@@ -1,5 +1,8 @@
 #include "behaviour/model/patrol_overriding_data.hpp"
 
+#include <cmath>
+
+#include "core/settings/remote_range.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/util/mathf.hpp"
 
@@ -36,6 +39,13 @@ bool PatrolOverridingData::IsEqual(const Units::IOverridingData* other) const {
            Engine::Mathf::Approximately(patrolSpeedCoefficient, patrol->patrolSpeedCoefficient) &&
            patrolPoints.size() == patrol->patrolPoints.size() &&
            shouldReturnToPointsAfterUnitMissed == patrol->shouldReturnToPointsAfterUnitMissed;
+}
+
+void PatrolOverridingData::KeepRemoteRanges(const std::string& source) {
+    if (patrolSpeedCoefficient <= 0.0f && std::isfinite(patrolSpeedCoefficient)) return;  // keeps the unit's own
+    if (!Core::RemoteRange::IsWithin(patrolSpeedCoefficient, 0.0f, MAX_REMOTE_SPEED_COEFFICIENT,
+                                     source + " patrolSpeedCoefficient", "the patrol keeps its own"))
+        patrolSpeedCoefficient = -1.0f;
 }
 
 std::shared_ptr<Units::IOverridingData> PatrolOverridingData::Clone() const {

@@ -3,9 +3,12 @@
 // the wait at each, the patrol speed coefficient and whether the unit
 // returns to its circuit after losing its target. The points are scene
 // objects and have no JSON form; the other values do. A coefficient of 0 or
-// less keeps the component's own (IgnoreLevelData sets it so).
+// less keeps the component's own (IgnoreLevelData sets it so); read from the
+// remote configuration, one that is not finite or above
+// MAX_REMOTE_SPEED_COEFFICIENT (100) keeps it too, with one error line.
 #include <boost/describe/class.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/object/object.hpp"
@@ -19,6 +22,8 @@ namespace Behaviour {
 
 class PatrolOverridingData : public Units::IOverridingData {
 public:
+    static constexpr float MAX_REMOTE_SPEED_COEFFICIENT = 100.0f;
+
     std::vector<Engine::Ref<Engine::Transform>> patrolPoints;
     float patrolDelay = 0.0f;
     float patrolSpeedCoefficient = 0.0f;
@@ -34,6 +39,7 @@ public:
     // otherwise the other record itself.
     std::shared_ptr<Units::IOverridingData> Combine(const std::shared_ptr<Units::IOverridingData>& other) override;
     void IgnoreLevelData() override { patrolSpeedCoefficient = -1.0f; }
+    void KeepRemoteRanges(const std::string& source) override;
     // The same values (floats approximately), the same number of points
     // (the points themselves are not compared).
     bool IsEqual(const Units::IOverridingData* other) const;

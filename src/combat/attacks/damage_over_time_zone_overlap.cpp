@@ -8,12 +8,12 @@
 #include "combat/attacks/zone_geometry.hpp"
 #include "combat/model/box_physics_overlap.hpp"
 #include "combat/model/capsule_physics_overlap.hpp"
-#include "combat/model/i_occlusion_field.hpp"
 #include "combat/model/sphere_physics_overlap.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/occlusion_field.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
@@ -59,7 +59,7 @@ void DamageOverTimeZoneOverlap::Leave() {
         isRegistered = false;
         if (Core::UpdateManager::IsInstanceExist())
             Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IUpdate*>(this));
-        if (IOcclusionField* field = IOcclusionField::Current())
+        if (Level::OcclusionField* field = Level::OcclusionField::Current())
             field->UnregisterObject(static_cast<Level::IOcclusionObject*>(this));
     }
     DestroyConstantEffect();
@@ -110,7 +110,7 @@ void DamageOverTimeZoneOverlap::EnableDamage(float overridenDelay) {
     if (!isRegistered) {
         isRegistered = true;
         Core::UpdateManager::AddToUpdate(static_cast<Core::IUpdate*>(this));
-        if (IOcclusionField* field = IOcclusionField::Current())
+        if (Level::OcclusionField* field = Level::OcclusionField::Current())
             field->RegisterObject(static_cast<Level::IOcclusionObject*>(this));
     }
     currentDelayToTakeDamage = overridenDelay > 0 ? overridenDelay : DelayToTakeDamage;

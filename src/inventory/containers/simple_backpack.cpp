@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "inventory/model/backpack_settings.hpp"
 #include "inventory/model/fresh_copy.hpp"
@@ -216,6 +218,108 @@ bool SimpleBackpack::TryAddItemWithStackableCheck(const ItemPtr& item, int& amou
         work = FreshCopyWith(*work, amount);
         if (!work) return false;
     }
+}
+
+bool SimpleBackpack::TryAddItemsWithStackableCheck(const Items& items) {
+    // What the adds one by one look up in every slot is found once and kept
+    // up to date: the stacks of each key in the order the top-up fills them
+    // (all before the cursor are full), the objects held, the number of
+    // occupied slots and the first empty slot.
+    struct KeyStacks {
+        std::vector<std::size_t> slots;
+        std::size_t full = 0;
+    };
+    std::unordered_map<std::string, KeyStacks> byKey;
+    std::unordered_set<const IBackpackItem*> held;
+    long long occupied = 0;
+    for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+        const ItemPtr& stack = data_->slots[i].BackpackItem();
+        if (!stack) continue;
+        ++occupied;
+        held.insert(stack.get());
+        if (Stackable(*stack) == nullptr) continue;
+        if (stack->Amount() > LimitOf(*stack)) {
+            // A stack above its limit is cut by the top-up, which the adds
+            // one by one do as they always do.
+            bool placed = true;
+            for (const ItemPtr& item : items) {
+                if (!item || item->Amount() < 1) continue;
+                int amount = item->Amount();
+                Items added;
+                placed = TryAddItemWithStackableCheck(item, amount, added) && placed;
+            }
+            return placed;
+        }
+        byKey[stack->Key()].slots.push_back(i);
+    }
+    std::size_t firstEmpty = 0;
+    const auto place = [&](const ItemPtr& item) {
+        while (firstEmpty < data_->slots.size() && data_->slots[firstEmpty].BackpackItem()) ++firstEmpty;
+        if (firstEmpty < data_->slots.size())
+            data_->slots[firstEmpty].SetValue(item);
+        else
+            data_->slots.push_back(SlotOf(item));
+        ++occupied;
+        held.insert(item.get());
+        return firstEmpty;
+    };
+    const auto hasFreeSlot = [&] {
+        return data_->info.isInfinityIncrementSlots || static_cast<long long>(data_->info.maxSlotsCount) > occupied;
+    };
+
+    bool placedAll = true;
+    for (const ItemPtr& item : items) {
+        if (!item || item->Amount() < 1) continue;
+        int amount = item->Amount();
+        ItemPtr work = held.contains(item.get()) ? FreshCopyWith(*item, item->Amount()) : item;
+        if (!work) {
+            placedAll = false;
+            continue;
+        }
+        const bool isStackable = Stackable(*work) != nullptr;
+        const int limit = LimitOf(*work);
+        KeyStacks* stacks = isStackable ? &byKey[work->Key()] : nullptr;
+        if (isStackable && limit >= 1) {
+            for (std::size_t k = stacks->full; k < stacks->slots.size() && amount > 0; ++k) {
+                const ItemPtr& stack = data_->slots[stacks->slots[k]].BackpackItem();
+                const int transfer = std::min(limit - stack->Amount(), amount);
+                if (transfer > 0) {
+                    stack->SetAmount(stack->Amount() + transfer);
+                    amount -= transfer;
+                }
+                if (stack->Amount() >= limit && k == stacks->full) ++stacks->full;
+            }
+        }
+        while (amount > 0) {
+            if (!hasFreeSlot()) {
+                placedAll = false;
+                break;
+            }
+            if (isStackable) {
+                const int chunk = std::min(std::max(limit, 1), amount);
+                work->SetAmount(chunk);
+                ItemPtr copy = FreshCopyWith(*work, chunk);
+                if (!copy) {
+                    placedAll = false;
+                    break;
+                }
+                stacks->slots.push_back(place(copy));
+                if (chunk >= limit && stacks->full + 1 == stacks->slots.size()) ++stacks->full;
+                amount -= chunk;
+            } else {
+                work->SetAmount(1);
+                place(work);
+                amount -= 1;
+            }
+            if (amount < 1) break;
+            work = FreshCopyWith(*work, amount);
+            if (!work) {
+                placedAll = false;
+                break;
+            }
+        }
+    }
+    return placedAll;
 }
 
 bool SimpleBackpack::TryAddItemWithStackableCheck(const std::string& key, int& amount, Items& items) {

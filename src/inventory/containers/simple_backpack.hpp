@@ -60,7 +60,7 @@
 // a key that its kind's store does not hold is kept, with one error line
 // naming the keys. Loaded items are not compared with the capacity.
 //
-// Every operation is linear in the slots.
+// Every operation is linear in the slots (the add of many items too).
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +106,11 @@ public:
     // not crafted) and adds it with the stack-aware add; false for a key no
     // store makes.
     bool TryAddItemWithStackableCheck(const std::string& key, int& amount, Items& items) override;
+    // The stack-aware add of each item in order (with its own amount; none
+    // and amounts below 1 are passed over), in one walk over the slots:
+    // the slots end as the adds one by one leave them, in time linear in the
+    // slots and the items together. True when every piece was placed.
+    bool TryAddItemsWithStackableCheck(const Items& items);
     bool CanAddItem(const IBackpackItem& item) const override;
     bool CanAddItem(const std::string& itemKey) const override;
     // Sets this container's own capacity; no slot is touched.

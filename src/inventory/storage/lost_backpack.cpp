@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_set>
 
 #include "combat/equipment_dresser.hpp"
 #include "inventory/model/backpack_settings.hpp"
@@ -136,20 +137,20 @@ void PlayerStorageController::LoseBackpack(const std::string& levelKey, const gl
     Combat::EquipmentDresser::Save();
 }
 
-LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(const std::string& levelKey,
-                                                                            Engine::GameObject& levelRoot) {
+LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(
+    const std::string& levelKey, Engine::GameObject& levelRoot,
+    const std::function<glm::vec3(const glm::vec3&)>& placeInLevel) {
     const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
-    LevelObjects::LostBackPackLootingObject* lostBackpack = CreateLostBackpack(levelRoot, record.position);
+    const glm::vec3 position = placeInLevel ? placeInLevel(record.position) : record.position;
+    LevelObjects::LostBackPackLootingObject* lostBackpack = CreateLostBackpack(levelRoot, position);
     if (!lostBackpack) return nullptr;
-    for (const ItemPtr& item : record.backpackItems) {
-        if (!item) continue;
-        const std::string key = item->Key();
-        lostBackpack->TryAddItem(item);
-        if (std::find(record.equippedItemKeys.begin(), record.equippedItemKeys.end(), key) !=
-            record.equippedItemKeys.end())
-            lostBackpack->TryEquipItem(item);
-    }
+    // One pass over the record: the items go in together, and the worn
+    // ones are found by key in a set.
+    lostBackpack->TryAddItems(record.backpackItems);
+    const std::unordered_set<std::string> equipped(record.equippedItemKeys.begin(), record.equippedItemKeys.end());
+    for (const ItemPtr& item : record.backpackItems)
+        if (item && equipped.contains(item->Key())) lostBackpack->TryEquipItem(item);
     ShowMarkers(*lostBackpack);
     OnLoseLootSpawned().Raise(lostBackpack);
     return lostBackpack;

@@ -312,8 +312,12 @@ public:
     // its lost backpack is placed under the level's root object with every
     // item of the record (the worn ones worn by it), its markers are shown
     // and OnLoseLootSpawned is raised. Returns the looting object, or none.
-    static LevelObjects::LootingObject* TryCreateLostBackpack(const std::string& levelKey,
-                                                              Engine::GameObject& levelRoot);
+    // The record is read once and the items go in in one pass. The level
+    // may give where a saved position places the backpack (`placeInLevel`;
+    // none: where it was saved).
+    static LevelObjects::LootingObject* TryCreateLostBackpack(
+        const std::string& levelKey, Engine::GameObject& levelRoot,
+        const std::function<glm::vec3(const glm::vec3&)>& placeInLevel = {});
 
 private:
     static void DestroyOldLostBackpack();

@@ -323,12 +323,12 @@ void BaseBackpackWindowController::PlaceInPlayerStorage(const ItemPtr& item, int
                 rest = item->Clone();
                 rest->SetAmount(notAdded);
             }
-            Engine::Log::Error("No room in the player's containers for " + item->Key() + "; " +
+            Engine::Log::Error("No room in the player's containers for " + Engine::Log::Printable(item->Key()) + "; " +
                                std::to_string(rest->Amount()) + " piece(s) go to the inbox");
             if (inBox != nullptr)
                 inBox->AddItem(rest, placement);
             else
-                Engine::Log::Error("No inbox is bound; " + item->Key() + " is lost");
+                Engine::Log::Error("No inbox is bound; " + Engine::Log::Printable(item->Key()) + " is lost");
         }
     }
 }

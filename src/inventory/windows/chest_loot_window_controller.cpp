@@ -487,7 +487,8 @@ bool ChestLootWindowController::TakeItem(Slot* takenSlot, Items& addedItems, boo
         return false;
     const int removed = offered - notAdded;
     if (removed < 0) {
-        Engine::Log::Error("A take of " + item->Key() + " reported more left than offered; the chest keeps it");
+        Engine::Log::Error("A take of " + Engine::Log::Printable(item->Key()) +
+                           " reported more left than offered; the chest keeps it");
         return false;
     }
     ChestGroup()->RemoveItem(item, removed, canLeftEmptySlot, "");

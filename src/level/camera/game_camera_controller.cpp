@@ -4,15 +4,18 @@
 #include <string>
 #include <utility>
 
-#include "combat/model/i_occlusion_field.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/update/update_manager.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
+#include "level/controllers/player_movement_level_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/tween/value_tween.hpp"
+#include "units/main_character.hpp"
+#include "units/playable_character_initializer.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Level {
 
@@ -22,6 +25,12 @@ using Engine::CameraRig::VirtualCamera;
 namespace {
 
 bool CanUpdate() { return Core::UpdateManager::Instance()->CanUpdate(); }
+
+// The character the player controls, or none.
+Units::MainCharacter* PlayableCharacter() {
+    const Units::PlayableCharacterInitializer* playable = Units::PlayableCharacterInitializer::PlayableCharacter();
+    return playable != nullptr ? playable->GetMainCharacter() : nullptr;
+}
 
 // After the camera brains (500), before the canvases (900).
 constexpr int kAfterCameraUpdateOrder = 600;
@@ -40,16 +49,10 @@ void GameCameraController::AddCameraChangedToMainCallback(Callback callback) {
     Events().toMainCallbacks.push_back(std::move(callback));
 }
 
-void GameCameraController::SetPlayerControlHook(std::function<void(bool)> hook) {
-    Events().playerControl = std::move(hook);
-}
-
-void GameCameraController::SetDebugCameraPlayerHooks(DebugCameraPlayerHooks hooks) {
-    Events().debugPlayer = std::move(hooks);
-}
-
 void GameCameraController::SetPlayerControl(bool canMove) {
-    if (Events().playerControl) Events().playerControl(canMove);
+    if (Units::MainCharacter* character = PlayableCharacter()) character->CanMove = canMove;
+    if (canMove) return;
+    if (Windows::FloatingJoystick* joystick = Windows::FloatingJoystick::Instance()) joystick->ForcePointerUp();
 }
 
 // ---- life
@@ -234,17 +237,21 @@ bool GameCameraController::IsCurrentCameraMain() const {
 
 #if HF_DEVELOPER_TOOLS
 void GameCameraController::ChangeOnNextDebugOrMainCamera() {
-    const DebugCameraPlayerHooks& player = Events().debugPlayer;
+    Units::MainCharacter* player = PlayableCharacter();
     ++debugCameraIndex;
-    if (defaultPlayerRotationSpeedDebug < 0 && player.rotationSpeed)
-        defaultPlayerRotationSpeedDebug = player.rotationSpeed();
-    auto setRotationSpeed = [&player](float speed) {
-        if (player.setRotationSpeed && speed >= 0) player.setRotationSpeed(speed);
+    if (defaultPlayerRotationSpeedDebug < 0 && player != nullptr)
+        defaultPlayerRotationSpeedDebug = player->RotationSpeed();
+    auto setRotationSpeed = [player](float speed) {
+        if (player != nullptr && speed >= 0) player->SetRotationSpeed(speed);
+    };
+    auto setLocalMovement = [](bool isLocal) {
+        for (PlayerMovementLevelController* movement : Engine::FindObjectsByType<PlayerMovementLevelController>())
+            movement->SetIsLocalMovement(isLocal);
     };
     if (debugCameraIndex >= static_cast<int>(debugCameraPresets.size())) {
         debugCameraIndex = -1;
         SetMainVirtualCamera(mainVirtualCamera.Get());
-        if (player.setLocalMovement) player.setLocalMovement(false);
+        setLocalMovement(false);
         setRotationSpeed(defaultPlayerRotationSpeedDebug);
         return;
     }
@@ -256,9 +263,9 @@ void GameCameraController::ChangeOnNextDebugOrMainCamera() {
         return;
     }
     SetMainVirtualCamera(debugCamera);
-    if (player.setLocalMovement) player.setLocalMovement(preset.shouldMoveUnitInLocalSpace);
+    setLocalMovement(preset.shouldMoveUnitInLocalSpace);
     if (preset.isNeedChangeFollowTargetOnCharacter) {
-        Engine::Transform* character = player.transform ? player.transform() : nullptr;
+        Engine::Transform* character = player != nullptr ? player->transform() : nullptr;
         debugCamera->follow = character;
         debugCamera->lookAt = character;
     }
@@ -519,7 +526,8 @@ void GameCameraController::AfterCameraUpdate() {
     CameraBrain* rig = brain.Get();
     if (rig == nullptr || !isBlending || rig->IsBlending() || rig->ActiveVirtualCamera() == nullptr) return;
     Engine::DestructionWatch::Scope scope(watch);
-    if (Combat::IOcclusionField* field = Combat::IOcclusionField::Current()) field->Initialize();
+    OnCameraChangeEnded().Raise();
+    if (scope.Destroyed()) return;
     std::vector<Callback> callbacks;
     callbacks.swap(Events().changedCallbacks);
     for (Callback& callback : callbacks) {

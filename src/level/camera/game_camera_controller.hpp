@@ -12,8 +12,9 @@
 //      waits and is shown when updates resume; one made while another waits
 //      is queued behind it;
 //   2. while a show runs, the request is queued;
-//   3. else the player loses control (SetPlayerControlHook(false)), a hold
-//      time below 0 becomes showSomethingHoldTime;
+//   3. else the player loses control (the playable character may not move
+//      and the on-screen joystick is released), a hold time below 0 becomes
+//      showSomethingHoldTime;
 //   4. of the two show cameras the one not in use is taken (with none in use
 //      showSomethingCamera, unless the brain is blending away from it, then
 //      its clone "ShowSomethingCameraForQueue"); the other is deactivated,
@@ -41,9 +42,9 @@
 //
 // End of a change (after every frame, after the brain's step): while a
 // change is reported pending (IsBlending; set when the brain tells of a new
-// live camera) and the brain has a camera and no blend running, the camera
-// field (Combat::IOcclusionField), when one exists, is fitted to the new
-// view, then the callbacks of
+// live camera) and the brain has a camera and no blend running,
+// OnCameraChangeEnded is raised (the level's camera field fits itself to the
+// new view), then the callbacks of
 // AddCameraChangedCallback run once; then on the main camera the view is
 // reported back (OnCameraChangedOnMain, then the callbacks of
 // AddCameraChangedToMainCallback, once, and IsBlending becomes false),
@@ -70,9 +71,10 @@
 // player when isNeedChangeFollowTargetOnCharacter, and the player turns at
 // overridenUnitRotationSpeed when it is above 0, else at its normal speed);
 // past the last preset the scene's main camera is back, with the player's
-// normal movement and turning speed. The player is reached through
-// SetDebugCameraPlayerHooks, filled by the level. A preset without a camera
-// logs an error and leaves the view as it is.
+// normal movement and turning speed. The player is the playable character
+// (PlayableCharacterInitializer), its movement the scene's player movement
+// level controllers; without them nothing of the player changes. A preset
+// without a camera logs an error and leaves the view as it is.
 //
 // Rules that keep every show's callbacks running:
 // - A show asked while updates are locked and the camera not independent
@@ -119,15 +121,6 @@ BOOST_DESCRIBE_STRUCT(DebugCameraInfo, (),
                       (virtualCamera, isNeedChangeFollowTargetOnCharacter, shouldMoveUnitInLocalSpace,
                        overridenUnitRotationSpeed))
 
-// What the debug cameras read and change of the level's player; each may be
-// empty (then nothing is read or changed).
-struct DebugCameraPlayerHooks {
-    std::function<Engine::Transform*()> transform;
-    std::function<float()> rotationSpeed;
-    std::function<void(float)> setRotationSpeed;
-    std::function<void(bool)> setLocalMovement;
-};
-
 class GameCameraController : public BaseCameraController<GameCameraController>, public Engine::DI::IInjectable {
 public:
     static constexpr float PREVENTING_START_CAMERA_WRONG_POSITION = 0.1f;
@@ -146,12 +139,9 @@ public:
     static Engine::Event<>& OnCameraChangedOnMain() { return Events().main; }
     static Engine::Event<>& OnCameraChangedOnAdditional() { return Events().additional; }
     static Engine::Event<Engine::CameraRig::VirtualCamera*>& OnMainCameraChanged() { return Events().mainCamera; }
+    static Engine::Event<>& OnCameraChangeEnded() { return Events().changeEnded; }
     static void AddCameraChangedCallback(Callback callback);
     static void AddCameraChangedToMainCallback(Callback callback);
-    // Sets whether the player may move and use the joystick (false: it
-    // stops and the joystick is released); filled by the level.
-    static void SetPlayerControlHook(std::function<void(bool canMove)> hook);
-    static void SetDebugCameraPlayerHooks(DebugCameraPlayerHooks hooks);
 
     ~GameCameraController() override;
 
@@ -216,10 +206,9 @@ private:
         Engine::Event<> main;
         Engine::Event<> additional;
         Engine::Event<Engine::CameraRig::VirtualCamera*> mainCamera;
+        Engine::Event<> changeEnded;
         std::vector<Callback> changedCallbacks;
         std::vector<Callback> toMainCallbacks;
-        std::function<void(bool)> playerControl;
-        DebugCameraPlayerHooks debugPlayer;
     };
     static StaticEvents& Events() {
         static StaticEvents events;
@@ -227,10 +216,9 @@ private:
             events.main.Clear();
             events.additional.Clear();
             events.mainCamera.Clear();
+            events.changeEnded.Clear();
             events.changedCallbacks.clear();
             events.toMainCallbacks.clear();
-            events.playerControl = nullptr;
-            events.debugPlayer = {};
         });
         (void)registered;
         return events;
@@ -249,6 +237,8 @@ private:
     void SetShowCamerasActive(bool active);
     void KillTweens();
     void RunAtOnce(ShowSomethingInfo& info);
+    // The playable character may move or not; losing control also releases
+    // the on-screen joystick as a lifted finger would.
     static void SetPlayerControl(bool canMove);
     CameraZoomSpeedBased* ZoomExtension();
     Engine::CameraRig::CameraOverlayImage* Overlay() const override;

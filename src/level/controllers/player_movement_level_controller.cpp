@@ -1,5 +1,7 @@
 #include "level/controllers/player_movement_level_controller.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
@@ -8,15 +10,15 @@
 #include "platform/object/transform.hpp"
 #include "platform/util/mathf.hpp"
 #include "units/main_character.hpp"
-#include "units/movement_joystick.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Level {
 
 void PlayerMovementLevelController::Initialize(Level* level, LevelSaver* levelSaver) {
     BaseLevelController::Initialize(level, levelSaver);
     Unsubscribe();
-    Units::MovementJoystick::OnJoystickStatic().Add(this, &PlayerMovementLevelController::Joystick_OnStatic);
-    Units::MovementJoystick::OnJoystickFinish().Add(this, &PlayerMovementLevelController::Joystick_OnFinish);
+    Windows::FloatingJoystick::OnJoystickStatic().Add(this, &PlayerMovementLevelController::Joystick_OnStatic);
+    Windows::FloatingJoystick::OnJoystickFinish().Add(this, &PlayerMovementLevelController::Joystick_OnFinish);
     followedCharacter_ = attachedCharacter;
     if (Units::MainCharacter* character = followedCharacter_.Get())
         character->OnJumped.Add(this, &PlayerMovementLevelController::Character_OnJumped);
@@ -30,8 +32,8 @@ void PlayerMovementLevelController::OnDestroy() { Unsubscribe(); }
 void PlayerMovementLevelController::Unsubscribe() {
     if (!isSubscribed_) return;
     isSubscribed_ = false;
-    Units::MovementJoystick::OnJoystickStatic().Remove(this, &PlayerMovementLevelController::Joystick_OnStatic);
-    Units::MovementJoystick::OnJoystickFinish().Remove(this, &PlayerMovementLevelController::Joystick_OnFinish);
+    Windows::FloatingJoystick::OnJoystickStatic().Remove(this, &PlayerMovementLevelController::Joystick_OnStatic);
+    Windows::FloatingJoystick::OnJoystickFinish().Remove(this, &PlayerMovementLevelController::Joystick_OnFinish);
     if (Units::MainCharacter* character = followedCharacter_.Get())
         character->OnJumped.Remove(this, &PlayerMovementLevelController::Character_OnJumped);
     followedCharacter_ = nullptr;
@@ -39,14 +41,19 @@ void PlayerMovementLevelController::Unsubscribe() {
 
 void PlayerMovementLevelController::Joystick_OnStatic(glm::vec2 direction) {
     const float magnitude = glm::length(direction);
-    const float factor = moveDirectionMagnitudeByJoystickMagnitude.Evaluate(magnitude);
+    // Never faster than the unit's own speed, whatever the curve gives
+    // between its keys.
+    const float shaped = moveDirectionMagnitudeByJoystickMagnitude.Evaluate(magnitude);
+    const float factor = std::isfinite(shaped) ? std::clamp(shaped, 0.0f, 1.0f) : 0.0f;
     MoveCharacter(magnitude > 0.00001f ? direction * (factor / magnitude) : glm::vec2(0.0f));
 }
 
 void PlayerMovementLevelController::Joystick_OnFinish() { StopCharacter(); }
 
 void PlayerMovementLevelController::Character_OnJumped(bool isJumpStarted) {
-    if (!isJumpStarted && !Units::MovementJoystick::IsInputActive()) StopCharacter();
+    if (isJumpStarted) return;
+    const Windows::FloatingJoystick* joystick = Windows::FloatingJoystick::Instance();
+    if (joystick == nullptr || !joystick->IsInputActive()) StopCharacter();
 }
 
 void PlayerMovementLevelController::MoveCharacter(glm::vec2 direction) {

@@ -6,18 +6,14 @@
 #include "platform/tween/sequence.hpp"
 #include "platform/tween/shortcuts.hpp"
 #include "platform/tween/sprite_renderer_tweens.hpp"
-#include "platform/util/static_reset.hpp"
+#include "ui/hud/game_window.hpp"
+#include "ui/hud/tutorial_level_buttons_opener.hpp"
+#include "ui/hud/universal_window.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/main_character.hpp"
 
 namespace Level {
 namespace {
-
-TutorialLevelController::ButtonsOpenerFactory& Factory() {
-    static TutorialLevelController::ButtonsOpenerFactory factory;
-    static const bool registered = Engine::StaticReset::Register([] { factory = nullptr; });
-    (void)registered;
-    return factory;
-}
 
 bool IsPlayer(const Engine::Collider* other) {
     if (other == nullptr) return false;
@@ -31,9 +27,8 @@ void SetTrackerActive(FyrnCommon::Colliders::TriggerEventsTracker* tracker, bool
 
 }  // namespace
 
+TutorialLevelController::TutorialLevelController() = default;
 TutorialLevelController::~TutorialLevelController() = default;
-
-void TutorialLevelController::SetButtonsOpenerFactory(ButtonsOpenerFactory factory) { Factory() = std::move(factory); }
 
 void TutorialLevelController::Awake() {
     SetTrackerActive(attackZoneTriggerTracker.Get(), false);
@@ -41,7 +36,12 @@ void TutorialLevelController::Awake() {
 }
 
 void TutorialLevelController::AfterInitialize() {
-    if (const ButtonsOpenerFactory& factory = Factory()) tutorialLevelButtonsOpener = factory(level.Get());
+    if (!UI::WindowManager::IsInstanceExist()) return;
+    UI::WindowManager* windows = UI::WindowManager::Instance();
+    auto* universal = windows->GetActiveWindow<UI::UniversalWindow>();
+    auto* game = windows->GetActiveWindow<UI::GameWindow>();
+    if (universal == nullptr || game == nullptr) return;
+    tutorialLevelButtonsOpener = std::make_unique<UI::TutorialLevelButtonsOpener>(universal, game, level.Get());
 }
 
 void TutorialLevelController::OnDestroy() {

@@ -20,9 +20,9 @@
 //   ShowDragToMoveTextWithSteps fades the drag text and tweens every
 //   footstep to its stored colour in one sequence, with the info's ease and
 //   delay. The tweens are linked to the controller's object.
-// - AfterInitialize makes the HUD's button revealer for the level through
-//   the factory the HUD registers (SetButtonsOpenerFactory; it answers none
-//   unless the overlay and the game window are both open); the revealer is
+// - AfterInitialize makes the HUD's button revealer for the level
+//   (TutorialLevelButtonsOpener) when the scene's window manager has both
+//   the overlay and the game window open, else none; the revealer is
 //   destroyed with the controller.
 #include <boost/describe/class.hpp>
 #include <functional>
@@ -31,7 +31,6 @@
 
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "level/base_level_controller.hpp"
-#include "level/model/i_tutorial_level_buttons_opener.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -39,12 +38,14 @@
 #include "platform/util/color.hpp"
 #include "ui/model/tween_animation_info.hpp"
 
+namespace UI {
+class TutorialLevelButtonsOpener;
+}
+
 namespace Level {
 
 class TutorialLevelController : public BaseLevelController {
 public:
-    using ButtonsOpenerFactory = std::function<std::unique_ptr<ITutorialLevelButtonsOpener>(Level* level)>;
-
     Engine::Ref<Engine::UI::Text> stopToAutoAimText;
     Engine::Ref<Engine::UI::Text> pickUpWeaponText;
     Engine::Ref<Engine::UI::Text> dragToMoveText;
@@ -53,6 +54,7 @@ public:
     Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> attackZoneTriggerTracker;
     Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> pickUpWeaponTriggerTracker;
 
+    TutorialLevelController();
     ~TutorialLevelController() override;
 
     void Awake() override;
@@ -68,9 +70,6 @@ public:
     Engine::Event<>& OnPlayerInWeaponPickUpZone() { return onPlayerInWeaponPickUpZone; }
 
     bool HasButtonsOpener() const { return tutorialLevelButtonsOpener != nullptr; }
-
-    // The HUD's factory of the button revealer (none: no revealer).
-    static void SetButtonsOpenerFactory(ButtonsOpenerFactory factory);
 
     BOOST_DESCRIBE_CLASS(TutorialLevelController, (BaseLevelController),
                          (stopToAutoAimText, pickUpWeaponText, dragToMoveText, steps, showTextAnimationInfo,
@@ -89,7 +88,7 @@ private:
     float pickUpWeaponTextAlpha = 1;
     float dragToMoveTextAlpha = 1;
     std::vector<Engine::Color> stepsColors;
-    std::unique_ptr<ITutorialLevelButtonsOpener> tutorialLevelButtonsOpener;
+    std::unique_ptr<UI::TutorialLevelButtonsOpener> tutorialLevelButtonsOpener;
     Engine::Event<> onPlayerInAttackZone;
     Engine::Event<> onPlayerInWeaponPickUpZone;
 };

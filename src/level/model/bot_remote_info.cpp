@@ -17,6 +17,7 @@ const BotRemoteInfo::OverridingDataList& BotRemoteInfo::OverridingData() const {
         }
         std::unique_ptr<Units::IOverridingData> data = element.CreateObject<Units::IOverridingData>(slot, true);
         if (!data) continue;  // the slot or the JSON reader logged why
+        data->KeepRemoteRanges("bot " + Engine::Log::Printable(id) + " overriding data");
         overridingData->push_back(std::shared_ptr<Units::IOverridingData>(std::move(data)));
     }
     return *overridingData;

@@ -9,6 +9,8 @@
 // json, or whose type the slot does not allow (another base included), is
 // skipped with one error line. The list is then kept until
 // SetOverridingData, which replaces the records by one per given object.
+// Each record re-created keeps its remote ranges (IOverridingData::
+// KeepRemoteRanges).
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <optional>

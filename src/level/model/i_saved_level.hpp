@@ -1,6 +1,6 @@
 #pragma once
 // ISavedLevel: a running level as its saver sees it: its key and player
-// character, the level controllers that give it teleport exits, check
+// character, whether a saved position lies in it, the level controllers that give it teleport exits, check
 // points and the tutorial mark (none when it has none), and the events of
 // its finish, of the player's death and of the revive decision. The level
 // root implements it.
@@ -33,6 +33,9 @@ public:
     virtual ILevelTeleportExits* TeleportExits() = 0;
     virtual ILevelCheckPoints* CheckPoints() = 0;
     virtual bool IsTutorialLevel() = 0;
+    // Whether a position read from saved data may place the player in this
+    // level (Level: finite and within the level's box).
+    virtual bool IsPositionInLevel(const glm::vec3& position) = 0;
     virtual Engine::Event<>& OnLevelFinished() = 0;
     // The death position.
     virtual Engine::Event<glm::vec3>& OnPlayerDeath() = 0;

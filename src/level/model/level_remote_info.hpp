@@ -3,6 +3,11 @@
 // level-wide multipliers and flags and, per kind of placed object, the
 // per-object overrides, each matched by the object's save key (the first
 // entry whose id equals it). An object without an entry stays as authored.
+// Read by LevelRemotesManager within ranges, outside which the default (1)
+// is used with one error line: zombieHealthMultiplier MIN_HEALTH_MULTIPLIER
+// to MAX_MULTIPLIER (0.01 to 100), zombieDamageMultiplier 0 to
+// MAX_MULTIPLIER; the enemy presets' and bots' overriding data as their
+// types state.
 #include <boost/describe/class.hpp>
 #include <vector>
 
@@ -19,6 +24,9 @@
 namespace Level {
 
 struct LevelRemoteInfo {
+    static constexpr float MIN_HEALTH_MULTIPLIER = 0.01f;
+    static constexpr float MAX_MULTIPLIER = 100.0f;
+
     LevelLink levelLink;
     float zombieHealthMultiplier = 1.0f;
     float zombieDamageMultiplier = 1.0f;

@@ -2,6 +2,13 @@
 // PlayerDifficultyInfo: the player's difficulty ("player_difficulty_info"):
 // revive limits, health, aiming and movement behaviour, and overriding data
 // for the player character and for its fist weapon.
+//
+// Ranges of the remote reader (AbTestController::PlayerDifficultyInfo),
+// outside which the default is used with one error line:
+// playerHealthMultiplier MIN_HEALTH_MULTIPLIER to MAX_MULTIPLIER (0.01 to
+// 100); the joystick curve's keys finite, their speeds 0 to 1 (the unit's
+// own speed is its most); the player's overriding data as its types state
+// (UnitOverridingData: speeds and mass at most 10,000).
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <vector>
@@ -14,6 +21,9 @@
 namespace Level {
 
 struct PlayerDifficultyInfo {
+    static constexpr float MIN_HEALTH_MULTIPLIER = 0.01f;
+    static constexpr float MAX_MULTIPLIER = 100.0f;
+
     bool shouldAttackPlayerAfterZombieHit = false;
     bool shouldLimitReviveCount = false;
     int maxReviveCount = 0;

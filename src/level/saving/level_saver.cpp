@@ -1,6 +1,7 @@
 #include "level/saving/level_saver.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -98,7 +99,7 @@ void LevelSaver::Initialize() {
 
     if (levelSaveData_->isAfterRevive) {
         Progression::MissionAnnouncerController::SetIsAfterRevive(true);
-        PlaceAt(levelSaveData_->deathPosition);
+        if (IsInLevel(levelSaveData_->deathPosition, "death position")) PlaceAt(levelSaveData_->deathPosition);
         if (character != nullptr)
             if (auto* damageable = character->GetUnitComponent<Units::DamageableUnitComponent>())
                 damageable->SetInvulnerable();
@@ -106,7 +107,7 @@ void LevelSaver::Initialize() {
         return;
     }
     if (levelSaveData_->shouldUsePlayerPosition) {
-        PlaceAt(levelSaveData_->playerPosition);
+        if (IsInLevel(levelSaveData_->playerPosition, "player position")) PlaceAt(levelSaveData_->playerPosition);
         return;
     }
     if (!teleportExitKey.empty()) {
@@ -117,11 +118,22 @@ void LevelSaver::Initialize() {
             PlaceAt(exit->position());
             if (character != nullptr) character->transform()->SetRotation(exit->rotation());
         } else {
-            Engine::Log::Warning("Level " + levelKey_ + " has no teleport exit " + teleportExitKey);
+            Engine::Log::Warning("Level " + Engine::Log::Printable(levelKey_) + " has no teleport exit " +
+                                 Engine::Log::Printable(teleportExitKey));
         }
         return;
     }
     if (!levelSaveData_->checkPointSaveKey.empty()) UpdateRespawnData(true);
+}
+
+bool LevelSaver::IsInLevel(const glm::vec3& position, const char* what) const {
+    if (level_ == nullptr || level_->IsPositionInLevel(position)) return true;
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(position.x), static_cast<double>(position.y),
+                  static_cast<double>(position.z));
+    Engine::Log::Error("Level " + Engine::Log::Printable(levelKey_) + ": the saved " + what + " " + text +
+                       " is not finite or lies outside the level; the player starts at the start point");
+    return false;
 }
 
 void LevelSaver::PlaceAt(const glm::vec3& position) {

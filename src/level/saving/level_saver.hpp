@@ -14,6 +14,9 @@
 //      once), invulnerable, the mission announcer told; the record's
 //      after-revive mark is cleared in memory;
 //   2. at the position the record keeps;
+// a saved position (1, 2) that is not finite or lies outside the level
+// (ISavedLevel::IsPositionInLevel) leaves the player at the start point,
+// with one error line;
 //   3. at the stored teleport exit, which is cleared in every case (an exit
 //      the level does not know leaves the player at the start point);
 //   4. at the record's check point.
@@ -161,6 +164,8 @@ private:
     BaseSaveData* Part(bool isPermanent) const;
     LootingObjectOpeningsSaveData* LootEntry(const std::string& lootKey,
                                              const std::vector<LevelObjects::LootObjectByOpenCount>& openedCount);
+    // Whether a saved position may place the player (one error when not).
+    bool IsInLevel(const glm::vec3& position, const char* what) const;
     void PlaceAt(const glm::vec3& position);
     bool IsRefreshing() const;
     bool IsTimeLimited() const;

@@ -58,7 +58,6 @@ constexpr bool kPackage = false;
 
 constexpr const char* OLD_LOCATION_SAVE_INFO_SUFFIX = "_locations_save_infos_keys";
 constexpr const char* OLD_LEVEL_SAVE_DATA_SUFFIX = "level_save_data";
-constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
 constexpr const char* OLD_POWER_3_EASY_BUILDING = "power_3_easy__2067524396";
 constexpr const char* POWER_3_BUILDING = "power_3__2067524396";
 constexpr const char* EXTRA_BAG_KEY = "extra_bag";
@@ -284,7 +283,7 @@ void FixLevelRecords() {
         } else if (!text.empty()) {
             // A record this build cannot read keeps the player's progress
             // under a backup key rather than being dropped.
-            const std::string backupKey = oldKey + UNREADABLE_SUFFIX;
+            const std::string backupKey = oldKey + LevelSavings::UNREADABLE_SUFFIX;
             Engine::Log::Error("VersionChangeFixer: the level record " + Engine::Log::Printable(oldKey) +
                                " does not read (" + Engine::Log::Printable(failure) + "); kept as " +
                                Engine::Log::Printable(backupKey));

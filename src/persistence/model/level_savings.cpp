@@ -7,6 +7,7 @@
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
+#include "platform/serialization/json_library_parse.hpp"
 #include "platform/serialization/json_node.hpp"
 
 namespace Persistence {
@@ -23,17 +24,26 @@ std::string Number(LocationType type) { return std::to_string(static_cast<int>(t
 // deeper than the game's JSON reader reads: a copy or a dump of a value
 // nested as deep as its text could exhaust the stack.
 nlohmann::json ParseLimited(const std::string& text) {
-    const int maxDepth = Engine::JsonParseOptions{}.maxDepth;
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if ((event == nlohmann::json::parse_event_t::object_start ||
-             event == nlohmann::json::parse_event_t::array_start) &&
-            depth > maxDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json value = nlohmann::json::parse(text, limit, false);
-    return tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded) : value;
+    Engine::JsonLibraryParseOptions options;
+    options.maxDepth = static_cast<std::size_t>(Engine::JsonParseOptions{}.maxDepth) + 1;
+    try {
+        return Engine::ParseJsonLibrary(text, options);
+    } catch (const std::exception&) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
+
+// The record of the text (the engine JSON), or none with the reason.
+template <class Record>
+std::optional<Record> TryReadRecord(const std::string& text, std::string& failure) {
+    try {
+        Record record;
+        Engine::FromJson(text, record, Engine::JsonForm::Engine);
+        return record;
+    } catch (const std::exception& e) {
+        failure = e.what();
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -94,19 +104,34 @@ void LevelSavings::SetIsCartoonEnded(bool value) const { CustomPrefs::SetBool(IS
 Core::PlayerDeathInfo LevelSavings::PlayerDeathInfo() const {
     // An item of a class this build does not know (or cannot read) costs
     // only that item, with its error line: the rest of the lost backpack
-    // stays.
+    // stays. A record that does not read whole is parsed once more and each
+    // item read on its own, so the read takes time in proportion to the
+    // record's size.
     const std::string text = CustomPrefs::GetString(PLAYER_DEATH_INFO);
+    if (text.empty()) return Core::PlayerDeathInfo{};
+    try {
+        Core::PlayerDeathInfo whole;
+        Engine::FromJson(text, whole, Engine::JsonForm::Engine);
+        return whole;
+    } catch (const std::exception&) {
+        // Read again below, item by item.
+    }
     nlohmann::json record = ParseLimited(text);
     if (record.is_object() && record.contains("backpackItems") && record["backpackItems"].is_array()) {
-        nlohmann::json readable = nlohmann::json::array();
-        for (const nlohmann::json& item : record["backpackItems"]) {
-            nlohmann::json single = record;
-            single["backpackItems"] = nlohmann::json::array({item});
+        nlohmann::json items = std::move(record["backpackItems"]);
+        record["backpackItems"] = nlohmann::json::array();
+        Core::PlayerDeathInfo read;
+        if (!FyrnJson::TryGetFromJson(record.dump(), read, kEngine)) return Core::PlayerDeathInfo{};
+        nlohmann::json single = nlohmann::json::object();
+        single["backpackItems"] = nlohmann::json::array({nullptr});
+        for (nlohmann::json& item : items) {
+            single["backpackItems"][0] = std::move(item);
             Core::PlayerDeathInfo probe;
-            if (FyrnJson::TryGetFromJson(single.dump(), probe, kEngine)) readable.push_back(item);
+            if (FyrnJson::TryGetFromJson(single.dump(), probe, kEngine))
+                read.backpackItems.insert(read.backpackItems.end(), probe.backpackItems.begin(),
+                                          probe.backpackItems.end());
         }
-        record["backpackItems"] = std::move(readable);
-        return FyrnJson::GetFromJson(record.dump(), Core::PlayerDeathInfo{}, kEngine);
+        return read;
     }
     return CustomPrefs::GetObjectValue(PLAYER_DEATH_INFO, Core::PlayerDeathInfo{}, kEngine);
 }
@@ -159,9 +184,38 @@ void LevelSavings::SetPlayerObjectSavedData(const Level::PlayerObjectSavedData& 
     CustomPrefs::SetObjectValue(PLAYER_SAVE_DATA, value, true, kPackage);
 }
 
+template <class Record>
+std::optional<Record> LevelSavings::ReadLevelRecord(const std::string& key) const {
+    const std::string text = CustomPrefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::string failure;
+    if (std::optional<Record> record = TryReadRecord<Record>(text, failure)) return record;
+    // The text stays where it is until the level writes this key again: it
+    // then moves to a key of its own, which nothing else writes.
+    std::string backup = key + UNREADABLE_SUFFIX;
+    for (int n = 2; CustomPrefs::HasKey(backup); ++n) backup = key + UNREADABLE_SUFFIX + "-" + std::to_string(n);
+    unreadableRecords_[key] = backup;
+    Engine::Log::Error("LevelSavings: the level record \"" + Engine::Log::Printable(key) + "\" does not read (" +
+                       Engine::Log::Printable(failure) + "); the level starts without it, and its text is kept: " +
+                       "it moves to \"" + Engine::Log::Printable(backup) + "\" before the key is written again");
+    return std::nullopt;
+}
+
+template <class Record>
+void LevelSavings::KeepUnreadableRecord(const std::string& key) const {
+    auto it = unreadableRecords_.find(key);
+    if (it == unreadableRecords_.end()) return;
+    const std::string backup = it->second;
+    unreadableRecords_.erase(it);
+    const std::string text = CustomPrefs::GetString(key);
+    std::string failure;
+    if (text.empty() || TryReadRecord<Record>(text, failure)) return;
+    // Written in the same flush as what replaces it, or before.
+    CustomPrefs::SetString(backup, text);
+}
+
 std::shared_ptr<Level::LevelSaveData> LevelSavings::GetLevelSaveData(std::string_view levelKey) const {
-    std::optional<Level::LevelSaveData> read =
-        CustomPrefs::GetObjectValue(LevelSaveDataKey(levelKey), std::optional<Level::LevelSaveData>{}, kEngine);
+    std::optional<Level::LevelSaveData> read = ReadLevelRecord<Level::LevelSaveData>(LevelSaveDataKey(levelKey));
     if (!read) return nullptr;
     auto record = std::make_shared<Level::LevelSaveData>(std::move(*read));
     record->SetPermanentLevelSaveData(GetPermanentLevelSaveData(levelKey));
@@ -170,24 +224,29 @@ std::shared_ptr<Level::LevelSaveData> LevelSavings::GetLevelSaveData(std::string
 
 void LevelSavings::SetLevelSaveData(std::string_view levelKey,
                                     const std::shared_ptr<Level::LevelSaveData>& value) const {
+    const std::string key = LevelSaveDataKey(levelKey);
+    KeepUnreadableRecord<Level::LevelSaveData>(key);
     if (value == nullptr) {
-        CustomPrefs::DeleteKey(LevelSaveDataKey(levelKey));
+        CustomPrefs::DeleteKey(key);
         return;
     }
     SetPermanentLevelSaveData(levelKey, value->PermanentLevelSaveData());
-    CustomPrefs::SetObjectValue(LevelSaveDataKey(levelKey), *value, false, kEngine);
+    CustomPrefs::SetObjectValue(key, *value, false, kEngine);
 }
 
 std::shared_ptr<Level::PermanentLevelSaveData> LevelSavings::GetPermanentLevelSaveData(
     std::string_view levelKey) const {
-    return std::make_shared<Level::PermanentLevelSaveData>(
-        CustomPrefs::GetObjectValue(PermanentLevelSaveDataKey(levelKey), Level::PermanentLevelSaveData{}, kEngine));
+    std::optional<Level::PermanentLevelSaveData> read =
+        ReadLevelRecord<Level::PermanentLevelSaveData>(PermanentLevelSaveDataKey(levelKey));
+    return std::make_shared<Level::PermanentLevelSaveData>(read ? std::move(*read) : Level::PermanentLevelSaveData{});
 }
 
 void LevelSavings::SetPermanentLevelSaveData(std::string_view levelKey,
                                              const std::shared_ptr<Level::PermanentLevelSaveData>& value) const {
     if (value == nullptr) return;
-    CustomPrefs::SetObjectValue(PermanentLevelSaveDataKey(levelKey), *value, false, kEngine);
+    const std::string key = PermanentLevelSaveDataKey(levelKey);
+    KeepUnreadableRecord<Level::PermanentLevelSaveData>(key);
+    CustomPrefs::SetObjectValue(key, *value, false, kEngine);
 }
 
 std::map<std::string, Base::BuildingSaveData> LevelSavings::BuildingsData() const {

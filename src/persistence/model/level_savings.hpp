@@ -6,8 +6,9 @@
 // A savings class keeps no copy of the data: every member reads or writes
 // its key in the store when it is called. SaveManager hands out the one
 // instance.
-// The two cached locations are the one state it keeps, read at
-// construction and kept in step by the CurrentLocation setter.
+// The two cached locations are the state it keeps, read at construction
+// and kept in step by the CurrentLocation setter; and the keys of the level
+// records it found unreadable, until their text is kept aside.
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,6 +120,13 @@ public:
     // Writing none deletes the level's record (and flushes) but keeps its
     // permanent part; writing a record writes its permanent part (when it
     // has one) under its own key first, then the record.
+    //
+    // A record or permanent part whose text does not read counts as none
+    // (a new empty permanent part), with one error line naming the key, and
+    // its text is never lost: the first write or delete of that key moves
+    // the text to the key followed by ".unreadable" (the save migration's
+    // name for a record it cannot read; "-2", "-3"... when that is taken),
+    // in the same flush as the write or before it.
     std::shared_ptr<Level::LevelSaveData> GetLevelSaveData(std::string_view levelKey) const;
     void SetLevelSaveData(std::string_view levelKey, const std::shared_ptr<Level::LevelSaveData>& value) const;
 
@@ -164,10 +172,21 @@ public:
     // takes the building's level.
     void FixBuildingsPartsSaveInfo() const;
 
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+
     static std::string LocationSaveInfoKey(WorldMap::LocationType locationType);
     static std::string RefreshingLocationSavedInfoKey(WorldMap::LocationType locationType);
     static std::string LevelSaveDataKey(std::string_view levelKey);
     static std::string PermanentLevelSaveDataKey(std::string_view levelKey);
+
+private:
+    template <class Record>
+    std::optional<Record> ReadLevelRecord(const std::string& key) const;
+    template <class Record>
+    void KeepUnreadableRecord(const std::string& key) const;
+
+    // The unreadable level records by key, with the key their text goes to.
+    mutable std::map<std::string, std::string> unreadableRecords_;
 };
 
 }  // namespace Persistence

@@ -8,11 +8,12 @@
 namespace Engine {
 namespace {
 
-enum class PointerEventKind { Down, Move, Up };
+enum class PointerEventKind { Down, Move, Up, Key };
 
 struct PointerEvent {
     PointerEventKind kind;
     glm::vec2 position;
+    KeyCode key = KeyCode::None;
 };
 
 struct InputState {
@@ -22,6 +23,7 @@ struct InputState {
     bool held = false;
     int presses = 0;
     int releases = 0;
+    bool escapeDown = false;
     int hookId = 0;
 };
 
@@ -42,12 +44,18 @@ bool Input::GetMouseButton(int button) { return button == 0 && State().held; }
 glm::vec3 Input::mousePosition() { return glm::vec3(State().position, 0.0f); }
 int Input::pressCount() { return State().presses; }
 int Input::releaseCount() { return State().releases; }
+bool Input::GetKeyDown(KeyCode key) { return key == KeyCode::Escape && State().escapeDown; }
 
 void Input::BeginFrame() {
     InputState& s = State();
     s.presses = s.releases = 0;
+    s.escapeDown = false;
     s.applying.swap(s.queue);
     for (const PointerEvent& e : s.applying) {
+        if (e.kind == PointerEventKind::Key) {
+            s.escapeDown = s.escapeDown || e.key == KeyCode::Escape;
+            continue;
+        }
         s.position = e.position;
         if (e.kind == PointerEventKind::Down && !s.held) {
             s.held = true;
@@ -72,6 +80,9 @@ void InputInjection::PointerUp(glm::vec2 position) { Queue(PointerEventKind::Up,
 void InputInjection::Tap(glm::vec2 position) {
     Queue(PointerEventKind::Down, position);
     Queue(PointerEventKind::Up, position);
+}
+void InputInjection::KeyDown(KeyCode key) {
+    if (key != KeyCode::None) State().queue.push_back({PointerEventKind::Key, glm::vec2(0.0f), key});
 }
 int InputInjection::PendingCount() { return static_cast<int>(State().queue.size()); }
 

@@ -67,6 +67,9 @@ void Inject(const InputScript::Event& e) {
         case InputScript::Action::Up:
             InputInjection::PointerUp(e.position);
             break;
+        case InputScript::Action::Back:
+            InputInjection::KeyDown(KeyCode::Escape);
+            break;
         case InputScript::Action::Command:
             // A copy: the command may register commands or play a script.
             if (const InputScript::Command* command = FindCommand(e.command)) {
@@ -89,6 +92,9 @@ void Step() {
             for (const std::string& word : e.words) line += " " + word;
             std::snprintf(text, sizeof text, "input: %.2f ", e.time);
             Log::Info(text + Log::Printable(line));
+        } else if (e.action == InputScript::Action::Back) {
+            std::snprintf(text, sizeof text, "input: %.2f back", e.time);
+            Log::Info(text);
         } else {
             std::snprintf(text, sizeof text, "input: %.2f %s %g %g", e.time, InputScriptActionName(e.action),
                           static_cast<double>(e.position.x), static_cast<double>(e.position.y));
@@ -113,6 +119,8 @@ const char* InputScriptActionName(InputScript::Action action) {
             return "move";
         case InputScript::Action::Up:
             return "up";
+        case InputScript::Action::Back:
+            return "back";
         case InputScript::Action::Command:
             return "command";
     }
@@ -135,7 +143,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
         std::vector<std::string_view> words = Words(line);
         if (words.empty()) continue;
         auto fail = [&](const std::string& message) { throw InputScriptError(fileName, lineNumber, message); };
-        if (words.size() < 2) fail("expected \"<seconds> tap|down|move|up <x> <y>\" or \"<seconds> <command> ...\"");
+        if (words.size() < 2)
+            fail("expected \"<seconds> tap|down|move|up <x> <y>\", \"<seconds> back\" or \"<seconds> <command> ...\"");
         Event e;
         e.line = lineNumber;
         if (!ReadNumber(words[0], e.time) || e.time < 0)
@@ -151,6 +160,13 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             script.events_.push_back(std::move(e));
             continue;
         }
+        if (words[1] == "back") {
+            if (words.size() != 2) fail("\"back\" takes no position");
+            e.action = Action::Back;
+            lastTime = e.time;
+            script.events_.push_back(e);
+            continue;
+        }
         if (words.size() != 4) fail("expected \"<seconds> tap|down|move|up <x> <y>\"");
         if (words[1] == "tap")
             e.action = Action::Tap;
@@ -161,7 +177,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
         else if (words[1] == "up")
             e.action = Action::Up;
         else
-            fail("unknown action " + std::string(words[1]) + " (tap, down, move or up)");
+            fail("unknown action " + std::string(words[1]) + " (tap, down, move, up or back)");
         double x = 0, y = 0;
         if (!ReadNumber(words[2], x) || !ReadNumber(words[3], y))
             fail("the position is not two numbers: " + std::string(words[2]) + " " + std::string(words[3]));

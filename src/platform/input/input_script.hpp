@@ -6,6 +6,7 @@
 //   <seconds> down <x> <y>     the pointer goes down
 //   <seconds> move <x> <y>     the pointer moves
 //   <seconds> up   <x> <y>     the pointer goes up
+//   <seconds> back             the back key (KeyCode::Escape) is pressed
 //
 // Seconds are real time since the run started (not negative, and never
 // less than the line before); x and y are screen pixels. Blank lines and
@@ -46,7 +47,7 @@ private:
 
 class InputScript {
 public:
-    enum class Action { Tap, Down, Move, Up, Command };
+    enum class Action { Tap, Down, Move, Up, Back, Command };
     struct Event {
         double time = 0;
         Action action = Action::Tap;

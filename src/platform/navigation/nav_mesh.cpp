@@ -69,6 +69,13 @@ int NavMesh::PolygonCount() {
     const detail::NavMeshState* state = detail::CurrentNavMesh();
     return state != nullptr ? state->polygonCount : 0;
 }
+bool NavMesh::Bounds(glm::vec3& min, glm::vec3& max) {
+    const detail::NavMeshState* state = detail::CurrentNavMesh();
+    if (state == nullptr) return false;
+    min = state->boundsMin;
+    max = state->boundsMax;
+    return true;
+}
 const dtNavMesh* NavMesh::DetourMesh() {
     const detail::NavMeshState* state = detail::CurrentNavMesh();
     return state != nullptr ? state->mesh : nullptr;

@@ -42,6 +42,14 @@ class NavMesh {
 public:
     static constexpr int AllAreas = -1;
     static constexpr int kQueryNodes = 2048;
+    // The build's limits (nav_mesh_build_settings.hpp): cell sizes of at
+    // least 1 cm, agents of at most 100 m, and a heightfield of at most
+    // 2048 x 2048 cells (4,194,304: a floor 409.6 m across at 0.2 m cells),
+    // at most 65,535 along either side.
+    static constexpr float kMinCellSize = 0.01f;
+    static constexpr float kMaxAgentSize = 100.0f;
+    static constexpr double kMaxHeightfieldCells = 2048.0 * 2048.0;
+    static constexpr double kMaxHeightfieldSide = 65535.0;
 
     // Builds again from the active scene now, with the first
     // NavMeshBuildSettings found in it (depth first over its roots). A scene
@@ -55,6 +63,8 @@ public:
     static void Clear();
     static bool HasMesh();
     static int PolygonCount();
+    // The box of the geometry the mesh was built over; false without a mesh.
+    static bool Bounds(glm::vec3& min, glm::vec3& max);
 
     // The path from `sourcePosition` to `targetPosition` over the areas of
     // `areaMask` into `path` (see the rules above); true when the path is

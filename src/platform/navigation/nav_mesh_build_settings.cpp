@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-void NavMeshBuildSettings::Start() { NavMesh::Build(*this); }
+void NavMeshBuildSettings::Start() {
+    if (!hasBuilt_) NavMesh::Build(*this);
+}
 
 }  // namespace Engine

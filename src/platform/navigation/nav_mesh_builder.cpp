@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/util/mathf.hpp"
+#include "platform/util/world_limits.hpp"
 
 namespace Engine {
 
@@ -148,16 +151,48 @@ void AddCollider(Geometry& g, const Collider& collider) {
     }
 }
 
-void Collect(Geometry& g, const GameObject& object, const LayerMask& layers) {
-    if (!object.activeInHierarchy()) return;
-    if (layers.Contains(object.layer())) {
-        for (const auto& component : object.Components()) {
-            const auto* collider = dynamic_cast<const Collider*>(component.get());
-            if (collider != nullptr && IsStaticSolid(*collider)) AddCollider(g, *collider);
-        }
+// The object's path from its root ("Level/Geometry/Floor"), for errors.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform()->parent(); t != nullptr; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// Adds the collider's geometry unless a corner is not finite or lies
+// outside the world: then nothing of it, with one error.
+void AddColliderInWorld(Geometry& g, const Collider& collider, const std::string& owner) {
+    const std::size_t vertices = g.vertices.size();
+    const std::size_t triangles = g.triangles.size();
+    AddCollider(g, collider);
+    for (std::size_t i = vertices; i + 2 < g.vertices.size(); i += 3) {
+        if (WorldLimits::IsInWorld({g.vertices[i], g.vertices[i + 1], g.vertices[i + 2]})) continue;
+        g.vertices.resize(vertices);
+        g.triangles.resize(triangles);
+        Log::Error("NavMesh: the collider " + Log::Printable(PathOf(*collider.gameObject())) + " of " + owner +
+                   " has geometry that is not finite or lies more than " +
+                   std::to_string(static_cast<int>(WorldLimits::kMaxCoordinate)) +
+                   " m from the origin; the navigation mesh is built without it");
+        return;
     }
-    const Transform* transform = object.transform();
-    for (int i = 0; i < transform->childCount(); ++i) Collect(g, *transform->GetChild(i)->gameObject(), layers);
+}
+
+// Depth first, without recursion: a level nests as deep as its content.
+void Collect(Geometry& g, const GameObject& root, const LayerMask& layers, const std::string& owner) {
+    std::vector<const GameObject*> open{&root};
+    while (!open.empty()) {
+        const GameObject& object = *open.back();
+        open.pop_back();
+        if (!object.activeInHierarchy()) continue;
+        if (layers.Contains(object.layer())) {
+            for (const auto& component : object.Components()) {
+                const auto* collider = dynamic_cast<const Collider*>(component.get());
+                if (collider != nullptr && IsStaticSolid(*collider)) AddColliderInWorld(g, *collider, owner);
+            }
+        }
+        const Transform* transform = object.transform();
+        for (int i = transform->childCount() - 1; i >= 0; --i) open.push_back(transform->GetChild(i)->gameObject());
+    }
 }
 
 const NavMeshBuildSettings* FindSettings(const GameObject& object) {
@@ -199,6 +234,18 @@ std::unique_ptr<detail::NavMeshState> RunRecast(const NavMeshBuildSettings& s, G
     cfg.detailSampleDist = 6.0f * s.cellSize;
     cfg.detailSampleMaxError = 1.0f * s.cellHeight;
     rcCalcBounds(g.vertices.data(), g.VertexCount(), cfg.bmin, cfg.bmax);
+    // The heightfield's cells, counted before Recast sizes anything.
+    const double width = std::floor((static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 0.5);
+    const double height = std::floor((static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 0.5);
+    if (width * height > NavMesh::kMaxHeightfieldCells || width > NavMesh::kMaxHeightfieldSide ||
+        height > NavMesh::kMaxHeightfieldSide) {
+        char cells[64];
+        std::snprintf(cells, sizeof cells, "%.0f x %.0f", width, height);
+        failure = std::string("the heightfield: its geometry needs ") + cells + " cells, more than the " +
+                  std::to_string(static_cast<long long>(NavMesh::kMaxHeightfieldCells)) + " (and " +
+                  std::to_string(static_cast<long long>(NavMesh::kMaxHeightfieldSide)) + " along a side) a build takes";
+        return nullptr;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     RecastBuffers b;
@@ -302,18 +349,29 @@ std::unique_ptr<detail::NavMeshState> RunRecast(const NavMeshBuildSettings& s, G
 
 bool NavMesh::Build(const NavMeshBuildSettings& settings) {
     Clear();
+    settings.hasBuilt_ = true;
     const std::string sceneName = Log::Printable(settings.gameObject()->scene().name());
-    const bool positive = settings.agentRadius > 0.0f && settings.agentHeight > 0.0f && settings.cellSize > 0.0f &&
-                          settings.cellHeight > 0.0f;
-    if (!positive || !std::isfinite(settings.agentRadius + settings.agentHeight + settings.cellSize +
-                                    settings.cellHeight + settings.agentClimb + settings.agentSlope)) {
-        Log::Error("Content error: the navigation build settings of scene '" + sceneName +
-                   "' cannot build (agent radius, agent height and cell sizes must be greater than 0)");
+    std::string owner = "'";
+    owner += Log::Printable(settings.gameObject()->name());
+    owner += "' in scene '" + sceneName + "'";
+    const auto isSize = [](float value, float least, float most) {
+        return std::isfinite(value) && value >= least && value <= most;
+    };
+    const bool buildable = isSize(settings.agentRadius, Mathf::Epsilon, kMaxAgentSize) &&
+                           isSize(settings.agentHeight, Mathf::Epsilon, kMaxAgentSize) &&
+                           std::isfinite(settings.agentClimb) && settings.agentClimb <= kMaxAgentSize &&
+                           std::isfinite(settings.agentSlope) &&
+                           isSize(settings.cellSize, kMinCellSize, WorldLimits::kMaxLength) &&
+                           isSize(settings.cellHeight, kMinCellSize, WorldLimits::kMaxLength);
+    if (!buildable) {
+        Log::Error("Content error: the navigation build settings of " + owner +
+                   " cannot build (agent radius and height greater than 0 and at most 100 m, climb at most 100 m, "
+                   "cell sizes at least 0.01 m, every number finite)");
         return false;
     }
     Geometry geometry;
     for (const GameObject* root : settings.gameObject()->scene().GetRootGameObjects())
-        Collect(geometry, *root, settings.walkableLayers);
+        Collect(geometry, *root, settings.walkableLayers, owner);
     if (geometry.TriangleCount() == 0) {
         Log::Warning("NavMesh: scene '" + sceneName + "' has no walkable collider; its navigation mesh is empty");
         return false;
@@ -321,7 +379,7 @@ bool NavMesh::Build(const NavMeshBuildSettings& settings) {
     std::string failure;
     std::unique_ptr<detail::NavMeshState> state = RunRecast(settings, geometry, failure);
     if (state == nullptr) {
-        Log::Error("NavMesh: the navigation mesh of scene '" + sceneName + "' failed at " + failure);
+        Log::Error("NavMesh: the navigation mesh of " + owner + " failed at " + failure);
         return false;
     }
     if (state->polygonCount == 0) {

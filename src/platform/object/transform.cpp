@@ -13,6 +13,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/hierarchy.hpp"
 #include "platform/object/transform_store.hpp"
+#include "platform/object/world.hpp"
 #include "platform/util/mathf.hpp"
 
 namespace Engine {
@@ -63,6 +64,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("SetParent: the object is not owned by a scene or a parent");
         return;
     }
+    ++World::Get().reparentVersion;
     if (newParent != nullptr)
         Hierarchy::AttachChild(std::move(owned), *newParent->gameObject());
     else

@@ -57,6 +57,11 @@ struct World {
     // collider's rigidbody; the window's list of renderers) can tell when to
     // look again.
     std::uint64_t hierarchyVersion = 0;
+    // Grows whenever an object moves to another parent (Transform::SetParent),
+    // the one change after which an object that stays in the world has other
+    // ancestors. Objects made or destroyed and components added or removed
+    // grow only hierarchyVersion.
+    std::uint64_t reparentVersion = 0;
     // Grows whenever an object's layer changes, so systems that keep layers
     // at hand (physics: the query filters) can tell when to read them again.
     std::uint64_t layerVersion = 0;

@@ -1,4 +1,5 @@
-// Collider::ClosestPoint for the four shapes. The shape's pose follows the
+// Collider::ClosestPoint and Collider::bounds for the four shapes. The
+// shape's pose follows the
 // physics world's rules (collider.hpp): the centre is scaled and rotated
 // with the transform, a box scales per axis, a sphere by its largest axis,
 // a capsule's height by its axis and its radius by the larger of the other
@@ -7,6 +8,9 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <limits>
 
 #include "platform/log/log.hpp"
@@ -100,6 +104,13 @@ glm::vec3 ClosestOnCapsule(const CapsuleCollider& capsule, const glm::vec3& p) {
     return onAxis + offset * (radius / distance);
 }
 
+// The world box around a box of half sizes `half` placed by the frame.
+Bounds AroundBox(const ShapeFrame& f, const glm::vec3& half) {
+    const glm::mat3 axes = glm::mat3_cast(f.rotation);
+    const glm::vec3 reach = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+    return Bounds(f.position, reach * 2.0f);
+}
+
 }  // namespace
 
 glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
@@ -165,6 +176,40 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
         if (d < bestDistance) bestDistance = d, best = q;
     }
     return inside ? position : best;
+}
+
+Bounds Collider::bounds() const {
+    switch (shape_) {
+        case ColliderShape::Sphere: {
+            const auto& sphere = static_cast<const SphereCollider&>(*this);
+            ShapeFrame f = FrameOf(sphere, sphere.center);
+            return Bounds(f.position, glm::vec3(2.0f * std::abs(sphere.radius) * MaxComponent(f.scale)));
+        }
+        case ColliderShape::Box: {
+            const auto& box = static_cast<const BoxCollider&>(*this);
+            ShapeFrame f = FrameOf(box, box.center);
+            return AroundBox(f, glm::abs(box.size) * f.scale * 0.5f);
+        }
+        case ColliderShape::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(*this);
+            ShapeFrame f = FrameOf(capsule, capsule.center);
+            int axis = std::clamp(capsule.direction, 0, 2);
+            float radius = std::abs(capsule.radius) * std::max(f.scale[(axis + 1) % 3], f.scale[(axis + 2) % 3]);
+            glm::vec3 half(radius);
+            half[axis] = std::max(0.5f * std::abs(capsule.height) * f.scale[axis], radius);
+            return AroundBox(f, half);
+        }
+        case ColliderShape::Mesh:
+            break;
+    }
+    const auto& mesh = static_cast<const MeshCollider&>(*this);
+    const std::vector<glm::vec3>& vertices =
+        mesh.sharedMesh.IsSet() && mesh.sharedMesh.Get() != nullptr ? mesh.sharedMesh.Get()->vertices : mesh.vertices;
+    const glm::mat4& m = transform()->localToWorldMatrix();
+    if (vertices.empty()) return Bounds(transform()->position(), glm::vec3(0.0f));
+    Bounds box(glm::vec3(m * glm::vec4(vertices.front(), 1.0f)), glm::vec3(0.0f));
+    for (const glm::vec3& vertex : vertices) box.Encapsulate(glm::vec3(m * glm::vec4(vertex, 1.0f)));
+    return box;
 }
 
 }  // namespace Engine

@@ -1,8 +1,12 @@
 #include "platform/physics/collider.hpp"
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/object/game_object.hpp"
 #include "platform/physics/mesh_shape_data.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/util/world_limits.hpp"
 
 namespace Engine {
 
@@ -81,5 +85,37 @@ std::shared_ptr<detail::MeshShapeData> MeshCollider::TriangleData() const {
 }
 
 std::uint64_t MeshCollider::GeometryBuildCount() { return detail::MeshShapeData::BuildCount(); }
+
+namespace {
+
+// "" when every number is finite and within the world's lengths, else the
+// content error naming the first field that is not.
+std::string CheckLengths(std::initializer_list<std::pair<const char*, glm::vec3>> vectors,
+                         std::initializer_list<std::pair<const char*, float>> numbers) {
+    constexpr float kMax = WorldLimits::kMaxLength;
+    const std::string bound = " must be finite and at most 10000 in magnitude";
+    for (const auto& [name, value] : vectors)
+        if (!WorldLimits::IsFiniteWithin(value, kMax)) return std::string("the collider's ") + name + bound;
+    for (const auto& [name, value] : numbers)
+        if (!WorldLimits::IsFiniteWithin(value, kMax)) return std::string("the collider's ") + name + bound;
+    return {};
+}
+
+}  // namespace
+
+std::string BoxCollider::CheckContent() const { return CheckLengths({{"center", center}, {"size", size}}, {}); }
+
+std::string SphereCollider::CheckContent() const { return CheckLengths({{"center", center}}, {{"radius", radius}}); }
+
+std::string CapsuleCollider::CheckContent() const {
+    return CheckLengths({{"center", center}}, {{"radius", radius}, {"height", height}});
+}
+
+std::string MeshCollider::CheckContent() const {
+    for (const glm::vec3& vertex : vertices)
+        if (!WorldLimits::IsFiniteWithin(vertex, WorldLimits::kMaxLength))
+            return "the collider's vertices must be finite and at most 10000 in magnitude";
+    return {};
+}
 
 }  // namespace Engine

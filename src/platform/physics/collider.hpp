@@ -16,15 +16,21 @@
 //
 // Scale: a box scales per axis; a sphere's radius by the largest axis; a
 // capsule's height by its axis and its radius by the larger of the other two.
+//
+// Read from content, a collider whose centre, size, radius, height or own
+// mesh vertex is not finite or exceeds WorldLimits::kMaxLength (10 km) in
+// magnitude is a content error (CheckContent).
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/physic_material.hpp"
+#include "platform/render/bounds.hpp"
 #include "platform/render/mesh.hpp"
 
 namespace Engine {
@@ -61,6 +67,11 @@ public:
     // No allocation, except when a mesh's hull is first built (once per
     // shared mesh, or per SetMesh of the own lists).
     glm::vec3 ClosestPoint(const glm::vec3& position) const;
+    // The world box around the collider's shape, from its fields and the
+    // transform's current pose and scale, whether or not it is in the world
+    // (a capsule's box is that of the box around it; a mesh without
+    // vertices gives an empty box at the transform's position).
+    Bounds bounds() const;
 
     void OnEnable() final;
     void OnDisable() final;
@@ -86,6 +97,8 @@ public:
     glm::vec3 center{0.0f};  // in the object's local space
     glm::vec3 size{1.0f};    // full edge lengths, local space
 
+    std::string CheckContent() const;
+
     BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (center, size), (), ())
 };
 
@@ -95,6 +108,8 @@ public:
 
     glm::vec3 center{0.0f};
     float radius = 0.5f;
+
+    std::string CheckContent() const;
 
     BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (center, radius), (), ())
 };
@@ -107,6 +122,8 @@ public:
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included; never less than 2 * radius
     int direction = 1;    // the axis: 0 X, 1 Y, 2 Z
+
+    std::string CheckContent() const;
 
     BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (center, radius, height, direction), (), ())
 };
@@ -134,6 +151,8 @@ public:
     Ref<Mesh> sharedMesh;
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
+
+    std::string CheckContent() const;
 
     // The collider's own lists; it drops its shared mesh.
     void SetMesh(std::vector<glm::vec3> newVertices, std::vector<int> newTriangles);

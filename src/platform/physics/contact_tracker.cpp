@@ -226,7 +226,7 @@ bool ContactTracker::FindPair(PhysicsWorld& world, Live& live) {
             pair.generationA = a.generation;
             pair.generationB = b.generation;
             pair.trigger = a.trigger || b.trigger;
-            pair.callbacks = a.callbacks | b.callbacks;
+            pair.callbacks = a.Callbacks() | b.Callbacks();
         }
         live.pair = slot;
         live.serial = pair.serial;
@@ -269,7 +269,7 @@ void ContactTracker::ReadCallbacks(Pair& pair) {
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
     if (a == nullptr || b == nullptr || a->State() == nullptr || b->State() == nullptr) return;
-    pair.callbacks = a->State()->callbacks | b->State()->callbacks;
+    pair.callbacks = a->State()->Callbacks() | b->State()->Callbacks();
 }
 
 void ContactTracker::ReadVelocities(Pair& pair) {
@@ -373,7 +373,7 @@ void ContactTracker::QueueEvents() {
         if (pair.key == 0 || pair.serial != ending.serial || pair.touches > 0) continue;
         const std::uint8_t exit = pair.trigger ? kTriggerExitCallback : kCollisionExitCallback;
         if (pair.entered && InWorld(pair.a, pair.generationA) && InWorld(pair.b, pair.generationB) &&
-            ((pair.a->State()->callbacks | pair.b->State()->callbacks) & exit) != 0) {
+            ((pair.a->State()->Callbacks() | pair.b->State()->Callbacks()) & exit) != 0) {
             events_.push_back({pair.order, Phase::Exit, pair.trigger, static_cast<std::uint32_t>(ended_.size())});
             ended_.push_back(pair);
         }

@@ -186,13 +186,17 @@ std::uint8_t CallbacksOf(const GameObject& object) {
 }
 }  // namespace
 
-bool ColliderState::ReadCallbacks() {
+void ColliderState::ReadCallbacks() {
+    callbacksVersion = World::Get().hierarchyVersion;
     const GameObject& own = *owner->gameObject();
     std::uint8_t bits = CallbacksOf(own);
     if (body != nullptr && body->owner->gameObject() != &own) bits |= CallbacksOf(*body->owner->gameObject());
-    const bool changed = bits != callbacks;
     callbacks = bits;
-    return changed;
+}
+
+std::uint8_t ColliderState::Callbacks() {
+    if (callbacksVersion != World::Get().hierarchyVersion) ReadCallbacks();
+    return callbacks;
 }
 
 btCollisionObject* ColliderState::CollisionObject() const {
@@ -244,6 +248,7 @@ void PhysicsWorld::Install() {
 }
 
 std::uint64_t PhysicsWorld::CurrentHierarchyVersion() { return World::Get().hierarchyVersion; }
+std::uint64_t PhysicsWorld::CurrentReparentVersion() { return World::Get().reparentVersion; }
 std::uint64_t PhysicsWorld::CurrentLayerVersion() { return World::Get().layerVersion; }
 
 PhysicsWorld::PhysicsWorld() {
@@ -268,6 +273,7 @@ PhysicsWorld::PhysicsWorld() {
     gContactEndedCallback = &ManifoldEnded;
     queryStack_.reserve(256);
     hierarchyVersion_ = CurrentHierarchyVersion();
+    reparentVersion_ = CurrentReparentVersion();
     layerVersion_ = CurrentLayerVersion();
 }
 
@@ -353,12 +359,20 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     rigidbody.state_ = state.get();
     bodies_.push_back(std::move(state));
     dirty_ = true;
-    attachDirty_ = true;
     writeOrderDirty_ = true;
-    // Colliders of this object already on another of its rigidbodies.
-    for (const auto& component : rigidbody.gameObject()->Components())
-        if (auto* collider = ComponentCast<Collider>::Of(component.get()))
-            if (ColliderState* s = collider->state_; s != nullptr && s->onBodyObject) recheck_.push_back(s);
+    // The placed colliders that may now belong to it: those of its object
+    // (already on another of its rigidbodies) and those below it. No other
+    // collider has it on its way up.
+    std::vector<const GameObject*> open{rigidbody.gameObject()};
+    while (!open.empty()) {
+        const GameObject* go = open.back();
+        open.pop_back();
+        for (const auto& component : go->Components())
+            if (auto* collider = ComponentCast<Collider>::Of(component.get()))
+                if (ColliderState* s = collider->state_; s != nullptr && s->placed) recheck_.push_back(s);
+        const Transform* t = go->transform();
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i)->gameObject());
+    }
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
@@ -396,8 +410,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     }
     bodies_.pop_back();
     std::erase(writeOrder_, b);
+    // Only its own colliders had it as their body, and they look again.
     dirty_ = true;
-    attachDirty_ = true;
     writeOrderDirty_ = true;
 }
 
@@ -405,17 +419,31 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
 
 void PhysicsWorld::Flush() {
     dirty_ = false;
-    std::uint64_t version = CurrentHierarchyVersion();
-    if (attachDirty_ || version != hierarchyVersion_) {
-        hierarchyVersion_ = version;
-        attachDirty_ = false;
-        ResolveAttachments();
-        bool changed = false;
-        for (auto& s : colliders_)
-            if (s->placed) changed |= s->ReadCallbacks();
-        if (changed) contacts_.CallbacksChanged();
+    const std::uint64_t version = CurrentHierarchyVersion();
+    // Components or objects came or went: the callbacks a pair's colliders
+    // hear are read again as the contact tracker next needs them
+    // (ColliderState::Callbacks), for the pairs it tracks only.
+    if (version != hierarchyVersion_) contacts_.CallbacksChanged();
+    hierarchyVersion_ = version;
+    // A placed collider finds another body only when it or an object above
+    // it moved to another parent (every collider is looked at), or when a
+    // rigidbody came on its object or above it (those looked at are listed
+    // when it comes; one that went re-places its own colliders). An object
+    // made or a component added elsewhere, as each bone of a unit being
+    // made, does not send a walk over every collider of the level.
+    const std::uint64_t reparented = CurrentReparentVersion();
+    if (reparented != reparentVersion_) {
+        reparentVersion_ = reparented;
+        ResolveAttachments(true);
+    } else if (!recheck_.empty()) {
+        ResolveAttachments(false);
     }
-    for (std::size_t i = 0; i < pending_.size(); ++i) Place(*pending_[i]);
+    // A large batch (a level's static geometry) keeps the broadphase trees
+    // balanced while it goes in, so that no insert walks a lopsided tree.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Place(*pending_[i]);
+        if ((i & 1023) == 1023) RebuildGrownTrees();
+    }
     pending_.clear();
     for (auto& b : bodies_)
         if (b->shapeDirty) RebuildBody(*b);
@@ -467,20 +495,25 @@ BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
     return nullptr;
 }
 
-void PhysicsWorld::ResolveAttachments() {
+void PhysicsWorld::ResolveAttachments(bool everyCollider) {
     // A collider's body is the first rigidbody on the way from its object
     // up: the hierarchy above a body's own object never comes first.
     for (ColliderState* s : recheck_) s->onBodyObject = false;
-    recheck_.clear();
-    for (auto& s : colliders_) {
-        if (!s->placed || s->onBodyObject) continue;
-        if (FindBody(*s->owner) == s->body) {
-            s->onBodyObject = s->body != nullptr && s->body->owner->gameObject() == s->owner->gameObject();
-            continue;
+    const auto check = [this](ColliderState& s) {
+        if (!s.placed || s.onBodyObject) return;
+        if (FindBody(*s.owner) == s.body) {
+            s.onBodyObject = s.body != nullptr && s.body->owner->gameObject() == s.owner->gameObject();
+            return;
         }
-        Unplace(*s);
-        pending_.push_back(s.get());
+        Unplace(s);
+        pending_.push_back(&s);
+    };
+    if (everyCollider) {
+        for (auto& s : colliders_) check(*s);
+    } else {
+        for (ColliderState* s : recheck_) check(*s);
     }
+    recheck_.clear();
 }
 
 void PhysicsWorld::Place(ColliderState& s) {
@@ -986,7 +1019,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::OrderWriteBack() {
-    writeOrderVersion_ = CurrentHierarchyVersion();
+    writeOrderVersion_ = CurrentReparentVersion();
     writeOrderDirty_ = false;
     writeOrder_.clear();
     for (auto& b : bodies_) {
@@ -1002,7 +1035,7 @@ void PhysicsWorld::OrderWriteBack() {
 }
 
 void PhysicsWorld::WriteBack() {
-    if (writeOrderDirty_ || writeOrderVersion_ != CurrentHierarchyVersion()) OrderWriteBack();
+    if (writeOrderDirty_ || writeOrderVersion_ != CurrentReparentVersion()) OrderWriteBack();
     for (BodyState* b : writeOrder_) {
         if (!b->inWorld) continue;
         Transform& t = *b->owner->transform();

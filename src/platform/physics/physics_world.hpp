@@ -96,14 +96,17 @@ struct ColliderState {
     // a query looks at neither the collider nor its object.
     int queryLayer = 0;
     // The PhysicsCallback bits that the components of its object and of
-    // its body's object receive: read when placed and whenever components
-    // or parents changed since (PhysicsWorld::Flush), so that the contact
-    // tracker queues only the callbacks someone hears.
+    // its body's object receive, so that the contact tracker queues only
+    // the callbacks someone hears: read when placed, and again by
+    // Callbacks() once objects or components changed since (the world's
+    // hierarchy version), so that no change walks every collider.
     std::uint8_t callbacks = 0;
+    std::uint64_t callbacksVersion = 0;  // the hierarchy version they were read at
 
     int Layer() const;
-    // True when they changed.
-    bool ReadCallbacks();
+    void ReadCallbacks();
+    // The bits as they are now, read again only after a change.
+    std::uint8_t Callbacks();
     // What a query filters by (the layer, and whether it is a trigger as
     // placed), as the collider's own collision object holds it in its
     // second user index: a query's broadphase walk reads it there.
@@ -347,13 +350,15 @@ private:
                       const glm::vec3& direction, float distance, int layerMask, bool hitTriggers,
                       std::span<RaycastHit> results);
     static std::uint64_t CurrentHierarchyVersion();
+    static std::uint64_t CurrentReparentVersion();
     static std::uint64_t CurrentLayerVersion();
     void Flush();
     // Reads every placed collider's layer again (ColliderState::queryLayer).
     void ReadQueryLayers();
-    // Places anew every collider whose rigidbody changed: those on their
-    // body's own object only when another rigidbody came to that object.
-    void ResolveAttachments();
+    // Places anew every collider whose rigidbody changed, of all colliders
+    // (everyCollider) or of those listed in recheck_: those on their body's
+    // own object only when another rigidbody came to that object.
+    void ResolveAttachments(bool everyCollider);
     BodyState* FindBody(const Collider& collider) const;
     void Place(ColliderState& state);
     // Takes the collider out of the Bullet world (a compound child's shape
@@ -419,13 +424,13 @@ private:
     std::vector<std::unique_ptr<JointState>> joints_;
     std::vector<ColliderState*> pending_;  // colliders waiting to be placed
     // Placed colliders on the object of a rigidbody that came since the
-    // last flush: their body is looked for again.
+    // last flush, or below it: their body is looked for again.
     std::vector<ColliderState*> recheck_;
     std::uint32_t nextGeneration_ = 1;
     bool dirty_ = false;
-    bool attachDirty_ = false;
     bool stepping_ = false;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t reparentVersion_ = 0;
     std::uint64_t layerVersion_ = 0;
 
     std::array<std::uint32_t, 32> layerIgnore_{};

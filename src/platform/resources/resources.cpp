@@ -11,7 +11,9 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/broken_objects.hpp"
 #include "platform/resources/content_reader.hpp"
+#include "platform/serialization/json_library_parse.hpp"
 #include "platform/util/regular_file.hpp"
+#include "platform/util/world_limits.hpp"
 
 #ifndef HF_CONTENT_DIR
 #define HF_CONTENT_DIR "content"
@@ -144,51 +146,17 @@ auto Reading(const ContentReader& reader, F&& read) -> decltype(read()) {
 }
 
 // The JSON of a content file. The parse tracks where it is, so that a
-// syntax error or a number out of range names its entry.
+// syntax error, a number out of range or a key given twice in one object
+// names its entry.
 json ParseFile(const std::string& relative) {
     std::optional<std::string> text = Resources::ReadText(relative);
     if (!text) throw ContentError(relative, "", "file not found");
-    struct Level {
-        bool array = false;
-        std::size_t next = 0;  // arrays: the index of the next element
-        std::string key;       // objects: the key of the member being read
-    };
-    std::vector<Level> levels;
-    auto where = [&] {
-        std::string entry;
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            const Level& l = levels[i];
-            const bool innermost = i + 1 == levels.size();
-            entry += '/';
-            // An outer array counted its element (a container) when it began.
-            entry += l.array ? std::to_string(innermost || l.next == 0 ? l.next : l.next - 1) : l.key;
-        }
-        return entry;
-    };
-    json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                if (!levels.empty() && levels.back().array) ++levels.back().next;
-                levels.push_back({event == json::parse_event_t::array_start, 0, {}});
-                break;
-            case json::parse_event_t::key:
-                levels.back().key = parsed.get<std::string>();
-                break;
-            case json::parse_event_t::value:
-                if (!levels.empty() && levels.back().array) ++levels.back().next;
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                levels.pop_back();
-                break;
-        }
-        return true;
-    };
+    JsonLibraryParseOptions options;
+    options.refuseRepeatedKeys = true;
     try {
-        return json::parse(*text, track);
-    } catch (const json::exception& e) {
-        throw ContentError(relative, where(), std::string("does not parse: ") + e.what());
+        return ParseJsonLibrary(*text, options);
+    } catch (const JsonLibraryParseError& e) {
+        throw ContentError(relative, e.where(), std::string("does not parse: ") + e.what());
     }
 }
 
@@ -365,6 +333,7 @@ private:
             } else if (it.key() == "position") {
                 glm::vec3 p;
                 ReadContentValue(p, it.value(), reader_);
+                CheckLength(p, "a position");
                 t.SetLocalPosition(p);
             } else if (it.key() == "rotation") {
                 glm::quat q;
@@ -373,6 +342,7 @@ private:
             } else if (it.key() == "scale") {
                 glm::vec3 sc;
                 ReadContentValue(sc, it.value(), reader_);
+                CheckLength(sc, "a scale");
                 t.SetLocalScale(sc);
             } else if (it.key() == "fields") {
                 // Fields of a Transform subclass (rect transforms).
@@ -384,6 +354,11 @@ private:
                 reader_.Fail("unknown key");
             }
         }
+    }
+    // Places and sizes stay within the world (WorldLimits::kMaxLength).
+    void CheckLength(const glm::vec3& value, const char* what) {
+        if (!WorldLimits::IsFiniteWithin(value, WorldLimits::kMaxLength))
+            reader_.Fail(std::string(what) + " must be finite and at most 10000 in magnitude");
     }
     void ReadComponents(GameObject& object, const json& list) {
         if (!list.is_array()) reader_.Fail("expected an array of components");

@@ -53,6 +53,12 @@
 // error of reading a content file is one. Its message is printable (see
 // Log::Printable).
 //
+// Content holds no number that is not finite (nor a text for one). A
+// transform's position and scale numbers are at most WorldLimits::kMaxLength
+// (10,000) in magnitude, and so are the colliders' places and sizes
+// (collider.hpp). A key is given once in one JSON object (the JSON library
+// would keep the last one without a word).
+//
 // Limits, far beyond any real content: objects nest at most 256 levels deep
 // (counting on through the templates they place), and templates and
 // settings assets load each other at most 64 levels deep. A template that

@@ -9,6 +9,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/serialization/json_library_parse.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/util/regular_file.hpp"
 
@@ -54,14 +55,9 @@ std::string SetField(Field& field, const Json& value) {
 // a value that deep would overflow the stack when it is written back out
 // as text.
 Json ParseLimited(const std::string& text) {
-    Json::parser_callback_t limit = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= NuvoKitRemoteConfig::kMaxDepth)
-            throw std::runtime_error("it is nested deeper than " + std::to_string(NuvoKitRemoteConfig::kMaxDepth) +
-                                     " levels");
-        return true;
-    };
-    return Json::parse(text, limit);
+    Engine::JsonLibraryParseOptions options;
+    options.maxDepth = NuvoKitRemoteConfig::kMaxDepth;
+    return Engine::ParseJsonLibrary<Json>(text, options);
 }
 
 }  // namespace

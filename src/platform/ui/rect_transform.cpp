@@ -13,8 +13,19 @@ RectTransform::RectTransform() = default;
 RectTransform::~RectTransform() { LayoutRebuilder::RectDestroyed(*this); }
 
 void RectTransform::OnTransformChanged(TransformChange change) {
-    if (change == TransformChange::Parent) parentRectKnown_ = false;
+    if (change == TransformChange::Parent) {
+        parentRectKnown_ = false;
+        const Rect oldParent = laidOutIn_;
+        laidOutIn_ = ParentRect();
+        if (gameObject() != nullptr) ChildrenParentRectChanged(RectIn(oldParent), RectIn(laidOutIn_));
+    }
     LayoutRebuilder::RectChanged(*this, change);
+}
+
+void RectTransform::ChildrenParentRectChanged(const Rect& before, const Rect& after) {
+    if (before == after) return;
+    for (const auto& child : gameObject()->Children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->ParentRectChanged(before, after);
 }
 
 const RectTransform* RectTransform::ParentRectTransform() const {
@@ -99,11 +110,11 @@ void RectTransform::ChangeLayout(F&& change) {
         if (std::memcmp(&before, &after, sizeof before) != 0) LayoutRebuilder::MarkLayoutForRebuild(*this, true);
         return;
     }
-    for (const auto& child : gameObject()->Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->ParentRectChanged(before, after);
+    ChildrenParentRectChanged(before, after);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {
+    laidOutIn_ = newParent;
     const glm::vec2 ap = glm::vec2(localPosition()) - AnchorReference(oldParent);
     const Rect before = RectIn(oldParent);
     SetLocalPosition(glm::vec3(AnchorReference(newParent) + ap, localPosition().z));
@@ -113,8 +124,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
         return;
     }
     LayoutRebuilder::MarkLayoutForRebuild(*this);
-    for (const auto& child : gameObject()->Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->ParentRectChanged(before, after);
+    ChildrenParentRectChanged(before, after);
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& v) {

@@ -15,7 +15,10 @@
 //
 // When a rectangle changes size, anchors or pivot, its own anchored
 // position and those of every rect below it are kept (their local
-// positions move), as the engine's layout does.
+// positions move), as the engine's layout does. So it is when a rect's
+// size changes because it joined another parent (a stretched window made
+// under the window manager's canvas): the rects below it keep their
+// anchored positions, the rect itself its local position.
 //
 // Content: an object with "transform": {"type": "Engine.UI.RectTransform",
 // "position": [...], "fields": {"m_AnchorMin": [x, y], "m_AnchorMax":
@@ -90,12 +93,16 @@ private:
     template <class F>
     void ChangeLayout(F&& change);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
+    // Tells the rects below of a change of this rect from `before` to `after`.
+    void ChildrenParentRectChanged(const Rect& before, const Rect& after);
 
     const RectTransform* ParentRectTransform() const;
 
     // The parent's transform when it is a rect, known while the parent stays.
     mutable const RectTransform* parentRect_ = nullptr;
     mutable bool parentRectKnown_ = false;
+    // The parent's rect as the rects below were last laid out in.
+    Rect laidOutIn_{};
     std::uint8_t layoutMarks_ = 0;  // the layout rebuilder's
     std::unique_ptr<Engine::detail::RectLayoutCache> layoutCache_;
     glm::vec2 m_AnchorMin{0.5f, 0.5f};

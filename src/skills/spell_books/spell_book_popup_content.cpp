@@ -3,6 +3,7 @@
 #include "core/extensions/string_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/text/text_keys.hpp"
+#include "platform/log/log.hpp"
 #include "platform/util/format.hpp"
 #include "skills/model/skills_view_config.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
@@ -26,7 +27,7 @@ void FillSpellBookPopupInfo(const Inventory::IBackpackItem& item, const ISkillsV
             info.overridenPopupTemplate = Engine::Ref<UI::BaseInfoPopup>(popup->GetComponent<UI::BaseInfoPopup>());
     } else {
         FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("No skills view data for the spell book " +
-                                                                  item.Key());
+                                                                  Engine::Log::Printable(item.Key()));
     }
     if (category != nullptr)
         info.name = Engine::Format(UI::ItemPopupInfo::SPELL_BOOK_NAME_PATTERN,

@@ -7,9 +7,6 @@
 // line; the main character's lives as long as the manager. The bubble
 // template is preloaded into the pool with one copy when the manager is
 // created; destroying the manager disposes every controller.
-//
-// It is the folders below's ITextBubblesManager (ui/bubbles/), whose source
-// start-up points at Instance().
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -20,19 +17,24 @@
 
 #include "core/singleton/singleton.hpp"
 #include "ui/bubbles/text_bubble_controller.hpp"
-#include "ui/model/i_text_bubbles_manager.hpp"
 #include "ui/model/vocabulary/bubble_text_key.hpp"
+
+namespace Behaviour {
+class ISpeakingObject;
+}
 
 namespace UI {
 
-class TextBubblesManager : public FyrnCommon::Singleton::Singleton<TextBubblesManager>, public ITextBubblesManager {
+class TextBubblesManager : public FyrnCommon::Singleton::Singleton<TextBubblesManager> {
 public:
+    using Callback = std::function<void()>;
+
     Engine::Ref<TextBubble> textBubbleTemplate;
     glm::vec2 bubbleOffset{0.0f};
     BubbleTextKey testBubbleKey;
 
     void TryShowBubble(const BubbleTextKey& bubbleTextKey, ::Behaviour::ISpeakingObject* speakingObject = nullptr,
-                       Callback callback = nullptr) override;
+                       Callback callback = nullptr);
     void TryShowBubble(const std::string& text, ::Behaviour::ISpeakingObject* speakingObject = nullptr,
                        Callback callback = nullptr);
     void TryForceStopBubble(::Behaviour::ISpeakingObject* speakingObject = nullptr);

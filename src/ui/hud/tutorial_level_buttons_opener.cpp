@@ -2,13 +2,11 @@
 
 #include "crafting/craft/craft_controller.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "level/controllers/tutorial_level_controller.hpp"
 #include "level/level.hpp"
 #include "persistence/model/general_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "ui/hud/game_window.hpp"
 #include "ui/hud/universal_window.hpp"
-#include "ui/windows/window_manager.hpp"
 #include "units/base_object.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_weapon_component.hpp"
@@ -46,19 +44,6 @@ TutorialLevelButtonsOpener::TutorialLevelButtonsOpener(UniversalWindow* universa
 }
 
 TutorialLevelButtonsOpener::~TutorialLevelButtonsOpener() { Destroy(); }
-
-std::unique_ptr<Level::ITutorialLevelButtonsOpener> TutorialLevelButtonsOpener::CreateForLevel(Level::Level* level) {
-    if (!WindowManager::IsInstanceExist()) return nullptr;
-    WindowManager* windows = WindowManager::Instance();
-    auto* universal = windows->GetActiveWindow<UniversalWindow>();
-    auto* game = windows->GetActiveWindow<GameWindow>();
-    if (universal == nullptr || game == nullptr) return nullptr;
-    return std::make_unique<TutorialLevelButtonsOpener>(universal, game, level);
-}
-
-void TutorialLevelButtonsOpener::ConnectToLevels() {
-    Level::TutorialLevelController::SetButtonsOpenerFactory(&TutorialLevelButtonsOpener::CreateForLevel);
-}
 
 void TutorialLevelButtonsOpener::Destroy() {
     craftableChanged.Reset();

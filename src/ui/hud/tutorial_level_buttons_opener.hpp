@@ -27,17 +27,11 @@
 // weapon component's too, while it exists, so no handler outlives the
 // opener); so does the destructor. Windows closed in the meantime are left
 // alone.
-//
-// CreateForLevel is the factory the tutorial level's controller makes it
-// through (ConnectToLevels registers it): an opener for the level when the
-// scene's window manager has both the overlay and the game window open,
-// else none.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "inventory/model/i_backpack_item.hpp"
-#include "level/model/i_tutorial_level_buttons_opener.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 
@@ -55,17 +49,14 @@ namespace UI {
 class GameWindow;
 class UniversalWindow;
 
-class TutorialLevelButtonsOpener : public Level::ITutorialLevelButtonsOpener {
+class TutorialLevelButtonsOpener {
 public:
     TutorialLevelButtonsOpener(UniversalWindow* universalWindow, GameWindow* gameWindow, Level::Level* level);
-    ~TutorialLevelButtonsOpener() override;
+    ~TutorialLevelButtonsOpener();
     TutorialLevelButtonsOpener(const TutorialLevelButtonsOpener&) = delete;
     TutorialLevelButtonsOpener& operator=(const TutorialLevelButtonsOpener&) = delete;
 
     void Destroy();
-
-    static std::unique_ptr<Level::ITutorialLevelButtonsOpener> CreateForLevel(Level::Level* level);
-    static void ConnectToLevels();
 
     bool IsFollowingWeapon() const { return weaponPicked.IsActive(); }
     bool IsFollowingStorage() const { return addedToBackpacks.IsActive(); }

@@ -7,6 +7,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/rect_transform.hpp"

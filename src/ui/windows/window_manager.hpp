@@ -40,6 +40,8 @@
 // template: nothing is locked, the error is logged); each hide of that
 // window unlocks it.
 //
+// There is no back key: windows close themselves, by their own buttons.
+//
 // The static events outlive scenes; the instance events and every window
 // subscription end with the manager (OnDestroied is raised then).
 #include <boost/describe/class.hpp>

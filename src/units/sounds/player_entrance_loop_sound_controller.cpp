@@ -7,10 +7,12 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/layers.hpp"
 #include "core/update/update_manager.hpp"
+#include "level/current_level.hpp"
+#include "level/level.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "units/base_object.hpp"
-#include "units/current_level_character.hpp"
+#include "units/main_character.hpp"
 
 namespace Units {
 
@@ -143,7 +145,7 @@ void PlayerEntranceLoopSoundController::CustomUpdate(float) {
     }
     FyrnCommon::SoundManager::AudioSourceWrapper* wrapper = audioSourceWrapper.Get();
     if (wrapper == nullptr || fadeType != FadeType::ByDistance || maxFadeDistance <= 0) return;
-    const BaseObject* player = CurrentLevelCharacter::Get();
+    const Units::MainCharacter* player = Level::FindCurrentLevelCharacter();
     if (player == nullptr) return;
     const float distance = glm::distance(transform()->position(), player->transform()->position());
     wrapper->SetVolume(std::clamp(MAX_VOLUME_FACTOR - distance / maxFadeDistance, 0.0f, MAX_VOLUME_FACTOR));

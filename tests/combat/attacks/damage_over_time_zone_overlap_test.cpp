@@ -141,7 +141,7 @@ TEST_F(OverlapZoneTest, OutOfTheCameraFieldNoDamageNoEffectAndBackIn) {
     zone->constantEffect.isLoop = true;
     Unit("player", {0.5f, 0.0f, 0.5f});
     Ready();
-    field->visible = false;
+    field->SetVisible(false);
     zone->Initialize(nullptr, true, nullptr);
     EXPECT_EQ(zone->ConstantEffect(), nullptr);
     Step(200);
@@ -156,7 +156,7 @@ TEST_F(OverlapZoneTest, OutOfTheCameraFieldNoDamageNoEffectAndBackIn) {
     field->SetVisible(false);
     EXPECT_EQ(zone->ConstantEffect(), nullptr);
     zone->DisableDamage();
-    EXPECT_TRUE(field->objects.empty());
+    EXPECT_TRUE(field->IsEmpty());
 }
 
 TEST_F(OverlapZoneTest, AngleUnitTypeAndPush) {
@@ -301,7 +301,7 @@ TEST_F(OverlapZoneTest, RemoteRecordsAndRepairs) {
     // Switched off by a later record while hurting: it stops.
     zone->TryApplyOverridingData(off);
     EXPECT_FALSE(zone->IsDamageEnabled());
-    EXPECT_TRUE(field->objects.empty());
+    EXPECT_TRUE(field->IsEmpty());
 }
 
 TEST_F(OverlapZoneTest, MoreBodiesThanFiveAreAllHurtInOnePeriod) {
@@ -369,7 +369,7 @@ TEST_F(OverlapZoneTest, ASphereZoneTakesItsRadiusAndADestroyedZoneLeavesTheLoop)
     Step(10);
     EXPECT_EQ(HitCount("player"), 1);
     Engine::DestroyImmediate(object);
-    EXPECT_TRUE(field->objects.empty());
+    EXPECT_TRUE(field->IsEmpty());
     Step(30);
     EXPECT_EQ(HitCount("player"), 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Damage zones built by code, targets that record what they take, and a
-// camera field whose view the test switches, for stepping zones at 1/64 s.
+// Damage zones built by code, targets that record what they take, and the
+// level's camera field with a view the test switches, for stepping zones at
+// 1/64 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/model/i_occlusion_field.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
-#include "level/model/i_occlusion_object.hpp"
+#include "level/occlusion_field.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
@@ -29,33 +29,21 @@
 
 namespace Testing {
 
-// A camera field that sees its objects while `visible`.
-class FakeOcclusionField : public Combat::IOcclusionField {
+// The level's camera field made to see every object or none (its box spans
+// the world or nothing); a change of view is tested at once, as the field's
+// next frame would.
+class CameraField {
 public:
-    void RegisterObject(Level::IOcclusionObject* object) override {
-        if (std::find(objects.begin(), objects.end(), object) != objects.end()) return;
-        objects.push_back(object);
-        Test(object);
+    CameraField() : field(Level::OcclusionField::Instance()) { field->halfSize = glm::vec3(kSpan); }
+    void SetVisible(bool visible) {
+        field->halfSize = glm::vec3(visible ? kSpan : -kSpan);
+        field->TestObjects();
     }
-    void UnregisterObject(Level::IOcclusionObject* object) override {
-        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
-    }
-    void Initialize() override {}
-    void SetVisible(bool value) {
-        visible = value;
-        for (Level::IOcclusionObject* object : std::vector<Level::IOcclusionObject*>(objects)) Test(object);
-    }
-    void Test(Level::IOcclusionObject* object) {
-        if (object->IsOccluded() == visible) return;
-        object->SetIsOccluded(visible);
-        if (visible)
-            object->EnterOcclusion();
-        else
-            object->ExitOcclusion();
-    }
+    bool IsEmpty() const { return field->RegisteredCount() == 0; }
 
-    bool visible = true;
-    std::vector<Level::IOcclusionObject*> objects;
+private:
+    static constexpr float kSpan = 1e6f;
+    Level::OcclusionField* field;
 };
 
 // Pushed and maybe damaged, without being a unit (a barrel).
@@ -88,9 +76,7 @@ public:
         Engine::Time::SetFixedDeltaTime(kStep);
         Engine::Physics::SetGravity(glm::vec3(0.0f));
         Core::UpdateManager::Instance();
-        field = std::make_shared<FakeOcclusionField>();
-        std::weak_ptr<FakeOcclusionField> weak = field;
-        Combat::IOcclusionField::SetSource([weak]() -> Combat::IOcclusionField* { return weak.lock().get(); });
+        field = std::make_unique<CameraField>();
     }
     void TearDown() override {
         subscriptions.clear();
@@ -131,7 +117,7 @@ public:
     }
     int HitCount(const std::string& name) { return static_cast<int>(hitsOf[name].size()); }
 
-    std::shared_ptr<FakeOcclusionField> field;
+    std::unique_ptr<CameraField> field;
     int frame = 0;
     std::map<std::string, std::vector<Units::DamageableInfo>> hitsOf;
     std::map<std::string, std::vector<int>> hitFramesOf;

@@ -26,9 +26,7 @@ public:
     void SetUp() override {
         WeaponFixture::SetUp();
         Engine::Physics::SetGravity(glm::vec3(0.0f));
-        field = std::make_shared<FakeOcclusionField>();
-        std::weak_ptr<FakeOcclusionField> weak = field;
-        Combat::IOcclusionField::SetSource([weak]() -> Combat::IOcclusionField* { return weak.lock().get(); });
+        field = std::make_unique<CameraField>();
     }
     void TearDown() override {
         subscriptions.clear();
@@ -59,7 +57,7 @@ public:
         }
     }
 
-    std::shared_ptr<FakeOcclusionField> field;
+    std::unique_ptr<CameraField> field;
     std::vector<Engine::Subscription> subscriptions;
     std::vector<int> shots;
     int frame = 0;
@@ -193,7 +191,7 @@ TEST_F(ZoneAttackTest, EachFirePlacesAZoneAfterTheFireDelayAndTakesItBackAfterTh
     EXPECT_TRUE(zoneAttack->PlacedZones().empty());
     EXPECT_EQ(Engine::ObjectPool::ParkedCount(zoneAttack->damageZoneOverlapTemplate->gameObject()),
               Engine::ObjectPool::GetPool(zoneAttack->damageZoneOverlapTemplate->gameObject())->Count());
-    EXPECT_TRUE(field->objects.empty());
+    EXPECT_TRUE(field->IsEmpty());
 }
 
 TEST_F(ZoneAttackTest, TheOverridingRecordReplacesValuesOf0OrMoreOnly) {

@@ -12,11 +12,12 @@
 
 #include "combat/model/box_collider_info.hpp"
 #include "combat/model/collider_spawner_config.hpp"
-#include "combat/model/i_weapon_drop_parent.hpp"
 #include "combat/model/weapon_common_data.hpp"
 #include "combat/physics/collider_spawner.hpp"
 #include "combat/weapons/weapon_test_support.hpp"
 #include "core/extensions/layers.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -311,13 +312,6 @@ TEST_F(WeaponHubTest, DestroyingDropsAWeaponWithDurabilityLeftOrDestroysIt) {
     }
 }
 
-// The level's root for dropped weapons.
-class TestLevelRoot : public Combat::IWeaponDropParent {
-public:
-    Engine::Transform* root = nullptr;
-    Engine::Transform* LevelRoot() const override { return root; }
-};
-
 // A simple weapon leaves the hand for the level's root (the scene root
 // without a level); the bare hands, and the plain base weapon, stay where
 // they are (under the unit's model, where its weapon component put them).
@@ -337,9 +331,9 @@ TEST_F(WeaponHubTest, ADroppedSimpleWeaponGoesUnderTheLevelRootTheBareHandsStay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        TestLevelRoot level;
-        level.root = Engine::GameObject::Create("Level")->transform();
-        Combat::IWeaponDropParent::SetSource(c.hasLevel ? &level : nullptr);
+        // The current level of the scene's level manager.
+        auto* level = Engine::GameObject::Create("Level")->AddComponent<Level::Level>();
+        Level::BaseLevelManager::Instance()->SetCurrentLevel(c.hasLevel ? level : nullptr);
         (this->*c.make)();
         Engine::Transform* model = Engine::GameObject::Create("Model")->transform();
         model->SetParent(shooter->transform(), false);
@@ -349,14 +343,13 @@ TEST_F(WeaponHubTest, ADroppedSimpleWeaponGoesUnderTheLevelRootTheBareHandsStay)
         auto a = weapon->OnDropped.Subscribe([&](bool v) { events.push_back(v ? "dropped(true)" : "dropped(false)"); });
         auto b = weapon->OnDrop.Subscribe([&](Combat::Weapon*) { events.push_back("drop"); });
         weapon->DropWeapon();
-        Engine::Transform* expected = !c.movesToLevel ? model : (c.hasLevel ? level.root : nullptr);
+        Engine::Transform* expected = !c.movesToLevel ? model : (c.hasLevel ? level->transform() : nullptr);
         EXPECT_EQ(weapon->transform()->parent(), expected);
         EXPECT_TRUE(weapon->IsDropped());
         if (c.movesToLevel) {
             EXPECT_FALSE(weapon->IsEquipped());
         }
         EXPECT_EQ(events, (std::vector<std::string>{"dropped(true)", "drop"}));
-        Combat::IWeaponDropParent::SetSource(nullptr);
         Engine::DestroyImmediate(weapon->gameObject());
     }
 }

@@ -5,20 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "combat/model/i_occlusion_field.hpp"
 #include "core/update/update_manager.hpp"
 #include "core/visual/blackout.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/camera/game_camera_fixture.hpp"
+#include "level/controllers/player_movement_level_controller.hpp"
+#include "level/occlusion_field.hpp"
 #include "platform/camera_rig/camera_brain.hpp"
 #include "platform/camera_rig/camera_noise.hpp"
 #include "platform/camera_rig/camera_overlay_image.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/tween/tween.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace {
 
@@ -110,16 +113,22 @@ TEST_F(GameCameraTest, ANegativeHoldTimeHoldsForTheDefault) {
 }
 
 TEST_F(GameCameraTest, ThePlayerCannotMoveDuringAShow) {
+    // The scene's stick held: a show releases it as a lifted finger would.
+    auto* stick = Engine::GameObject::Create("Joystick")->AddComponent<Windows::FloatingJoystick>();
+    Engine::InputInjection::PointerDown(glm::vec2(200.0f));
+    Step(0.05);
+    ASSERT_TRUE(stick->IsInputActive());
     Show(0, 1, "A");
-    EXPECT_FALSE(canMove);
+    EXPECT_FALSE(player->CanMove);
+    EXPECT_FALSE(stick->IsInputActive());
     Step(1.0);
-    EXPECT_FALSE(canMove);
+    EXPECT_FALSE(player->CanMove);
     Step(1.0);
-    EXPECT_TRUE(canMove);
+    EXPECT_TRUE(player->CanMove);
     Show(1, 1, "B");
-    EXPECT_FALSE(canMove);
+    EXPECT_FALSE(player->CanMove);
     controller->TryInterruptCurrentShowTarget();
-    EXPECT_TRUE(canMove);
+    EXPECT_TRUE(player->CanMove);
 }
 
 TEST_F(GameCameraTest, AnInterruptWithThreeQueuedRunsOnlyTheCurrentCallbacks) {
@@ -205,21 +214,13 @@ TEST_F(GameCameraTest, AShowForADestroyedTargetEndsAtOnce) {
     Show(0, 1, "A");
     EXPECT_EQ(log, (Log{"start A", "shown A", "done A"}));
     EXPECT_FALSE(controller->IsShowing());
-    EXPECT_TRUE(canMove);
+    EXPECT_TRUE(player->CanMove);
 }
 
-// A camera field that counts how often it is fitted to the view.
-class CountingField : public Combat::IOcclusionField {
-public:
-    void RegisterObject(Level::IOcclusionObject*) override {}
-    void UnregisterObject(Level::IOcclusionObject*) override {}
-    void Initialize() override { ++fitted; }
-    int fitted = 0;
-};
-
 TEST_F(GameCameraTest, ChangeCallbacksRegisteredAtRestRunAtTheEndOfTheNextChange) {
-    CountingField field;
-    Combat::IOcclusionField::SetSource([&field]() -> Combat::IOcclusionField* { return &field; });
+    // How often the end of a change is told (the camera field fits itself then).
+    int fitted = 0;
+    Engine::Subscription ended = GameCameraController::OnCameraChangeEnded().Subscribe([&] { ++fitted; });
     int changed = 0;
     int toMain = 0;
     GameCameraController::AddCameraChangedCallback([&] { ++changed; });
@@ -227,27 +228,37 @@ TEST_F(GameCameraTest, ChangeCallbacksRegisteredAtRestRunAtTheEndOfTheNextChange
     Step(0.5);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(toMain, 0);
-    EXPECT_EQ(field.fitted, 0);  // no change at rest
+    EXPECT_EQ(fitted, 0);  // no change at rest
     Show(0, 1, "A");
     Step(0.45);  // the blend to the show camera is still running
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(field.fitted, 0);
+    EXPECT_EQ(fitted, 0);
     Step(0.2);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(toMain, 0);
-    EXPECT_GE(field.fitted, 1);
+    EXPECT_GE(fitted, 1);
     int additionalBefore = onAdditional;
-    int fittedBefore = field.fitted;
+    int fittedBefore = fitted;
     Step(0.5);
     EXPECT_GE(onAdditional - additionalBefore, 9);  // every frame while resting away from the main camera
-    EXPECT_EQ(field.fitted - fittedBefore, onAdditional - additionalBefore);
+    EXPECT_EQ(fitted - fittedBefore, onAdditional - additionalBefore);
     Step(2.0);
     EXPECT_EQ(toMain, 1);
     EXPECT_EQ(changed, 1);
-    fittedBefore = field.fitted;
+    fittedBefore = fitted;
     Step(0.5);
-    EXPECT_EQ(field.fitted, fittedBefore);  // back on the main camera: left alone
-    Combat::IOcclusionField::SetSource(nullptr);
+    EXPECT_EQ(fitted, fittedBefore);  // back on the main camera: left alone
+}
+
+TEST_F(GameCameraTest, TheCameraFieldFitsItselfToTheViewWhenAChangeEnds) {
+    Level::OcclusionField* field = Level::OcclusionField::Instance();
+    field->offset = glm::vec3(1, 0, 0);
+    camera->transform()->SetPosition(glm::vec3(5, 3, 7));
+    GameCameraController::OnCameraChangeEnded().Raise();
+    EXPECT_EQ(field->Center(), glm::vec3(6, 0, 7)) << "at once, before the next frame's test";
+    Engine::DestroyImmediate(field->gameObject());
+    GameCameraController::OnCameraChangeEnded().Raise();  // a destroyed field hears nothing
+    EXPECT_EQ(GameCameraController::OnCameraChangeEnded().Count(), 0u);
 }
 
 TEST_F(GameCameraTest, ABaseShakeReplacedEndsOnceAtTheEndOfTheNewOne) {
@@ -409,12 +420,9 @@ TEST_F(GameCameraTest, TheDebugCamerasTakeTurnsWithTheMainCamera) {
     EXPECT_EQ(near->priority, 7);
     EXPECT_EQ(far->priority, 7);
 
-    float rotationSpeed = 12;
-    bool isLocal = false;
-    Engine::Transform* player = targets[3];
-    GameCameraController::SetDebugCameraPlayerHooks({[player] { return player; }, [&] { return rotationSpeed; },
-                                                     [&](float speed) { rotationSpeed = speed; },
-                                                     [&](bool local) { isLocal = local; }});
+    // The playable character and the level's movement controller.
+    player->SetRotationSpeed(12);
+    auto* movement = Engine::GameObject::Create("Movement")->AddComponent<Level::PlayerMovementLevelController>();
     VirtualCamera* announced = nullptr;
     auto subscription =
         GameCameraController::OnMainCameraChanged().Subscribe([&](VirtualCamera* camera) { announced = camera; });
@@ -438,14 +446,13 @@ TEST_F(GameCameraTest, TheDebugCamerasTakeTurnsWithTheMainCamera) {
         EXPECT_EQ(controller->CurrentMainVirtualCamera(), turn.main) << turn.index;
         EXPECT_EQ(announced, turn.main) << turn.index;
         EXPECT_TRUE(turn.main->gameObject()->activeSelf()) << turn.index;
-        EXPECT_EQ(isLocal, turn.isLocal) << turn.index;
-        EXPECT_FLOAT_EQ(rotationSpeed, turn.rotationSpeed) << turn.index;
+        EXPECT_EQ(movement->IsLocalMovement(), turn.isLocal) << turn.index;
+        EXPECT_FLOAT_EQ(player->RotationSpeed(), turn.rotationSpeed) << turn.index;
     }
     EXPECT_FALSE(mainRig->gameObject()->activeSelf());
-    EXPECT_EQ(far->follow.Get(), player);
-    EXPECT_EQ(far->lookAt.Get(), player);
+    EXPECT_EQ(far->follow.Get(), player->transform());
+    EXPECT_EQ(far->lookAt.Get(), player->transform());
     EXPECT_EQ(near->follow.Get(), nullptr);
-    GameCameraController::SetDebugCameraPlayerHooks({});
 }
 #endif
 

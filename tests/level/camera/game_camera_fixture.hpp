@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,16 @@
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
+#include "units/main_character.hpp"
+#include "units/playable_character_initializer.hpp"
+#include "units/unit_test_support.hpp"
 
 namespace Testing {
 
 // A level's camera: a rendering camera with its brain (blends of 0.5 s), a
-// main camera at the origin, a show camera, and the controller over them.
-// Frames of 0.05 s; the player's control is recorded.
+// main camera at the origin, a show camera, and the controller over them,
+// beside the playable character, set up as a level sets it up. Frames of
+// 0.05 s.
 class GameCameraTest : public PlatformTest {
 protected:
     void SetUp() override {
@@ -44,7 +49,9 @@ protected:
         controller->showSomethingCamera = showRig;
         controller->showSomethingHoldTime = 2;
         object->SetActive(true);
-        Level::GameCameraController::SetPlayerControlHook([this](bool can) { canMove = can; });
+        UnitBuilder<Units::MainCharacter> builder("Player");
+        player = builder.Finish();
+        playable = std::make_unique<Units::PlayableCharacterInitializer>(player);
         for (int i = 0; i < 4; ++i) {
             targets[i] = Engine::GameObject::Create("Target" + std::to_string(i))->transform();
             targets[i]->SetPosition({10.0f * (i + 1), 0, 0});
@@ -54,6 +61,11 @@ protected:
             Level::GameCameraController::OnCameraChangedOnAdditional().Subscribe([this] { ++onAdditional; });
         Step(0.2);  // settled on the main camera
         backToMain = 0;
+    }
+
+    void TearDown() override {
+        playable.reset();
+        PlatformTest::TearDown();
     }
 
     void Step(double seconds) { StepSeconds(seconds, 0.05f); }
@@ -75,7 +87,8 @@ protected:
     Engine::CameraRig::CameraNoise* noise = nullptr;
     Level::GameCameraController* controller = nullptr;
     Engine::Transform* targets[4] = {};
-    bool canMove = true;
+    Units::MainCharacter* player = nullptr;
+    std::unique_ptr<Units::PlayableCharacterInitializer> playable;
     Log log;
     int backToMain = 0;
     int onAdditional = 0;

@@ -13,7 +13,6 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/camera_target_unit_component.hpp"
-#include "units/current_level_character.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
 
@@ -25,7 +24,6 @@ class LevelCameraStartTest : public Testing::GameCameraTest {
 protected:
     void SetUp() override {
         GameCameraTest::SetUp();
-        Units::CurrentLevelCharacter::SetSource(nullptr);
         hero = std::make_unique<Testing::UnitBuilder<Units::MainCharacter>>("Hero", false);
         hero->Add<Units::CameraTargetUnitComponent>();
     }

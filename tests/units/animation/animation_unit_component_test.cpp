@@ -20,6 +20,7 @@
 #include "combat/weapon.hpp"
 #include "core/random/random_value_info.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/resources/resources.hpp"
@@ -35,10 +36,10 @@
 #include "units/legs_animation_layer.hpp"
 #include "units/model/animation_overriding_data.hpp"
 #include "units/model/animator_state_names.hpp"
-#include "units/movement_joystick.hpp"
 #include "units/total_animation_layer.hpp"
 #include "units/unit_test_support.hpp"
 #include "units/unit_weapon_component.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace Testing {
 namespace {
@@ -67,6 +68,15 @@ class AnimationComponentTest : public PlatformTest {
 public:
     using AnimationInfo = Units::AnimationInfo;
     using Configure = std::function<void(AnimationUnitComponent&)>;
+
+    // The scene's on-screen stick, pressed and pushed by a pointer.
+    void PushStick(glm::vec2 direction) {
+        auto* stick = Engine::GameObject::Create("Joystick")->AddComponent<Windows::FloatingJoystick>();
+        Engine::InputInjection::PointerDown(glm::vec2(200.0f));
+        StepFrames(1);
+        Engine::InputInjection::PointerMove(glm::vec2(200.0f) + direction * stick->radius);
+        StepFrames(1);
+    }
 
     // An enemy (a moving unit, no rigidbody: its transform moves) with a
     // weapon component and, unless withModel is false, a model whose
@@ -211,10 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"AStunnedUnit", [](AnimationComponentTest& t) { t.unit->SetIsStunned(true); }, 0.25f, false, 1.0f,
                  0.0f, "Idle"},
         MoveCase{"WithoutTheStickPushed", nullptr, 0.25f, false, 1.0f, 0.0f, "Idle"},
-        MoveCase{
-            "WithTheStickPushed",
-            [](AnimationComponentTest&) { Units::MovementJoystick::SetSource([] { return glm::vec2(0.0f, 0.5f); }); },
-            0.25f, true, 2.0f, 0.5f, "Walking"}),
+        MoveCase{"WithTheStickPushed", [](AnimationComponentTest& t) { t.PushStick(glm::vec2(0.0f, 0.5f)); }, 0.25f,
+                 true, 2.0f, 0.5f, "Walking"}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AnimationComponentTest, TheParametersFreezeWhenTheUnitStops) {

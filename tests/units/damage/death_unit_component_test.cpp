@@ -6,14 +6,14 @@
 #include <glm/geometric.hpp>
 
 #include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/model/i_speaking_object.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon.hpp"
 #include "death_fixture.hpp"
-#include "level/unit_overrides_controller.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/serialization/json_serializer.hpp"
-#include "ui/model/i_text_bubbles_manager.hpp"
+#include "ui/bubbles/text_bubbles_manager.hpp"
 #include "units/break_body_parts_unit_component.hpp"
 #include "units/character_death_applier.hpp"
 #include "units/damageable_unit_component.hpp"
@@ -23,6 +23,7 @@
 #include "units/model/death_overriding_data.hpp"
 #include "units/model/death_type_configs.hpp"
 #include "units/model/unit_overriding_data.hpp"
+#include "units/unit_test_support.hpp"
 
 namespace {
 
@@ -32,12 +33,14 @@ using Units::Enemy;
 
 using Testing::DeathTest;
 
-// The speech bubbles as the world map would show them: records each remark.
-struct RecordedBubbles final : UI::ITextBubblesManager {
-    std::vector<std::string> remarks;
-    void TryShowBubble(const UI::BubbleTextKey& key, Behaviour::ISpeakingObject* speaker, Callback) override {
-        remarks.push_back(key.key + (speaker == nullptr ? " over the main character" : ""));
-    }
+// The main character's voice for the speech bubbles.
+class HeroSpeaker : public Engine::Behaviour, public ::Behaviour::ISpeakingObject {
+public:
+    Engine::Transform* DialogTransform() const override { return transform(); }
+    const FYRNCommon::SoundManager::SoundKey& SpeakingSoundKey() const override { return sound; }
+    void StartSpeak() override {}
+    void StopSpeak() override {}
+    FYRNCommon::SoundManager::SoundKey sound;
 };
 
 TEST_F(DeathTest, ThePlainFallPushesAlongTheFlattenedHit) {
@@ -95,12 +98,18 @@ TEST_F(DeathTest, HealthAtZeroKillsOnceWithTheLastAttacker) {
 TEST_F(DeathTest, TheDeathSequenceSwitchesTheBodyOverAndShowsTheRemark) {
     NewDeathLogic(false);
     Enemy* unit = Spawn({2.0f, 0.0f, 1.0f});
-    RecordedBubbles bubbles;
-    UI::ITextBubblesManager::SetSource([&bubbles] { return &bubbles; });
+    // The scene's speech bubbles over the current level's hero (the remark's
+    // key is among the content's bubble texts).
+    Testing::UnitBuilder<Units::MainCharacter> hero("Hero", false);
+    auto* speaker = hero.gameObject->AddComponent<HeroSpeaker>();
+    Testing::MakeCurrentLevel(hero.Finish());
     Hit(unit, Attacker(), 60, {0, 0, 1}, false, Weapon());
     EXPECT_FALSE(unit->MainCollider()->enabled());
     EXPECT_EQ(unit->gameObject()->layer(), 2) << "the layer changer ran";
-    EXPECT_EQ(bubbles.remarks, std::vector<std::string>{"bubble_dead over the main character"});
+    const UI::TextBubbleController* remark = UI::TextBubblesManager::Instance()->FindController(nullptr);
+    ASSERT_NE(remark, nullptr) << "the remark is the main character's";
+    EXPECT_EQ(remark->SpeakingObject(), speaker);
+    EXPECT_EQ(CountLogsContaining("bubble_dead"), 0) << "a known key";
     auto* outline = unit->gameObject()->GetComponent<Behaviour::OutlineUnitComponent>();
     EXPECT_EQ(outline->KillAnimations(), 1);
     EXPECT_FALSE(outline->LastHadLoot());
@@ -310,7 +319,6 @@ TEST_F(DeathTest, ASecondDeathStopsTheFirstAppliersForces) {
 
 TEST_F(DeathTest, TheEndOfHidingRevertsTheUnitsOverrides) {
     NewDeathLogic(false);
-    Level::UnitOverridesController::ConnectToUnits();
     Engine::GameObject* copy = Engine::Instantiate(Engine::Resources::LoadTemplate("unit"));
     auto* unit = copy->GetComponent<Enemy>();
     auto speed = std::make_shared<Character::Components::UnitOverridingData>();

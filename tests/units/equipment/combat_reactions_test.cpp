@@ -35,8 +35,8 @@ public:
         controller = levelObject->AddComponent<Level::SuperHitController>();
         manager = levelObject->AddComponent<Level::InGameNotificationManager>();
         Engine::DI::DiContainer container;
-        container.BindInstance<Units::ISuperHitController>(controller);
-        container.BindInstance<Units::IDamageNotificationManager>(manager);
+        container.BindInstance<Level::SuperHitController>(controller);
+        container.BindInstance<Level::InGameNotificationManager>(manager);
         container.Inject(*superHit);
         container.Inject(*numbers);
     }

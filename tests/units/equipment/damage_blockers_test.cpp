@@ -9,7 +9,9 @@
 #include "behaviour/progress_bar_view.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
+#include "combat/clothes_helper.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
+#include "combat/equipment_dresser.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
 #include "fixtures/remote_config.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
@@ -27,7 +29,6 @@
 #include "units/damage_notification_unit_component.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
-#include "units/equipment_services.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/unit_test_support.hpp"
 
@@ -259,38 +260,29 @@ class ClothesTest : public BlockersTest {
 public:
     void SetUp() override {
         BlockersTest::SetUp();
-        equipped.clear();
         unequipped.clear();
-        Units::EquipmentServices services;
-        services.clothModification = [this](const std::string& key) -> std::shared_ptr<Combat::IClothModification> {
-            auto it = modifications.find(key);
-            return it != modifications.end() ? it->second : nullptr;
-        };
-        services.unEquipItem = [this](const ItemPtr& item) {
+        // What comes off the equipment slots comes off the body, as the
+        // character's clothes initializer has it.
+        takenOff = Combat::EquipmentDresser::OnUnEquipped().Subscribe([this](const ItemPtr& item) {
             unequipped.push_back(item->Key());
             if (clothes != nullptr) clothes->TryUnEquipItem(item);
-            return true;
-        };
-        services.equipItem = [this](const ItemPtr& item) {
-            equipped.push_back(item->Key());
-            return true;
-        };
-        services.createClothesItem = [](const std::string& key, Combat::EquipmentType type) -> ItemPtr {
-            return std::make_shared<Character::Inventory::BackpackClothesItem>(key, 1, "", type);
-        };
-        Units::EquipmentServices::Install(std::move(services));
+        });
     }
-    using ItemPtr = Units::EquipmentServices::ItemPtr;
+    using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
 
-    // A worn cloth with a Default (and optionally Gas) entry.
+    // A cloth with a Default (and optionally Gas) entry, in the equipment
+    // slots and on the body.
     ItemPtr Wear(const std::string& key, float durability, float defaultArmor, float durabilityPercent = 1,
                  Combat::EquipmentType type = Combat::EquipmentType::Body) {
         auto modification = std::make_shared<Combat::DamageBlockClothModification>();
         modification->maxDurability = durability;
         modification->armorInfos.push_back({defaultArmor, ArmorType::Default});
-        modifications[key] = modification;
+        Combat::ClothesHelper::SetModification(key, modification);
         auto item = std::make_shared<Character::Inventory::BackpackClothesItem>(
             key, 1, Inventory::ClothesAdditionalInfo(durabilityPercent).GetSavedData(), type);
+        Combat::EquipmentDresser::Items worn = Combat::EquipmentDresser::GetAllEquippedItems(type);
+        worn.push_back(item);
+        Combat::EquipmentDresser::SetEquippedItems(type, std::move(worn));
         clothes->TryEquipItem(item);
         return item;
     }
@@ -319,9 +311,8 @@ public:
         float gas;
     };
     std::optional<Coefficients> coefficients = Coefficients{70, 10};
-    std::map<std::string, std::shared_ptr<Combat::IClothModification>> modifications;
-    std::vector<std::string> equipped;
     std::vector<std::string> unequipped;
+    Engine::Subscription takenOff;
     Units::ClothesUnitComponent* clothes = nullptr;
 };
 
@@ -434,6 +425,51 @@ TEST_F(ClothesTest, ANonPositiveOrMissingCoefficientFallsBackToTheTemplateSettin
         EXPECT_FLOAT_EQ(clothes->Coefficient(ArmorType::Default), c.expected);
         EXPECT_EQ(CountLogsContaining("Clothes damage coefficient"), c.errors);
         EXPECT_LT(clothes->GetBlockDamagePercent(ArmorType::Default), 1.0f);
+    }
+}
+
+TEST_F(ClothesTest, AClothsModificationIsItsFirstRemoteRecordsElseItsOwn) {
+    struct Record {
+        const char* key;
+        float durability;  // of its modification; 0: the record has none
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> remote;
+        float own;       // the cloth's own modification; 0: none
+        float expected;  // 0: no modification
+    };
+    const Case cases[] = {
+        {"only its own", {}, 5, 5},
+        {"a remote record wins", {{"clothes_coat", 50}}, 5, 50},
+        {"a remote record without one leaves its own", {{"clothes_coat", 0}}, 5, 5},
+        {"the first record of the key rules", {{"clothes_coat", 0}, {"clothes_coat", 70}}, 5, 5},
+        {"another key's record is not its", {{"clothes_hat", 50}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeRemoteConfig([&c](NuvoKit::NuvoKitGameConfig& config) {
+            Combat::ClothesRemoteConfigList list;
+            for (const Record& record : c.remote) {
+                Combat::ClothesRemoteConfig entry{record.key, nullptr};
+                if (record.durability > 0) {
+                    auto modification = std::make_shared<Combat::DamageBlockClothModification>();
+                    modification->maxDurability = record.durability;
+                    entry.clothModification = modification;
+                }
+                list.clothesRemoteConfigs.push_back(entry);
+            }
+            config.clothes_remote_configs = Persistence::FyrnJson::ToJson(list, true);
+        });
+        std::shared_ptr<Combat::DamageBlockClothModification> own;
+        if (c.own > 0) {
+            own = std::make_shared<Combat::DamageBlockClothModification>();
+            own->maxDurability = c.own;
+        }
+        Combat::ClothesHelper::SetModification("clothes_coat", own);
+        const auto modification = std::dynamic_pointer_cast<Combat::DamageBlockClothModification>(
+            Combat::ClothesHelper::GetModification("clothes_coat"));
+        EXPECT_FLOAT_EQ(modification != nullptr ? modification->maxDurability : 0.0f, c.expected);
     }
 }
 

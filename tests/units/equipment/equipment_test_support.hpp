@@ -1,8 +1,11 @@
 #pragma once
-// A player with a hand-weapon component and a holster, built by code, and
-// equipment services that make combat weapons of test items: a key
-// containing "bow" makes a crafted item, "weapon_bad" makes no item. Every
-// weapon item made and every equipment-slot call is counted.
+// A player with a hand-weapon component and a holster, built by code, over
+// a weapon item store of weapons built by code (TestWeaponItems): the
+// store of the run, as the default objects list it, so the holster and the
+// hand-weapon component make their items and weapons from it. A test item
+// whose key contains "bow" is crafted; "weapon_bad" is no key of the store.
+// Every weapon item the store makes and every item the equipment slots take
+// off is counted.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,9 +15,15 @@
 #include "combat/attacks/melee_attack_component.hpp"
 #include "combat/backpack_weapon_item.hpp"
 #include "combat/base_attack_component.hpp"
+#include "combat/equipment_dresser.hpp"
 #include "combat/weapon.hpp"
+#include "combat/weapon_items.hpp"
+#include "core/singleton/singleton_default_objects.hpp"
+#include "inventory/model/weapon_data.hpp"
 #include "platform/object/game_object.hpp"
-#include "units/equipment_services.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/object/object_remap.hpp"
+#include "platform/resources/resources.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
 #include "units/unit_weapon_component.hpp"
@@ -22,31 +31,70 @@
 
 namespace Testing {
 
+// The content's weapon store with weapons built by code as its entries,
+// one per key (with the content entry's names and icon where the content
+// has the key); it counts the items it makes.
+class TestWeaponItems : public Inventory::WeaponItems {
+public:
+    std::shared_ptr<Inventory::IBackpackItem> TryCreateInstance(const std::string& key, int amount,
+                                                                const std::string& additionalSavedData,
+                                                                bool isToBackpack) const override {
+        auto item = WeaponItems::TryCreateInstance(key, amount, additionalSavedData, isToBackpack);
+        if (item != nullptr && made != nullptr) ++(*made)[key];
+        return item;
+    }
+
+    std::map<std::string, int>* made = nullptr;
+};
+
 class EquipmentFixture : public PlatformTest {
 public:
-    using ItemPtr = Units::EquipmentServices::ItemPtr;
+    using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
+
+    // The keys of the weapons the store holds.
+    static std::vector<std::string> WeaponKeys() {
+        return {
+            "axe",           "gun", "club", "bow", "bow2", "weapon_bat", "weapon_bow", "weapon_axe", "weapon_crossbow",
+            "weapon_longbow"};
+    }
 
     void SetUp() override {
         PlatformTest::SetUp();
         itemsMade.clear();
         unequipped.clear();
-        Units::EquipmentServices services;
-        services.createWeaponItem = [this](const std::string& key, const std::string& saved) -> ItemPtr {
-            if (key == "weapon_bad") return nullptr;
-            ++itemsMade[key];
-            return MakeItem(key, saved);
-        };
-        services.createWeapon = [](const ItemPtr& item, Engine::Transform* parent, Units::UnitType type) {
-            Combat::Weapon* weapon = MakeWeapon(item->Key(), parent);
-            weapon->SetBackpackItem(item);
-            weapon->Initialize(type, false, false);
-            return static_cast<Units::IWeapon*>(weapon);
-        };
-        services.unEquipItem = [this](const ItemPtr& item) {
-            unequipped.push_back(item != nullptr ? item->Key() : "none");
-            return true;
-        };
-        Units::EquipmentServices::Install(std::move(services));
+        weaponStore = std::make_unique<TestWeaponItems>();
+        const auto* content = Engine::Resources::Load<Inventory::WeaponItems>("WeaponItems");
+        if (content != nullptr) {
+            weaponStore->defaultWeaponInfo = content->defaultWeaponInfo;
+            weaponStore->weaponCollisionCheckLayerMask = content->weaponCollisionCheckLayerMask;
+            weaponStore->weaponCommonDatasByUnits = content->weaponCommonDatasByUnits;
+            weaponStore->defaultEnemyLayerMask = content->defaultEnemyLayerMask;
+        }
+        // Listed before the weapons below are made, which read the store.
+        auto& listed = FyrnCommon::Singleton::SingletonDefaultObjects::Instance()->settingsAssets;
+        listed.insert(listed.begin(), Engine::Ref<Engine::SettingsAsset>(weaponStore.get()));
+        for (const std::string& key : WeaponKeys()) {
+            Combat::Weapon* live = MakeWeapon(key);
+            Engine::ObjectRemap remap;
+            weaponTemplates.push_back(Engine::detail::CloneDetached(*live->gameObject(), remap));
+            Engine::DestroyImmediate(live->gameObject());
+            Inventory::WeaponData data;
+            data.weaponName = key;
+            if (content != nullptr)
+                if (auto it = content->WeaponsDataDictionary().find(key); it != content->WeaponsDataDictionary().end())
+                    data = *it->second;
+            data.weaponTemplate = weaponTemplates.back()->GetComponent<Combat::Weapon>();
+            weaponStore->weaponsData.push_back(data);
+        }
+        weaponStore->made = &itemsMade;
+        takenOff = Combat::EquipmentDresser::OnUnEquipped().Subscribe(
+            [this](const ItemPtr& item) { unequipped.push_back(item != nullptr ? item->Key() : "none"); });
+    }
+    void TearDown() override {
+        takenOff.Reset();
+        PlatformTest::TearDown();
+        weaponStore.reset();
+        weaponTemplates.clear();
     }
 
     static ItemPtr MakeItem(const std::string& key, const std::string& saved = "") {
@@ -132,6 +180,9 @@ public:
 
     std::map<std::string, int> itemsMade;
     std::vector<std::string> unequipped;
+    std::unique_ptr<TestWeaponItems> weaponStore;
+    std::vector<std::unique_ptr<Engine::GameObject>> weaponTemplates;
+    Engine::Subscription takenOff;
     Units::MainCharacter* player = nullptr;
     Units::UnitWeaponComponent* weapons = nullptr;
     Units::WeaponHolsterComponent* holster = nullptr;

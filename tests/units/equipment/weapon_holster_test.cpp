@@ -7,8 +7,8 @@
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "units/current_level_character.hpp"
 #include "units/equipment/equipment_test_support.hpp"
+#include "units/playable_character_initializer.hpp"
 #include "units/weapon_holster_manager.hpp"
 
 namespace Testing {
@@ -219,22 +219,20 @@ TEST_F(WeaponHolsterTest, TheManagerClampsTheRemoteCountsAndAddsSlotsToThePlayer
         EXPECT_EQ(manager.CraftSlotsCount, c.expectedCrafted);
         EXPECT_EQ(CountLogs(Engine::LogType::Error), c.errors);
     }
+    // The playable character, set up as the level sets it up.
     Units::WeaponHolsterManager manager(Combat::WeaponsSlotsRemoteInfo{3, 2});
     UnitBuilder<Units::MainCharacter> builder("Player");
     weapons = builder.Add<Units::UnitWeaponComponent>();
     holster = builder.Add<Units::WeaponHolsterComponent>();
     builder.Finish();
     manager.InitializeCharacter(builder.unit);
-    builder.unit->InitializeRuntimeComponents();
-    builder.unit->Initialize(nullptr);
-    builder.unit->UnitSpawned(true);
+    Units::PlayableCharacterInitializer playable(builder.unit);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-", "-"}));
     EXPECT_TRUE(dynamic_cast<Units::CraftBaseWeaponHolster*>(At(3)) != nullptr);
     EXPECT_TRUE(holster->TryEquipWeaponToCraftedHolsterAt(MakeItem("bow"), 1));
     EXPECT_EQ(Slots()[4], "bow");
     EXPECT_FALSE(holster->TryEquipWeaponToCraftedHolsterAt(MakeItem("bow"), 2));
 
-    Units::CurrentLevelCharacter::SetSource([&] { return static_cast<Units::BaseObject*>(builder.unit); });
     manager.AddRegularSlot(1);
     EXPECT_EQ(manager.RegularSlotsCount, 4);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-", "-", "bow"}));
@@ -253,6 +251,7 @@ TEST_F(WeaponHolsterTest, ARemovedWeaponLeavesItsSlotByItsSwitchType) {
     StepFrames(1);
     EXPECT_FALSE(gun) << "destroyed";
     EXPECT_EQ(Current(), "2");
+    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {At(2)->Weapon()->WeaponBackpackItem()});
     weapons->RemoveWeapon(At(2)->Weapon(), WeaponSwitchType::Destroy);
     EXPECT_EQ(unequipped, (std::vector<std::string>{"bow"})) << "a crafted weapon leaves through the equipment";
     EXPECT_FALSE(At(2)->IsEmpty());

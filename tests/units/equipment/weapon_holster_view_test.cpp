@@ -13,7 +13,6 @@
 #include "fixtures/ui_objects.hpp"
 #include "platform/object/object_api.hpp"
 #include "ui/animations/scale_animation.hpp"
-#include "units/current_level_character.hpp"
 
 namespace Testing {
 namespace {
@@ -22,15 +21,11 @@ class WeaponHolsterViewTest : public EquipmentFixture {
 public:
     void SetUp() override {
         EquipmentFixture::SetUp();
-        Units::CurrentLevelCharacter::SetSource([this]() -> Units::BaseObject* { return player; });
+        level = MakeCurrentLevel();
         Engine::GameObject* strip = CreateUiObject("WeaponHolster");
         view = strip->AddComponent<Windows::WeaponHolsterView>();
         view->weaponHolsterSlotParentsByTemplate = {{SlotTemplate<Windows::WeaponHolsterSlot>(), strip->transform()},
                                                     {SlotTemplate<Windows::CraftedWeaponHolsterSlot>(), nullptr}};
-    }
-    void TearDown() override {
-        Units::CurrentLevelCharacter::SetSource(nullptr);
-        EquipmentFixture::TearDown();
     }
     // A detached slot template: an icon, a locked mark and a select animation.
     template <class Slot>
@@ -60,17 +55,23 @@ public:
         }
         return out;
     }
+    // A player that the current level has as its character.
+    void BuildLevelPlayer(const PlayerOptions& options = {}) {
+        BuildPlayer(options);
+        level->currentCharacter = player;
+    }
     void Fill(int index, const std::string& key) {
         holster->TryEquipWeaponToHolster(MakeItem(key), holster->WeaponHolders()[index].get());
     }
 
     Windows::WeaponHolsterView* view = nullptr;
+    Level::Level* level = nullptr;
 };
 
 TEST_F(WeaponHolsterViewTest, OneSlotPerHolsterShowingItsWeaponAndTheSelectedOne) {
     StepFrames(1);
     EXPECT_TRUE(view->WeaponSlots().empty()) << "no player yet";
-    BuildPlayer({});
+    BuildLevelPlayer();
     StepFrames(1);
     EXPECT_EQ(Strip(), (std::vector<std::string>{"-", "-", "-c"}));
     EXPECT_EQ(view->WeaponSlots()[0]->transform()->parent(), view->transform());
@@ -102,7 +103,7 @@ TEST_F(WeaponHolsterViewTest, OneSlotPerHolsterShowingItsWeaponAndTheSelectedOne
 }
 
 TEST_F(WeaponHolsterViewTest, TheSlotShowsTheWeaponsIconFromItsItem) {
-    BuildPlayer({});
+    BuildLevelPlayer();
     Fill(0, "weapon_bat");
     StepFrames(1);
     ASSERT_EQ(view->WeaponSlots().size(), 3u);
@@ -112,14 +113,14 @@ TEST_F(WeaponHolsterViewTest, TheSlotShowsTheWeaponsIconFromItsItem) {
 }
 
 TEST_F(WeaponHolsterViewTest, APlayerThatGoesAwayTakesItsSlotsAndTheNextOneGetsNew) {
-    BuildPlayer({});
+    BuildLevelPlayer();
     StepFrames(1);
     ASSERT_EQ(view->WeaponSlots().size(), 3u);
     Engine::DestroyImmediate(player->gameObject());
     player = nullptr;
     StepFrames(1);
     EXPECT_TRUE(view->WeaponSlots().empty());
-    BuildPlayer({.regular = 1, .crafted = 1});
+    BuildLevelPlayer({.regular = 1, .crafted = 1});
     StepFrames(1);
     EXPECT_EQ(Strip(), (std::vector<std::string>{"-", "-c"}));
     Engine::DestroyImmediate(view->gameObject());

@@ -1,9 +1,9 @@
 #pragma once
 // A main character built by code for the set-up tests: health, healing,
 // armour and a holster with its hand-weapon component, on top of the
-// equipment fixture. The equipment slots are a map of type to items with
-// the two events the initializers follow; the saved health is the level
-// savings' record ("player_save_data"), which the test stores and reads.
+// equipment fixture. The equipment slots are the equipment dresser's; the
+// saved health is the level savings' record ("player_save_data"), which the
+// test stores and reads.
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,43 +14,16 @@
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
-#include "platform/events/event.hpp"
 #include "units/armor_unit_component.hpp"
 #include "units/equipment/equipment_test_support.hpp"
 #include "units/healable_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character_saving.hpp"
-#include "units/player_character_services.hpp"
 
 namespace Testing {
 
 class PlayerFixture : public EquipmentFixture {
 public:
-    void SetUp() override {
-        EquipmentFixture::SetUp();
-        Units::EquipmentServices services = Units::EquipmentServices::Get();
-        services.equippedItems = [this](Combat::EquipmentType type) { return slots[type]; };
-        services.unEquipItem = [this](const ItemPtr& item) {
-            unequipped.push_back(item != nullptr ? item->Key() : "none");
-            for (auto& [type, items] : slots) std::erase(items, item);
-            onUnEquipped.Raise(item);
-            return true;
-        };
-        Units::EquipmentServices::Install(std::move(services));
-
-        Units::PlayerCharacterServices player;
-        player.subscribeOnEquipped = [this](Units::PlayerCharacterServices::ItemHandler handler) {
-            return onEquipped.Subscribe(std::move(handler));
-        };
-        player.subscribeOnUnEquipped = [this](Units::PlayerCharacterServices::ItemHandler handler) {
-            return onUnEquipped.Subscribe(std::move(handler));
-        };
-        player.applyPlayerUpgrades = [this](Units::BaseObject*) {
-            if (onUpgrades) onUpgrades();
-        };
-        Units::PlayerCharacterServices::Install(std::move(player));
-    }
-
     // A player whose set-up an initializer runs (inactive spawn protocol
     // not run).
     Units::MainCharacter* MakePlayer(const std::string& name = "Player") {
@@ -68,9 +41,18 @@ public:
         return player;
     }
 
-    void Equip(Combat::EquipmentType type, const ItemPtr& item) {
-        slots[type].push_back(item);
-        onEquipped.Raise(item);
+    // Puts the item in the equipment slots (its own type's) as the player
+    // does, with the equipped event.
+    static void Equip(const ItemPtr& item) {
+        ItemPtr replaced;
+        Combat::EquipmentType type = Combat::EquipmentType::None;
+        Combat::EquipmentDresser::TryEquipItem(item, replaced, type, Persistence::ItemSourceType::None, false, false);
+    }
+    // Takes it off the slots, with the unequipped event.
+    static void TakeOff(const ItemPtr& item) { Combat::EquipmentDresser::UnEquipItem(item); }
+    // What an earlier run left in the slots of the type (no events).
+    static void SetSlots(Combat::EquipmentType type, Combat::EquipmentDresser::Items items) {
+        Combat::EquipmentDresser::SetEquippedItems(type, std::move(items));
     }
 
     // The main character's saved record, as a former run left it.
@@ -90,10 +72,6 @@ public:
         return vest;
     }
 
-    std::map<Combat::EquipmentType, std::vector<ItemPtr>> slots;
-    Engine::Event<const ItemPtr&> onEquipped;
-    Engine::Event<const ItemPtr&> onUnEquipped;
-    std::function<void()> onUpgrades;
     Units::HealthUnitComponent* health = nullptr;
     Units::HealableUnitComponent* healable = nullptr;
     Units::ArmorUnitComponent* armor = nullptr;

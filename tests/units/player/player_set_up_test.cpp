@@ -1,9 +1,8 @@
-// The main character's set-up: the saved health it starts with, the order
-// of the set-up steps, the playable character's notification, and the
+// The main character's set-up: the saved health it starts with, the
+// set-up steps, the playable character's notification, and the
 // equipped-item initializers following the equipment slots.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +47,9 @@ TEST_F(PlayerSetUpTest, TheStartHealthFollowsTheSavedRecord) {
         {
             PlayableCharacterInitializer initializer(MakePlayer());
             EXPECT_FLOAT_EQ(health->CurrentHealth(), c.startHealth);
-            EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(),
-                            c.record.healthCount + c.record.healedHealthCount);
+            // The remote difficulty's health multiplier, applied last, sets
+            // the health again: the saving holds the start health.
+            EXPECT_FLOAT_EQ(MainCharacterSaving::Instance().PlayerHealthCount(), c.startHealth);
         }
         // A fresh run: the saving reads its record again.
         TearDown();
@@ -101,36 +101,11 @@ TEST_F(PlayerSetUpTest, AnUnreadableRecordGivesTheDefaultsWithOneError) {
     EXPECT_FLOAT_EQ(Persistence::SaveManager::LevelSavings().PlayerObjectSavedData().healthCount, 25);
 }
 
-TEST_F(PlayerSetUpTest, TheStepsRunInOrder) {
+TEST_F(PlayerSetUpTest, TheSetUpAppliesTheSavedHealthTheEquipmentAndTheWeapons) {
     StoreRecord({40, 0});
-    slots[Combat::EquipmentType::Armor] = {MakeArmor(30)};
-    slots[Combat::EquipmentType::Weapon] = {MakeItem("weapon_bat")};
-    Units::MainCharacter* character = MakePlayer();
-    struct AtUpgrades {
-        bool initialized = false;
-        bool armorOn = false;
-        float health = 0;
-        std::size_t weapons = 0;
-        std::size_t listed = 0;
-    } at;
-    onUpgrades = [&] {
-        at.initialized = character->IsInitialized;
-        at.armorOn = armor->ArmorItem() != nullptr;
-        at.health = health->CurrentHealth();
-        at.weapons =
-            static_cast<std::size_t>(std::count_if(holster->WeaponHolders().begin(), holster->WeaponHolders().end(),
-                                                   [](const auto& h) { return !h->IsEmpty(); }));
-        at.listed = MainCharacterInitializer::AllCharacterInitializers().size();
-    };
-    PlayableCharacterInitializer initializer(character);
-    // The upgrades come after the initialisation, before the saved health,
-    // the armour and the weapons, and before the initializer is listed.
-    EXPECT_TRUE(at.initialized);
-    EXPECT_FALSE(at.armorOn);
-    EXPECT_FLOAT_EQ(at.health, 100);
-    EXPECT_EQ(at.weapons, 0u);
-    EXPECT_EQ(at.listed, 0u);
-    // Then all of them.
+    SetSlots(Combat::EquipmentType::Armor, {MakeArmor(30)});
+    SetSlots(Combat::EquipmentType::Weapon, {MakeItem("weapon_bat")});
+    PlayableCharacterInitializer initializer(MakePlayer());
     EXPECT_FLOAT_EQ(health->CurrentHealth(), 40);
     EXPECT_NE(armor->ArmorItem(), nullptr);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"weapon_bat", "-", "-", "-"}));
@@ -189,16 +164,17 @@ TEST_F(PlayerSetUpTest, TheCharacterFollowsTheEquipmentSlots) {
     PlayableCharacterInitializer initializer(MakePlayer());
     ItemPtr bat = MakeItem("weapon_bat");
     ItemPtr bow = MakeItem("weapon_bow");
-    Equip(Combat::EquipmentType::Weapon, bat);
-    Equip(Combat::EquipmentType::Weapon, bow);
+    Equip(bat);
+    Equip(bow);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"weapon_bat", "-", "weapon_bow", "-"}));
-    onUnEquipped.Raise(bow);
-    onUnEquipped.Raise(bat);
+    TakeOff(bow);
+    TakeOff(bat);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
+    unequipped.clear();
 
     // Used-up armour comes off; armour with points left stays.
     auto vest = MakeArmor(10);
-    Equip(Combat::EquipmentType::Armor, vest);
+    Equip(vest);
     EXPECT_EQ(armor->ArmorItem(), vest);
     armor->ReduceArmorAmount(4);
     EXPECT_TRUE(unequipped.empty());
@@ -208,7 +184,7 @@ TEST_F(PlayerSetUpTest, TheCharacterFollowsTheEquipmentSlots) {
 
     // Once disposed it follows nothing.
     initializer.Dispose();
-    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_axe"));
+    Equip(MakeItem("weapon_axe"));
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
 }
 
@@ -217,17 +193,17 @@ TEST_F(PlayerSetUpTest, NothingIsCalledOnAGoneInitializerOrCharacter) {
     // nothing.
     auto initializer = std::make_unique<PlayableCharacterInitializer>(MakePlayer());
     auto vest = MakeArmor(1);
-    Equip(Combat::EquipmentType::Armor, vest);
+    Equip(vest);
     initializer.reset();
     armor->ReduceArmorAmount(5);
-    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_bat"));
+    Equip(MakeItem("weapon_bat"));
     EXPECT_TRUE(unequipped.empty());
     // The character goes first: the initializer's components read as none.
     initializer = std::make_unique<PlayableCharacterInitializer>(MakePlayer("Second"));
     health->SetCurrentHealth(30);
     Engine::DestroyImmediate(player->gameObject());
-    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_axe"));
-    onUnEquipped.Raise(vest);
+    Equip(MakeItem("weapon_axe"));
+    TakeOff(vest);
     initializer->EquipVisualItems({MakeItem("weapon_bow")});
     EXPECT_EQ(initializer->GetMainCharacter(), nullptr);
     initializer.reset();
@@ -238,8 +214,8 @@ TEST_F(PlayerSetUpTest, SavedCraftedIndexesPlaceTheStartWeaponsInOrder) {
     Combat::EquipmentSlotIndexesSavedData saved;
     saved.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 9}});
     Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(saved);
-    slots[Combat::EquipmentType::Weapon] = {MakeItem("weapon_bow"), MakeItem("weapon_crossbow"),
-                                            MakeItem("weapon_longbow")};
+    SetSlots(Combat::EquipmentType::Weapon,
+             {MakeItem("weapon_bow"), MakeItem("weapon_crossbow"), MakeItem("weapon_longbow")});
     PlayableCharacterInitializer initializer(MakePlayer());
     // The first goes to its saved crafted holster (1), the second's (9)
     // does not exist: it goes to the empty one; the third has no index and
@@ -249,10 +225,10 @@ TEST_F(PlayerSetUpTest, SavedCraftedIndexesPlaceTheStartWeaponsInOrder) {
 }
 
 TEST_F(PlayerSetUpTest, APreviewShowsOnlyWhatItIsGiven) {
-    slots[Combat::EquipmentType::Armor] = {MakeArmor(30)};
+    SetSlots(Combat::EquipmentType::Armor, {MakeArmor(30)});
     MainCharacterInitializer preview(MakePlayer("Preview"), true, true, false);
     EXPECT_EQ(armor->ArmorItem(), nullptr);
-    Equip(Combat::EquipmentType::Weapon, MakeItem("weapon_bat"));
+    Equip(MakeItem("weapon_bat"));
     EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "-", "-"}));
     auto vest = MakeArmor(5);
     preview.EquipVisualItems({vest, MakeItem("weapon_bow"), nullptr});

@@ -18,12 +18,12 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/time/time.hpp"
-#include "units/current_level_character.hpp"
 #include "units/main_character.hpp"
 #include "units/sounds/foot_steps_area.hpp"
 #include "units/sounds/player_collision_sound_controller.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
 #include "units/sounds/player_sound_unit_component.hpp"
+#include "units/unit_test_support.hpp"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
         container.Bind<SoundManager>().FromInstance(&Manager());
         Core::GameExtensions::SetContainer(&container);
         player = MakePlayer({-10, 0, 0});
-        Units::CurrentLevelCharacter::SetSource([this] { return static_cast<Units::BaseObject*>(player.Get()); });
+        Testing::MakeCurrentLevel(player.Get());
     }
     void TearDown() override {
         Core::GameExtensions::SetContainer(nullptr);

@@ -11,6 +11,8 @@
 // and the rest of the text still reads (a remote text may name kinds of a
 // newer build).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/serialization/lenient_record_kinds.hpp"
 
@@ -32,10 +34,20 @@ public:
     }
     // Turns level-authored values into their keep-current form: nothing.
     virtual void IgnoreLevelData() {}
+    // Turns remote numbers outside their range (not finite, or past the
+    // type's stated limit) into their keep-current form, with one error line
+    // each naming `source`: nothing.
+    virtual void KeepRemoteRanges(const std::string& source) { (void)source; }
 
     // A member-wise copy, of the record's own class.
     virtual std::shared_ptr<IOverridingData> Clone() const = 0;
 };
+
+// KeepRemoteRanges on every element of a remote list.
+inline void KeepRemoteRanges(const std::vector<std::shared_ptr<IOverridingData>>& list, const std::string& source) {
+    for (const std::shared_ptr<IOverridingData>& data : list)
+        if (data) data->KeepRemoteRanges(source);
+}
 
 }  // namespace Units
 
