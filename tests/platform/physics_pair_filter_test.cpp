@@ -186,6 +186,36 @@ TEST_F(PhysicsPairFilterTest, ALayerOrMatrixChangedAtRunTimeEndsAndRestoresItsPa
     (void)wall;
 }
 
+// Receivers that come or go while a pair touches: one added hears the
+// pair from the next step on (its stays, then its exit), one removed hears
+// nothing more, and the other side hears what it heard before.
+TEST_F(PhysicsPairFilterTest, AReceiverAddedOrRemovedAtRunTimeHearsThePairFromTheNextStep) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f, 0.0f});
+    AddBox(zone, glm::vec3(1.0f), true);
+    Rigidbody* mover = Kinematic("Mover", {0.0f, 0.5f, 0.0f}, 0, false);
+    Steps(1);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Mover:TriggerEnter:Zone"}));
+    Steps(2);
+    EXPECT_TRUE(ContactLog::Take().empty());
+
+    auto* log = zone->AddComponent<ContactLog>();
+    log->logStays = true;
+    Steps(2);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Zone:TriggerStay:Mover", "Zone:TriggerStay:Mover"}));
+
+    Engine::DestroyImmediate(log);
+    Steps(1);
+    EXPECT_TRUE(ContactLog::Take().empty());
+    mover->gameObject()->AddComponent<ContactLog>()->logStays = true;
+    Steps(1);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Mover:TriggerStay:Zone"}));
+
+    mover->SetPosition({0.0f, 0.0f, 50.0f});
+    mover->transform()->SetPosition({0.0f, 0.0f, 50.0f});
+    Steps(1);
+    EXPECT_EQ(ContactLog::Take(), (Strings{"Mover:TriggerExit:Zone", "Mover:TriggerExit:Zone"}));
+}
+
 // A body that becomes kinematic leaves the static colliders it rested on,
 // and meets them again once it is dynamic.
 TEST_F(PhysicsPairFilterTest, ABodyTurnedKinematicLeavesStaticsAndMeetsThemAgainWhenDynamic) {

@@ -21,9 +21,10 @@
 // some receiver hears every step (stays, and a collision's exit, whose
 // relative velocity is the last step's). An event is queued, and a
 // callback looked for, only where a component of the two colliders'
-// objects (or of their rigidbodies' objects) receives it, as the world last
-// read them (ColliderState::callbacks): a behaviour added during a step's
-// callbacks hears its pairs from the next step on. Every list keeps its
+// objects (or of their rigidbodies' objects) receives it, as a collider
+// last read them (ColliderState::Callbacks, read again once objects or
+// components changed): a behaviour added during a step's callbacks hears
+// its pairs from the next step on. Every list keeps its
 // memory, so a step allocates nothing once they have grown to the world's
 // contacts.
 #include <LinearMath/btVector3.h>
