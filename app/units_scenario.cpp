@@ -21,6 +21,7 @@
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
 #include "app/units_scenario_slicing.hpp"
+#include "app/units_scenario_throwing.hpp"
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
@@ -902,6 +903,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     if (scene.player)
         RunZonesScenario(
             transcript, *scene.player, bat,
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Thrown weapons: the axe, the knife pack, the boomerang and the jar.
+    if (scene.player && scene.player->IsAlive)
+        RunThrowingScenario(
+            transcript, *scene.player,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // The scene's level goes, and its player with it, before the next level

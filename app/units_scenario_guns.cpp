@@ -14,7 +14,6 @@
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
-#include "level/enemy_preset.hpp"
 #include "platform/camera_rig/camera_noise.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -62,25 +61,6 @@ std::string Bullets() {
     return text.empty() ? "none" : text;
 }
 
-// A zombie of `path` made by a preset at `position`, facing `yaw` degrees.
-Units::Enemy* SpawnZombie(std::vector<Engine::Ref<Engine::GameObject>>& made, const char* path, const char* name,
-                          const glm::vec3& position, float yaw) {
-    Engine::GameObject* source = Engine::Resources::LoadTemplate(path);
-    if (source == nullptr) return nullptr;
-    auto* presetObject = Engine::GameObject::Create(std::string(name) + "Preset");
-    presetObject->transform()->SetPosition(position);
-    presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
-    made.emplace_back(presetObject);
-    auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-    preset->enemyTemplate = source->GetComponent<Units::Enemy>();
-    preset->saveKey = name;
-    Units::Enemy* zombie = preset->CreateUnit();
-    if (zombie == nullptr) return nullptr;
-    zombie->gameObject()->SetName(name);
-    made.emplace_back(zombie->gameObject());
-    return zombie;
-}
-
 class GunsPart {
 public:
     GunsPart(ScenarioLines& lines, Units::BaseUnit& player, Core::PausedDelayedCallsManager& delayedCalls,
@@ -91,11 +71,7 @@ public:
         subscriptions_.clear();
         // The guns leave the holster and the hand, which takes back what it
         // held before; then this part's objects go.
-        if (Units::WeaponHolsterComponent* holster = Holster())
-            for (const auto& slot : holster->WeaponHolders())
-                if (!slot->IsEmpty())
-                    holster->RemoveWeaponFromHolster(slot.get(), Units::WeaponSwitchType::Destroy,
-                                                     Units::ChangeHolderType::None);
+        EmptyHolster(player_);
         if (Units::UnitWeaponComponent* hand = Hand(); hand != nullptr && previous_)
             hand->ChangeWeapon(previous_.Get());
         for (const auto& object : made_)
@@ -290,12 +266,7 @@ private:
         }
         // The guns take the holster to themselves: what the player brought
         // into the level (its bat) leaves it first.
-        for (const auto& slot : holster->WeaponHolders())
-            if (!slot->IsEmpty()) {
-                lines_.Line("player puts away %s", KeyOf(slot->Weapon()).c_str());
-                holster->RemoveWeaponFromHolster(slot.get(), Units::WeaponSwitchType::Destroy,
-                                                 Units::ChangeHolderType::None);
-            }
+        EmptyHolster(player_, &lines_);
         FollowHolster();
         Combat::Weapon* pistol = MakeGun("weapons/pistol", true);
         Combat::Weapon* shotgun = MakeGun("weapons/shotgun", true);
@@ -327,7 +298,7 @@ private:
     // A plain zombie comes at the player, who walks and shoots until it dies
     // or the fight runs out of frames; false when the zombie cannot be made.
     bool FightTarget(const char* name, const glm::vec3& at) {
-        Engine::Ref<Units::Enemy> target(SpawnZombie(made_, "units/Zombie", name, at, 180.0f));
+        Engine::Ref<Units::Enemy> target(SpawnScenarioZombie(made_, "units/Zombie", name, at, 180.0f));
         if (!target) return false;
         FollowPicks(*target);
         lines_.Line("%s at %s, health %s", name, Vector(target->Position()).c_str(), Health(*target).c_str());
@@ -342,8 +313,8 @@ private:
     // gunner holds fire; the player walks out by the stick and both fire.
     void Gunner() {
         PlaceUnit(player_, kArea + glm::vec3(0.0f, 0.0f, 4.0f));
-        Engine::Ref<Units::Enemy> gunner(
-            SpawnZombie(made_, "units/ZombieGunner", "zombie_gunner", kArea + glm::vec3(0.0f, 0.0f, 9.5f), 180.0f));
+        Engine::Ref<Units::Enemy> gunner(SpawnScenarioZombie(made_, "units/ZombieGunner", "zombie_gunner",
+                                                             kArea + glm::vec3(0.0f, 0.0f, 9.5f), 180.0f));
         if (!gunner) return;
         FollowPicks(*gunner);
         Units::IWeapon* held = gunner->GetUnitWeaponComponent()->CurrentWeapon();
@@ -382,10 +353,10 @@ private:
         lines_.Line("player: ChangeWeapon to %s", launcher->weaponKey.c_str());
         hand->ChangeWeapon(launcher);
         Walk(30);
-        Engine::Ref<Units::Enemy> left(
-            SpawnZombie(made_, "units/Zombie", "rocket_target_a", kArea + glm::vec3(9.4f, 0.0f, -1.5f), 180.0f));
-        Engine::Ref<Units::Enemy> right(
-            SpawnZombie(made_, "units/Zombie", "rocket_target_b", kArea + glm::vec3(11.0f, 0.0f, -1.0f), 180.0f));
+        Engine::Ref<Units::Enemy> left(SpawnScenarioZombie(made_, "units/Zombie", "rocket_target_a",
+                                                           kArea + glm::vec3(9.4f, 0.0f, -1.5f), 180.0f));
+        Engine::Ref<Units::Enemy> right(SpawnScenarioZombie(made_, "units/Zombie", "rocket_target_b",
+                                                            kArea + glm::vec3(11.0f, 0.0f, -1.0f), 180.0f));
         if (!left || !right) return;
         FollowPicks(*left);
         FollowPicks(*right);

@@ -1,12 +1,19 @@
 #include "app/units_scenario_setup.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "level/enemy_preset.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/resources/resources.hpp"
 #include "ui/popups/item_popup_info.hpp"
 #include "units/base_object.hpp"
+#include "units/enemy.hpp"
+#include "units/model/weapon_holster.hpp"
+#include "units/weapon_holster_component.hpp"
 
 namespace Game {
 
@@ -14,6 +21,34 @@ void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position) {
     unit.transform()->SetPosition(position);
     if (Engine::Rigidbody* body = unit.MainRigidbody()) body->SetPosition(position);
     Engine::Physics::SyncTransforms();
+}
+
+Units::Enemy* SpawnScenarioZombie(std::vector<Engine::Ref<Engine::GameObject>>& made, const char* path,
+                                  const char* name, const glm::vec3& position, float yaw) {
+    Engine::GameObject* source = Engine::Resources::LoadTemplate(path);
+    if (source == nullptr) return nullptr;
+    auto* presetObject = Engine::GameObject::Create(std::string(name) + "Preset");
+    presetObject->transform()->SetPosition(position);
+    presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    made.emplace_back(presetObject);
+    auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
+    preset->enemyTemplate = source->GetComponent<Units::Enemy>();
+    preset->saveKey = name;
+    Units::Enemy* zombie = preset->CreateUnit();
+    if (zombie == nullptr) return nullptr;
+    zombie->gameObject()->SetName(name);
+    made.emplace_back(zombie->gameObject());
+    return zombie;
+}
+
+void EmptyHolster(Units::BaseObject& unit, ScenarioLines* lines) {
+    auto* holster = unit.GetUnitComponent<Units::WeaponHolsterComponent>();
+    if (holster == nullptr) return;
+    for (const auto& slot : holster->WeaponHolders()) {
+        if (slot->IsEmpty()) continue;
+        if (lines != nullptr) lines->Line("player puts away %s", slot->Weapon()->WeaponKey().c_str());
+        holster->RemoveWeaponFromHolster(slot.get(), Units::WeaponSwitchType::Destroy, Units::ChangeHolderType::None);
+    }
 }
 
 Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre, float width, float depth) {

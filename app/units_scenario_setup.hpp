@@ -4,6 +4,10 @@
 // popup shows.
 #include <glm/vec3.hpp>
 #include <string>
+#include <vector>
+
+#include "app/scenario_lines.hpp"
+#include "platform/object/object.hpp"
 
 namespace Engine {
 class GameObject;
@@ -13,12 +17,23 @@ class IBackpackItem;
 }
 namespace Units {
 class BaseObject;
-}
+class Enemy;
+}  // namespace Units
 
 namespace Game {
 
 // Puts a unit at a point at once (the setting up of a part, not a walk).
 void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position);
+
+// A zombie of the template at `path` made by a preset at `position`,
+// facing `yaw` degrees, named `name`; the preset and the zombie join
+// `made`. None when the template or the unit cannot be made.
+Units::Enemy* SpawnScenarioZombie(std::vector<Engine::Ref<Engine::GameObject>>& made, const char* path,
+                                  const char* name, const glm::vec3& position, float yaw);
+
+// Every weapon in the unit's holster leaves it and is destroyed; with
+// `lines`, each is named first ("player puts away <key>").
+void EmptyHolster(Units::BaseObject& unit, ScenarioLines* lines = nullptr);
 
 // A floor of `width` by `depth` metres on the ground layer, its top at the
 // centre's height.

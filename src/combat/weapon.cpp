@@ -14,6 +14,7 @@
 #include "combat/weapon_stats_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/extensions/layers.hpp"
+#include "core/geometry/colliders_extension.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/camera/game_camera_controller.hpp"
 #include "level/current_level.hpp"
@@ -212,6 +213,15 @@ void Weapon::DestroyWeapon(bool shouldDropPickableWeapon) {
 }
 
 void Weapon::SetPhysicsEnabled(bool /*isOn*/, bool /*shouldEnableCollision*/) {}
+
+void Weapon::IgnoreShooterCollider(bool isIgnore) {
+    const Units::BaseObject* holder = shooter_.Get();
+    if (holder == nullptr) return;
+    std::vector<Engine::Collider*> shooterColliders;
+    for (Engine::Collider* collider : holder->GetCollidersToIgnore())
+        if (collider != nullptr) shooterColliders.push_back(collider);
+    Core::CollidersExtension::IgnoreColliders(shooterColliders, GetWeaponColliders(), isIgnore);
+}
 
 // Remote configuration and overriding records.
 

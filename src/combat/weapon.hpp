@@ -198,6 +198,9 @@ public:
     void SetPhysicsEnabled(bool isOn, bool shouldEnableCollision) override;
     virtual void SetColliderEnabled(bool isOn) { (void)isOn; }
     virtual std::vector<Engine::Collider*> GetWeaponColliders() const { return {}; }
+    // The weapon's colliders ignore the shooter's colliders (isIgnore), or
+    // meet them again.
+    void IgnoreShooterCollider(bool isIgnore);
     virtual void Shot(bool isDeathAttack);
     void Initialize(Units::UnitType unitType, bool isPickableByReward, bool isOneTimeReward) override;
     void Execute() override;

@@ -164,7 +164,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
                                               BackpackItemType::GachaChest, BackpackItemType::SpellBook}),
               (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
                                         "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
-                                        "weapon_flamethrower", "weapon_spitter_spit"}));
+                                        "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
+                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
     const auto currencies = ItemsFactory::GetAllItemsOnly({BackpackItemType::Currency});
     ASSERT_EQ(currencies.size(), 2u);
     EXPECT_EQ(currencies[0]->Key(), "currency_skip_tickets");
@@ -173,9 +174,11 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
               ItemsFactory::GetAllKeysExcept({BackpackItemType::Weapon}).size());
 
     auto groups = ItemsFactory::GetKeysByGroup();
-    EXPECT_EQ(groups["Weapon"], (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                                          "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
-                                                          "weapon_flamethrower", "weapon_spitter_spit"}));
+    EXPECT_EQ(groups["Weapon"],
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
+                                        "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+                                        "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
+                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
     EXPECT_EQ(groups["SpellBook"], (std::vector<std::string>{"spell_book_fire_1"}));
     EXPECT_EQ(groups.size(), 9u);
 

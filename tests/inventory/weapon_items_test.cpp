@@ -35,9 +35,11 @@ protected:
 TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     const WeaponItems* store = WeaponItems::Instance();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->AllKeys(), (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                                          "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
-                                                          "weapon_flamethrower", "weapon_spitter_spit"}));
+    EXPECT_EQ(store->AllKeys(),
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
+                                        "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+                                        "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
+                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
     EXPECT_EQ(store->ItemType(), Inventory::BackpackItemType::Weapon);
     const Inventory::WeaponData* axe = WeaponItems::GetData("weapon_axe");
     ASSERT_NE(axe, nullptr);
@@ -47,7 +49,7 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     EXPECT_EQ(WeaponItems::GetData("weapon_spoon"), nullptr);
     EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon),
               (std::vector<std::string>{"weapon_axe", "weapon_cleaver"}));
-    EXPECT_EQ(store->AllItems().size(), 9u);
+    EXPECT_EQ(store->AllItems().size(), 13u);
     EXPECT_TRUE(Logs().empty());
 }
 
@@ -74,8 +76,8 @@ TEST_F(WeaponItemsTest, EntriesWithoutATemplateOrWithARepeatedKeyAreLeftOutEvery
 }
 
 TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
-    std::vector<Inventory::ItemData> drawn = WeaponItems::GetRandomItems(10, {2, 3});
-    ASSERT_EQ(drawn.size(), 9u);
+    std::vector<Inventory::ItemData> drawn = WeaponItems::GetRandomItems(20, {2, 3});
+    ASSERT_EQ(drawn.size(), 13u);
     std::set<std::string> keys;
     for (const auto& item : drawn) {
         keys.insert(item.itemKey);
@@ -83,7 +85,7 @@ TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
         EXPECT_EQ(item.itemAmount, 2);
         EXPECT_EQ(item.itemType, Inventory::BackpackItemType::Weapon);
     }
-    EXPECT_EQ(keys.size(), 9u);
+    EXPECT_EQ(keys.size(), 13u);
     const Inventory::ItemData one = WeaponItems::Instance()->RandomItem();
     EXPECT_EQ(one.itemAmount, 1);
     EXPECT_FALSE(one.isCrafted);
@@ -170,7 +172,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     // The spells' condition gives None for every weapon: None lists every
     // weapon of the store, any other kind none.
     const auto& none = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
-    ASSERT_EQ(none.size(), 9u);
+    ASSERT_EQ(none.size(), 13u);
     EXPECT_NE(std::find(none.begin(), none.end(), WeaponItems::GetData("weapon_bat")), none.end());
     EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
     // Asked again, the kind's list is the one built first.
@@ -178,7 +180,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     WeaponDataFactory::ResetAll();
     const std::vector<const Inventory::WeaponData*> rebuilt =
         WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
-    EXPECT_EQ(rebuilt.size(), 9u);
+    EXPECT_EQ(rebuilt.size(), 13u);
 }
 
 TEST_F(WeaponItemsTest, AWeaponsItemIsMadeFromItsKeyOnceAndIsAFistWithoutAStore) {

@@ -11,8 +11,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/time/time.hpp"
-#include "platform/tween/ease.hpp"
-#include "platform/tween/value_tween.hpp"
+#include "platform/tween/shortcuts.hpp"
 #include "platform/util/quaternion.hpp"
 #include "ui/effects/effect_handler.hpp"
 #include "units/base_object.hpp"
@@ -64,21 +63,7 @@ void Grenade::StartThrow(Units::BaseObject* target, float firingAngle, float gra
 void Grenade::Spin() {
     Engine::Transform* spun = model.Get();
     if (spun == nullptr || !(rotationTime > 0.0f)) return;
-    auto last = std::make_shared<float>(0.0f);
-    Engine::Ref<Engine::Transform> spunRef(spun);
-    spin = Engine::TweenTo<float>(
-        [] { return 0.0f; },
-        [spunRef, last](const float& angle) {
-            Engine::Transform* t = spunRef.Get();
-            if (t == nullptr) return;
-            const float delta = angle - *last;
-            *last = angle;
-            t->SetLocalRotation(t->localRotation() *
-                                glm::angleAxis(delta * kDegreesToRadians, glm::vec3(1.0f, 0.0f, 0.0f)));
-        },
-        360.0f, rotationTime);
-    spin->SetEase(Engine::Ease::Linear);
-    spin->SetLoops(-1, Engine::LoopType::Restart);
+    spin = Engine::TweenLocalRotateEndless(*spun, glm::vec3(1.0f, 0.0f, 0.0f), 360.0f, 360.0f / rotationTime);
     spin->SetLink(gameObject());
 }
 

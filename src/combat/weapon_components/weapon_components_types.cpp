@@ -1,6 +1,12 @@
 #include "combat/weapon_components/weapon_components_types.hpp"
 
+#include "combat/weapon.hpp"
+#include "combat/weapon_components/boomerang_throw_component.hpp"
 #include "combat/weapon_components/overridable_weapon_components.hpp"
+#include "combat/weapon_components/weapon_collide_damage_component.hpp"
+#include "combat/weapon_components/weapon_pack_throw_component.hpp"
+#include "combat/weapon_components/weapon_throw_component.hpp"
+#include "combat/weapon_components/weapon_trigger_damage_component.hpp"
 #include "combat/weapon_components/weapon_visual_components.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_clip.hpp"
@@ -20,6 +26,11 @@ void RegisterWeaponComponentsTypes() {
     Engine::RegisterComponent<HideModelWeaponComponent>("Combat.HideModelWeaponComponent");
     Engine::RegisterComponent<LayerChangerWeaponComponent>("Combat.LayerChangerWeaponComponent");
     Engine::RegisterComponent<WeaponShapeComponent>("Combat.WeaponShapeComponent");
+    Engine::RegisterComponent<WeaponCollideDamageComponent>("Combat.WeaponCollideDamageComponent");
+    Engine::RegisterComponent<WeaponTriggerDamageComponent>("Combat.WeaponTriggerDamageComponent");
+    Engine::RegisterComponent<WeaponThrowComponent>("Combat.WeaponThrowComponent");
+    Engine::RegisterComponent<WeaponPackThrowComponent>("Combat.WeaponPackThrowComponent");
+    Engine::RegisterComponent<BoomerangThrowComponent>("Combat.BoomerangThrowComponent");
 }
 
 }  // namespace Combat

@@ -1,5 +1,9 @@
 #include "platform/tween/shortcuts.hpp"
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <type_traits>
 
 #include "platform/audio/audio_source.hpp"
@@ -75,6 +79,36 @@ ValueTweenPtr<glm::vec3> TweenLocalRotate(Transform& t, const glm::vec3& end, fl
         t, [](Transform& x) { return x.localEulerAngles(); },
         [](Transform& x, const glm::vec3& v) { x.SetLocalEulerAngles(v); }, end, duration);
     tween->SetShortestAngles(mode == RotateMode::Fast);
+    return tween;
+}
+
+ValueTweenPtr<float> TweenLocalRotateEndless(Transform& t, const glm::vec3& axis, float angle, float degreesPerSecond) {
+    struct Turn {
+        Transform* target;
+        glm::quat start{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 axis;
+    };
+    const float length = glm::length(axis);
+    auto turn = std::make_shared<Turn>(
+        Turn{&t, t.localRotation(), length > 0.00001f ? axis / length : glm::vec3(0.0f, 1.0f, 0.0f)});
+    auto tween = std::make_shared<ValueTween<float>>(
+        [turn] {
+            turn->start = turn->target->localRotation();
+            return 0.0f;
+        },
+        [turn](const float& degrees) {
+            // Whole turns dropped: the angle stays precise however long it spins.
+            const float within = std::fmod(degrees, 360.0f);
+            turn->target->SetLocalRotation(turn->start * glm::angleAxis(glm::radians(within), turn->axis));
+        },
+        angle, degreesPerSecond);
+    tween->SetTarget(&t);
+    TweenDetail::TweenAccess::SetGuard(*tween, &t);
+    TweenDetail::TweenAccess::SetAppliesOnlyState(*tween);
+    tween->SetEase(Ease::Linear);
+    tween->SetLoops(-1, LoopType::Incremental);
+    tween->SetSpeedBased();
+    Tweens::Add(tween);
     return tween;
 }
 

@@ -36,6 +36,14 @@ ValueTweenPtr<glm::vec3> TweenRotate(Transform& transform, const glm::vec3& endE
 // Local Euler angles, in degrees.
 ValueTweenPtr<glm::vec3> TweenLocalRotate(Transform& transform, const glm::vec3& endEuler, float duration,
                                           RotateMode mode = RotateMode::Fast);
+// An endless relative turn about a local axis (normalised here): each
+// loop turns the transform by `angle` degrees more from where the last one
+// ended (incremental loops, linear ease), speed-based at `degreesPerSecond`
+// (so a loop lasts |angle| / degreesPerSecond). The local rotation is the
+// one at the tween's start times the turn so far; a restart turns it back
+// to that rotation first. The value tweened is the turn in degrees.
+ValueTweenPtr<float> TweenLocalRotateEndless(Transform& transform, const glm::vec3& axis, float angle,
+                                             float degreesPerSecond);
 ValueTweenPtr<glm::vec2> TweenAnchorPos(UI::RectTransform& rect, const glm::vec2& endValue, float duration);
 ValueTweenPtr<float> TweenAnchorPosX(UI::RectTransform& rect, float endValue, float duration);
 ValueTweenPtr<float> TweenAnchorPosY(UI::RectTransform& rect, float endValue, float duration);

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/time/time.hpp"
@@ -350,6 +351,32 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     autoKill_ = autoKill;
     return *this;
 }
+Tween& Tween::SetSpeedBased(bool speedBased) {
+    if (speedBased == SpeedBased()) return *this;
+    if (!speedBased) {
+        extras_->speedBased = false;
+        SetDurationInternal(extras_->speed);
+        return *this;
+    }
+    if (ValueDistance() < 0) {
+        Log::Error("Only a value tween can be speed-based: the tween keeps its duration");
+        return *this;
+    }
+    Extras& extras = TheExtras();
+    extras.speedBased = true;
+    extras.speed = duration_;
+    if (!(duration_ > 0)) Log::Error("A speed-based tween needs a speed above 0: it completes at once");
+    if (startupDone_) ApplySpeedLength();
+    return *this;
+}
+bool Tween::IsSpeedBased() const { return SpeedBased(); }
+
+void TweenCore::ApplySpeedLength() {
+    if (!SpeedBased() || parent_ != nullptr) return;
+    const float speed = extras_->speed;
+    const float length = speed > 0 ? ValueDistance() / speed : 0.0f;
+    SetDurationInternal(std::isfinite(length) ? length : 0.0f);
+}
 Tween& Tween::OnStart(Callback c) {
     SetCallback(&Extras::onStart, std::move(c));
     return *this;
@@ -462,7 +489,11 @@ void Tween::Pause() {
     ForgetSteadyRange();
 }
 
-void Tween::Restart(bool includeDelay) {
+void Tween::Restart(bool includeDelay) { RewindToStart(includeDelay, true); }
+
+void Tween::Rewind(bool includeDelay) { RewindToStart(includeDelay, false); }
+
+void Tween::RewindToStart(bool includeDelay, bool play) {
     if (!hot_->active || IsNested()) return;
     if (!LinkAlive()) {
         Die(false);
@@ -471,8 +502,9 @@ void Tween::Restart(bool includeDelay) {
     auto self = shared_from_this();
     RunningTweens::BusyScope busy(TweenRegistry());
     RewindNested();
+    if (startupDone_) ApplySpeedLength();
     hot_->position = includeDelay ? 0.0 : delay_;
-    playing_ = true;
+    playing_ = play;
 }
 
 void Tween::Complete(bool withCallbacks) {
@@ -555,9 +587,11 @@ void TweenCore::GotoFull(double target, bool callbacks) {
         Die(false);
         return true;
     };
-    const bool endless = Endless();
+    bool endless = Endless();
     const int loops = loops_ < 0 ? 1 : loops_;
-    const double end = EndPosition();
+    double end = EndPosition();
+    // A speed-based tween's end is known only once it starts (below).
+    const double requested = target;
     if (target > end) target = end;
     if (target < 0) target = 0;
     const bool forward = target >= hot_->position;
@@ -574,6 +608,13 @@ void TweenCore::GotoFull(double target, bool callbacks) {
         if (!startupDone_) {
             startupDone_ = true;
             Startup();
+            if (SpeedBased()) {
+                // The length follows from the values just read.
+                ApplySpeedLength();
+                endless = Endless();
+                end = EndPosition();
+                hot_->position = target = std::min(std::max(requested, 0.0), end);
+            }
         }
         if (callbacks) {
             Invoke(&Extras::onStart);

@@ -15,6 +15,14 @@
 // Time: a tween runs on game time (scaled), or on real time with
 // SetUpdate(true); SetTimeScale multiplies either.
 //
+// Speed-based (SetSpeedBased, value tweens only): the duration value is a
+// speed, in units of the tweened value per second; each start (leaving the
+// delay for the first time) and each Restart or Rewind after it sets one
+// loop's length to |end - start| / speed (a vector's length, a colour's
+// four channels as one vector). A speed of 0 or less is refused with one
+// error and the tween then completes at once. A tween inside a sequence
+// keeps its duration value as a duration.
+//
 // Callbacks, each run at most once per event, in this order within an
 // update: OnStart (the first update after the delay, again after Restart),
 // OnUpdate (after the new state is applied), OnStepComplete (each loop's
@@ -75,6 +83,8 @@ public:
     Tween& SetTarget(const void* target);
     Tween& SetLink(GameObject* owner);
     Tween& SetAutoKill(bool autoKill);
+    // See "Speed-based" above; off, the duration value is a duration again.
+    Tween& SetSpeedBased(bool speedBased = true);
     Tween& OnStart(Callback callback);
     Tween& OnUpdate(Callback callback);
     Tween& OnStepComplete(Callback callback);
@@ -104,6 +114,7 @@ public:
     float TimeScale() const;
     bool IgnoresTimeScale() const { return Hot().ignoreTimeScale; }
     bool AutoKill() const { return autoKill_; }
+    bool IsSpeedBased() const;
     const TweenId& Id() const;
     const void* Target() const;
 
@@ -113,6 +124,10 @@ public:
     // Rewinds to the start values and plays again, waiting the delay again
     // when includeDelay.
     void Restart(bool includeDelay = true);
+    // Rewinds to the start values, as Restart does, and leaves the tween
+    // waiting there without playing: Play or Restart plays it. A tween that
+    // has not started yet has no start values to go back to and only waits.
+    void Rewind(bool includeDelay = true);
     // Jumps to the end of the last loop; no effect on endless loops.
     void Complete(bool withCallbacks = true);
     // Kills the tween; with complete set it first completes (with callbacks).
@@ -122,6 +137,10 @@ protected:
     // A tween kind (value tween, sequence, delayed call) of one loop's
     // duration; it implements the engine's hooks.
     explicit Tween(float duration);
+
+private:
+    // Restart (play) or Rewind.
+    void RewindToStart(bool includeDelay, bool play);
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

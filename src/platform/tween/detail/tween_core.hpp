@@ -104,6 +104,9 @@ protected:
     // The tween as a sequence (null for every other kind): the running set
     // lays a sequence's children's slots right behind its own.
     virtual SequenceCore* AsSequence() { return nullptr; }
+    // The distance between the start and end values that a speed-based
+    // tween covers in one loop; negative for a kind without values.
+    virtual float ValueDistance() const { return -1.0f; }
 
     // Chooses the steady step for the range just found (loop `loop`); runs
     // once per range, so that each step of the range makes one call that
@@ -181,6 +184,9 @@ private:
         Ref<Object> guard;
         Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
         std::optional<AnimationCurve> curve;
+        // Speed-based: the speed the duration value gave (see tween.hpp).
+        bool speedBased = false;
+        float speed = 0;
 
         // From the tweens' block pool (detail/block_pool.hpp): nearly every
         // delayed call makes one.
@@ -267,6 +273,10 @@ private:
     void ClearCallbacks();
     Extras& TheExtras();
     bool Endless() const { return loops_ < 0 && duration_ > 0; }
+    bool SpeedBased() const { return extras_ && extras_->speedBased; }
+    // A speed-based tween's loop length from its values, once they are
+    // known (at its start, and at a restart or rewind after it).
+    void ApplySpeedLength();
 
     // ---- the members of the full step
     float duration_;

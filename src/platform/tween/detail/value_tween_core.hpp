@@ -84,6 +84,19 @@ protected:
         if (setter_) setter_(ValueAt(eased, loop));
     }
 
+    float ValueDistance() const final {
+        const T change = end_ - start_;
+        if constexpr (std::is_same_v<T, float>) {
+            return std::fabs(change);
+        } else if constexpr (requires(T v) { v.r + v.g + v.b + v.a; }) {
+            return std::sqrt(change.r * change.r + change.g * change.g + change.b * change.b + change.a * change.a);
+        } else {
+            float sum = 0;
+            for (int i = 0; i < T::length(); ++i) sum += change[i] * change[i];
+            return std::sqrt(sum);
+        }
+    }
+
     SteadyStepFn ChooseSteadyStep(int loop) final {
         FindSteadyValues(loop);
         if (!setter_) return SteadyStepThrough<NoSetter>();
