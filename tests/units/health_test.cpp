@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "behaviour/progress_bar_view.hpp"
+#include "behaviour/unit_ui/progress_bar_view.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/remote_config.hpp"
 #include "platform/object/object_api.hpp"
