@@ -79,7 +79,8 @@ struct Fixture {
             Engine::GameObject* root = UiObject("UnitObjectUi", nullptr);
             auto* holder = root->AddComponent<Behaviour::UnitObjectUi>();
             holder->canvas = root->AddComponent<Engine::UI::Canvas>();
-            holder->moveElementsRectAnimationInfo.duration = 0.15f;
+            holder->moveElementsRectAnimationInfo.duration = 0.15f;  // as the template has it
+            holder->moveElementsRectAnimationInfo.ease = Engine::Ease::OutQuad;
             holders.push_back(holder);
             for (const Behaviour::ProgressBarView* barTemplate : {health, armour}) {
                 auto* bar = holder->CreateUnitUiElement(barTemplate, &controller);

@@ -47,10 +47,13 @@ void LootingObject::OnDestroy() {
 Engine::Transform* LootingObject::InteractionPoint() { return uiTransform ? uiTransform.Get() : transform(); }
 
 Behaviour::InteractedObjectData* LootingObject::InteractedObjectData() {
-    if (!interactedObjectData_)
+    if (!interactedObjectData_) {
+        // The settings' look with their interruptOnMove; the point to face is
+        // the UI point.
         interactedObjectData_ = std::make_unique<::Behaviour::InteractedObjectData>(
-            Core::CommonObjectsData::GetInteractableData(::Behaviour::InteractionType::Looting), InteractionPoint(),
-            nullptr);
+            Core::CommonObjectsData::GetInteractableData(::Behaviour::InteractionType::Looting));
+        interactedObjectData_->uiTransform = InteractionPoint();
+    }
     return interactedObjectData_.get();
 }
 

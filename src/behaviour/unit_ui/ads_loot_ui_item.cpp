@@ -12,7 +12,8 @@ void AdsLootUiItem::Initialize(const Inventory::IBackpackItem& item) {
         const auto* withIcon = dynamic_cast<const Inventory::IIcon*>(item.BackpackUiItemData());
         image->sprite = withIcon != nullptr ? withIcon->Icon() : Engine::Ref<Engine::Sprite>();
     }
-    const std::string count = "x" + std::to_string(item.Amount());
+    std::string count = std::to_string(item.Amount());
+    count.insert(count.begin(), 'x');
     if (Engine::UI::Text* text = countText.Get()) text->SetText(count);
     if (Engine::UI::Text* shadow = countShadowText.Get()) shadow->SetText(count);
 }
