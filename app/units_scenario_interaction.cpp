@@ -13,11 +13,9 @@
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/resources/resources.hpp"
-#include "ui/windows/window_manager.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
-#include "windows/backpack/chest_loot_window.hpp"
 
 namespace Game {
 namespace {
@@ -58,7 +56,6 @@ public:
         const glm::vec3 between(a.x + 0.6f, a.y, a.z - 1.0f);
         WalkTo(between, 0.1f);
         Wait(90, [this] { return Active() != crates_[0].Get(); });
-        PrintWindow();
 
         // The queued second crate starts at once; the player walks off.
         Wait(20, [] { return false; });
@@ -88,7 +85,6 @@ public:
             Engine::Destroy(zombie->gameObject());
         }
         Wait(150, [this] { return !interaction_->HasInteraction(); });
-        PrintWindow();
         Wait(20, [] { return false; });
 
         interaction_->StopAll();
@@ -105,9 +101,6 @@ private:
             subscriptions_.push_back(crate->OnLootOpened.Subscribe([this](LevelObjects::ILootingObject& opened) {
                 auto* object = dynamic_cast<LevelObjects::LootingObject*>(&opened);
                 lines_.Line("%s: opened", object != nullptr ? NameOf(object) : "?");
-            }));
-            subscriptions_.push_back(crate->OnWindowOpened.Subscribe([this](LevelObjects::LootingObject& opened) {
-                lines_.Line("%s: loot window opened", NameOf(&opened));
             }));
         }
     }
@@ -165,15 +158,6 @@ private:
         unit->UnitSpawned(true);
         lines_.Line("zombie_near spawned at %s", Vector(unit->Position()).c_str());
         return Engine::Ref<Units::Enemy>(unit);
-    }
-
-    // Whether the completed interaction's window is on screen (the sample
-    // content has no chest-loot window yet, so the opener refuses).
-    void PrintWindow() {
-        const bool open = UI::WindowManager::IsInstanceExist() &&
-                          UI::WindowManager::Instance()->IsWindowActive<Windows::ChestLootWindow>();
-        lines_.Line("chest loot window open: %s", YesNo(open));
-        if (open) UI::WindowManager::Instance()->Hide<Windows::ChestLootWindow>();
     }
 
     ScenarioLines& lines_;

@@ -4,13 +4,12 @@
 // Two looting crates stand side by side in a corner of the main ground.
 // The player, set down near them and moved only by the movement stick,
 // walks into the first one's pick trigger and stands: the interaction
-// starts, its progress is printed, it completes and the crate's loot window
-// opens; the second crate, whose trigger the player entered meanwhile, was
+// starts, its progress is printed, it completes and the crate is open; the
+// second crate, whose trigger the player entered meanwhile, was
 // queued and starts after. Walking off breaks that one off; the player
 // comes back, and a zombie coming near (the player's aim picks it) pauses
 // it, its progress starting over once the zombie is gone; then it
-// completes too. Lines come from the crates' loot and window events (the
-// sample content has no chest-loot window, so the opener refuses it), the
+// completes too. Lines come from the crates' opening events, the
 // interaction's state as it changes and its progress view.
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_ai.hpp"

@@ -67,10 +67,7 @@ void LootingObject::PickEntered(Engine::Collider* /*trigger*/, Engine::Collider*
     ::Behaviour::InteractionComponentSequenceInfo request(
         this,
         [self](Units::BaseObject*, bool isCompleted) {
-            LootingObject* opened = self.Get();
-            if (opened == nullptr || !isCompleted) return;
-            opened->Open();
-            if (self) opened->ShowWindow();
+            if (LootingObject* opened = self.Get(); opened != nullptr && isCompleted) opened->Open();
         },
         [self](Units::BaseObject*) {
             if (LootingObject* opening = self.Get()) opening->BeginOpening();

@@ -23,8 +23,9 @@
 // else over the object): entering pickTrigger hands the player's
 // interaction component a request, when nothing stands between the player
 // and that point; leaving it, or the object's destruction, withdraws the
-// request; the interaction's start begins the opening, its completion
-// opens the object and shows the window.
+// request; the interaction's start begins the opening (OnLootPreOpened),
+// its completion opens the object (OnLootOpened), whose watchers show its
+// window.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>

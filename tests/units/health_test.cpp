@@ -350,6 +350,9 @@ TEST_F(HealthBarTest, TheDistanceRuleRunsInTheUpdateLoopOnlyWhenAShowDistanceIsS
     StepFrames(1);
     EXPECT_FALSE(Bar()->IsShown());
     player->Kill("k", nullptr, Units::DamageableInfo());
+    // The bar itself leaves the loop once its hide has ended and it is back
+    // in the pool.
+    StepSeconds(0.5);
     EXPECT_EQ(Core::UpdateManager::Instance()->UpdatesCount(), before) << "disposed at the kill";
 }
 
