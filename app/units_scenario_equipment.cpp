@@ -8,7 +8,6 @@
 
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
-#include "app/scene_root/game_level_manager.hpp"
 #include "behaviour/unit_ui/progress_bar_view.hpp"
 #include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
@@ -21,6 +20,7 @@
 #include "inventory/model/items_factory.hpp"
 #include "level/current_level.hpp"
 #include "level/enemy_preset.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"

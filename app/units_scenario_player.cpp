@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
-#include "app/scene_root/game_level_manager.hpp"
 #include "app/units_scenario_setup.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "combat/weapon_items.hpp"
@@ -20,6 +19,7 @@
 #include "inventory/model/i_currency_saving.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/enemy_preset.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/level.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"

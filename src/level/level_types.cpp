@@ -4,6 +4,7 @@
 #include "level/base_level_manager.hpp"
 #include "level/enemies_catalogue.hpp"
 #include "level/enemy_preset.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/hologram_controller.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/layer_changer.hpp"
@@ -14,6 +15,7 @@
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemies_config.hpp"
 #include "level/occlusion_field.hpp"
+#include "level/player_base_level_manager.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -26,10 +28,12 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
     Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
+    Engine::RegisterComponent<GameLevelManager>("Level.GameLevelManager");
     Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
+    Engine::RegisterComponent<PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
     Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<Level>("Level.Level");

@@ -36,7 +36,6 @@
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/model/item_action_type.hpp"
-#include "level/model/i_level_loot_object.hpp"
 #include "level_objects/model/i_looting_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
@@ -53,10 +52,7 @@ class ChestLootWindowInfo;
 
 namespace LevelObjects {
 
-class LootingObject : public Engine::Behaviour,
-                      public ILootingObject,
-                      public Level::ILevelLootObject,
-                      public ::Behaviour::IInteractable {
+class LootingObject : public Engine::Behaviour, public ILootingObject, public ::Behaviour::IInteractable {
 public:
     static constexpr const char* CHEST_MOVE_EVENT_PLACEMENT = "chest";
 
@@ -93,11 +89,9 @@ public:
 
     const std::string& Key() const { return saveKey; }
 
-    // Level::ILevelLootObject: found by the level's objects controller.
-    const std::string& LootKey() const override { return saveKey; }
-    // Placed with the level; the ones spawned at run time say so.
-    bool IsSpawnedLoot() const override { return false; }
-    LootingObject* AsLevelLootingObject() override { return this; }
+    // Placed with the level; the ones spawned at run time say so (the
+    // level's objects controller tells them apart).
+    virtual bool IsSpawnedLoot() const { return false; }
     bool IsOpened() const { return isOpened_; }
     bool IsOpeningOnThisFrame() const;
     bool WasOpenedOnce() const { return wasOpenedOnce_; }
