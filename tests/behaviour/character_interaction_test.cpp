@@ -92,7 +92,8 @@ protected:
         Engine::GameObject* object = Engine::GameObject::Create(name);
         object->transform()->SetPosition(at);
         auto* made = object->AddComponent<TestInteractable>();
-        made->data = ::Behaviour::InteractedObjectData(object->transform(), nullptr, Engine::Color(), pickTime, nullptr);
+        made->data =
+            ::Behaviour::InteractedObjectData(object->transform(), nullptr, Engine::Color(), pickTime, nullptr);
         return made;
     }
     InteractionComponentSequenceInfo Request(TestInteractable* target, bool unitsNear = false) {
