@@ -17,6 +17,7 @@
 #include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_guns.hpp"
+#include "app/units_scenario_interaction.hpp"
 #include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
@@ -909,6 +910,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     if (scene.player && scene.player->IsAlive)
         RunThrowingScenario(
             transcript, *scene.player,
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // The stand-still interaction at the two crates of the ground.
+    if (scene.player && scene.player->IsAlive)
+        RunInteractionScenario(
+            transcript, *scene.player, *root,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // The scene's level goes, and its player with it, before the next level

@@ -8,7 +8,8 @@
 
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
-#include "behaviour/progress_bar_view.hpp"
+#include "behaviour/unit_ui/progress_bar_view.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
@@ -351,6 +352,23 @@ void SwingsAt(Lines& lines, Units::Enemy* zombie, Units::Enemy* target, int swin
     lines.Step(1);
 }
 
+// The elements over the unit from the bottom up: name, shown, height.
+std::string StackOf(Units::BaseObject& unit) {
+    auto* holder = dynamic_cast<Behaviour::UnitObjectUi*>(unit.UnitObjectUi());
+    if (holder == nullptr) return "no stack";
+    std::string text;
+    for (int i = 0; i < holder->ElementCount(); ++i) {
+        const Units::UnitUiElement* element = holder->ElementAt(i);
+        if (element == nullptr) continue;
+        char entry[96];
+        std::snprintf(entry, sizeof entry, "%s%s %s at %.2f", text.empty() ? "" : ", ",
+                      element->gameObject()->name().c_str(), element->IsShown() ? "shown" : "hidden",
+                      Fixed(element->transform()->localPosition().y));
+        text += entry;
+    }
+    return "stack [" + text + "]";
+}
+
 std::string BarState(const Units::ArmorUnitComponent& armour) {
     const Units::ArmorBarViewController* controller = armour.BarViewController();
     auto* bar = controller != nullptr ? dynamic_cast<Behaviour::ProgressBarView*>(controller->Bar()) : nullptr;
@@ -372,11 +390,19 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     armour->armorBarTemplate =
         Engine::Resources::LoadTemplate("units/ArmorBar")->GetComponent<Units::UnitProgressBar>();
     armour->factorForShowBar = 0.99f;
+    if (auto* health = armoured->GetUnitComponent<Units::HealthUnitComponent>()) {
+        health->healthBarTemplate =
+            Engine::Resources::LoadTemplate("units/HealthBar")->GetComponent<Units::UnitProgressBar>();
+        health->factorForShow = 0.99f;
+    }
     Spawn(armoured);
-    subscriptions.push_back(armour->OnArmorCountChanged().Subscribe([&lines, armour](Units::ArmorType, float amount) {
-        lines.Line("armour pool %.0f, %s", amount, BarState(*armour).c_str());
-    }));
+    subscriptions.push_back(
+        armour->OnArmorCountChanged().Subscribe([&lines, armour, armoured](Units::ArmorType, float amount) {
+            lines.Line("armour pool %.0f, %s; %s", amount, BarState(*armour).c_str(), StackOf(*armoured).c_str());
+        }));
     SwingsAt(lines, armed, armoured, 4);
+    lines.Step(30);
+    lines.Line("Armoured after the swings: %s", StackOf(*armoured).c_str());
 
     Combat::ClothesHelper::SetModification("clothes_jacket", [] {
         auto jacket = std::make_shared<Combat::DamageBlockClothModification>();

@@ -1,5 +1,6 @@
 #include "app/units_scenario_setup.hpp"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "level/enemy_preset.hpp"
@@ -16,6 +17,17 @@
 #include "units/weapon_holster_component.hpp"
 
 namespace Game {
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 way = b - a;
+    return glm::length(glm::vec2(way.x, way.z));
+}
+
+glm::vec2 Toward(const glm::vec3& from, const glm::vec3& to, float strength) {
+    const glm::vec2 way(to.x - from.x, to.z - from.z);
+    const float length = glm::length(way);
+    return length > 0.001f ? way / length * strength : glm::vec2(0.0f);
+}
 
 void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position) {
     unit.transform()->SetPosition(position);

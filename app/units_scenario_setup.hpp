@@ -2,6 +2,7 @@
 // The setting up that the units scenario's parts share: placing a unit at
 // once, a floor under a part's area, and the stat rows a weapon's item
 // popup shows.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ class Enemy;
 }  // namespace Units
 
 namespace Game {
+
+// The distance between two points over the ground (x and z).
+float FlatDistance(const glm::vec3& a, const glm::vec3& b);
+
+// The stick deflection (x, z) toward a point, at a strength.
+glm::vec2 Toward(const glm::vec3& from, const glm::vec3& to, float strength);
 
 // Puts a unit at a point at once (the setting up of a part, not a walk).
 void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position);

@@ -41,18 +41,6 @@ constexpr int kMaxWalkFrames = 60 * 12;
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 way = b - a;
-    return glm::length(glm::vec2(way.x, way.z));
-}
-
-// The stick deflection (x, z) toward a point, at a strength.
-glm::vec2 Toward(const glm::vec3& from, const glm::vec3& to, float strength) {
-    const glm::vec2 way(to.x - from.x, to.z - from.z);
-    const float length = glm::length(way);
-    return length > 0.001f ? way / length * strength : glm::vec2(0.0f);
-}
-
 Units::Enemy* SpawnEnemy(const char* path, const char* name, const glm::vec3& position, float yaw) {
     Engine::GameObject* original = Engine::Resources::LoadTemplate(path);
     if (original == nullptr) return nullptr;

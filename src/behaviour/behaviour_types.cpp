@@ -1,6 +1,5 @@
 #include "behaviour/behaviour_types.hpp"
 
-#include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/ai/ai_behaviour_states_unit_component.hpp"
 #include "behaviour/ai/ai_states.hpp"
 #include "behaviour/ai/attack_area_visual.hpp"
@@ -12,14 +11,24 @@
 #include "behaviour/ai/policeman_nearest_unit_activator.hpp"
 #include "behaviour/ai/run_direction.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
+#include "behaviour/interaction/character_interaction_component.hpp"
 #include "behaviour/loot_body_unit_component.hpp"
 #include "behaviour/material_animation_sequence.hpp"
 #include "behaviour/model/bots_config.hpp"
-#include "behaviour/modificators_on_unit_group_view.hpp"
 #include "behaviour/outline_unit_component.hpp"
-#include "behaviour/progress_bar_view.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
-#include "behaviour/unit_object_ui.hpp"
+#include "behaviour/unit_ui/ads_loot_ui_item.hpp"
+#include "behaviour/unit_ui/ads_loot_ui_view.hpp"
+#include "behaviour/unit_ui/model_hint_point_unit_component.hpp"
+#include "behaviour/unit_ui/modificator_on_unit_view.hpp"
+#include "behaviour/unit_ui/modificators_on_unit_group_view.hpp"
+#include "behaviour/unit_ui/nickname_unit_component.hpp"
+#include "behaviour/unit_ui/pick_progress.hpp"
+#include "behaviour/unit_ui/progress_bar_view.hpp"
+#include "behaviour/unit_ui/speaking_bubble_unit_component.hpp"
+#include "behaviour/unit_ui/ui_bullets_view.hpp"
+#include "behaviour/unit_ui/ui_nickname_view.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/resources/content_registration.hpp"
 
@@ -32,6 +41,15 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<AdsLootUiView>("Behaviour.AdsLootUiView");
     Engine::RegisterComponent<RunDirection>("Behaviour.RunDirection");
     Engine::RegisterComponent<ProgressBarView>("Behaviour.ProgressBarView");
+    Engine::RegisterComponent<PickProgress>("Behaviour.PickProgress");
+    Engine::RegisterComponent<UiNicknameView>("Behaviour.UiNicknameView");
+    Engine::RegisterComponent<NicknameUnitComponent>("Behaviour.NicknameUnitComponent");
+    Engine::RegisterComponent<SpeakingBubbleUnitComponent>("Behaviour.SpeakingBubbleUnitComponent");
+    Engine::RegisterComponent<ModelHintPointUnitComponent>("Behaviour.ModelHintPointUnitComponent");
+    Engine::RegisterComponent<UiBulletsView>("Behaviour.UiBulletsView");
+    Engine::RegisterComponent<ModificatorOnUnitView>("Behaviour.ModificatorOnUnitView");
+    Engine::RegisterComponent<AdsLootUiItem>("Behaviour.AdsLootUiItem");
+    Engine::RegisterComponent<CharacterInteractionComponent>("Behaviour.CharacterInteractionComponent");
     Engine::RegisterComponent<FindNearestUnitComponent>("Behaviour.FindNearestUnitComponent");
     Engine::RegisterComponent<NearestUnitActivator>("Behaviour.NearestUnitActivator");
     Engine::RegisterComponent<BotNearestUnitActivator>("Behaviour.BotNearestUnitActivator");

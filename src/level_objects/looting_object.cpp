@@ -1,8 +1,14 @@
 #include "level_objects/looting_object.hpp"
 
+#include "behaviour/interaction/character_interaction_component.hpp"
+#include "combat/physics/trigger_events_tracker.hpp"
+#include "core/model/common_objects_data.hpp"
 #include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/windows/backpack_windows_manager.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/time/time.hpp"
+#include "units/main_character.hpp"
 #include "windows/model/backpack_window_infos.hpp"
 
 namespace LevelObjects {
@@ -18,6 +24,62 @@ bool LootingObject::ShowWindow() {
 
 std::shared_ptr<Windows::ChestLootWindowInfo> LootingObject::GetWindowInfo() const {
     return std::make_shared<Windows::ChestLootWindowInfo>(false, false, false);
+}
+
+void LootingObject::Awake() {
+    if (FyrnCommon::Colliders::TriggerEventsTracker* trigger = pickTrigger.Get()) {
+        trigger->OnEnter.Add(this, &LootingObject::PickEntered);
+        trigger->OnExit.Add(this, &LootingObject::PickExited);
+        followedTrigger_ = trigger;
+    }
+}
+
+void LootingObject::OnDestroy() {
+    if (FyrnCommon::Colliders::TriggerEventsTracker* trigger = followedTrigger_.Get()) {
+        trigger->OnEnter.Remove(this, &LootingObject::PickEntered);
+        trigger->OnExit.Remove(this, &LootingObject::PickExited);
+    }
+    followedTrigger_.Reset();
+    if (::Behaviour::CharacterInteractionComponent* interaction = interaction_.Get()) interaction->Stop(this);
+    interaction_.Reset();
+}
+
+Engine::Transform* LootingObject::InteractionPoint() { return uiTransform ? uiTransform.Get() : transform(); }
+
+Behaviour::InteractedObjectData* LootingObject::InteractedObjectData() {
+    if (!interactedObjectData_) {
+        // The settings' look with their interruptOnMove; the point to face is
+        // the UI point.
+        interactedObjectData_ = std::make_unique<::Behaviour::InteractedObjectData>(
+            Core::CommonObjectsData::GetInteractableData(::Behaviour::InteractionType::Looting));
+        interactedObjectData_->uiTransform = InteractionPoint();
+    }
+    return interactedObjectData_.get();
+}
+
+void LootingObject::PickEntered(Engine::Collider* /*trigger*/, Engine::Collider* other) {
+    auto* player = other != nullptr ? other->gameObject()->GetComponent<Units::MainCharacter>() : nullptr;
+    auto* interaction =
+        player != nullptr ? player->GetUnitComponent<::Behaviour::CharacterInteractionComponent>() : nullptr;
+    if (interaction == nullptr || !interaction->CanInteractWith(InteractionPoint())) return;
+    interaction_ = interaction;
+    const Engine::Ref<LootingObject> self(this);
+    ::Behaviour::InteractionComponentSequenceInfo request(
+        this,
+        [self](Units::BaseObject*, bool isCompleted) {
+            if (LootingObject* opened = self.Get(); opened != nullptr && isCompleted) opened->Open();
+        },
+        [self](Units::BaseObject*) {
+            if (LootingObject* opening = self.Get()) opening->BeginOpening();
+        });
+    interaction->TrySetup(std::move(request), true);
+}
+
+void LootingObject::PickExited(Engine::Collider* /*trigger*/, Engine::Collider* other) {
+    ::Behaviour::CharacterInteractionComponent* interaction = interaction_.Get();
+    if (interaction == nullptr || other == nullptr) return;
+    if (other->gameObject()->GetComponent<Units::MainCharacter>() != interaction->AttachedObject()) return;
+    interaction->Stop(this);
 }
 
 LootingObject::LootingObject() = default;

@@ -17,24 +17,42 @@
 // controller info and its GetWindowInfo) and raises OnWindowOpened when a
 // window and its controller were made. disableInLootActions are the item
 // actions the object's window forbids.
+//
+// The player opens it by the stand-still interaction (a Looting one, the
+// look of the shared interaction settings, its progress over uiTransform,
+// else over the object): entering pickTrigger hands the player's
+// interaction component a request, when nothing stands between the player
+// and that point; leaving it, or the object's destruction, withdraws the
+// request; the interaction's start begins the opening (OnLootPreOpened),
+// its completion opens the object (OnLootOpened), whose watchers show its
+// window.
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "behaviour/model/i_interactable.hpp"
+#include "behaviour/model/interacted_object_data.hpp"
+#include "combat/physics/trigger_events_tracker.hpp"
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/model/item_action_type.hpp"
 #include "level_objects/model/i_looting_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 
+namespace Behaviour {
+class CharacterInteractionComponent;
+}
+namespace Engine {
+class Collider;
+}
 namespace Windows {
 class ChestLootWindowInfo;
 }
 
 namespace LevelObjects {
 
-class LootingObject : public Engine::Behaviour, public ILootingObject {
+class LootingObject : public Engine::Behaviour, public ILootingObject, public ::Behaviour::IInteractable {
 public:
     static constexpr const char* CHEST_MOVE_EVENT_PLACEMENT = "chest";
 
@@ -45,6 +63,16 @@ public:
     // The slots the window shows, fake ones included; below 1: none.
     int maxSlotsCountWithFakes = 0;
     std::vector<Inventory::ItemActionType> disableInLootActions;
+    Engine::Ref<Engine::Transform> uiTransform;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> pickTrigger;
+    Core::PlayAnimationInfo playAnimationInfo;
+    FYRNCommon::SoundManager::SoundKey interactLoopSoundKey;
+
+    // Behaviour::IInteractable.
+    ::Behaviour::InteractedObjectData* InteractedObjectData() override;
+    ::Behaviour::InteractionType InteractionType() const override { return ::Behaviour::InteractionType::Looting; }
+    const Core::PlayAnimationInfo& PlayAnimationInfo() const override { return playAnimationInfo; }
+    const FYRNCommon::SoundManager::SoundKey& InteractLoopSoundKey() const override { return interactLoopSoundKey; }
 
     // Opens the window of the object; true when one was opened.
     bool ShowWindow();
@@ -107,8 +135,13 @@ public:
     // The storage type of the container (its stack limits follow it).
     Inventory::StorageType ContainerStorageType() const { return Container().StorageType(); }
 
+    void Awake() override;
+    void OnDestroy() override;
+
     BOOST_DESCRIBE_CLASS(LootingObject, (),
-                         (saveKey, uiName, maxChestSlots, maxSlotsCountWithFakes, disableInLootActions), (), ())
+                         (saveKey, uiName, maxChestSlots, maxSlotsCountWithFakes, disableInLootActions, uiTransform,
+                          pickTrigger, playAnimationInfo, interactLoopSoundKey),
+                         (), ())
 
 protected:
     // Replaces the container (before any item is added).
@@ -119,6 +152,13 @@ protected:
     virtual void OnItemsChanged() {}
 
 private:
+    void PickEntered(Engine::Collider* trigger, Engine::Collider* other);
+    void PickExited(Engine::Collider* trigger, Engine::Collider* other);
+    Engine::Transform* InteractionPoint();
+
+    std::unique_ptr<::Behaviour::InteractedObjectData> interactedObjectData_;
+    Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> followedTrigger_;
+    Engine::Ref<::Behaviour::CharacterInteractionComponent> interaction_;
     mutable std::unique_ptr<Inventory::SimpleBackpack> container_;
     bool isOpened_ = false;
     bool wasOpenedOnce_ = false;

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "behaviour/find_nearest_unit_component.hpp"
-#include "behaviour/unit_object_ui.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/model/common_objects_data.hpp"
 #include "platform/object/game_object.hpp"
@@ -401,6 +401,8 @@ void BaseObject::RemoveCharacterRenderer(Engine::Renderer* renderer) {
 
 Engine::Transform* BaseObject::TargetHintPoint() {
     if (!GetTargetHintPointPosition) return targetHintPoint ? targetHintPoint.Get() : Transform();
+    // The provider first: it may make the point it aims.
+    const glm::vec3 position = GetTargetHintPointPosition();
     Engine::Transform* point = targetHintPoint.Get();
     if (point == nullptr) {
         if (!createdHintPoint_) {
@@ -410,7 +412,7 @@ Engine::Transform* BaseObject::TargetHintPoint() {
         }
         point = createdHintPoint_.Get();
     }
-    point->SetPosition(GetTargetHintPointPosition());
+    point->SetPosition(position);
     return point;
 }
 

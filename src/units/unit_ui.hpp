@@ -6,43 +6,76 @@
 //
 // IUnitUi: the UI holder above one unit. SetEnableUi shows or hides it;
 // DestroyAllElements removes every element and calls onComplete once they
-// are all hidden; CreateUnitUiElement takes an element like the template
-// from the pool, places it among the unit's elements and remembers the
-// controller, which RemoveUnitUiElement tells through ElementRemoved.
-// Both are scene components, so units hold them by Ref.
+// have all finished hiding; CreateUnitUiElement takes an element like the
+// template from the pool, places it in the unit's stack and remembers the
+// controller, which RemoveUnitUiElement tells through ElementRemoved. It
+// also offers its transform and the container of the currency announcers
+// over the unit. Both are scene components, so units hold them by Ref.
 #include <functional>
 #include <type_traits>
 
+#include "platform/events/action.hpp"
+#include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 
 namespace Engine {
 class Transform;
+namespace UI {
+class RectTransform;
+}
+}  // namespace Engine
+namespace UI {
+class CurrencyAnnouncerContainer;
 }
 
 namespace Units {
 
 class UnitUiElement;
 
+// Whoever asked for an element: told when the stack removes it, so that it
+// drops its reference there.
 class IUnitElementController {
 public:
     virtual ~IUnitElementController() = default;
     virtual void ElementRemoved(UnitUiElement* element) = 0;
 };
 
-// One element of a unit's UI (a health bar, a nickname, ...). The holder
-// stacks its elements upwards by Priority (lower stands lower), leaving
-// TopYOffset above each, and shows its canvas while one IsShown.
+// One element of a unit's UI stack (a bar, a nickname, the status icons).
+// The stack places each element on the nearest shown one below it, with
+// the lower one's TopYOffset and the element's BottomYOffset between them
+// (heights of RectTransform), ordered by Priority (lower stands lower). It
+// follows OnShow (the element became shown) and OnHidden (it finished
+// hiding) through the four subscription operations; Hide plays the
+// element's hide and then calls back; Dispose runs when the stack removes
+// the element.
 class UnitUiElement : public Engine::Behaviour {
 public:
-    virtual int Priority() const { return 0; }
-    virtual float TopYOffset() const { return 0; }
-    virtual bool IsShown() const { return true; }
+    using ElementHandler = Engine::Action<UnitUiElement*>;
+
+    virtual void AddOnShow(const ElementHandler& handler) { onShow.Add(handler); }
+    virtual void RemoveOnShow(const ElementHandler& handler) { onShow.Remove(handler); }
+    virtual void AddOnHidden(const ElementHandler& handler) { onHidden.Add(handler); }
+    virtual void RemoveOnHidden(const ElementHandler& handler) { onHidden.Remove(handler); }
+    // The element's own rectangle (none when its transform is not one).
+    virtual Engine::UI::RectTransform* RectTransform() const;
+    virtual float TopYOffset() const = 0;
+    virtual float BottomYOffset() const = 0;
+    virtual int Priority() const = 0;
+    virtual bool IsShown() const = 0;
+    virtual void Hide(bool isImmediate, std::function<void()> callback) = 0;
+    virtual void Dispose() = 0;
 
 protected:
     UnitUiElement() = default;
+    void RaiseOnShow() { onShow.Raise(this); }
+    void RaiseOnHidden() { onHidden.Raise(this); }
+
+private:
+    Engine::Event<UnitUiElement*> onShow;
+    Engine::Event<UnitUiElement*> onHidden;
 };
 
-// A bar with a number: the health bar over a unit.
+// A bar with a number: the health and armour bars over a unit.
 class UnitProgressBar : public UnitUiElement {
 public:
     // Activates the bar with its number and fill, shown or hidden by its
@@ -58,6 +91,8 @@ protected:
 
 class IUnitUi : public Engine::Behaviour {
 public:
+    virtual Engine::Transform* Transform() { return transform(); }
+    virtual UI::CurrencyAnnouncerContainer* CurrencyAnnouncerContainer() const = 0;
     virtual void SetEnableUi(bool isEnabled) = 0;
     virtual void DestroyAllElements(std::function<void()> onComplete) = 0;
     virtual UnitUiElement* CreateUnitUiElement(const UnitUiElement* elementTemplate,

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "behaviour/progress_bar_view.hpp"
+#include "behaviour/unit_ui/progress_bar_view.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/remote_config.hpp"
 #include "platform/object/object_api.hpp"
@@ -350,6 +350,9 @@ TEST_F(HealthBarTest, TheDistanceRuleRunsInTheUpdateLoopOnlyWhenAShowDistanceIsS
     StepFrames(1);
     EXPECT_FALSE(Bar()->IsShown());
     player->Kill("k", nullptr, Units::DamageableInfo());
+    // The bar itself leaves the loop once its hide has ended and it is back
+    // in the pool.
+    StepSeconds(0.5);
     EXPECT_EQ(Core::UpdateManager::Instance()->UpdatesCount(), before) << "disposed at the kill";
 }
 

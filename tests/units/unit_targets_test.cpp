@@ -8,7 +8,7 @@
 
 #include "behaviour/ai/nearest_unit_activator.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
-#include "behaviour/unit_object_ui.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/weapon.hpp"
 #include "platform/object/object_api.hpp"
@@ -303,7 +303,8 @@ TEST_F(UnitTargetsTest, TheUiHolderComesFromThePoolAndGoesBackAtTheKill) {
     EXPECT_FALSE(holder->IsUiEnabled()) << "the remembered flag is applied to a new holder";
     EXPECT_EQ(unit->UnitObjectUi(), holder);
     unit->Kill("k", nullptr, Units::DamageableInfo());
-    EXPECT_EQ(holder->Calls().back(), "destroy all elements");
+    EXPECT_EQ(holder->ElementCount(), 0) << "every element removed";
+    EXPECT_EQ(holder->HidingCount(), 0);
     EXPECT_FALSE(holder->gameObject()->activeSelf()) << "back in the pool";
     EXPECT_TRUE(holder != nullptr);
 

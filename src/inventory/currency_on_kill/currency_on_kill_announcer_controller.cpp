@@ -1,6 +1,6 @@
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 
-#include "behaviour/unit_object_ui.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/model/currency_ui_data.hpp"
 #include "platform/util/static_reset.hpp"

@@ -100,6 +100,9 @@ public:
         Handlers().Add(Action<Args...>(object, method));
     }
     void Add(void (*function)(Args...)) { Handlers().Add(Action<Args...>(function)); }
+    // A handler made as an Action elsewhere (an interface that passes
+    // handlers on); Remove(action) takes it out again by the same identity.
+    void Add(const Action<Args...>& action) { Handlers().Add(action); }
 
     // Lambda handlers never match: their Actions are equal to their copies only.
     template <class C, class R>
@@ -112,6 +115,9 @@ public:
     }
     void Remove(void (*function)(Args...)) {
         if (core_) core_->handlers.RemoveLast(Action<Args...>(function));
+    }
+    void Remove(const Action<Args...>& action) {
+        if (core_) core_->handlers.RemoveLast(action);
     }
 
     // Adds a lambda (or another callable); the handler lives as long as the

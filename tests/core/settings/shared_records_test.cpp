@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/ads_loot_ui_view.hpp"
 #include "behaviour/ai/run_direction.hpp"
-#include "behaviour/modificators_on_unit_group_view.hpp"
+#include "behaviour/unit_ui/ads_loot_ui_view.hpp"
+#include "behaviour/unit_ui/modificators_on_unit_group_view.hpp"
 #include "combat/ads_weapon_ui.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "core/model/combat_data.hpp"
@@ -110,9 +110,13 @@ TEST_F(SharedSettingsTest, InteractionDataOfAListedKindAndOfOneThatIsNot) {
     EXPECT_FLOAT_EQ(ads.size.x, 1.5f);
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 
-    auto unlisted = Behaviour::InteractionType::PickUpWeapon;
+    EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(Behaviour::InteractionType::Looting).interactionTime, 1);
+    EXPECT_TRUE(CommonObjectsData::GetInteractableData(Behaviour::InteractionType::Looting).sprite);
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+
+    auto unlisted = Behaviour::InteractionType::Gym;
     EXPECT_FLOAT_EQ(CommonObjectsData::GetInteractableData(unlisted).interactionTime, 0);
-    EXPECT_EQ(CountLogsContaining("no interaction data for PickUpWeapon"), 1);
+    EXPECT_EQ(CountLogsContaining("no interaction data for Gym"), 1);
 }
 
 TEST_F(SharedSettingsTest, WithoutTheSettingsTheAccessorsGiveEmptyValues) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/unit_object_ui.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "fixtures/currency_views.hpp"
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
 #include "platform/object/object_api.hpp"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/item_services.hpp"
-#include "behaviour/progress_bar_view.hpp"
-#include "behaviour/unit_object_ui.hpp"
+#include "behaviour/unit_ui/progress_bar_view.hpp"
+#include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"

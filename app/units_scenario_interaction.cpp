@@ -1,0 +1,182 @@
+#include "app/units_scenario_interaction.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+#include "app/units_scenario_setup.hpp"
+#include "behaviour/interaction/character_interaction_component.hpp"
+#include "behaviour/unit_ui/pick_progress.hpp"
+#include "level_objects/looting_object.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/resources/resources.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/main_character.hpp"
+
+namespace Game {
+namespace {
+
+// The longest any walk or wait of this part lasts before the part goes on.
+constexpr int kMaxFrames = 60 * 12;
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+class InteractionPart {
+public:
+    InteractionPart(ScenarioLines& lines, Units::MainCharacter& player, Engine::GameObject& sceneRoot,
+                    const AiScenarioStick& stick)
+        : lines_(lines), player_(player), root_(sceneRoot), stick_(stick) {}
+
+    void Run() {
+        interaction_ = player_.GetUnitComponent<Behaviour::CharacterInteractionComponent>();
+        for (LevelObjects::LootingObject* crate : root_.GetComponentsInChildren<LevelObjects::LootingObject>())
+            crates_.emplace_back(crate);
+        if (interaction_ == nullptr || crates_.size() < 2) {
+            lines_.Line("interaction: the player has no interaction or the scene fewer than two crates");
+            return;
+        }
+        FollowCrates();
+        LevelObjects::LootingObject* first = crates_[0].Get();
+        LevelObjects::LootingObject* second = crates_[1].Get();
+        const glm::vec3 a = first->transform()->position();
+        const glm::vec3 b = second->transform()->position();
+        const glm::vec3 start = player_.Position();
+        player_.EnableReacting(false);
+        if (auto* health = player_.GetUnitComponent<Units::HealthUnitComponent>())
+            health->SetHealth(health->MaxHealth());
+        PlaceUnit(player_, glm::vec3(a.x + 0.6f, a.y, a.z - 4.0f));
+        lines_.Line("interaction: player at %s, %s at %s, %s at %s", Vector(player_.Position()).c_str(), NameOf(first),
+                    Vector(a).c_str(), NameOf(second), Vector(b).c_str());
+
+        // Into both triggers, the first one's first; the player stands there.
+        const glm::vec3 between(a.x + 0.6f, a.y, a.z - 1.0f);
+        WalkTo(between, 0.1f);
+        Wait(90, [this] { return Active() != crates_[0].Get(); });
+
+        // The queued second crate starts at once; the player walks off.
+        Wait(20, [] { return false; });
+        lines_.Line("player walks off");
+        stick_.hold(glm::vec2(0.0f, -1.0f));
+        for (int frame = 0; frame < kMaxFrames && FlatDistance(player_.Position(), b) < 2.5f; ++frame) Step();
+        stick_.release();
+        Wait(20, [] { return false; });
+
+        // Back into the second crate's trigger; a zombie comes near: the
+        // player's aim picks it (as its aim activator does), which pauses
+        // the interaction until the zombie is gone again.
+        WalkTo(glm::vec3(b.x - 0.2f, b.y, b.z - 1.1f), 0.1f);
+        const glm::vec3 at = player_.Position();
+        Engine::Ref<Units::Enemy> zombie = SpawnZombie(glm::vec3(at.x, at.y, at.z - 3.5f));
+        Wait(kMaxFrames,
+             [this, &zombie] { return !zombie || FlatDistance(zombie->Position(), player_.Position()) < 2.0f; });
+        if (zombie) {
+            lines_.Line("player: aims at zombie_near, %.2f away",
+                        Fixed(FlatDistance(zombie->Position(), player_.Position())));
+            player_.SetNearestUnit(zombie.Get(), false);
+        }
+        Wait(60, [] { return false; });
+        if (zombie) {
+            lines_.Line("zombie_near goes");
+            player_.SetNearestUnit(nullptr, false);
+            Engine::Destroy(zombie->gameObject());
+        }
+        Wait(150, [this] { return !interaction_->HasInteraction(); });
+        Wait(20, [] { return false; });
+
+        interaction_->StopAll();
+        subscriptions_.clear();
+        PlaceUnit(player_, start);
+        stick_.walk(1);
+    }
+
+private:
+    void FollowCrates() {
+        for (const Engine::Ref<LevelObjects::LootingObject>& crate : crates_) {
+            subscriptions_.push_back(crate->OnLootPreOpened.Subscribe(
+                [this](LevelObjects::LootingObject& opened) { lines_.Line("%s: opening", NameOf(&opened)); }));
+            subscriptions_.push_back(crate->OnLootOpened.Subscribe([this](LevelObjects::ILootingObject& opened) {
+                auto* object = dynamic_cast<LevelObjects::LootingObject*>(&opened);
+                lines_.Line("%s: opened", object != nullptr ? NameOf(object) : "?");
+            }));
+        }
+    }
+
+    static const char* NameOf(const Engine::Component* component) {
+        return component != nullptr ? component->gameObject()->name().c_str() : "none";
+    }
+
+    LevelObjects::LootingObject* Active() const {
+        return dynamic_cast<LevelObjects::LootingObject*>(interaction_->ActiveInteractable());
+    }
+
+    // A frame, then what changed: the interaction's state and its progress
+    // each quarter of a second.
+    void Step() {
+        stick_.walk(1);
+        const Behaviour::PickProgress* view = interaction_->Progress();
+        char state[160];
+        std::snprintf(state, sizeof state, "active %s, started %s, queued %d, view %s", NameOf(Active()),
+                      YesNo(interaction_->WasCharacterStanding()), interaction_->QueuedCount(),
+                      view != nullptr ? (view->IsShowed() ? "shown" : "hidden") : "none");
+        if (state != lastState_) {
+            lines_.Line("interaction: %s", state);
+            lastState_ = state;
+            progressFrames_ = 0;
+        }
+        if (interaction_->WasCharacterStanding() && view != nullptr && ++progressFrames_ % 15 == 0)
+            lines_.Line("interaction progress %.2f (%.2f s of %.2f s)", Fixed(view->Progress()),
+                        Fixed(interaction_->CurrentPickTime()), Fixed(interaction_->PickTime()));
+    }
+
+    template <class Done>
+    void Wait(int frames, Done done) {
+        for (int frame = 0; frame < frames && !done(); ++frame) Step();
+    }
+
+    void WalkTo(const glm::vec3& point, float within) {
+        stick_.hold(Toward(player_.Position(), point, 1.0f));
+        for (int frame = 0; frame < kMaxFrames && FlatDistance(player_.Position(), point) > within; ++frame) Step();
+        stick_.release();
+        lines_.Line("player: stick released at %s", Vector(player_.Position()).c_str());
+    }
+
+    Engine::Ref<Units::Enemy> SpawnZombie(const glm::vec3& at) {
+        Engine::GameObject* original = Engine::Resources::LoadTemplate("units/Zombie");
+        if (original == nullptr) return {};
+        // Facing the player, to the north.
+        Engine::GameObject* object = Engine::Instantiate(original, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        auto* unit = object->GetComponentInChildren<Units::Enemy>();
+        if (unit == nullptr) return {};
+        unit->gameObject()->SetName("zombie_near");
+        Engine::Physics::SyncTransforms();
+        unit->InitializeRuntimeComponents();
+        unit->Initialize(nullptr);
+        unit->UnitSpawned(true);
+        lines_.Line("zombie_near spawned at %s", Vector(unit->Position()).c_str());
+        return Engine::Ref<Units::Enemy>(unit);
+    }
+
+    ScenarioLines& lines_;
+    Units::MainCharacter& player_;
+    Engine::GameObject& root_;
+    const AiScenarioStick& stick_;
+    Behaviour::CharacterInteractionComponent* interaction_ = nullptr;
+    std::vector<Engine::Ref<LevelObjects::LootingObject>> crates_;
+    std::vector<Engine::Subscription> subscriptions_;
+    std::string lastState_;
+    std::string lastStack_;
+    int progressFrames_ = 0;
+};
+
+}  // namespace
+
+void RunInteractionScenario(ScenarioLines& lines, Units::MainCharacter& player, Engine::GameObject& sceneRoot,
+                            const AiScenarioStick& stick) {
+    InteractionPart(lines, player, sceneRoot, stick).Run();
+}
+
+}  // namespace Game
