@@ -20,6 +20,7 @@
 #include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
+#include "app/units_scenario_setup.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
@@ -33,8 +34,8 @@
 #include "inventory/model/items_factory.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/current_level.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/level.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/animation/animator.hpp"
@@ -575,30 +576,37 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     Health(*scene.player).c_str(), scene.player->UnitObjectUi() != nullptr ? "yes" : "no",
                     NameOf(Level::FindCurrentLevelCharacter()));
 
-    // Three zombies and three bombers, made by their presets.
+    // Three zombies and three bombers: their presets are OnStart presets,
+    // which spawn their enemies when they start (in the frame stepped here,
+    // of no time); each spawn is followed from the preset's OnEnemyCreated.
     for (const auto& preset : scene.presets) {
-        Units::Enemy* zombie = preset->CreateUnit();
-        if (zombie == nullptr) {
-            transcript.Line("preset %s spawned nothing", preset->gameObject()->name().c_str());
-            continue;
-        }
-        zombie->gameObject()->SetName(preset->saveKey);
-        if (auto* bomb = zombie->GetUnitComponent<Units::DeathExplosionUnitComponent>()) {
-            bomb->Construct(nullptr, &DelayedCalls());
-            scene.bombers.emplace_back(zombie);
-        } else {
-            scene.zombies.emplace_back(zombie);
-        }
-        transcript.Line("preset %s spawned %s: %s", preset->gameObject()->name().c_str(), NameOf(zombie),
-                        ComponentOrder(*zombie).c_str());
-        transcript.Line("%s: skin %s, analytics key %s, health %s, damage x%.2f, ui %s", NameOf(zombie),
-                        zombie->CurrentSkinInfo() != nullptr ? zombie->CurrentSkinInfo()->previewName.c_str() : "none",
-                        zombie->KeyForAnalytic().c_str(), Health(*zombie).c_str(), zombie->DamageMultiplier,
-                        zombie->UnitObjectUi() != nullptr ? "yes" : "no");
-        follow(*zombie);
-        scene.routes.Follow(*zombie);
-        PrintLooks(transcript, *zombie);
+        if (preset->gameObject()->name() == "ZombiePresetB") preset->SetDamageMultiplier(1.5f);
+        if (preset->gameObject()->name() == "ZombiePresetC") preset->EnableCharacterUi(false);
+        subscriptions.push_back(
+            preset->OnEnemyCreated.Subscribe([&](Level::EnemyPreset* spawner, Units::Enemy* zombie) {
+                zombie->gameObject()->SetName(spawner->saveKey);
+                if (auto* bomb = zombie->GetUnitComponent<Units::DeathExplosionUnitComponent>()) {
+                    bomb->Construct(nullptr, &DelayedCalls());
+                    scene.bombers.emplace_back(zombie);
+                } else {
+                    scene.zombies.emplace_back(zombie);
+                }
+                transcript.Line("preset %s spawned %s: %s", spawner->gameObject()->name().c_str(), NameOf(zombie),
+                                ComponentOrder(*zombie).c_str());
+                transcript.Line(
+                    "%s: skin %s, analytics key %s, health %s, damage x%.2f, ui %s", NameOf(zombie),
+                    zombie->CurrentSkinInfo() != nullptr ? zombie->CurrentSkinInfo()->previewName.c_str() : "none",
+                    zombie->KeyForAnalytic().c_str(), Health(*zombie).c_str(), zombie->DamageMultiplier,
+                    zombie->UnitObjectUi() != nullptr ? "yes" : "no");
+                follow(*zombie);
+                scene.routes.Follow(*zombie);
+                PrintLooks(transcript, *zombie);
+            }));
     }
+    Engine::FrameDriver::Step(0.0f);
+    for (const auto& preset : scene.presets)
+        if (preset->Instance() == nullptr)
+            transcript.Line("preset %s spawned nothing", preset->gameObject()->name().c_str());
     transcript.Line("a second CreateUnit of %s gives %s", scene.presets[0]->gameObject()->name().c_str(),
                     NameOf(scene.presets[0]->CreateUnit()));
 
@@ -834,7 +842,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         presetObject->transform()->SetPosition(glm::vec3(-7.0f, 0.0f, 1.0f));
         presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
         auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-        preset->enemyTemplate = switcherTemplate->GetComponent<Units::Enemy>();
+        preset->spawnType = Level::SpawnType::None;
+        preset->OverrideEnemyType(EnemyKeyOf(switcherTemplate));
         preset->saveKey = "zombie_switcher";
         Units::Enemy* switcher = preset->CreateUnit();
         if (switcher != nullptr) {

@@ -9,6 +9,7 @@
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/scene_root/game_level_manager.hpp"
+#include "app/units_scenario_setup.hpp"
 #include "behaviour/progress_bar_view.hpp"
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/base_attack_component.hpp"
@@ -19,9 +20,9 @@
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/current_level.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
@@ -300,7 +301,8 @@ Units::Enemy* SpawnArmedZombie(Lines& lines) {
     auto* presetObject = Engine::GameObject::Create("ArmedZombiePreset");
     presetObject->transform()->SetPosition(glm::vec3(-22.0f, 0.0f, 7.0f));
     auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-    preset->enemyTemplate = source != nullptr ? source->GetComponent<Units::Enemy>() : nullptr;
+    preset->spawnType = Level::SpawnType::None;
+    preset->OverrideEnemyType(EnemyKeyOf(source));
     preset->saveKey = "zombie_armed";
     Units::Enemy* zombie = preset->CreateUnit();
     if (zombie == nullptr) {

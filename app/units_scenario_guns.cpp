@@ -14,7 +14,7 @@
 #include "combat/weapon.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
-#include "level/enemy_preset.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "platform/camera_rig/camera_noise.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -72,7 +72,8 @@ Units::Enemy* SpawnZombie(std::vector<Engine::Ref<Engine::GameObject>>& made, co
     presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
     made.emplace_back(presetObject);
     auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-    preset->enemyTemplate = source->GetComponent<Units::Enemy>();
+    preset->spawnType = Level::SpawnType::None;
+    preset->OverrideEnemyType(EnemyKeyOf(source));
     preset->saveKey = name;
     Units::Enemy* zombie = preset->CreateUnit();
     if (zombie == nullptr) return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "ui/popups/item_popup_info.hpp"
 #include "units/base_object.hpp"
+#include "units/enemy.hpp"
 
 namespace Game {
 
@@ -32,6 +33,11 @@ std::string WeaponPopupRows(const Inventory::IBackpackItem& item) {
             for (const auto& [name, value] : stat->GetStatInfo())
                 rows += (rows.empty() ? "" : "; ") + name + " " + value;
     return rows;
+}
+
+Level::EnemyTypeKey EnemyKeyOf(const Engine::GameObject* enemyTemplate) {
+    const auto* enemy = enemyTemplate != nullptr ? enemyTemplate->GetComponent<Units::Enemy>() : nullptr;
+    return Level::EnemyTypeKey{enemy != nullptr ? enemy->UnitKey() : std::string()};
 }
 
 }  // namespace Game
