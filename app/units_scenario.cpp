@@ -35,6 +35,7 @@
 #include "level/base_level_manager.hpp"
 #include "level/current_level.hpp"
 #include "level/level.hpp"
+#include "level/model/enemies_config.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -43,6 +44,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/sdk/nuvokit.hpp"
@@ -668,8 +670,13 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     // Its death: the ragdoll falls, pushed by a preset or by the plain force.
     auto* death = hunted->GetUnitComponent<Units::DeathUnitComponent>();
-    subscriptions.push_back(
-        death->OnStartHide.Subscribe([&transcript, hunted] { transcript.Line("OnStartHide %s", NameOf(hunted)); }));
+    glm::vec3 hiddenAt = hunted->Position();
+    glm::quat hiddenFacing = hunted->transform()->rotation();
+    subscriptions.push_back(death->OnStartHide.Subscribe([&transcript, &hiddenAt, &hiddenFacing, hunted] {
+        hiddenAt = hunted->Position();
+        hiddenFacing = hunted->transform()->rotation();
+        transcript.Line("OnStartHide %s", NameOf(hunted));
+    }));
     subscriptions.push_back(death->OnEndHide.Subscribe([&transcript, hunted](Units::DeathUnitComponent*) {
         Units::UnitModel* shown = hunted->GetUnitModel();
         transcript.Line("OnEndHide %s: model shown %s", NameOf(hunted),
@@ -709,6 +716,17 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     transcript.Line("%s: hiding blocked %s, hiding %s", NameOf(hunted), death->IsBodyHidingBlocked() ? "yes" : "no",
                     death->IsHiding() ? "yes" : "no");
     WalkFrames(transcript, scene, 300);
+    // At the end of its hide the preset gave the body back to the pool and
+    // is spent for the visit; the same zombie comes back from the pool where
+    // it hid, and respawns.
+    transcript.Line("%s: in the pool %s, its preset's enemy %s", NameOf(hunted),
+                    Engine::ObjectPool::IsSpawned(hunted->gameObject()) ? "no" : "yes",
+                    NameOf(huntedPreset->Instance()));
+    const Units::Enemy* huntedTemplate = Level::EnemiesConfig::GetEnemyTemplateByUnitKey(hunted->UnitKey());
+    Engine::GameObject* back = huntedTemplate != nullptr
+                                   ? Engine::ObjectPool::Spawn(huntedTemplate->gameObject(), hiddenAt, hiddenFacing)
+                                   : nullptr;
+    transcript.Line("the pool gives %s back: %s", NameOf(hunted), back == hunted->gameObject() ? "yes" : "no");
     PrintPositions(transcript, scene);
     transcript.Line("Respawn %s after its hide", NameOf(hunted));
     hunted->Respawn();
@@ -751,8 +769,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     transcript.Line("%s: back to %s", NameOf(digger), PlayingState(*AnimationOf(*digger).Animator(), 0).c_str());
 
     // The debug kill: every component, then OnUnitKilled.
-    transcript.Line("KillDebug %s", NameOf(hunted));
-    huntedPreset->KillDebug("debug");
+    transcript.Line("debug kill of %s (its spent preset reaches it no more)", NameOf(hunted));
+    hunted->Kill("debug", nullptr, Units::DamageableInfo());
     std::string dead;
     for (const auto& component : hunted->UnitComponents()) {
         if (!component || component->IsAlive()) continue;

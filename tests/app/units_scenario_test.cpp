@@ -100,9 +100,12 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     EXPECT_LT(looted, started);
     EXPECT_LT(started, ended);
     EXPECT_LT(ended, first.find("OnRespawn"));
+    // The end of the hide gave the body back to the pool through its preset.
+    EXPECT_LT(ended, first.find("in the pool yes, its preset's enemy none"));
+    EXPECT_LT(first.find("in the pool yes"), first.find("the pool gives"));
 
     // The debug kill tells every component before OnUnitKilled.
-    std::size_t kill = first.find("KillDebug");
+    std::size_t kill = first.find("debug kill of");
     std::size_t debugKilled = first.find("OnUnitKilled", kill);
     EXPECT_LT(debugKilled, first.find("killed components"));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <cstddef>
 #include <stop_token>
 
 namespace Engine::Jobs {
@@ -26,7 +27,10 @@ void WorkerPool::Start(int workerCount) {
 
 void WorkerPool::Stop() {
     if (workers_.empty()) return;
+    // Every worker is told to stop before any is woken, so each wake-up
+    // ends a worker (or finds it gone).
     for (std::jthread& worker : workers_) worker.request_stop();
+    wake_.release(static_cast<std::ptrdiff_t>(workers_.size()));
     for (std::jthread& worker : workers_) worker.join();
     workers_.clear();
     // Wake-ups a stopped worker never took would wake the next pool's
@@ -36,8 +40,6 @@ void WorkerPool::Stop() {
 }
 
 void WorkerPool::WorkerLoop(std::stop_token stop) {
-    // A stop request wakes this worker, wherever it sleeps.
-    std::stop_callback wakeOnStop(stop, [this] { wake_.release(); });
     while (!stop.stop_requested()) {
         wake_.acquire();
         if (stop.stop_requested()) return;
@@ -49,11 +51,11 @@ bool WorkerPool::RunChunks() {
     bool ranAny = false;
     std::uint64_t state = state_.load(std::memory_order_acquire);
     for (;;) {
-        const ChunkFunction function = function_.load(std::memory_order_relaxed);
-        void* body = body_.load(std::memory_order_relaxed);
-        const int count = count_.load(std::memory_order_relaxed);
-        const int chunkSize = chunkSize_.load(std::memory_order_relaxed);
-        const int chunkCount = chunkCount_.load(std::memory_order_relaxed);
+        const ChunkFunction function = function_.load(std::memory_order_acquire);
+        void* body = body_.load(std::memory_order_acquire);
+        const int count = count_.load(std::memory_order_acquire);
+        const int chunkSize = chunkSize_.load(std::memory_order_acquire);
+        const int chunkCount = chunkCount_.load(std::memory_order_acquire);
         const int chunk = static_cast<int>(state & kChunkMask);
         if (chunk >= chunkCount) return ranAny;
         // Fails (and reloads `state`) when another thread took the chunk or
@@ -75,13 +77,17 @@ void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     // a share; never below kMinChunkSize.
     const int chunkSize = std::max(kMinChunkSize, (count + parties * 4 - 1) / (parties * 4));
     const int chunkCount = (count + chunkSize - 1) / chunkSize;
-    function_.store(function, std::memory_order_relaxed);
-    body_.store(body, std::memory_order_relaxed);
-    count_.store(count, std::memory_order_relaxed);
-    chunkSize_.store(chunkSize, std::memory_order_relaxed);
-    chunkCount_.store(chunkCount, std::memory_order_relaxed);
-    pending_.store(chunkCount, std::memory_order_relaxed);
+    // The new loop's number with no chunk to take closes the old loop before
+    // its fields change: a worker that reads a new field (acquire) then
+    // sees the closed state in its compare-and-swap, which fails.
     const std::uint64_t loop = (state_.load(std::memory_order_relaxed) >> 32) + 1;
+    state_.store((loop << 32) | kChunkMask, std::memory_order_seq_cst);
+    function_.store(function, std::memory_order_release);
+    body_.store(body, std::memory_order_release);
+    count_.store(count, std::memory_order_release);
+    chunkSize_.store(chunkSize, std::memory_order_release);
+    chunkCount_.store(chunkCount, std::memory_order_release);
+    pending_.store(chunkCount, std::memory_order_relaxed);
     state_.store(loop << 32, std::memory_order_release);
     wake_.release(std::min(WorkerCount(), chunkCount - 1));
     RunChunks();

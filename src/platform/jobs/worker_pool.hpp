@@ -91,9 +91,10 @@ private:
 
     // The current loop. `state` holds the loop's number in its high half
     // and the next chunk to take in its low half: a worker takes a chunk by
-    // one compare-and-swap, which fails once the loop is over, so a worker
-    // woken late never runs a chunk of a loop it did not read. The loop's
-    // fields are atomics, written before `state` publishes the loop.
+    // one compare-and-swap of the state it read the loop's fields under, so
+    // a worker woken late never runs a chunk of a loop it did not read. A new
+    // loop first closes the state (its number, no chunk to take), then
+    // writes its fields (atomics), then opens the state at chunk 0.
     std::atomic<std::uint64_t> state_{0};
     std::atomic<ChunkFunction> function_{nullptr};
     std::atomic<void*> body_{nullptr};
