@@ -13,7 +13,6 @@ ApplicationServices::ApplicationServices() {
     GlobalMangers::Bind(container_);
     spellsManager_ = std::make_unique<Skills::SpellsManager>(Persistence::AbTestController::SpellsConfig());
     container_.BindInstance<Skills::SpellsManager>(spellsManager_.get());
-    container_.BindInstance<Combat::ISpellsFeature>(spellsManager_.get());
     analyticController_ =
         std::make_unique<Persistence::AnalyticController>(GlobalMangers::CurrencyManager(), spellsManager_.get());
     container_.BindInstance<Persistence::AnalyticController>(analyticController_.get());

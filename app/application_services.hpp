@@ -3,14 +3,13 @@
 // container of their own, without the project context and its installer
 // (what the tests of the analytics and the ads need; the game's application
 // container is the project context's, filled by ApplicationInstaller): the
-// global managers' currency manager (bound
-// as itself and as the ads' skip-ticket wallet), the spells manager (over
+// global managers' currency manager, the spells manager (over
 // the remote spells configuration, so make it once the SDK is initialised)
 // and the analytics controller over both. It also makes its container the
 // application container.
 //
 // Destroying it disposes the analytics controller, forgets the container
-// and the ads controller's cached wallet. The currency manager stays with
+// and the ads controller's cached currency manager. The currency manager stays with
 // GlobalMangers.
 #include <memory>
 

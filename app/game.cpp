@@ -9,10 +9,6 @@
 #include "app/installers/game_installer.hpp"
 #include "app/installers/universal_installer.hpp"
 #include "app/scene_commands.hpp"
-#include "app/scene_root/game_level_manager.hpp"
-#include "app/scene_root/game_manager.hpp"
-#include "app/scene_root/level_scene_services.hpp"
-#include "app/scene_root/player_base_level_manager.hpp"
 #include "base/base_types.hpp"
 #include "base/model/base_model_types.hpp"
 #include "behaviour/ads_loot_ui_view.hpp"
@@ -132,11 +128,7 @@ void RegisterAllTypes() {
     // Core's common objects settings name components of other subsystems;
     // their reader is made here, where those components are complete.
     Engine::RegisterSettingsAsset<Core::CommonObjectsData>("Core.CommonObjectsData");
-    // The scene roots, the level managers and the installers reach every subsystem: they are
-    // registered here.
-    Engine::RegisterComponent<Core::GameManager>("Core.GameManager");
-    Engine::RegisterComponent<Level::GameLevelManager>("Level.GameLevelManager");
-    Engine::RegisterComponent<Level::PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
+    // The installers reach every subsystem: they are registered here.
     Engine::RegisterComponent<ApplicationInstaller>("Game.ApplicationInstaller");
     Engine::RegisterComponent<UniversalInstaller>("Game.UniversalInstaller");
     Engine::RegisterComponent<GameInstaller>("Game.GameInstaller");

@@ -8,7 +8,6 @@
 
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
-#include "app/scene_root/game_level_manager.hpp"
 #include "app/units_scenario_setup.hpp"
 #include "behaviour/progress_bar_view.hpp"
 #include "combat/backpack_clothes_item.hpp"
@@ -20,6 +19,7 @@
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/current_level.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
 #include "level/presets/enemy_preset.hpp"

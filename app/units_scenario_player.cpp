@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
-#include "app/scene_root/game_level_manager.hpp"
 #include "app/units_scenario_setup.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "combat/weapon_items.hpp"
@@ -19,6 +18,7 @@
 #include "inventory/currency_on_kill/currency_on_kill.hpp"
 #include "inventory/model/i_currency_saving.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/model/storage_savings.hpp"

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
+  lld                                 # the linker (five times faster than GNU ld on the game)
   clang libclang-rt-14-dev            # libFuzzer targets
   # libraries of the game and its platform layer
   libglm-dev                          # vectors, quaternions, matrices

@@ -30,7 +30,7 @@
 //   21. PlayerAbilitiesManager with a copy of the remote abilities, the
 //      skills savings, a new AbilityFactory and the abilities logger;
 //   22. SpellsManager with a copy of the remote spells, the spells savings
-//      and the spells logger (also as ISpellsFeature);
+//      and the spells logger;
 //   23-24. the spell book store as ISpellBooksGameData and
 //      ISpellBooksViewsContainer;
 //   25. SkillWindowController with a new window-manager getter, made on

@@ -53,7 +53,6 @@ void GlobalMangers::Initialize() {
 void GlobalMangers::Bind(Engine::DI::DiContainer& container) {
     Core::Currency::CurrencyManager* manager = CurrencyManager();
     container.BindInstance<Core::Currency::CurrencyManager>(manager);
-    container.BindInstance<Persistence::ISkipTicketsWallet>(manager);
 }
 
 }  // namespace Game

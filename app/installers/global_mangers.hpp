@@ -4,13 +4,12 @@
 // manager over the currency store (its key table) and the storage savings,
 // replacing any earlier one (which stays alive until the platform reset:
 // the application container goes on using the manager it bound); Bind puts
-// the manager into an application
-// container, as itself and as the ads controller's skip-ticket wallet.
+// the manager into an application container under its class.
 //
 // The platform reset disposes the application container (ProjectContext)
 // before it frees the managers its objects hold.
 //
-// The ads controller caches the wallet it resolves: start-up resets it
+// The ads controller caches the manager it resolves: start-up resets it
 // (AdsController::ResetManager) before it makes a new holder.
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "app/installers/universal_installer.hpp"
 
-#include "app/scene_root/level_scene_services.hpp"
 #include "base/horde_manager.hpp"
 #include "base/idle_rewards_manager.hpp"
 #include "base/model/horde_siege_config.hpp"
@@ -69,7 +68,6 @@ void UniversalInstaller::InstallBindings(Engine::DI::DiContainer& container) {
         .WithArguments(AbTestController::IdleRewardsRemoteInfo())
         .NonLazy();
     container.BindInterfacesAndSelfTo<LevelObjects::RandomLevelLootManager>().NonLazy();  // 14
-    BindLevelSceneServices(container);                                                    // 15
 }
 
 }  // namespace Game

@@ -18,9 +18,7 @@
 //   12. TradingManager with its settings, the remote record and the
 //       survivors;
 //   13. IdleRewardsManager with the remote record;
-//   14. RandomLevelLootManager;
-//   15. what a running level asks of the scene root
-//       (scene_root/level_scene_services.hpp).
+//   14. RandomLevelLootManager.
 // The remote records are read when the scene starts, so each scene's
 // managers take the values current then.
 #include <boost/describe/class.hpp>

@@ -21,7 +21,6 @@
 #include "platform/object/object.hpp"
 #include "units/base_object.hpp"
 #include "units/model/animation_type.hpp"
-#include "units/model/i_nearest_unit_finder.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/unit_component.hpp"
 
@@ -31,7 +30,7 @@ class BaseUnit;
 
 namespace Behaviour {
 
-class FindNearestUnitComponent : public Units::UnitComponent<Units::BaseObject>, public Units::INearestUnitFinder {
+class FindNearestUnitComponent : public Units::UnitComponent<Units::BaseObject> {
 public:
     // Serialized.
     Engine::Ref<NearestUnitActivator> aimActivator;
@@ -41,10 +40,10 @@ public:
     void Initialize(Units::BaseObject* model) override;
     void Kill(const std::string& killerName, const Units::DamageableInfo& killedAttackInfo) override;
     void Respawn() override;
-    void BlockActivators(const void* blockerId) override;
-    void UnblockActivators(const void* blockerId) override;
+    void BlockActivators(const void* blockerId);
+    void UnblockActivators(const void* blockerId);
 
-    void SetShouldCheckAttackAngleToAim(Core::BoolEnum value) override;
+    void SetShouldCheckAttackAngleToAim(Core::BoolEnum value);
     Units::BaseObject* FindClosestUnitToDirection(const glm::vec3& direction) const;
 
     NearestUnitActivator* AimActivator() const { return aimActivator.Get(); }

@@ -15,7 +15,6 @@
 #include "platform/object/transform.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/tween/tween.hpp"
-#include "units/model/death_services.hpp"
 #include "units/unit_component.hpp"
 
 namespace Units {
@@ -24,7 +23,7 @@ class BaseObject;
 
 namespace Behaviour {
 
-class LootBodyUnitComponent : public Units::UnitComponent<Units::BaseObject>, public Units::ILootBodyUnitComponent {
+class LootBodyUnitComponent : public Units::UnitComponent<Units::BaseObject> {
 public:
     bool hasLoot = false;
     float lootPrepareDelay = 0.5f;
@@ -32,17 +31,20 @@ public:
     ~LootBodyUnitComponent() override;
 
     void UnitSpawned() override;
-    void TryStartLooting(std::function<void(bool hasLootObjects)> callback) override;
-    // The extra looting points and the main-body switch, kept as they were
-    // asked for.
+    // Prepares the body's looting object (after the delay) and reports
+    // whether it holds loot.
+    void TryStartLooting(std::function<void(bool hasLootObjects)> callback);
+    // The extra looting points (a broken part or a sliced half: its mesh,
+    // the transform it follows, its local position there) and the switch of
+    // the whole body's own point (off once the body was sliced into halves
+    // that carry their own), kept as they were asked for.
     struct AdditionalLootingBodyPart {
         Engine::Ref<Engine::Mesh> mesh;
         Engine::Ref<Engine::Transform> parent;
         glm::vec3 localPosition{0.0f};
     };
-    void AddAdditionalLootingBodyPart(Engine::Mesh* mesh, Engine::Transform* parent,
-                                      const glm::vec3& localPosition) override;
-    void SetShouldCreateMainBodyLoot(bool value) override { shouldCreateMainBodyLoot = value; }
+    void AddAdditionalLootingBodyPart(Engine::Mesh* mesh, Engine::Transform* parent, const glm::vec3& localPosition);
+    void SetShouldCreateMainBodyLoot(bool value) { shouldCreateMainBodyLoot = value; }
     bool ShouldCreateMainBodyLoot() const { return shouldCreateMainBodyLoot; }
     const std::vector<AdditionalLootingBodyPart>& AdditionalLootingBodyParts() const { return additionalParts_; }
 

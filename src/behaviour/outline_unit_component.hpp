@@ -2,7 +2,6 @@
 // OutlineUnitComponent: the outline around a unit, as the death calls it:
 // StartKillAnimation records which animation it plays (the loot outline for
 // a body that holds loot, else the death outline).
-#include "units/model/death_services.hpp"
 #include "units/unit_component.hpp"
 
 namespace Units {
@@ -11,9 +10,9 @@ class BaseObject;
 
 namespace Behaviour {
 
-class OutlineUnitComponent : public Units::UnitComponent<Units::BaseObject>, public Units::IOutlineUnitComponent {
+class OutlineUnitComponent : public Units::UnitComponent<Units::BaseObject> {
 public:
-    void StartKillAnimation(bool hasLoot) override {
+    void StartKillAnimation(bool hasLoot) {
         ++killAnimations_;
         lastHadLoot_ = hasLoot;
     }

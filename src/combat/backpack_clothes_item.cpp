@@ -2,9 +2,9 @@
 
 #include "combat/clothes_items.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/model/i_spells_feature.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "skills/spells_manager.hpp"
 
 namespace Character::Inventory {
 
@@ -24,8 +24,8 @@ std::string BackpackClothesItem::KeyWithoutPrefix() const { return KeyWithout(Co
 bool BackpackClothesItem::CanBeEquippable() const {
     if (!IsAccessory()) return true;
     Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    const auto* spells = container == nullptr ? nullptr : container->TryResolve<Combat::ISpellsFeature>();
-    return spells == nullptr || !spells->IsSpellsFeatureEnabled();
+    const auto* spells = container == nullptr ? nullptr : container->TryResolve<Skills::SpellsManager>();
+    return spells == nullptr || !spells->model.IsEnabled();
 }
 
 bool BackpackClothesItem::HasVisualEquipInfo() const {

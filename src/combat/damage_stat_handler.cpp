@@ -7,6 +7,7 @@
 #include "inventory/model/i_backpack_item.hpp"
 #include "platform/di/container.hpp"
 #include "platform/util/format.hpp"
+#include "skills/spells_manager.hpp"
 
 namespace Combat {
 
@@ -36,8 +37,8 @@ std::vector<SpellExtraDamage> DamageStatHandler::GetSpellExtraDamage(bool includ
     const Weapon* w = weapon.Get();
     if (w == nullptr) return {};
     Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
-    const auto* spells = container == nullptr ? nullptr : container->TryResolve<ISpellsFeature>();
-    if (spells == nullptr || !spells->IsSpellsFeatureEnabled()) return {};
+    const auto* spells = container == nullptr ? nullptr : container->TryResolve<Skills::SpellsManager>();
+    if (spells == nullptr || !spells->model.IsEnabled()) return {};
     ExtraDamageWeapon target;
     target.weaponKey = w->weaponKey;
     target.weaponType = w->weaponType;

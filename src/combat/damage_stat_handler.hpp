@@ -6,15 +6,15 @@
 // "+" and the value with at most two decimals, a multiplier as "+" and its
 // percentage ((value - 1) x 100, "+25%" for 1.25).
 //
-// GetSpellExtraDamage asks the spells feature of the application container
-// (ISpellsFeature) for the lines of this weapon and its item; without the
-// feature, or with spells off, there are none.
+// GetSpellExtraDamage asks the spells manager of the application container
+// for the lines of this weapon and its item; without the manager, or with
+// spells off, there are none.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/base_stat_handler.hpp"
-#include "combat/model/i_spells_feature.hpp"
+#include "combat/model/spell_extra_damage.hpp"
 
 namespace Combat {
 

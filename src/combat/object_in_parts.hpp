@@ -10,17 +10,16 @@
 
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
-#include "units/model/i_object_in_parts.hpp"
 
 namespace Combat {
 
-class ObjectInParts : public Engine::Behaviour, public Units::IObjectInParts {
+class ObjectInParts : public Engine::Behaviour {
 public:
     std::vector<Engine::Ref<Engine::Transform>> mainParts;
     glm::vec3 breakForce{0.0f, 2.0f, 0.0f};  // a velocity change of every part
     float destroyDelay = 5.0f;
 
-    void Break(Engine::Transform* mainPartRoot) override;
+    void Break(Engine::Transform* mainPartRoot);
     bool IsBroken() const { return isBroken_; }
 
     BOOST_DESCRIBE_CLASS(ObjectInParts, (), (mainParts, breakForce, destroyDelay), (), ())

@@ -21,7 +21,6 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object.hpp"
-#include "units/model/death_services.hpp"
 
 namespace Level {
 
@@ -37,12 +36,12 @@ struct LayerChangerInfo {
     BOOST_DESCRIBE_CLASS(LayerChangerInfo, (), (sceneObject, layerMask, originalLayer), (), ())
 };
 
-class LayerChanger : public Engine::Behaviour, public Units::ILayerChanger {
+class LayerChanger : public Engine::Behaviour {
 public:
     std::vector<LayerChangerInfo> layerChangerInfos;
 
-    void ChangeLayers() override;
-    void ChangeLayers(int layer) override;
+    void ChangeLayers();
+    void ChangeLayers(int layer);
     // Content check: every remembered layer within -1..31.
     std::string CheckContent() const;
 

@@ -13,6 +13,7 @@
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/update/update_manager.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "level/base_level_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
 #include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
@@ -88,6 +89,10 @@ ILevelTeleportExits* Level::TeleportExits() { return GetLevelController<ILevelTe
 ILevelCheckPoints* Level::CheckPoints() { return GetLevelController<ILevelCheckPoints>(); }
 
 bool Level::IsTutorialLevel() { return GetLevelController<ITutorialLevel>() != nullptr; }
+
+bool Level::IsTestLevel() const {
+    return BaseLevelManager::IsInstanceExist() && BaseLevelManager::Instance()->IsTestLevel();
+}
 
 namespace {
 

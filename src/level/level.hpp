@@ -151,6 +151,7 @@ public:
     ILevelTeleportExits* TeleportExits() override;
     ILevelCheckPoints* CheckPoints() override;
     bool IsTutorialLevel() override;
+    bool IsTestLevel() const override;
     bool IsPositionInLevel(const glm::vec3& position) override;
     // Where the player character starts: the start point, else the level's
     // own place.

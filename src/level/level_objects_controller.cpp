@@ -2,6 +2,7 @@
 
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
+#include "level_objects/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 
 namespace Level {
@@ -18,10 +19,8 @@ LevelObjects::LootingObject* LootingObjectsHelper::Find(const std::string& key, 
     if (key.empty() || owner_->gameObject() == nullptr) return nullptr;
     const Level* level = owner_->GetComponentInParent<Level>(true);
     const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
-    for (ILevelLootObject* loot : root->GetComponentsInChildren<ILevelLootObject>(true)) {
-        if (loot->LootKey() != key || (!includeSpawned && loot->IsSpawnedLoot())) continue;
-        if (LevelObjects::LootingObject* found = loot->AsLevelLootingObject()) return found;
-    }
+    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(true))
+        if (loot->Key() == key && (includeSpawned || !loot->IsSpawnedLoot())) return loot;
     return nullptr;
 }
 

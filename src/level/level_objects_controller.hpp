@@ -11,7 +11,7 @@
 //
 // Looting objects are found among the components of the level (the object
 // of the Level above the controller, or the controller's own object when
-// there is none) that implement ILevelLootObject: the pre-placed ones, and
+// there is none) that are LevelObjects::LootingObjects: the pre-placed ones, and
 // the ones spawned under the level at run time, such as the lost backpack
 // that PlayerStorageController::OnLoseLootSpawned announces. Asking again
 // after an object is destroyed finds nothing, so no list can go stale.
@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "level/level_object_link_holder.hpp"
-#include "level/model/i_level_loot_object.hpp"
 #include "level/model/i_level_objects_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
+
+namespace LevelObjects {
+class LootingObject;
+}
 
 namespace Level {
 

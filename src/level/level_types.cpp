@@ -2,6 +2,7 @@
 
 #include "combat/physics/collision_checker.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/hologram_controller.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/layer_changer.hpp"
@@ -11,6 +12,7 @@
 #include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemies_config.hpp"
+#include "level/player_base_level_manager.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/occlusion_field.hpp"
 #include "level/quest_items_level_controller.hpp"
@@ -25,10 +27,12 @@ namespace Level {
 void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
     Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
+    Engine::RegisterComponent<GameLevelManager>("Level.GameLevelManager");
     Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
+    Engine::RegisterComponent<PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
     Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<Level>("Level.Level");

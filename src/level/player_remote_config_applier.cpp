@@ -1,10 +1,10 @@
 #include "level/player_remote_config_applier.hpp"
 
+#include "behaviour/find_nearest_unit_component.hpp"
 #include "level/model/player_difficulty_info.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "units/base_character.hpp"
 #include "units/health_unit_component.hpp"
-#include "units/model/i_nearest_unit_finder.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/model/vocabulary/i_overriding_data.hpp"
 #include "units/weapon_holster_component.hpp"
@@ -22,7 +22,7 @@ PlayerRemoteConfigApplier::PlayerRemoteConfigApplier(Units::BaseCharacter* playe
     if (auto* health = player->GetUnitComponent<Units::HealthUnitComponent>())
         health->SetHealthDefaultCoefficient(info.playerHealthMultiplier);
     player->SetIsNeedRotateOnNearUnitOnMovement(info.isNeedRotateOnNearestUnitOnMovement);
-    if (auto* finder = player->GetUnitComponent<Units::INearestUnitFinder>())
+    if (auto* finder = player->GetUnitComponent<Behaviour::FindNearestUnitComponent>())
         finder->SetShouldCheckAttackAngleToAim(info.shouldCheckAimAttackAngle);
     // No list leaves the player without an overrides controller, so nothing
     // is reverted when its body hides.

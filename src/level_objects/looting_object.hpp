@@ -24,7 +24,6 @@
 
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/model/item_action_type.hpp"
-#include "level/model/i_level_loot_object.hpp"
 #include "level_objects/model/i_looting_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
@@ -35,7 +34,7 @@ class ChestLootWindowInfo;
 
 namespace LevelObjects {
 
-class LootingObject : public Engine::Behaviour, public ILootingObject, public Level::ILevelLootObject {
+class LootingObject : public Engine::Behaviour, public ILootingObject {
 public:
     static constexpr const char* CHEST_MOVE_EVENT_PLACEMENT = "chest";
 
@@ -62,11 +61,9 @@ public:
 
     const std::string& Key() const { return saveKey; }
 
-    // Level::ILevelLootObject: found by the level's objects controller.
-    const std::string& LootKey() const override { return saveKey; }
-    // Placed with the level; the ones spawned at run time say so.
-    bool IsSpawnedLoot() const override { return false; }
-    LootingObject* AsLevelLootingObject() override { return this; }
+    // Placed with the level; the ones spawned at run time say so (the
+    // level's objects controller tells them apart).
+    virtual bool IsSpawnedLoot() const { return false; }
     bool IsOpened() const { return isOpened_; }
     bool IsOpeningOnThisFrame() const;
     bool WasOpenedOnce() const { return wasOpenedOnce_; }

@@ -1,16 +1,18 @@
 #pragma once
 // InBoxManager: the inbox of pending rewards, to which the inventory hands
-// items (Inventory::IInBox). An added item goes to the
-// front of the saved inbox record ("inbox_data"), topping up the entry of
-// its key when there is one.
-#include "inventory/model/i_in_box.hpp"
+// items. An added item goes to the front of the saved inbox record
+// ("inbox_data"), topping up the entry of its key when there is one; it is
+// written without a flush.
+#include <memory>
+#include <string>
+
+#include "inventory/model/i_backpack_item.hpp"
 
 namespace Offers {
 
-class InBoxManager : public Inventory::IInBox {
+class InBoxManager {
 public:
-    void AddItem(const std::shared_ptr<Inventory::IBackpackItem>& item,
-                 const std::string& analyticEventPlacement) override;
+    void AddItem(const std::shared_ptr<Inventory::IBackpackItem>& item, const std::string& analyticEventPlacement);
 };
 
 }  // namespace Offers

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/model/i_spells_feature.hpp"
+#include "combat/model/spell_extra_damage.hpp"
 #include "skills/model/extra_resource_skill.hpp"
 #include "units/model/vocabulary/modificator_type.hpp"
 

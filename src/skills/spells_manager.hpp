@@ -3,9 +3,8 @@
 // spells feature is on, from the spells configuration), its SpellsController,
 // and what the application container makes it with (its copy of the remote
 // spells configuration, the spells savings, its logger). This is the part
-// that the analytics, the clothes and the weapon stats use (the clothes and
-// the stats through ISpellsFeature, under which it is bound too); the
-// spells complete it.
+// that the analytics, the clothes and the weapon stats use; the spells
+// complete it.
 //
 // GetSpellExtraDamage: nothing while the feature is off; otherwise, for
 // each selected spell in slot order, (TooltipName, GetExtraDamage, flat) of
@@ -16,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/model/i_spells_feature.hpp"
+#include "combat/model/spell_extra_damage.hpp"
 #include "core/logging/fyrn_logger.hpp"
 #include "platform/di/container.hpp"
 #include "skills/model/spells_config.hpp"
@@ -31,10 +30,8 @@ public:
     bool isEnabled = false;
 };
 
-class SpellsManager : public Combat::ISpellsFeature {
+class SpellsManager {
 public:
-    using DiInterfaces = Engine::DI::Interfaces<Combat::ISpellsFeature>;
-
     SpellsManager(SpellsConfig spellsConfig, SpellsSavings* spellsSavings = nullptr,
                   std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger = nullptr)
         : spellsConfig(std::move(spellsConfig)), spellsSavings(spellsSavings), logger(std::move(logger)) {
@@ -46,9 +43,8 @@ public:
     std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger;
     SpellsModel model;
 
-    bool IsSpellsFeatureEnabled() const override { return model.IsEnabled(); }
     std::vector<Combat::SpellExtraDamage> GetSpellExtraDamage(const Combat::ExtraDamageWeapon& weapon,
-                                                              bool includeModificators) const override;
+                                                              bool includeModificators) const;
 
     SpellsController& GetSpellsController() { return spellsController_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/unit_object_ui.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "core/model/common_objects_data.hpp"
@@ -14,7 +15,6 @@
 #include "units/animation_unit_component.hpp"
 #include "units/camera_target_unit_component.hpp"
 #include "units/model/i_damage_blocker.hpp"
-#include "units/model/i_nearest_unit_finder.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/unit_weapon_component.hpp"
 
@@ -282,7 +282,7 @@ void BaseObject::SetNearestUnit(BaseObject* unit, bool canAttack) {
 }
 
 void BaseObject::EnableReacting(bool isEnableReacting) {
-    if (auto* finder = GetUnitComponent<INearestUnitFinder>()) {
+    if (auto* finder = GetUnitComponent<::Behaviour::FindNearestUnitComponent>()) {
         if (isEnableReacting)
             finder->UnblockActivators(BlockReactingId());
         else

@@ -29,9 +29,9 @@
 // is UnitToAttack when set, else the aim target. Targets compare with the
 // engine's object equality: a destroyed unit counts as none.
 //
-// Services of other subsystems come through units' own declarations: the
-// world UI holder (unit_ui.hpp), the weapon (i_weapon.hpp), the nearest-unit
-// finder (i_nearest_unit_finder.hpp).
+// The world UI holder (unit_ui.hpp) and the weapon (i_weapon.hpp) are
+// units' own declarations; the nearest-unit finder is the unit behaviour's
+// FindNearestUnitComponent, which EnableReacting blocks and unblocks.
 //
 // Rules worth knowing:
 // - TargetHintPoint with a position provider and no authored hint point

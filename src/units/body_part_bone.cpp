@@ -1,7 +1,7 @@
 #include "units/body_part_bone.hpp"
 
+#include "behaviour/material_animation_sequence.hpp"
 #include "platform/object/game_object.hpp"
-#include "units/model/body_services.hpp"
 
 namespace Units {
 
@@ -45,7 +45,7 @@ void BodyPartBone::Broke(const glm::vec3& force, bool isNeedPlayEffect) {
     transform()->SetParent(nullptr, true);
     EnableRagdoll();
     AddForce(force, Engine::ForceMode::Impulse);
-    if (auto* animation = dynamic_cast<IMaterialAnimationSequence*>(materialAnimationSequence.Get()))
+    if (auto* animation = dynamic_cast<::Behaviour::MaterialAnimationSequence*>(materialAnimationSequence.Get()))
         animation->StartAnimation(true);
     if (!isNeedPlayEffect) return;
     for (const UI::EffectGenerationInfo& info : effectGenerateInfos)
@@ -66,7 +66,7 @@ void BodyPartBone::StartHide(bool shouldChangeParent) {
 
 void BodyPartBone::Awake() {
     ObjectBone::Awake();
-    if (auto* animation = dynamic_cast<IMaterialAnimationSequence*>(materialAnimationSequence.Get()))
+    if (auto* animation = dynamic_cast<::Behaviour::MaterialAnimationSequence*>(materialAnimationSequence.Get()))
         animation->Initialize();
 }
 

@@ -77,7 +77,7 @@ protected:
     Engine::Ref<Engine::MeshCollider> meshCollider;
     Engine::Ref<Engine::Renderer> meshRenderer;
     Engine::Ref<Engine::MeshFilter> meshFilter;
-    // A component implementing IMaterialAnimationSequence (body_services.hpp), or none.
+    // A Behaviour::MaterialAnimationSequence, or none.
     Engine::Ref<Engine::Behaviour> materialAnimationSequence;
     std::vector<UI::EffectGenerationInfo> effectGenerateInfos;
     Engine::Ref<Engine::Transform> effectParent;

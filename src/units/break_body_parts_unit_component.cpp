@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "behaviour/loot_body_unit_component.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -13,7 +14,6 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/health_unit_component.hpp"
-#include "units/model/death_services.hpp"
 
 namespace Units {
 
@@ -69,8 +69,7 @@ void BreakBodyPartsUnitComponent::Initialize(BaseObject* model) {
         death->OnStartHide.Add(this, &BreakBodyPartsUnitComponent::OnStartHide);
         death->OnEndHide.Add(this, &BreakBodyPartsUnitComponent::OnEndHide);
     }
-    lootBodyUnitComponent =
-        dynamic_cast<ObjectModel::BaseComponent*>(model->GetUnitComponent<ILootBodyUnitComponent>());
+    lootBodyUnitComponent = model->GetUnitComponent<::Behaviour::LootBodyUnitComponent>();
     std::stable_sort(
         brokenPartsByHealthFactor.begin(), brokenPartsByHealthFactor.end(),
         [](const LoseBodyPartInfo& a, const LoseBodyPartInfo& b) { return a.healthFactor < b.healthFactor; });
@@ -147,7 +146,7 @@ BodyPartBone* BreakBodyPartsUnitComponent::BrokePartWithForce(SkeletonBoneType b
     BaseObject* unit = AttachedObject();
     if (isPartAttachedToUnit && unit != nullptr) {
         unit->AddCharacterRenderer(piece->Renderer());
-        if (auto* loot = dynamic_cast<ILootBodyUnitComponent*>(lootBodyUnitComponent.Get()))
+        if (auto* loot = lootBodyUnitComponent.Get())
             loot->AddAdditionalLootingBodyPart(piece->Mesh(), piece->transform(),
                                                connectionPoint - piece->transform()->position());
     }

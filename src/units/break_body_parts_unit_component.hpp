@@ -45,6 +45,10 @@
 #include "units/model/skeleton_bone_type.hpp"
 #include "units/unit_component.hpp"
 
+namespace Behaviour {
+class LootBodyUnitComponent;
+}
+
 namespace Units {
 
 class BaseObject;
@@ -117,7 +121,7 @@ private:
     Engine::Ref<HealthUnitComponent> healthUnitComponent;
     Engine::Ref<DamageableUnitComponent> damageable_;
     Engine::Ref<DeathUnitComponent> death_;
-    Engine::Ref<ObjectModel::BaseComponent> lootBodyUnitComponent;  // an ILootBodyUnitComponent
+    Engine::Ref<::Behaviour::LootBodyUnitComponent> lootBodyUnitComponent;
     Engine::Ref<BreakingSkeletonSkinnedMesh> breakingSkinnedMesh;
     std::vector<BrokenSkeletonMeshPair> needToApplySkeletonMeshPair;
     bool hasPendingSkin_ = false;

@@ -9,7 +9,6 @@
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
-#include "combat/model/i_spells_feature.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/i_equippable_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
@@ -19,6 +18,7 @@
 #include "platform/di/container.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/object_api.hpp"
+#include "skills/spells_manager.hpp"
 #include "units/base_object.hpp"
 
 namespace Units {
@@ -34,11 +34,12 @@ bool HasVisualInfo(const Inventory::IBackpackItem* item) {
     return equippable != nullptr && equippable->HasVisualEquipInfo();
 }
 
-// The spells feature's switch, from the game's container (off without one).
+// The spells model's switch, from the game's container (off without a
+// spells manager).
 bool IsNewSpellsEnabled() {
     Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    const auto* spells = container == nullptr ? nullptr : container->TryResolve<Combat::ISpellsFeature>();
-    return spells != nullptr && spells->IsSpellsFeatureEnabled();
+    const auto* spells = container == nullptr ? nullptr : container->TryResolve<Skills::SpellsManager>();
+    return spells != nullptr && spells->model.IsEnabled();
 }
 
 // The modification as a damage block, or none: the exact class without

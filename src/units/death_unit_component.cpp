@@ -1,6 +1,9 @@
 #include "units/death_unit_component.hpp"
 
+#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/outline_unit_component.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "level/layer_changer.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -11,7 +14,6 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/model/death_overriding_data.hpp"
-#include "units/model/death_services.hpp"
 #include "units/unit_weapon_component.hpp"
 
 namespace Units {
@@ -32,8 +34,8 @@ void DeathUnitComponent::Initialize(BaseObject* model) {
     if (HealthUnitComponent* h = health.Get())
         h->OnHealthCountChanged.Add(this, &DeathUnitComponent::OnHealthCountChanged);
     damageable = model->GetUnitComponent<DamageableUnitComponent>();
-    lootBody = dynamic_cast<ObjectModel::BaseComponent*>(model->GetUnitComponent<ILootBodyUnitComponent>());
-    outline = dynamic_cast<ObjectModel::BaseComponent*>(model->GetUnitComponent<IOutlineUnitComponent>());
+    lootBody = model->GetUnitComponent<::Behaviour::LootBodyUnitComponent>();
+    outline = model->GetUnitComponent<::Behaviour::OutlineUnitComponent>();
 }
 
 void DeathUnitComponent::UnitSpawned() {
@@ -84,7 +86,7 @@ void DeathUnitComponent::Kill(const std::string& killerName, const DamageableInf
     killPosition = unit->Position();
     unit->DisableCollider();
     if (Engine::Behaviour* changer = layerChanger.Get()) {
-        if (auto* layers = dynamic_cast<ILayerChanger*>(changer)) {
+        if (auto* layers = dynamic_cast<Level::LayerChanger*>(changer)) {
             layers->ChangeLayers();
         } else if (!reportedBadLayerChanger) {
             reportedBadLayerChanger = true;
@@ -102,13 +104,12 @@ void DeathUnitComponent::Kill(const std::string& killerName, const DamageableInf
         characterDeathApplier->TryProcessDeath(killedAttackInfo, deathForce);
         if (!self || !unitRef) return;
     }
-    if (auto* loot = dynamic_cast<ILootBodyUnitComponent*>(lootBody.Get())) {
+    if (::Behaviour::LootBodyUnitComponent* loot = lootBody.Get()) {
         loot->TryStartLooting([self](bool hasLootObjects) {
             if (!self) return;
-            if (auto* o = dynamic_cast<IOutlineUnitComponent*>(self->outline.Get()))
-                o->StartKillAnimation(hasLootObjects);
+            if (::Behaviour::OutlineUnitComponent* o = self->outline.Get()) o->StartKillAnimation(hasLootObjects);
         });
-    } else if (auto* o = dynamic_cast<IOutlineUnitComponent*>(outline.Get())) {
+    } else if (::Behaviour::OutlineUnitComponent* o = outline.Get()) {
         o->StartKillAnimation(false);
     }
     if (!self || !unitRef) return;

@@ -27,9 +27,8 @@
 // Hiding: while the unit is dead and no blocker holds the body, a delayed
 // call of delayBeforeHide seconds of game time starts, linked to the
 // component's object; when it fires the applier stops, the weapon's physics
-// goes off, the ragdoll is disabled, OnStartHide is raised (it is also the
-// IBodyHideEvents event, at which the weapon component drops the hand
-// weapon) and the model sinks to the component's position plus hideOffset
+// goes off, the ragdoll is disabled, OnStartHide is raised (the weapon
+// component drops the hand weapon at it) and the model sinks to the component's position plus hideOffset
 // with bodyHideAnimationInfo; at its end the unit is hidden (UnitHidden)
 // and OnEndHide raised. Respawn cancels a running hide step (OnEndHide is then
 // not raised); the applier stays for the next death. Blockers survive death
@@ -58,8 +57,16 @@
 #include "ui/model/vocabulary/bubble_text_key.hpp"
 #include "units/model/death_overriding_data.hpp"
 #include "units/model/i_base_overridable_component.hpp"
-#include "units/model/i_body_hide_events.hpp"
 #include "units/unit_component.hpp"
+
+namespace Behaviour {
+class LootBodyUnitComponent;
+class OutlineUnitComponent;
+}  // namespace Behaviour
+
+namespace Level {
+class LayerChanger;
+}
 
 namespace Units {
 
@@ -67,12 +74,9 @@ class BaseObject;
 class CharacterDeathApplier;
 class HealthUnitComponent;
 class DamageableUnitComponent;
-class ILootBodyUnitComponent;
-class IOutlineUnitComponent;
 
 class DeathUnitComponent : public UnitComponent<BaseObject>,
-                           public IBaseOverridableComponent<Character::Components::Death::DeathOverridingData>,
-                           public IBodyHideEvents {
+                           public IBaseOverridableComponent<Character::Components::Death::DeathOverridingData> {
 public:
     // Settings of the unit's template.
     bool shouldApplyDeathPreset = true;
@@ -81,7 +85,7 @@ public:
     UI::TweenAnimationInfo bodyHideAnimationInfo;
     glm::vec3 hideOffset{0.0f, -1.0f, 0.0f};
     UI::EffectGenerationInfo deathEffect;
-    // A component implementing ILayerChanger (death_services.hpp), or none.
+    // A Level::LayerChanger, or none.
     Engine::Ref<Engine::Behaviour> layerChanger;
     UI::BubbleTextKey deathBubbleTextKey;
     bool shouldTrackDeathEvent = false;
@@ -114,8 +118,6 @@ public:
     // The override when it is present and not empty, else the template's key.
     const UI::BubbleTextKey& CurrentDeathBubbleTextKey() const;
 
-    Engine::Event<>& StartHideEvent() override { return OnStartHide; }
-
     using IBaseOverridableComponent<Character::Components::Death::DeathOverridingData>::TryApplyOverridingData;
     void TryApplyOverridingData(const Character::Components::Death::DeathOverridingData& overridingData) override;
     std::shared_ptr<IOverridingData> GetCurrentOverridingData(UnitType unitType) override;
@@ -137,8 +139,8 @@ private:
     std::optional<UI::BubbleTextKey> currentDeathBubbleTextKey;
     Engine::Ref<HealthUnitComponent> health;
     Engine::Ref<DamageableUnitComponent> damageable;
-    Engine::Ref<ObjectModel::BaseComponent> lootBody;  // an ILootBodyUnitComponent
-    Engine::Ref<ObjectModel::BaseComponent> outline;   // an IOutlineUnitComponent
+    Engine::Ref<::Behaviour::LootBodyUnitComponent> lootBody;
+    Engine::Ref<::Behaviour::OutlineUnitComponent> outline;
     std::unique_ptr<CharacterDeathApplier> characterDeathApplier;
     Engine::TweenPtr hideCall;
     Engine::TweenPtr hideTween;

@@ -1,8 +1,8 @@
 #include "units/drop_parts_unit_component.hpp"
 
+#include "combat/object_in_parts.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/base_object.hpp"
-#include "units/model/i_object_in_parts.hpp"
 
 namespace Units {
 
@@ -14,7 +14,7 @@ void DropPartsUnitComponent::Kill(const std::string& killerName, const Damageabl
     if (const Engine::GameObject* source = objectInPartsTemplate.Get()) {
         Engine::GameObject* parts = Engine::Instantiate(source, partsRoot.Get());
         droppedParts_ = parts;
-        if (auto* inParts = parts != nullptr ? parts->GetComponent<IObjectInParts>() : nullptr)
+        if (auto* inParts = parts != nullptr ? parts->GetComponent<Combat::ObjectInParts>() : nullptr)
             inParts->Break(transform()->parent());
         if (!self) return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // DropPartsUnitComponent: replaces a unit's intact mesh by an object that
 // falls apart into loose pieces when the unit dies: the intact mesh's
-// object goes off, a copy of objectInPartsTemplate (an object carrying an
-// IObjectInParts) is made under partsRoot and broken with the parent of
+// object goes off, a copy of objectInPartsTemplate (an object carrying a
+// Combat::ObjectInParts) is made under partsRoot and broken with the parent of
 // this component's transform as the root of its main parts, and the drop
 // effect plays at its configured place.
 #include <boost/describe/class.hpp>

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "behaviour/loot_body_unit_component.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/util/random.hpp"
 #include "units/base_object.hpp"
 #include "units/death_unit_component.hpp"
-#include "units/model/death_services.hpp"
 #include "units/slicable_manager.hpp"
 
 namespace Units {
@@ -55,8 +55,7 @@ void SliceableUnitComponent::Initialize(BaseObject* model) {
         death->OnStartHide.Add(this, &SliceableUnitComponent::OnStartHide);
         death->OnEndHide.Add(this, &SliceableUnitComponent::OnEndHide);
     }
-    lootBodyUnitComponent =
-        dynamic_cast<ObjectModel::BaseComponent*>(model->GetUnitComponent<ILootBodyUnitComponent>());
+    lootBodyUnitComponent = model->GetUnitComponent<::Behaviour::LootBodyUnitComponent>();
     unitModel = model->GetUnitModel();
 }
 
@@ -249,7 +248,7 @@ void SliceableUnitComponent::BuildHalves(const SlicePresetInfo& info, std::vecto
     const float massMultiplier =
         model->forcableCharacterBehaviour ? model->forcableCharacterBehaviour.Get()->MassMultiplier() : 1.0f;
     BaseObject* unit = AttachedObject();
-    auto* loot = dynamic_cast<ILootBodyUnitComponent*>(lootBodyUnitComponent.Get());
+    auto* loot = lootBodyUnitComponent.Get();
     const auto& sourceTransforms = ragdoll->TransformsByBoneHierarchyIndex();
 
     for (std::size_t i = 0; i < meshes.size() && i < 2; ++i) {

@@ -54,6 +54,10 @@
 #include "units/sliceable_ragdoll_pools.hpp"
 #include "units/unit_component.hpp"
 
+namespace Behaviour {
+class LootBodyUnitComponent;
+}
+
 namespace Units {
 
 class BaseObject;
@@ -139,7 +143,7 @@ private:
 
     Engine::Ref<UnitModel> unitModel;
     std::vector<SlicedPartsInfo> createdSlicedParts;
-    Engine::Ref<ObjectModel::BaseComponent> lootBodyUnitComponent;  // an ILootBodyUnitComponent
+    Engine::Ref<::Behaviour::LootBodyUnitComponent> lootBodyUnitComponent;
     Engine::Ref<DeathUnitComponent> death_;
     int life_ = 0;
     int pendingCuts_ = 0;

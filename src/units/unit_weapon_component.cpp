@@ -12,8 +12,8 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/base_unit.hpp"
+#include "units/death_unit_component.hpp"
 #include "units/model/attack_weapon_overriding_data.hpp"
-#include "units/model/i_body_hide_events.hpp"
 #include "units/units_types.hpp"
 
 namespace Units {
@@ -82,12 +82,8 @@ void UnitWeaponComponent::Kill(const std::string& killerName, const DamageableIn
     }
     BaseObject* unit = AttachedObject();
     if (unit == nullptr) return;
-    for (const auto& component : unit->UnitComponents()) {
-        auto* hide = dynamic_cast<IBodyHideEvents*>(component.Get());
-        if (hide == nullptr) continue;
-        startHideSubscription_ = hide->StartHideEvent().Subscribe([this] { OnBodyStartHide(); });
-        return;
-    }
+    if (DeathUnitComponent* death = unit->GetUnitComponent<DeathUnitComponent>())
+        startHideSubscription_ = death->OnStartHide.Subscribe([this] { OnBodyStartHide(); });
 }
 
 void UnitWeaponComponent::OnBodyStartHide() {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/scene_root/game_level_manager.hpp"
 #include "app/static_objects_initializer.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/store_dump.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"

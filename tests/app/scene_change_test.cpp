@@ -22,12 +22,14 @@
 #include "core/update/update_manager.hpp"
 #include "fixtures/nuvokit_events.hpp"
 #include "fixtures/platform_test.hpp"
+#include "inventory/currency/currency_manager.hpp"
 #include "inventory/model/backpack_saved_object.hpp"
 #include "inventory/model/currency_ui_data.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/model/level_to_load_save_data.hpp"
+#include "offers/shop/shop_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "persistence/analytics_controller/analytic_controller.hpp"
 #include "persistence/model/storage_savings.hpp"
@@ -37,7 +39,7 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
-#include "ui/model/currency_view_services.hpp"
+#include "skills/abilities/player_abilities_manager.hpp"
 
 namespace {
 
@@ -100,12 +102,11 @@ TEST_F(SceneChangeTest, TheApplicationContainerHoldsWhatTheViewsTheAdsAndTheAnal
     Boot();
     const Engine::DI::DiContainer* app = Core::GameExtensions::ApplicationContainer();
     ASSERT_NE(app, nullptr);
-    EXPECT_NE(app->TryResolve<UI::IShopAvailability>(), nullptr);
-    EXPECT_NE(app->TryResolve<UI::IAbilitiesFeature>(), nullptr);
+    EXPECT_NE(app->TryResolve<Shop::ShopManager>(), nullptr);
+    EXPECT_NE(app->TryResolve<Skills::PlayerAbilitiesManager>(), nullptr);
     EXPECT_NE(app->TryResolve<Inventory::ICurrencyUiItems>(), nullptr);
     EXPECT_NE(app->TryResolve<Persistence::AnalyticController>(), nullptr);
-    EXPECT_EQ(app->TryResolve<Persistence::ISkipTicketsWallet>(),
-              static_cast<Persistence::ISkipTicketsWallet*>(Game::GlobalMangers::CurrencyManager()));
+    EXPECT_EQ(app->TryResolve<Core::Currency::CurrencyManager>(), Game::GlobalMangers::CurrencyManager());
     Persistence::AdsController::TrackRewardedOffer("test_offer");  // asks the wallet for skip tickets
     EXPECT_EQ(CountLogsContaining("No currency manager"), 0);
 }

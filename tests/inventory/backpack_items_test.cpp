@@ -9,7 +9,6 @@
 #include "combat/backpack_clothes_item.hpp"
 #include "combat/backpack_weapon_item.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/model/i_spells_feature.hpp"
 #include "combat/weapon_data_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -30,6 +29,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"
 #include "skills/spell_books/spell_book_item.hpp"
+#include "skills/spells_manager.hpp"
 #include "units/healing_controller.hpp"
 #include "units/main_character_saving.hpp"
 
@@ -203,13 +203,6 @@ TEST_F(BackpackItemsTest, ReplacingAWeaponsTextDropsWhatWasReadAndSavingWritesTh
     EXPECT_EQ(weapon->AdditionalSaveData(), R"({"durability":0.3,"cooldownFactor":0.5,"isReward":false})");
 }
 
-// The spells feature as the clothes see it.
-class SpellsFeature : public Combat::ISpellsFeature {
-public:
-    bool isEnabled = false;
-    bool IsSpellsFeatureEnabled() const override { return isEnabled; }
-};
-
 TEST_F(BackpackItemsTest, AccessoriesFollowTheirOwnRules) {
     auto glasses = Create<BackpackClothesItem>("clothes_sunglasses");
     auto helmet = Create<BackpackClothesItem>("clothes_helmet");
@@ -230,14 +223,15 @@ TEST_F(BackpackItemsTest, AccessoriesFollowTheirOwnRules) {
     EXPECT_FALSE(glasses->CanBeSavedInLoseBackpack());
     EXPECT_TRUE(helmet->CanBeSavedInLoseBackpack());
 
-    // While the scene's spells feature is on, accessories cannot be equipped.
+    // While the scene's spells manager (the real one) has its feature on,
+    // accessories cannot be equipped.
     EXPECT_TRUE(glasses->CanBeEquippable());
-    SpellsFeature spells;
+    Skills::SpellsManager spells(Skills::SpellsConfig{});
     Engine::DI::DiContainer scene;
-    scene.BindInstance<Combat::ISpellsFeature>(&spells);
+    scene.BindInstance<Skills::SpellsManager>(&spells);
     Core::GameExtensions::SetContainer(&scene);
     EXPECT_TRUE(glasses->CanBeEquippable());
-    spells.isEnabled = true;
+    spells.model.isEnabled = true;
     EXPECT_FALSE(glasses->CanBeEquippable());
     EXPECT_TRUE(helmet->CanBeEquippable());
     Core::GameExtensions::SetContainer(nullptr);

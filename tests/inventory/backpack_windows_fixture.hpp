@@ -20,13 +20,15 @@
 #include "core/architecture/game_extensions.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/ui_objects.hpp"
-#include "inventory/model/i_in_box.hpp"
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 #include "inventory/windows/backpack_window_controller.hpp"
 #include "inventory/windows/chest_loot_window_controller.hpp"
 #include "level_objects/looting_object.hpp"
 #include "offers/bundles_manager.hpp"
+#include "offers/in_box_manager.hpp"
 #include "offers/vip/vip_manager.hpp"
+#include "persistence/model/storage_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/event_system.hpp"
@@ -300,13 +302,6 @@ private:
     std::vector<Engine::Ref<BaseBackPackSlot>> chestSlots;
 };
 
-class RecordingInBox : public Inventory::IInBox {
-public:
-    using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
-    std::vector<ItemPtr> items;
-    void AddItem(const ItemPtr& item, const std::string&) override { items.push_back(item); }
-};
-
 class BackpackWindowsTest : public PlayerStorageTest {
 protected:
     void SetUp() override {
@@ -322,7 +317,7 @@ protected:
         container = std::make_unique<Engine::DI::DiContainer>();
         container->BindInstance<Offers::BundlesManager>(&bundles);
         container->BindInstance<Vip::VipManager>(vip.get());
-        container->BindInstance<Inventory::IInBox>(&inBox);
+        container->BindInstance<Offers::InBoxManager>(&inBox);
         Core::GameExtensions::SetContainer(container.get());
     }
     void TearDown() override {
@@ -365,7 +360,7 @@ protected:
     }
 
     // Every key's pieces over the player's containers, the equipment, the
-    // chests made here and the inbox.
+    // chests made here and the saved inbox.
     std::map<std::string, int> Totals() const {
         std::map<std::string, int> totals;
         const auto add = [&](const ItemPtr& item) {
@@ -376,7 +371,8 @@ protected:
         for (const auto& chest : chests)
             if (chest)
                 for (const ItemPtr& item : chest->GetItems()) add(item);
-        for (const ItemPtr& item : inBox.items) add(item);
+        for (const Inventory::ItemData& entry : Persistence::SaveManager::StorageSavings().InboxSavedData().items)
+            totals[NameOf(entry.itemKey)] += entry.itemAmount;
         return totals;
     }
     // Presses the slot at its centre, drags it to the world point and lets
@@ -427,7 +423,7 @@ protected:
 
     Offers::BundlesManager bundles;
     std::unique_ptr<Vip::VipManager> vip;
-    RecordingInBox inBox;
+    Offers::InBoxManager inBox;  // the real inbox, over the test's storage savings
     std::unique_ptr<Engine::DI::DiContainer> container;
     std::vector<Engine::Ref<LevelObjects::LootingObject>> chests;
 };

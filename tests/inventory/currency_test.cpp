@@ -185,13 +185,14 @@ TEST_F(CurrencyTest, ATypeOrKeyWithoutARecordLogsOneErrorAndChangesNothing) {
     EXPECT_TRUE(manager.GetModel().Currencies().empty());
 }
 
-TEST_F(CurrencyTest, TheManagerSpendsSkipTicketsForTheAds) {
+// The ads spend a ticket as an addition of -1 with the ad place.
+TEST_F(CurrencyTest, ASpentSkipTicketIsAChangeWithTheAdPlace) {
     CurrencyManager manager(&table_, &saving_);
     Recorder recorder(manager.GetModel());
     manager.GetCurrencyController().AddCurrency(Inventory::CurrencyItem(CurrencyType::SkipTickets, 2), "gift");
-    EXPECT_EQ(manager.SkipTicketsAmount(), 2);
-    manager.SpendSkipTicket("ad_rewarded_revive");
-    EXPECT_EQ(manager.SkipTicketsAmount(), 1);
+    EXPECT_EQ(manager.GetModel().GetAmount(CurrencyType::SkipTickets), 2);
+    manager.GetCurrencyController().AddCurrency(CurrencyType::SkipTickets, -1, "ad_rewarded_revive");
+    EXPECT_EQ(manager.GetModel().GetAmount(CurrencyType::SkipTickets), 1);
     EXPECT_EQ(recorder.events.back(), "by type tickets 1 -1");
     EXPECT_EQ(recorder.events[recorder.events.size() - 2], "changed currency_skip_tickets 1 -1 ad_rewarded_revive");
 }

@@ -90,7 +90,7 @@ TEST_F(CurrencyBarTest, ASecondChangeRestartsTheWaitBeforeTheHide) {
 
 TEST_F(CurrencyBarTest, AnAfterShopBarWaitsForTheShop) {
     Shop::ShopManager closedShop(false);
-    container->BindInstance<UI::IShopAvailability>(&closedShop);
+    container->BindInstance<Shop::ShopManager>(&closedShop);
     CurrencyBar* bar = MakeBar("ui/currency/BonesBar");
     auto controller = Control(bar, CurrencyType::Bones, CurrencyBarShowType::AlwaysShown);
     Step(3);
@@ -106,7 +106,7 @@ TEST_F(CurrencyBarTest, AnAfterShopBarWaitsForTheShop) {
 
     // The skip-ticket bar (Always) is available before the shop too, but not clickable.
     Shop::ShopManager otherShop(false);
-    container->BindInstance<UI::IShopAvailability>(&otherShop);
+    container->BindInstance<Shop::ShopManager>(&otherShop);
     CurrencyBar* tickets = MakeBar("ui/currency/SkipTicketsBar");
     auto ticketsController = Control(tickets, CurrencyType::SkipTickets);
     Step(3);
@@ -117,7 +117,7 @@ TEST_F(CurrencyBarTest, AnAfterShopBarWaitsForTheShop) {
 
 TEST_F(CurrencyBarTest, TheBonesBarStaysHiddenWithAbilitiesOff) {
     Skills::PlayerAbilitiesManager off(false);
-    container->BindInstance<UI::IAbilitiesFeature>(&off);
+    container->BindInstance<Skills::PlayerAbilitiesManager>(&off);
     CurrencyBar* bar = MakeBar("ui/currency/BonesBar");
     auto controller = Control(bar, CurrencyType::Bones, CurrencyBarShowType::AlwaysShown);
     Add(CurrencyType::Bones, 3);

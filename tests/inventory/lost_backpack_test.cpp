@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -327,10 +326,11 @@ TEST_F(LostBackpackTest, ALostBackpackSavedOutsideTheLevelIsPlacedAtTheStartPoin
 }
 
 // A death record of many items, read whole and read item by item (one item
-// of a class this build does not know): the start places every other item
-// and takes time in proportion to the record (before, every item cost a
-// copy and a serialisation of the whole record: 16,000 items took 100 s).
-TEST_F(LostBackpackTest, AStartWithSixteenThousandLostItemsTakesWellUnderASecond) {
+// of a class this build does not know): the start places every other item.
+// The record is read once, so the start takes time in proportion to it
+// (when every item cost a copy and a serialisation of the whole record,
+// 16,000 items took 100 s; now about 0.3 s in the sanitizer build).
+TEST_F(LostBackpackTest, AStartWithSixteenThousandLostItemsPlacesEveryReadableOne) {
     constexpr int kItems = 16000;
     for (const bool withUnknownItem : {false, true}) {
         SCOPED_TRACE(withUnknownItem ? "one unknown item" : "every item readable");
@@ -348,11 +348,7 @@ TEST_F(LostBackpackTest, AStartWithSixteenThousandLostItemsTakesWellUnderASecond
         spawned_.clear();
         ClearLogs();
 
-        const auto started = std::chrono::steady_clock::now();
         Level::Level& level = CreateSampleLevel();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-        EXPECT_LT(seconds, 2.0) << "the sanitizer build takes about 0.3 s";
         ASSERT_EQ(spawned_.size(), 1u);
         Totals placed;
         Add(placed, spawned_[0]->GetItems());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/ai/nearest_unit_activator.hpp"
+#include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/model/patrol_overriding_data.hpp"
 #include "core/json/json_object_custom_save_info.hpp"
 #include "fixtures/platform_test.hpp"
@@ -26,7 +28,6 @@
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/health_overriding_data.hpp"
-#include "units/model/i_nearest_unit_finder.hpp"
 #include "units/model/unit_overriding_data.hpp"
 #include "units/unit_component.hpp"
 #include "units/unit_test_support.hpp"
@@ -339,40 +340,39 @@ TEST_F(LevelRemoteSettingsTest, EveryOverridingDataTypeCombinesToTheNewerRecord)
 
 // The player's remote difficulty.
 
-class FakeNearestUnitFinder : public Units::UnitComponent<Units::BaseObject>, public Units::INearestUnitFinder {
-public:
-    void BlockActivators(const void*) override {}
-    void UnblockActivators(const void*) override {}
-    void SetShouldCheckAttackAngleToAim(Core::BoolEnum value) override { calls.push_back(value); }
-    std::vector<Core::BoolEnum> calls;
-};
-
 struct PlayerApplyRow {
     const char* what;
     const char* text;
     bool rotateBefore;
     bool rotateAfter;
-    Core::BoolEnum angleCheck;
+    bool angleCheckBefore;
+    bool angleCheckAfter;
 };
+
+// The player carries the real nearest-unit finder; its aim activator's
+// attack-angle check shows what the applier set.
 
 TEST_F(LevelRemoteSettingsTest, ThePlayersDifficultyReachesThePlayerCharacter) {
     const std::vector<PlayerApplyRow> rows = {
-        {"None keeps both", R"({})", true, true, Core::BoolEnum::None},
+        {"None keeps both", R"({})", true, true, false, false},
         {"True sets both", R"({"isNeedRotateOnNearestUnitOnMovement":1,"shouldCheckAimAttackAngle":1})", false, true,
-         Core::BoolEnum::True},
+         false, true},
         {"False clears both", R"({"isNeedRotateOnNearestUnitOnMovement":2,"shouldCheckAimAttackAngle":2})", true, false,
-         Core::BoolEnum::False},
+         true, false},
     };
     for (const PlayerApplyRow& row : rows) {
         SCOPED_TRACE(row.what);
         SetPlayerRemote(row.text);
         Testing::UnitBuilder<Units::MainCharacter> builder("Player");
-        auto* finder = builder.Add<FakeNearestUnitFinder>();
+        auto* finder = builder.Add<Behaviour::FindNearestUnitComponent>();
+        auto* aim = builder.AddChild("Aim")->gameObject()->AddComponent<Behaviour::NearestUnitActivator>();
+        finder->aimActivator = Engine::Ref<Behaviour::NearestUnitActivator>(aim);
         Units::MainCharacter* player = builder.Spawn();
         player->isNeedRotateOnNearUnitOnMovement = row.rotateBefore;
+        aim->SetShouldCheckAttackAngle(row.angleCheckBefore);
         Level::PlayerRemoteConfigApplier applier(player);
         EXPECT_EQ(player->isNeedRotateOnNearUnitOnMovement, row.rotateAfter);
-        EXPECT_EQ(finder->calls, (std::vector<Core::BoolEnum>{row.angleCheck}));
+        EXPECT_EQ(aim->ShouldCheckAttackAngle(), row.angleCheckAfter);
     }
 }
 

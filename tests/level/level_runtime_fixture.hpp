@@ -2,9 +2,9 @@
 // A level as a running game holds it: the scene's window manager (the death
 // windows from the sample content's templates), the SDK facade with the
 // rewarded ads a test closes, the world map's locations and the opening
-// order, the missions' level keys, and a recording stand-in of the scene
-// root (pause, quit, general saves, the test level), which lies above the
-// level runtime and is bound in the scene container.
+// order, and the missions' level keys. The scene root's pause and quit are
+// raised as GameManager raises them; a general save is seen in the main
+// character's saved health (MarkGeneralState, GeneralStateSaved).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/architecture/game_extensions.hpp"
+#include "core/game/game_manager.hpp"
 #include "core/model/common_objects_data.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/update/update_manager.hpp"
@@ -21,8 +22,8 @@
 #include "fixtures/platform_test.hpp"
 #include "fixtures/player_storage.hpp"
 #include "fixtures/remote_config.hpp"
+#include "level/game_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/model/i_level_scene_root.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "level/saving/level_saver.hpp"
 #include "missions/missions_manager.hpp"
@@ -34,6 +35,7 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/main_character.hpp"
+#include "units/main_character_saving.hpp"
 #include "units/unit_test_support.hpp"
 #include "windows/death_windows.hpp"
 #include "world_map/level_locations_data_handler.hpp"
@@ -42,18 +44,6 @@ namespace Testing {
 
 struct LevelEvents {
     std::vector<std::string> lines;
-};
-
-class FakeSceneRoot : public Level::ILevelSceneRoot {
-public:
-    Engine::Event<bool> pause;
-    Engine::Event<> quit;
-    int generalSaves = 0;
-    bool isTestLevel = false;
-    Engine::Event<bool>& OnApplicationPause() override { return pause; }
-    Engine::Event<>& OnApplicationQuit() override { return quit; }
-    void SaveGeneralPlayerInfo() override { ++generalSaves; }
-    bool IsTestLevel() const override { return isTestLevel; }
 };
 
 // The SDK facade: each rewarded ad waits for the test to close it, and a
@@ -85,10 +75,6 @@ protected:
         PlatformTest::SetUp();
         // A row of a table runs SetUp again: every stand-in starts afresh.
         events.lines.clear();
-        sceneRoot.pause.Clear();
-        sceneRoot.quit.Clear();
-        sceneRoot.generalSaves = 0;
-        sceneRoot.isTestLevel = false;
         auto ownedApi = std::make_unique<LevelApi>();
         api = ownedApi.get();
         api->events = &events;
@@ -101,7 +87,6 @@ protected:
         windows->windowTransform = windowsRoot->transform();
         SetLocation(false, false);
         container = std::make_unique<Engine::DI::DiContainer>();
-        container->BindInstance<Level::ILevelSceneRoot>(&sceneRoot);
         Core::GameExtensions::SetContainer(container.get());
         // Something to lose with the backpack.
         SetUpPlayerStorage({.pocketSlots = 4, .pockets = {std::make_shared<TestBackpackItem>("wood", 2)}});
@@ -177,8 +162,22 @@ protected:
                                                                   std::make_shared<Level::LevelSaveData>(record));
     }
 
+    // The application pauses (true) or comes back, and quits, as the scene
+    // root relays them after its own save.
+    static void Pause(bool isPaused) { Core::GameManager::OnApplicationPauseEvent().Raise(isPaused); }
+    static void Quit() { Core::GameManager::OnApplicationQuitEvent().Raise(); }
+    // A general save writes the main character's state, whose health is set
+    // to the mark here; GeneralStateSaved tells whether the store holds it.
+    static void MarkGeneralState(float mark) { Units::MainCharacterSaving::Instance().HealthCountChanged(mark); }
+    static bool GeneralStateSaved(float mark) {
+        return Persistence::SaveManager::LevelSavings().PlayerObjectSavedData().healthCount == mark;
+    }
+    // The scene's level manager runs an authored test level.
+    static void RunAsTestLevel() {
+        Engine::GameObject::Create("LevelManager")->AddComponent<Level::GameLevelManager>()->isTestLevel = true;
+    }
+
     LevelEvents events;
-    FakeSceneRoot sceneRoot;
     LevelApi* api = nullptr;
     // The scene's window manager; empty once destroyed (with the scene).
     Engine::Ref<UI::WindowManager> windows;

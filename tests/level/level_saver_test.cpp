@@ -171,7 +171,7 @@ TEST_F(LevelSaverTest, AnUnreadableRecordIsMovedAsideWhenTheLevelSavesAndNeverWr
             EXPECT_EQ(CountLogsContaining(backup), 1) << "the line says where the text goes";
             EXPECT_EQ(Persistence::CustomPrefs::GetString(broken), text) << "kept until the level writes the key";
 
-            sceneRoot.quit.Raise();
+            Quit();
             EXPECT_EQ(Persistence::CustomPrefs::GetString(backup), text) << "nothing of the record is lost";
             EXPECT_NE(Persistence::CustomPrefs::GetString(broken), text);
             EXPECT_NE(Stored(), nullptr) << "the level's new record reads";
@@ -187,7 +187,7 @@ TEST_F(LevelSaverTest, AnUnreadableRecordIsMovedAsideWhenTheLevelSavesAndNeverWr
             }
             // The next save writes the key as usual.
             ClearLogs();
-            sceneRoot.quit.Raise();
+            Quit();
             EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
             EXPECT_EQ(Persistence::CustomPrefs::GetString(backup), text);
         }
@@ -265,12 +265,13 @@ TEST_F(LevelSaverTest, PauseKeepsThePositionInATutorialLevelOnly) {
         if (isTutorial) AddController<TutorialController>();
         Start();
         Character().SetPosition({6, 0, 2});
-        sceneRoot.pause.Raise(false);
+        Pause(false);
         EXPECT_EQ(Stored(), nullptr) << "coming back writes nothing";
-        sceneRoot.pause.Raise(true);
+        MarkGeneralState(77);
+        Pause(true);
         ASSERT_NE(Stored(), nullptr);
         EXPECT_EQ(Stored()->shouldUsePlayerPosition, isTutorial);
-        EXPECT_EQ(sceneRoot.generalSaves, 0);
+        EXPECT_FALSE(GeneralStateSaved(77)) << "the saver leaves the general state to the scene root";
 
         // The next start of the application.
         Engine::DestroyImmediate(level->gameObject());
@@ -286,7 +287,7 @@ TEST_F(LevelSaverTest, QuitWithTheReviveDecisionOpenLosesTheBackpack) {
     level->OnPlayerDeath().Raise({2, 0, 8});
     EXPECT_TRUE(Saver().IsReadyToDie());
     EXPECT_EQ(Stored(), nullptr) << "a death writes nothing";
-    sceneRoot.quit.Raise();
+    Quit();
     EXPECT_FALSE(Saver().IsReadyToDie());
     EXPECT_NE(Stored(), nullptr);
     const Core::PlayerDeathInfo death = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
@@ -302,17 +303,18 @@ TEST_F(LevelSaverTest, TheReviveDecisionWritesTheRecord) {
         UnlockMap(true);
         Start();
         level->OnPlayerDeath().Raise({12.5f, 3, -4});
+        MarkGeneralState(66);
         level->OnPlayerDeathReviveWindowHided().Raise(isRevived, {}, {12.5f, 3, -4});
         ASSERT_NE(Stored(), nullptr);
         EXPECT_EQ(Stored()->isAfterRevive, isRevived);
         if (isRevived) {
             EXPECT_EQ(Stored()->deathPosition, glm::vec3(12.5f, 0, -4)) << "on the ground";
         }
-        EXPECT_EQ(sceneRoot.generalSaves, 1);
+        EXPECT_TRUE(GeneralStateSaved(66)) << "saved with the general player state";
         EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey,
                   isRevived ? "" : "test_level");
         EXPECT_EQ(Level::LevelToLoadSaveData::IsOnBase(), !isRevived) << "the map is unlocked";
-        sceneRoot.quit.Raise();
+        Quit();
         EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey,
                   isRevived ? "" : "test_level")
             << "a decided death is not applied again on quit";
@@ -365,16 +367,16 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
             EXPECT_EQ(next.currentGameLevelKey, row.canGoToMap ? "" : "next_level");
         }
         EXPECT_TRUE(Saver().WasSavedOnExit());
-        const int before = sceneRoot.generalSaves;
+        MarkGeneralState(55);
         Saver().Save(true);
-        sceneRoot.pause.Raise(true);
+        Pause(true);
         EXPECT_EQ(Stored() != nullptr, row.recordKept) << "nothing is written after the exit";
-        EXPECT_EQ(sceneRoot.generalSaves, before + 1);
+        EXPECT_TRUE(GeneralStateSaved(55)) << "the general state is still saved";
     }
 }
 
 TEST_F(LevelSaverTest, TheTestLevelRecordsNoLevelToLoad) {
-    sceneRoot.isTestLevel = true;
+    RunAsTestLevel();
     Start();
     level->FinishLevel();
     Saver().ExitCollider_OnExit();
@@ -490,9 +492,9 @@ TEST_F(LevelSaverTest, AFinishedLevelIsWrittenOnceUnlessItsLocationKeepsIt) {
 TEST_F(LevelSaverTest, ADisposedSaverFollowsNothing) {
     Start();
     Saver().Dispose();
-    sceneRoot.pause.Raise(true);
+    Pause(true);
     level->OnPlayerDeath().Raise({1, 0, 1});
-    sceneRoot.quit.Raise();
+    Quit();
     EXPECT_EQ(Stored(), nullptr);
     EXPECT_EQ(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey, "");
 }

@@ -70,7 +70,7 @@ TEST_F(OverlayTest, TheOverlayMakesOneBarPerCurrencyAtItsShow) {
 
 TEST_F(OverlayTest, WithAbilitiesOffNoBonesBarIsMade) {
     Skills::PlayerAbilitiesManager off(false);
-    container->BindInstance<UI::IAbilitiesFeature>(&off);
+    container->BindInstance<Skills::PlayerAbilitiesManager>(&off);
     UI::UniversalWindow* overlay = OpenOverlay();
     ASSERT_EQ(overlay->CurrencyBarControllers().size(), 1u);
     EXPECT_EQ(overlay->CurrencyBarControllers()[0]->CurrencyType(), CurrencyType::SkipTickets);

@@ -91,6 +91,7 @@ public:
     void EnableVisual(bool isEnabled);
     void ChangeLayerMask(Engine::LayerMask mask) { raycastLayerMask = mask; }
     void SetShouldCheckAttackAngle(bool value) { shouldCheckAttackAngle = value; }
+    bool ShouldCheckAttackAngle() const { return shouldCheckAttackAngle; }
     Units::BaseObject* FindClosestUnitToDirection(const glm::vec3& direction) const;
     void TryRemoveEnemy(Units::BaseObject* unit);
     void TryRemoveEnemy(int index);

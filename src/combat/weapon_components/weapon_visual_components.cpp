@@ -7,6 +7,7 @@
 #include "combat/base_attack_component.hpp"
 #include "combat/weapon.hpp"
 #include "core/extensions/vector_extensions.hpp"
+#include "level/layer_changer.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/random.hpp"
 #include "units/animation_unit_component.hpp"
@@ -123,10 +124,10 @@ void HideModelWeaponComponent::Show(bool isShown) {
 
 // The renderers' layers.
 
-Units::ILayerChanger* LayerChangerWeaponComponent::Changer() {
+Level::LayerChanger* LayerChangerWeaponComponent::Changer() {
     Engine::Behaviour* changer = layerChanger.Get();
     if (changer == nullptr) return nullptr;
-    auto* layers = dynamic_cast<Units::ILayerChanger*>(changer);
+    auto* layers = dynamic_cast<Level::LayerChanger*>(changer);
     if (layers == nullptr && !reportedBadChanger) {
         reportedBadChanger = true;
         Engine::Log::Error("LayerChangerWeaponComponent of " + Engine::Log::Printable(gameObject()->name()) +
@@ -137,7 +138,7 @@ Units::ILayerChanger* LayerChangerWeaponComponent::Changer() {
 
 void LayerChangerWeaponComponent::Equip(Units::BaseUnit* unit) {
     WeaponBaseComponent::Equip(unit);
-    Units::ILayerChanger* layers = Changer();
+    Level::LayerChanger* layers = Changer();
     if (layers == nullptr || unit == nullptr) return;
     if (isChanged) layers->ChangeLayers();
     if (dynamic_cast<Units::MainCharacter*>(unit) != nullptr)
@@ -149,7 +150,7 @@ void LayerChangerWeaponComponent::Equip(Units::BaseUnit* unit) {
 
 void LayerChangerWeaponComponent::UnEquip() {
     WeaponBaseComponent::UnEquip();
-    Units::ILayerChanger* layers = Changer();
+    Level::LayerChanger* layers = Changer();
     if (layers == nullptr || !isChanged) return;
     layers->ChangeLayers();
     isChanged = false;

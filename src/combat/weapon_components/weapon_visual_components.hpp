@@ -16,7 +16,7 @@
 // holder leaves its attack animation.
 //
 // LayerChangerWeaponComponent: while held, the weapon's renderers of its
-// layer changer (a Units::ILayerChanger) stand on the player's layer (the
+// layer changer (a Level::LayerChanger) stand on the player's layer (the
 // changer's toggle) for the main character, else on the holder's own layer;
 // UnEquip toggles them back to the layers they had.
 //
@@ -31,7 +31,10 @@
 #include "platform/object/game_object.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/tween/animation_curve.hpp"
-#include "units/model/death_services.hpp"
+
+namespace Level {
+class LayerChanger;
+}
 
 namespace Combat {
 
@@ -98,7 +101,7 @@ public:
     BOOST_DESCRIBE_CLASS(LayerChangerWeaponComponent, (WeaponBaseComponent), (layerChanger), (), ())
 
 private:
-    Units::ILayerChanger* Changer();
+    Level::LayerChanger* Changer();
     bool reportedBadChanger = false;
     bool isChanged = false;
 };

@@ -1,13 +1,14 @@
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 
 #include "inventory/storage/player_storage_controller.hpp"
+#include "offers/in_box_manager.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
 namespace Inventory {
 
-PlayerAdditionalBackpacksManager::PlayerAdditionalBackpacksManager(IInBox& inBoxManager,
+PlayerAdditionalBackpacksManager::PlayerAdditionalBackpacksManager(Offers::InBoxManager& inBoxManager,
                                                                    ExtraBagSettings extraBagRemoteConfig)
     : inBoxManager_(inBoxManager), extraBagRemoteConfig_(std::move(extraBagRemoteConfig)) {
     if (!Persistence::SaveManager::StorageSavings().IsExtraBagAvailable() || isBagEquipped_) return;

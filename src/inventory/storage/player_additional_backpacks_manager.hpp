@@ -15,8 +15,11 @@
 #include <memory>
 
 #include "inventory/containers/player_save_backpack.hpp"
-#include "inventory/model/i_in_box.hpp"
 #include "missions/model/vocabulary/mission_number.hpp"
+
+namespace Offers {
+class InBoxManager;
+}
 
 namespace Inventory {
 
@@ -34,7 +37,7 @@ public:
     };
 
     // Rebuilds the bag when it is owned. The inbox must outlive the manager.
-    PlayerAdditionalBackpacksManager(IInBox& inBoxManager, ExtraBagSettings extraBagRemoteConfig);
+    PlayerAdditionalBackpacksManager(Offers::InBoxManager& inBoxManager, ExtraBagSettings extraBagRemoteConfig);
 
     // Gives the player the bag (once per run): saves the flag, creates the
     // container (it loads what is saved under its key) and connects it.
@@ -49,7 +52,7 @@ private:
     std::shared_ptr<PlayerSaveBackpack> CreateContainer() const;
     void Connect(const std::shared_ptr<PlayerSaveBackpack>& container);
 
-    IInBox& inBoxManager_;
+    Offers::InBoxManager& inBoxManager_;
     ExtraBagSettings extraBagRemoteConfig_;
     bool isBagEquipped_ = false;
 };

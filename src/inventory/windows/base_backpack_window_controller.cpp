@@ -104,14 +104,14 @@ BaseBackpackWindowController::~BaseBackpackWindowController() {
 }
 
 void BaseBackpackWindowController::Inject(const Engine::DI::DiContainer& container) {
-    IInBox* box = container.TryResolve<IInBox>();
-    if (box == nullptr) box = container.TryResolve<Offers::InBoxManager>();
     Construct(container.TryResolve<SoundManager>(), container.TryResolve<PlayerAdditionalBackpacksManager>(),
-              container.TryResolve<Offers::BundlesManager>(), container.TryResolve<Vip::VipManager>(), box);
+              container.TryResolve<Offers::BundlesManager>(), container.TryResolve<Vip::VipManager>(),
+              container.TryResolve<Offers::InBoxManager>());
 }
 
 void BaseBackpackWindowController::Construct(SoundManager* sounds, PlayerAdditionalBackpacksManager* extraBag,
-                                             Offers::BundlesManager* bundles, Vip::VipManager* vip, IInBox* box) {
+                                             Offers::BundlesManager* bundles, Vip::VipManager* vip,
+                                             Offers::InBoxManager* box) {
     soundManager = sounds;
     playerAdditionalBackpacksManager = extraBag;
     bundlesManager = bundles;

@@ -42,7 +42,6 @@
 
 #include "core/sound/sound_manager.hpp"
 #include "inventory/model/backpack_interactions_remote_settings.hpp"
-#include "inventory/model/i_in_box.hpp"
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 #include "inventory/windows/backpack_window_controller_infos.hpp"
 #include "inventory/windows/i_backpack_window_controller.hpp"
@@ -78,7 +77,7 @@ public:
 
     void Inject(const Engine::DI::DiContainer& container) override;
     void Construct(SoundManager* soundManager, PlayerAdditionalBackpacksManager* playerAdditionalBackpacksManager,
-                   Offers::BundlesManager* bundlesManager, Vip::VipManager* vipManager, IInBox* inBox);
+                   Offers::BundlesManager* bundlesManager, Vip::VipManager* vipManager, Offers::InBoxManager* inBox);
 
     // IBackpackWindowController.
     bool IsScrollEnabled() const override;
@@ -166,7 +165,7 @@ protected:
     PlayerAdditionalBackpacksManager* playerAdditionalBackpacksManager = nullptr;
     Offers::BundlesManager* bundlesManager = nullptr;
     Vip::VipManager* vipManager = nullptr;
-    IInBox* inBox = nullptr;
+    Offers::InBoxManager* inBox = nullptr;
     Engine::Ref<Slot> selectedBackpackSlot;
 
 private:

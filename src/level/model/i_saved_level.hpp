@@ -33,6 +33,9 @@ public:
     virtual ILevelTeleportExits* TeleportExits() = 0;
     virtual ILevelCheckPoints* CheckPoints() = 0;
     virtual bool IsTutorialLevel() = 0;
+    // Whether the scene's level manager runs an authored test level (Level:
+    // asks BaseLevelManager; false without one).
+    virtual bool IsTestLevel() const = 0;
     // Whether a position read from saved data may place the player in this
     // level (Level: finite and within the level's box).
     virtual bool IsPositionInLevel(const glm::vec3& position) = 0;

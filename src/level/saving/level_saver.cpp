@@ -6,19 +6,17 @@
 #include <optional>
 #include <utility>
 
-#include "core/architecture/game_extensions.hpp"
+#include "core/game/game_manager.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/model/i_level_check_points.hpp"
-#include "level/model/i_level_scene_root.hpp"
 #include "level/model/i_level_teleport_exits.hpp"
 #include "level/model/i_saved_level.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "persistence/model/level_savings.hpp"
-#include "platform/device/application.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/transform.hpp"
 #include "progression/mission_announcer_controller.hpp"
@@ -30,16 +28,6 @@
 
 namespace Level {
 
-namespace {
-
-template <class T>
-T* Resolve() {
-    Engine::DI::DiContainer* container = Core::GameExtensions::Container();
-    return container != nullptr ? container->TryResolve<T>() : nullptr;
-}
-
-}  // namespace
-
 LevelSaver::LevelSaver(ISavedLevel* level, LevelSaveInfo levelSaveInfo, ReadRecord read, WriteRecord write)
     : level_(level),
       levelKey_(level != nullptr ? level->LevelKey() : std::string()),
@@ -47,15 +35,9 @@ LevelSaver::LevelSaver(ISavedLevel* level, LevelSaveInfo levelSaveInfo, ReadReco
       read_(std::move(read)),
       write_(std::move(write)) {
     if (level_ != nullptr) isTutorialLevel_ = level_->IsTutorialLevel();
-    if (ILevelSceneRoot* sceneRoot = Resolve<ILevelSceneRoot>()) {
-        subscriptions_.push_back(
-            sceneRoot->OnApplicationPause().Subscribe([this](bool paused) { Application_OnPause(paused); }));
-        subscriptions_.push_back(sceneRoot->OnApplicationQuit().Subscribe([this] { Application_OnQuit(); }));
-    } else {
-        subscriptions_.push_back(
-            Engine::Application::pauseChanged().Subscribe([this](bool paused) { Application_OnPause(paused); }));
-        subscriptions_.push_back(Engine::Application::quitting().Subscribe([this] { Application_OnQuit(); }));
-    }
+    subscriptions_.push_back(
+        Core::GameManager::OnApplicationPauseEvent().Subscribe([this](bool paused) { Application_OnPause(paused); }));
+    subscriptions_.push_back(Core::GameManager::OnApplicationQuitEvent().Subscribe([this] { Application_OnQuit(); }));
     if (level_ != nullptr) {
         subscriptions_.push_back(level_->OnLevelFinished().Subscribe([this] { Level_OnFinished(); }));
         subscriptions_.push_back(level_->OnPlayerDeath().Subscribe([this](glm::vec3 at) { Level_OnPlayerDeath(at); }));
@@ -175,9 +157,7 @@ bool LevelSaver::IsTimeLimited() const {
 
 bool LevelSaver::CanGoToMap() const { return WorldMap::MapController::CanGoToMap(); }
 
-void LevelSaver::SaveGeneralPlayerInfo() const {
-    if (ILevelSceneRoot* sceneRoot = Resolve<ILevelSceneRoot>()) sceneRoot->SaveGeneralPlayerInfo();
-}
+void LevelSaver::SaveGeneralPlayerInfo() const { Core::GameManager::SaveGeneralPlayerInfo(); }
 
 void LevelSaver::Save(bool shouldSavePlayerGeneralInfo) {
     if (isDisposed_) return;
@@ -203,8 +183,7 @@ void LevelSaver::TryLevelFinish() {
     const bool isTimeLimited = IsTimeLimited();
     const bool isRefreshing = IsRefreshing();
     if (!isTimeLimited) WorldMap::LevelLocationsDataHandler::TrySetNextLevelKey(levelKey_);
-    const ILevelSceneRoot* sceneRoot = Resolve<ILevelSceneRoot>();
-    if (sceneRoot == nullptr || !sceneRoot->IsTestLevel()) {
+    if (level_ == nullptr || !level_->IsTestLevel()) {
         LevelToLoadSaveData next;
         next.lastCompletedLevelKey = levelKey_;
         if (CanGoToMap()) {

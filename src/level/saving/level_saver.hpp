@@ -5,8 +5,8 @@
 // sub-level; writing none clears the record), and disposes it with the
 // level.
 //
-// Made, it follows the scene root's pause and quit (ILevelSceneRoot; the
-// platform's application events without one) and the level's finish,
+// Made, it follows the scene root's pause and quit (GameManager's events)
+// and the level's finish,
 // death and revive decision, then runs Initialize: the record is read (a
 // new one when there is none or it cannot be read) and the player is
 // placed, the first that applies of:

@@ -3,16 +3,13 @@
 // arguments (whether the remote configuration offers a shop and the
 // conditions it waits for) and its model: the shop is available once it is
 // offered and every condition has passed; OnAvailable is raised once, when
-// it becomes so. The shop's offers come with the shop. Bound in the
-// containers also as UI::IShopAvailability (the currency bars of AfterShop
-// currencies wait for it).
+// it becomes so. The shop's offers come with the shop. The currency bars of
+// AfterShop currencies wait for it.
 #include <memory>
 #include <vector>
 
 #include "core/conditions/condition.hpp"
-#include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
-#include "ui/model/currency_view_services.hpp"
 
 namespace Shop {
 
@@ -26,15 +23,14 @@ private:
     Engine::Event<> onAvailable;
 };
 
-class ShopManager : public UI::IShopAvailability {
+class ShopManager {
 public:
-    using DiInterfaces = Engine::DI::Interfaces<UI::IShopAvailability>;
     using Conditions = std::vector<std::shared_ptr<FYRNCommon::Conditions::ICondition>>;
 
     explicit ShopManager(bool isShopAvailable, Conditions availabilityConditions = {});
     ShopManager(const ShopManager&) = delete;
     ShopManager& operator=(const ShopManager&) = delete;
-    ~ShopManager() override;
+    ~ShopManager();
 
     bool isShopAvailable;
     Conditions availabilityConditions;
@@ -44,9 +40,6 @@ public:
     // Makes the shop available whatever its conditions; the first time
     // raises OnAvailable.
     void SetAvailable();
-
-    bool IsShopAvailable() const override { return model.isAvailable; }
-    Engine::Event<>& OnShopAvailable() override { return model.onAvailable; }
 
 private:
     void ConditionPassed(FYRNCommon::Conditions::ICondition* condition);

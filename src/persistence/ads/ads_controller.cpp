@@ -2,6 +2,7 @@
 
 #include "core/architecture/game_extensions.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "inventory/currency/currency_manager.hpp"
 #include "persistence/api/api_service.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -12,8 +13,8 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
 constexpr const char* LOG_PREFIX = "[ADS:] ";
 
-ISkipTicketsWallet*& CachedCurrencyManager() {
-    static ISkipTicketsWallet* currencyManager = nullptr;
+Core::Currency::CurrencyManager*& CachedCurrencyManager() {
+    static Core::Currency::CurrencyManager* currencyManager = nullptr;
     static const bool registered = Engine::StaticReset::Register([] { currencyManager = nullptr; });
     (void)registered;
     return currencyManager;
@@ -21,11 +22,11 @@ ISkipTicketsWallet*& CachedCurrencyManager() {
 
 }  // namespace
 
-ISkipTicketsWallet* AdsController::CurrencyManager() {
-    ISkipTicketsWallet*& cached = CachedCurrencyManager();
+Core::Currency::CurrencyManager* AdsController::CurrencyManager() {
+    Core::Currency::CurrencyManager*& cached = CachedCurrencyManager();
     if (cached == nullptr) {
         if (const Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer())
-            cached = container->TryResolve<ISkipTicketsWallet>();
+            cached = container->TryResolve<Core::Currency::CurrencyManager>();
         if (cached == nullptr)
             CustomDebug::LogError(std::string(LOG_PREFIX) +
                                   "No currency manager in the application container; the player has no skip tickets");
@@ -34,8 +35,8 @@ ISkipTicketsWallet* AdsController::CurrencyManager() {
 }
 
 int AdsController::SkipTicketsAmount() {
-    ISkipTicketsWallet* wallet = CurrencyManager();
-    return wallet ? wallet->SkipTicketsAmount() : 0;
+    Core::Currency::CurrencyManager* wallet = CurrencyManager();
+    return wallet ? wallet->GetModel().GetAmount(Inventory::CurrencyType::SkipTickets) : 0;
 }
 
 void AdsController::ShowRewarded(const std::string& place, std::function<void(bool)> onCloseCallback) {
@@ -48,7 +49,7 @@ void AdsController::ShowRewarded(const std::string& place, std::function<void(bo
         if (onCloseCallback) onCloseCallback(false);
         return;
     }
-    CurrencyManager()->SpendSkipTicket(place);
+    CurrencyManager()->GetCurrencyController().AddCurrency(Inventory::CurrencyType::SkipTickets, -1, place);
     if (onCloseCallback) onCloseCallback(true);
 }
 

@@ -3,11 +3,9 @@
 // which spends one of the player's skip tickets instead of showing an ad
 // when the player has one. Interstitials do not go through it.
 //
-// The wallet of the tickets (ISkipTicketsWallet, the application-wide
-// currency manager) is resolved from the application container on first
-// use and cached; ResetManager empties the cache (start-up calls it each
-// time it runs and when it is torn down, so the cache never outlives the
-// manager it points to).
+// The wallet of the tickets (the application-wide currency manager) is
+// resolved from the application container on first use and cached; ResetManager empties the cache (start-up calls it
+// each time it runs and when it is torn down, so the cache never outlives the manager it points to).
 //
 // Without a wallet in the container the player has no tickets (one error
 // line per lookup). Without the service facade a rewarded ad cannot be
@@ -15,14 +13,16 @@
 #include <functional>
 #include <string>
 
-#include "persistence/model/i_skip_tickets_wallet.hpp"
+namespace Core::Currency {
+class CurrencyManager;
+}
 
 namespace Persistence {
 
 class AdsController {
 public:
-    // With a ticket: one ticket is taken through the wallet with the place
-    // as its placement and onCloseCallback(true) runs at once; no ad is
+    // With a ticket: one ticket is taken through the wallet's currency
+    // controller with the place as its placement and onCloseCallback(true) runs at once; no ad is
     // requested and the facade's OnRewardClose is not raised. Without one:
     // the facade shows the SDK's rewarded ad and calls back when it closes.
     // The callback runs exactly once either way (when it is set).
@@ -33,7 +33,7 @@ public:
     static void ResetManager();
 
 private:
-    static ISkipTicketsWallet* CurrencyManager();
+    static Core::Currency::CurrencyManager* CurrencyManager();
     static int SkipTicketsAmount();
 };
 

@@ -5,19 +5,16 @@
 // configuration, the skills savings, the ability factory and its logger)
 // and its model's switch, from the configuration, which turns the
 // abilities feature and with it the Bones currency bar on or off. The
-// abilities complete it. Bound in the containers under its class and
-// UI::IAbilitiesFeature.
+// abilities complete it. Bound in the containers under its class.
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/logging/fyrn_logger.hpp"
-#include "platform/di/container.hpp"
 #include "skills/ability_factory.hpp"
 #include "skills/model/extra_resource_skill.hpp"
 #include "skills/model/i_skills_savings.hpp"
 #include "skills/model/player_abilities_config.hpp"
-#include "ui/model/currency_view_services.hpp"
 
 namespace Skills {
 
@@ -33,10 +30,8 @@ public:
     std::vector<std::shared_ptr<Skill>> skills;
 };
 
-class PlayerAbilitiesManager : public UI::IAbilitiesFeature {
+class PlayerAbilitiesManager {
 public:
-    using DiInterfaces = Engine::DI::Interfaces<UI::IAbilitiesFeature>;
-
     PlayerAbilitiesManager(PlayerAbilitiesConfig playerAbilitiesConfig, ISkillsSavings* skillsSavings,
                            std::shared_ptr<AbilityFactory> abilityFactory,
                            std::shared_ptr<FYRNCommon::Logger::IFyrnLogger> logger)
@@ -56,7 +51,6 @@ public:
         return abilityModule != nullptr;
     }
     void SetSkillModule(std::shared_ptr<AbilityModule> module) { skillModule = std::move(module); }
-    bool IsAbilitiesEnabled() const override { return model.IsEnabled(); }
 
     PlayerAbilitiesConfig playerAbilitiesConfig;
     ISkillsSavings* skillsSavings = nullptr;

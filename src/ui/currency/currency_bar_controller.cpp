@@ -4,9 +4,11 @@
 #include "core/logging/custom_debug.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "inventory/currency/currency_manager.hpp"
+#include "offers/shop/shop_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/serialization/reflection.hpp"
 #include "platform/util/static_reset.hpp"
+#include "skills/abilities/player_abilities_manager.hpp"
 #include "ui/currency/currency_bar.hpp"
 #include "ui/model/currency_view_services.hpp"
 
@@ -28,8 +30,8 @@ CurrencyBarController::CurrencyBarController(CurrencyBar* bar, Core::Currency::C
     : currencyBar(bar), currencyType(type) {
     Core::GameExtensions::InjectSelf(this);
     if (currencyUiItems == nullptr) currencyUiItems = ResolveFromContainers<Inventory::ICurrencyUiItems>();
-    if (shopManager == nullptr) shopManager = ResolveFromContainers<IShopAvailability>();
-    if (abilitiesManager == nullptr) abilitiesManager = ResolveFromContainers<IAbilitiesFeature>();
+    if (shopManager == nullptr) shopManager = ResolveFromContainers<Shop::ShopManager>();
+    if (abilitiesManager == nullptr) abilitiesManager = ResolveFromContainers<Skills::PlayerAbilitiesManager>();
     if (currencyUiItems == nullptr) currencyUiItems = Inventory::CurrencyItems::Instance();
     currencyUiData = currencyUiItems != nullptr ? currencyUiItems->GetCurrencyUiData(type) : nullptr;
     if (currencyUiData == nullptr || bar == nullptr) {
@@ -50,12 +52,12 @@ CurrencyBarController::CurrencyBarController(CurrencyBar* bar, Core::Currency::C
     defaultCurrencyBarType = currencyBarType;
     bar->Initialize(currencyUiData, currencyModel != nullptr ? currencyModel->GetAmount(type) : 0);
 
-    const bool abilitiesOn = abilitiesManager == nullptr || abilitiesManager->IsAbilitiesEnabled();
+    const bool abilitiesOn = abilitiesManager == nullptr || abilitiesManager->Model().IsEnabled();
     if (type == Inventory::CurrencyType::Bones && !abilitiesOn) {
         SetBarActive(false);
         currencyBarType = CurrencyBarShowType::None;
-    } else if (shopManager != nullptr && !shopManager->IsShopAvailable()) {
-        shopManager->OnShopAvailable().Add(this, &CurrencyBarController::Shop_OnAvailable);
+    } else if (shopManager != nullptr && !shopManager->Model().isAvailable) {
+        shopManager->model.OnAvailable().Add(this, &CurrencyBarController::Shop_OnAvailable);
         isFollowingShop = true;
         if (currencyUiData->CurrencyBarAvailableType() == CurrencyBarAvailableType::AfterShop) {
             SetBarActive(false);
@@ -75,16 +77,16 @@ CurrencyBarController::CurrencyBarController(CurrencyBar* bar, Core::Currency::C
 
 CurrencyBarController::~CurrencyBarController() { Dispose(); }
 
-void CurrencyBarController::Construct(const Inventory::ICurrencyUiItems* uiItems, IShopAvailability* shop,
-                                      const IAbilitiesFeature* abilities) {
+void CurrencyBarController::Construct(const Inventory::ICurrencyUiItems* uiItems, Shop::ShopManager* shop,
+                                      const Skills::PlayerAbilitiesManager* abilities) {
     currencyUiItems = uiItems;
     shopManager = shop;
     abilitiesManager = abilities;
 }
 
 void CurrencyBarController::Inject(const Engine::DI::DiContainer& container) {
-    Construct(container.TryResolve<Inventory::ICurrencyUiItems>(), container.TryResolve<IShopAvailability>(),
-              container.TryResolve<IAbilitiesFeature>());
+    Construct(container.TryResolve<Inventory::ICurrencyUiItems>(), container.TryResolve<Shop::ShopManager>(),
+              container.TryResolve<Skills::PlayerAbilitiesManager>());
 }
 
 void CurrencyBarController::Dispose() {
@@ -93,7 +95,7 @@ void CurrencyBarController::Dispose() {
             currencyType, Engine::Action<int>(this, &CurrencyBarController::Currency_OnChanged));
     isFollowingWallet = false;
     if (isFollowingShop && shopManager != nullptr)
-        shopManager->OnShopAvailable().Remove(this, &CurrencyBarController::Shop_OnAvailable);
+        shopManager->model.OnAvailable().Remove(this, &CurrencyBarController::Shop_OnAvailable);
     isFollowingShop = false;
     if (isFollowingBar)
         if (CurrencyBar* bar = currencyBar.Get()) bar->OnClick.Remove(this, &CurrencyBarController::Bar_OnClick);
@@ -170,7 +172,7 @@ void CurrencyBarController::Currency_OnChanged(int amount) {
 
 void CurrencyBarController::Shop_OnAvailable() {
     if (isFollowingShop && shopManager != nullptr)
-        shopManager->OnShopAvailable().Remove(this, &CurrencyBarController::Shop_OnAvailable);
+        shopManager->model.OnAvailable().Remove(this, &CurrencyBarController::Shop_OnAvailable);
     isFollowingShop = false;
     SetBarActive(true);
     if (CurrencyBar* bar = currencyBar.Get()) bar->EnableClickActions(true);

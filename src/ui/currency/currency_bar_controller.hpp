@@ -6,9 +6,9 @@
 //
 // Made with the bar, the wallet, the currency type, an override of the
 // show type (None: the currency's own) and whether bar clicks are handled:
-// 1. it injects itself (Construct: the currency UI table, the shop's
-//    availability and the abilities feature, from the containers; without a
-//    bound table the currency store is used), keeps the bar and the type
+// 1. it injects itself (Construct: the currency UI table, the shop manager
+//    and the abilities manager, from the containers; without a bound table
+//    the currency store is used), keeps the bar and the type
 //    and follows the wallet's change of the type;
 // 2. the show type is the override, or the UI data's show type when the
 //    override is None; it is also the default type;
@@ -55,11 +55,17 @@ class CurrencyManager;
 class Model;
 }  // namespace Core::Currency
 
+namespace Shop {
+class ShopManager;
+}
+
+namespace Skills {
+class PlayerAbilitiesManager;
+}
+
 namespace UI {
 
 class CurrencyBar;
-class IShopAvailability;
-class IAbilitiesFeature;
 
 class CurrencyBarController : public Engine::DI::IInjectable {
 public:
@@ -74,8 +80,8 @@ public:
     CurrencyBarController(const CurrencyBarController&) = delete;
     CurrencyBarController& operator=(const CurrencyBarController&) = delete;
 
-    void Construct(const Inventory::ICurrencyUiItems* currencyUiItems, IShopAvailability* shopManager,
-                   const IAbilitiesFeature* abilitiesManager);
+    void Construct(const Inventory::ICurrencyUiItems* currencyUiItems, Shop::ShopManager* shopManager,
+                   const Skills::PlayerAbilitiesManager* abilitiesManager);
     void Inject(const Engine::DI::DiContainer& container) override;
 
     Inventory::CurrencyType CurrencyType() const { return currencyType; }
@@ -114,8 +120,8 @@ private:
     Inventory::CurrencyBarShowType defaultCurrencyBarType = Inventory::CurrencyBarShowType::None;
     bool isAvailable = false;
     const Inventory::ICurrencyUiItems* currencyUiItems = nullptr;
-    IShopAvailability* shopManager = nullptr;
-    const IAbilitiesFeature* abilitiesManager = nullptr;
+    Shop::ShopManager* shopManager = nullptr;
+    const Skills::PlayerAbilitiesManager* abilitiesManager = nullptr;
     Engine::TweenPtr hideBarTween;
     Inventory::CurrencyBarShowType currencyBarType = Inventory::CurrencyBarShowType::None;
     bool isFollowingWallet = false;

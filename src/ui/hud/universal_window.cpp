@@ -14,6 +14,7 @@
 #include "platform/serialization/reflection.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progression/ui/experience_bar.hpp"
+#include "skills/abilities/player_abilities_manager.hpp"
 #include "ui/animations/animation_list.hpp"
 #include "ui/animations/base_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
@@ -34,20 +35,22 @@ struct UniversalWindow::TrackedWindow {
 UniversalWindow::UniversalWindow() = default;
 UniversalWindow::~UniversalWindow() = default;
 
-void UniversalWindow::Construct(Core::Currency::CurrencyManager* manager, const IAbilitiesFeature* abilities) {
+void UniversalWindow::Construct(Core::Currency::CurrencyManager* manager,
+                                const Skills::PlayerAbilitiesManager* abilities) {
     currencyManager = manager;
     abilitiesManager = abilities;
 }
 
 void UniversalWindow::Inject(const Engine::DI::DiContainer& container) {
     BaseWindow::Inject(container);
-    Construct(container.TryResolve<Core::Currency::CurrencyManager>(), container.TryResolve<IAbilitiesFeature>());
+    Construct(container.TryResolve<Core::Currency::CurrencyManager>(),
+              container.TryResolve<Skills::PlayerAbilitiesManager>());
 }
 
 void UniversalWindow::Awake() {
     LowHealthVignetteWindow::Awake();
     if (currencyManager == nullptr) currencyManager = ResolveFromContainers<Core::Currency::CurrencyManager>();
-    if (abilitiesManager == nullptr) abilitiesManager = ResolveFromContainers<IAbilitiesFeature>();
+    if (abilitiesManager == nullptr) abilitiesManager = ResolveFromContainers<Skills::PlayerAbilitiesManager>();
     if (CustomButton* settings = settingsButton.Get())
         subscriptions.push_back(settings->OnClick.Subscribe([this](CustomButton* b) { SettingsButton_OnClick(b); }));
     if (Inventory::OpenBackpackButton* backpack = backpackButton.Get()) {
@@ -89,7 +92,7 @@ void UniversalWindow::Show() {
 }
 
 void UniversalWindow::CreateCurrencyBars() {
-    const bool abilitiesOn = abilitiesManager == nullptr || abilitiesManager->IsAbilitiesEnabled();
+    const bool abilitiesOn = abilitiesManager == nullptr || abilitiesManager->Model().IsEnabled();
     if (!abilitiesOn)
         std::erase_if(currencyBars, [](const CurrencyBarEntry& e) { return e.currencyType == CurrencyType::Bones; });
     const CurrencyBarShowType showType =

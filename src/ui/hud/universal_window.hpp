@@ -68,11 +68,14 @@ namespace Progression {
 class ExperienceBar;
 }
 
+namespace Skills {
+class PlayerAbilitiesManager;
+}
+
 namespace UI {
 
 class BaseAnimation;
 class CustomButton;
-class IAbilitiesFeature;
 
 // One entry of the overlay's bars: a currency and its bar template.
 struct CurrencyBarEntry {
@@ -117,7 +120,8 @@ public:
     void ShowBackpackButton();
     void HideCraftBackpackButtonImmediate();
 
-    void Construct(Core::Currency::CurrencyManager* currencyManager, const IAbilitiesFeature* abilitiesManager);
+    void Construct(Core::Currency::CurrencyManager* currencyManager,
+                   const Skills::PlayerAbilitiesManager* abilitiesManager);
     void Inject(const Engine::DI::DiContainer& container) override;
 
     BOOST_DESCRIBE_CLASS(UniversalWindow, (LowHealthVignetteWindow), (), (),
@@ -148,7 +152,7 @@ private:
     void ShowButtonGroup();
 
     Core::Currency::CurrencyManager* currencyManager = nullptr;
-    const IAbilitiesFeature* abilitiesManager = nullptr;
+    const Skills::PlayerAbilitiesManager* abilitiesManager = nullptr;
     std::vector<std::unique_ptr<CurrencyBarController>> currencyBarControllers;
     std::vector<std::unique_ptr<Inventory::CurrencyOnKillAnnouncerController>> currencyAnnouncerControllers;
     std::vector<std::unique_ptr<TrackedWindow>> windowsWithCustomBarActions;

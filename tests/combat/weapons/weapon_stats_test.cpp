@@ -96,7 +96,7 @@ public:
         selected[0] = flat;
         selected[1] = other;
         container = std::make_unique<Engine::DI::DiContainer>();
-        container->BindInstance<Combat::ISpellsFeature>(spells.get());
+        container->BindInstance<Skills::SpellsManager>(spells.get());
         Core::GameExtensions::SetApplicationContainer(container.get());
         return *spells;
     }

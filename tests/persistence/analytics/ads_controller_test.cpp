@@ -29,7 +29,9 @@ protected:
         Game::GlobalMangers::CurrencyManager()->GetCurrencyController().AddCurrency(
             Inventory::CurrencyType::SkipTickets, amount, "test_gift");
     }
-    static int Tickets() { return Game::GlobalMangers::CurrencyManager()->SkipTicketsAmount(); }
+    static int Tickets() {
+        return Game::GlobalMangers::CurrencyManager()->GetModel().GetAmount(Inventory::CurrencyType::SkipTickets);
+    }
 
     std::unique_ptr<Game::ApplicationServices> services_;
 };

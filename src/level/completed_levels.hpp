@@ -3,8 +3,8 @@
 // level keys, once (both level managers do so when their level finishes).
 #include <string>
 
-namespace Game {
+namespace Level {
 
 void RememberCompletedLevel(const std::string& levelKey);
 
-}  // namespace Game
+}  // namespace Level

@@ -1,6 +1,5 @@
 #pragma once
-// GameLevelManager: the level manager of the game scene. It lives with the
-// scene root, above the location service and the level savings it asks.
+// GameLevelManager: the level manager of the game scene.
 //
 // When it wakes: a test level that is the player-base level sets the saved
 // on-base flag. CreateLevel: the base step (the level's windows), then the

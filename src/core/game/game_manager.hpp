@@ -1,7 +1,6 @@
 #pragma once
 // GameManager: the root of a gameplay scene (a scene singleton, one per
-// scene). It lives in app/ because it reaches the energy of the world map
-// and the offers, above every subsystem it starts.
+// scene).
 //
 // When it wakes it makes the ApplicationEvents relay (kept across scene
 // loads) when none is alive, and follows the application's pause and quit.

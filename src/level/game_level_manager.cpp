@@ -1,9 +1,9 @@
-#include "app/scene_root/game_level_manager.hpp"
+#include "level/game_level_manager.hpp"
 
 #include <optional>
 
-#include "app/scene_root/completed_levels.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
+#include "level/completed_levels.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
@@ -127,7 +127,7 @@ void GameLevelManager::OnCurrentLevelFinished() {
     Level* level = currentLevel.Get();
     if (level == nullptr) return;
     const std::string key = level->levelKey;
-    Game::RememberCompletedLevel(key);
+    RememberCompletedLevel(key);
     OnLevelCompleted().Raise(key);
 }
 

@@ -1,7 +1,7 @@
 // The game scene's level manager: the level key it chooses from the saved
 // key and location, corrected with the location service, and what it
 // stores; a finished level joins the completed keys once.
-#include "app/scene_root/game_level_manager.hpp"
+#include "level/game_level_manager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The scene root: the player's general state saved before the pause and quit
 // events are raised and when the root is torn down, the application events
 // relay made once, and the invulnerability switch.
-#include "app/scene_root/game_manager.hpp"
+#include "core/game/game_manager.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/scene_root/player_base_level_manager.hpp"
+#include "level/player_base_level_manager.hpp"
 
-#include "app/scene_root/completed_levels.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
+#include "level/completed_levels.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "units/main_character.hpp"
@@ -18,7 +18,7 @@ void PlayerBaseLevelManager::CreateLevel() {
 }
 
 void PlayerBaseLevelManager::OnCurrentLevelFinished() {
-    if (Level* level = currentLevel.Get()) Game::RememberCompletedLevel(level->levelKey);
+    if (Level* level = currentLevel.Get()) RememberCompletedLevel(level->levelKey);
     if (!LevelToLoadSaveData::CurrentGameLevelKey().empty()) LevelToLoadSaveData::SetIsOnBase(false);
     Core::SceneLoader::LoadScene(Core::SceneType::Map, Core::LoadingViewType::Hint);
 }

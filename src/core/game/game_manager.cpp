@@ -1,4 +1,4 @@
-#include "app/scene_root/game_manager.hpp"
+#include "core/game/game_manager.hpp"
 
 #include "combat/equipment_dresser.hpp"
 #include "core/application/application_events.hpp"

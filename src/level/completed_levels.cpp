@@ -1,4 +1,4 @@
-#include "app/scene_root/completed_levels.hpp"
+#include "level/completed_levels.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 
-namespace Game {
+namespace Level {
 
 void RememberCompletedLevel(const std::string& levelKey) {
     const Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
@@ -16,4 +16,4 @@ void RememberCompletedLevel(const std::string& levelKey) {
     savings.SetCompletedLevelsKeys(completed);
 }
 
-}  // namespace Game
+}  // namespace Level

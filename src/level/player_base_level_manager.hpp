@@ -1,7 +1,5 @@
 #pragma once
-// PlayerBaseLevelManager: the level manager of the player-base scene. It
-// lives with the scene root, above the location service and the level
-// savings it asks.
+// PlayerBaseLevelManager: the level manager of the player-base scene.
 //
 // CreateLevel: the base step (the level's windows); the key is the
 // player-base level's; the current location is adjusted to it and the saved
