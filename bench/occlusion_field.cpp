@@ -125,10 +125,10 @@ void BM_FieldSerial200(benchmark::State& state) { RunField(state, 200, 0); }
 void BM_FieldWorkers200(benchmark::State& state) { RunField(state, 200, kWorkers); }
 void BM_FieldSerial5000(benchmark::State& state) { RunField(state, 5000, 0); }
 void BM_FieldWorkers5000(benchmark::State& state) { RunField(state, 5000, kWorkers); }
-BENCHMARK(BM_FieldSerial200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldWorkers200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldSerial5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldWorkers5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldSerial200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldWorkers200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldSerial5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldWorkers5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

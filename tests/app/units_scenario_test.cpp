@@ -489,7 +489,7 @@ TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) 
              std::string("crowd defence: a zombie out"),
              "OnRespawn " + hunted,
              std::string("crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c"),
-             "KillDebug " + hunted,
+             "debug kill of " + hunted,
              std::string("crowd defence: a zombie out"),
              "OnRespawn " + hunted,
              std::string("crowd defence: a zombie in"),

@@ -1,8 +1,8 @@
 #include "platform/jobs/worker_pool.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <cstddef>
+#include <exception>
 #include <stop_token>
 
 namespace Engine::Jobs {

@@ -34,11 +34,12 @@ namespace Engine::Jobs {
 
 class WorkerPool {
 public:
-    // Below this many items a loop runs on the calling thread: the cost of
-    // waking a worker (some microseconds) is more than the work saved. From
-    // bench/occlusion_field.cpp (release, 4 workers, box tests of the camera
-    // field): at 1,000 items the parallel loop took 1.3x the serial one, at
-    // 2,000 0.9x, at 5,000 0.5x.
+    // Below this many items a loop runs on the calling thread: waking the
+    // workers (some microseconds) costs more than the work it shares. From
+    // the camera field's box test alone (optimised build, 4 workers against
+    // the calling thread, the same run): 1,024 items 5.7 us against 3.7 us
+    // (1.5x), 1,536 7.1 against 6.0 (1.2x), 2,048 6.5 against 8.2 (0.8x),
+    // 5,000 20.7 against 30.0 (0.7x).
     static constexpr int kMinParallelCount = 2048;
     // The smallest chunk a worker takes, so that handing out chunks stays
     // a small part of the work.
