@@ -49,6 +49,7 @@
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/device/application.hpp"
 #include "platform/log/log.hpp"
+#include "platform/physics/physics_settings.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -153,6 +154,7 @@ void Prepare(const std::filesystem::path& contentRoot) {
     RegisterAllTypes();
     Engine::Resources::SetContentRoot(contentRoot);
     Engine::SceneManager::SetBuildScenes(Engine::Resources::ReadBuildList());
+    Engine::PhysicsSettings::ApplyProjectSettings();
 }
 
 int Quit() {

@@ -22,7 +22,7 @@ void RegisterAllTypes();
 void ConnectServices();
 
 // Prepares the platform for a run on the given content folder: types, the
-// build list of scenes. Throws Engine::ContentError when the pack is bad,
+// build list of scenes, the physics settings. Throws Engine::ContentError when the pack is bad,
 // and std::runtime_error naming the folder when there is no such folder.
 void Prepare(const std::filesystem::path& contentRoot);
 

@@ -10,7 +10,6 @@
 //
 // Without a display the program says so in one line and runs nothing.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "cpu_time.hpp"
 #include "frontend/gl.hpp"
 #include "frontend/primitive_meshes.hpp"
 #include "frontend/scene_drawing.hpp"
@@ -48,12 +48,6 @@ constexpr int kFrames = 60;
 
 const bool kRow = bench::ReportRow("shop_01 and 30 units drawn, per frame", "BM_SceneDraw#cpu_ns_per_frame",
                                    "BM_PlainSubmit#cpu_ns_per_frame", "1.5", "allocs_per_frame", "0");
-
-double ThreadCpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 Engine::Color ColorOf(const Engine::Renderer& renderer, int subMesh) {
     if (renderer.sharedMaterials.empty()) return {0.8f, 0.8f, 0.8f, 1.0f};
@@ -230,9 +224,9 @@ void Measure(benchmark::State& state, Frame&& frame, bool countAllocations) {
     long frames = 0;
     const long before = bench::AllocationCount();
     for (auto _ : state) {
-        const double start = ThreadCpuNs();
+        const double start = bench::ThreadCpuNs();
         for (int i = 0; i < kFrames; ++i) frame();
-        cpu += ThreadCpuNs() - start;
+        cpu += bench::ThreadCpuNs() - start;
         frames += kFrames;
     }
     const long allocations = bench::AllocationCount() - before;

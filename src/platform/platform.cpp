@@ -17,6 +17,7 @@
 #include "platform/physics/character_joint.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physic_material.hpp"
+#include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -47,6 +48,7 @@ void Initialize() {
     RegisterComponent<CharacterJoint>("Engine.CharacterJoint");
     RegisterComponent<NavMeshBuildSettings>("Engine.NavMeshBuildSettings");
     RegisterSettingsAsset<PhysicMaterial>("Engine.PhysicMaterial");
+    RegisterSettingsAsset<PhysicsSettings>("Engine.PhysicsSettings");
     RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
     RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");
     Tweens::Install();

@@ -32,22 +32,33 @@ void AnimationLayer::EnableLayer(bool value, float duration) {
     if (isEnabled == value) return;
     isEnabled = value;
     float target = value ? 1.0f : 0.0f;
-    if (Engine::TweenPtr running = std::move(weightTween_); running && running->IsActive()) running->Kill();
     Engine::Animator* a = animator.Get();
+    const bool reuse = a != nullptr && duration > 0.0f && weightTween_ && weightTween_->IsActive() &&
+                       weightTween_->Duration() == duration;
+    if (!reuse) {
+        if (Engine::ValueTweenPtr<float> running = std::move(weightTween_); running && running->IsActive())
+            running->Kill();
+    }
     if (a == nullptr) return;
     if (duration <= 0.0f) {
         a->SetLayerWeight(layerIndex, target);
         return;
     }
+    if (reuse) {
+        // From the weight as it is now, as a new tween would start.
+        weightTween_->ChangeValues(a->GetLayerWeight(layerIndex), target);
+        weightTween_->Restart(false);
+        return;
+    }
     Engine::Ref<Engine::Animator> ref = animator;
     int index = layerIndex;
-    auto tween = Engine::TweenTo<float>([ref, index] { return ref ? ref->GetLayerWeight(index) : 0.0f; },
-                                        [ref, index](const float& weight) {
-                                            if (ref) ref->SetLayerWeight(index, weight);
-                                        },
-                                        target, duration);
-    tween->SetLink(a->gameObject());
-    weightTween_ = tween;
+    weightTween_ = Engine::TweenTo<float>([ref, index] { return ref ? ref->GetLayerWeight(index) : 0.0f; },
+                                          [ref, index](const float& weight) {
+                                              if (ref) ref->SetLayerWeight(index, weight);
+                                          },
+                                          target, duration);
+    weightTween_->SetAutoKill(false);
+    weightTween_->SetLink(a->gameObject());
 }
 
 }  // namespace Units

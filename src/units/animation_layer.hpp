@@ -13,7 +13,8 @@
 // faded from the present weight over `duration` seconds by a tween bound to
 // the animator's object; a new request stops a running fade and starts its
 // own from the weight reached, so the latest request sets the final
-// weight.
+// weight. The layer keeps its fade and plays it again for the next request
+// of the same duration, so a unit that starts and stops makes no new one.
 //
 // Ownership: the unit's animation component holds its layers through
 // std::shared_ptr, and the layers hold their states so. Callbacks that a
@@ -25,6 +26,7 @@
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/tween/value_tween.hpp"
 #include "units/animation_state.hpp"
 #include "units/model/animation_state_data.hpp"
 #include "units/simple_animation_state.hpp"
@@ -61,7 +63,9 @@ protected:
     bool isEnabled = false;
 
 private:
-    Engine::TweenPtr weightTween_;
+    // The weight's tween, kept and played again by the next change of the
+    // same duration.
+    Engine::ValueTweenPtr<float> weightTween_;
 };
 
 }  // namespace Units

@@ -366,23 +366,18 @@ void AnimationUnitComponent::PlayAttack(AnimationAttackType attackType, AttackUp
                                         AttackEnded onAnimationExit, AttackChanged onAnimationChanged) {
     std::shared_ptr<TotalAnimationLayer> total = totalAnimationLayer;
     if (!total) return;
-    // The attack that a different type replaces: it never reports its exit.
-    AnimationAttackType replaced =
-        total->IsAttackCurrent() ? total->AttackState()->MainAttack().attackType : AnimationAttackType::None;
+    // An attack that a different type replaces never reports its exit: its
+    // body rotation lock goes then (AttackReplaced).
     Engine::Ref<AnimationUnitComponent> self(this);
-    total->PlayAttackAnimation(
-        attackType, std::move(onAnimationUpdated),
-        [self, attackType, onAnimationExit = std::move(onAnimationExit)] {
-            if (onAnimationExit) onAnimationExit();
-            if (self) self->ReportAttackExit(attackType);
-        },
-        [self, replaced, onAnimationChanged = std::move(onAnimationChanged)] {
-            if (self) self->ReleaseBodyRotationLock(replaced);
-            if (onAnimationChanged) onAnimationChanged();
-        });
+    total->PlayAttackAnimation(attackType, std::move(onAnimationUpdated), std::move(onAnimationExit),
+                               std::move(onAnimationChanged), this, self);
     if (!self) return;
     if (total->IsAttackCurrent()) ReportAttackStart(attackType);
 }
+
+void AnimationUnitComponent::AttackReplaced(AnimationAttackType replaced) { ReleaseBodyRotationLock(replaced); }
+
+void AnimationUnitComponent::AttackExited(AnimationAttackType type) { ReportAttackExit(type); }
 
 void AnimationUnitComponent::ReportAttackStart(AnimationAttackType type) {
     const AttackAnimationInfo* timing = AttackTiming(type);

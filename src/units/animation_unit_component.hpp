@@ -118,7 +118,8 @@ class TotalAnimationLayer;
 
 class AnimationUnitComponent : public UnitComponent<BaseObject>,
                                public IBaseOverridableComponent<Character::Components::AnimationOverridingData>,
-                               public Core::IUpdate {
+                               public Core::IUpdate,
+                               private AttackReports {
 public:
     static constexpr float SMALL_VALUE_NEAR_ZERO = 0.005f;
 
@@ -236,6 +237,9 @@ private:
     void ReportAttackStart(AnimationAttackType type);
     void ReportAttackExit(AnimationAttackType type);
     void ReleaseBodyRotationLock(AnimationAttackType type);
+    // AttackReports.
+    void AttackReplaced(AnimationAttackType replaced) override;
+    void AttackExited(AnimationAttackType type) override;
     void SetPrepareFight(bool value);
     void FadeLegsLayer(bool isEnabled);
     void StopLoopingEffects();

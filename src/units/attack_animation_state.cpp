@@ -5,7 +5,7 @@
 
 #include "units/model/animation_states_extensions.hpp"
 #include "units/model/animator_state_names.hpp"
-#include "units/model/invoke_once.hpp"
+#include "units/movement_animation_layer.hpp"
 
 namespace Units {
 namespace {
@@ -46,15 +46,34 @@ bool AttackAnimationState::HasAttack() const {
 void AttackAnimationState::PlayAttackAnimation(AnimationAttackType animationAttackType, AttackUpdated updated,
                                                std::function<void(bool)> attackExit,
                                                std::function<void()> attackChanged) {
+    Exit exit;
+    exit.callbackOfEnd = std::move(attackExit);
+    exit.type = animationAttackType;
+    exit.pending = true;
+    Play(std::move(exit), std::move(updated), attackChanged);
+}
+
+void AttackAnimationState::PlayAttackAnimation(AnimationAttackType animationAttackType, AttackUpdated updated,
+                                               std::function<void()> attackExit, std::function<void()> attackChanged,
+                                               AttackReports* reports, const Engine::Ref<Engine::Object>& reportsLife,
+                                               std::weak_ptr<MovementAnimationLayer> layer) {
+    Exit exit{std::move(attackExit), nullptr, animationAttackType, reports, reportsLife, std::move(layer), true};
+    Play(std::move(exit), std::move(updated), attackChanged);
+}
+
+void AttackAnimationState::Play(Exit exit, AttackUpdated updated, const std::function<void()>& attackChanged) {
     auto keep = KeepAlive();
+    const AnimationAttackType animationAttackType = exit.type;
     int hash = AttackAnimationHash(animationAttackType);
     if (hash == 0) {
-        if (attackExit) attackExit(false);
+        Report(std::move(exit), false);
         return;
     }
     onAttackUpdated = std::move(updated);
     ++onAttackUpdatedVersion_;
-    onAttackExit = std::move(attackExit);
+    AttackReports* reports = exit.reports;
+    const Engine::Ref<Engine::Object> reportsLife = exit.reportsLife;
+    exit_ = std::move(exit);
 
     AttackInfo attack{animationAttackType, hash};
     if (attackInfo.attackType == AnimationAttackType::None) {
@@ -62,12 +81,23 @@ void AttackAnimationState::PlayAttackAnimation(AnimationAttackType animationAtta
     } else if (attackInfo.attackType == animationAttackType) {
         transitionAttackInfo = attack;
     } else {
+        const AnimationAttackType replaced = attackInfo.attackType;
         attackInfo = attack;
         transitionAttackInfo = AttackInfo{};
+        if (reports != nullptr && reportsLife) reports->AttackReplaced(replaced);
         if (attackChanged) attackChanged();
     }
     PlayAnimation(hash, animationStateInfo.playAttackTransitionInfo, 0.0f);
     shouldWaitOneUpdate = true;
+}
+
+void AttackAnimationState::Report(Exit exit, bool isAttackEnded) {
+    if (!exit.pending) return;
+    if (exit.callback) exit.callback();
+    if (exit.callbackOfEnd) exit.callbackOfEnd(isAttackEnded);
+    if (exit.reports != nullptr && exit.reportsLife) exit.reports->AttackExited(exit.type);
+    if (!isAttackEnded) return;
+    if (std::shared_ptr<MovementAnimationLayer> layer = exit.layer.lock()) layer->PlayCurrentDefaultAnimation(false);
 }
 
 void AttackAnimationState::UpdateState(float deltaTime) {
@@ -93,14 +123,13 @@ void AttackAnimationState::UpdateState(float deltaTime) {
         if (attackInfo.attackType == AnimationAttackType::None) return;
         AttackInfo main = attackInfo;
         float time = GetAnimationNormalizedTime(main.animationHash);
-        std::function<void(bool)> exit;
+        Exit exit;
         if (time >= kEnd) {
             attackInfo = AttackInfo{};
-            exit = std::move(onAttackExit);
-            onAttackExit = nullptr;
+            exit = std::exchange(exit_, Exit{});
         }
         ReportUpdate({main.attackType, time, false}, none);
-        if (exit) exit(true);
+        Report(std::move(exit), true);
         return;
     }
 
@@ -143,11 +172,10 @@ void AttackAnimationState::ExitState() {
     auto keep = KeepAlive();
     AnimationState::ExitState();
     bool pending = HasAttack();
-    std::function<void(bool)> exit = std::move(onAttackExit);
-    onAttackExit = nullptr;
+    Exit exit = std::exchange(exit_, Exit{});
     attackInfo = AttackInfo{};
     transitionAttackInfo = AttackInfo{};
-    if (pending && exit) exit(false);
+    if (pending) Report(std::move(exit), false);
 }
 
 void AttackAnimationState::Dispose() {
@@ -155,7 +183,7 @@ void AttackAnimationState::Dispose() {
     ++onAttackUpdatedVersion_;
 }
 
-void AttackAnimationState::InvokeAttackExit(bool isAttackEnded) { InvokeOnce(onAttackExit, isAttackEnded); }
+void AttackAnimationState::InvokeAttackExit(bool isAttackEnded) { Report(std::exchange(exit_, Exit{}), isAttackEnded); }
 
 void AttackAnimationState::SetTransitionAttackInfoAsMain() {
     attackInfo = transitionAttackInfo;

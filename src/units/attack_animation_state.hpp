@@ -17,8 +17,17 @@
 // (None, TenthHit) plays nothing and is answered as cut off at once; the
 // running attack, if any, goes on. A different attack replacing the main
 // attack also drops a pending repeat of the old one.
+//
+// Beside the caller's callbacks it tells the attack's owner (AttackReports,
+// the unit's animation component, while it lives) of an attack replaced by
+// another (before the caller's callback) and of an attack's exit (after
+// it), and, for an attack that ended, its layer, which then goes back to its
+// default animation. It keeps the callbacks as they were given, so a play
+// allocates nothing beyond what the caller's callbacks hold.
 #include <functional>
+#include <memory>
 
+#include "platform/object/object.hpp"
 #include "units/animation_state.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 
@@ -28,6 +37,20 @@ struct AttackAnimationClipUpdateInfo {
     Units::AnimationAttackType animationAttackType = Units::AnimationAttackType::None;
     float normalizedTime = 0;
     bool isInTransition = false;
+};
+
+class MovementAnimationLayer;
+
+// What an attack's owner hears beside the caller's callbacks.
+class AttackReports {
+public:
+    // The main attack was replaced by an attack of another type.
+    virtual void AttackReplaced(Units::AnimationAttackType replaced) = 0;
+    // The attack reported its exit (after the caller's callback).
+    virtual void AttackExited(Units::AnimationAttackType type) = 0;
+
+protected:
+    ~AttackReports() = default;
 };
 
 class AttackAnimationState final : public AnimationState {
@@ -45,11 +68,20 @@ public:
     void ExitState() override;
     void UpdateState(float deltaTime) override;
 
+    // `attackExit` hears whether the attack ended (true) or was cut off.
     void PlayAttackAnimation(Units::AnimationAttackType animationAttackType, AttackUpdated onAttackUpdated,
                              std::function<void(bool)> attackExit, std::function<void()> attackChanged);
+    // The same for a layer: `reports` (may be none) lives as long as
+    // `reportsLife` reads alive; `layer` goes back to its default animation
+    // after an attack that ended.
+    void PlayAttackAnimation(Units::AnimationAttackType animationAttackType, AttackUpdated onAttackUpdated,
+                             std::function<void()> attackExit, std::function<void()> attackChanged,
+                             AttackReports* reports, const Engine::Ref<Engine::Object>& reportsLife,
+                             std::weak_ptr<MovementAnimationLayer> layer);
     // Forgets the update callback (the total layer calls it when the unit dies).
     void Dispose();
-    // Takes the stored exit callback, clears it and calls it: at most once.
+    // Reports the stored attack's exit (the caller's callback, then the
+    // owner, then for an ended attack the layer): at most once.
     void InvokeAttackExit(bool isAttackEnded);
     void SetTransitionAttackInfoAsMain();
 
@@ -66,9 +98,22 @@ private:
     AttackStateInfo animationStateInfo;
     AttackInfo attackInfo;
     AttackInfo transitionAttackInfo;
+    // An attack's exit to report: the caller's callback, whom to tell.
+    struct Exit {
+        std::function<void()> callback;
+        std::function<void(bool)> callbackOfEnd;  // given instead, hearing whether the attack ended
+        Units::AnimationAttackType type = Units::AnimationAttackType::None;
+        AttackReports* reports = nullptr;
+        Engine::Ref<Engine::Object> reportsLife;
+        std::weak_ptr<MovementAnimationLayer> layer;
+        bool pending = false;
+    };
+    static void Report(Exit exit, bool isAttackEnded);
+    void Play(Exit exit, AttackUpdated updated, const std::function<void()>& attackChanged);
+
     AttackUpdated onAttackUpdated;
     int onAttackUpdatedVersion_ = 0;  // grows when the update callback is set or forgotten
-    std::function<void(bool)> onAttackExit;
+    Exit exit_;
     bool shouldWaitOneUpdate = false;
 };
 

@@ -10,20 +10,14 @@ TotalAnimationLayer::TotalAnimationLayer(const AnimationStateData& stateData)
 void TotalAnimationLayer::PlayAttackAnimation(AnimationAttackType animationAttackType,
                                               AttackAnimationState::AttackUpdated onAttackStateUpdated,
                                               std::function<void()> onAttackEnded,
-                                              std::function<void()> onAttackChanged) {
+                                              std::function<void()> onAttackChanged, AttackReports* reports,
+                                              const Engine::Ref<Engine::Object>& reportsLife) {
     TryChangeCurrentState(attackAnimationState, true);
     if (currentAnimationState != attackAnimationState) return;
-    std::weak_ptr<AnimationLayer> weak = weak_from_this();
     std::shared_ptr<AttackAnimationState> attack = attackAnimationState;
-    attack->PlayAttackAnimation(
-        animationAttackType, std::move(onAttackStateUpdated),
-        [weak, onAttackEnded = std::move(onAttackEnded)](bool isAttackEnded) {
-            if (onAttackEnded) onAttackEnded();
-            if (!isAttackEnded) return;
-            if (std::shared_ptr<TotalAnimationLayer> layer = Lock<TotalAnimationLayer>(weak))
-                layer->PlayCurrentDefaultAnimation(false);
-        },
-        std::move(onAttackChanged));
+    attack->PlayAttackAnimation(animationAttackType, std::move(onAttackStateUpdated), std::move(onAttackEnded),
+                                std::move(onAttackChanged), reports, reportsLife,
+                                std::static_pointer_cast<MovementAnimationLayer>(shared_from_this()));
 }
 
 void TotalAnimationLayer::ForceStopAttackAnimation() {

@@ -36,9 +36,12 @@ class TotalAnimationLayer final : public MovementAnimationLayer {
 public:
     explicit TotalAnimationLayer(const AnimationStateData& stateData);
 
+    // `reports` (may be none) lives as long as `reportsLife` reads alive
+    // (AttackAnimationState::PlayAttackAnimation).
     void PlayAttackAnimation(AnimationAttackType animationAttackType,
                              AttackAnimationState::AttackUpdated onAttackStateUpdated,
-                             std::function<void()> onAttackEnded, std::function<void()> onAttackChanged);
+                             std::function<void()> onAttackEnded, std::function<void()> onAttackChanged,
+                             AttackReports* reports = nullptr, const Engine::Ref<Engine::Object>& reportsLife = {});
     void ForceStopAttackAnimation();
     void WeaponChanged(bool shouldPlayChangeAnimation);
     // exitAnimationInfo may be none.

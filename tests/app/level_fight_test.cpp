@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game.hpp"
-#include "app/start_hooks.hpp"
 #include "core/update/update_manager.hpp"
-#include "fixtures/platform_test.hpp"
-#include "level/base_level_manager.hpp"
+#include "fixtures/sample_level_test.hpp"
 #include "level/level.hpp"
-#include "platform/async/task.hpp"
-#include "platform/di/project_context.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
-#include "platform/object/world.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/scene/scene.hpp"
-#include "platform/tween/tween.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
@@ -36,37 +28,8 @@
 
 namespace {
 
-class LevelFightTest : public Testing::PlatformTest {
+class LevelFightTest : public Testing::SampleLevelTest {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        Game::Prepare(Testing::ContentDir());
-        created = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* l) { level = l; });
-        Game::RunStartHooks();
-        Engine::SceneManager::LoadScene(0);
-        Core::UpdateManager::Instance();
-        // The boot, the splash and the level's creation.
-        for (int i = 0; i < 600 && !(level && Core::UpdateManager::Instance()->CanUpdate()); ++i) StepFrames(1);
-        ASSERT_TRUE(level) << "shop_01 was not created";
-        player = level->CurrentCharacter();
-        ASSERT_NE(player, nullptr);
-        StepFrames(2);
-    }
-    void TearDown() override {
-        created.Reset();
-        Engine::Scheduler::Reset();
-        Engine::Tweens::Reset();
-        Engine::World::Reset();
-        Engine::DI::ProjectContext::Dispose();
-        PlatformTest::TearDown();
-    }
-
-    // The game started anew, on a fresh platform.
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
-
     // The level's zombie of that template name, with every other zombie
     // switched off so that it fights alone, moved to the middle of the back
     // room (4.5 m from its walls) and facing north.
@@ -99,10 +62,6 @@ protected:
     static float Health(Units::BaseObject& unit) {
         return unit.GetUnitComponent<Units::HealthUnitComponent>()->CurrentHealth();
     }
-
-    Engine::Subscription created;
-    Engine::Ref<Level::Level> level;
-    Units::MainCharacter* player = nullptr;
 };
 
 // Both kinds of shop_01's zombies see all around within their aim radius:

@@ -339,6 +339,55 @@ TEST_F(PhysicsQueriesTest, AColliderWhoseLayerChangesIsFilteredByItsNewLayerAtTh
     EXPECT_EQ(hit.collider->gameObject(), body);
 }
 
+// A ray walks the broadphase's tree of moving objects only when one of
+// them has a layer of its mask: a wall is hit whether it was just placed or
+// moved (its box then sits among the moving ones) or rests (among the fixed
+// ones), and a moving body is hit by a ray for its layer, also when its
+// layer becomes the wall's.
+TEST_F(PhysicsQueriesTest, ARayForSomeLayersFindsTheirCollidersInEitherBroadphaseTree) {
+    const int wallLayer = LayerMask::NameToLayer("OcclusionObject");
+    const int wallMask = LayerMask::GetMask({"OcclusionObject"});
+    const int enemyMask = LayerMask::GetMask({"Enemy"});
+    GameObject* wall = Make("Wall", {0.0f, 0.0f, 0.0f}, wallLayer);
+    AddBox(wall, {1.0f, 4.0f, 4.0f});
+    GameObject* body = Make("Body", {3.0f, 0.0f, 0.0f}, LayerMask::NameToLayer("Enemy"));
+    AddBox(body, {1.0f, 1.0f, 1.0f});
+    body->AddComponent<Engine::Rigidbody>()->useGravity = false;
+    GameObject* sensor = Make("Sensor", {3.0f, 0.0f, 0.0f}, LayerMask::NameToLayer("Ignore Raycast"));
+    sensor->transform()->SetParent(body->transform());
+    AddSphere(sensor, 3.0f, true);
+    auto hits = [](int mask) {
+        RaycastHit found[4];
+        Strings names;
+        const int count = Physics::RaycastNonAlloc({-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, found, 20.0f, mask);
+        for (int i = 0; i < count; ++i)
+            names.push_back(found[static_cast<std::size_t>(i)].collider->gameObject()->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto wallAt = [&] {
+        RaycastHit hit;
+        return Physics::Raycast({-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit, 20.0f, wallMask) ? hit.distance : -1.0f;
+    };
+    // At rest, the wall among the fixed boxes, the body among the moving.
+    Steps(5);
+    EXPECT_EQ(hits(wallMask), Strings{"Wall"});
+    EXPECT_EQ(hits(enemyMask), Strings{"Body"});
+    EXPECT_NEAR(wallAt(), 4.5f, 1e-3f);
+    // Moved, the wall's box is among the moving ones for a while.
+    wall->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(wallAt(), 5.5f, 1e-3f);
+    Steps(5);
+    EXPECT_NEAR(wallAt(), 5.5f, 1e-3f);
+    // Just placed, and before any step.
+    AddBox(Make("Door", {-1.0f, 0.0f, 0.0f}, wallLayer), {1.0f, 4.0f, 4.0f});
+    EXPECT_NEAR(wallAt(), 3.5f, 1e-3f);
+    body->SetLayer(wallLayer);
+    EXPECT_EQ(hits(wallMask), (Strings{"Body", "Door", "Wall"}));
+    EXPECT_EQ(hits(enemyMask), Strings{});
+}
+
 // Hundreds of colliders placed at once, resting through steps, half of them
 // destroyed and more placed: the broadphase trees are built anew as they
 // grow, and every query still finds exactly the colliders a check of each

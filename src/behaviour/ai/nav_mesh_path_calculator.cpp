@@ -46,8 +46,8 @@ std::vector<glm::vec3>* NavMeshPathCalculator::TakeList() {
         ownedLists.back()->reserve(kMaxCorners);
         return ownedLists.back().get();
     }
-    std::vector<glm::vec3>* list = cornersPool.front();
-    cornersPool.pop_front();
+    std::vector<glm::vec3>* list = cornersPool.back();
+    cornersPool.pop_back();
     return list;
 }
 
@@ -57,7 +57,15 @@ void NavMeshPathCalculator::StartCalculatingPath(INavMeshPathUser* user) {
     info.corners = TakeList();
     info.updateTime = user->IsRewriteUpdateTime() ? user->UpdateTime() : DEFAULT_UPDATE_PATH_TIME;
     const std::size_t index = keys.size();
-    users.emplace(user, index);
+    if (spareUsers.empty()) {
+        users.emplace(user, index);
+    } else {
+        auto node = std::move(spareUsers.back());
+        spareUsers.pop_back();
+        node.key() = user;
+        node.mapped() = index;
+        users.insert(std::move(node));
+    }
     keys.push_back(user);
     records.push_back(info);
     CalculatePath(user);
@@ -72,7 +80,7 @@ void NavMeshPathCalculator::StopCalculatingPath(INavMeshPathUser* user) {
     auto found = users.find(user);
     if (found == users.end()) return;
     const std::size_t index = found->second;
-    users.erase(found);
+    spareUsers.push_back(users.extract(found));
     records[index].corners->clear();
     cornersPool.push_back(records[index].corners);
     records[index].corners = nullptr;

@@ -26,10 +26,9 @@
 //
 // Steady state allocates nothing: one path object and one corner buffer of
 // kMaxCorners serve all users, corner lists come from a pool of 20 made up
-// front (more are made on demand and kept), and the user tables are sized
-// for 20 users.
+// front (more are made on demand and kept), the user tables are sized for
+// 20 users, and a user that leaves leaves its table entry to the next one.
 #include <array>
-#include <deque>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
@@ -78,7 +77,7 @@ private:
 
     void CompactAfterPass();
 
-    std::deque<std::vector<glm::vec3>*> cornersPool;
+    std::vector<std::vector<glm::vec3>*> cornersPool;
     std::vector<std::unique_ptr<std::vector<glm::vec3>>> ownedLists;
     // In registration order, each user's record beside it; a user removed
     // during a pass leaves a null entry until the pass ends. `users` gives a
@@ -86,6 +85,8 @@ private:
     std::vector<INavMeshPathUser*> keys;
     std::vector<NavMeshCalculatePathInfo> records;
     std::unordered_map<const INavMeshPathUser*, std::size_t> users;
+    // The nodes of users that left, reused by those that come.
+    std::vector<std::unordered_map<const INavMeshPathUser*, std::size_t>::node_type> spareUsers;
     std::array<glm::vec3, kMaxCorners> corners{};
     Engine::NavMeshPath path;
     int cornersCount = 0;

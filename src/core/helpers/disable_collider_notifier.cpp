@@ -18,7 +18,13 @@ void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Ca
     if (collider == nullptr) return;
     ColliderEntry* entry = Find(collider);
     if (entry == nullptr) {
-        colliders.push_back(std::make_unique<ColliderEntry>(ColliderEntry{collider, {}}));
+        if (spareEntries.empty()) {
+            colliders.push_back(std::make_unique<ColliderEntry>(ColliderEntry{collider, {}}));
+        } else {
+            colliders.push_back(std::move(spareEntries.back()));
+            spareEntries.pop_back();
+            colliders.back()->collider = collider;
+        }
         entry = colliders.back().get();
     }
     entry->callbacks.Add(callback);
@@ -33,8 +39,24 @@ void DisableColliderNotifier::Remove(Engine::Collider* collider, const Callback&
         std::find_if(colliders.begin(), colliders.end(), [&](const auto& e) { return e->collider.Get() == collider; });
     if (entry == colliders.end()) return;
     (*entry)->callbacks.Remove(callback);
-    // An entry whose callbacks are running may go: they finish on their own.
-    if ((*entry)->callbacks.IsNone()) colliders.erase(entry);
+    for (OwnerEntry& owner : owners) {
+        auto pair = std::find_if(owner.pairs.begin(), owner.pairs.end(),
+                                 [&](const auto& p) { return p.first.Get() == collider && p.second == callback; });
+        if (pair == owner.pairs.end()) continue;
+        owner.pairs.erase(pair);
+        break;
+    }
+    // An entry whose callbacks are running may go: they finish on their own
+    // (a callback added to it meanwhile, for another collider, waits for
+    // that collider's next call).
+    if ((*entry)->callbacks.IsNone()) Forget(entry);
+}
+
+void DisableColliderNotifier::Forget(std::vector<std::unique_ptr<ColliderEntry>>::iterator entry) {
+    (*entry)->collider = nullptr;
+    (*entry)->callbacks.Clear();
+    spareEntries.push_back(std::move(*entry));
+    colliders.erase(entry);
 }
 
 void DisableColliderNotifier::Remove(const void* id) {
@@ -59,7 +81,8 @@ void DisableColliderNotifier::Dispose() {
 
 void DisableColliderNotifier::CustomUpdate(float /*deltaTime*/) {
     notices.clear();
-    std::erase_if(colliders, [](const auto& e) { return !e->collider; });
+    for (std::size_t i = colliders.size(); i-- > 0;)
+        if (!colliders[i]->collider) Forget(colliders.begin() + static_cast<std::ptrdiff_t>(i));
     for (const auto& e : colliders)
         if (!e->collider->enabled()) notices.push_back(e->collider);
     Engine::DestructionWatch::Scope scope(watch);

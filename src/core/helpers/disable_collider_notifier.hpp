@@ -7,18 +7,19 @@
 // Add(id, collider, callback) adds the callback to the collider's combined
 // callback and lists the pair under its owner `id` (any object identity);
 // Remove(collider, callback) takes that callback out (the collider is
-// forgotten when none is left); Remove(id) removes every pair the owner
-// added, in order (the pairs stay listed, so removing them again does
-// nothing). Each frame, independent of update locks, every registered
-// collider that is not enabled is collected in registration order and its
-// callbacks are called with it, on every frame until they are removed
-// (callers remove them inside the callback). A callback removed during the
-// frame's notices, by its owner or by anyone (an owner that dies takes its
-// callbacks out), is not called any more, and a callback may destroy the
-// notifier itself. A destroyed collider is forgotten with its callbacks:
-// nothing is left to notice, and its owner holds it through a Ref that now
-// reads empty. A collected frame allocates nothing once its lists have
-// grown. Handle gives a handle that reads as none once the notifier is
+// forgotten when none is left) and its pair out of its owner's list;
+// Remove(id) removes every pair the owner added, in order. Each frame,
+// independent of update locks, every registered collider that is not
+// enabled is collected in registration order and its callbacks are called
+// with it, on every frame until they are removed (callers remove them
+// inside the callback). A callback removed during the frame's notices, by
+// its owner or by anyone (an owner that dies takes its callbacks out), is
+// not called any more, and a callback may destroy the notifier itself. A
+// destroyed collider is forgotten with its callbacks: nothing is left to
+// notice, and its owner holds it through a Ref that now reads empty. A
+// collected frame allocates nothing once its lists have grown, and neither
+// do colliders coming and going: a forgotten collider's entry waits for the
+// next one. Handle gives a handle that reads as none once the notifier is
 // gone: its users live in the scene beside the container that owns it, and
 // a scene's unload may destroy the container first.
 #include <memory>
@@ -67,10 +68,13 @@ private:
         std::vector<std::pair<Engine::Ref<Engine::Collider>, Callback>> pairs;
     };
     ColliderEntry* Find(const Engine::Collider* collider);
+    // Drops the entry, keeping it for the next collider.
+    void Forget(std::vector<std::unique_ptr<ColliderEntry>>::iterator entry);
 
     // In registration order; each entry stays where it is while its
     // callbacks run, whatever they add or remove.
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<std::unique_ptr<ColliderEntry>> spareEntries;  // forgotten, for the next collider
     std::vector<OwnerEntry> owners;
     std::vector<Engine::Ref<Engine::Collider>> notices;  // the current frame's disabled colliders
     bool registered = false;

@@ -1,6 +1,10 @@
 #include "platform/physics/contact_tracker.hpp"
 
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/log/log.hpp"
@@ -29,86 +33,300 @@ std::uint64_t KeyOf(int idA, int idB) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(idA)) << 32) | static_cast<std::uint32_t>(idB);
 }
 
+std::uint64_t KeyOf(const btPersistentManifold& manifold) { return reinterpret_cast<std::uintptr_t>(&manifold); }
+
+bool Touches(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i)
+        if (manifold.getContactPoint(i).getDistance() < kContactOffset) return true;
+    return false;
+}
+
+std::uint8_t StayBit(bool trigger) { return trigger ? kTriggerStayCallback : kCollisionStayCallback; }
+
+// Whether a pair's receivers need it looked at in every step it touches:
+// for its stays, or for the velocities of a collision's exit.
+bool Watched(bool trigger, std::uint8_t callbacks) {
+    return (callbacks & StayBit(trigger)) != 0 || (!trigger && (callbacks & kCollisionExitCallback) != 0);
+}
+
 }  // namespace
 
+// ---------------------------------------------------------------- index
+
+std::size_t ContactTracker::Index::Hash(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key);
+}
+
+std::uint32_t* ContactTracker::Index::Find(std::uint64_t key) {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        if (slots_[i].key == key) return &slots_[i].value;
+        if (slots_[i].key == 0) return nullptr;
+    }
+}
+
+void ContactTracker::Index::Insert(std::uint64_t key, std::uint32_t value) {
+    // At most half full, so that a probe ends soon.
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Hash(key) & mask;
+    while (slots_[i].key != 0) i = (i + 1) & mask;
+    slots_[i] = {key, value};
+    ++count_;
+}
+
+void ContactTracker::Index::Erase(std::uint64_t key) {
+    if (slots_.empty()) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = Hash(key) & mask;
+    while (slots_[hole].key != key) {
+        if (slots_[hole].key == 0) return;
+        hole = (hole + 1) & mask;
+    }
+    // Every later entry of the run that may live in the hole moves into
+    // it, so that no probe stops early at a gap.
+    for (std::size_t next = (hole + 1) & mask; slots_[next].key != 0; next = (next + 1) & mask) {
+        const std::size_t home = Hash(slots_[next].key) & mask;
+        const bool between = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        if (between) continue;
+        slots_[hole] = slots_[next];
+        hole = next;
+    }
+    slots_[hole] = Slot{};
+    --count_;
+}
+
+void ContactTracker::Index::Clear() {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    count_ = 0;
+}
+
+void ContactTracker::Index::Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    count_ = 0;
+    for (const Slot& slot : old)
+        if (slot.key != 0) Insert(slot.key, slot.value);
+}
+
+// ---------------------------------------------------------------- manifolds
+
 void ContactTracker::Clear() {
+    live_.clear();
+    liveIndex_.Clear();
     pairs_.clear();
-    index_.clear();
+    free_.clear();
+    pairIndex_.Clear();
+    watched_.clear();
+    began_.clear();
+    ending_.clear();
+    ended_.clear();
+    events_.clear();
     triggerEvents_.clear();
     collisionEvents_.clear();
     receivers_.clear();
 }
 
-ContactTracker::Pair& ContactTracker::Touch(ColliderState& first, ColliderState& second, bool& swapped) {
-    swapped = first.owner->GetInstanceID() > second.owner->GetInstanceID();
-    ColliderState& a = swapped ? second : first;
-    ColliderState& b = swapped ? first : second;
-    std::uint64_t key = KeyOf(a.owner->GetInstanceID(), b.owner->GetInstanceID());
-    Pair* pair = nullptr;
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        pair = &pairs_[it->second];
-        if (pair->generationA == a.generation && pair->generationB == b.generation) {
-            if (pair->seen != step_) {
-                pair->seen = step_;
-                pair->contactCount = 0;
-                pair->velocityA = VelocityOf(a);
-                pair->velocityB = VelocityOf(b);
-            }
-            return *pair;
-        }
-        // One side left the world and came back since: a new pair.
-        *pair = Pair{};
-    } else {
-        index_.emplace(key, pairs_.size());
-        pair = &pairs_.emplace_back();
-    }
-    pair->key = key;
-    pair->a = Ref<Collider>(a.owner);
-    pair->b = Ref<Collider>(b.owner);
-    pair->generationA = a.generation;
-    pair->generationB = b.generation;
-    pair->trigger = a.trigger || b.trigger;
-    pair->seen = step_;
-    pair->velocityA = VelocityOf(a);
-    pair->velocityB = VelocityOf(b);
-    return *pair;
+void ContactTracker::ManifoldStarted(const btPersistentManifold& manifold) {
+    const std::uint64_t key = KeyOf(manifold);
+    if (liveIndex_.Find(key) != nullptr) return;
+    liveIndex_.Insert(key, static_cast<std::uint32_t>(live_.size()));
+    live_.push_back(Live{&manifold, kNone, 0, 0, false, false});
 }
+
+void ContactTracker::ManifoldEnded(const btPersistentManifold& manifold) {
+    const std::uint64_t key = KeyOf(manifold);
+    std::uint32_t* at = liveIndex_.Find(key);
+    if (at == nullptr) return;
+    const std::uint32_t index = *at;
+    liveIndex_.Erase(key);
+    if (live_[index].touching) Untouch(live_[index]);
+    if (index + 1 != live_.size()) {
+        live_[index] = live_.back();
+        *liveIndex_.Find(KeyOf(*live_[index].manifold)) = index;
+    }
+    live_.pop_back();
+}
+
+void ContactTracker::Untouch(const Live& live) {
+    Pair& pair = pairs_[live.pair];
+    if (pair.key == 0 || pair.serial != live.serial) return;
+    if (--pair.touches == 0) ending_.push_back({live.pair, pair.serial});
+    if (pair.manifold != live.manifold) return;
+    pair.manifold = nullptr;
+    if (pair.touches == 0) return;
+    // Another manifold of the pair that still touches, if one (none of the
+    // world's shapes makes two at once; a pair that Bullet drops and makes
+    // again has a new manifold only after the old one went).
+    for (const Live& other : live_)
+        if (other.touching && other.pair == live.pair && other.serial == pair.serial && &other != &live) {
+            pair.manifold = other.manifold;
+            pair.swapped = other.swapped;
+            break;
+        }
+}
+
+bool ContactTracker::FindPair(PhysicsWorld& world, Live& live) {
+    live.filterVersion = filterVersion_;
+    live.pair = kNone;
+    const btPersistentManifold& m = *live.manifold;
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        const btManifoldPoint& point = m.getContactPoint(i);
+        if (point.getDistance() >= kContactOffset) continue;
+        ColliderState* c0 = world.ColliderOf(*m.getBody0(), point.m_index0);
+        ColliderState* c1 = world.ColliderOf(*m.getBody1(), point.m_index1);
+        if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
+        if (!world.MayMeet(*c0, *c1)) return false;
+        const bool swapped = c0->owner->GetInstanceID() > c1->owner->GetInstanceID();
+        ColliderState& a = swapped ? *c1 : *c0;
+        ColliderState& b = swapped ? *c0 : *c1;
+        const std::uint64_t key = KeyOf(a.owner->GetInstanceID(), b.owner->GetInstanceID());
+        std::uint32_t slot = kNone;
+        if (std::uint32_t* at = pairIndex_.Find(key)) {
+            slot = *at;
+            Pair& found = pairs_[slot];
+            if (found.generationA != a.generation || found.generationB != b.generation) {
+                // One side left the world and came back since: a new pair
+                // in the old one's place.
+                const std::uint64_t order = found.order;
+                const std::uint32_t serial = found.serial + 1;
+                if (found.watchIndex != kNone) {
+                    watched_[found.watchIndex] = watched_.back();
+                    pairs_[watched_.back()].watchIndex = found.watchIndex;
+                    watched_.pop_back();
+                }
+                found = Pair{};
+                found.order = order;
+                found.serial = serial;
+                found.key = key;
+            }
+        } else {
+            if (!free_.empty()) {
+                slot = free_.back();
+                free_.pop_back();
+            } else {
+                slot = static_cast<std::uint32_t>(pairs_.size());
+                pairs_.emplace_back();
+            }
+            Pair& made = pairs_[slot];
+            const std::uint32_t serial = made.serial;
+            made = Pair{};
+            made.serial = serial;
+            made.key = key;
+            pairIndex_.Insert(key, slot);
+        }
+        Pair& pair = pairs_[slot];
+        if (pair.a.RawPointer() == nullptr) {
+            pair.a = Ref<Collider>(a.owner);
+            pair.b = Ref<Collider>(b.owner);
+            pair.generationA = a.generation;
+            pair.generationB = b.generation;
+            pair.trigger = a.trigger || b.trigger;
+            pair.callbacks = a.Callbacks() | b.Callbacks();
+        }
+        live.pair = slot;
+        live.serial = pair.serial;
+        live.swapped = swapped;
+        return true;
+    }
+    return false;
+}
+
+void ContactTracker::Free(std::uint32_t slot) {
+    Pair& pair = pairs_[slot];
+    pairIndex_.Erase(pair.key);
+    if (pair.watchIndex != kNone) {
+        watched_[pair.watchIndex] = watched_.back();
+        pairs_[watched_.back()].watchIndex = pair.watchIndex;
+        watched_.pop_back();
+    }
+    // Manifolds that still name the slot find their pair anew.
+    const std::uint32_t serial = pair.serial + 1;
+    pair = Pair{};
+    pair.serial = serial;
+    free_.push_back(slot);
+}
+
+void ContactTracker::Watch(Pair& pair, std::uint32_t slot) {
+    const bool watched = Watched(pair.trigger, pair.callbacks);
+    if (watched == (pair.watchIndex != kNone)) return;
+    if (watched) {
+        pair.watchIndex = static_cast<std::uint32_t>(watched_.size());
+        watched_.push_back(slot);
+        return;
+    }
+    watched_[pair.watchIndex] = watched_.back();
+    pairs_[watched_.back()].watchIndex = pair.watchIndex;
+    watched_.pop_back();
+    pair.watchIndex = kNone;
+}
+
+void ContactTracker::ReadCallbacks(Pair& pair) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (a == nullptr || b == nullptr || a->State() == nullptr || b->State() == nullptr) return;
+    pair.callbacks = a->State()->Callbacks() | b->State()->Callbacks();
+}
+
+void ContactTracker::ReadVelocities(Pair& pair) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (a == nullptr || b == nullptr || a->State() == nullptr || b->State() == nullptr) return;
+    pair.velocityA = VelocityOf(*a->State());
+    pair.velocityB = VelocityOf(*b->State());
+}
+
+void ContactTracker::ReadContacts(Pair& pair) {
+    pair.contactCount = 0;
+    if (pair.manifold == nullptr) return;
+    const btPersistentManifold& m = *pair.manifold;
+    const bool swapped = pair.swapped;
+    for (int i = 0; i < m.getNumContacts() && pair.contactCount < Collision::kMaxContacts; ++i) {
+        const btManifoldPoint& pt = m.getContactPoint(i);
+        if (pt.getDistance() >= kContactOffset) continue;
+        Contact& contact = pair.contacts[static_cast<std::size_t>(pair.contactCount++)];
+        contact.pointA = swapped ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA();
+        contact.pointB = swapped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB();
+        contact.normal = swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+        contact.distance = pt.getDistance();
+        contact.impulse = pt.getAppliedImpulse();
+    }
+}
+
+// ---------------------------------------------------------------- a step
 
 void ContactTracker::Update(PhysicsWorld& world) {
     ++step_;
-    btDispatcher& dispatcher = *world.World().getDispatcher();
-    int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-        int points = m.getNumContacts();
-        if (points == 0) continue;
-        const btCollisionObject& o0 = *m.getBody0();
-        const btCollisionObject& o1 = *m.getBody1();
-        bool sleeping = !o0.isActive() && !o1.isActive();
-        const ColliderState* last0 = nullptr;
-        const ColliderState* last1 = nullptr;
-        Pair* pair = nullptr;
-        bool swapped = false;
-        for (int j = 0; j < points; ++j) {
-            const btManifoldPoint& pt = m.getContactPoint(j);
-            if (pt.getDistance() >= kContactOffset) continue;
-            ColliderState* c0 = world.ColliderOf(o0, pt.m_index0);
-            ColliderState* c1 = world.ColliderOf(o1, pt.m_index1);
-            if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
-            if (c0 != last0 || c1 != last1) {
-                last0 = c0;
-                last1 = c1;
-                pair = world.MayMeet(*c0, *c1) ? &Touch(*c0, *c1, swapped) : nullptr;
-                if (pair != nullptr) pair->sleeping = sleeping;
+    for (Live& live : live_) {
+        bool touching = Touches(*live.manifold);
+        if (touching) {
+            const bool current = live.filterVersion == filterVersion_;
+            if (!current || (live.pair != kNone && pairs_[live.pair].serial != live.serial)) {
+                if (live.touching) {
+                    live.touching = false;
+                    Untouch(live);
+                }
+                touching = FindPair(world, live);
+            } else if (live.pair == kNone) {
+                touching = false;  // its colliders may not meet
             }
-            if (pair == nullptr || pair->trigger || pair->contactCount >= Collision::kMaxContacts) continue;
-            Contact& contact = pair->contacts[static_cast<std::size_t>(pair->contactCount++)];
-            contact.pointA = swapped ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA();
-            contact.pointB = swapped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB();
-            contact.normal = swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            contact.distance = pt.getDistance();
-            contact.impulse = pt.getAppliedImpulse();
+        }
+        if (touching == live.touching) continue;
+        if (!touching) {
+            live.touching = false;
+            Untouch(live);
+            continue;
+        }
+        live.touching = true;
+        Pair& pair = pairs_[live.pair];
+        if (pair.touches++ == 0) {
+            pair.manifold = live.manifold;
+            pair.swapped = live.swapped;
+            if (!pair.entered) began_.push_back(live.pair);
         }
     }
     QueueEvents();
@@ -117,32 +335,65 @@ void ContactTracker::Update(PhysicsWorld& world) {
 void ContactTracker::QueueEvents() {
     triggerEvents_.clear();
     collisionEvents_.clear();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        Pair& pair = pairs_[i];
-        std::vector<Event>& events = pair.trigger ? triggerEvents_ : collisionEvents_;
-        if (pair.seen == step_) {
-            if (!pair.entered) {
-                pair.entered = true;
-                events.push_back({Phase::Enter, pair});
-            } else if (!pair.sleeping) {
-                events.push_back({Phase::Stay, pair});
-            }
-        } else {
-            // It ended: an exit only when both colliders are still in the
-            // world as they were.
-            if (InWorld(pair.a, pair.generationA) && InWorld(pair.b, pair.generationB))
-                events.push_back({Phase::Exit, pair});
-            index_.erase(pair.key);
-            continue;
+    ended_.clear();
+    events_.clear();
+    if (callbacksChanged_) {
+        callbacksChanged_ = false;
+        for (std::uint32_t slot = 0; slot < pairs_.size(); ++slot) {
+            Pair& pair = pairs_[slot];
+            if (pair.key == 0) continue;
+            ReadCallbacks(pair);
+            if (pair.entered) Watch(pair, slot);
         }
-        if (kept != i) {
-            pairs_[kept] = std::move(pair);
-            index_[pairs_[kept].key] = kept;
-        }
-        ++kept;
     }
-    pairs_.resize(kept);
+    // The pairs that began, in the order of their manifolds in the world.
+    auto place = [&](std::uint32_t slot) {
+        const btPersistentManifold* m = pairs_[slot].manifold;
+        return m != nullptr ? m->m_index1a : std::numeric_limits<int>::max();
+    };
+    std::sort(began_.begin(), began_.end(), [&](std::uint32_t a, std::uint32_t b) { return place(a) < place(b); });
+    for (std::uint32_t slot : began_) {
+        Pair& pair = pairs_[slot];
+        if (pair.entered || pair.touches == 0) continue;
+        pair.entered = true;
+        pair.began = step_;
+        if (pair.order == 0) pair.order = nextOrder_++;
+        ReadCallbacks(pair);
+        Watch(pair, slot);
+        const std::uint8_t enter = pair.trigger ? kTriggerEnterCallback : kCollisionEnterCallback;
+        if (!pair.trigger && (pair.callbacks & (enter | kCollisionExitCallback)) != 0) ReadVelocities(pair);
+        if ((pair.callbacks & enter) == 0) continue;
+        if (!pair.trigger) ReadContacts(pair);
+        events_.push_back({pair.order, Phase::Enter, pair.trigger, slot});
+    }
+    // The pairs that ended: an exit only when both colliders are still in
+    // the world as they were (and someone hears it).
+    for (const Ending& ending : ending_) {
+        Pair& pair = pairs_[ending.pair];
+        if (pair.key == 0 || pair.serial != ending.serial || pair.touches > 0) continue;
+        const std::uint8_t exit = pair.trigger ? kTriggerExitCallback : kCollisionExitCallback;
+        if (pair.entered && InWorld(pair.a, pair.generationA) && InWorld(pair.b, pair.generationB) &&
+            ((pair.a->State()->Callbacks() | pair.b->State()->Callbacks()) & exit) != 0) {
+            events_.push_back({pair.order, Phase::Exit, pair.trigger, static_cast<std::uint32_t>(ended_.size())});
+            ended_.push_back(pair);
+        }
+        Free(ending.pair);
+    }
+    // The pairs some receiver hears in every step they touch.
+    for (std::uint32_t slot : watched_) {
+        Pair& pair = pairs_[slot];
+        if (pair.touches == 0 || pair.manifold == nullptr) continue;
+        pair.sleeping = !pair.manifold->getBody0()->isActive() && !pair.manifold->getBody1()->isActive();
+        if (!pair.trigger) ReadVelocities(pair);
+        if (pair.began == step_) continue;  // it entered
+        if (pair.sleeping || (pair.callbacks & StayBit(pair.trigger)) == 0) continue;
+        if (!pair.trigger) ReadContacts(pair);
+        events_.push_back({pair.order, Phase::Stay, pair.trigger, slot});
+    }
+    began_.clear();
+    ending_.clear();
+    std::sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.order < b.order; });
+    for (const Event& event : events_) (event.trigger ? triggerEvents_ : collisionEvents_).push_back(event);
 }
 
 void ContactTracker::Dispatch() {
@@ -150,6 +401,7 @@ void ContactTracker::Dispatch() {
     for (std::size_t i = 0; i < collisionEvents_.size(); ++i) DispatchCollision(collisionEvents_[i]);
     triggerEvents_.clear();
     collisionEvents_.clear();
+    ended_.clear();
 }
 
 template <class Call>
@@ -231,18 +483,19 @@ void ContactTracker::DeliverCollision(Collider& self, const Collision& collision
 }
 
 void ContactTracker::DispatchTrigger(const Event& event) {
-    Collider* a = event.pair.a.Get();
-    Collider* b = event.pair.b.Get();
+    const Pair& pair = PairOf(event);
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;
     DeliverTrigger(*a, *b, event.phase);
-    a = event.pair.a.Get();
-    b = event.pair.b.Get();
+    a = pair.a.Get();
+    b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;
     DeliverTrigger(*b, *a, event.phase);
 }
 
 void ContactTracker::DispatchCollision(const Event& event) {
-    const Pair& pair = event.pair;
+    const Pair& pair = PairOf(event);
     auto side = [&](Collider& self, Collider& other, bool isA) {
         Collision collision;
         collision.collider = &other;

@@ -28,10 +28,13 @@ bool Accepts(const ColliderState& c, int layerMask, bool hitTriggers) {
     return FilterAccepts(c.QueryFilter(), layerMask, hitTriggers);
 }
 
-// By the object alone: a collider's object holds its query filter.
+// By the object alone: a collider's object holds its query filter, a
+// body's the layers of its solid colliders (whose layers are then tested
+// one by one).
 bool ObjectMayPass(const btCollisionObject& object, int layerMask, bool hitTriggers) {
     if (object.getUserIndex() == kColliderObject) return FilterAccepts(object.getUserIndex2(), layerMask, hitTriggers);
-    return object.getUserIndex() == kBodyObject;  // its colliders are tested one by one
+    return object.getUserIndex() == kBodyObject &&
+           (static_cast<unsigned>(object.getUserIndex2()) & static_cast<unsigned>(layerMask)) != 0;
 }
 
 // Where hits go: the nearest one, or every collider once (its nearest hit)
@@ -184,7 +187,7 @@ void PhysicsWorld::ForEachTouching(const QueryVolume& volume, int layerMask, boo
                     volume.Touches(*object.getCollisionShape(), object.getWorldTransform()) &&
                     !visit(*static_cast<ColliderState*>(object.getUserPointer())))
                     return;
-            } else if (object.getUserIndex() == kBodyObject) {
+            } else if (ObjectMayPass(object, layerMask, hitTriggers)) {
                 const auto& b = *static_cast<const BodyState*>(object.getUserPointer());
                 if (!b.compound) continue;
                 const btTransform& frame = object.getWorldTransform();
@@ -199,11 +202,73 @@ void PhysicsWorld::ForEachTouching(const QueryVolume& volume, int layerMask, boo
     }
 }
 
+namespace {
+
+// What a Bullet world's ray test does with each broadphase leaf the ray
+// crosses: the object's own test when the callback wants it, until a hit
+// at the ray's start ends the search.
+struct RayLeaves final : btDbvt::ICollide {
+    RayLeaves(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
+        : from(btQuaternion::getIdentity(), from), to(btQuaternion::getIdentity(), to), callback(callback) {}
+
+    void Process(const btDbvtNode* leaf) override {
+        if (callback.m_closestHitFraction == btScalar(0)) return;
+        auto* object = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+        if (!callback.needsCollision(object->getBroadphaseHandle())) return;
+        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        callback);
+    }
+
+    btTransform from, to;
+    btCollisionWorld::RayResultCallback& callback;
+};
+
+}  // namespace
+
+unsigned PhysicsWorld::MovingLayers() {
+    if (movingLayersVersion_ == treeVersion_) return movingLayers_;
+    movingLayersVersion_ = treeVersion_;
+    unsigned layers = 0;
+    const auto& broadphase = static_cast<const btDbvtBroadphase&>(*broadphase_);
+    for (int stage = 0; stage < btDbvtBroadphase::STAGECOUNT; ++stage) {
+        for (const btDbvtProxy* proxy = broadphase.m_stageRoots[stage]; proxy != nullptr; proxy = proxy->links[1]) {
+            const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object.getUserIndex() == kColliderObject)
+                layers |= 1u << (object.getUserIndex2() & ColliderState::kQueryFilterLayerMask);
+            else if (object.getUserIndex() == kBodyObject)
+                layers |= static_cast<unsigned>(object.getUserIndex2());
+            else
+                layers = ~0u;
+        }
+    }
+    movingLayers_ = layers;
+    return layers;
+}
+
+void PhysicsWorld::RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback,
+                           int layerMask) {
+    // The ray's direction, as Bullet prepares it for its trees.
+    btVector3 direction = to - from;
+    direction.normalize();
+    btVector3 inverse;
+    for (int i = 0; i < 3; ++i) inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+    unsigned signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+    const btScalar lambda = direction.dot(to - from);
+    const btVector3 none(0, 0, 0);
+    RayLeaves leaves(from, to, callback);
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    for (int set = 0; set < 2; ++set) {
+        if (set == btDbvtBroadphase::DYNAMIC_SET && (MovingLayers() & static_cast<unsigned>(layerMask)) == 0) continue;
+        const btDbvt& tree = broadphase.m_sets[set];
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, lambda, none, none, rayStack_, leaves);
+    }
+}
+
 bool PhysicsWorld::RaycastClosest(const RayQuery& query, RaycastHit* hit) {
     FlushIfDirty();
     HitSink sink;
     RayCallback callback(*this, query, sink);
-    world_->rayTest(query.from, query.to, callback);
+    RayTest(query.from, query.to, callback, query.layerMask);
     if (sink.found && hit != nullptr) *hit = sink.best;
     return sink.found;
 }
@@ -215,7 +280,7 @@ int PhysicsWorld::RaycastAll(const RayQuery& query, std::span<RaycastHit> result
     sink.buffer = results;
     sink.grow = grow;
     RayCallback callback(*this, query, sink);
-    world_->rayTest(query.from, query.to, callback);
+    RayTest(query.from, query.to, callback, query.layerMask);
     return grow != nullptr ? static_cast<int>(grow->size()) : sink.count;
 }
 

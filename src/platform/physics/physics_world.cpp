@@ -14,7 +14,9 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/world.hpp"
 #include "platform/physics/broadphase_tree.hpp"
+#include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/physics/trigger_distance.hpp"
 #include "platform/time/time.hpp"
 
 namespace Engine::detail {
@@ -34,31 +36,21 @@ std::unique_ptr<PhysicsWorld>& Instance() {
 }
 int g_hookId = 0;
 
-// Decides which pairs of collision objects are processed at all: the kinds
-// of the two sides, one body never with itself, layers and ignored pairs.
-class FilteringDispatcher final : public btCollisionDispatcher {
+// Decides which pairs of collision objects the broadphase makes at all
+// (PhysicsWorld::ObjectsMayMeet): a pair refused here is never processed.
+// Whatever changes the answer for a pair already made or refused
+// refilters it (PhysicsWorld::Refilter).
+class PairFilter final : public btOverlapFilterCallback {
 public:
-    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
-        : btCollisionDispatcher(configuration), world_(world) {}
+    explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
 
-    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override {
-        if (!btCollisionDispatcher::needsCollision(body0, body1)) return false;
-        ObjectInfo a = world_.InfoOf(*body0);
-        ObjectInfo b = world_.InfoOf(*body1);
-        if (a.body == nullptr && b.body == nullptr) return false;
-        if (a.body != nullptr && a.body == b.body) return false;
-        if ((a.body != nullptr && !a.body->appliedDetectCollisions) ||
-            (b.body != nullptr && !b.body->appliedDetectCollisions))
-            return false;
-        if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
-        // Pairs with several colliders on one side are filtered per child
-        // shape (ChildShapesMayMeet).
-        if (a.single != nullptr && b.single != nullptr) return world_.PairAllowed(*a.single, *b.single);
-        return true;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        return world_.ObjectsMayMeet(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),
+                                     *static_cast<const btCollisionObject*>(proxy1->m_clientObject));
     }
 
 private:
-    PhysicsWorld& world_;
+    const PhysicsWorld& world_;
 };
 
 // The collider a contact's side stands for: the child shape of a body's
@@ -100,6 +92,11 @@ struct SurfaceOf {
 // materials (physic_material.hpp).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
                       const btCollisionObjectWrapper* wrapper1, int, int) {
+    // A trigger's contacts are never solved.
+    constexpr int kNoResponse = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if ((wrapper0->getCollisionObject()->getCollisionFlags() & kNoResponse) != 0 ||
+        (wrapper1->getCollisionObject()->getCollisionFlags() & kNoResponse) != 0)
+        return false;
     SurfaceOf a = SurfaceOf::Of(ColliderOfWrapper(wrapper0));
     SurfaceOf b = SurfaceOf::Of(ColliderOfWrapper(wrapper1));
     float friction = PhysicMaterial::Combine(a.friction, a.frictionCombine, b.friction, b.frictionCombine);
@@ -107,6 +104,23 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
     point.m_combinedFriction = friction > 0.0f ? friction : 0.0f;  // so is NaN
     point.m_combinedRestitution = bounce > 0.0f ? std::min(bounce, 1.0f) : 0.0f;
     return false;
+}
+
+// Whether a manifold is one of the world's (and not of another Bullet
+// world in the process).
+bool OfTheWorld(const btPersistentManifold& manifold) {
+    const int tag = manifold.getBody0()->getUserIndex();
+    return tag == kColliderObject || tag == kBodyObject;
+}
+
+void ManifoldStarted(btPersistentManifold* const& manifold) {
+    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && OfTheWorld(*manifold))
+        world->Contacts().ManifoldStarted(*manifold);
+}
+
+void ManifoldEnded(btPersistentManifold* const& manifold) {
+    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && OfTheWorld(*manifold))
+        world->Contacts().ManifoldEnded(*manifold);
 }
 
 bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
@@ -164,6 +178,27 @@ int ColliderState::Layer() const {
     return layer >= 0 && layer < 32 ? layer : 0;
 }
 
+namespace {
+std::uint8_t CallbacksOf(const GameObject& object) {
+    std::uint8_t bits = 0;
+    for (const auto& component : object.Components()) bits |= component->GetComponentType().physicsCallbacks;
+    return bits;
+}
+}  // namespace
+
+void ColliderState::ReadCallbacks() {
+    callbacksVersion = World::Get().hierarchyVersion;
+    const GameObject& own = *owner->gameObject();
+    std::uint8_t bits = CallbacksOf(own);
+    if (body != nullptr && body->owner->gameObject() != &own) bits |= CallbacksOf(*body->owner->gameObject());
+    callbacks = bits;
+}
+
+std::uint8_t ColliderState::Callbacks() {
+    if (callbacksVersion != World::Get().hierarchyVersion) ReadCallbacks();
+    return callbacks;
+}
+
 btCollisionObject* ColliderState::CollisionObject() const {
     if (object) return object.get();
     return body != nullptr ? body->body.get() : nullptr;
@@ -174,6 +209,12 @@ btTransform ColliderState::WorldTransform() const {
     if (body != nullptr && body->compound && childIndex >= 0 && childIndex < body->compound->getNumChildShapes())
         return body->body->getWorldTransform() * body->compound->getChildTransform(childIndex);
     return btTransform::getIdentity();
+}
+
+int BodyState::SolidLayers() const {
+    unsigned layers = 0;
+    for (const ColliderState* s : solids) layers |= 1u << s->queryLayer;
+    return static_cast<int>(layers);
 }
 
 Pose BodyState::ObjectPose() const {
@@ -212,8 +253,12 @@ std::uint64_t PhysicsWorld::CurrentLayerVersion() { return World::Get().layerVer
 
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get(), *this);
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    // Trigger spheres meet capsules and boxes by their distance in closed form.
+    TriggerDistance::Register(*config_, *dispatcher_, triggerDistances_);
+    pairFilter_ = std::make_unique<PairFilter>(*this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ =
         std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
@@ -224,6 +269,8 @@ PhysicsWorld::PhysicsWorld() {
     gCompoundChildShapePairCallback = &ChildShapesMayMeet;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayMeet;
     gContactAddedCallback = &CombineMaterials;
+    gContactStartedCallback = &ManifoldStarted;
+    gContactEndedCallback = &ManifoldEnded;
     queryStack_.reserve(256);
     hierarchyVersion_ = CurrentHierarchyVersion();
     reparentVersion_ = CurrentReparentVersion();
@@ -231,6 +278,9 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // The manifolds that go with the objects are no longer followed.
+    gContactStartedCallback = nullptr;
+    gContactEndedCallback = nullptr;
     // Take everything out of the Bullet world before it goes, and tell the
     // components they are no longer in it.
     for (auto& j : joints_) {
@@ -297,6 +347,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b);
     b.body->setUserIndex(kBodyObject);
+    b.body->setUserIndex2(0);  // no solid collider yet
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     b.body->setDamping(0.0f, 0.0f);
@@ -308,6 +359,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     rigidbody.state_ = state.get();
     bodies_.push_back(std::move(state));
     dirty_ = true;
+    writeOrderDirty_ = true;
     // The placed colliders that may now belong to it: those of its object
     // (already on another of its rigidbodies) and those below it. No other
     // collider has it on its way up.
@@ -343,6 +395,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     }
     for (ColliderState* s : b->triggers) {
         if (s->object) world_->removeCollisionObject(s->object.get());
+        ++treeVersion_;
         s->object.reset();
         s->placed = false;
         s->body = nullptr;
@@ -356,15 +409,22 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         bodies_[i]->index = i;
     }
     bodies_.pop_back();
+    std::erase(writeOrder_, b);
     // Only its own colliders had it as their body, and they look again.
     dirty_ = true;
+    writeOrderDirty_ = true;
 }
 
 // ---------------------------------------------------------------- placing
 
 void PhysicsWorld::Flush() {
     dirty_ = false;
-    hierarchyVersion_ = CurrentHierarchyVersion();
+    const std::uint64_t version = CurrentHierarchyVersion();
+    // Components or objects came or went: the callbacks a pair's colliders
+    // hear are read again as the contact tracker next needs them
+    // (ColliderState::Callbacks), for the pairs it tracks only.
+    if (version != hierarchyVersion_) contacts_.CallbacksChanged();
+    hierarchyVersion_ = version;
     // A placed collider finds another body only when it or an object above
     // it moved to another parent (every collider is looked at), or when a
     // rigidbody came on its object or above it (those looked at are listed
@@ -411,8 +471,17 @@ void PhysicsWorld::ReadQueryLayers() {
     for (auto& owned : colliders_) {
         ColliderState& s = *owned;
         if (!s.placed) continue;
-        s.queryLayer = s.Layer();
-        if (s.object) s.object->setUserIndex2(s.QueryFilter());
+        const int layer = s.Layer();
+        if (layer == s.queryLayer) continue;
+        s.queryLayer = layer;
+        contacts_.FiltersChanged();
+        ++treeVersion_;
+        if (s.object)
+            s.object->setUserIndex2(s.QueryFilter());
+        else if (s.body != nullptr)
+            s.body->body->setUserIndex2(s.body->SolidLayers());
+        // The pairs the collider's object makes follow its layer.
+        if (btCollisionObject* object = s.CollisionObject()) Refilter(*object);
     }
 }
 
@@ -454,6 +523,7 @@ void PhysicsWorld::Place(ColliderState& s) {
     s.onBodyObject = s.body != nullptr && s.body->owner->gameObject() == c.gameObject();
     s.trigger = c.isTrigger;
     s.queryLayer = s.Layer();
+    s.ReadCallbacks();
     glm::vec3 scale;
     Pose world = ShapeWorldPose(c, scale);
     if (!s.shape || !(ParamsOf(c, scale, s.body != nullptr) == s.params)) BuildShape(s, scale);
@@ -489,6 +559,7 @@ void PhysicsWorld::Place(ColliderState& s) {
     }
     object->setCollisionFlags(flags);
     world_->addCollisionObject(object.get(), group, mask);
+    ++treeVersion_;
     s.object = std::move(object);
 }
 
@@ -498,6 +569,7 @@ void PhysicsWorld::Unplace(ColliderState& s) {
     if (s.object) {
         WakeTouching(*s.object);
         world_->removeCollisionObject(s.object.get());
+        ++treeVersion_;
         s.object.reset();
         if (s.body != nullptr) std::erase(s.body->triggers, &s);
     } else if (s.body != nullptr) {
@@ -656,6 +728,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         b.ccdRadius = 0.5f * std::min(extent.x(), std::min(extent.y(), extent.z()));
     }
     b.body->setCollisionShape(shape);
+    b.body->setUserIndex2(b.SolidLayers());
     b.compound = std::move(compound);
     b.retired.clear();
     b.appliedMass = -1.0f;  // inertia changed
@@ -670,11 +743,13 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         s->object->setWorldTransform(Compose(frame, s->pose));
         world_->updateSingleAabb(s->object.get());
     }
+    ++treeVersion_;
 }
 
 void PhysicsWorld::AddBodyToWorld(BodyState& b) {
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ++treeVersion_;
     b.inWorld = true;
 }
 
@@ -682,6 +757,7 @@ void PhysicsWorld::RemoveBodyFromWorld(BodyState& b) {
     if (!b.inWorld) return;
     WakeTouching(*b.body);
     world_->removeRigidBody(b.body.get());
+    ++treeVersion_;
     b.inWorld = false;
 }
 
@@ -716,16 +792,20 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
             b.appliedMass = mass;
         }
     }
+    // Which pairs the body's objects make depends on both (ObjectsMayMeet):
+    // pairs made so far whose contacts must not be solved or reported again
+    // go, and pairs refused so far are made.
+    const bool kindChanged = kinematic != b.appliedKinematic;
     b.appliedKinematic = kinematic;
     if (rb.detectCollisions != b.appliedDetectCollisions) {
         b.appliedDetectCollisions = rb.detectCollisions;
-        // The pairs found so far hold contacts that must not be solved or
-        // reported again.
-        if (!rb.detectCollisions) {
-            CleanPairs(body);
-            for (ColliderState* s : b.triggers)
-                if (s->object) CleanPairs(*s->object);
-        }
+        contacts_.FiltersChanged();
+        Refilter(body);
+        for (ColliderState* s : b.triggers)
+            if (s->object) Refilter(*s->object);
+    } else if (kindChanged) {
+        contacts_.FiltersChanged();
+        Refilter(body);
     }
     RigidbodyConstraints c = rb.constraints;
     body.setLinearFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -746,14 +826,16 @@ namespace {
 // meet.
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepCallback(btRigidBody& body, btDispatcher& dispatcher, btOverlappingPairCache& pairs, const btVector3& from,
-                  const btVector3& to)
-        : ClosestConvexResultCallback(from, to), body_(body), dispatcher_(dispatcher), pairs_(pairs) {}
+    SweepCallback(const PhysicsWorld& world, btRigidBody& body, btDispatcher& dispatcher, btOverlappingPairCache& pairs,
+                  const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), world_(world), body_(body), dispatcher_(dispatcher), pairs_(pairs) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (other == &body_) return false;
-        if (!dispatcher_.needsCollision(&body_, other) || !dispatcher_.needsResponse(&body_, other)) return false;
+        if (!world_.ObjectsMayMeet(body_, *other) || !dispatcher_.needsCollision(&body_, other) ||
+            !dispatcher_.needsResponse(&body_, other))
+            return false;
         if (btBroadphasePair* pair = pairs_.findPair(body_.getBroadphaseHandle(), proxy)) {
             if (pair->m_algorithm != nullptr) {
                 manifolds_.resize(0);
@@ -766,6 +848,7 @@ public:
     }
 
 private:
+    const PhysicsWorld& world_;
     btRigidBody& body_;
     btDispatcher& dispatcher_;
     btOverlappingPairCache& pairs_;
@@ -780,7 +863,7 @@ void PhysicsWorld::SweepMotion(BodyState& b) {
     btScalar radius = body.getCcdSweptSphereRadius();
     if ((to - from).length2() <= body.getCcdSquareMotionThreshold() || radius <= 0.0f) return;
     btSphereShape sphere(radius);
-    SweepCallback hits(body, *dispatcher_, *broadphase_->getOverlappingPairCache(), from, to);
+    SweepCallback hits(*this, body, *dispatcher_, *broadphase_->getOverlappingPairCache(), from, to);
     hits.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
     hits.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
     btTransform start(body.getWorldTransform().getBasis(), from);
@@ -918,6 +1001,7 @@ void PhysicsWorld::SyncStatics() {
         s.pose = world;
         s.object->setWorldTransform(ToBt(world));
         world_->updateSingleAabb(s.object.get());
+        ++treeVersion_;
     }
     for (auto& b : bodies_)
         if (b->inWorld) PlaceAttachedTriggers(*b);
@@ -931,20 +1015,29 @@ void PhysicsWorld::SyncTransforms() {
     SyncJoints(Time::fixedDeltaTime());
     SyncStatics();
     world_->updateAabbs();
+    ++treeVersion_;
 }
 
-void PhysicsWorld::WriteBack() {
+void PhysicsWorld::OrderWriteBack() {
+    writeOrderVersion_ = CurrentReparentVersion();
+    writeOrderDirty_ = false;
     writeOrder_.clear();
     for (auto& b : bodies_) {
-        if (!b->inWorld) continue;
         b->depth = 0;
         for (const GameObject* go = b->owner->gameObject()->Parent(); go != nullptr; go = go->Parent()) ++b->depth;
         writeOrder_.push_back(b.get());
     }
-    // Parents first, so children are placed under their parent's new pose.
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+    // Parents first, so children are placed under their parent's new pose;
+    // bodies of one depth in the world's order.
+    std::sort(writeOrder_.begin(), writeOrder_.end(), [](const BodyState* a, const BodyState* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->index < b->index;
+    });
+}
+
+void PhysicsWorld::WriteBack() {
+    if (writeOrderDirty_ || writeOrderVersion_ != CurrentReparentVersion()) OrderWriteBack();
     for (BodyState* b : writeOrder_) {
+        if (!b->inWorld) continue;
         Transform& t = *b->owner->transform();
         bool wrote = false;
         if (b->appliedKinematic) {
@@ -998,6 +1091,7 @@ void PhysicsWorld::Step(float dt) {
     }
     WriteBack();
     world_->updateAabbs();
+    ++treeVersion_;
     contacts_.Update(*this);
     contacts_.Dispatch();
 }
@@ -1019,6 +1113,26 @@ ObjectInfo PhysicsWorld::InfoOf(const btCollisionObject& object) const {
         info.single = b->solids.size() == 1 ? b->solids[0] : nullptr;
     }
     return info;
+}
+
+bool PhysicsWorld::ObjectsMayMeet(const btCollisionObject& object0, const btCollisionObject& object1) const {
+    // An object without a shape (a rigidbody without a solid collider, a
+    // mesh without geometry) can touch nothing.
+    if (object0.getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE ||
+        object1.getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE)
+        return false;
+    ObjectInfo a = InfoOf(object0);
+    ObjectInfo b = InfoOf(object1);
+    if (a.body == nullptr && b.body == nullptr) return false;
+    if (a.body != nullptr && a.body == b.body) return false;
+    if ((a.body != nullptr && !a.body->appliedDetectCollisions) ||
+        (b.body != nullptr && !b.body->appliedDetectCollisions))
+        return false;
+    if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic) return false;
+    // Pairs with several colliders on one side are filtered per child
+    // shape (ChildShapesMayMeet).
+    if (a.single != nullptr && b.single != nullptr) return PairAllowed(*a.single, *b.single);
+    return true;
 }
 
 bool PhysicsWorld::MayMeet(const ColliderState& a, const ColliderState& b) const {
@@ -1051,26 +1165,43 @@ void PhysicsWorld::SetLayerIgnore(int layer1, int layer2, bool ignore) {
         layerIgnore_[layer1] &= ~bit2;
         layerIgnore_[layer2] &= ~bit1;
     }
-    // Contacts already found between those layers must not be solved again.
-    if (ignore && !was) {
-        btCollisionObjectArray& objects = world_->getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) CleanPairs(*objects[i]);
+    // Pairs already made between those layers go (their contacts must not
+    // be solved again), or pairs refused so far are made.
+    if (ignore != was) {
+        contacts_.FiltersChanged();
+        RefilterAll();
     }
 }
 
+void PhysicsWorld::SetLayerMatrix(const std::array<std::uint32_t, 32>& ignored) {
+    if (ignored == layerIgnore_) return;
+    layerIgnore_ = ignored;
+    contacts_.FiltersChanged();
+    RefilterAll();
+}
+
 void PhysicsWorld::SetIgnore(ColliderState& a, ColliderState& b, bool ignore) {
+    if (ignore != Ignored(a, b)) contacts_.FiltersChanged();
     if (ignore) {
         if (Ignored(a, b)) return;
         a.ignored.push_back(&b);
         b.ignored.push_back(&a);
         // Only the pair of the two objects can hold contacts of these two
         // colliders (a collider not placed yet has none).
+        // A pair of objects that stands for other colliders too stays, with
+        // its contacts dropped.
         btCollisionObject* objectA = a.CollisionObject();
         btCollisionObject* objectB = b.CollisionObject();
-        if (objectA != nullptr && objectB != nullptr) CleanPair(*objectA, *objectB);
+        if (objectA != nullptr && objectB != nullptr) {
+            RefilterPair(*objectA, *objectB);
+            CleanPair(*objectA, *objectB);
+        }
     } else if (Ignored(a, b)) {
         std::erase(a.ignored, &b);
         std::erase(b.ignored, &a);
+        btCollisionObject* objectA = a.CollisionObject();
+        btCollisionObject* objectB = b.CollisionObject();
+        if (objectA != nullptr && objectB != nullptr) RefilterPair(*objectA, *objectB);
     }
 }
 
@@ -1097,6 +1228,81 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
     }
 }
 
+namespace {
+
+// The pairs that the filter now refuses: of one proxy, or of every proxy.
+class RefusedPairs final : public btOverlapCallback {
+public:
+    RefusedPairs(const PhysicsWorld& world, const btBroadphaseProxy* proxy) : world_(world), proxy_(proxy) {}
+
+    bool processOverlap(btBroadphasePair& pair) override {
+        if (proxy_ != nullptr && pair.m_pProxy0 != proxy_ && pair.m_pProxy1 != proxy_) return false;
+        return !world_.ObjectsMayMeet(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                                      *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    }
+
+private:
+    const PhysicsWorld& world_;
+    const btBroadphaseProxy* proxy_;
+};
+
+class OverlapOffer final : public btDbvt::ICollide {
+public:
+    OverlapOffer(btOverlappingPairCache& cache, btBroadphaseProxy& proxy) : cache_(cache), proxy_(proxy) {}
+
+    void Process(const btDbvtNode* leaf) override {
+        auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+        if (other != &proxy_) cache_.addOverlappingPair(&proxy_, other);
+    }
+
+private:
+    btOverlappingPairCache& cache_;
+    btBroadphaseProxy& proxy_;
+};
+
+}  // namespace
+
+void PhysicsWorld::OfferOverlaps(btBroadphaseProxy& proxy) {
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    const btDbvtNode* leaf = static_cast<btDbvtProxy&>(proxy).leaf;
+    if (leaf == nullptr) return;
+    OverlapOffer offer(*broadphase.getOverlappingPairCache(), proxy);
+    for (btDbvt& tree : broadphase.m_sets)
+        if (tree.m_root != nullptr) tree.collideTVNoStackAlloc(tree.m_root, leaf->volume, refilterStack_, offer);
+}
+
+void PhysicsWorld::Refilter(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (proxy == nullptr) return;
+    RefusedPairs refused(*this, proxy);
+    broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&refused, dispatcher_.get());
+    OfferOverlaps(*proxy);
+}
+
+void PhysicsWorld::RefilterAll() {
+    RefusedPairs refused(*this, nullptr);
+    broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&refused, dispatcher_.get());
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle()) OfferOverlaps(*proxy);
+}
+
+void PhysicsWorld::RefilterPair(btCollisionObject& a, btCollisionObject& b) {
+    btBroadphaseProxy* proxyA = a.getBroadphaseHandle();
+    btBroadphaseProxy* proxyB = b.getBroadphaseHandle();
+    if (proxyA == nullptr || proxyB == nullptr || proxyA == proxyB) return;
+    btOverlappingPairCache& cache = *broadphase_->getOverlappingPairCache();
+    const bool made = cache.findPair(proxyA, proxyB) != nullptr;
+    if (made && !ObjectsMayMeet(a, b)) {
+        cache.removeOverlappingPair(proxyA, proxyB, dispatcher_.get());
+        return;
+    }
+    const btDbvtNode* leafA = static_cast<btDbvtProxy*>(proxyA)->leaf;
+    const btDbvtNode* leafB = static_cast<btDbvtProxy*>(proxyB)->leaf;
+    if (!made && leafA != nullptr && leafB != nullptr && Intersect(leafA->volume, leafB->volume))
+        cache.addOverlappingPair(proxyA, proxyB);
+}
+
 void PhysicsWorld::CleanPair(btCollisionObject& a, btCollisionObject& b) {
     btBroadphaseProxy* proxyA = a.getBroadphaseHandle();
     btBroadphaseProxy* proxyB = b.getBroadphaseHandle();
@@ -1105,12 +1311,31 @@ void PhysicsWorld::CleanPair(btCollisionObject& a, btCollisionObject& b) {
     if (btBroadphasePair* pair = cache->findPair(proxyA, proxyB)) cache->cleanOverlappingPair(*pair, dispatcher_.get());
 }
 
-void PhysicsWorld::CleanPairs(btCollisionObject& object) {
-    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+PhysicsStatistics PhysicsWorld::Statistics() {
+    PhysicsStatistics statistics;
+    btOverlappingPairCache& cache = *broadphase_->getOverlappingPairCache();
+    statistics.broadphasePairs = cache.getNumOverlappingPairs();
+    auto empty = [](const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
+    };
+    const btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
+        if (empty(pairs[i].m_pProxy0) || empty(pairs[i].m_pProxy1)) ++statistics.emptyShapePairs;
+    statistics.trackedPairs = static_cast<int>(contacts_.PairCount());
+    return statistics;
 }
 
 void PhysicsSystem::Install() { PhysicsWorld::Install(); }
 void PhysicsSystem::Destroy() { PhysicsWorld::Destroy(); }
 
 }  // namespace Engine::detail
+
+namespace Engine {
+
+PhysicsStatistics GetPhysicsStatistics() {
+    detail::PhysicsWorld* world = detail::PhysicsWorld::Existing();
+    return world != nullptr ? world->Statistics() : PhysicsStatistics{};
+}
+
+}  // namespace Engine

@@ -12,6 +12,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -24,6 +25,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/mesh_shape_data.hpp"
+#include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/rigidbody.hpp"
 
@@ -32,6 +34,7 @@ namespace Engine::detail {
 struct BodyState;
 struct JointState;
 class QueryVolume;
+class TriggerDistance;
 
 // What a btCollisionObject stands for: its user index, with the state as
 // its user pointer.
@@ -92,8 +95,18 @@ struct ColliderState {
     // whenever a layer changed since (PhysicsWorld::FlushIfDirty), so that
     // a query looks at neither the collider nor its object.
     int queryLayer = 0;
+    // The PhysicsCallback bits that the components of its object and of
+    // its body's object receive, so that the contact tracker queues only
+    // the callbacks someone hears: read when placed, and again by
+    // Callbacks() once objects or components changed since (the world's
+    // hierarchy version), so that no change walks every collider.
+    std::uint8_t callbacks = 0;
+    std::uint64_t callbacksVersion = 0;  // the hierarchy version they were read at
 
     int Layer() const;
+    void ReadCallbacks();
+    // The bits as they are now, read again only after a change.
+    std::uint8_t Callbacks();
     // What a query filters by (the layer, and whether it is a trigger as
     // placed), as the collider's own collision object holds it in its
     // second user index: a query's broadphase walk reads it there.
@@ -128,7 +141,7 @@ struct BodyState {
 
     Pose synced;                  // the transform's pose as last read or written
     btTransform placedTransform;  // the body transform set before the step
-    int depth = 0;
+    int depth = 0;                // of its object below its scene's root, as of the last OrderWriteBack
 
     btVector3 linearImpulse{0, 0, 0};  // N s, applied at the next step
     btVector3 velocityChange{0, 0, 0};
@@ -144,6 +157,10 @@ struct BodyState {
     std::vector<JointState*> joints;  // joints of which this is one body
 
     bool Dynamic() const { return !appliedKinematic; }
+    // The layers of its solid colliders as a layer mask, which its Bullet
+    // body holds in its second user index for the queries
+    // (ColliderState::queryLayer of each).
+    int SolidLayers() const;
     // The pose of the body's object derived from the Bullet body.
     Pose ObjectPose() const;
 };
@@ -236,20 +253,35 @@ public:
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     void SetLayerIgnore(int layer1, int layer2, bool ignore);
+    // The whole matrix at once: for each layer, the bits of the layers it
+    // does not meet (symmetric).
+    void SetLayerMatrix(const std::array<std::uint32_t, 32>& ignored);
     bool LayerIgnored(int layer1, int layer2) const { return (layerIgnore_[layer1] >> layer2 & 1u) != 0; }
     void SetIgnore(ColliderState& a, ColliderState& b, bool ignore);
     bool Ignored(const ColliderState& a, const ColliderState& b) const;
 
     // Collision filter.
     ObjectInfo InfoOf(const btCollisionObject& object) const;
+    // The layers as the world last read them (ColliderState::queryLayer).
     bool PairAllowed(const ColliderState& a, const ColliderState& b) const {
-        return !LayerIgnored(a.Layer(), b.Layer()) && (a.ignored.empty() || !Ignored(a, b));
+        return !LayerIgnored(a.queryLayer, b.queryLayer) && (a.ignored.empty() || !Ignored(a, b));
     }
+    // Whether the broadphase makes a pair of the two objects: what MayMeet
+    // asks of the colliders they stand for, and never an object without a
+    // shape.
+    bool ObjectsMayMeet(const btCollisionObject& object0, const btCollisionObject& object1) const;
     // Whether two colliders may touch at all (kinds, same body, layers, ignores).
     bool MayMeet(const ColliderState& a, const ColliderState& b) const;
     ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
 
     btDiscreteDynamicsWorld& World() { return *world_; }
+    // Brings an object's broadphase box up to its transform now.
+    void UpdateBox(btCollisionObject& object) {
+        world_->updateSingleAabb(&object);
+        ++treeVersion_;
+    }
+    ContactTracker& Contacts() { return contacts_; }
+    PhysicsStatistics Statistics();
     std::size_t ColliderCount() const { return colliders_.size(); }
 
     // Queries (physics_queries.cpp).
@@ -283,14 +315,32 @@ public:
     int CapsuleCastAll(const glm::vec3& point0, const glm::vec3& point1, float radius, const glm::vec3& direction,
                        float distance, int layerMask, bool hitTriggers, std::span<RaycastHit> results);
 
+    // Brings the broadphase's pairs of the object in line with
+    // ObjectsMayMeet after something that it asks of the object changed:
+    // drops the pairs it now refuses and makes those it now allows with the
+    // objects whose boxes overlap the object's.
+    void Refilter(btCollisionObject& object);
+    // The same for every object (the layer matrix changed).
+    void RefilterAll();
+    // The same for the one pair of two objects.
+    void RefilterPair(btCollisionObject& a, btCollisionObject& b);
+
     // Lets every body that touches the object wake up (it is going away).
     void WakeTouching(const btCollisionObject& object);
-    // Drops the contact caches of every pair of the object.
-    void CleanPairs(btCollisionObject& object);
-    // The same for the one pair of two objects (found in constant time).
+    // Drops the contact caches of the pair of two objects (found in constant
+    // time).
     void CleanPair(btCollisionObject& a, btCollisionObject& b);
 
 private:
+    // Bullet's ray test of the world, but for the tree of moving proxies
+    // when none of its objects has a layer of the mask (and nothing in it
+    // could be hit): a ray for walls, say, then walks the fixed objects
+    // only. The hits are those of Bullet's test.
+    void RayTest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback,
+                 int layerMask);
+    // The layers of the objects in the broadphase's tree of moving proxies
+    // (its dynamic set).
+    unsigned MovingLayers();
     // Calls visit(ColliderState&) for every accepted collider that touches
     // the volume, until it returns false.
     template <class Visit>
@@ -322,7 +372,11 @@ private:
     void SyncBodies(float dt);
     void SyncStatics();
     void PlaceAttachedTriggers(BodyState& body);
+    // Writes the bodies' poses to their transforms, in the order of
+    // OrderWriteBack, which is made again only when bodies or the
+    // hierarchy changed.
     void WriteBack();
+    void OrderWriteBack();
     void AddBodyToWorld(BodyState& body);
     void RemoveBodyFromWorld(BodyState& body);
     // Caps the spin of a dynamic body at its maxAngularVelocity.
@@ -345,6 +399,10 @@ private:
     // nodes are then laid out in the order a walk meets them
     // (broadphase_tree.hpp).
     void RebuildGrownTrees();
+    // Offers the pair cache a pair of the proxy with every proxy whose
+    // broadphase box overlaps its own: the cache keeps the pairs it has and
+    // asks the filter about the others.
+    void OfferOverlaps(btBroadphaseProxy& proxy);
     void DropConstraint(JointState& joint);
     // Moves the joint to the given bodies' joint lists.
     void AttachJoint(JointState& joint, BodyState* a, BodyState* b);
@@ -353,7 +411,9 @@ private:
     void ApplyLimits(JointState& joint, const JointLimits& limits);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<TriggerDistance> triggerDistances_[4];  // trigger_distance.hpp
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the broadphase that calls it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -373,12 +433,22 @@ private:
     std::uint64_t reparentVersion_ = 0;
     std::uint64_t layerVersion_ = 0;
 
-    std::uint32_t layerIgnore_[32] = {};
+    std::array<std::uint32_t, 32> layerIgnore_{};
 
     ContactTracker contacts_;
     std::vector<const btDbvtNode*> queryStack_;
-    int builtLeaves_[2] = {0, 0};  // each broadphase tree's leaves at its last build (RebuildGrownTrees)
-    std::vector<BodyState*> writeOrder_;
+    btAlignedObjectArray<const btDbvtNode*> rayStack_;
+    // The layers of the objects in the broadphase's tree of moving proxies
+    // (MovingLayers), as of treeVersion_, which grows with every change of
+    // the trees or of an object's layer.
+    std::uint64_t treeVersion_ = 1;
+    std::uint64_t movingLayersVersion_ = 0;
+    unsigned movingLayers_ = 0;
+    btAlignedObjectArray<const btDbvtNode*> refilterStack_;
+    int builtLeaves_[2] = {0, 0};         // each broadphase tree's leaves at its last build (RebuildGrownTrees)
+    std::vector<BodyState*> writeOrder_;  // every body, parents first (OrderWriteBack)
+    std::uint64_t writeOrderVersion_ = 0;
+    bool writeOrderDirty_ = true;
 };
 
 // Conversions.

@@ -87,7 +87,7 @@ void Teleport(detail::BodyState& b, Transform& t) {
     b.placedTransform = placed;
     b.synced = pose;
     b.body->activate(true);
-    if (b.inWorld) detail::PhysicsWorld::Get().World().updateSingleAabb(b.body.get());
+    if (b.inWorld) detail::PhysicsWorld::Get().UpdateBox(*b.body);
 }
 }  // namespace
 

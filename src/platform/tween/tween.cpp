@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <new>
 #include <vector>
@@ -123,8 +124,9 @@ struct RunningTweens {
     // with its children; the others (dead, or in a sequence not in the
     // array) get their own slots back.
     void Compact();
-    // Every running tween, in order: the array's, then the pending ones.
-    std::vector<TweenPtr> Snapshot() const;
+    // Every running tween, in order: the array's, then the pending ones,
+    // into `all` (cleared first).
+    void Snapshot(std::vector<TweenPtr>& all) const;
     // Puts the slot of `tween` (wherever it is) at the end of `into`, its
     // handle at the end of `handles`, then, for a sequence, those of its
     // active children, each followed by its own; with onlyOwnSlots, only
@@ -164,16 +166,41 @@ RunningTweens& TweenRegistry() {
     return s;
 }
 
+// The lists that the snapshots of ForEachMatching are taken into, one per
+// call in progress (a control call's callbacks may make another), kept for
+// their capacity.
+struct SnapshotLists {
+    std::deque<std::vector<TweenPtr>> lists;  // a list stays where it is while deeper ones are added
+    std::size_t depth = 0;
+};
+
+SnapshotLists& Snapshots() {
+    static SnapshotLists s;
+    return s;
+}
+
 // Top-level tweens, as a snapshot (control calls may change the list).
 template <class Pred, class Act>
 int ForEachMatching(Pred pred, Act act) {
-    std::vector<TweenPtr> snapshot = TweenRegistry().Snapshot();
+    SnapshotLists& lists = Snapshots();
+    if (lists.depth == lists.lists.size()) lists.lists.emplace_back();
+    struct Taken {
+        SnapshotLists& lists;
+        std::vector<TweenPtr>& snapshot;
+        ~Taken() {
+            snapshot.clear();
+            --lists.depth;
+        }
+    } taken{lists, lists.lists[lists.depth++]};
+    TweenRegistry().Snapshot(taken.snapshot);
     int n = 0;
-    for (auto& t : snapshot)
-        if (t->IsActive() && !t->IsNested() && pred(*t)) {
-            act(*t);
+    for (std::size_t i = 0; i < taken.snapshot.size(); ++i) {
+        Tween& t = *taken.snapshot[i];
+        if (t.IsActive() && !t.IsNested() && pred(t)) {
+            act(t);
             ++n;
         }
+    }
     return n;
 }
 
@@ -247,12 +274,10 @@ void RunningTweens::Compact() {
     Release(laidOwners, spareDropped);
 }
 
-std::vector<TweenPtr> RunningTweens::Snapshot() const {
-    std::vector<TweenPtr> all;
-    all.reserve(owners.size() + pending.size());
+void RunningTweens::Snapshot(std::vector<TweenPtr>& all) const {
+    all.clear();
     all.insert(all.end(), owners.begin(), owners.end());
     all.insert(all.end(), pending.begin(), pending.end());
-    return all;
 }
 
 }  // namespace TweenDetail

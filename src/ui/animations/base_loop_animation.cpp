@@ -20,19 +20,21 @@ void BaseLoopAnimation::StartAnimation() {
     if (!isAnimationStopped) return;
     isAnimationStopped = false;
     bool restarted = false;
-    if (!shouldUseCachedTween) {
-        if (currentTween) currentTween->Kill();
-        currentTween.reset();
-    } else if (currentTween && currentTween->IsActive()) {
+    // The kept cycle plays again: the cached one, or in a loop the one
+    // that just ended.
+    if ((shouldUseCachedTween || continuingLoop_) && currentTween && currentTween->IsActive()) {
         PrepareCachedTween(currentTween);
         restarted = true;
+    } else if (!shouldUseCachedTween) {
+        if (currentTween) currentTween->Kill();
+        currentTween.reset();
     }
     if (!restarted) {
         currentTween = CreateOneCycleTween();
         if (currentTween) {
             animationInfo.Setup(currentTween, gameObject());
             currentTween->OnComplete([this] { OnCycleEnd(); });
-            if (shouldUseCachedTween) currentTween->SetAutoKill(false);
+            if (shouldUseCachedTween || shouldLoopAnimation) currentTween->SetAutoKill(false);
         }
     }
     OnStarted.Raise();
@@ -40,7 +42,15 @@ void BaseLoopAnimation::StartAnimation() {
 
 void BaseLoopAnimation::OnCycleEnd() {
     isAnimationStopped = true;
-    if (shouldLoopAnimation) StartAnimation();
+    if (shouldLoopAnimation) {
+        continuingLoop_ = true;
+        StartAnimation();
+        continuingLoop_ = false;
+    } else if (!shouldUseCachedTween && currentTween && !currentTween->AutoKill()) {
+        // Kept for a loop that was switched off meanwhile: it ends as a
+        // cycle of its own would.
+        currentTween->Kill();
+    }
     OnEnded.Raise();
 }
 

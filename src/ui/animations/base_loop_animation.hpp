@@ -7,9 +7,11 @@
 // Every cycle waits the record's delay again: one period is Delay() plus
 // Duration().
 //
-// With shouldUseCachedTween one cycle tween is kept and restarted instead
-// of a new one per cycle; when the kept tween has died (stopped, or its
-// object gone), the next start makes a new one.
+// A loop keeps its cycle tween and plays it again for the next cycle, so
+// a running loop makes nothing new. With shouldUseCachedTween the tween is
+// also kept across a stop and a new start; otherwise a start after a stop
+// makes a new one, as does any start once the kept tween has died
+// (stopped, or its object gone).
 #include <boost/describe/class.hpp>
 
 #include "platform/events/event.hpp"
@@ -65,6 +67,8 @@ protected:
 
 private:
     void OnCycleEnd();
+
+    bool continuingLoop_ = false;  // the next cycle of a loop is being started
 };
 
 }  // namespace UI

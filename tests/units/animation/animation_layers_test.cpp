@@ -426,7 +426,13 @@ TEST_F(AnimationLayersTest, AWeightFadesFromThePresentWeightAndTheLatestRequestW
     EXPECT_LT(down, reached) << "the new fade starts from the weight reached";
     Frames(20);
     EXPECT_EQ(animator->GetLayerWeight(1), 0.0f) << "the first fade, stopped, never takes over again";
-    EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
+    // The layer keeps its last fade, complete, and plays it again for the
+    // next request of its duration.
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), 1);
+    legs->EnableLayer(true, 0.25f);
+    Frames(20);
+    EXPECT_EQ(animator->GetLayerWeight(1), 1.0f);
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), 1);
 }
 
 TEST_F(AnimationLayersTest, AFadeDiesWithTheAnimatorsObject) {

@@ -1,0 +1,55 @@
+// A steady frame of the sample level allocates nothing: shop_01 as the
+// game's own start-up makes it, headless, the player standing at its start
+// and the zombies at their posts. Nobody can die (every unit's health is
+// made too large for the run) and the level spawns nobody while it runs,
+// so after a warm-up every frame is a steady one: each is counted by the
+// benchmarks' allocation counter (this program's operator new) and must
+// show none.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alloc_counter.hpp"
+#include "fixtures/sample_level_test.hpp"
+#include "platform/object/object_api.hpp"
+#include "units/enemy.hpp"
+#include "units/health_unit_component.hpp"
+
+namespace {
+
+constexpr float kHealth = 1.0e6f;  // a blow still shows in a float
+
+class SteadyFrameAllocationsTest : public Testing::SampleLevelTest {
+protected:
+    static void Immortal(Units::BaseObject& unit) {
+        auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>();
+        ASSERT_NE(health, nullptr);
+        health->SetMaxHealth(kHealth);
+        health->SetHealth(kHealth);
+    }
+};
+
+TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
+    Immortal(*player);
+    const std::vector<Units::Enemy*> zombies = Engine::FindObjectsByType<Units::Enemy>();
+    ASSERT_FALSE(zombies.empty());
+    for (Units::Enemy* zombie : zombies) Immortal(*zombie);
+    // The level settles: its zombies at their posts, the HUD's loops
+    // through several cycles, before the counted frames.
+    StepFrames(600);
+    ClearLogs();
+
+    std::vector<std::string> allocating;
+    for (int frame = 0; frame < 600; ++frame) {
+        const long before = bench::AllocationCount();
+        StepFrames(1);
+        const long allocations = bench::AllocationCount() - before;
+        if (allocations != 0)
+            allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
+    }
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+    EXPECT_EQ(Engine::FindObjectsByType<Units::Enemy>().size(), zombies.size());
+}
+
+}  // namespace
