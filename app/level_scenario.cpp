@@ -16,6 +16,7 @@
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_remote_info.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "platform/async/task.hpp"
@@ -31,6 +32,7 @@
 #include "ui/windows/base_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/damageable_unit_component.hpp"
+#include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/model/i_weapon.hpp"
@@ -47,9 +49,12 @@ namespace {
 // and the rewarded ad closes; after the reload the player stands at its
 // death position, invulnerable, and walks east off the fire; the device
 // goes to the background and back; the player walks on east through the
-// finish trigger and the exit, and the map scene loads. The six zombies
-// wait in the back room, south of the route, out of sight behind its wall
-// and beyond their aim radius, so the run meets none of them.
+// finish trigger and the exit, and the map scene loads. The six zombies of
+// the back room spawn as the level starts and wait there, south of the
+// route, out of sight behind its wall and beyond their aim radius; the two
+// by the east wall spawn as the camera's view reaches them while the player
+// walks east, and stay beyond their aim radius too; the manual and the
+// unprompted presets spawn nothing. So the run meets none of them.
 constexpr int kFrames = 60 * 24;
 constexpr const char* kScript = R"(# the stick's centre, then north onto the fire floor
 4.0 down 540 500
@@ -183,6 +188,12 @@ private:
             }));
         levelEvents_.push_back(
             level->OnPlayerDeathWindowHided().Subscribe([this] { lines_.Line("death window hidden"); }));
+        for (Level::EnemyPreset* preset : level->GetComponentsInChildren<Level::EnemyPreset>(true))
+            levelEvents_.push_back(
+                preset->OnEnemyCreated.Subscribe([this](Level::EnemyPreset* spawner, Units::Enemy* enemy) {
+                    lines_.Line("preset %s created %s at %s", spawner->saveKey.c_str(),
+                                enemy->gameObject()->name().c_str(), Vector(enemy->Position()).c_str());
+                }));
         levelEvents_.push_back(level->OnDestroyEvent().Subscribe(
             [this](Level::Level* destroyed) { lines_.Line("level destroyed %s", destroyed->levelKey.c_str()); }));
     }

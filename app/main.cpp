@@ -43,7 +43,9 @@ void Usage(std::FILE* out) {
                  "usage: hordefall [--frames N | --seconds S] [--delta SECONDS] [--content DIR] [--data-dir DIR]\n"
                  "                 [--headless | --window] [--screenshot FILE.png]\n"
                  "       hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR] [--data-dir DIR]\n"
+                 "                 [--workers N]\n"
                  "       hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]\n"
+                 "                 [--workers N]\n"
                  "       hordefall --help\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall), which one\n"
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
             if (lock.status() == Engine::DataDirectoryLock::Status::InUse) return FolderInUse(data.Path());
             try {
                 Game::Prepare(options.content);
+                App::ApplyWorkersOption(options.platform);
                 if (options.scenario == "level")
                     status = Game::RunLevelScenario(options.seed, stdout, options.platform.inputFile);
                 else

@@ -9,6 +9,7 @@
 #include "platform/device/screen.hpp"
 #include "platform/device/system_info.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/jobs/jobs.hpp"
 
 namespace App {
 namespace {
@@ -34,7 +35,7 @@ bool ParseNumbers(std::string_view text, char separator, std::size_t count, std:
 OptionParse ParsePlatformOption(int argc, char** argv, int& i, PlatformOptions& options, std::string& error) {
     std::string_view flag = argv[i];
     if (flag != "--memory-mb" && flag != "--device-model" && flag != "--input" && flag != "--audio" &&
-        flag != "--screen" && flag != "--safe-area")
+        flag != "--screen" && flag != "--safe-area" && flag != "--workers")
         return OptionParse::NotMine;
     if (i + 1 >= argc) {
         error = std::string(flag) + " needs a value";
@@ -49,6 +50,15 @@ OptionParse ParsePlatformOption(int argc, char** argv, int& i, PlatformOptions& 
             return OptionParse::Bad;
         }
         options.memoryMb = megabytes;
+    } else if (flag == "--workers") {
+        int workers = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), workers);
+        if (ec != std::errc() || end != value.data() + value.size() || workers < 0 ||
+            workers > Engine::Jobs::WorkerPool::kMaxWorkers) {
+            error = "--workers needs a whole number from 0 to 4, not \"" + std::string(value) + "\"";
+            return OptionParse::Bad;
+        }
+        options.workers = workers;
     } else if (flag == "--device-model") {
         if (value.empty()) {
             error = "--device-model needs a model name";
@@ -90,10 +100,11 @@ OptionParse ParsePlatformOption(int argc, char** argv, int& i, PlatformOptions& 
 
 const char* PlatformOptionsUsage() {
     return "  [--memory-mb N] [--device-model TEXT] [--input FILE] [--audio headless|device]\n"
-           "  [--screen WxH] [--safe-area X,Y,W,H]\n"
+           "  [--screen WxH] [--safe-area X,Y,W,H] [--workers N]\n"
            "  --memory-mb and --device-model stand for the device's facts; --input plays timed pointer\n"
            "  events (lines such as \"0.5 tap 540 960\"); --audio device plays sound on the audio device;\n"
-           "  --screen and --safe-area set the screen's size and safe area in pixels\n";
+           "  --screen and --safe-area set the screen's size and safe area in pixels; --workers sets the\n"
+           "  worker threads of the parallel jobs (0 to 4; 0 runs them on the main thread)\n";
 }
 
 void ApplyPlatformOptions(const PlatformOptions& options) {
@@ -103,6 +114,11 @@ void ApplyPlatformOptions(const PlatformOptions& options) {
     if (options.audioDevice) Engine::Audio::UseDevice();
     if (options.screen) Engine::Screen::SetResolution(options.screen->first, options.screen->second);
     if (options.safeArea) Engine::Screen::SetSafeArea(*options.safeArea);
+    ApplyWorkersOption(options);
+}
+
+void ApplyWorkersOption(const PlatformOptions& options) {
+    if (options.workers) Engine::Jobs::SetWorkerCount(*options.workers);
 }
 
 }  // namespace App

@@ -16,6 +16,10 @@
 //                         lower left; default the whole screen); one that
 //                         reaches outside the screen is clamped to it with
 //                         one warning (platform/device/screen.hpp)
+//   --workers N           the worker threads of the parallel jobs, 0 to 4
+//                         (default the hardware threads less one, at most
+//                         4; 0 runs them on the main thread;
+//                         platform/jobs/jobs.hpp)
 //
 // A malformed value stops the run before it starts, with a message that
 // names the flag.
@@ -34,6 +38,7 @@ struct PlatformOptions {
     bool audioChosen = false;  // --audio was given
     std::optional<std::pair<int, int>> screen;
     std::optional<Engine::UI::Rect> safeArea;
+    std::optional<int> workers;
 };
 
 enum class OptionParse { NotMine, Taken, Bad };
@@ -48,5 +53,8 @@ const char* PlatformOptionsUsage();
 // Installs the overrides, the input script and the audio backend. Throws
 // Engine::InputScriptError for a bad input script.
 void ApplyPlatformOptions(const PlatformOptions& options);
+// Sets the worker count when --workers gave one (a scenario's only
+// platform flag).
+void ApplyWorkersOption(const PlatformOptions& options);
 
 }  // namespace App

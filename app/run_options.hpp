@@ -4,7 +4,9 @@
 //             [the device, input and sound flags of app/platform_options.hpp]
 //             [--headless | --window] [--screenshot FILE.png (with --frames or --seconds)]
 //   hordefall --scenario units [--seed N] [--new-death-forces] [--content DIR] [--data-dir DIR]
+//             [--workers N]
 //   hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]
+//             [--workers N]
 // The run is headless unless --window asks for the game in a desktop window
 // (frontend/window.hpp); --screenshot writes the window's last frame to a
 // PNG file (a name ending in .png) and implies --window; it needs --frames
@@ -17,7 +19,7 @@
 // number from 0 to 4294967295 (default 1); --new-death-forces runs the units
 // scenario with the new death-force logic; both need --scenario. A scenario
 // takes only the flags of its usage line (--seed, --content, --data-dir,
-// and --new-death-forces for units, --input for level): any other flag,
+// --workers, and --new-death-forces for units, --input for level): any other flag,
 // which it would ignore, is a usage error. Numbers must be
 // written whole (no trailing text) and finite: --frames a whole number from
 // 0, --seconds above 0 (not together with --frames), --delta above 0 and at

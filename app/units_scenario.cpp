@@ -21,6 +21,7 @@
 #include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
+#include "app/units_scenario_setup.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "app/units_scenario_throwing.hpp"
 #include "app/units_scenario_zones.hpp"
@@ -35,8 +36,9 @@
 #include "inventory/model/items_factory.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/current_level.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/level.hpp"
+#include "level/model/enemies_config.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/animation/animator.hpp"
@@ -44,6 +46,7 @@
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/sdk/nuvokit.hpp"
@@ -577,30 +580,37 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     Health(*scene.player).c_str(), scene.player->UnitObjectUi() != nullptr ? "yes" : "no",
                     NameOf(Level::FindCurrentLevelCharacter()));
 
-    // Three zombies and three bombers, made by their presets.
+    // Three zombies and three bombers: their presets are OnStart presets,
+    // which spawn their enemies when they start (in the frame stepped here,
+    // of no time); each spawn is followed from the preset's OnEnemyCreated.
     for (const auto& preset : scene.presets) {
-        Units::Enemy* zombie = preset->CreateUnit();
-        if (zombie == nullptr) {
-            transcript.Line("preset %s spawned nothing", preset->gameObject()->name().c_str());
-            continue;
-        }
-        zombie->gameObject()->SetName(preset->saveKey);
-        if (auto* bomb = zombie->GetUnitComponent<Units::DeathExplosionUnitComponent>()) {
-            bomb->Construct(nullptr, &DelayedCalls());
-            scene.bombers.emplace_back(zombie);
-        } else {
-            scene.zombies.emplace_back(zombie);
-        }
-        transcript.Line("preset %s spawned %s: %s", preset->gameObject()->name().c_str(), NameOf(zombie),
-                        ComponentOrder(*zombie).c_str());
-        transcript.Line("%s: skin %s, analytics key %s, health %s, damage x%.2f, ui %s", NameOf(zombie),
-                        zombie->CurrentSkinInfo() != nullptr ? zombie->CurrentSkinInfo()->previewName.c_str() : "none",
-                        zombie->KeyForAnalytic().c_str(), Health(*zombie).c_str(), zombie->DamageMultiplier,
-                        zombie->UnitObjectUi() != nullptr ? "yes" : "no");
-        follow(*zombie);
-        scene.routes.Follow(*zombie);
-        PrintLooks(transcript, *zombie);
+        if (preset->gameObject()->name() == "ZombiePresetB") preset->SetDamageMultiplier(1.5f);
+        if (preset->gameObject()->name() == "ZombiePresetC") preset->EnableCharacterUi(false);
+        subscriptions.push_back(
+            preset->OnEnemyCreated.Subscribe([&](Level::EnemyPreset* spawner, Units::Enemy* zombie) {
+                zombie->gameObject()->SetName(spawner->saveKey);
+                if (auto* bomb = zombie->GetUnitComponent<Units::DeathExplosionUnitComponent>()) {
+                    bomb->Construct(nullptr, &DelayedCalls());
+                    scene.bombers.emplace_back(zombie);
+                } else {
+                    scene.zombies.emplace_back(zombie);
+                }
+                transcript.Line("preset %s spawned %s: %s", spawner->gameObject()->name().c_str(), NameOf(zombie),
+                                ComponentOrder(*zombie).c_str());
+                transcript.Line(
+                    "%s: skin %s, analytics key %s, health %s, damage x%.2f, ui %s", NameOf(zombie),
+                    zombie->CurrentSkinInfo() != nullptr ? zombie->CurrentSkinInfo()->previewName.c_str() : "none",
+                    zombie->KeyForAnalytic().c_str(), Health(*zombie).c_str(), zombie->DamageMultiplier,
+                    zombie->UnitObjectUi() != nullptr ? "yes" : "no");
+                follow(*zombie);
+                scene.routes.Follow(*zombie);
+                PrintLooks(transcript, *zombie);
+            }));
     }
+    Engine::FrameDriver::Step(0.0f);
+    for (const auto& preset : scene.presets)
+        if (preset->Instance() == nullptr)
+            transcript.Line("preset %s spawned nothing", preset->gameObject()->name().c_str());
     transcript.Line("a second CreateUnit of %s gives %s", scene.presets[0]->gameObject()->name().c_str(),
                     NameOf(scene.presets[0]->CreateUnit()));
 
@@ -662,8 +672,13 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     // Its death: the ragdoll falls, pushed by a preset or by the plain force.
     auto* death = hunted->GetUnitComponent<Units::DeathUnitComponent>();
-    subscriptions.push_back(
-        death->OnStartHide.Subscribe([&transcript, hunted] { transcript.Line("OnStartHide %s", NameOf(hunted)); }));
+    glm::vec3 hiddenAt = hunted->Position();
+    glm::quat hiddenFacing = hunted->transform()->rotation();
+    subscriptions.push_back(death->OnStartHide.Subscribe([&transcript, &hiddenAt, &hiddenFacing, hunted] {
+        hiddenAt = hunted->Position();
+        hiddenFacing = hunted->transform()->rotation();
+        transcript.Line("OnStartHide %s", NameOf(hunted));
+    }));
     subscriptions.push_back(death->OnEndHide.Subscribe([&transcript, hunted](Units::DeathUnitComponent*) {
         Units::UnitModel* shown = hunted->GetUnitModel();
         transcript.Line("OnEndHide %s: model shown %s", NameOf(hunted),
@@ -703,6 +718,17 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     transcript.Line("%s: hiding blocked %s, hiding %s", NameOf(hunted), death->IsBodyHidingBlocked() ? "yes" : "no",
                     death->IsHiding() ? "yes" : "no");
     WalkFrames(transcript, scene, 300);
+    // At the end of its hide the preset gave the body back to the pool and
+    // is spent for the visit; the same zombie comes back from the pool where
+    // it hid, and respawns.
+    transcript.Line("%s: in the pool %s, its preset's enemy %s", NameOf(hunted),
+                    Engine::ObjectPool::IsSpawned(hunted->gameObject()) ? "no" : "yes",
+                    NameOf(huntedPreset->Instance()));
+    const Units::Enemy* huntedTemplate = Level::EnemiesConfig::GetEnemyTemplateByUnitKey(hunted->UnitKey());
+    Engine::GameObject* back = huntedTemplate != nullptr
+                                   ? Engine::ObjectPool::Spawn(huntedTemplate->gameObject(), hiddenAt, hiddenFacing)
+                                   : nullptr;
+    transcript.Line("the pool gives %s back: %s", NameOf(hunted), back == hunted->gameObject() ? "yes" : "no");
     PrintPositions(transcript, scene);
     transcript.Line("Respawn %s after its hide", NameOf(hunted));
     hunted->Respawn();
@@ -745,8 +771,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     transcript.Line("%s: back to %s", NameOf(digger), PlayingState(*AnimationOf(*digger).Animator(), 0).c_str());
 
     // The debug kill: every component, then OnUnitKilled.
-    transcript.Line("KillDebug %s", NameOf(hunted));
-    huntedPreset->KillDebug("debug");
+    transcript.Line("debug kill of %s (its spent preset reaches it no more)", NameOf(hunted));
+    hunted->Kill("debug", nullptr, Units::DamageableInfo());
     std::string dead;
     for (const auto& component : hunted->UnitComponents()) {
         if (!component || component->IsAlive()) continue;
@@ -836,7 +862,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         presetObject->transform()->SetPosition(glm::vec3(-7.0f, 0.0f, 1.0f));
         presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
         auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-        preset->enemyTemplate = switcherTemplate->GetComponent<Units::Enemy>();
+        preset->spawnType = Level::SpawnType::None;
+        preset->OverrideEnemyType(EnemyKeyOf(switcherTemplate));
         preset->saveKey = "zombie_switcher";
         Units::Enemy* switcher = preset->CreateUnit();
         if (switcher != nullptr) {

@@ -8,6 +8,7 @@
 
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
+#include "app/units_scenario_setup.hpp"
 #include "behaviour/unit_ui/progress_bar_view.hpp"
 #include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "combat/backpack_clothes_item.hpp"
@@ -19,10 +20,10 @@
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/current_level.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/game_level_manager.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
@@ -301,7 +302,8 @@ Units::Enemy* SpawnArmedZombie(Lines& lines) {
     auto* presetObject = Engine::GameObject::Create("ArmedZombiePreset");
     presetObject->transform()->SetPosition(glm::vec3(-22.0f, 0.0f, 7.0f));
     auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-    preset->enemyTemplate = source != nullptr ? source->GetComponent<Units::Enemy>() : nullptr;
+    preset->spawnType = Level::SpawnType::None;
+    preset->OverrideEnemyType(EnemyKeyOf(source));
     preset->saveKey = "zombie_armed";
     Units::Enemy* zombie = preset->CreateUnit();
     if (zombie == nullptr) {

@@ -16,7 +16,7 @@
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "combat/weapon_popup_content.hpp"
-#include "level/enemy_preset.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "level/super_hit_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
@@ -142,7 +142,8 @@ Units::Enemy* SpawnEnemy(Lines& lines, const char* path, const char* name, const
     presetObject->transform()->SetPosition(position);
     presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(facing), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-    preset->enemyTemplate = source != nullptr ? source->GetComponent<Units::Enemy>() : nullptr;
+    preset->spawnType = Level::SpawnType::None;
+    preset->OverrideEnemyType(EnemyKeyOf(source));
     preset->saveKey = name;
     Units::Enemy* unit = preset->CreateUnit();
     if (unit == nullptr) {

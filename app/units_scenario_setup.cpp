@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "level/enemy_preset.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/physics/collider.hpp"
@@ -44,7 +44,8 @@ Units::Enemy* SpawnScenarioZombie(std::vector<Engine::Ref<Engine::GameObject>>& 
     presetObject->transform()->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
     made.emplace_back(presetObject);
     auto* preset = presetObject->AddComponent<Level::EnemyPreset>();
-    preset->enemyTemplate = source->GetComponent<Units::Enemy>();
+    preset->spawnType = Level::SpawnType::None;
+    preset->OverrideEnemyType(EnemyKeyOf(source));
     preset->saveKey = name;
     Units::Enemy* zombie = preset->CreateUnit();
     if (zombie == nullptr) return nullptr;
@@ -79,6 +80,11 @@ std::string WeaponPopupRows(const Inventory::IBackpackItem& item) {
             for (const auto& [name, value] : stat->GetStatInfo())
                 rows += (rows.empty() ? "" : "; ") + name + " " + value;
     return rows;
+}
+
+Level::EnemyTypeKey EnemyKeyOf(const Engine::GameObject* enemyTemplate) {
+    const auto* enemy = enemyTemplate != nullptr ? enemyTemplate->GetComponent<Units::Enemy>() : nullptr;
+    return Level::EnemyTypeKey{enemy != nullptr ? enemy->UnitKey() : std::string()};
 }
 
 }  // namespace Game

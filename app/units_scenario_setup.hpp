@@ -1,7 +1,8 @@
 #pragma once
 // The setting up that the units scenario's parts share: placing a unit at
-// once, a floor under a part's area, and the stat rows a weapon's item
-// popup shows.
+// once, a zombie made by a preset, an emptied holster, a floor under a
+// part's area, the stat rows a weapon's item popup shows, and the unit key
+// by which a preset finds an enemy template.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "app/scenario_lines.hpp"
 #include "platform/object/object.hpp"
+
+#include "level/model/vocabulary/enemy_type_key.hpp"
 
 namespace Engine {
 class GameObject;
@@ -49,5 +52,9 @@ Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre,
 // The stat rows of a weapon item's info popup, as "name value; name
 // value", or "" when it has none.
 std::string WeaponPopupRows(const Inventory::IBackpackItem& item);
+
+// The unit key of the template's enemy (listed in EnemiesConfig), for a
+// preset to spawn it; an empty key without a template or an enemy.
+Level::EnemyTypeKey EnemyKeyOf(const Engine::GameObject* enemyTemplate);
 
 }  // namespace Game

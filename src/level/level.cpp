@@ -209,6 +209,10 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
         }
     }
     Log("5 controllers initialised: " + std::to_string(levelControllers.size()));
+    // The enemy presets, after the controllers (the objects controller's
+    // list).
+    if (LevelObjectsController* objects = gameObject()->GetComponentInChildren<LevelObjectsController>(true))
+        objects->InitializeEnemyPresets();
 
     // 6.
     Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject(), [this](const glm::vec3& saved) {

@@ -37,4 +37,11 @@ std::map<std::string, std::string> LevelObjectsController::LevelObjectLinkHolder
     return titles;
 }
 
+void LevelObjectsController::InitializeEnemyPresets() {
+    // A preset's spawn may reach this controller's list; the list is read
+    // by index.
+    for (std::size_t i = 0; i < enemyPresets.size(); ++i)
+        if (EnemyPreset* preset = enemyPresets[i].Get()) preset->Initialize();
+}
+
 }  // namespace Level

@@ -4,6 +4,11 @@
 // authoring order, the looting objects found by save key, and the counts
 // that the analytics read.
 //
+// The enemy presets (enemyPresets, the level's spawn points of zombies,
+// raiders and robots) are initialised in list order by
+// InitializeEnemyPresets, which the level calls once its controllers are
+// initialised; an entry that names no preset is skipped.
+//
 // Looting objects are found among the components of the level (the object
 // of the Level above the controller, or the controller's own object when
 // there is none) that are LevelObjects::LootingObjects: the pre-placed ones, and
@@ -17,6 +22,7 @@
 
 #include "level/level_object_link_holder.hpp"
 #include "level/model/i_level_objects_controller.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
@@ -68,6 +74,7 @@ class LevelObjectsController : public Engine::Behaviour,
                                public Persistence::IAnalyticLevelObjects,
                                public ILevelObjectsController {
 public:
+    std::vector<Engine::Ref<EnemyPreset>> enemyPresets;
     std::vector<Engine::Ref<LevelObjectLinkHolder>> levelObjectLinkHolders;
 
     LevelObjectsController() : lootingObjectsHelper(*this) {}
@@ -86,10 +93,14 @@ public:
     std::vector<std::string> FixedObjectsKeys() const override { return fixableObjectsHelper.FixedObjectsKeys(); }
     float FixedObjectsPercent() const override { return fixableObjectsHelper.FixedObjectsCountPercent(); }
 
+    // Initialize of every listed preset, in list order.
+    void InitializeEnemyPresets();
+    const std::vector<Engine::Ref<EnemyPreset>>& AllEnemyPresets() const { return enemyPresets; }
+
     LevelObjectLinkHolder* FindLevelObjectLinkHolder(const std::string& key) const override;
     std::map<std::string, std::string> LevelObjectLinkHolderTitles() const override;
 
-    BOOST_DESCRIBE_CLASS(LevelObjectsController, (), (levelObjectLinkHolders), (), ())
+    BOOST_DESCRIBE_CLASS(LevelObjectsController, (), (enemyPresets, levelObjectLinkHolders), (), ())
 };
 
 }  // namespace Level

@@ -2,8 +2,6 @@
 
 #include "combat/physics/collision_checker.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/enemies_catalogue.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/game_level_manager.hpp"
 #include "level/hologram_controller.hpp"
 #include "level/in_game_notification_manager.hpp"
@@ -14,19 +12,20 @@
 #include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemies_config.hpp"
-#include "level/occlusion_field.hpp"
 #include "level/player_base_level_manager.hpp"
+#include "level/presets/enemy_preset.hpp"
+#include "level/presets/occlusion_field.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "units/enemy.hpp"
 #include "units/main_character.hpp"
 
 namespace Level {
 
 void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<AllLevelsSettings>("Level.AllLevelsSettings");
-    Engine::RegisterSettingsAsset<EnemiesCatalogue>("Level.EnemiesCatalogue");
     Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
     Engine::RegisterComponent<GameLevelManager>("Level.GameLevelManager");
     Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");

@@ -9,6 +9,7 @@
 #include "platform/di/project_context.hpp"
 #include "platform/di/scene_context.hpp"
 #include "platform/input/input.hpp"
+#include "platform/jobs/jobs.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/navigation/nav_mesh_build_settings.hpp"
 #include "platform/object/object.hpp"
@@ -58,6 +59,7 @@ void Initialize() {
     UI::Canvas::Install();
     Audio::Install();
     CameraRig::RegisterCameraRigTypes();
+    Jobs::Install();
 }
 
 void Reset() {

@@ -1,5 +1,6 @@
 // The level scenario: the game's own start-up into its first level, the
-// same bytes for one seed, against its golden transcript.
+// same bytes for one seed with 4 workers and with none, against its golden
+// transcript.
 #include "app/level_scenario.hpp"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,19 @@
 #include "app/game.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
+#include "platform/jobs/jobs.hpp"
 
 namespace Testing {
 namespace {
 
 class LevelScenarioTest : public PlatformTest {
 public:
-    std::string Run(std::uint32_t seed) {
+    void TearDown() override {
+        Engine::Jobs::SetWorkerCount(Engine::Jobs::WorkerPool::DefaultWorkerCount());
+        PlatformTest::TearDown();
+    }
+    std::string Run(std::uint32_t seed, int workers) {
+        Engine::Jobs::SetWorkerCount(workers);
         char* buffer = nullptr;
         std::size_t size = 0;
         // As the executable prepares the sample content.
@@ -32,15 +39,18 @@ public:
     }
 };
 
-TEST_F(LevelScenarioTest, SeedOneGivesItsGoldenTranscriptTwice) {
-    const std::string first = Run(1);
+TEST_F(LevelScenarioTest, SeedOneGivesItsGoldenTranscriptWithFourWorkersAndWithNone) {
+    const std::string first = Run(1, 4);
     TearDown();
     SetUp();
-    const std::string second = Run(1);
+    const std::string second = Run(1, 0);
     EXPECT_EQ(first, second);
     ExpectGolden("golden/level_scenario_seed1.txt", first);
     EXPECT_NE(first.find("level created shop_01 \"Shop\""), std::string::npos);
     EXPECT_NE(first.find("hospital_01 closed"), std::string::npos);
+    EXPECT_NE(first.find("preset shop_01_zombie_auto_near created"), std::string::npos);
+    EXPECT_EQ(first.find("preset shop_01_zombie_manual created"), std::string::npos);
+    EXPECT_EQ(first.find("preset shop_01_zombie_none created"), std::string::npos);
     EXPECT_EQ(first.substr(first.size() - 4), "end\n");
 }
 

@@ -40,6 +40,12 @@ TEST(RunOptionsTest, NumbersMustBeWholeFiniteAndInRangeElseItIsAUsageError) {
         {{"--speed", "2"}, false, 0},
         {{"--memory-mb", "2048", "--frames", "5"}, true, 5},  // the platform's flags are read too
         {{"--memory-mb", "3GB"}, false, 0},
+        {{"--workers", "0", "--frames", "5"}, true, 5},
+        {{"--workers", "4"}, true, 600},
+        {{"--scenario", "level", "--workers", "2"}, true, 600},  // a scenario takes it too
+        {{"--workers", "5"}, false, 0},
+        {{"--workers", "-1"}, false, 0},
+        {{"--workers", "two"}, false, 0},
     };
     for (const Case& c : cases) {
         std::string joined;

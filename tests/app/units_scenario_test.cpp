@@ -100,9 +100,12 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     EXPECT_LT(looted, started);
     EXPECT_LT(started, ended);
     EXPECT_LT(ended, first.find("OnRespawn"));
+    // The end of the hide gave the body back to the pool through its preset.
+    EXPECT_LT(ended, first.find("in the pool yes, its preset's enemy none"));
+    EXPECT_LT(first.find("in the pool yes"), first.find("the pool gives"));
 
     // The debug kill tells every component before OnUnitKilled.
-    std::size_t kill = first.find("KillDebug");
+    std::size_t kill = first.find("debug kill of");
     std::size_t debugKilled = first.find("OnUnitKilled", kill);
     EXPECT_LT(debugKilled, first.find("killed components"));
 
@@ -486,7 +489,7 @@ TEST_F(UnitsScenarioTest, TheCrowdDefenceEntryFollowsTheZombiesAroundThePlayer) 
              std::string("crowd defence: a zombie out"),
              "OnRespawn " + hunted,
              std::string("crowd defence: a zombie in, around the player: zombie_a, zombie_b, zombie_c"),
-             "KillDebug " + hunted,
+             "debug kill of " + hunted,
              std::string("crowd defence: a zombie out"),
              "OnRespawn " + hunted,
              std::string("crowd defence: a zombie in"),

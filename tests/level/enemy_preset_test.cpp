@@ -1,112 +1,481 @@
-// The enemy preset's spawn protocol: once, from the pool, skin and
-// overrides first, respawn for a pooled enemy already initialised.
-#include "level/enemy_preset.hpp"
+// The enemy preset: which presets join the camera field and when each kind
+// spawns, the spawn radius from the fist weapon, the spawn protocol (once
+// per visit, from the pool, with the preset's settings and events), its
+// saved state, its overriding data, and its lifetime under the field.
+#include "level/presets/enemy_preset.hpp"
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "behaviour/loot_body_unit_component.hpp"
+#include "combat/weapon.hpp"
+#include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
-#include "platform/loop/frame_driver.hpp"
+#include "fixtures/remote_config.hpp"
+#include "level/model/enemy_object_saved_data.hpp"
+#include "level/presets/occlusion_field.hpp"
+#include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/pool/object_pool.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/resources/resources.hpp"
+#include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
+#include "units/model/health_overriding_data.hpp"
 #include "units/model/unit_overriding_data.hpp"
+#include "units/save_state_enemy_component.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Testing {
 namespace {
 
+using Level::EnemyPreset;
+using Level::SpawnType;
+
 class EnemyPresetTest : public PlatformTest {
-public:
-    Level::EnemyPreset* MakePreset(const std::string& name, int skin = -1) {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Core::UpdateManager::Instance();
+        Engine::Screen::SetResolution(1000, 1000);
+        // A camera 20 above the origin looking down: the field covers 40 by
+        // 40 around it.
+        auto* cameraObject = Engine::GameObject::Create("Camera");
+        cameraObject->transform()->SetPosition(glm::vec3(0, 20, 0));
+        cameraObject->transform()->SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+        camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->fieldOfView = 90;
+        field = Engine::GameObject::Create("Field")->AddComponent<Level::OcclusionField>();
+        field->gameCamera = camera;
+    }
+
+    EnemyPreset* MakePreset(const std::string& name, SpawnType type, const std::string& unitKey = "zombie",
+                            const glm::vec3& at = glm::vec3(2, 0, 3)) {
         auto* go = Engine::GameObject::Create(name);
-        go->transform()->SetPosition(glm::vec3(2, 0, 3));
-        auto* preset = go->AddComponent<Level::EnemyPreset>();
-        preset->enemyTemplate = Engine::Resources::LoadTemplate("units/Zombie")->GetComponent<Units::Enemy>();
-        preset->skinIndex.index = skin;
+        go->transform()->SetPosition(at);
+        auto* preset = go->AddComponent<EnemyPreset>();
+        preset->spawnType = type;
+        preset->enemyTypeKey.unitKey = unitKey;
         preset->saveKey = name;
-        preset->damageMultiplier = 2;
-        preset->isPermanent = true;
         return preset;
     }
+    // The template's fist weapon (the claws of the clawed zombie).
+    static Combat::Weapon* FistOf(const char* path) {
+        Engine::GameObject* source = Engine::Resources::LoadTemplate(path);
+        auto* weapons = source->GetComponentInChildren<Units::UnitWeaponComponent>(true);
+        return weapons != nullptr ? dynamic_cast<Combat::Weapon*>(weapons->fistWeapon.Get()) : nullptr;
+    }
+
+    Engine::Camera* camera = nullptr;
+    Level::OcclusionField* field = nullptr;
 };
 
-TEST_F(EnemyPresetTest, CreateUnitSpawnsOnceWithTheSkinOverridesAndSettings) {
-    Level::EnemyPreset* preset = MakePreset("p", 1);
+// ---- when a preset spawns
+
+TEST_F(EnemyPresetTest, TheSpawnTypeColliderAndForceFlagDecideRegistrationAndSpawning) {
+    enum class Spawn { AtStart, OnEnter, Never };
+    struct Case {
+        SpawnType type;
+        bool collider;
+        bool force;
+        bool canSpawn;
+        bool registers;
+        Spawn spawn;
+        bool activeBefore;
+        int manualEnters;
+    };
+    const Case cases[] = {
+        {SpawnType::OnStart, false, false, true, false, Spawn::AtStart, true, 0},
+        {SpawnType::OnStart, false, true, true, true, Spawn::AtStart, true, 0},
+        {SpawnType::AutoOcclusion, false, false, true, false, Spawn::Never, false, 0},
+        {SpawnType::AutoOcclusion, true, false, true, true, Spawn::OnEnter, true, 0},
+        {SpawnType::AutoOcclusion, false, true, true, true, Spawn::OnEnter, true, 0},
+        {SpawnType::AutoOcclusion, false, true, false, false, Spawn::Never, false, 0},
+        {SpawnType::ManualOcclusion, false, true, true, true, Spawn::Never, false, 1},
+        {SpawnType::None, false, true, true, true, Spawn::Never, false, 0},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row++);
+        EnemyPreset* preset = MakePreset("p" + std::to_string(row), c.type);
+        Engine::SphereCollider* collider = nullptr;
+        if (c.collider) {
+            collider = preset->gameObject()->AddComponent<Engine::SphereCollider>();
+            collider->isTrigger = true;
+            preset->spawnCollider = collider;
+        }
+        preset->shouldSpawnOnNewLogicForce = c.force;
+        preset->SetCanSpawn(c.canSpawn);
+        int manualEnters = 0;
+        Engine::Subscription entered = preset->OnOcclusionEnter.Subscribe([&](EnemyPreset*) { ++manualEnters; });
+        preset->Initialize();
+        EXPECT_EQ(field->IsRegistered(preset), c.registers);
+        EXPECT_EQ(preset->IsPresetActive(), c.activeBefore);
+        StepFrames(1);  // Start; the field rebuilds after it
+        EXPECT_EQ(preset->Instance() != nullptr, c.spawn == Spawn::AtStart);
+        if (collider != nullptr) {
+            EXPECT_FALSE(collider->enabled()) << "switched off when the preset starts";
+        }
+        StepFrames(2);  // the field's test
+        EXPECT_EQ(preset->Instance() != nullptr, c.spawn != Spawn::Never);
+        EXPECT_EQ(manualEnters, c.manualEnters);
+        EXPECT_FALSE(field->IsRegistered(preset) && preset->WasSpawned()) << "a spawn leaves the field";
+        if (preset->Instance() != nullptr) {
+            EXPECT_TRUE(preset->IsPresetActive()) << "its enemy lives";
+        }
+        Engine::DestroyImmediate(preset->gameObject());
+    }
+}
+
+TEST_F(EnemyPresetTest, AManualPresetTellsItsListenerWhenItLeavesTheView) {
+    EnemyPreset* preset = MakePreset("manual", SpawnType::ManualOcclusion);
+    preset->shouldSpawnOnNewLogicForce = true;
+    std::vector<std::string> heard;
+    Engine::Subscription in = preset->OnOcclusionEnter.Subscribe([&](EnemyPreset*) { heard.push_back("enter"); });
+    Engine::Subscription out = preset->OnOcclusionExit.Subscribe([&](EnemyPreset*) { heard.push_back("exit"); });
+    preset->Initialize();
+    StepFrames(3);
+    camera->transform()->SetPosition(glm::vec3(500, 20, 0));
+    StepFrames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(preset->Instance(), nullptr) << "the listener spawns, not the preset";
+}
+
+TEST_F(EnemyPresetTest, TheSpawnRadiusIsTheCoefficientTimesTheFistsAimRadiusOrTheMinimum) {
+    struct Case {
+        float aimRadius;
+        float coefficient;
+        float spawnRadius;
+    };
+    const Case cases[] = {
+        {3, 0.5f, 3.75f}, {7.4f, 0.5f, 3.75f}, {7.5f, 0.5f, 3.75f}, {7.6f, 0.5f, 3.8f}, {10, 0.5f, 5},
+        {3, 2, 15},       {7.4f, 2, 15},       {7.6f, 2, 15.2f},    {10, 2, 20},
+    };
+    Combat::Weapon* claws = FistOf("units/ZombieWithClaws");
+    ASSERT_NE(claws, nullptr);
+    for (const Case& c : cases) {
+        for (Combat::WeaponSettingsByUnitType& entry : claws->weaponSettingsByUnits)
+            if (entry.unitType == Units::UnitType::Zombie) entry.settings.aimRadius = c.aimRadius;
+        EnemyPreset* preset = MakePreset("p", SpawnType::AutoOcclusion, "zombie_claws");
+        preset->shouldSpawnOnNewLogicForce = true;
+        preset->sphereColliderRadiusCoefficient = c.coefficient;
+        preset->Initialize();
+        EXPECT_FLOAT_EQ(preset->spawnRadius, c.spawnRadius) << c.aimRadius << " x " << c.coefficient;
+        EXPECT_EQ(preset->HalfBoundSize(), glm::vec3(preset->spawnRadius));
+        Engine::DestroyImmediate(preset->gameObject());
+    }
+    // The plain zombie has no fist weapon: the authored radius stays.
+    EnemyPreset* plain = MakePreset("plain", SpawnType::AutoOcclusion, "zombie");
+    plain->shouldSpawnOnNewLogicForce = true;
+    plain->spawnRadius = 2.5f;
+    plain->Initialize();
+    EXPECT_FLOAT_EQ(plain->spawnRadius, 2.5f);
+    EXPECT_TRUE(field->IsRegistered(plain));
+}
+
+TEST_F(EnemyPresetTest, TheOlderOnStartFlagBecomesTheSpawnTypeOnce) {
+    struct Case {
+        bool serialized;
+        bool onStart;
+        SpawnType authored;
+        SpawnType expected;
+    };
+    const Case cases[] = {
+        {false, true, SpawnType::None, SpawnType::OnStart},
+        {false, false, SpawnType::None, SpawnType::AutoOcclusion},
+        {true, true, SpawnType::ManualOcclusion, SpawnType::ManualOcclusion},
+    };
+    for (const Case& c : cases) {
+        EnemyPreset* preset = MakePreset("p", c.authored);
+        preset->isSpawnTypeSerialized = c.serialized;
+        preset->isSpawnOnStart = c.onStart;
+        preset->OnAfterDeserialize();
+        EXPECT_EQ(preset->spawnType, c.expected);
+        EXPECT_TRUE(preset->isSpawnTypeSerialized);
+        // A copy keeps the converted type.
+        auto* copy = Engine::Instantiate(preset);
+        EXPECT_EQ(copy->spawnType, c.expected);
+    }
+}
+
+TEST_F(EnemyPresetTest, ANegativeSpawnRadiusOrCoefficientIsAContentErrorNamingThePreset) {
+    EnemyPreset* preset = MakePreset("Gate zombie", SpawnType::OnStart);
+    EXPECT_EQ(preset->CheckContent(), "");
+    preset->spawnRadius = -1;
+    EXPECT_NE(preset->CheckContent().find("Gate zombie"), std::string::npos);
+    preset->spawnRadius = 1;
+    preset->sphereColliderRadiusCoefficient = -0.5f;
+    EXPECT_NE(preset->CheckContent().find("negative"), std::string::npos);
+}
+
+// ---- the spawn
+
+TEST_F(EnemyPresetTest, TheEnemyGetsTheSkinOverridesMultipliersSaveKeyAndPermanentFlagOnce) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    preset->enemySkinIndex.index = 1;
+    preset->isPermanent = true;
+    preset->SetDamageMultiplier(2);
+    preset->SetHealthMultiplier(3);
     auto data = std::make_shared<Character::Components::UnitOverridingData>();
     data->speed = 42;
     preset->overridingData = {data};
+    std::vector<std::string> created;
+    Engine::Subscription s = preset->OnEnemyCreated.Subscribe([&](EnemyPreset* from, Units::Enemy* enemy) {
+        created.push_back(from->saveKey + " " + std::to_string(enemy->transform()->parent() == from->transform()));
+    });
     Units::Enemy* enemy = preset->CreateUnit();
     ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(created, std::vector<std::string>{"p 1"}) << "under the preset";
     EXPECT_EQ(enemy->transform()->position(), glm::vec3(2, 0, 3));
     EXPECT_EQ(enemy->KeyForAnalytic(), "zombie_fat");
     EXPECT_FLOAT_EQ(enemy->speed, 42);
     EXPECT_TRUE(enemy->IsInitialized);
     EXPECT_EQ(enemy->EnemyPreset(), preset);
     EXPECT_FLOAT_EQ(enemy->DamageMultiplier, 2);
+    EXPECT_FLOAT_EQ(enemy->GetUnitComponent<Units::HealthUnitComponent>()->DefaultHealthCountCoefficient, 3);
     EXPECT_EQ(enemy->SaveKey(), "p");
     EXPECT_TRUE(enemy->IsPermanent);
     EXPECT_TRUE(preset->IsAlive());
-    EXPECT_EQ(preset->CreateUnit(), enemy) << "the existing enemy";
+    EXPECT_EQ(preset->CreateUnit(), enemy) << "the connected enemy";
+    EXPECT_EQ(created.size(), 1u);
 
-    Engine::DestroyImmediate(enemy->gameObject());
-    EXPECT_FALSE(preset->IsAlive());
-    EXPECT_EQ(preset->CreateUnit(), nullptr) << "spawned once already";
+    preset->Despawn();
+    EXPECT_EQ(preset->Instance(), nullptr);
+    EXPECT_FALSE(Engine::ObjectPool::IsSpawned(enemy->gameObject())) << "back in the pool";
+    EXPECT_EQ(preset->CreateUnit(), nullptr) << "once per visit";
+    EXPECT_EQ(created.size(), 1u);
     preset->KillDebug("debug");  // no enemy: nothing
 }
 
-TEST_F(EnemyPresetTest, PresetsThatMayNotSpawnGiveNone) {
-    Level::EnemyPreset* off = MakePreset("off");
-    off->canSpawn = false;
-    EXPECT_EQ(off->CreateUnit(), nullptr);
-    Level::EnemyPreset* inactive = MakePreset("inactive");
-    inactive->SetEnabled(false);
-    EXPECT_EQ(inactive->CreateUnit(), nullptr);
-}
-
-TEST_F(EnemyPresetTest, OnlyAnOnStartPresetSpawnsWhenItStarts) {
-    struct Case {
-        Level::SpawnType type;
-        bool spawns;
-    };
-    for (const Case c : {Case{Level::SpawnType::OnStart, true}, Case{Level::SpawnType::AutoOcclusion, false},
-                         Case{Level::SpawnType::ManualOcclusion, false}, Case{Level::SpawnType::None, false}}) {
-        Level::EnemyPreset* preset = MakePreset("p");
-        preset->spawnType = c.type;
-        Engine::FrameDriver::Step(1.0f / 60);
-        EXPECT_EQ(preset->SpawnedEnemy() != nullptr, c.spawns) << static_cast<int>(c.type);
-    }
-}
-
-TEST_F(EnemyPresetTest, KillDebugKillsWithTheNameAndAnEmptyRecord) {
-    Level::EnemyPreset* preset = MakePreset("p");
+TEST_F(EnemyPresetTest, TheEnemysEventsAreForwardedAndTheEndOfHidingDespawnsIt) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    std::vector<std::string> heard;
+    Engine::Subscription health = preset->OnEnemyHealthCountChanged.Subscribe(
+        [&](EnemyPreset*, Units::Enemy*, float factor) { heard.push_back("health " + std::to_string(factor)); });
+    Engine::Subscription killed =
+        preset->OnEnemyKilled.Subscribe([&](EnemyPreset*, Units::Enemy*, Units::BaseObject* killer) {
+            heard.push_back(killer ? "killed" : "killed by none");
+        });
     Units::Enemy* enemy = preset->CreateUnit();
-    std::string seenDamage;
-    Units::BaseObject* seenBy = enemy;
-    Engine::Subscription s = enemy->OnUnitKilled.Subscribe([&](Units::BaseObject* killed, Units::BaseObject* by) {
-        seenBy = by;
-        seenDamage = std::to_string(killed->KillDamageableInfo.damage);
-    });
-    preset->KillDebug("debug");
-    EXPECT_EQ(seenBy, nullptr);
-    EXPECT_EQ(seenDamage, "0");
+    ASSERT_NE(enemy, nullptr);
+    auto* component = enemy->GetUnitComponent<Units::HealthUnitComponent>();
+    component->SetHealth(component->MaxHealth() / 2);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "health 0.500000");
+    component->SetHealth(0);  // the death component turns it into the unit's death
+    EXPECT_EQ(heard.back(), "killed by none");
+    const std::size_t afterKill = heard.size();
+    component->SetHealth(10);
+    EXPECT_EQ(heard.size(), afterKill) << "no health changes after the kill";
+    EXPECT_EQ(preset->Instance(), enemy) << "the body stays while it hides";
+    StepSeconds(1);
+    // The sample zombie's body carries loot: it hides once looted out.
+    enemy->GetUnitComponent<Behaviour::LootBodyUnitComponent>()->TakeAllLoot();
+    StepSeconds(6);
+    EXPECT_EQ(preset->Instance(), nullptr) << "despawned at the end of hiding";
+    EXPECT_FALSE(Engine::ObjectPool::IsSpawned(enemy->gameObject()));
 }
 
-TEST_F(EnemyPresetTest, APooledEnemyAlreadyInitialisedIsRespawned) {
-    Level::EnemyPreset* first = MakePreset("first");
+TEST_F(EnemyPresetTest, ForceSpawnTellsItsListenersAlsoWhenNothingCame) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    std::vector<Units::Enemy*> forced;
+    Engine::Subscription s =
+        preset->OnForceSpawned.Subscribe([&](EnemyPreset*, Units::Enemy* e) { forced.push_back(e); });
+    Units::Enemy* enemy = preset->ForceSpawn();
+    ASSERT_NE(enemy, nullptr);
+    preset->Despawn();
+    EXPECT_EQ(preset->ForceSpawn(), nullptr);
+    EXPECT_EQ(forced, (std::vector<Units::Enemy*>{enemy, nullptr}));
+}
+
+TEST_F(EnemyPresetTest, AUnitKeyWithoutATemplateSpendsThePresetWithOneError) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None, "dragon");
+    EXPECT_EQ(preset->CreateUnit(), nullptr);
+    EXPECT_TRUE(preset->WasSpawned());
+    EXPECT_EQ(CountLogsContaining("dragon"), 1);
+    EXPECT_EQ(preset->CreateUnit(), nullptr);
+    EXPECT_EQ(CountLogsContaining("dragon"), 1) << "spent: no second try";
+}
+
+TEST_F(EnemyPresetTest, PresetsThatMayNotSpawnGiveNone) {
+    EnemyPreset* off = MakePreset("off", SpawnType::None);
+    off->ChangeSpawnStatus(false);
+    EXPECT_FALSE(off->gameObject()->activeSelf());
+    EXPECT_EQ(off->CreateUnit(), nullptr);
+    EnemyPreset* inactive = MakePreset("inactive", SpawnType::None);
+    inactive->gameObject()->SetActive(false);
+    EXPECT_EQ(inactive->CreateUnit(), nullptr);
+    EXPECT_FALSE(inactive->WasSpawned()) << "not spent";
+}
+
+TEST_F(EnemyPresetTest, APooledEnemyInitialisedBeforeIsRespawned) {
+    EnemyPreset* first = MakePreset("first", SpawnType::None);
     Units::Enemy* enemy = first->CreateUnit();
     auto* health = enemy->GetUnitComponent<Units::HealthUnitComponent>();
     health->SetHealth(10);
     enemy->Kill("k", nullptr, Units::DamageableInfo());
-    Engine::ObjectPool::Despawn(enemy->gameObject());
+    first->Despawn();
     int respawns = 0;
     Engine::Subscription s = enemy->OnRespawn.Subscribe([&] { ++respawns; });
-    Level::EnemyPreset* second = MakePreset("second");
+    EnemyPreset* second = MakePreset("second", SpawnType::None);
     Units::Enemy* reused = second->CreateUnit();
     EXPECT_EQ(reused, enemy) << "taken back from the pool";
     EXPECT_EQ(respawns, 1);
     EXPECT_FLOAT_EQ(health->CurrentHealth(), health->MaxHealth());
     EXPECT_EQ(reused->SaveKey(), "second");
+    EXPECT_EQ(reused->EnemyPreset(), second);
+}
+
+TEST_F(EnemyPresetTest, TheUiFlagReachesTheNextSpawnAndALivingEnemy) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    preset->EnableCharacterUi(false);
+    EXPECT_FALSE(preset->IsUnitUiEnabled());
+    ASSERT_NE(preset->CreateUnit(), nullptr);
+    preset->EnableCharacterUi(true);
+    EXPECT_TRUE(preset->IsUnitUiEnabled());
+}
+
+// ---- saved state
+
+TEST_F(EnemyPresetTest, SavedRecordsSetUpThePreset) {
+    struct Case {
+        const char* what;
+        bool isEnabled;
+        float healthFactor;
+        bool isForceSpawned;
+        bool canSpawn;
+        bool spawnsAtInitialize;
+        float spawnedHealthFactor;
+    };
+    const Case cases[] = {
+        {"disabled", false, 1, false, false, false, 0},
+        {"damaged", true, 0.25f, false, true, false, 0.25f},
+        {"unknown health", true, -1, false, true, false, 1},
+        {"force-spawned", true, 0.5f, true, true, true, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnemyPreset* preset = MakePreset(c.what, SpawnType::None);
+        Level::EnemyObjectSavedData record(c.what, c.isEnabled, true, c.healthFactor);
+        record.isForceSpawned = c.isForceSpawned;
+        record.position = glm::vec3(1, 0, 1);
+        record.isFocusedOnPlayer = true;
+        preset->SetupSavedData(&record, nullptr);
+        EXPECT_EQ(preset->CanSpawn(), c.canSpawn);
+        preset->Initialize();
+        EXPECT_EQ(preset->Instance() != nullptr, c.spawnsAtInitialize);
+        Units::Enemy* enemy = preset->CreateUnit();
+        EXPECT_EQ(enemy != nullptr, c.canSpawn);
+        if (enemy != nullptr) {
+            EXPECT_NEAR(enemy->GetUnitComponent<Units::HealthUnitComponent>()->CurrentHealthFactor(),
+                        c.spawnedHealthFactor, 1e-3f);
+        }
+    }
+    EnemyPreset* preset = MakePreset("default", SpawnType::None);
+    const auto defaults = preset->GetDefaultData();
+    EXPECT_EQ(defaults->key, "default");
+    EXPECT_TRUE(defaults->isEnabled);
+    EXPECT_FLOAT_EQ(defaults->healthFactor, 1);
+    EXPECT_TRUE(defaults->canShowLootedBubbleText);
+    EXPECT_EQ(preset->SavedObjectType(), Level::SavedObjectType::Enemy);
+}
+
+TEST_F(EnemyPresetTest, AMovedAndFocusedRecordReachesTheSaveStateComponentWhoseChangesAreForwarded) {
+    // The sample zombie with a save-state component that saves.
+    Engine::GameObject* source = Engine::Resources::LoadTemplate("units/Zombie");
+    auto* added = source->AddComponent<Units::SaveStateEnemyComponent>();
+    added->shouldSave = true;
+    source->GetComponent<Units::Enemy>()->unitComponents.emplace_back(added);
+    EnemyPreset* preset = MakePreset("moved", SpawnType::None);
+    Level::EnemyObjectSavedData record("moved", true, true, 1);
+    record.position = glm::vec3(-4, 0, 6);
+    record.isFocusedOnPlayer = true;
+    preset->SetupSavedData(&record, nullptr);
+    std::vector<std::string> heard;
+    Engine::Subscription moved = preset->OnPositionToSaveChanged.Subscribe(
+        [&](EnemyPreset*, Units::Enemy*, glm::vec3 at) { heard.push_back("at " + std::to_string(at.x)); });
+    Engine::Subscription focused = preset->OnPlayerFocused.Subscribe(
+        [&](EnemyPreset*, Units::Enemy*, bool isFocused) { heard.push_back(isFocused ? "focused" : "unfocused"); });
+    Units::Enemy* enemy = preset->CreateUnit();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->transform()->position(), glm::vec3(-4, 0, 6)) << "where it was saved";
+    auto* saveState = enemy->GetUnitComponent<Units::SaveStateEnemyComponent>();
+    ASSERT_NE(saveState, nullptr);
+    saveState->SetFocusOnPlayer(false);
+    EXPECT_EQ(heard, std::vector<std::string>{"unfocused"});
+    StepSeconds(11);  // the component reports its position every 10 s
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().rfind("at ", 0), 0u);
+}
+
+// ---- overriding data
+
+TEST_F(EnemyPresetTest, OverridingDataOfATypeAlreadyPresentReplacesItInPlace) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    auto unit = std::make_shared<Character::Components::UnitOverridingData>();
+    unit->speed = 1;
+    auto health = std::make_shared<Character::Components::Health::HealthOverridingData>();
+    preset->AddOverridingData(unit);
+    preset->AddOverridingData(health);
+    auto newer = std::make_shared<Character::Components::UnitOverridingData>();
+    newer->speed = 9;
+    preset->SetOverridingData({newer});
+    ASSERT_EQ(preset->OverridingData().size(), 2u) << "the same length";
+    EXPECT_EQ(preset->OverridingData()[0], newer) << "in the older one's place";
+    EXPECT_EQ(preset->OverridingData()[1], health);
+}
+
+TEST_F(EnemyPresetTest, LevelOverridingDataOfTheRemotelyIgnoredTypesKeepsTheCurrentValues) {
+    ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.ignore_level_overridings_remote_info =
+            R"({"ignoreOverridingDatas":[{"type":"Character.Components.UnitOverridingData","data":{}}]})";
+    });
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    auto unit = std::make_shared<Character::Components::UnitOverridingData>();
+    unit->speed = 5;
+    auto health = std::make_shared<Character::Components::Health::HealthOverridingData>();
+    health->healthCount = 40;
+    preset->overridingData = {unit, health};
+    preset->IgnoreLevelOverridingData();
+    EXPECT_FLOAT_EQ(unit->speed, -1) << "ignored: keeps the unit's own value";
+    EXPECT_FLOAT_EQ(health->healthCount, 40) << "not listed";
+}
+
+// ---- lifetime
+
+TEST_F(EnemyPresetTest, APresetDestroyedWhileRegisteredOrWithItsEnemyAliveLeavesNothingBehind) {
+    EnemyPreset* waiting = MakePreset("waiting", SpawnType::AutoOcclusion, "zombie", glm::vec3(900, 0, 0));
+    waiting->shouldSpawnOnNewLogicForce = true;
+    waiting->Initialize();
+    ASSERT_TRUE(field->IsRegistered(waiting));
+    StepFrames(2);
+    Engine::DestroyImmediate(waiting->gameObject());
+    EXPECT_EQ(field->RegisteredCount(), 0);
+    StepFrames(3);
+
+    EnemyPreset* spawner = MakePreset("spawner", SpawnType::None);
+    Units::Enemy* enemy = spawner->CreateUnit();
+    ASSERT_NE(enemy, nullptr);
+    // The enemy leaves the preset before the preset goes, and is killed
+    // after: no handler of the preset is called.
+    enemy->transform()->SetParent(nullptr, true);
+    Engine::DestroyImmediate(spawner->gameObject());
+    enemy->Kill("k", nullptr, Units::DamageableInfo());
+    StepSeconds(6);
+}
+
+TEST_F(EnemyPresetTest, AListenerThatDestroysThePresetInOnEnemyCreatedEndsTheSpawn) {
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    Engine::Subscription s = preset->OnEnemyCreated.Subscribe(
+        [&](EnemyPreset* p, Units::Enemy*) { Engine::DestroyImmediate(p->gameObject()); });
+    preset->CreateUnit();
+    StepFrames(2);
 }
 
 }  // namespace

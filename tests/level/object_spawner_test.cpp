@@ -15,7 +15,7 @@
 #include "core/ids/objects_id_generator.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
-#include "level/enemies_catalogue.hpp"
+#include "level/model/enemies_config.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/resources/resources.hpp"

@@ -8,12 +8,14 @@
 #include "combat/attacks/damage_over_time_zone_collider.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
-#include "level/enemy_preset.hpp"
 #include "level/level.hpp"
+#include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "level_objects/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "units/enemy.hpp"
 #include "units/units_list.hpp"
 #include "world_map/go_to_collider.hpp"
 
@@ -54,21 +56,39 @@ TEST_F(SampleLevelsContentTest, ShopHasItsFireFloorFinishExitContainerAndZombies
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Key(), "shop_01_counter_box");
 
-    // Six zombies of two presets, each under its own save key.
+    // Six zombies of two kinds in the back room, each under its own save key.
     auto* zombies = root->GetComponentInChildren<Units::UnitsList>();
     ASSERT_NE(zombies, nullptr);
     EXPECT_EQ(zombies->Count(), 6);
     std::set<std::string> templates;
-    std::set<std::string> saveKeys;
     for (const auto& entry : zombies->enemiesPresets) {
         auto* preset = dynamic_cast<Level::EnemyPreset*>(entry.Get());
         ASSERT_NE(preset, nullptr);
-        ASSERT_NE(preset->enemyTemplate.Get(), nullptr);
-        templates.insert(preset->enemyTemplate->gameObject()->name());
-        saveKeys.insert(preset->saveKey);
+        ASSERT_NE(preset->EnemyTemplate(), nullptr) << preset->NotFixedEnemyKey();
+        templates.insert(preset->EnemyTemplate()->gameObject()->name());
+        EXPECT_EQ(preset->spawnType, Level::SpawnType::OnStart);
     }
     EXPECT_EQ(templates.size(), 2u);
-    EXPECT_EQ(saveKeys.size(), 6u);
+    // The objects controller lists every preset: one at least of each spawn
+    // type, each with a template and a save key of its own, one permanent.
+    auto* objects = root->GetComponentInChildren<Level::LevelObjectsController>();
+    ASSERT_NE(objects, nullptr);
+    std::set<std::string> saveKeys;
+    std::set<Level::SpawnType> types;
+    int permanent = 0;
+    for (const auto& entry : objects->AllEnemyPresets()) {
+        ASSERT_NE(entry.Get(), nullptr);
+        EXPECT_NE(entry->EnemyTemplate(), nullptr) << entry->NotFixedEnemyKey();
+        saveKeys.insert(entry->saveKey);
+        types.insert(entry->spawnType);
+        permanent += entry->IsPermanent();
+        if (entry->spawnType == Level::SpawnType::AutoOcclusion) {
+            EXPECT_TRUE(entry->IsAutoSpawn());
+        }
+    }
+    EXPECT_EQ(saveKeys.size(), objects->AllEnemyPresets().size());
+    EXPECT_EQ(types.size(), 4u);
+    EXPECT_EQ(permanent, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "fixtures/platform_test.hpp"
@@ -71,6 +72,37 @@ TEST_F(CameraTest, TheProjectionFollowsTheCamerasPose) {
     camera->transform()->SetEulerAngles({0, 90, 0});
     ExpectNear(camera->WorldToViewportPoint({11, 2, 3}), {0.5f, 0.5f, 10});
     ExpectNear(camera->WorldToViewportPoint({11, 2, -7}), {0.75f, 0.5f, 10});
+}
+
+TEST_F(CameraTest, ViewportRaysRunThroughTheViewportPointInBothProjections) {
+    Camera* camera = MakeCamera("Main");
+    camera->transform()->SetPosition(glm::vec3(1, 2, 3));
+    camera->transform()->SetRotation(glm::quat(glm::radians(glm::vec3(30, 40, 0))));
+    camera->fieldOfView = 90;
+    // Straight ahead in perspective: the camera's forward, from the camera.
+    Engine::Ray centre = camera->ViewportPointToRay(glm::vec3(0.5f, 0.5f, 0));
+    ExpectNear(centre.origin, glm::vec3(1, 2, 3));
+    ExpectNear(centre.direction, camera->transform()->forward());
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        camera->orthographicSize = 4;
+        for (const glm::vec3 viewport : {glm::vec3(0, 0, 0), glm::vec3(1, 1, 0), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0),
+                                         glm::vec3(0.25f, 0.8f, 0)}) {
+            const Engine::Ray ray = camera->ViewportPointToRay(viewport);
+            EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
+            // Every point along it projects back to the viewport point.
+            for (float distance : {1.0f, 7.5f}) {
+                const glm::vec3 back = camera->WorldToViewportPoint(ray.GetPoint(distance));
+                EXPECT_NEAR(back.x, viewport.x, 1e-4f) << orthographic;
+                EXPECT_NEAR(back.y, viewport.y, 1e-4f) << orthographic;
+            }
+            if (orthographic) ExpectNear(ray.direction, camera->transform()->forward());
+        }
+    }
+    // The orthographic lower-left corner starts half the view away.
+    camera->transform()->SetPosition(glm::vec3(0));
+    camera->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+    ExpectNear(camera->ViewportPointToRay(glm::vec3(0, 0, 0)).origin, glm::vec3(-8, -4, 0));
 }
 
 TEST_F(CameraTest, ScreenPointsArePixelsOfTheScreen) {

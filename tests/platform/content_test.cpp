@@ -51,6 +51,23 @@ public:
                          (), ())
 };
 
+// Converts an older flag once its fields are set, as a preset converts its
+// spawn type, and counts the calls.
+class Converting : public Engine::Behaviour {
+public:
+    bool isConverted = false;
+    bool oldFlag = false;
+    int kind = 0;
+    int afterReads = 0;
+    void OnAfterDeserialize() {
+        ++afterReads;
+        if (isConverted) return;
+        isConverted = true;
+        kind = oldFlag ? 1 : 2;
+    }
+    BOOST_DESCRIBE_CLASS(Converting, (), (isConverted, oldFlag, kind), (), ())
+};
+
 }  // namespace Tests
 
 namespace {
@@ -64,6 +81,7 @@ protected:
     void UsePack(const char* name) {
         static const bool registered = [] {
             Engine::RegisterComponent<Tests::Sample>("Tests.Sample");
+            Engine::RegisterComponent<Tests::Converting>("Tests.Converting");
             Engine::RegisterSettingsAsset<Tests::SampleSettings>("Tests.SampleSettings");
             return true;
         }();
@@ -209,6 +227,36 @@ public:
 
     Testing::TempDir pack;
 };
+
+TEST_F(WrittenPackTest, TheAfterReadHookRunsOnceFieldsAreReadOrCopied) {
+    Write("templates/old.json", R"({"name": "Old", "components": [
+        {"type": "Tests.Converting", "fields": {"oldFlag": true}},
+        {"type": "Tests.Converting", "fields": {"oldFlag": false}},
+        {"type": "Tests.Converting"},
+        {"type": "Tests.Converting", "fields": {"isConverted": true, "kind": 7}}]})");
+    GameObject* loaded = Resources::LoadTemplate("old");
+    ASSERT_NE(loaded, nullptr);
+    struct Expected {
+        int kind;
+        int afterReads;
+    };
+    const Expected expected[] = {{1, 1}, {2, 1}, {2, 1}, {7, 1}};
+    std::vector<Tests::Converting*> read = loaded->GetComponents<Tests::Converting>();
+    ASSERT_EQ(read.size(), 4u);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i]->kind, expected[i].kind) << i;
+        EXPECT_EQ(read[i]->afterReads, expected[i].afterReads) << i << ": once, with or without fields";
+    }
+    // A copy gets the hook once its fields are set, before its Awake: the
+    // converted form stays as it is.
+    GameObject* copy = Engine::Instantiate(loaded);
+    std::vector<Tests::Converting*> copied = copy->GetComponents<Tests::Converting>();
+    ASSERT_EQ(copied.size(), 4u);
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        EXPECT_EQ(copied[i]->kind, expected[i].kind) << i;
+        EXPECT_EQ(copied[i]->afterReads, 1) << i << ": the copy's own call (the counter is not serialized)";
+    }
+}
 
 TEST_F(WrittenPackTest, ATemplateThatPlacesItselfIsAnErrorNamingTheLoop) {
     struct Case {

@@ -13,7 +13,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/update/update_manager.hpp"
-#include "level/occlusion_field.hpp"
+#include "level/presets/occlusion_field.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
@@ -59,8 +59,7 @@ void DamageOverTimeZoneOverlap::Leave() {
         isRegistered = false;
         if (Core::UpdateManager::IsInstanceExist())
             Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IUpdate*>(this));
-        if (Level::OcclusionField* field = Level::OcclusionField::Current())
-            field->UnregisterObject(static_cast<Level::IOcclusionObject*>(this));
+        Level::OcclusionField::UnregisterObject(static_cast<Level::IOcclusionObject*>(this));
     }
     DestroyConstantEffect();
 }
@@ -110,8 +109,7 @@ void DamageOverTimeZoneOverlap::EnableDamage(float overridenDelay) {
     if (!isRegistered) {
         isRegistered = true;
         Core::UpdateManager::AddToUpdate(static_cast<Core::IUpdate*>(this));
-        if (Level::OcclusionField* field = Level::OcclusionField::Current())
-            field->RegisterObject(static_cast<Level::IOcclusionObject*>(this));
+        Level::OcclusionField::RegisterObject(static_cast<Level::IOcclusionObject*>(this));
     }
     currentDelayToTakeDamage = overridenDelay > 0 ? overridenDelay : DelayToTakeDamage;
     currentTime = 0;

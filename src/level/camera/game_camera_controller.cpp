@@ -8,6 +8,7 @@
 #include "core/update/update_manager.hpp"
 #include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
+#include "level/presets/occlusion_field.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
@@ -526,6 +527,7 @@ void GameCameraController::AfterCameraUpdate() {
     CameraBrain* rig = brain.Get();
     if (rig == nullptr || !isBlending || rig->IsBlending() || rig->ActiveVirtualCamera() == nullptr) return;
     Engine::DestructionWatch::Scope scope(watch);
+    if (OcclusionField::IsInstanceExist()) OcclusionField::Instance()->Initialize();
     OnCameraChangeEnded().Raise();
     if (scope.Destroyed()) return;
     std::vector<Callback> callbacks;

@@ -43,8 +43,8 @@
 // End of a change (after every frame, after the brain's step): while a
 // change is reported pending (IsBlending; set when the brain tells of a new
 // live camera) and the brain has a camera and no blend running,
-// OnCameraChangeEnded is raised (the level's camera field fits itself to the
-// new view), then the callbacks of
+// the level's camera field (OcclusionField), when one exists, fits itself to
+// the new view and OnCameraChangeEnded is raised, then the callbacks of
 // AddCameraChangedCallback run once; then on the main camera the view is
 // reported back (OnCameraChangedOnMain, then the callbacks of
 // AddCameraChangedToMainCallback, once, and IsBlending becomes false),

@@ -19,14 +19,22 @@ class Component;
 class ObjectRemap;
 
 // What the engine knows of a component class: how to add one to an object,
-// how to copy its serialized fields, and which frame and physics callbacks
-// it uses.
+// how to copy its serialized fields, which frame and physics callbacks it
+// uses, and its after-read hook.
+//
+// The after-read hook: a class with a public `void OnAfterDeserialize()`
+// has it called once its serialized fields are set, from a content entry
+// (after the entry's fields are read, or after the entry is made when it
+// has none) or by Instantiate's copy (after the copy's fields are set,
+// before its Awake). It converts older authored forms into current ones;
+// it may not reach other objects, whose fields may not be read yet.
 struct ComponentType {
     std::type_index type;
     Component* (*add)(GameObject& gameObject);
     void (*copyFields)(const Component& from, Component& to, const ObjectRemap& remap);
     std::uint8_t frameCallbacks;    // FrameCallback bits
     std::uint8_t physicsCallbacks;  // PhysicsCallback bits
+    void (*afterRead)(Component& component) = nullptr;
 };
 
 enum FrameCallback : std::uint8_t {

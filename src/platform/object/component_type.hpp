@@ -47,19 +47,42 @@ template <class T>
 Component* AddComponentOf(GameObject& gameObject);
 
 template <class T>
+concept HasAfterReadHook = requires(T& t) {
+    t.OnAfterDeserialize();
+};
+
+template <class T>
+void AfterReadOf(Component& component) {
+    static_cast<T&>(component).OnAfterDeserialize();
+}
+
+template <class T>
+constexpr void (*AfterReadHookOf())(Component&) {
+    if constexpr (HasAfterReadHook<T>)
+        return &AfterReadOf<T>;
+    else
+        return nullptr;
+}
+
+template <class T>
 void CopyComponentFields(const Component& from, Component& to, const ObjectRemap& remap) {
     ComponentAccess::CopyBehaviourState(from, to);
     if constexpr (IsDescribed<T>) {
         CopySerializedFields(static_cast<const T&>(from), static_cast<T&>(to), remap);
     }
+    if constexpr (HasAfterReadHook<T>) static_cast<T&>(to).OnAfterDeserialize();
 }
 
 }  // namespace detail
 
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    static const ComponentType type{typeid(T), &detail::AddComponentOf<T>, &detail::CopyComponentFields<T>,
-                                    detail::FrameCallbacksOf<T>(), detail::PhysicsCallbacksOf<T>()};
+    static const ComponentType type{typeid(T),
+                                    &detail::AddComponentOf<T>,
+                                    &detail::CopyComponentFields<T>,
+                                    detail::FrameCallbacksOf<T>(),
+                                    detail::PhysicsCallbacksOf<T>(),
+                                    detail::AfterReadHookOf<T>()};
     return type;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <vector>
@@ -67,6 +68,21 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& position) const {
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& position) const {
     const glm::vec3 viewport = WorldToViewportPoint(position);
     return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+}
+
+Ray Camera::ViewportPointToRay(const glm::vec3& position) const {
+    const Transform* t = transform();
+    const glm::quat rotation = t->rotation();
+    // The point's offset from the view's centre, from -1 to 1 on each axis.
+    const float x = position.x * 2.0f - 1.0f;
+    const float y = position.y * 2.0f - 1.0f;
+    if (orthographic) {
+        const glm::vec3 offset(x * orthographicSize * aspect(), y * orthographicSize, 0.0f);
+        return {t->position() + rotation * offset, glm::normalize(rotation * glm::vec3(0.0f, 0.0f, 1.0f))};
+    }
+    const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const glm::vec3 local(x * tanHalf * aspect(), y * tanHalf, 1.0f);
+    return {t->position(), glm::normalize(rotation * local)};
 }
 
 void Camera::OnEnable() {

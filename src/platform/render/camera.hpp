@@ -18,12 +18,21 @@
 // WorldToScreenPoint: the same in pixels, x and y times the screen's width
 // and height.
 //
+// ViewportPointToRay: the ray of the view through a viewport point (x, y as
+// above; z ignored), of unit direction. In perspective it starts at the
+// camera's position and leans from its forward by the point's offset from
+// the view's centre; in orthographic projection it starts on the camera's
+// plane at the point's offset and runs along the camera's forward. The
+// inverse of WorldToViewportPoint: a point on the ray projects back to
+// (x, y).
+//
 // main: the first enabled camera, in the order of enabling, whose object is
 // active and tagged "MainCamera"; none when there is none.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/object/behaviour.hpp"
+#include "platform/render/ray.hpp"
 
 namespace Engine {
 
@@ -50,6 +59,7 @@ public:
 
     glm::vec3 WorldToViewportPoint(const glm::vec3& position) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& position) const;
+    Ray ViewportPointToRay(const glm::vec3& position) const;
 
     void OnEnable() override;
     void OnDisable() override;

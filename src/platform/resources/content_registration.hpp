@@ -96,6 +96,7 @@ void ReadObjectContent(Object* object, const JsonNode& fields, ContentReader& re
         if (fields.kind != JsonNode::Kind::Object || !fields.members.empty())
             reader.Fail("this type has no serialized fields");
     }
+    if constexpr (std::is_base_of_v<Component, T> && HasAfterReadHook<T>) typed->OnAfterDeserialize();
 }
 }  // namespace detail
 

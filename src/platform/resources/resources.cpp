@@ -393,6 +393,9 @@ private:
                     reader_.Fail("unknown key");
                 }
             }
+            // An entry without fields keeps the defaults, which the
+            // after-read hook sees at once.
+            if (!c.contains("fields") && info->component->afterRead != nullptr) info->component->afterRead(*component);
         }
     }
     void ReadChildren(GameObject& object, const json& list) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
@@ -13,12 +14,13 @@
 
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
-#include "level/occlusion_field.hpp"
+#include "level/presets/occlusion_field.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/time/time.hpp"
 #include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
@@ -29,20 +31,37 @@
 
 namespace Testing {
 
-// The level's camera field made to see every object or none (its box spans
-// the world or nothing); a change of view is tested at once, as the field's
-// next frame would.
+// The level's camera field made to see every object or none: a camera
+// looking straight down at the zones' area with a box that spans the world,
+// or far away; a change of view is tested at once, as the field's next
+// frame would.
 class CameraField {
 public:
-    CameraField() : field(Level::OcclusionField::Instance()) { field->halfSize = glm::vec3(kSpan); }
+    CameraField() {
+        auto* cameraObject = Engine::GameObject::Create("FieldCamera");
+        cameraObject->transform()->SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+        camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->fieldOfView = 90;
+        field = Engine::GameObject::Create("OcclusionField")->AddComponent<Level::OcclusionField>();
+        field->gameCamera = camera;
+        field->sizeCoefficient = glm::vec2(kSpan);
+        Look(true);
+    }
     void SetVisible(bool visible) {
-        field->halfSize = glm::vec3(visible ? kSpan : -kSpan);
-        field->TestObjects();
+        Look(visible);
+        field->LateUpdate();
+        field->Update();
     }
     bool IsEmpty() const { return field->RegisteredCount() == 0; }
 
 private:
-    static constexpr float kSpan = 1e6f;
+    void Look(bool visible) {
+        camera->transform()->SetPosition(visible ? glm::vec3(0, 10, 0) : glm::vec3(kFar, 10, kFar));
+        field->Initialize();
+    }
+    static constexpr float kSpan = 1e4f;
+    static constexpr float kFar = 1e8f;
+    Engine::Camera* camera;
     Level::OcclusionField* field;
 };
 

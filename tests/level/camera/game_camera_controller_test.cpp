@@ -11,7 +11,7 @@
 #include "level/camera/camera_zoom_speed_based.hpp"
 #include "level/camera/game_camera_fixture.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
-#include "level/occlusion_field.hpp"
+#include "level/presets/occlusion_field.hpp"
 #include "platform/camera_rig/camera_brain.hpp"
 #include "platform/camera_rig/camera_noise.hpp"
 #include "platform/camera_rig/camera_overlay_image.hpp"
@@ -251,14 +251,26 @@ TEST_F(GameCameraTest, ChangeCallbacksRegisteredAtRestRunAtTheEndOfTheNextChange
 }
 
 TEST_F(GameCameraTest, TheCameraFieldFitsItselfToTheViewWhenAChangeEnds) {
-    Level::OcclusionField* field = Level::OcclusionField::Instance();
-    field->offset = glm::vec3(1, 0, 0);
-    camera->transform()->SetPosition(glm::vec3(5, 3, 7));
-    GameCameraController::OnCameraChangeEnded().Raise();
-    EXPECT_EQ(field->Center(), glm::vec3(6, 0, 7)) << "at once, before the next frame's test";
+    Level::OcclusionField* field = Engine::GameObject::Create("Field")->AddComponent<Level::OcclusionField>();
+    field->gameCamera = camera;
+    Step(0.1);
+    const glm::vec3 atRest = field->OcclusionHalfSize();
+    // The show moves the view; at the end of the change the field's box is
+    // the new view's, before any later frame.
+    int fittedAtEnd = 0;
+    glm::vec3 seenAtEnd(0.0f);
+    Engine::Subscription ended = GameCameraController::OnCameraChangeEnded().Subscribe([&] {
+        ++fittedAtEnd;
+        seenAtEnd = field->OcclusionHalfSize();
+    });
+    Show(0, 1, "A");
+    Step(0.7);
+    ASSERT_GE(fittedAtEnd, 1);
+    EXPECT_NE(seenAtEnd, atRest) << "fitted to the show camera's view";
+    ended.Reset();
     Engine::DestroyImmediate(field->gameObject());
-    GameCameraController::OnCameraChangeEnded().Raise();  // a destroyed field hears nothing
-    EXPECT_EQ(GameCameraController::OnCameraChangeEnded().Count(), 0u);
+    Step(0.5);  // a change that ends without a field
+    EXPECT_FALSE(Level::OcclusionField::IsInstanceExist());
 }
 
 TEST_F(GameCameraTest, ABaseShakeReplacedEndsOnceAtTheEndOfTheNewOne) {

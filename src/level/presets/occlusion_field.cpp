@@ -1,0 +1,228 @@
+#include "level/presets/occlusion_field.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "core/logging/custom_debug.hpp"
+#include "level/model/i_occlusion_object.hpp"
+#include "platform/jobs/jobs.hpp"
+#include "platform/log/log.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/render/camera.hpp"
+
+namespace Level {
+
+namespace {
+using FyrnCommon::FyrnApplication::Debug::CustomDebug;
+
+constexpr std::uint8_t kOutside = 0;
+constexpr std::uint8_t kInside = 1;
+constexpr std::uint8_t kNotTested = 2;
+}  // namespace
+
+// ---- membership
+
+void OcclusionField::RegisterObject(IOcclusionObject* occlusionObject) {
+    if (occlusionObject == nullptr) return;
+    if (OcclusionField* field = Instance()) field->Register(occlusionObject);
+}
+
+void OcclusionField::UnregisterObject(IOcclusionObject* occlusionObject) {
+    if (occlusionObject == nullptr || !IsInstanceExist()) return;
+    Instance()->Unregister(occlusionObject);
+}
+
+void OcclusionField::Register(IOcclusionObject* occlusionObject) {
+    if (IsRegistered(occlusionObject)) return;
+    objectsForOcclusion.push_back(occlusionObject);
+    shouldRecalculateJobData = true;
+}
+
+void OcclusionField::Unregister(IOcclusionObject* occlusionObject) {
+    auto it = std::find(objectsForOcclusion.begin(), objectsForOcclusion.end(), occlusionObject);
+    if (it == objectsForOcclusion.end()) return;
+    shouldRecalculateJobData = true;
+    if (isWalking) {
+        // The walk reads the list by index: the entry becomes a hole that
+        // the walk skips and the rebuild drops.
+        *it = nullptr;
+        hasHoles = true;
+    } else {
+        objectsForOcclusion.erase(it);
+    }
+}
+
+bool OcclusionField::IsRegistered(const IOcclusionObject* occlusionObject) const {
+    return occlusionObject != nullptr && std::find(objectsForOcclusion.begin(), objectsForOcclusion.end(),
+                                                   occlusionObject) != objectsForOcclusion.end();
+}
+
+int OcclusionField::RegisteredCount() const {
+    return static_cast<int>(std::count_if(objectsForOcclusion.begin(), objectsForOcclusion.end(),
+                                          [](const IOcclusionObject* object) { return object != nullptr; }));
+}
+
+// ---- the box
+
+Engine::Camera* OcclusionField::GameCamera() {
+    Engine::Camera* camera = gameCamera.Get();
+    if (camera == nullptr && !reportedNoCamera) {
+        reportedNoCamera = true;
+        CustomDebug::LogError("OcclusionField " + Engine::Log::Printable(gameObject()->name()) +
+                              " has no game camera: it tests nothing");
+    }
+    return camera;
+}
+
+std::optional<glm::vec3> OcclusionField::GetLocalPointByHeightAndRay(const Engine::Ray& ray) const {
+    const float distance = (yWorldPosition - ray.origin.y) / ray.direction.y;
+    if (!std::isfinite(distance) || distance < 0) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
+
+void OcclusionField::Initialize() {
+    Engine::Camera* camera = GameCamera();
+    if (camera == nullptr) return;
+    // 1.
+    const glm::vec3 cameraPosition = camera->transform()->position();
+    // 2.
+    static const std::array<glm::vec3, 4> kCorners = {glm::vec3(0, 0, 0), glm::vec3(1, 1, 0), glm::vec3(0, 1, 0),
+                                                      glm::vec3(1, 0, 0)};
+    bool mended = false;
+    float minX = INFINITY;
+    float maxX = -INFINITY;
+    float minZ = INFINITY;
+    float maxZ = -INFINITY;
+    for (const glm::vec3& corner : kCorners) {
+        const Engine::Ray ray = camera->ViewportPointToRay(corner);
+        glm::vec3 point;
+        if (std::optional<glm::vec3> met = GetLocalPointByHeightAndRay(ray)) {
+            point = *met;
+        } else {
+            // A ray that misses the plane would give an infinite or inverted
+            // box: its point is taken at the greatest distance instead.
+            mended = true;
+            glm::vec3 horizontal(ray.direction.x, 0.0f, ray.direction.z);
+            const float length = glm::length(horizontal);
+            horizontal = length > 0 ? horizontal / length : glm::vec3(0.0f);
+            point = glm::vec3(ray.origin.x, yWorldPosition, ray.origin.z) + horizontal * maxCornerRayDistance;
+        }
+        // 3.
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minZ = std::min(minZ, point.z);
+        maxZ = std::max(maxZ, point.z);
+    }
+    if (mended)
+        CustomDebug::LogWarning("OcclusionField " + Engine::Log::Printable(gameObject()->name()) +
+                                ": a corner ray of the camera does not meet the ground plane; its point is taken " +
+                                std::to_string(maxCornerRayDistance) + " along the ray's horizontal direction");
+    // 4.
+    occlusionCenter = glm::vec3((minX + maxX) / 2 - cameraPosition.x, 0.0f, (minZ + maxZ) / 2 - cameraPosition.z);
+    // 5.
+    occlusionHalfSize =
+        glm::vec3(std::abs(maxX - minX) * sizeCoefficient.x / 2, 1.0f, std::abs(maxZ - minZ) * sizeCoefficient.y / 2);
+}
+
+glm::vec3 OcclusionField::BoxCenter() const { return transform()->position() + occlusionCenter; }
+
+// ---- the frame
+
+void OcclusionField::FollowCamera() {
+    if (const Engine::Camera* camera = gameCamera.Get()) {
+        const glm::vec3 cameraPosition = camera->transform()->position();
+        transform()->SetPosition(glm::vec3(cameraPosition.x, yWorldPosition, cameraPosition.z));
+    }
+}
+
+void OcclusionField::Start() {
+    if (gameCamera.Get() == nullptr) return;
+    Initialize();
+    FollowCamera();
+}
+
+void OcclusionField::LateUpdate() {
+    FollowCamera();
+    if (shouldRecalculateJobData) RebuildJobData();
+}
+
+void OcclusionField::RebuildJobData() {
+    shouldRecalculateJobData = false;
+    if (hasHoles) {
+        hasHoles = false;
+        objectsForOcclusion.erase(std::remove(objectsForOcclusion.begin(), objectsForOcclusion.end(), nullptr),
+                                  objectsForOcclusion.end());
+    }
+    const std::size_t count = objectsForOcclusion.size();
+    occlusionObjectsTransforms.clear();
+    xzOcclusionObjectsHalfSizes.clear();
+    occlusionObjectsTransforms.reserve(count);
+    xzOcclusionObjectsHalfSizes.reserve(count);
+    for (IOcclusionObject* object : objectsForOcclusion) {
+        occlusionObjectsTransforms.emplace_back(object->OccludedTransform());
+        xzOcclusionObjectsHalfSizes.push_back(object->HalfBoundSize());
+    }
+    positions.resize(count);
+    isOccluded.resize(count);
+}
+
+void OcclusionField::Update() {
+    // 1.
+    if (objectsForOcclusion.empty() || shouldRecalculateJobData) return;
+    if (GameCamera() == nullptr) return;
+    TestObjects();
+}
+
+void OcclusionField::TestObjects() {
+    const int count = static_cast<int>(objectsForOcclusion.size());
+    // The snapshot: a transform's world position may be computed (and kept)
+    // on demand, which only the main thread may do.
+    for (int i = 0; i < count; ++i) {
+        const Engine::Transform* objectTransform = occlusionObjectsTransforms[i].Get();
+        positions[i] = objectTransform != nullptr ? objectTransform->position() : glm::vec3(NAN);
+    }
+    // 2. to 4.
+    const glm::vec3 center = BoxCenter();
+    const glm::vec3 half = occlusionHalfSize;
+    const glm::vec3* position = positions.data();
+    const glm::vec3* halfSizes = xzOcclusionObjectsHalfSizes.data();
+    std::uint8_t* results = isOccluded.data();
+    Engine::Jobs::ParallelFor(count, [center, half, position, halfSizes, results](int i) {
+        const glm::vec3 p = position[i];
+        if (std::isnan(p.x)) {
+            results[i] = kNotTested;
+            return;
+        }
+        results[i] = BoxesOverlap(p, halfSizes[i], center, half) ? kInside : kOutside;
+    });
+    // 5. An object may unregister itself or others during its call; the
+    // field may go with its scene.
+    // A call that throws ends the walk (the frame driver logs it); the
+    // objects not visited are tested again next frame.
+    struct WalkScope {
+        explicit WalkScope(OcclusionField& field) : self(&field) { field.isWalking = true; }
+        ~WalkScope() {
+            if (OcclusionField* field = self.Get()) field->isWalking = false;
+        }
+        Engine::Ref<OcclusionField> self;
+    } scope(*this);
+    const Engine::Ref<OcclusionField>& self = scope.self;
+    for (int i = count - 1; i >= 0; --i) {
+        IOcclusionObject* object = objectsForOcclusion[static_cast<std::size_t>(i)];
+        const std::uint8_t result = isOccluded[static_cast<std::size_t>(i)];
+        if (object == nullptr || result == kNotTested) continue;
+        const bool inside = result == kInside;
+        if (inside == object->IsOccluded()) continue;
+        object->SetIsOccluded(inside);
+        if (inside)
+            object->EnterOcclusion();
+        else
+            object->ExitOcclusion();
+        if (!self) return;
+    }
+}
+
+}  // namespace Level

@@ -1,0 +1,128 @@
+#pragma once
+// OcclusionField: which registered objects lie in the area that the game
+// camera sees on the ground, so that enemy presets spawn as they come into
+// view and damage zones work near the view. A scene singleton.
+//
+// The field is an axis-aligned box on the plane y = yWorldPosition.
+// Initialize fits it to the camera's view: the rays through the viewport's
+// four corners meet the plane at four points; the box's centre is the
+// middle of their x and z extent, kept as an offset from the camera
+// (occlusionCenter), and its half size is that extent times sizeCoefficient
+// (x for width, y for depth) over 2, with a half height of 1. The game
+// camera controller calls Initialize at the end of each camera change; the
+// field also calls it when it starts, so a scene without that controller
+// has its box. A corner ray that does not meet the plane (parallel to it,
+// or pointing away) takes the point at maxCornerRayDistance along the ray's
+// horizontal direction from the camera, with one warning per Initialize;
+// rays that meet the plane are used as they are.
+//
+// After every frame (LateUpdate) the field moves to (camera.x,
+// yWorldPosition, camera.z) and, when its membership changed, rebuilds its
+// arrays (transforms and half sizes, in list order, kept until the next
+// change). Every frame (Update), unless it has no object or a rebuild is
+// pending, the main thread takes a snapshot of the objects' world positions,
+// a parallel job (the platform's worker pool, jobs/jobs.hpp) tests each
+// object's box (position +- HalfBoundSize) against the field's (touching
+// counts as inside) and writes one result per object, and the main thread
+// walks the objects from the last to the first: one newly inside gets
+// IsOccluded true, then EnterOcclusion; one newly outside IsOccluded false,
+// then ExitOcclusion. The per-frame work allocates nothing.
+//
+// Membership: RegisterObject (static) adds an object once, making the field
+// when the scene has none; UnregisterObject removes it when a field exists.
+// A change suspends testing until the end-of-frame rebuild, so a new object
+// is first tested in the next frame. During the walk an object may
+// unregister itself or others (a removed object that is not visited yet is
+// not called), register objects (tested from the next rebuild on) or
+// destroy the field (the walk stops). An object unregisters before it is
+// destroyed; one whose transform is gone is skipped.
+//
+// Without a camera (gameCamera unset or destroyed) the field tests nothing,
+// with one error line per field.
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "core/singleton/singleton.hpp"
+#include "platform/object/object.hpp"
+#include "platform/render/ray.hpp"
+
+namespace Engine {
+class Camera;
+class Transform;
+}  // namespace Engine
+
+namespace Level {
+
+class IOcclusionObject;
+
+class OcclusionField : public FyrnCommon::Singleton::Singleton<OcclusionField> {
+public:
+    glm::vec2 sizeCoefficient{1.0f, 1.0f};
+    float yWorldPosition = 0.0f;
+    Engine::Ref<Engine::Camera> gameCamera;
+    // How far along its horizontal direction a corner ray that misses the
+    // plane reaches.
+    float maxCornerRayDistance = 100.0f;
+
+    static void RegisterObject(IOcclusionObject* occlusionObject);
+    static void UnregisterObject(IOcclusionObject* occlusionObject);
+
+    void Initialize();
+    // The ray's point on the plane y = yWorldPosition; none when the ray
+    // does not meet it (parallel, or pointing away).
+    std::optional<glm::vec3> GetLocalPointByHeightAndRay(const Engine::Ray& ray) const;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    bool IsRegistered(const IOcclusionObject* occlusionObject) const;
+    int RegisteredCount() const;
+    const glm::vec3& OcclusionHalfSize() const { return occlusionHalfSize; }
+    const glm::vec3& OcclusionCenter() const { return occlusionCenter; }
+    // The box's centre in the world: the field's position + occlusionCenter.
+    glm::vec3 BoxCenter() const;
+    bool ShouldRecalculateJobData() const { return shouldRecalculateJobData; }
+    // The test of one object: its box (position +- halfSize) and the
+    // field's (center +- fieldHalfSize) overlap on all three axes, touching
+    // included.
+    static bool BoxesOverlap(const glm::vec3& position, const glm::vec3& halfSize, const glm::vec3& center,
+                             const glm::vec3& fieldHalfSize) {
+        return position.x - halfSize.x <= center.x + fieldHalfSize.x &&
+               position.x + halfSize.x >= center.x - fieldHalfSize.x &&
+               position.y - halfSize.y <= center.y + fieldHalfSize.y &&
+               position.y + halfSize.y >= center.y - fieldHalfSize.y &&
+               position.z - halfSize.z <= center.z + fieldHalfSize.z &&
+               position.z + halfSize.z >= center.z - fieldHalfSize.z;
+    }
+
+    BOOST_DESCRIBE_CLASS(OcclusionField, (), (sizeCoefficient, yWorldPosition, gameCamera, maxCornerRayDistance), (),
+                         ())
+
+private:
+    void Register(IOcclusionObject* occlusionObject);
+    void Unregister(IOcclusionObject* occlusionObject);
+    void FollowCamera();
+    void RebuildJobData();
+    void TestObjects();
+    Engine::Camera* GameCamera();
+
+    std::vector<IOcclusionObject*> objectsForOcclusion;
+    std::vector<Engine::Ref<Engine::Transform>> occlusionObjectsTransforms;
+    std::vector<glm::vec3> xzOcclusionObjectsHalfSizes;
+    std::vector<glm::vec3> positions;
+    // 0 outside, 1 inside, 2 not tested (its transform is gone).
+    std::vector<std::uint8_t> isOccluded;
+    glm::vec3 occlusionHalfSize{0.0f};
+    glm::vec3 occlusionCenter{0.0f};
+    bool shouldRecalculateJobData = false;
+    bool isWalking = false;
+    bool hasHoles = false;
+    bool reportedNoCamera = false;
+};
+
+}  // namespace Level

@@ -1,0 +1,99 @@
+#include "platform/jobs/worker_pool.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <stop_token>
+
+namespace Engine::Jobs {
+
+namespace {
+constexpr std::uint64_t kChunkMask = 0xffffffffu;
+}
+
+int WorkerPool::DefaultWorkerCount() {
+    const unsigned hardware = std::thread::hardware_concurrency();
+    if (hardware <= 1) return 0;
+    return std::min(static_cast<int>(hardware) - 1, kMaxWorkers);
+}
+
+void WorkerPool::Start(int workerCount) {
+    Stop();
+    const int wanted = std::clamp(workerCount, 0, kMaxWorkers);
+    workers_.reserve(static_cast<std::size_t>(wanted));
+    for (int i = 0; i < wanted; ++i)
+        workers_.emplace_back([this](std::stop_token stop) { WorkerLoop(std::move(stop)); });
+}
+
+void WorkerPool::Stop() {
+    if (workers_.empty()) return;
+    // Every worker is told to stop before any is woken, so each wake-up
+    // ends a worker (or finds it gone).
+    for (std::jthread& worker : workers_) worker.request_stop();
+    wake_.release(static_cast<std::ptrdiff_t>(workers_.size()));
+    for (std::jthread& worker : workers_) worker.join();
+    workers_.clear();
+    // Wake-ups a stopped worker never took would wake the next pool's
+    // workers for nothing.
+    while (wake_.try_acquire()) {
+    }
+}
+
+void WorkerPool::WorkerLoop(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        wake_.acquire();
+        if (stop.stop_requested()) return;
+        RunChunks();
+    }
+}
+
+bool WorkerPool::RunChunks() {
+    bool ranAny = false;
+    std::uint64_t state = state_.load(std::memory_order_acquire);
+    for (;;) {
+        const ChunkFunction function = function_.load(std::memory_order_acquire);
+        void* body = body_.load(std::memory_order_acquire);
+        const int count = count_.load(std::memory_order_acquire);
+        const int chunkSize = chunkSize_.load(std::memory_order_acquire);
+        const int chunkCount = chunkCount_.load(std::memory_order_acquire);
+        const int chunk = static_cast<int>(state & kChunkMask);
+        if (chunk >= chunkCount) return ranAny;
+        // Fails (and reloads `state`) when another thread took the chunk or
+        // a new loop started; the fields are then read again.
+        if (!state_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+            continue;
+        const int begin = chunk * chunkSize;
+        const int end = std::min(count, begin + chunkSize);
+        function(body, begin, end);
+        ranAny = true;
+        if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+        state = state_.load(std::memory_order_acquire);
+    }
+}
+
+void WorkerPool::Run(int count, ChunkFunction function, void* body) {
+    const int parties = WorkerCount() + 1;
+    // About four chunks a thread, so a thread that started late still gets
+    // a share; never below kMinChunkSize.
+    const int chunkSize = std::max(kMinChunkSize, (count + parties * 4 - 1) / (parties * 4));
+    const int chunkCount = (count + chunkSize - 1) / chunkSize;
+    // The new loop's number with no chunk to take closes the old loop before
+    // its fields change: a worker that reads a new field (acquire) then
+    // sees the closed state in its compare-and-swap, which fails.
+    const std::uint64_t loop = (state_.load(std::memory_order_relaxed) >> 32) + 1;
+    state_.store((loop << 32) | kChunkMask, std::memory_order_seq_cst);
+    function_.store(function, std::memory_order_release);
+    body_.store(body, std::memory_order_release);
+    count_.store(count, std::memory_order_release);
+    chunkSize_.store(chunkSize, std::memory_order_release);
+    chunkCount_.store(chunkCount, std::memory_order_release);
+    pending_.store(chunkCount, std::memory_order_relaxed);
+    state_.store(loop << 32, std::memory_order_release);
+    wake_.release(std::min(WorkerCount(), chunkCount - 1));
+    RunChunks();
+    for (int left = pending_.load(std::memory_order_acquire); left != 0;
+         left = pending_.load(std::memory_order_acquire))
+        pending_.wait(left, std::memory_order_acquire);
+}
+
+}  // namespace Engine::Jobs

@@ -1,0 +1,111 @@
+#pragma once
+// WorkerPool: a fixed set of worker threads that run one parallel loop at a
+// time for the main thread (ParallelFor). It is the game's only work off the
+// main thread.
+//
+// ParallelFor(count, body) calls body(i) once for every i in [0, count) and
+// returns when every call is done. The range is cut into contiguous chunks;
+// the workers and the calling thread each take chunks until none is left,
+// and the caller then waits for the last chunk to finish. A count below
+// kMinParallelCount, or a pool of no workers, runs every call on the
+// calling thread, in order. The body must not throw (an exception ends the
+// program) and may only touch what no other thread writes meanwhile: each
+// i its own result, the rest read-only. One loop at a time, started from one
+// thread (the main thread); a body must not start another.
+//
+// Workers are std::jthreads made by Start and stopped through their stop
+// tokens by Stop (or the destructor). Idle workers sleep on a
+// std::counting_semaphore; the caller waits for the last chunk with
+// std::atomic::wait. A call allocates nothing: the loop's description lives
+// in the pool, the body is reached through a pointer to the caller's
+// callable, and chunks are handed out by one atomic counter.
+//
+// Why not a library: oneTBB (Debian's libtbb-dev) would serve, but its
+// scheduler allocates per task and brings a whole runtime (its own thread
+// arena, work stealing, an allocator) for one loop of box tests a frame.
+#include <atomic>
+#include <cstdint>
+#include <semaphore>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace Engine::Jobs {
+
+class WorkerPool {
+public:
+    // Below this many items a loop runs on the calling thread: waking the
+    // workers (some microseconds) costs more than the work it shares. From
+    // the camera field's box test alone (optimised build, 4 workers against
+    // the calling thread, the same run): 1,024 items 5.7 us against 3.7 us
+    // (1.5x), 1,536 7.1 against 6.0 (1.2x), 2,048 6.5 against 8.2 (0.8x),
+    // 5,000 20.7 against 30.0 (0.7x).
+    static constexpr int kMinParallelCount = 2048;
+    // The smallest chunk a worker takes, so that handing out chunks stays
+    // a small part of the work.
+    static constexpr int kMinChunkSize = 256;
+    // At most this many workers (the game's one loop gains little beyond).
+    static constexpr int kMaxWorkers = 4;
+
+    WorkerPool() = default;
+    explicit WorkerPool(int workerCount) { Start(workerCount); }
+    ~WorkerPool() { Stop(); }
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // The hardware threads less one (the main thread), at most kMaxWorkers;
+    // 0 on a machine of one thread.
+    static int DefaultWorkerCount();
+
+    // Stops the running workers and starts `workerCount` new ones (clamped
+    // to 0..kMaxWorkers). Not during a loop.
+    void Start(int workerCount);
+    // Stops and joins every worker; the pool then runs loops on the caller.
+    void Stop();
+    int WorkerCount() const { return static_cast<int>(workers_.size()); }
+
+    template <class Body>
+    void ParallelFor(int count, Body&& body) {
+        using Callable = std::remove_reference_t<Body>;
+        if (count <= 0) return;
+        if (count < kMinParallelCount || workers_.empty()) {
+            for (int i = 0; i < count; ++i) body(i);
+            return;
+        }
+        Run(count, &RunChunk<Callable>, const_cast<void*>(static_cast<const void*>(&body)));
+    }
+
+private:
+    using ChunkFunction = void (*)(void* body, int begin, int end);
+
+    template <class Callable>
+    static void RunChunk(void* body, int begin, int end) {
+        Callable& callable = *static_cast<Callable*>(body);
+        for (int i = begin; i < end; ++i) callable(i);
+    }
+
+    void Run(int count, ChunkFunction function, void* body);
+    void WorkerLoop(std::stop_token stop);
+    // Takes and runs chunks of the current loop until none is left; false
+    // when it found none to take.
+    bool RunChunks();
+
+    // The current loop. `state` holds the loop's number in its high half
+    // and the next chunk to take in its low half: a worker takes a chunk by
+    // one compare-and-swap of the state it read the loop's fields under, so
+    // a worker woken late never runs a chunk of a loop it did not read. A new
+    // loop first closes the state (its number, no chunk to take), then
+    // writes its fields (atomics), then opens the state at chunk 0.
+    std::atomic<std::uint64_t> state_{0};
+    std::atomic<ChunkFunction> function_{nullptr};
+    std::atomic<void*> body_{nullptr};
+    std::atomic<int> count_{0};
+    std::atomic<int> chunkSize_{1};
+    std::atomic<int> chunkCount_{0};
+    // Chunks of the current loop not finished yet.
+    std::atomic<int> pending_{0};
+    std::counting_semaphore<> wake_{0};
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace Engine::Jobs
