@@ -68,7 +68,6 @@ void RunBotsScenario(ScenarioLines& lines, const std::function<void(int)>& walk)
     }
     std::vector<Engine::Subscription> subscriptions;
     Behaviour::BotsManager bots(config);
-    bots.Initialize();
     Behaviour::BotsModel* model = Behaviour::BotsManager::Model();
 
     // The ground and its floor join the navigation mesh for this part.
@@ -79,11 +78,13 @@ void RunBotsScenario(ScenarioLines& lines, const std::function<void(int)>& walk)
     auto* level = ground->GetComponent<Level::Level>();
     auto* objects = ground->GetComponent<Level::LevelObjectsController>();
 
+    // Followed before the manager's controllers hear of a bot, so a bot's
+    // first search and its exit are seen before the controllers answer them.
     subscriptions.push_back(model->OnBotAdded.Subscribe([&lines, &subscriptions](Units::Enemy* bot) {
         auto* preset = dynamic_cast<Level::EnemyPreset*>(bot->EnemyPreset());
         bot->gameObject()->SetName(preset != nullptr ? preset->saveKey : "bot");
-        lines.Line("bots: %s joins at %s, nickname \"%s\", health %s", NameOf(bot), Vector(bot->Position()).c_str(),
-                   Nickname(*bot).c_str(), Health(*bot).c_str());
+        lines.Line("bots: %s joins at %s, health %s", NameOf(bot), Vector(bot->Position()).c_str(),
+                   Health(*bot).c_str());
         subscriptions.push_back(bot->OnUnitKilled.Subscribe([&lines](Units::BaseObject* u, Units::BaseObject* killer) {
             lines.Line("bots: OnUnitKilled %s, killer %s", NameOf(u), NameOf(killer));
         }));
@@ -97,10 +98,17 @@ void RunBotsScenario(ScenarioLines& lines, const std::function<void(int)>& walk)
             lines.Line("bots: %s leaves %s at %s", NameOf(unit.Get()), PointName(point),
                        unit ? Vector(unit->Position()).c_str() : "none");
         }));
+        // The spawn controller despawns the bot in the same raise: the point
+        // is printed, not the bot's place.
         subscriptions.push_back(traversal->OnExit.Subscribe([&lines, unit](Behaviour::BotTraversalUnitComponent* t) {
-            lines.Line("bots: %s exits at %s, %s", NameOf(unit.Get()), unit ? Vector(unit->Position()).c_str() : "none",
-                       PointName(t->CurrentTarget()));
+            const Engine::Transform* point = t->CurrentTarget();
+            lines.Line("bots: %s exits at %s %s", NameOf(unit.Get()), PointName(point),
+                       point != nullptr ? Vector(point->position()).c_str() : "");
         }));
+    }));
+    bots.Initialize();
+    subscriptions.push_back(model->OnBotAdded.Subscribe([&lines](Units::Enemy* bot) {
+        lines.Line("bots: %s shows the nickname \"%s\"", NameOf(bot), Nickname(*bot).c_str());
     }));
 
     // The level is created; the zombie comes with it.
@@ -109,9 +117,9 @@ void RunBotsScenario(ScenarioLines& lines, const std::function<void(int)>& walk)
     levelManager->SetCurrentLevel(level);
     levelManager->LevelCreated();
     for (Level::EnemyPreset* preset : ground->GetComponentsInChildren<Level::EnemyPreset>())
-        if (preset->saveKey == "bots_zombie")
+        if (preset->saveKey.rfind("bots_zombie", 0) == 0)
             if (Units::Enemy* zombie = preset->CreateUnit()) {
-                zombie->gameObject()->SetName("bots_zombie");
+                zombie->gameObject()->SetName(preset->saveKey);
                 lines.Line("bots: %s stands at %s", NameOf(zombie), Vector(zombie->Position()).c_str());
                 subscriptions.push_back(
                     zombie->OnUnitKilled.Subscribe([&lines](Units::BaseObject* u, Units::BaseObject* killer) {
@@ -120,15 +128,18 @@ void RunBotsScenario(ScenarioLines& lines, const std::function<void(int)>& walk)
             }
 
     // The camera's box; each preset's view is followed as the field does.
+    // The part keeps its own flags: the scene's field, far away, keeps the
+    // presets' own.
     const CameraBox box;
     float time = 0.0f;
+    std::vector<bool> inView(objects->botsPresets.size(), false);
     auto frame = [&] {
-        for (const Engine::Ref<Level::EnemyPreset>& ref : objects->botsPresets) {
-            Level::EnemyPreset* preset = ref.Get();
+        for (std::size_t i = 0; i < objects->botsPresets.size(); ++i) {
+            Level::EnemyPreset* preset = objects->botsPresets[i].Get();
             if (preset == nullptr) continue;
             const bool covered = box.Covers(*preset, time);
-            if (covered == preset->IsOccluded()) continue;
-            preset->SetIsOccluded(covered);
+            if (covered == inView[i]) continue;
+            inView[i] = covered;
             lines.Line("bots: %s %s the camera's box", preset->gameObject()->name().c_str(),
                        covered ? "enters" : "leaves");
             if (covered)
