@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -510,6 +511,35 @@ TEST_F(BotTraversalTest, OverridingDataReplacesTheFourValues) {
     auto clone = std::dynamic_pointer_cast<Behaviour::BotTraversalOverridingData>(current->Clone());
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->enemiesCountToEndAttack, 3);
+}
+
+TEST_F(BotsTest, RemoteTraversalValuesOutOfRangeBecomeTheRecordsDefaultWithOneErrorEach) {
+    struct Case {
+        const char* name;
+        float lootingDuration;
+        float healthFactorToEscape;
+        float expectedDuration;
+        float expectedFactor;
+        int errors;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"within", 3.0f, 0.4f, 3.0f, 0.4f, 0},
+        {"not finite", nan, std::numeric_limits<float>::infinity(), 0.0f, 0.0f, 2},
+        {"past the limits", 1e6f, 1.5f, 0.0f, 0.0f, 2},
+        {"negative", -1.0f, -0.5f, 0.0f, 0.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLogs();
+        Behaviour::BotTraversalOverridingData data;
+        data.lootingDuration = c.lootingDuration;
+        data.healthFactorToEscape = c.healthFactorToEscape;
+        data.KeepRemoteRanges("bots");
+        EXPECT_FLOAT_EQ(data.lootingDuration, c.expectedDuration);
+        EXPECT_FLOAT_EQ(data.healthFactorToEscape, c.expectedFactor);
+        EXPECT_EQ(CountLogsContaining("bots "), c.errors);
+    }
 }
 
 TEST_F(BotTraversalTest, ABotDestroyedOnItsWayLeavesNothingBehind) {
