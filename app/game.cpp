@@ -13,6 +13,7 @@
 #include "base/model/base_model_types.hpp"
 #include "behaviour/ai/run_direction.hpp"
 #include "behaviour/behaviour_types.hpp"
+#include "behaviour/bots/bots_types.hpp"
 #include "behaviour/model/behaviour_model_types.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_view.hpp"
 #include "behaviour/unit_ui/modificators_on_unit_group_view.hpp"
@@ -109,6 +110,7 @@ void RegisterAllTypes() {
     Combat::RegisterCombatObjectsTypes();
     Combat::RegisterWeaponComponentsTypes();
     Behaviour::RegisterBehaviourTypes();
+    Behaviour::RegisterBotsTypes();
     WorldMap::RegisterWorldMapTypes();
     UI::RegisterUiBubblesTypes();
     Progression::RegisterProgressionTypes();

@@ -14,6 +14,7 @@
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_ai.hpp"
+#include "app/units_scenario_bots.hpp"
 #include "app/units_scenario_crowd.hpp"
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_guns.hpp"
@@ -945,6 +946,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
             transcript, *scene.player, *root,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // The rival bots on a ground of their own.
+    RunBotsScenario(transcript, [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); });
     // The scene's level goes, and its player with it, before the next level
     // makes its own playable character; the ground stays.
     scene.stick.Release();

@@ -9,7 +9,7 @@
 #include "base/player_base_reward_chest_manager.hpp"
 #include "base/survivors_manager.hpp"
 #include "base/trading_manager.hpp"
-#include "behaviour/bots_manager.hpp"
+#include "behaviour/bots/bots_manager.hpp"
 #include "behaviour/model/bots_config.hpp"
 #include "combat/model/collider_spawner_config.hpp"
 #include "combat/physics/collider_spawner.hpp"

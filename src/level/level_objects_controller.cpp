@@ -15,6 +15,16 @@ LevelObjects::LootingObject* LootingObjectsHelper::GetPlacedLootingObject(const 
     return Find(key, false);
 }
 
+std::vector<LevelObjects::LootingObject*> LootingObjectsHelper::LootingObjects() const {
+    std::vector<LevelObjects::LootingObject*> found;
+    if (owner_->gameObject() == nullptr) return found;
+    const Level* level = owner_->GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
+    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(false))
+        found.push_back(loot);
+    return found;
+}
+
 LevelObjects::LootingObject* LootingObjectsHelper::Find(const std::string& key, bool includeSpawned) const {
     if (key.empty() || owner_->gameObject() == nullptr) return nullptr;
     const Level* level = owner_->GetComponentInParent<Level>(true);

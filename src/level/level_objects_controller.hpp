@@ -9,6 +9,10 @@
 // InitializeEnemyPresets, which the level calls once its controllers are
 // initialised; an entry that names no preset is skipped.
 //
+// The rival bots' points (behaviour/bots): botsPresets, the level's bot
+// spawn points, and botEscapePoints, where bots leave the level; the bots'
+// loot points are the transforms of LootingObjects.
+//
 // Looting objects are found among the components of the level (the object
 // of the Level above the controller, or the controller's own object when
 // there is none) that are LevelObjects::LootingObjects: the pre-placed ones, and
@@ -26,6 +30,7 @@
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
+#include "platform/object/transform.hpp"
 
 namespace LevelObjects {
 class LootingObject;
@@ -51,6 +56,9 @@ public:
     LevelObjects::LootingObject* GetLootingObject(const std::string& key) const;
     // The same among the pre-placed looting objects only.
     LevelObjects::LootingObject* GetPlacedLootingObject(const std::string& key) const;
+    // A new list of the level's active looting objects, pre-placed and
+    // spawned, in hierarchy order.
+    std::vector<LevelObjects::LootingObject*> LootingObjects() const;
 
 private:
     LevelObjects::LootingObject* Find(const std::string& key, bool includeSpawned) const;
@@ -76,6 +84,8 @@ class LevelObjectsController : public Engine::Behaviour,
 public:
     std::vector<Engine::Ref<EnemyPreset>> enemyPresets;
     std::vector<Engine::Ref<LevelObjectLinkHolder>> levelObjectLinkHolders;
+    std::vector<Engine::Ref<EnemyPreset>> botsPresets;
+    std::vector<Engine::Ref<Engine::Transform>> botEscapePoints;
 
     LevelObjectsController() : lootingObjectsHelper(*this) {}
 
@@ -100,7 +110,8 @@ public:
     LevelObjectLinkHolder* FindLevelObjectLinkHolder(const std::string& key) const override;
     std::map<std::string, std::string> LevelObjectLinkHolderTitles() const override;
 
-    BOOST_DESCRIBE_CLASS(LevelObjectsController, (), (enemyPresets, levelObjectLinkHolders), (), ())
+    BOOST_DESCRIBE_CLASS(LevelObjectsController, (),
+                         (enemyPresets, levelObjectLinkHolders, botsPresets, botEscapePoints), (), ())
 };
 
 }  // namespace Level

@@ -52,7 +52,8 @@ TEST_F(EnemiesConfigTest, TemplatesAreFoundByTheirUnitKeys) {
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 0) << "each unit key of the sample content once";
     const auto keys = EnemiesConfig::EnemiesKeysByTypeNonCached();
     EXPECT_EQ(keys.at(Units::UnitType::Zombie).size(), config->zombies.size());
-    EXPECT_TRUE(keys.at(Units::UnitType::Bot).empty());
+    EXPECT_EQ(keys.at(Units::UnitType::Bot).size(), config->bots.size()) << "the rival bot";
+    EXPECT_EQ(EnemiesConfig::GetEnemyTemplateByUnitKey("bot"), Template("units/Bot"));
 }
 
 TEST_F(EnemiesConfigTest, OldKindsAreReplacedOnlyWhileTheRemoteSwitchIsOn) {
@@ -96,7 +97,7 @@ TEST_F(EnemiesConfigTest, TheTemplatesOfATypeLeaveTheOldTemplatesOut) {
     const std::vector<Units::Enemy*> usual = EnemiesConfig::GetEnemiesByType(Units::EnemyType::Usual);
     EXPECT_EQ(std::count(usual.begin(), usual.end(), Template("units/ZombieWithSword")), 0) << "an old kind";
     EXPECT_EQ(std::count(usual.begin(), usual.end(), Template("units/ZombieWithAxe")), 1);
-    EXPECT_EQ(usual.size(), config->zombies.size() - 2) << "all but the boss and the old kind";
+    EXPECT_EQ(usual.size(), config->zombies.size() - 2) << "all but the boss and the old kind (the bot is Human)";
     EXPECT_EQ(usual.front(), Template("units/Zombie")) << "in map order";
 }
 

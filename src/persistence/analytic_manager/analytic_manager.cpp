@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/buildings_data_handler.hpp"
-#include "behaviour/bots_manager.hpp"
+#include "behaviour/bots/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"

@@ -11,7 +11,9 @@
 // holds too, the JSON readers and writer of record_registration.hpp):
 // include it only in the .cpp that registers the types of a folder
 // (content_reader.hpp adds the JSON library's values for the code that
-// parses content).
+// parses content). A settings asset with `std::string CheckContent() const` is
+// checked once its fields are read; a fault is a ContentError naming the
+// asset's file.
 #include <concepts>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -97,6 +99,11 @@ void ReadObjectContent(Object* object, const JsonNode& fields, ContentReader& re
             reader.Fail("this type has no serialized fields");
     }
     if constexpr (std::is_base_of_v<Component, T> && HasAfterReadHook<T>) typed->OnAfterDeserialize();
+    // A settings asset's own check runs once its fields are read.
+    if constexpr (std::is_base_of_v<SettingsAsset, T> && requires(const T& t) {
+                      { t.CheckContent() } -> std::convertible_to<std::string>;
+                  })
+        if (std::string fault = typed->CheckContent(); !fault.empty()) reader.Fail(fault);
 }
 }  // namespace detail
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "base/buildings_data_handler.hpp"
-#include "behaviour/bots_manager.hpp"
+#include "behaviour/bots/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
@@ -22,9 +22,11 @@
 #include "persistence/analytics/general_info.hpp"
 #include "persistence/model/tutorial_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "progression/experience_manager.hpp"
 #include "progression/player_upgrades_handler.hpp"
+#include "units/enemy.hpp"
 #include "units/main_character_saving.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
@@ -323,13 +325,17 @@ TEST_F(AnalyticManagerTest, TheGeneralInfoReadsEverySourceAtTheMomentOfSending) 
         {std::make_shared<TestBackpackItem>("clothes_hat", 1, R"({"durabilityPercent":0.5})"),
          std::make_shared<TestBackpackItem>("clothes_boots", 1, R"({"durabilityPercent":0.9})")});
     Testing::SetUpPlayerStorage({.pocketSlots = 24, .baseStorageSlots = 5, .vipStorageSlots = 5});
-    Behaviour::BotsManager::SetBotsCount(2);
+    // Two rival bots in the bots model.
+    auto bots = std::make_shared<Behaviour::BotsModel>(nullptr);
+    for (const char* name : {"BotA", "BotB"})
+        bots->AddBot(Engine::GameObject::Create(name)->AddComponent<Units::Enemy>());
+    Behaviour::BotsManager::SetModel(bots);
     EXPECT_EQ(AnalyticManager::GetGeneralInfoJson(),
               R"({"qualityLevelType":"High","levelName":"between_levels","openedLootsCount":-1,)"
               R"("openedLootsCountOnStartMission":0,"activeMissionKey":"000_chapter0/","playerLevel":3,)"
               R"("healthCount":87.5,"skillsByLevel":{"health":2},"clothesInfo":{"clothes_boots":0,"clothes_hat":20},)"
               R"("inventorySize":24,"bot":1})");
-    Behaviour::BotsManager::SetBotsCount(0);
+    bots->ClearBots();
     EXPECT_EQ(AnalyticManager::GetGeneralInfo().bot, 0);
     FyrnCommon::QualitySettings::Core::QualitySettingsManager::TrySetQualityLevel(
         FyrnCommon::QualitySettings::Core::QualityLevelType::Low);

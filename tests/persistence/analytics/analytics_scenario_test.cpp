@@ -12,7 +12,7 @@
 #include "app/application_services.hpp"
 #include "app/installers/global_mangers.hpp"
 #include "base/buildings_data_handler.hpp"
-#include "behaviour/bots_manager.hpp"
+#include "behaviour/bots/bots_manager.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/update/update_manager.hpp"
@@ -38,6 +38,7 @@
 #include "progression/experience_manager.hpp"
 #include "progression/player_upgrades_handler.hpp"
 #include "skills/spells_manager.hpp"
+#include "units/enemy.hpp"
 #include "units/main_character_saving.hpp"
 #include "units/model/vocabulary/unit_type.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
@@ -285,7 +286,10 @@ TEST_F(AnalyticsScenarioTest, TheEventsFileMatchesTheGoldenScenario) {
     objects->fixableObjectsHelper.fixedObjectsKeys = {"generator_7"};
     objects->fixableObjectsHelper.fixedObjectsCountPercent = 50;
     Level::BaseLevelManager::Instance()->SetCurrentLevel(level);
-    Behaviour::BotsManager::SetBotsCount(1);
+    // One rival bot in the level's bots model.
+    auto bots = std::make_shared<Behaviour::BotsModel>(nullptr);
+    bots->AddBot(Engine::GameObject::Create("Bot")->AddComponent<Units::Enemy>());
+    Behaviour::BotsManager::SetModel(bots);
     AnalyticManager::TrackCurrentMissionStarted();  // already reported: the SDK gets no second start
     AnalyticManager::TrackCurrentMissionFailed();
     CallEveryCatalogueOperation();
