@@ -1,6 +1,7 @@
 #include "behaviour/model/behaviour_model_types.hpp"
 
 #include "behaviour/model/ai_states.hpp"
+#include "behaviour/model/loot_body_overriding_data.hpp"
 #include "behaviour/model/patrol_overriding_data.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -11,6 +12,8 @@ void RegisterBehaviourModelTypes() {
         "Character.Components.AiBehaviourOverridingData");
     Engine::RegisterRecord<PatrolOverridingData, Units::IOverridingData>(
         "Character.Components.Patrol.PatrolOverridingData");
+    Engine::RegisterRecord<LootBodyOverridingData, Units::IOverridingData>(
+        "Character.Components.LootBody.LootBodyOverridingData");
 }
 
 }  // namespace Behaviour
