@@ -724,6 +724,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
                     death->IsHiding() ? "yes" : "no");
     WalkFrames(transcript, scene, 300);
     huntedLoot.reset();
+    // From here on the player loots out the bodies it stands at on its way.
+    const ChestWindowsCloser closer(transcript);
     // At the end of its hide the preset gave the body back to the pool and
     // is spent for the visit; the same zombie comes back from the pool where
     // it hid, and respawns.

@@ -7,12 +7,16 @@
 #include "app/units_scenario_setup.hpp"
 #include "behaviour/interaction/character_interaction_component.hpp"
 #include "behaviour/interaction/loot_body_unit_component.hpp"
+#include "behaviour/model/i_speaking_object.hpp"
 #include "behaviour/outline_unit_component.hpp"
+#include "behaviour/unit_ui/speaking_bubble_unit_component.hpp"
 #include "core/update/update_interfaces.hpp"
 #include "core/update/update_manager.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/windows/backpack_windows_manager.hpp"
 #include "inventory/windows/chest_loot_window_controller.hpp"
+#include "level/base_level_manager.hpp"
+#include "level/level.hpp"
 #include "level_objects/body_looting_object.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/device/data_directory.hpp"
@@ -25,6 +29,7 @@
 #include "ui/windows/base_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "units/enemy.hpp"
+#include "units/main_character.hpp"
 
 namespace Game {
 namespace {
@@ -43,6 +48,18 @@ void StartPlayerStorage() {
     Inventory::PlayerStorageController::Initialize();
 }
 
+// The looted bubble shows over the current level's character: the
+// scenario's player gets the speaking component the game's player has.
+void GiveThePlayerABubble() {
+    if (!Level::BaseLevelManager::IsInstanceExist()) return;
+    Level::Level* level = Level::BaseLevelManager::Instance()->CurrentLevel();
+    Units::MainCharacter* player = level != nullptr ? level->currentCharacter.Get() : nullptr;
+    if (player == nullptr || player->gameObject()->GetComponent<Behaviour::ISpeakingObject>() != nullptr) return;
+    auto* speaker = player->gameObject()->AddComponent<Behaviour::SpeakingBubbleUnitComponent>();
+    speaker->shouldPlaySpeakingAnimation = false;
+    speaker->Initialize(player);
+}
+
 }  // namespace
 
 class BodyLootLines::Watch final : public Core::IUpdate {
@@ -52,6 +69,7 @@ public:
         // game has them, for the chest window.
         UI::WindowManager::Instance();
         if (Inventory::PlayerStorageController::GetBackpacks().empty()) StartPlayerStorage();
+        GiveThePlayerABubble();
         loot_ = unit.GetUnitComponent<Behaviour::LootBodyUnitComponent>();
         outline_ = unit.GetUnitComponent<Behaviour::OutlineUnitComponent>();
         if (Behaviour::LootBodyUnitComponent* loot = loot_.Get()) {
@@ -134,6 +152,33 @@ private:
     bool emptied_ = false;
     bool windowOpen_ = false;
 };
+
+class ChestWindowsCloser::Watch final : public Core::IUpdate {
+public:
+    explicit Watch(ScenarioLines& lines) : lines_(lines) { Core::UpdateManager::AddToUpdate(this); }
+    ~Watch() override { Core::UpdateManager::RemoveFromUpdate(this); }
+
+    void CustomUpdate(float) override {
+        auto* chest =
+            dynamic_cast<Inventory::ChestLootWindowController*>(Inventory::BackpackWindowsManager::Controller());
+        if (chest == nullptr || chest->Window() == nullptr) return;
+        LevelObjects::LootingObject* object = chest->LootingObject();
+        Engine::Transform* parent = object != nullptr ? object->transform()->parent() : nullptr;
+        lines_.Line("a chest window opened at %s on the way: take-all, closed",
+                    parent != nullptr ? parent->gameObject()->name().c_str() : "none");
+        GiveThePlayerABubble();
+        chest->TakeAll();
+        if (chest->Window() != nullptr) chest->Window()->Window().Hide();
+    }
+    bool IsIndependenceUpdate() const override { return true; }
+
+private:
+    ScenarioLines& lines_;
+};
+
+ChestWindowsCloser::ChestWindowsCloser(ScenarioLines& lines) : watch_(std::make_unique<Watch>(lines)) {}
+
+ChestWindowsCloser::~ChestWindowsCloser() = default;
 
 BodyLootLines::BodyLootLines(ScenarioLines& lines, Units::Enemy& unit) : watch_(std::make_unique<Watch>(lines, unit)) {}
 

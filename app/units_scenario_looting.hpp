@@ -38,6 +38,21 @@ private:
     std::unique_ptr<Watch> watch_;
 };
 
+// While it lives, a chest window that opens (the player stood at a body on
+// its way) is looted out and closed at once, with a line, as the player
+// would close it, so that the game the window pauses goes on.
+class ChestWindowsCloser {
+public:
+    explicit ChestWindowsCloser(ScenarioLines& lines);
+    ~ChestWindowsCloser();
+    ChestWindowsCloser(const ChestWindowsCloser&) = delete;
+    ChestWindowsCloser& operator=(const ChestWindowsCloser&) = delete;
+
+private:
+    class Watch;
+    std::unique_ptr<Watch> watch_;
+};
+
 bool LootBody(ScenarioLines& lines, Units::BaseObject& player, Units::Enemy& unit, const AiScenarioStick& stick);
 bool LootBodyAtOnce(ScenarioLines& lines, Units::Enemy& unit);
 

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/item_services.hpp"
 #include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/presets/occlusion_field.hpp"
 #include "level_objects/looting_object.hpp"
@@ -255,6 +257,8 @@ TEST_F(EnemyPresetTest, TheEnemyGetsTheSkinOverridesMultipliersSaveKeyAndPermane
 }
 
 TEST_F(EnemyPresetTest, TheEnemysEventsAreForwardedAndTheEndOfHidingDespawnsIt) {
+    // The item stores, as the game has them: the zombie's loot names their keys.
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
     EnemyPreset* preset = MakePreset("p", SpawnType::None);
     std::vector<std::string> heard;
     Engine::Subscription health = preset->OnEnemyHealthCountChanged.Subscribe(
