@@ -19,6 +19,7 @@
 #include "app/units_scenario_equipment.hpp"
 #include "app/units_scenario_guns.hpp"
 #include "app/units_scenario_interaction.hpp"
+#include "app/units_scenario_looting.hpp"
 #include "app/units_scenario_melee.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
@@ -28,7 +29,7 @@
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
-#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/attacks/gun_attack_component.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/model/hit_info.hpp"
@@ -671,7 +672,9 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     transcript.Line("hunted: %s", NameOf(hunted));
     Level::EnemyPreset* huntedPreset = static_cast<Level::EnemyPreset*>(hunted->EnemyPreset());
 
-    // Its death: the ragdoll falls, pushed by a preset or by the plain force.
+    // Its death: the ragdoll falls, pushed by a preset or by the plain force;
+    // its loot and outline are followed until it hid.
+    std::optional<BodyLootLines> huntedLoot(std::in_place, transcript, *hunted);
     auto* death = hunted->GetUnitComponent<Units::DeathUnitComponent>();
     glm::vec3 hiddenAt = hunted->Position();
     glm::quat hiddenFacing = hunted->transform()->rotation();
@@ -712,13 +715,18 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     WalkFrames(transcript, scene, 120);
     transcript.Line("%s: dead %s, hiding blocked %s, hiding %s", NameOf(hunted), death->IsDead() ? "yes" : "no",
                     death->IsBodyHidingBlocked() ? "yes" : "no", death->IsHiding() ? "yes" : "no");
-    if (auto* loot = hunted->GetUnitComponent<Behaviour::LootBodyUnitComponent>()) {
+    if (hunted->GetUnitComponent<Behaviour::LootBodyUnitComponent>() != nullptr) {
         transcript.Line("the player loots %s", NameOf(hunted));
-        loot->TakeAllLoot();
+        LootBody(transcript, *scene.player, *hunted,
+                 {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+                  [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     }
     transcript.Line("%s: hiding blocked %s, hiding %s", NameOf(hunted), death->IsBodyHidingBlocked() ? "yes" : "no",
                     death->IsHiding() ? "yes" : "no");
     WalkFrames(transcript, scene, 300);
+    huntedLoot.reset();
+    // From here on the player loots out the bodies it stands at on its way.
+    const ChestWindowsCloser closer(transcript);
     // At the end of its hide the preset gave the body back to the pool and
     // is spent for the visit; the same zombie comes back from the pool where
     // it hid, and respawns.

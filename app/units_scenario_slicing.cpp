@@ -7,7 +7,8 @@
 
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario.hpp"
-#include "behaviour/loot_body_unit_component.hpp"
+#include "app/units_scenario_looting.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
 #include "platform/object/game_object.hpp"
@@ -116,9 +117,9 @@ void PrintSlice(Lines& lines, Units::Enemy& unit) {
     }
     if (auto* loot = unit.GetUnitComponent<Behaviour::LootBodyUnitComponent>()) {
         for (const auto& point : loot->AdditionalLootingBodyParts()) {
-            Engine::Transform* parent = point.parent.Get();
+            Engine::Transform* parent = point.ParentTransform();
             lines.Line("  loot point on %s at %s", parent != nullptr ? parent->gameObject()->name().c_str() : "none",
-                       parent != nullptr ? Vector(parent->TransformPoint(point.localPosition)).c_str() : "-");
+                       parent != nullptr ? Vector(parent->TransformPoint(point.LocalPosition())).c_str() : "-");
         }
         lines.Line("  main body loot %s", loot->ShouldCreateMainBodyLoot() ? "yes" : "no");
     }
@@ -148,6 +149,7 @@ void FollowHalves(Lines& lines, Units::Enemy& unit, int frames) {
 
 // Loots the body and waits for its hide to end.
 void LootAndHide(Lines& lines, Units::Enemy& unit) {
+    const BodyLootLines loot(lines, unit);
     auto* death = unit.GetUnitComponent<Units::DeathUnitComponent>();
     Engine::Subscription started =
         death->OnStartHide.Subscribe([&lines, &unit] { lines.Line("OnStartHide %s", NameOf(&unit)); });
@@ -156,9 +158,9 @@ void LootAndHide(Lines& lines, Units::Enemy& unit) {
         hidden = true;
         lines.Line("OnEndHide %s", NameOf(&unit));
     });
-    if (auto* loot = unit.GetUnitComponent<Behaviour::LootBodyUnitComponent>()) {
+    if (unit.GetUnitComponent<Behaviour::LootBodyUnitComponent>() != nullptr) {
         lines.Line("the player loots %s", NameOf(&unit));
-        loot->TakeAllLoot();
+        LootBodyAtOnce(lines, unit);
     }
     for (int i = 0; i < 600 && !hidden; ++i) lines.Step(1);
 }

@@ -12,13 +12,14 @@
 #include "behaviour/ai/run_direction.hpp"
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/interaction/character_interaction_component.hpp"
-#include "behaviour/loot_body_unit_component.hpp"
-#include "behaviour/material_animation_sequence.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "behaviour/model/bots_config.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_item.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_view.hpp"
+#include "behaviour/unit_ui/change_animations.hpp"
+#include "behaviour/unit_ui/material_animators.hpp"
 #include "behaviour/unit_ui/model_hint_point_unit_component.hpp"
 #include "behaviour/unit_ui/modificator_on_unit_view.hpp"
 #include "behaviour/unit_ui/modificators_on_unit_group_view.hpp"
@@ -73,8 +74,15 @@ void RegisterBehaviourTypes() {
         "AiBehaviours.States.ForceCompleteWeaponRecharge");
     Engine::RegisterComponent<NavMeshPathCalculator>("Behaviour.NavMeshPathCalculator");
     Engine::RegisterComponent<LootBodyUnitComponent>("Behaviour.LootBodyUnitComponent");
-    Engine::RegisterComponent<MaterialAnimationSequence>("Behaviour.MaterialAnimationSequence");
+    Engine::RegisterContentRecord<MainColorMaterialAnimator, MaterialAnimator>("Behaviour.MainColorMaterialAnimator");
+    Engine::RegisterContentRecord<OutlineColorMaterialAnimator, MaterialAnimator>(
+        "Behaviour.OutlineColorMaterialAnimator");
+    Engine::RegisterContentRecord<OutlineWidthMaterialAnimator, MaterialAnimator>(
+        "Behaviour.OutlineWidthMaterialAnimator");
     Engine::RegisterComponent<OutlineUnitComponent>("Behaviour.OutlineUnitComponent");
+    Engine::RegisterComponent<MoveTransformChangeAnimation>("Behaviour.MoveTransformChangeAnimation");
+    Engine::RegisterComponent<ScaleChangeAnimation>("Behaviour.ScaleChangeAnimation");
+    Engine::RegisterComponent<ScaleLoopAnimation>("Behaviour.ScaleLoopAnimation");
     Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
 }
 

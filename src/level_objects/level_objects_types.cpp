@@ -1,5 +1,6 @@
 #include "level_objects/level_objects_types.hpp"
 
+#include "level_objects/body_looting_object.hpp"
 #include "level_objects/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
@@ -9,6 +10,7 @@ namespace LevelObjects {
 
 void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
+    Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");
 }

@@ -5,6 +5,7 @@
 #include "core/model/common_objects_data.hpp"
 #include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/windows/backpack_windows_manager.hpp"
+#include "inventory/windows/i_backpack_window_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/time/time.hpp"
@@ -15,11 +16,32 @@ namespace LevelObjects {
 
 bool LootingObject::ShowWindow() {
     const Engine::Ref<LootingObject> self(this);
-    if (Inventory::BackpackWindowsManager::ShowChestLootWindow(
-            Inventory::BackpackWindowsManager::LootingObjectInfo(*this), GetWindowInfo()) == nullptr)
-        return false;
-    if (self) OnWindowOpened.Raise(*this);
+    Inventory::IBackpackWindowController* controller = Inventory::BackpackWindowsManager::ShowChestLootWindow(
+        Inventory::BackpackWindowsManager::LootingObjectInfo(*this), GetWindowInfo());
+    if (controller == nullptr || !self) return false;
+    windowWorked_ = controller->OnWorked.Subscribe([this](Inventory::IBackpackWindowController*) { WindowWorked(); });
+    OnWindowOpened.Raise(*this);
     return true;
+}
+
+void LootingObject::WindowWorked() {
+    Close();
+    OnLootWindowClosed.Raise(*this);
+}
+
+std::shared_ptr<Inventory::SimpleBackpack> LootingObject::CreateBackpackBySettings() const {
+    return std::make_shared<Inventory::SimpleBackpack>(Inventory::BackpackInfo(maxChestSlots, false));
+}
+
+void LootingObject::SetBackpack(std::shared_ptr<Inventory::SimpleBackpack> container) {
+    if (!container) return;
+    container_ = std::move(container);
+    OnItemsChanged();
+}
+
+void LootingObject::StopInteraction() {
+    if (::Behaviour::CharacterInteractionComponent* interaction = interaction_.Get()) interaction->Stop(this);
+    interaction_.Reset();
 }
 
 std::shared_ptr<Windows::ChestLootWindowInfo> LootingObject::GetWindowInfo() const {
@@ -40,8 +62,8 @@ void LootingObject::OnDestroy() {
         trigger->OnExit.Remove(this, &LootingObject::PickExited);
     }
     followedTrigger_.Reset();
-    if (::Behaviour::CharacterInteractionComponent* interaction = interaction_.Get()) interaction->Stop(this);
-    interaction_.Reset();
+    windowWorked_ = {};
+    StopInteraction();
 }
 
 Engine::Transform* LootingObject::InteractionPoint() { return uiTransform ? uiTransform.Get() : transform(); }
@@ -72,6 +94,7 @@ void LootingObject::PickEntered(Engine::Collider* /*trigger*/, Engine::Collider*
         [self](Units::BaseObject*) {
             if (LootingObject* opening = self.Get()) opening->BeginOpening();
         });
+    request.interactableId = InteractableId();
     interaction->TrySetup(std::move(request), true);
 }
 
@@ -105,8 +128,7 @@ void LootingObject::Close() {
 }
 
 Inventory::SimpleBackpack& LootingObject::Container() const {
-    if (!container_)
-        container_ = std::make_unique<Inventory::SimpleBackpack>(Inventory::BackpackInfo(maxChestSlots, false));
+    if (!container_) container_ = CreateBackpackBySettings();
     return *container_;
 }
 

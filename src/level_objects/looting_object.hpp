@@ -15,8 +15,14 @@
 // ShowWindow opens the object's chest-loot window through the backpack
 // windows (BackpackWindowsManager::ShowChestLootWindow with the object's
 // controller info and its GetWindowInfo) and raises OnWindowOpened when a
-// window and its controller were made. disableInLootActions are the item
-// actions the object's window forbids.
+// window and its controller were made; when that window's controller has
+// finished (its window hid) the visit ends (Close) and OnLootWindowClosed
+// is raised. disableInLootActions are the item actions the object's window
+// forbids.
+//
+// The container: CreateBackpackBySettings makes a new one by the object's
+// slot settings (maxChestSlots, not growing); SetBackpack replaces the
+// object's own, which several objects may share (a body's parts).
 //
 // The player opens it by the stand-still interaction (a Looting one, the
 // look of the shared interaction settings, its progress over uiTransform,
@@ -80,6 +86,7 @@ public:
     // take-all, no filter, not the player's storage.
     virtual std::shared_ptr<Windows::ChestLootWindowInfo> GetWindowInfo() const;
     Engine::Event<LootingObject&> OnWindowOpened;
+    Engine::Event<LootingObject&> OnLootWindowClosed;
 
     LootingObject();
     ~LootingObject() override;
@@ -99,6 +106,10 @@ public:
     void BeginOpening();
     void Open();
     void Close();
+
+    std::shared_ptr<Inventory::SimpleBackpack> CreateBackpackBySettings() const;
+    void SetBackpack(std::shared_ptr<Inventory::SimpleBackpack> container);
+    Inventory::SimpleBackpack& Backpack() const { return Container(); }
 
     // The container's capacity (a growing container: its current slots).
     int MaxChestSlots() const;
@@ -150,6 +161,10 @@ protected:
     // chest over another container overrides it.
     virtual Inventory::SimpleBackpack& Container() const;
     virtual void OnItemsChanged() {}
+    // The id that makes several objects one interactable (none: this one).
+    virtual const void* InteractableId() const { return nullptr; }
+    // Withdraws the object's request from the player's interaction.
+    void StopInteraction();
 
 private:
     void PickEntered(Engine::Collider* trigger, Engine::Collider* other);
@@ -159,7 +174,10 @@ private:
     std::unique_ptr<::Behaviour::InteractedObjectData> interactedObjectData_;
     Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker> followedTrigger_;
     Engine::Ref<::Behaviour::CharacterInteractionComponent> interaction_;
-    mutable std::unique_ptr<Inventory::SimpleBackpack> container_;
+    void WindowWorked();
+
+    mutable std::shared_ptr<Inventory::SimpleBackpack> container_;
+    Engine::Subscription windowWorked_;
     bool isOpened_ = false;
     bool wasOpenedOnce_ = false;
     int openingFrame_ = -1;

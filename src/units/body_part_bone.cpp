@@ -1,6 +1,5 @@
 #include "units/body_part_bone.hpp"
 
-#include "behaviour/material_animation_sequence.hpp"
 #include "platform/object/game_object.hpp"
 
 namespace Units {
@@ -45,8 +44,7 @@ void BodyPartBone::Broke(const glm::vec3& force, bool isNeedPlayEffect) {
     transform()->SetParent(nullptr, true);
     EnableRagdoll();
     AddForce(force, Engine::ForceMode::Impulse);
-    if (auto* animation = dynamic_cast<::Behaviour::MaterialAnimationSequence*>(materialAnimationSequence.Get()))
-        animation->StartAnimation(true);
+    materialAnimationSequence.StartAnimation(false, false, nullptr);
     if (!isNeedPlayEffect) return;
     for (const UI::EffectGenerationInfo& info : effectGenerateInfos)
         if (UI::EffectHandler* handler = info.CreateAndPlayEffect())
@@ -66,8 +64,7 @@ void BodyPartBone::StartHide(bool shouldChangeParent) {
 
 void BodyPartBone::Awake() {
     ObjectBone::Awake();
-    if (auto* animation = dynamic_cast<::Behaviour::MaterialAnimationSequence*>(materialAnimationSequence.Get()))
-        animation->Initialize();
+    materialAnimationSequence.Initialize();
 }
 
 }  // namespace Units

@@ -27,6 +27,7 @@
 #include <map>
 #include <vector>
 
+#include "behaviour/unit_ui/material_animation_sequence.hpp"
 #include "platform/object/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/material.hpp"
@@ -72,13 +73,14 @@ public:
     void StartHide(bool shouldChangeParent);
 
     void Awake() override;
+    const ::Behaviour::MaterialAnimationSequence& MaterialAnimation() const { return materialAnimationSequence; }
 
 protected:
     Engine::Ref<Engine::MeshCollider> meshCollider;
     Engine::Ref<Engine::Renderer> meshRenderer;
     Engine::Ref<Engine::MeshFilter> meshFilter;
-    // A Behaviour::MaterialAnimationSequence, or none.
-    Engine::Ref<Engine::Behaviour> materialAnimationSequence;
+    // The piece's outline, run when it breaks off.
+    ::Behaviour::MaterialAnimationSequence materialAnimationSequence;
     std::vector<UI::EffectGenerationInfo> effectGenerateInfos;
     Engine::Ref<Engine::Transform> effectParent;
     std::map<SkeletonBoneType, TransformInfo> effectPointPositions;

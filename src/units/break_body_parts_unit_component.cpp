@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"

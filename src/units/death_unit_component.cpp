@@ -1,6 +1,6 @@
 #include "units/death_unit_component.hpp"
 
-#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "level/layer_changer.hpp"

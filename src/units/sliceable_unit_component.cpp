@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "core/update/update_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/util/random.hpp"
@@ -304,7 +304,7 @@ void SliceableUnitComponent::BuildHalves(const SlicePresetInfo& info, std::vecto
         }
         part.mesh = std::move(mesh);
     }
-    if (!meshes.empty() && loot != nullptr) loot->SetShouldCreateMainBodyLoot(false);
+    if (!meshes.empty() && loot != nullptr) loot->SetMainBodyLootAvailable(false);
     record.originalRagdoll = Engine::Ref<ObjectRagdoll>(ragdoll);
     record.slicePresetKey = info.key;
     createdSlicedParts.push_back(std::move(record));

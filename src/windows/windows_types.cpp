@@ -8,6 +8,7 @@
 #include "ui/buttons/custom_button.hpp"
 #include "ui/widgets/text_with_underlay.hpp"
 #include "ui/widgets/ui_timer.hpp"
+#include "windows/backpack/plain_chest_loot_window.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
@@ -18,6 +19,7 @@ namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::PlainChestLootWindow>("Windows.PlainChestLootWindow");
     Engine::RegisterComponent<Windows::BackgroundMusicSettingsButton>("Windows.BackgroundMusicSettingsButton");
     Engine::RegisterComponent<Windows::GameSoundsSettingsButton>("Windows.GameSoundsSettingsButton");
     Engine::RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/loot_body_unit_component.hpp"
+#include "app/item_services.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/presets/occlusion_field.hpp"
+#include "level_objects/looting_object.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -254,6 +257,8 @@ TEST_F(EnemyPresetTest, TheEnemyGetsTheSkinOverridesMultipliersSaveKeyAndPermane
 }
 
 TEST_F(EnemyPresetTest, TheEnemysEventsAreForwardedAndTheEndOfHidingDespawnsIt) {
+    // The item stores, as the game has them: the zombie's loot names their keys.
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
     EnemyPreset* preset = MakePreset("p", SpawnType::None);
     std::vector<std::string> heard;
     Engine::Subscription health = preset->OnEnemyHealthCountChanged.Subscribe(
@@ -274,9 +279,14 @@ TEST_F(EnemyPresetTest, TheEnemysEventsAreForwardedAndTheEndOfHidingDespawnsIt) 
     component->SetHealth(10);
     EXPECT_EQ(heard.size(), afterKill) << "no health changes after the kill";
     EXPECT_EQ(preset->Instance(), enemy) << "the body stays while it hides";
-    StepSeconds(1);
-    // The sample zombie's body carries loot: it hides once looted out.
-    enemy->GetUnitComponent<Behaviour::LootBodyUnitComponent>()->TakeAllLoot();
+    StepSeconds(1.2);
+    // The sample zombie's body carries loot: it hides once looted out (its
+    // loot window closed on an empty container).
+    auto* loot = enemy->GetUnitComponent<Behaviour::LootBodyUnitComponent>();
+    ASSERT_FALSE(loot->BodyLootingObjects().empty());
+    auto* object = dynamic_cast<LevelObjects::LootingObject*>(loot->BodyLootingObjects().front());
+    object->Backpack().ClearItems();
+    object->OnLootWindowClosed.Raise(*object);
     StepSeconds(6);
     EXPECT_EQ(preset->Instance(), nullptr) << "despawned at the end of hiding";
     EXPECT_FALSE(Engine::ObjectPool::IsSpawned(enemy->gameObject()));

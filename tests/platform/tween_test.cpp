@@ -1507,3 +1507,25 @@ TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
 }
 
 }  // namespace
+
+// Inverted play runs from the end value to the start over the whole
+// duration, reads the start when it starts, and stays inverted on Restart.
+TEST_F(TweenTest, InvertedPlayRunsFromTheEndToTheStartOverTheFullDuration) {
+    value = 0.25f;
+    auto t = FloatTween(1.0f, 1.0f);
+    t->SetInverted().SetDelay(0.2f).SetAutoKill(false);
+    EXPECT_TRUE(t->IsInverted());
+    value = 0.0f;  // the start is read when the delay ends
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 0.9f, 1e-4);
+    StepFrames(4, 0.1f);
+    EXPECT_NEAR(value, 0.5f, 1e-4);
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_FLOAT_EQ(t->StartValue(), 1.0f);
+    EXPECT_FLOAT_EQ(t->EndValue(), 0.0f);
+    EXPECT_EQ(Count("complete"), 1);
+    t->Restart(false);
+    StepFrames(3, 0.1f);
+    EXPECT_NEAR(value, 0.7f, 1e-4);
+}

@@ -2,6 +2,7 @@
 
 #include "behaviour/model/ai_states.hpp"
 #include "behaviour/model/bot_traversal_overriding_data.hpp"
+#include "behaviour/model/loot_body_overriding_data.hpp"
 #include "behaviour/model/patrol_overriding_data.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -14,6 +15,8 @@ void RegisterBehaviourModelTypes() {
         "Character.Components.Patrol.PatrolOverridingData");
     Engine::RegisterRecord<BotTraversalOverridingData, Units::IOverridingData>(
         "Character.Components.Bots.BotTraversalOverridingData");
+    Engine::RegisterRecord<LootBodyOverridingData, Units::IOverridingData>(
+        "Character.Components.LootBody.LootBodyOverridingData");
 }
 
 }  // namespace Behaviour

@@ -19,6 +19,12 @@ bool Renderer::OwnsMaterial(const Material* value) const {
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> result;
     result.reserve(sharedMaterials.size());
+    materials(result);
+    return result;
+}
+
+void Renderer::materials(std::vector<Material*>& result) {
+    result.clear();
     for (Ref<Material>& slot : sharedMaterials) {
         Material* shared = slot.Get();
         if (shared != nullptr && !OwnsMaterial(shared)) {
@@ -28,7 +34,6 @@ std::vector<Material*> Renderer::materials() {
         }
         result.push_back(shared);
     }
-    return result;
 }
 
 Material* Renderer::material() {

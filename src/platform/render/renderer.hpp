@@ -31,6 +31,9 @@ public:
 
     // The renderer's own copies, one per slot (null for an empty slot).
     std::vector<Material*> materials();
+    // The same into the caller's list (cleared first), which keeps its
+    // memory: a frame path that reads them every step allocates nothing.
+    void materials(std::vector<Material*>& into);
     // The first of them, or null without materials.
     Material* material();
     // Whether the material is one of the copies this renderer owns.

@@ -8,6 +8,12 @@
 // update goes on from the same elapsed time towards the new end (with
 // snapStartValue the start becomes the current value first).
 //
+// SetInverted plays the tween inverted: from its end value to its start
+// value (the getter's value at the start, or the one given) over its full
+// duration, the ease applied as for a forward run. It is read when the
+// tween starts (after its delay); StartValue and EndValue then give the
+// values as played.
+//
 // With SetShortestAngles the values are Euler angles in degrees: at the
 // start the end is moved by whole turns so that every axis turns by at
 // most 180 degrees (the shortest way); without it the angles tween as
@@ -60,6 +66,11 @@ public:
         this->ValuesChanged();
         return *this;
     }
+    ValueTween& SetInverted(bool inverted = true) {
+        this->inverted_ = inverted;
+        return *this;
+    }
+    bool IsInverted() const { return this->inverted_; }
     ValueTween& SetShortestAngles(bool shortest) {
         this->shortestAngles_ = shortest;
         return *this;

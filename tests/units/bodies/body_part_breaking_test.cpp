@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../damage/death_fixture.hpp"
-#include "behaviour/material_animation_sequence.hpp"
+#include "behaviour/unit_ui/material_animation_sequence.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "units/body_part_bone.hpp"
 #include "units/breaking_skeleton_skinned_mesh.hpp"
@@ -181,9 +181,8 @@ TEST_F(BodyPartBreakingTest, BreakingAWholeBodyDividesItFirstAndKeepsTheRenderer
     EXPECT_EQ(main->sharedMesh.Get(), nullptr);
     EXPECT_TRUE(main->sharedMaterials.empty());
     EXPECT_EQ(piece->Mesh(), mesh->GetConnection(SkeletonBoneType::Head)->mesh.Get()) << "shared, not copied";
-    auto* fade = piece->GetComponent<Behaviour::MaterialAnimationSequence>();
-    ASSERT_NE(fade, nullptr);
-    EXPECT_EQ(fade->Calls(), (std::vector<std::string>{"Initialize", "Forward"}));
+    EXPECT_TRUE(piece->MaterialAnimation().IsInitialized());
+    EXPECT_TRUE(piece->MaterialAnimation().IsPlaying()) << "its outline runs as it breaks off";
     // Six part renderers joined, the head's left, the piece's renderer joined.
     EXPECT_EQ(unit->AllCharacterRenderers().size(), renderersBefore + partRenderers - 1 + 1);
     EXPECT_EQ(mesh->GetConnection(SkeletonBoneType::Head)->CreatedSkinnedMesh.Get(), nullptr);

@@ -84,7 +84,14 @@ TEST_F(SlicingTest, ASlicedBodyFallsInTwoHalvesThatArePooledAtTheEndOfHiding) {
     EXPECT_EQ(lower->Bones().size(), 1u) << "the pelvis";
     ASSERT_NE(slice.firstPart.mesh, nullptr);
     EXPECT_EQ(upper->ConnectedMesh()->sharedMesh.Get(), slice.firstPart.mesh.get());
-    EXPECT_EQ(upper->ConnectedMesh()->sharedMaterials.back(), slicing->infillMaterial) << "the cap's material";
+    // The cap's material: the infill, or the renderer's own copy of it once
+    // the running death outline (which joins the new renderer) writes it.
+    Engine::Renderer* cut = upper->ConnectedMesh();
+    Engine::Material* cap = cut->sharedMaterials.back().Get();
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap == slicing->infillMaterial.Get() ||
+                (cut->OwnsMaterial(cap) && cap->name() == slicing->infillMaterial->name() + " (Instance)"))
+        << cap->name();
     EXPECT_EQ(slice.firstPart.mesh->subMeshCount(), 2);
     for (const glm::vec3& v : slice.firstPart.mesh->vertices) EXPECT_GE(v.y, 1.9f - 1e-4f);
     for (const glm::vec3& v : slice.secondPart.mesh->vertices) EXPECT_LE(v.y, 1.9f + 1e-4f);

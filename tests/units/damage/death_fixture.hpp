@@ -6,8 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "../bodies/ragdoll_fixture.hpp"
-#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
+#include "fixtures/backpack_items.hpp"
 #include "fixtures/remote_config.hpp"
 #include "platform/physics/physics.hpp"
 #include "units/break_body_parts_unit_component.hpp"
@@ -40,7 +41,9 @@ protected:
         Engine::GameObject* copy =
             Engine::Instantiate(Engine::Resources::LoadTemplate("unit"), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         auto* unit = copy->GetComponent<Enemy>();
-        copy->GetComponent<Behaviour::LootBodyUnitComponent>()->hasLoot = withLoot;
+        if (withLoot)
+            copy->GetComponent<Behaviour::LootBodyUnitComponent>()->storedItems = {
+                Inventory::ItemData(std::make_shared<Testing::TestBackpackItem>("collectable_scrap", 2))};
         if (!withBreaking) Engine::DestroyImmediate(copy->GetComponent<Units::BreakBodyPartsUnitComponent>());
         unit->InitializeRuntimeComponents();
         unit->Initialize(nullptr);

@@ -5,12 +5,14 @@
 
 #include <glm/geometric.hpp>
 
-#include "behaviour/loot_body_unit_component.hpp"
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "behaviour/model/i_speaking_object.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon.hpp"
 #include "death_fixture.hpp"
+#include "inventory/model/i_backpack.hpp"
+#include "level_objects/looting_object.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "ui/bubbles/text_bubbles_manager.hpp"
@@ -111,8 +113,7 @@ TEST_F(DeathTest, TheDeathSequenceSwitchesTheBodyOverAndShowsTheRemark) {
     EXPECT_EQ(remark->SpeakingObject(), speaker);
     EXPECT_EQ(CountLogsContaining("bubble_dead"), 0) << "a known key";
     auto* outline = unit->gameObject()->GetComponent<Behaviour::OutlineUnitComponent>();
-    EXPECT_EQ(outline->KillAnimations(), 1);
-    EXPECT_FALSE(outline->LastHadLoot());
+    EXPECT_EQ(outline->CurrentPlayedAnimator(), &outline->deathAnimator) << "no loot: the death animation at once";
     EXPECT_EQ(unit->TargetMoveDirection(), glm::vec3(0.0f));
     EXPECT_TRUE(Death(unit)->IsDead());
     Units::ObjectRagdoll* ragdoll = unit->GetUnitModel()->ragdoll.Get();
@@ -250,14 +251,19 @@ TEST_F(DeathTest, BlockersHoldTheBodyAndOneHideStartsAfterTheLastUnblock) {
     death->BlockBodyHiding(&windows);
     Hit(unit, Attacker(), 60, {1, 0, 0});
     EXPECT_TRUE(death->IsBodyHidingBlocked());
-    StepSeconds(0.6);
+    StepSeconds(1.1);
     auto* outline = unit->gameObject()->GetComponent<Behaviour::OutlineUnitComponent>();
-    EXPECT_EQ(outline->KillAnimations(), 1);
-    EXPECT_TRUE(outline->LastHadLoot()) << "the looted object is ready, with loot";
+    EXPECT_EQ(outline->CurrentPlayedAnimator(), &outline->lootAnimator) << "the looting object is placed, with loot";
     StepSeconds(5.0);
     EXPECT_EQ(hides.started, 0) << "held by the loot and by the window";
 
-    unit->gameObject()->GetComponent<Behaviour::LootBodyUnitComponent>()->TakeAllLoot();
+    auto* loot = unit->gameObject()->GetComponent<Behaviour::LootBodyUnitComponent>();
+    ASSERT_EQ(loot->BodyLootingObjects().size(), 1u);
+    Behaviour::IBodyLootingObject* object = loot->BodyLootingObjects().front();
+    object->Backpack().ClearItems();
+    dynamic_cast<LevelObjects::LootingObject*>(object)->OnLootWindowClosed.Raise(
+        *dynamic_cast<LevelObjects::LootingObject*>(object));
+    EXPECT_TRUE(loot->BodyLootingObjects().empty()) << "looted out";
     death->BlockBodyHiding(&shovels);
     death->UnblockBodyHiding(&windows);
     EXPECT_FALSE(death->IsHiding()) << "still held by one";

@@ -63,6 +63,10 @@ protected:
             start_ = getter_();
             hasStart_ = true;
         }
+        if (inverted_ && !invertedApplied_) {
+            std::swap(start_, end_);
+            invertedApplied_ = true;
+        }
         if (shortestAngles_) {
             if constexpr (std::is_same_v<T, float>) {
                 end_ = start_ + Wrap180(end_ - start_);
@@ -208,6 +212,10 @@ private:
     SteadyStepFn (*chooseInPlace_)(const ValueTweenCore&) = nullptr;
     bool hasStart_ = false;
     bool shortestAngles_ = false;
+    // Inverted play (ValueTween::SetInverted): start and end swap once, at
+    // the start.
+    bool inverted_ = false;
+    bool invertedApplied_ = false;
     // The steady values when they do not fit the slot.
     struct NoValues {};
     [[no_unique_address]] std::conditional_t<kValuesInSlot, NoValues, T> steadyStart_{};

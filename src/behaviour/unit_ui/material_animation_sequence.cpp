@@ -1,0 +1,149 @@
+#include "behaviour/unit_ui/material_animation_sequence.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/logging/custom_debug.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/tween/value_tween.hpp"
+
+namespace Behaviour {
+
+MaterialAnimationSequence::MaterialAnimationSequence(std::vector<RendererAnimateInfo> rendererInfos,
+                                                     std::vector<std::shared_ptr<MaterialAnimator>> animators,
+                                                     UI::TweenAnimationInfo tweenAnimationInfo)
+    : defaultMaterialAnimators(std::move(animators)),
+      rendererAnimateInfos(std::move(rendererInfos)),
+      animateAnimationInfo(std::move(tweenAnimationInfo)) {}
+
+// A copy is a new, uninitialised sequence of the same settings: the
+// working state belongs to the sequence that made it.
+MaterialAnimationSequence::MaterialAnimationSequence(const MaterialAnimationSequence& other)
+    : defaultMaterialAnimators(other.defaultMaterialAnimators),
+      rendererAnimateInfos(other.rendererAnimateInfos),
+      animateAnimationInfo(other.animateAnimationInfo) {}
+
+MaterialAnimationSequence& MaterialAnimationSequence::operator=(const MaterialAnimationSequence& other) {
+    if (this == &other) return *this;
+    DeInitialize();
+    defaultMaterialAnimators = other.defaultMaterialAnimators;
+    rendererAnimateInfos = other.rendererAnimateInfos;
+    animateAnimationInfo = other.animateAnimationInfo;
+    return *this;
+}
+
+MaterialAnimationSequence::~MaterialAnimationSequence() { KillTween(); }
+
+void MaterialAnimationSequence::KillTween() {
+    if (animateTween) animateTween->Kill(false);
+    animateTween.reset();
+}
+
+bool MaterialAnimationSequence::IsPlaying() const { return animateTween && animateTween->IsActive(); }
+
+void MaterialAnimationSequence::Initialize() {
+    if (isInitialized) return;
+    isInitialized = true;
+    for (const std::shared_ptr<MaterialAnimator>& animator : defaultMaterialAnimators)
+        if (animator) materialAnimators.push_back(animator.get());
+    for (std::size_t i = rendererAnimateInfos.size(); i-- > 0;) {
+        Engine::Renderer* renderer = rendererAnimateInfos[i].renderer.Get();
+        if (renderer == nullptr) {
+            rendererAnimateInfos.erase(rendererAnimateInfos.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (std::none_of(renderers.begin(), renderers.end(),
+                         [&](const Engine::Ref<Engine::Renderer>& r) { return r.Get() == renderer; }))
+            renderers.emplace_back(renderer);
+    }
+    for (MaterialAnimator* animator : materialAnimators) animator->Initialize(renderers);
+}
+
+void MaterialAnimationSequence::DeInitialize() {
+    if (!isInitialized) return;
+    materialAnimators.clear();
+    renderers.clear();
+    for (const std::shared_ptr<MaterialAnimator>& animator : defaultMaterialAnimators)
+        if (animator) animator->DeInitialize();
+    isInitialized = false;
+    KillTween();
+}
+
+void MaterialAnimationSequence::SetRenderers(const std::vector<Engine::Ref<Engine::Renderer>>& given) {
+    renderers.clear();
+    for (const Engine::Ref<Engine::Renderer>& ref : given) {
+        Engine::Renderer* renderer = ref.Get();
+        if (renderer == nullptr || renderer->sharedMaterials.empty()) continue;
+        if (std::none_of(renderers.begin(), renderers.end(),
+                         [&](const Engine::Ref<Engine::Renderer>& r) { return r.Get() == renderer; }))
+            renderers.emplace_back(renderer);
+    }
+}
+
+void MaterialAnimationSequence::AddRenderer(Engine::Renderer* renderer) {
+    if (renderer == nullptr) return;
+    if (std::any_of(renderers.begin(), renderers.end(),
+                    [&](const Engine::Ref<Engine::Renderer>& r) { return r.Get() == renderer; }))
+        return;
+    renderers.emplace_back(renderer);
+    for (MaterialAnimator* animator : materialAnimators) animator->AddRenderer(renderer);
+}
+
+void MaterialAnimationSequence::SetFactor(float factor) {
+    Initialize();
+    factor_ = factor;
+    for (const Engine::Ref<Engine::Renderer>& ref : renderers) {
+        Engine::Renderer* renderer = ref.Get();
+        if (renderer == nullptr) continue;
+        for (MaterialAnimator* animator : materialAnimators) animator->SetFactor(renderer, factor);
+    }
+}
+
+void MaterialAnimationSequence::Finish(bool isInverse, const Callback& callback) {
+    // The callback may start another run of this sequence; the marked
+    // renderers are switched off after it, as the run asked.
+    std::vector<Engine::Ref<Engine::Renderer>> toDisable;
+    if (!isInverse)
+        for (const RendererAnimateInfo& info : rendererAnimateInfos)
+            if (info.isDisableRenderer && info.renderer) toDisable.push_back(info.renderer);
+    if (callback) callback();
+    for (const Engine::Ref<Engine::Renderer>& renderer : toDisable)
+        if (Engine::Renderer* r = renderer.Get()) r->SetEnabled(false);
+}
+
+void MaterialAnimationSequence::StartAnimation(bool isInverse, bool isImmediate, Callback callback) {
+    Initialize();
+    KillTween();
+    for (const RendererAnimateInfo& info : rendererAnimateInfos)
+        if (Engine::Renderer* renderer = info.renderer.Get()) renderer->SetEnabled(true);
+    Engine::GameObject* link = nullptr;
+    for (const Engine::Ref<Engine::Renderer>& ref : renderers)
+        if (Engine::Renderer* renderer = ref.Get()) {
+            link = renderer->gameObject();
+            break;
+        }
+    if (!isImmediate && link == nullptr) {
+        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogWarning(
+            "MaterialAnimationSequence: no renderer to run the animation on; it ends at once");
+        isImmediate = true;
+    }
+    if (isImmediate) {
+        SetFactor(isInverse ? 0.0f : 1.0f);
+        Finish(isInverse, callback);
+        return;
+    }
+    auto tween = std::make_shared<Engine::ValueTween<float>>(
+        nullptr, [this](const float& value) { SetFactor(value); }, 1.0f, animateAnimationInfo.Duration());
+    tween->ChangeValues(0.0f, 1.0f);
+    tween->SetInverted(isInverse);
+    Engine::Tweens::Add(tween);
+    animateAnimationInfo.Setup(tween, link);
+    tween->OnComplete([this, isInverse, callback = std::move(callback)] {
+        animateTween.reset();
+        Finish(isInverse, callback);
+    });
+    animateTween = tween;
+}
+
+}  // namespace Behaviour

@@ -1,0 +1,111 @@
+#include "windows/backpack/plain_chest_loot_window.hpp"
+
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace Windows {
+
+Engine::UI::RectTransform* PlainChestLootWindow::WindowRect() const {
+    return dynamic_cast<Engine::UI::RectTransform*>(gameObject()->transform());
+}
+
+void PlainChestLootWindow::SetSettingsFromController(const Inventory::BackpackUiSettings& /*backpackUiSettings*/,
+                                                     float slotDoubleClickDelay) {
+    doubleClickDelay_ = slotDoubleClickDelay;
+}
+
+Engine::Transform* PlainChestLootWindow::ChestRoot() const {
+    return chestSlotsRoot ? chestSlotsRoot.Get() : gameObject()->transform();
+}
+
+Engine::Transform* PlainChestLootWindow::PlayerRoot() const {
+    return playerSlotsRoot ? playerSlotsRoot.Get() : gameObject()->transform();
+}
+
+PlainChestLootWindow::Slots PlainChestLootWindow::Alive(const std::vector<Engine::Ref<BaseBackPackSlot>>& list) {
+    Slots slots;
+    for (const Engine::Ref<BaseBackPackSlot>& slot : list)
+        if (slot) slots.push_back(slot.Get());
+    return slots;
+}
+
+BaseBackPackSlot* PlainChestLootWindow::MakeSlot(Engine::Transform* parent, const ItemPtr& item,
+                                                 ItemsGroup* itemsGroup) {
+    Engine::GameObject source("Slot", Engine::ComponentTypeOf<Engine::UI::RectTransform>());
+    Engine::GameObject* made = Engine::Instantiate(&source, parent, false);
+    made->SetName("Slot");
+    auto* slot = made->AddComponent<BaseBackPackSlot>();
+    slot->Initialize(item, item ? item->Amount() : 0, itemsGroup, false, doubleClickDelay_);
+    return slot;
+}
+
+void PlainChestLootWindow::AddSlots(std::vector<Engine::Ref<BaseBackPackSlot>>& list, Engine::Transform* parent,
+                                    const Items& items, ItemsGroup* itemsGroup, int count) {
+    for (int i = 0; i < count; ++i)
+        list.emplace_back(MakeSlot(parent, i < static_cast<int>(items.size()) ? items[i] : nullptr, itemsGroup));
+}
+
+void PlainChestLootWindow::Clear(std::vector<Engine::Ref<BaseBackPackSlot>>& list) {
+    for (const Engine::Ref<BaseBackPackSlot>& slot : list)
+        if (slot) Engine::Destroy(slot->gameObject());
+    list.clear();
+}
+
+void PlainChestLootWindow::CreatePocketSlots(const Items& items, ItemsGroup* itemsGroup, int maxSlots) {
+    AddSlots(playerSlots_, PlayerRoot(), items, itemsGroup, maxSlots);
+}
+
+void PlainChestLootWindow::CreateBackpackSlots(const Items& items, ItemsGroup* itemsGroup, int maxSlots,
+                                               bool /*shouldAddEmptySlots*/) {
+    AddSlots(playerSlots_, PlayerRoot(), items, itemsGroup, maxSlots);
+}
+
+void PlainChestLootWindow::UnlockExtraBagSlots(std::function<void()> callback) {
+    if (callback) callback();
+}
+
+void PlainChestLootWindow::ClearBackpackSlots() { Clear(playerSlots_); }
+
+BaseBackPackSlot* PlainChestLootWindow::ReplaceSlotWithEmptyAndGetCopy(Slots& slots, int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(slots.size())) return nullptr;
+    BaseBackPackSlot* old = slots[static_cast<std::size_t>(slotIndex)];
+    BaseBackPackSlot* empty = MakeSlot(old->transform()->parent(), nullptr, old->ItemsGroup());
+    slots[static_cast<std::size_t>(slotIndex)] = empty;
+    for (auto* list : {&playerSlots_, &chestSlots_})
+        for (Engine::Ref<BaseBackPackSlot>& slot : *list)
+            if (slot.Get() == old) slot = empty;
+    return old;
+}
+
+BaseBackPackSlot* PlainChestLootWindow::CreateAndInitializeSlot(const ItemPtr& item, Engine::Transform* parent,
+                                                                ItemsGroup* itemsGroup,
+                                                                bool /*shouldSubscribeOnEvents*/,
+                                                                float slotDoubleClickDelay) {
+    BaseBackPackSlot* slot = MakeSlot(parent != nullptr ? parent : gameObject()->transform(), nullptr, itemsGroup);
+    slot->Initialize(item, item ? item->Amount() : 0, itemsGroup, false, slotDoubleClickDelay);
+    return slot;
+}
+
+void PlainChestLootWindow::SetFilter(Inventory::BackpackItemType itemType) {
+    if (itemType == filter_) return;
+    filter_ = itemType;
+    OnSortButtonClicked.Raise(itemType);
+}
+
+void PlainChestLootWindow::CreateChestSlots(const Items& chestItems, const Items& /*allChestItems*/,
+                                            ItemsGroup* itemsGroup, int maxSlots, int fakeSlotsCount,
+                                            bool /*shouldCheckOnHide*/, bool /*shouldCreateVipGroup*/) {
+    Clear(chestSlots_);
+    AddSlots(chestSlots_, ChestRoot(), chestItems, itemsGroup, maxSlots);
+    const std::size_t first = chestSlots_.size();
+    AddSlots(chestSlots_, ChestRoot(), {}, itemsGroup, fakeSlotsCount > 0 ? fakeSlotsCount : 0);
+    for (std::size_t i = first; i < chestSlots_.size(); ++i) chestSlots_[i]->SetFakeSlot(true);
+}
+
+void PlainChestLootWindow::UpdatePutTakeAllButtons(bool canPutAny, bool canTakeAny) {
+    canPutAny_ = canPutAny;
+    canTakeAny_ = canTakeAny;
+}
+
+}  // namespace Windows
