@@ -2,12 +2,12 @@
 // it, with 10, 50, 100 and 200 zombies that the benchmark places on a grid
 // over the floor (the free cells nearest the player, 1.8 m apart; the
 // level's six zombies among them, the rest spawned by copies of its
-// presets), the player standing where they reach it. Nobody dies: every
-// unit's health is made too large for the run, so the zombies crowd round
-// the player and fight. After a warm-up, 600 frames of 1/60 s are timed in
-// the main thread's CPU time, with the physics world's pairs per step, the
-// pairs that touch, and the heap allocations of the frames in which no unit
-// was spawned or killed.
+// presets that spawn at their start), the player standing where they
+// reach it. Nobody dies: every unit's health is made too large for the
+// run, so the zombies crowd round the player and fight. After a warm-up,
+// 600 frames of 1/60 s are timed in the main thread's CPU time, with the
+// physics world's pairs per step, the pairs that touch, and the heap
+// allocations of the frames in which no unit was spawned or killed.
 //
 // Beside it, in the same run: a raw Bullet world of the same bodies with
 // the same shapes at the same places, copied from the game at the end of
@@ -354,7 +354,10 @@ private:
         Units::MainCharacter* player = level_->CurrentCharacter();
         const glm::vec3 centre = player->Position();
         std::vector<glm::vec3> places = GridPlaces(zombies, centre, LevelBoxes());
+        // Copies of the presets that spawn at their start, so that each
+        // cell gets its zombie in the frames below.
         std::vector<Level::EnemyPreset*> presets = Engine::FindObjectsByType<Level::EnemyPreset>();
+        std::erase_if(presets, [](const Level::EnemyPreset* preset) { return !preset->IsSpawnOnStart(); });
         std::vector<Units::Enemy*> authored = Engine::FindObjectsByType<Units::Enemy>();
         for (std::size_t i = 0; i < places.size(); ++i) {
             const glm::vec3 toPlayer = centre - places[i];
@@ -368,6 +371,9 @@ private:
             if (presets.empty()) break;
             Level::EnemyPreset* model = presets[i % presets.size()];
             auto* copy = Engine::Instantiate(model, places[i], facing, model->transform()->parent());
+            // The model's own zombie stands below it: the copy spawns its own.
+            for (Units::Enemy* copied : copy->gameObject()->GetComponentsInChildren<Units::Enemy>(true))
+                Engine::DestroyImmediate(copied->gameObject());
             copy->saveKey = "busy_level_zombie_" + std::to_string(i);
         }
         for (std::size_t i = places.size(); i < authored.size(); ++i) authored[i]->gameObject()->SetActive(false);

@@ -21,10 +21,22 @@ void InGameNotificationManager::RegisterDamageForUnit(Units::DamageNotificationU
                                                       float scale, Units::DamageType damageType) {
     damageNumbers.push_back({component, damage, isCritical, modificatorType, scale, damageType});
     if (!damageNotificationTemplate || component == nullptr) return;
-    DamagedUnitInfo info;
-    Engine::Ref<InGameNotificationManager> self(this);
+    std::uint32_t index;
+    if (!freeWaiting_.empty()) {
+        index = freeWaiting_.back();
+        freeWaiting_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(waiting_.size());
+        waiting_.emplace_back();
+    }
+    WaitingNumber& slot = waiting_[index];
+    slot.used = true;
+    ++slot.generation;
+    slot.unit = component;
+    DamagedUnitInfo& info = slot.info;
+    const Engine::LifeHandle<InGameNotificationManager> self = lifeSlot_.Handle(this);
     info.onDespawn = [self](UI::DamageNotificationItem* item) {
-        if (self) self->ForgetItem(item);
+        if (InGameNotificationManager* manager = self.Get()) manager->ForgetItem(item);
     };
     info.unitType = component->UnitType();
     info.isCriticalDamage = isCritical;
@@ -32,14 +44,28 @@ void InGameNotificationManager::RegisterDamageForUnit(Units::DamageNotificationU
     info.modificatorType = modificatorType;
     info.scaleFactor = scale;
     info.damageType = damageType;
-    Engine::Ref<Units::DamageNotificationUnitComponent> unit(component);
+    const std::uint32_t generation = slot.generation;
     Engine::Tweens::DelayedCall(
         showDelay,
-        [self, unit, info = std::move(info)] {
-            if (self && unit) self->ShowDamageNumber(unit.Get(), info);
+        [self, index, generation] {
+            if (InGameNotificationManager* manager = self.Get()) manager->ShowWaiting(index, generation);
         },
         true)
         ->SetTarget(this);
+}
+
+void InGameNotificationManager::ShowWaiting(std::uint32_t index, std::uint32_t generation) {
+    if (index >= waiting_.size()) return;
+    WaitingNumber& slot = waiting_[index];
+    if (!slot.used || slot.generation != generation) return;
+    // The slot is free again before the number shows, which may register
+    // further hits.
+    slot.used = false;
+    freeWaiting_.push_back(index);
+    const DamagedUnitInfo info = slot.info;
+    Units::DamageNotificationUnitComponent* unit = slot.unit.Get();
+    slot.unit.Reset();
+    if (unit != nullptr) ShowDamageNumber(unit, info);
 }
 
 void InGameNotificationManager::ShowDamageNumber(Units::DamageNotificationUnitComponent* component,

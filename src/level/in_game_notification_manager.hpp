@@ -17,9 +17,15 @@
 // meanwhile shows nothing; a number back in its pool is forgotten, and it
 // reaches the manager only while the manager lives.
 //
+// A hit allocates nothing once the lists have grown to the fight's size:
+// a waiting number's hit lies in a reused slot of the manager, and the
+// delayed call and the number's despawn callback hold only a LifeHandle of
+// the manager (and the slot's index), which a std::function keeps inline.
+//
 // ShowNotification spawns a world notice as a copy of its template at the
 // position (recorded and logged; no copy without a template).
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -29,6 +35,7 @@
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
+#include "platform/util/life_handle.hpp"
 #include "ui/notifications/damage_notification_item.hpp"
 #include "units/model/vocabulary/damage_type.hpp"
 #include "units/model/vocabulary/modificator_type.hpp"
@@ -105,8 +112,21 @@ private:
     void ShowDamageNumber(Units::DamageNotificationUnitComponent* component, const DamagedUnitInfo& info);
     void ForgetItem(const UI::DamageNotificationItem* item);
 
+    // A hit waiting for its number: the slot's generation tells the
+    // delayed call that it is still its hit.
+    struct WaitingNumber {
+        Engine::Ref<Units::DamageNotificationUnitComponent> unit;
+        DamagedUnitInfo info;
+        std::uint32_t generation = 0;
+        bool used = false;
+    };
+    void ShowWaiting(std::uint32_t index, std::uint32_t generation);
+
     std::vector<SpawnedNotificationInfo> damageNotificationItems;
     std::vector<glm::vec3> unitPositions_;
+    std::vector<WaitingNumber> waiting_;
+    std::vector<std::uint32_t> freeWaiting_;
+    Engine::LifeSlot<InGameNotificationManager> lifeSlot_;
 };
 
 }  // namespace Level

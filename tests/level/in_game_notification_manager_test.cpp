@@ -217,5 +217,36 @@ TEST_F(InGameNotificationManagerTest, ANumberLiveWhenItsManagerDiesGoesWithIt) {
     EXPECT_EQ(shownNumbers.size(), 1u);
 }
 
+// Hits waiting together each keep their own values, a unit that died
+// takes only its own hits with it, and the waiting places are used again:
+// later hits show theirs, not an earlier hit's.
+TEST_F(InGameNotificationManagerTest, HitsWaitingTogetherShowTheirOwnNumbersAndTheirPlacesAreUsedAgain) {
+    Units::DamageNotificationUnitComponent* a = Unit("A", {0, 0, 0});
+    Units::DamageNotificationUnitComponent* b = Unit("B", {10, 0, 0});
+    auto texts = [this] {
+        std::vector<std::string> out;
+        for (const Shown& shown : shownNumbers) out.push_back(shown.item->textField->text());
+        return out;
+    };
+    for (int round = 0; round < 3; ++round) {
+        shownNumbers.clear();
+        Hit(a, 10 + round);
+        StepSeconds(0.2, 0.05f);
+        Hit(b, 20 + round);
+        Hit(a, 30 + round);
+        StepSeconds(0.6, 0.05f);
+        EXPECT_EQ(texts(), (std::vector<std::string>{std::to_string(10 + round), std::to_string(20 + round),
+                                                     std::to_string(30 + round)}))
+            << "round " << round;
+    }
+    shownNumbers.clear();
+    Hit(a, 1);
+    Hit(b, 2);
+    Engine::DestroyImmediate(a->gameObject());
+    Hit(b, 3);
+    StepSeconds(0.6, 0.05f);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"2", "3"}));
+}
+
 }  // namespace
 }  // namespace Testing

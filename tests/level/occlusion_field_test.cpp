@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
@@ -245,6 +246,73 @@ TEST_F(OcclusionFieldTest, UnregisteringWithoutAFieldDoesNothingAndRegisteringMa
     OcclusionField::RegisterObject(spot);
     ASSERT_TRUE(OcclusionField::IsInstanceExist());
     EXPECT_TRUE(OcclusionField::Instance()->IsRegistered(spot));
+}
+
+TEST_F(OcclusionFieldTest, AFlagTheObjectChangesInItsOwnCallIsTheOneTheNextFrameComparesWith) {
+    LookDownAt(0, 0);
+    Spot* a = MakeSpot("a", glm::vec3(1, 0, 0));
+    // The first time, a clears its flag in its call: the next frame finds
+    // it inside and not occluded, and tells it again.
+    int enters = 0;
+    a->onEnter = [&] {
+        if (++enters == 1) a->SetIsOccluded(false);
+    };
+    StepFrames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter a"}));
+    EXPECT_TRUE(a->IsOccluded());
+}
+
+// Objects below a parent that moves have no kept position when the job
+// runs: the main thread works theirs out after the job, so they enter and
+// leave as roots do, on the main thread or on workers (above the pool's
+// threshold), and an object whose transform is gone is skipped.
+TEST_F(OcclusionFieldTest, PositionsTheJobCannotReadAreTestedOnTheMainThread) {
+    for (const int workers : {0, 4}) {
+        Engine::Jobs::SetWorkerCount(workers);
+        log.clear();
+        LookDownAt(0, 0);
+        auto* parent = Engine::GameObject::Create("parent");
+        parent->transform()->SetPosition(glm::vec3(-100, 0, 0));
+        constexpr int kCount = Engine::Jobs::WorkerPool::kMinParallelCount + 500;
+        std::vector<Spot*> spots;
+        for (int i = 0; i < kCount; ++i) {
+            // Every other one a root that stays inside the footprint.
+            const glm::vec3 at(static_cast<float>(i % 9) - 4.0f, 0, static_cast<float>(i % 5) - 2.0f);
+            Spot* spot = MakeSpot("s" + std::to_string(i), i % 2 == 0 ? at + glm::vec3(-100, 0, 0) : at);
+            if (i % 2 == 0) spot->transform()->SetParent(parent->transform(), true);
+            spots.push_back(spot);
+        }
+        // A spot whose tested transform is another object's, destroyed
+        // while the spot stays registered.
+        auto* marker = Engine::GameObject::Create("marker");
+        struct Borrowing : Spot {
+            Engine::Transform* borrowed = nullptr;
+            Engine::Transform* OccludedTransform() const override { return borrowed; }
+        };
+        auto* borrowing = Engine::GameObject::Create("borrowing")->AddComponent<Borrowing>();
+        borrowing->borrowed = marker->transform();
+        borrowing->log = &log;
+        OcclusionField::RegisterObject(borrowing);
+        StepFrames(2);
+        EXPECT_EQ(log.size(), static_cast<std::size_t>(kCount / 2) + 1)
+            << workers << " workers: the roots and the marker";
+        Engine::DestroyImmediate(marker);
+        log.clear();
+        parent->transform()->SetPosition(glm::vec3(0, 0, 0));  // the children come into view
+        StepFrames(1);
+        EXPECT_EQ(log.size(), static_cast<std::size_t>(kCount / 2)) << workers << " workers";
+        EXPECT_TRUE(
+            std::all_of(log.begin(), log.end(), [](const std::string& line) { return line.rfind("enter s", 0) == 0; }));
+        log.clear();
+        parent->transform()->SetPosition(glm::vec3(0, 0, 100));
+        StepFrames(1);
+        EXPECT_EQ(log.size(), static_cast<std::size_t>(kCount / 2)) << workers << " workers: they leave";
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            EXPECT_EQ(spots[i]->IsOccluded(), i % 2 == 1) << workers << " workers, spot " << i;
+        for (Spot* spot : spots) Engine::DestroyImmediate(spot->gameObject());
+        Engine::DestroyImmediate(borrowing->gameObject());
+        Engine::DestroyImmediate(parent);
+    }
 }
 
 // ---- what objects do in their calls

@@ -91,6 +91,32 @@ TEST(WorkerPoolTest, EveryIndexRunsOnceWhateverTheCount) {
     }
 }
 
+// Loops started right after one another: a worker that looks for work
+// while the next loop is being set up takes nothing from it. An index out
+// of range, or a call of a loop that has returned, is counted as wrong.
+TEST(WorkerPoolTest, BackToBackLoopsRunOnlyTheirOwnIndices) {
+    WorkerPool pool(4);
+    constexpr int kLoops = 10000;
+    constexpr int kCount = WorkerPool::kMinParallelCount + 1;
+    std::atomic<int> current{0};
+    std::atomic<long> wrong{0};
+    std::vector<std::atomic<int>> visits(kCount);
+    for (int loop = 1; loop <= kLoops; ++loop) {
+        current.store(loop, std::memory_order_relaxed);
+        pool.ParallelFor(kCount, [&, loop](int i) {
+            if (i < 0 || i >= kCount || current.load(std::memory_order_relaxed) != loop) {
+                wrong.fetch_add(1, std::memory_order_relaxed);
+                return;
+            }
+            visits[static_cast<std::size_t>(i)].fetch_add(1, std::memory_order_relaxed);
+        });
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    int missed = 0;
+    for (const std::atomic<int>& v : visits) missed += v.load() != kLoops;
+    EXPECT_EQ(missed, 0);
+}
+
 TEST(WorkerPoolTest, SmallLoopsAndAnEmptyPoolRunOnTheCallingThreadInOrder) {
     for (int workers : {0, 4}) {
         WorkerPool pool(workers);

@@ -18,9 +18,11 @@ namespace Level {
 namespace {
 using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
-constexpr std::uint8_t kOutside = 0;
-constexpr std::uint8_t kInside = 1;
-constexpr std::uint8_t kNotTested = 2;
+// The job's results.
+constexpr std::uint8_t kSame = 0;     // no call: as the field knows it, or not tested
+constexpr std::uint8_t kEnters = 1;   // newly inside
+constexpr std::uint8_t kLeaves = 2;   // newly outside
+constexpr std::uint8_t kPending = 3;  // its position is not kept: the main thread tests it
 }  // namespace
 
 // ---- membership
@@ -159,14 +161,27 @@ void OcclusionField::RebuildJobData() {
     const std::size_t count = objectsForOcclusion.size();
     occlusionObjectsTransforms.clear();
     xzOcclusionObjectsHalfSizes.clear();
+    transforms.clear();
+    occluded.clear();
     occlusionObjectsTransforms.reserve(count);
     xzOcclusionObjectsHalfSizes.reserve(count);
+    transforms.reserve(count);
+    occluded.reserve(count);
     for (IOcclusionObject* object : objectsForOcclusion) {
-        occlusionObjectsTransforms.emplace_back(object->OccludedTransform());
+        Engine::Transform* objectTransform = object->OccludedTransform();
+        occlusionObjectsTransforms.emplace_back(objectTransform);
+        transforms.push_back(objectTransform);
         xzOcclusionObjectsHalfSizes.push_back(object->HalfBoundSize());
+        occluded.push_back(object->IsOccluded() ? 1 : 0);
     }
-    positions.resize(count);
-    isOccluded.resize(count);
+    transformsSeenAt = Engine::Object::DestructionCount();
+    results.resize(count);
+}
+
+void OcclusionField::RefreshTransforms() {
+    if (transformsSeenAt == Engine::Object::DestructionCount()) return;
+    transformsSeenAt = Engine::Object::DestructionCount();
+    for (std::size_t i = 0; i < transforms.size(); ++i) transforms[i] = occlusionObjectsTransforms[i].Get();
 }
 
 void OcclusionField::Update() {
@@ -176,28 +191,42 @@ void OcclusionField::Update() {
     TestObjects();
 }
 
+void OcclusionField::TestPending(const glm::vec3& center, const glm::vec3& half) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i] != kPending) continue;
+        const bool inside = BoxesOverlap(transforms[i]->position(), xzOcclusionObjectsHalfSizes[i], center, half);
+        results[i] = inside == (occluded[i] != 0) ? kSame : inside ? kEnters : kLeaves;
+    }
+}
+
 void OcclusionField::TestObjects() {
     const int count = static_cast<int>(objectsForOcclusion.size());
-    // The snapshot: a transform's world position may be computed (and kept)
-    // on demand, which only the main thread may do.
-    for (int i = 0; i < count; ++i) {
-        const Engine::Transform* objectTransform = occlusionObjectsTransforms[i].Get();
-        positions[i] = objectTransform != nullptr ? objectTransform->position() : glm::vec3(NAN);
-    }
-    // 2. to 4.
+    RefreshTransforms();
+    // 2. to 4. The job reads kept positions only: computing (and keeping)
+    // one is for the main thread, which does it for the rest after the job.
     const glm::vec3 center = BoxCenter();
     const glm::vec3 half = occlusionHalfSize;
-    const glm::vec3* position = positions.data();
+    const Engine::Transform* const* objectTransforms = transforms.data();
     const glm::vec3* halfSizes = xzOcclusionObjectsHalfSizes.data();
-    std::uint8_t* results = isOccluded.data();
-    Engine::Jobs::ParallelFor(count, [center, half, position, halfSizes, results](int i) {
-        const glm::vec3 p = position[i];
-        if (std::isnan(p.x)) {
-            results[i] = kNotTested;
-            return;
+    const std::uint8_t* known = occluded.data();
+    std::uint8_t* result = results.data();
+    std::atomic<bool>* pending = &anyPending;
+    pending->store(false, std::memory_order_relaxed);
+    Engine::Jobs::ParallelFor(count, [center, half, objectTransforms, halfSizes, known, result, pending](int i) {
+        const Engine::Transform* objectTransform = objectTransforms[i];
+        glm::vec3 p;
+        if (objectTransform == nullptr) {
+            result[i] = kSame;  // not tested: its transform is gone
+        } else if (!objectTransform->TryKeptPosition(p)) {
+            result[i] = kPending;
+            pending->store(true, std::memory_order_relaxed);
+        } else {
+            const bool inside = BoxesOverlap(p, halfSizes[i], center, half);
+            result[i] = inside == (known[i] != 0) ? kSame : inside ? kEnters : kLeaves;
         }
-        results[i] = BoxesOverlap(p, halfSizes[i], center, half) ? kInside : kOutside;
     });
+    // The loop's end orders the job's writes before these reads.
+    if (pending->load(std::memory_order_relaxed)) TestPending(center, half);
     // 5. An object may unregister itself or others during its call; the
     // field may go with its scene.
     // A call that throws ends the walk (the frame driver logs it); the
@@ -211,17 +240,21 @@ void OcclusionField::TestObjects() {
     } scope(*this);
     const Engine::Ref<OcclusionField>& self = scope.self;
     for (int i = count - 1; i >= 0; --i) {
+        const std::uint8_t change = results[static_cast<std::size_t>(i)];
+        if (change == kSame) continue;
         IOcclusionObject* object = objectsForOcclusion[static_cast<std::size_t>(i)];
-        const std::uint8_t result = isOccluded[static_cast<std::size_t>(i)];
-        if (object == nullptr || result == kNotTested) continue;
-        const bool inside = result == kInside;
-        if (inside == object->IsOccluded()) continue;
+        if (object == nullptr) continue;
+        const bool inside = change == kEnters;
         object->SetIsOccluded(inside);
+        occluded[static_cast<std::size_t>(i)] = inside ? 1 : 0;
         if (inside)
             object->EnterOcclusion();
         else
             object->ExitOcclusion();
         if (!self) return;
+        // The call may have changed the flag again (or taken the object out).
+        if (IOcclusionObject* still = objectsForOcclusion[static_cast<std::size_t>(i)])
+            occluded[static_cast<std::size_t>(i)] = still->IsOccluded() ? 1 : 0;
     }
 }
 

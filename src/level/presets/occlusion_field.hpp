@@ -18,15 +18,24 @@
 //
 // After every frame (LateUpdate) the field moves to (camera.x,
 // yWorldPosition, camera.z) and, when its membership changed, rebuilds its
-// arrays (transforms and half sizes, in list order, kept until the next
-// change). Every frame (Update), unless it has no object or a rebuild is
-// pending, the main thread takes a snapshot of the objects' world positions,
-// a parallel job (the platform's worker pool, jobs/jobs.hpp) tests each
-// object's box (position +- HalfBoundSize) against the field's (touching
-// counts as inside) and writes one result per object, and the main thread
-// walks the objects from the last to the first: one newly inside gets
+// arrays (transforms, half sizes and each object's IsOccluded, in list
+// order, kept until the next change). Every frame (Update), unless it has no
+// object or a rebuild is pending, a parallel job (the platform's worker
+// pool, jobs/jobs.hpp) tests each object's box (position +- HalfBoundSize)
+// against the field's (touching counts as inside) and writes one result per
+// object: whether it entered, left or stayed as it was. The job reads a
+// position only where its transform keeps it (Transform::TryKeptPosition);
+// one that must be computed first is computed by the main thread after the
+// job and before the walk, as only the main thread may. The main thread
+// then walks the objects from the last to the first: one newly inside gets
 // IsOccluded true, then EnterOcclusion; one newly outside IsOccluded false,
 // then ExitOcclusion. The per-frame work allocates nothing.
+//
+// IsOccluded is the field's to set: it reads each object's flag when it
+// rebuilds its arrays and again after each call it makes to the object, and
+// keeps it in its own array, so that the walk touches only the objects
+// that entered or left. A flag that other code changes between rebuilds is
+// seen from the next rebuild on.
 //
 // Membership: RegisterObject (static) adds an object once, making the field
 // when the scene has none; UnregisterObject removes it when a field exists.
@@ -39,6 +48,7 @@
 //
 // Without a camera (gameCamera unset or destroyed) the field tests nothing,
 // with one error line per field.
+#include <atomic>
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -109,14 +119,27 @@ private:
     void FollowCamera();
     void RebuildJobData();
     void TestObjects();
+    // The objects' transforms as of now: those destroyed since the last
+    // look are dropped.
+    void RefreshTransforms();
+    // Tests the objects whose position the job could not read.
+    void TestPending(const glm::vec3& center, const glm::vec3& half);
     Engine::Camera* GameCamera();
 
     std::vector<IOcclusionObject*> objectsForOcclusion;
     std::vector<Engine::Ref<Engine::Transform>> occlusionObjectsTransforms;
+    // The same transforms as the job reads them, none where one is gone:
+    // looked at again only after some object was destroyed
+    // (Engine::Object::DestructionCount).
+    std::vector<const Engine::Transform*> transforms;
+    std::uint64_t transformsSeenAt = 0;
     std::vector<glm::vec3> xzOcclusionObjectsHalfSizes;
-    std::vector<glm::vec3> positions;
-    // 0 outside, 1 inside, 2 not tested (its transform is gone).
-    std::vector<std::uint8_t> isOccluded;
+    // Each object's IsOccluded as the field knows it (0 or 1).
+    std::vector<std::uint8_t> occluded;
+    // The job's result for each object (kSame, kEnters, kLeaves, kPending).
+    std::vector<std::uint8_t> results;
+    // Set by the job when some position had to be left to the main thread.
+    std::atomic<bool> anyPending{false};
     glm::vec3 occlusionHalfSize{0.0f};
     glm::vec3 occlusionCenter{0.0f};
     bool shouldRecalculateJobData = false;

@@ -1,6 +1,7 @@
 #include "platform/jobs/worker_pool.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <stop_token>
@@ -9,7 +10,18 @@ namespace Engine::Jobs {
 
 namespace {
 constexpr std::uint64_t kChunkMask = 0xffffffffu;
+// How long the caller spins for the chunks still running before it sleeps:
+// several chunks' time.
+constexpr std::chrono::microseconds kSpinBeforeSleep{20};
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
 }
+}  // namespace
 
 int WorkerPool::DefaultWorkerCount() {
     const unsigned hardware = std::thread::hardware_concurrency();
@@ -56,8 +68,11 @@ bool WorkerPool::RunChunks() {
         const int count = count_.load(std::memory_order_acquire);
         const int chunkSize = chunkSize_.load(std::memory_order_acquire);
         const int chunkCount = chunkCount_.load(std::memory_order_acquire);
-        const int chunk = static_cast<int>(state & kChunkMask);
-        if (chunk >= chunkCount) return ranAny;
+        // A closed state (a new loop being set up) holds the chunk kChunkMask,
+        // above every chunk count: the worker takes nothing from it.
+        const std::uint64_t next = state & kChunkMask;
+        if (next >= static_cast<std::uint64_t>(chunkCount)) return ranAny;
+        const int chunk = static_cast<int>(next);
         // Fails (and reloads `state`) when another thread took the chunk or
         // a new loop started; the fields are then read again.
         if (!state_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire))
@@ -91,6 +106,15 @@ void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     state_.store(loop << 32, std::memory_order_release);
     wake_.release(std::min(WorkerCount(), chunkCount - 1));
     RunChunks();
+    // The chunks still running are as short as the caller's own were: the
+    // caller spins for them a while before it sleeps, since going to sleep
+    // and being woken again costs more than a chunk, and on a busy machine
+    // a thread that sleeps may wait long for its core again.
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    for (int spin = 1; pending_.load(std::memory_order_acquire) != 0; ++spin) {
+        CpuRelax();
+        if (spin % 64 == 0 && std::chrono::steady_clock::now() >= spinUntil) break;
+    }
     for (int left = pending_.load(std::memory_order_acquire); left != 0;
          left = pending_.load(std::memory_order_acquire))
         pending_.wait(left, std::memory_order_acquire);

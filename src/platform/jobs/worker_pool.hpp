@@ -15,7 +15,8 @@
 //
 // Workers are std::jthreads made by Start and stopped through their stop
 // tokens by Stop (or the destructor). Idle workers sleep on a
-// std::counting_semaphore; the caller waits for the last chunk with
+// std::counting_semaphore; the caller waits for the last chunk by spinning
+// a few microseconds (a chunk's time is about that), then with
 // std::atomic::wait. A call allocates nothing: the loop's description lives
 // in the pool, the body is reached through a pointer to the caller's
 // callable, and chunks are handed out by one atomic counter.

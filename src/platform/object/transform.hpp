@@ -112,6 +112,16 @@ public:
             KeepPosition();
         return kept.worldPosition;
     }
+    // The kept world position, without computing one: false when the
+    // position is not kept now. It only reads the record, so several threads
+    // may ask at once while no thread changes a transform (the camera
+    // field's parallel test, level/presets/occlusion_field.hpp).
+    bool TryKeptPosition(glm::vec3& position) const {
+        const KeptPose& kept = Kept();
+        if ((kept.parts & kPositionKept) == 0) return false;
+        position = kept.worldPosition;
+        return true;
+    }
     // Inline for a root, whose world position is its local one: it reads
     // and writes the record alone.
     void SetPosition(const glm::vec3& p) {
