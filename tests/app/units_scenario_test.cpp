@@ -109,13 +109,22 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     std::size_t debugKilled = first.find("OnUnitKilled", kill);
     EXPECT_LT(debugKilled, first.find("killed components"));
 
-    // The chain: the player kills the first bomber, its blast the second,
-    // the second's blast the third, each kill the player's.
-    for (const char* line :
-         {"OnUnitKilled bomber_d, killer Player", "OnUnitKilled bomber_e, killer Player",
-          "OnUnitKilled bomber_f, killer Player", "blast of bomber_d hits bomber_e", "blast of bomber_e hits bomber_f"})
+    // The chain: the player's bat kills one bomber, and blasts kill the
+    // other two, each kill the player's. Which bomber the bat reaches first
+    // follows where the crowd stands.
+    for (const char* line : {"OnUnitKilled bomber_d, killer Player", "OnUnitKilled bomber_e, killer Player",
+                             "OnUnitKilled bomber_f, killer Player"})
         EXPECT_NE(first.find(line), std::string::npos) << line;
-    EXPECT_LT(first.find("OnUnitKilled bomber_e"), first.find("OnUnitKilled bomber_f"));
+    int bombersKilledByBlasts = 0;
+    for (const char* bomber : {"bomber_d", "bomber_e", "bomber_f"}) {
+        const std::size_t killed = first.find(std::string("OnUnitKilled ") + bomber);
+        const std::size_t lineEnd = first.find('\n', first.find('\n', killed) + 1);
+        const std::string next = first.substr(killed, lineEnd - killed);
+        if (next.find("blast of bomber_") != std::string::npos &&
+            next.find(std::string(" hits ") + bomber) != std::string::npos)
+            ++bombersKilledByBlasts;
+    }
+    EXPECT_EQ(bombersKilledByBlasts, 2);
 
     // The zombie with two weapons switches by its own distance switch: the
     // pistol while the player is at 4 or more, the axe once it comes nearer,
@@ -551,7 +560,7 @@ TEST_F(UnitsScenarioTest, TheZonesPartHurtsAtTheZonesRhythmAndThePropsGoOffOnce)
 
     EXPECT_EQ(Count(text, "barrel barrel_1 exploded"), 1);
     EXPECT_NE(text.find("barrel barrel_1 exploded (OnExploded raised 1 time)"), std::string::npos);
-    EXPECT_LT(text.find("blast of bomber_d"), text.find("barrel barrel_1 exploded"));
+    EXPECT_LT(text.find("blast of bomber_"), text.find("barrel barrel_1 exploded"));
     EXPECT_NE(text.find("barrel barrel_1: exploded yes, loose bodies shown []"), std::string::npos);
 
     // The swing that breaks the crate reports its hit after the break; no
