@@ -9,6 +9,7 @@
 #include "behaviour/unit_ui/modificators_on_unit_group_view.hpp"
 #include "combat/base_attack_component.hpp"
 #include "combat/model/hit_info.hpp"
+#include "combat/modificators/damage_in_period_handlers.hpp"
 #include "combat/modificators/modificators_manager.hpp"
 #include "combat/weapon.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
@@ -103,6 +104,11 @@ private:
                             hit.damageableInfo.isCritical ? " critical" : "",
                             unit != nullptr ? Health(*unit).c_str() : "none");
                 if (unit != nullptr) FollowHandlers(*unit);
+                if (auto* fire = dynamic_cast<Combat::FireModificationHandlerWithInfo*>(
+                        Combat::ModificatorsManager::Instance().FindHandler(unit, Units::ModificatorType::Fire)))
+                    if (const Combat::ModificatorOnUnitInfo* running = fire->RunningInfo())
+                        lines_.Line("%s: %d fire sequence%s", NameOf(unit), running->DamageControllersCount(),
+                                    running->DamageControllersCount() == 1 ? "" : "s");
             }
         }));
         lines_.Line("player picks up %s", key.c_str());
@@ -212,8 +218,16 @@ private:
         Combat::Weapon* bat = Take("weapons/fire_bat");
         if (bat == nullptr) return;
         player_.EnableReacting(true);
-        for (const auto& zombie : watched_)
-            if (zombie && zombie->IsAlive) zombie->EnableReacting(true);
+        // Those left are sturdier, so that several fire hits land on one alive.
+        for (const auto& zombie : watched_) {
+            if (Gone(zombie)) continue;
+            zombie->EnableReacting(true);
+            if (auto* health = zombie->GetUnitComponent<Units::HealthUnitComponent>()) {
+                health->SetMaxHealth(100);
+                health->SetHealth(100);
+            }
+            lines_.Line("%s: health %s", NameOf(zombie.Get()), Health(*zombie).c_str());
+        }
         // One zombie, the last of the group still standing.
         for (int round = 0; round < 1; ++round) {
             Engine::Ref<Units::Enemy> target;

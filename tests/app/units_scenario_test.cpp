@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "platform/device/data_directory.hpp"
 #include "platform/prefs/device_prefs.hpp"
 
 namespace Testing {
@@ -424,6 +427,22 @@ TEST_F(UnitsScenarioTest, TheModificatorsPartStunsShocksAndBurnsWithTheirIcons) 
     EXPECT_LT(killed, at(": Fire ended", fire)) << "the body burns on";
     EXPECT_NE(at("1 status icon", start), std::string::npos);
     EXPECT_NE(at("0 status icons", start), std::string::npos);
+}
+
+// With the remote fire stacking switch at 0 in the data folder's override
+// file, a second fire hit restarts the zombie's one sequence.
+TEST_F(UnitsScenarioTest, TheRemoteSwitchAtZeroMakesFireHitsRestart) {
+    const std::filesystem::path file = Engine::DataDirectory::Path() / "nuvokit_remote_config.json";
+    {
+        std::ofstream out(file);
+        out << R"({"should_stack_fire_modificator": 0})";
+    }
+    const std::string text = Run(1);
+    std::filesystem::remove(file);
+    EXPECT_NE(text.find("fire stacking off"), std::string::npos);
+    EXPECT_EQ(Count(text, " fire sequences"), 0) << "never more than one";
+    EXPECT_GE(Count(text, ": 1 fire sequence"), 2);
+    EXPECT_GE(Count(SeedOne(), " 2 fire sequences"), 1) << "stacking by default";
 }
 
 // The guns part: each gun fires by its attack cycle; the shotgun's wear is
