@@ -3,6 +3,7 @@
 #include "combat/model/modificator_visual_data.hpp"
 #include "combat/model/weapon_modificator.hpp"
 #include "combat/modificators/modificator_visual_datas.hpp"
+#include "combat/modificators/modificators_debugger.hpp"
 #include "combat/modificators/weapon_modificators.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"

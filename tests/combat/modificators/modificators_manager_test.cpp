@@ -10,6 +10,7 @@
 
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/modificators/damage_in_period_handlers.hpp"
+#include "combat/modificators/modificators_debugger.hpp"
 #include "combat/modificators/modificators_support.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "platform/serialization/json_serializer.hpp"
@@ -275,6 +276,22 @@ TEST_F(ModificatorsManagerTest, ARemoteElementOfAnUnknownTypeIsDroppedAndTheRest
     ASSERT_NE(fire, nullptr);
     EXPECT_FLOAT_EQ(fire->modificatorInfo.fireDuration, 3);
 }
+
+#ifdef HF_DEVELOPER_TOOLS
+TEST_F(ModificatorsManagerTest, TheDebuggerListsEachUnitWithItsHandlersAfterTheFrame) {
+    auto* debugger = Engine::GameObject::Create("Debugger")->AddComponent<Combat::ModificatorsDebugger>();
+    Units::Enemy* zombie = Zombie("Z");
+    Hit(zombie, Fire(2));
+    Step();
+    ASSERT_EQ(debugger->ModificatorsOnUnitDebugInfo().size(), 1u);
+    EXPECT_EQ(debugger->ModificatorsOnUnitDebugInfo()[0].appliedObject.Get(), zombie);
+    EXPECT_EQ(debugger->ModificatorsOnUnitDebugInfo()[0].debugInfo.rfind("Fire\n2/2\n", 0), 0u)
+        << debugger->ModificatorsOnUnitDebugInfo()[0].debugInfo;
+    Manager().ClearAllModificators();
+    Step();
+    EXPECT_TRUE(debugger->ModificatorsOnUnitDebugInfo().empty());
+}
+#endif
 
 }  // namespace
 }  // namespace Testing
