@@ -432,13 +432,14 @@ TEST_F(UnitsScenarioTest, TheModificatorsPartStunsShocksAndBurnsWithTheirIcons) 
 // With the remote fire stacking switch at 0 in the data folder's override
 // file, a second fire hit restarts the zombie's one sequence.
 TEST_F(UnitsScenarioTest, TheRemoteSwitchAtZeroMakesFireHitsRestart) {
-    const std::filesystem::path file = Engine::DataDirectory::Path() / "nuvokit_remote_config.json";
+    Testing::TempDir dir;
+    Engine::DataDirectory::Set(dir.path());
     {
-        std::ofstream out(file);
+        std::ofstream out(dir / "nuvokit_remote_config.json");
         out << R"({"should_stack_fire_modificator": 0})";
     }
     const std::string text = Run(1);
-    std::filesystem::remove(file);
+    Engine::DataDirectory::Set({});
     EXPECT_NE(text.find("fire stacking off"), std::string::npos);
     EXPECT_EQ(Count(text, " fire sequences"), 0) << "never more than one";
     EXPECT_GE(Count(text, ": 1 fire sequence"), 2);
