@@ -24,6 +24,7 @@
 #include "combat/combat_types.hpp"
 #include "combat/equipment/combat_equipment_types.hpp"
 #include "combat/model/combat_model_types.hpp"
+#include "combat/modificators/modificators_types.hpp"
 #include "combat/objects/combat_objects_types.hpp"
 #include "combat/physics/combat_physics_types.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
@@ -109,6 +110,7 @@ void RegisterAllTypes() {
     Combat::RegisterCombatAttacksTypes();
     Combat::RegisterCombatObjectsTypes();
     Combat::RegisterWeaponComponentsTypes();
+    Combat::RegisterModificatorsTypes();
     Behaviour::RegisterBehaviourTypes();
     Behaviour::RegisterBotsTypes();
     WorldMap::RegisterWorldMapTypes();

@@ -8,7 +8,7 @@
 #include "app/installers/global_mangers.hpp"
 #include "app/item_services.hpp"
 #include "combat/equipment_dresser.hpp"
-#include "combat/modificators_manager.hpp"
+#include "combat/modificators/modificators_manager.hpp"
 #include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "core/application/fyrn_common_project_settings.hpp"

@@ -21,6 +21,7 @@
 #include "app/units_scenario_interaction.hpp"
 #include "app/units_scenario_looting.hpp"
 #include "app/units_scenario_melee.hpp"
+#include "app/units_scenario_modificators.hpp"
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
 #include "app/units_scenario_setup.hpp"
@@ -915,7 +916,7 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
 
     // The weapons, holsters, armour, clothes and the combat reactions.
     if (levelManager) Engine::DestroyImmediate(levelManager.Get());
-    RunEquipmentScenario(out, transcriptFrame, scene.zombies.empty() ? nullptr : scene.zombies[0].Get());
+    RunEquipmentScenario(out, transcriptFrame);
     // Slicing and body parts broken off, on the sliceable zombie kind.
     RunSlicingScenario(out, transcriptFrame, scene.player.Get(), newDeathForces);
     // Scripted AI: the boss zombie's routine and the patrol zombie.
@@ -945,6 +946,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // Thrown weapons: the axe, the knife pack, the boomerang and the jar.
     if (scene.player && scene.player->IsAlive)
         RunThrowingScenario(
+            transcript, *scene.player,
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Weapon modificators: the fire bat, the electric baton and the stun hammer.
+    if (scene.player && scene.player->IsAlive)
+        RunModificatorsScenario(
             transcript, *scene.player,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});

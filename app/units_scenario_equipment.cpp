@@ -45,7 +45,6 @@
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
-#include "units/stun_unit_component.hpp"
 #include "units/unit_weapon_component.hpp"
 #include "units/weapon_holster_component.hpp"
 #include "units/weapon_holster_manager.hpp"
@@ -450,28 +449,9 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     if (preset != nullptr) Engine::DestroyImmediate(preset);
 }
 
-void StunPart(Lines& lines, Units::Enemy* target) {
-    if (target == nullptr) return;
-    auto* stun = target->gameObject()->AddComponent<Units::StunUnitComponent>();
-    stun->defaultStunForce = 2000;
-    stun->Initialize(target);
-    const bool stunned = stun->TryStunUnit();
-    lines.Line("%s: stun %s, stunned %s", target->gameObject()->name().c_str(), stunned ? "taken" : "missed",
-               target->IsStunned() ? "yes" : "no");
-    lines.Step(20);
-    stun->StopStunWithAnimation();
-    int waited = 0;
-    while (target->IsStunned() && waited < 240) {
-        lines.Step(1);
-        ++waited;
-    }
-    lines.Line("%s: stun %s", target->gameObject()->name().c_str(), target->IsStunned() ? "still on" : "ended");
-    Engine::DestroyImmediate(stun);
-}
-
 }  // namespace
 
-void RunEquipmentScenario(std::FILE* out, int& frame, Units::Enemy* stunTarget) {
+void RunEquipmentScenario(std::FILE* out, int& frame) {
     Lines lines(out, frame);
     // Weapon items come from the item stores.
     if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
@@ -480,7 +460,6 @@ void RunEquipmentScenario(std::FILE* out, int& frame, Units::Enemy* stunTarget) 
     auto* numbers = levelObject->AddComponent<Level::InGameNotificationManager>();
     HolsterPart(lines, subscriptions);
     BlockersPart(lines, subscriptions, numbers);
-    StunPart(lines, stunTarget);
     subscriptions.clear();
     Engine::DestroyImmediate(levelObject);
 }

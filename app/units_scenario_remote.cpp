@@ -54,6 +54,7 @@ void ApplyDeliveredRemoteRecords(ScenarioLines& lines) {
     NuvoKit::NuvoKitGameConfig config = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
     config.weapons_remote_configs = std::move(delivered.config.weapons_remote_configs);
     config.clothes_remote_configs = std::move(delivered.config.clothes_remote_configs);
+    config.should_stack_fire_modificator = delivered.config.should_stack_fire_modificator;
     NuvoKit::NuvoKitSdk::SetGameConfig(std::move(config));
     Persistence::AbTestController::Dispose();
     Combat::WeaponRemoteConfigController::Initialize();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "combat/modificators_manager.hpp"
+#include "combat/modificators/modificators_manager.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "core/haptics/haptic_settings.hpp"
@@ -501,9 +501,12 @@ void BaseAttackComponent::ApplyModificators(Engine::GameObject* collidedObject,
     data.appliedDamageableInfo = appliedDamageableInfo;
     data.layerMask = attackLayers.value_or(Inventory::WeaponItems::DefaultEnemyLayerMask());
     data.attackCount = attackedTargets + 1;
-    for (const std::shared_ptr<WeaponModificator>& modificator : w->InGameModificators())
-        if (modificator != nullptr)
-            ModificatorsManager::TryAddModificatorOnUnit(target, shooter.Get(), modificator->Type(), data);
+    // The list is the weapon's own: a hit that destroys the weapon does not
+    // free it under the walk.
+    const ModificatorsWeaponInfo::Modificators modificators = w->InGameModificators();
+    ModificatorsManager& manager = ModificatorsManager::Instance();
+    for (const std::shared_ptr<WeaponModificator>& modificator : modificators)
+        if (modificator != nullptr) manager.TryAddModificatorOnUnit(target, shooter.Get(), *modificator, data);
 }
 
 // Reporting.

@@ -181,4 +181,20 @@ Engine::Ref<Engine::GameObject> WeaponItems::BreakWeaponNotificationItemTemplate
     return store == nullptr ? Engine::Ref<Engine::GameObject>() : store->breakWeaponNotificationItemTemplate;
 }
 
+std::shared_ptr<Combat::ModificatorVisualData> WeaponItems::GetWeaponModificatorVisualData(const std::type_info& type) {
+    const WeaponItems* store = Instance();
+    if (store == nullptr) return nullptr;
+    for (const auto& visual : store->modificatorsVisualData)
+        if (visual != nullptr && typeid(*visual) == type) return visual->Copy();
+    return nullptr;
+}
+
 }  // namespace Inventory
+
+namespace Combat {
+
+std::shared_ptr<ModificatorVisualData> ModificatorVisualData::CopyDefault(const std::type_info& type) {
+    return Inventory::WeaponItems::GetWeaponModificatorVisualData(type);
+}
+
+}  // namespace Combat

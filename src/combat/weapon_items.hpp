@@ -18,10 +18,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "combat/model/modificator_visual_data.hpp"
 #include "combat/model/weapon_common_data.hpp"
 #include "core/custom_types/min_max_type.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
@@ -59,6 +61,8 @@ public:
     std::map<Units::UnitType, CommonDatasByCombatType> weaponCommonDatasByUnits;
     Engine::LayerMask defaultEnemyLayerMask;
     Engine::Ref<Engine::GameObject> breakWeaponNotificationItemTemplate;
+    // One default visual data per modificator kind.
+    std::vector<std::shared_ptr<Combat::ModificatorVisualData>> modificatorsVisualData;
 
     // Weapon key -> entry, of the entries that count.
     const std::unordered_map<std::string, const WeaponData*>& WeaponsDataDictionary() const;
@@ -97,10 +101,14 @@ public:
     static Engine::LayerMask DefaultEnemyLayerMask();
     static const DefaultWeaponInfo* GetDefaultWeaponInfo();
     static Engine::Ref<Engine::GameObject> BreakWeaponNotificationItemTemplate();
+    // A copy of the first default visual data whose class is exactly
+    // `type`; none without a store or such an entry.
+    static std::shared_ptr<Combat::ModificatorVisualData> GetWeaponModificatorVisualData(const std::type_info& type);
 
     BOOST_DESCRIBE_CLASS(WeaponItems, (),
                          (defaultWeaponInfo, alertMessage, wrongKeyAlert, weaponsData, weaponCollisionCheckLayerMask,
-                          weaponCommonDatasByUnits, defaultEnemyLayerMask, breakWeaponNotificationItemTemplate),
+                          weaponCommonDatasByUnits, defaultEnemyLayerMask, breakWeaponNotificationItemTemplate,
+                          modificatorsVisualData),
                          (), ())
 
 private:

@@ -51,6 +51,7 @@ void BaseObject::RunSpawnProtocol() {
 }
 
 void BaseObject::OnDestroy() {
+    OnUnitDestroyed.Raise(this);
     DisposeRuntimeComponents();
     if (forceUnitToAttack) forceUnitToAttack->OnUnitKilled.Remove(this, &BaseObject::OnForceUnitKilled);
     forceUnitToAttack.Reset();

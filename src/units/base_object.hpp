@@ -112,6 +112,9 @@ public:
 
     // Events, raised only when they have subscribers.
     Engine::Event<BaseObject*, BaseObject*> OnUnitKilled;  // (killed unit, killer or none)
+    // Raised first when the unit's object is being destroyed, so that
+    // whoever keeps state per unit drops it before the unit goes.
+    Engine::Event<BaseObject*> OnUnitDestroyed;
     Engine::Event<Engine::Renderer*, bool> OnRendererChanged;
     Engine::Event<> OnRespawn;
     Engine::Event<bool> OnAnyEnemyNear;

@@ -1,6 +1,9 @@
 #include "units/stun_unit_component.hpp"
 
+#include <algorithm>
+
 #include "platform/physics/rigidbody.hpp"
+#include "platform/time/time.hpp"
 #include "platform/util/random.hpp"
 #include "units/animation_unit_component.hpp"
 #include "units/base_object.hpp"
@@ -30,10 +33,18 @@ bool StunUnitComponent::TryStunUnit(float draw) {
         if (IAttackComponent* attack = weapons->AttackComponent()) attack->AddShootBlocker(this);
     unit->SetIsStunned(true);
     if (Engine::Rigidbody* body = unit->MainRigidbody())
-        body->AddForce(-transform()->forward() * defaultStunForce, Engine::ForceMode::Force);
+        body->AddForce(PushVelocityChange(body->mass), Engine::ForceMode::VelocityChange);
     if (AnimationUnitComponent* animation = animationUnitComponent.Get())
         animation->PlayAnimation(AnimationType::StunFlyingEnterExit, nullptr, false);
     return true;
+}
+
+glm::vec3 StunUnitComponent::PushVelocityChange(float mass) const {
+    // The force acts for one fixed step: dv = F dt / m, capped.
+    const float step = Engine::Time::fixedDeltaTime();
+    float speed = mass > 0 ? defaultStunForce * step / mass : 0.0f;
+    speed = std::clamp(speed, 0.0f, kMaxPushSpeedChange);
+    return -transform()->forward() * speed;
 }
 
 void StunUnitComponent::StopStunWithAnimation() {

@@ -3,14 +3,16 @@
 // with stunChance (a draw in [0, 1] above the chance fails; a chance of 0
 // still stuns on a draw of exactly 0): it blocks the hand weapon's attack,
 // marks the unit stunned, pushes it back once (−forward × defaultStunForce
-// as a force for one step) and plays the stun state on the total layer.
+// as a force for one fixed step, the speed change it gives capped at
+// kMaxPushSpeedChange) and plays the stun state on the total layer.
 // StopStunWithAnimation leaves that state through its exit clip and then
 // ends the stun (DisableStunStatus); without an animation component it does
 // nothing. A kill ends a stun at once.
 //
-// The push is hundreds of metres per second for one step; unit bodies use
-// continuous collision detection, so it cannot carry a unit through a wall.
+// The cap keeps the authored default (1,000,000, hundreds of metres per
+// second for one step) from launching the body.
 #include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/object/object.hpp"
 #include "units/unit_component.hpp"
@@ -29,6 +31,8 @@ class StunUnitComponent : public UnitComponent<BaseObject> {
 public:
     float stunChance = 1;
     float defaultStunForce = 1000000;
+    // Units per second.
+    static constexpr float kMaxPushSpeedChange = 10;
 
     using UnitComponent<BaseObject>::Initialize;
     void Initialize(BaseObject* model) override;
@@ -40,6 +44,8 @@ public:
     bool TryStunUnit(float draw);
     void StopStunWithAnimation();
     void DisableStunStatus();
+    // The push's change of velocity for a body of that mass.
+    glm::vec3 PushVelocityChange(float mass) const;
 
     BOOST_DESCRIBE_CLASS(StunUnitComponent, (), (stunChance, defaultStunForce), (), ())
 

@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "platform/device/data_directory.hpp"
 #include "platform/prefs/device_prefs.hpp"
 
 namespace Testing {
@@ -256,7 +259,6 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
              "armour pool -2, bar -2 at -0.29, hidden",
              "clothes_jacket crashed",
              "damage number 6 on Armoured at scale 1.00",
-             "stun ended",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The armed zombie's hits come from its attack cycle: four swings at
@@ -391,6 +393,57 @@ TEST_F(UnitsScenarioTest, TheSlicingPartCutsOnceReusesTheCutAndBreaksPartsByHeal
     const std::size_t none = text.find("butcher_c: broken parts none");
     EXPECT_LT(none, text.find("butcher_c: broken parts LeftArm Head"));
     EXPECT_LT(text.find("sliced by"), text.find("OnEndHide butcher_a"));
+}
+
+// The modificators part: a critical hammer hit stuns a zombie until its
+// exit animation, the baton's shock jumps from the one it hits to others
+// standing by, and the fire bat's ticks run on after the burning zombie's
+// death; each effect shows its icon while it lasts.
+TEST_F(UnitsScenarioTest, TheModificatorsPartStunsShocksAndBurnsWithTheirIcons) {
+    const std::string& text = SeedOne();
+    auto at = [&text](const std::string& part, std::size_t from = 0) { return text.find(part, from); };
+    const std::size_t start = at("modificators: player at");
+    ASSERT_NE(start, std::string::npos);
+
+    const std::size_t stunned = at(": Stun begins", start);
+    ASSERT_NE(stunned, std::string::npos);
+    EXPECT_NE(at(" critical", start), std::string::npos);
+    EXPECT_LT(stunned, at(": Stun ended", stunned));
+    EXPECT_LT(at(": Stun ended", stunned), at(": stun over after", stunned));
+
+    const std::size_t shock = at(": Electric begins", start);
+    ASSERT_NE(shock, std::string::npos);
+    int jumps = 0;
+    for (std::size_t hit = at("takes Electric damage", shock);
+         hit != std::string::npos && hit < at(": Electric ended", shock); hit = at("takes Electric damage", hit + 1))
+        ++jumps;
+    EXPECT_GE(jumps, 2) << "the shock jumps to two more";
+
+    const std::size_t fire = at(": Fire begins", start);
+    ASSERT_NE(fire, std::string::npos);
+    EXPECT_GE(Count(text.substr(fire), "takes Fire damage"), 2);
+    const std::size_t killed = at("OnUnitKilled", fire);
+    ASSERT_NE(killed, std::string::npos);
+    EXPECT_LT(killed, at(": Fire ended", fire)) << "the body burns on";
+    EXPECT_NE(at("1 status icon", start), std::string::npos);
+    EXPECT_NE(at("0 status icons", start), std::string::npos);
+}
+
+// With the remote fire stacking switch at 0 in the data folder's override
+// file, a second fire hit restarts the zombie's one sequence.
+TEST_F(UnitsScenarioTest, TheRemoteSwitchAtZeroMakesFireHitsRestart) {
+    Testing::TempDir dir;
+    Engine::DataDirectory::Set(dir.path());
+    {
+        std::ofstream out(dir / "nuvokit_remote_config.json");
+        out << R"({"should_stack_fire_modificator": 0})";
+    }
+    const std::string text = Run(1);
+    Engine::DataDirectory::Set({});
+    EXPECT_NE(text.find("fire stacking off"), std::string::npos);
+    EXPECT_EQ(Count(text, " fire sequences"), 0) << "never more than one";
+    EXPECT_GE(Count(text, ": 1 fire sequence"), 2);
+    EXPECT_GE(Count(SeedOne(), " 2 fire sequences"), 1) << "stacking by default";
 }
 
 // The guns part: each gun fires by its attack cycle; the shotgun's wear is

@@ -165,7 +165,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
               (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
                                         "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
                                         "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
-                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
+                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
+                                        "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
     const auto currencies = ItemsFactory::GetAllItemsOnly({BackpackItemType::Currency});
     ASSERT_EQ(currencies.size(), 2u);
     EXPECT_EQ(currencies[0]->Key(), "currency_skip_tickets");
@@ -178,7 +179,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
               (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
                                         "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
                                         "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
-                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
+                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
+                                        "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
     EXPECT_EQ(groups["SpellBook"], (std::vector<std::string>{"spell_book_fire_1"}));
     EXPECT_EQ(groups.size(), 9u);
 

@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 #include <functional>
 
+#include "combat/model/i_modificator_on_unit_info.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/image.hpp"
@@ -15,7 +16,7 @@
 
 namespace Behaviour {
 
-class ModificatorOnUnitView : public Engine::Behaviour {
+class ModificatorOnUnitView : public Engine::Behaviour, public Combat::IModificatorIconView {
 public:
     Engine::Ref<UI::BaseAnimation> showHideAnimation;
     Engine::Ref<Engine::UI::Image> iconImage;
@@ -24,7 +25,7 @@ public:
     void SetIcon(Engine::Sprite* sprite);
     void Show();
     void Hide(std::function<void()> callback);
-    void SetTimerFillAmount(float fillAmount);
+    void SetTimerFillAmount(float fillAmount) override;
     bool IsShown() const;
 
     BOOST_DESCRIBE_CLASS(ModificatorOnUnitView, (), (showHideAnimation, iconImage, timerImage), (), ())

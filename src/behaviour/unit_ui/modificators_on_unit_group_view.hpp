@@ -26,7 +26,7 @@
 
 namespace Behaviour {
 
-class ModificatorsOnUnitGroupView : public Units::UnitUiElement {
+class ModificatorsOnUnitGroupView : public Units::UnitUiElement, public Combat::IModificatorsOnUnitGroup {
 public:
     Engine::Ref<ModificatorOnUnitView> modificatorOnUnitViewTemplate;
     Engine::Ref<Engine::Transform> modificatorsContainer;
@@ -36,6 +36,13 @@ public:
 
     ModificatorOnUnitView* CreateModificatorView(Engine::Sprite* icon);
     void RemoveModificatorView(ModificatorOnUnitView* view, std::function<void()> callback);
+    // Combat's status icons: the two calls above.
+    Combat::IModificatorIconView* CreateModificatorIcon(Engine::Sprite* icon) override {
+        return CreateModificatorView(icon);
+    }
+    void RemoveModificatorIcon(Combat::IModificatorIconView* icon) override {
+        RemoveModificatorView(dynamic_cast<ModificatorOnUnitView*>(icon), nullptr);
+    }
 
     Engine::UI::RectTransform* RectTransform() const override;
     float TopYOffset() const override { return 0; }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "combat/model/animation_settings.hpp"
+#include "combat/model/damage_per_multiply_targets_info.hpp"
 #include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
 #include "combat/model/weapon_modificator.hpp"
 #include "core/settings/bool_enum.hpp"
@@ -30,12 +31,6 @@
 #include "units/model/vocabulary/unit_type.hpp"
 
 namespace Combat {
-
-struct DamagePerMultiplyTargetsInfo {
-    int count = 0;
-    float multiplier = 0;
-};
-BOOST_DESCRIBE_STRUCT(DamagePerMultiplyTargetsInfo, (), (count, multiplier))
 
 struct WeaponModificatorList {
     std::vector<std::shared_ptr<WeaponModificator>> modificators;

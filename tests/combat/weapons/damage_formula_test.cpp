@@ -10,9 +10,9 @@
 #include "combat/mass_damage_controller.hpp"
 #include "combat/model/weapon_modificator.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
-#include "combat/modificators_manager.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "combat/weapons/weapon_test_support.hpp"
+#include "fixtures/recording_modificator.hpp"
 #include "units/unit_weapon_component.hpp"
 
 namespace Testing {
@@ -133,21 +133,14 @@ TEST_F(DamageFormulaTest, ThePushForceIsScaledByTheFactorAndNeedsTheOverride) {
 }
 
 // A configured modificator object of one kind.
-class KindModificator : public Combat::WeaponModificator {
-public:
-    explicit KindModificator(Units::ModificatorType type) : type_(type) {}
-    Units::ModificatorType Type() const override { return type_; }
-
-private:
-    Units::ModificatorType type_;
-};
+using KindModificator = Testing::RecordingModificator;
 
 TEST_F(DamageFormulaTest, ModificatorsAreAskedForPerKindWithTheTargetNumber) {
     MakeWeapon(Combat::AttackSettings{});
     Equip();
     Units::DamageableInfo hit;
     attack->ApplyModificators(target->gameObject(), hit);
-    EXPECT_TRUE(Combat::ModificatorsManager::Requests().empty()) << "no modificators: nothing";
+    EXPECT_TRUE(Testing::RecordingModificator::Requests().empty()) << "no modificators: nothing";
 
     auto list = std::make_shared<Combat::WeaponRemoteConfigList>();
     for (Units::ModificatorType type : {Units::ModificatorType::Bleeding, Units::ModificatorType::Fire})
@@ -158,10 +151,10 @@ TEST_F(DamageFormulaTest, ModificatorsAreAskedForPerKindWithTheTargetNumber) {
                                                                      Units::ModificatorType::Bleeding};
     Equip();
     attack->ApplyModificators(Engine::GameObject::Create("Crate"), hit);
-    EXPECT_TRUE(Combat::ModificatorsManager::Requests().empty()) << "no unit on the object: nothing";
+    EXPECT_TRUE(Testing::RecordingModificator::Requests().empty()) << "no unit on the object: nothing";
     attack->InvokeOnAnyHit(static_cast<Units::BaseObject*>(nullptr));
     attack->ApplyModificators(target->gameObject(), hit, 5);
-    const auto& requests = Combat::ModificatorsManager::Requests();
+    const auto& requests = Testing::RecordingModificator::Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].modificator, Units::ModificatorType::Fire);
     EXPECT_EQ(requests[1].modificator, Units::ModificatorType::Bleeding);

@@ -13,7 +13,6 @@
 
 #include "combat/model/weapon_modificator.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
-#include "combat/modificators_manager.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "combat/weapon_components/boomerang_throw_component.hpp"
 #include "combat/weapon_components/weapon_collide_damage_component.hpp"
@@ -23,6 +22,7 @@
 #include "combat/weapon_remote_config_controller.hpp"
 #include "combat/weapons/throw_test_support.hpp"
 #include "core/extensions/layers.hpp"
+#include "fixtures/recording_modificator.hpp"
 #include "level/current_level.hpp"
 #include "platform/object/layer_mask.hpp"
 
@@ -35,10 +35,7 @@ using Combat::WeaponThrowComponent;
 using Units::AnimationAttackType;
 
 // The fire modificator of every hit, as the remote list gives it.
-class FireModificator : public Combat::WeaponModificator {
-public:
-    Units::ModificatorType Type() const override { return Units::ModificatorType::Fire; }
-};
+using FireModificator = Testing::RecordingModificator;
 
 class ThrowWeaponsTest : public ThrowFixture {
 public:
@@ -241,7 +238,7 @@ TEST_F(ThrowWeaponsTest, WithoutWasteTheHitIsStillReportedAndOnlyTheWearStops) {
     EXPECT_EQ(Hits(target), 1);
     EXPECT_EQ(hitEvents, 1) << "the hit is reported";
     EXPECT_EQ(firedEvents, 1);
-    const auto& requests = Combat::ModificatorsManager::Requests();
+    const auto& requests = Testing::RecordingModificator::Requests();
     ASSERT_EQ(requests.size(), 1u) << "the modificators apply";
     EXPECT_EQ(requests[0].modificator, Units::ModificatorType::Fire);
     EXPECT_EQ(requests[0].target.Get(), target);

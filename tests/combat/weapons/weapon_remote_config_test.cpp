@@ -17,6 +17,7 @@
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "combat/weapons/weapon_test_support.hpp"
+#include "fixtures/recording_modificator.hpp"
 #include "fixtures/remote_config.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "platform/sdk/nuvokit_remote_config.hpp"
@@ -278,14 +279,7 @@ TEST_F(WeaponRemoteConfigTest, TheCurrentRecordsHoldTheCurrentValues) {
 
 // Modificators.
 
-class KindModificator : public Combat::WeaponModificator {
-public:
-    explicit KindModificator(ModificatorType type) : type_(type) {}
-    ModificatorType Type() const override { return type_; }
-
-private:
-    ModificatorType type_;
-};
+using KindModificator = Testing::RecordingModificator;
 
 TEST(ModificatorTypes, RemoteSettingsRewriteRemoveOnceAndAddWithoutDuplicates) {
     using Types = std::vector<ModificatorType>;

@@ -17,6 +17,7 @@
 #include "combat/weapon_stats_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/recording_modificator.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "skills/modificators_extra_damage_skill.hpp"
@@ -30,10 +31,7 @@ namespace {
 using Combat::WeaponStatType;
 using Rows = std::vector<UI::IStatInfo::Row>;
 
-class FireModificator : public Combat::WeaponModificator {
-public:
-    Units::ModificatorType Type() const override { return Units::ModificatorType::Fire; }
-};
+using FireModificator = Testing::RecordingModificator;
 
 class WeaponStatsTest : public PlatformTest {
 public:
