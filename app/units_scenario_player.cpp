@@ -167,7 +167,10 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     auto bat = Inventory::WeaponItems::Instance()->TryCreateInstance("weapon_bat", 1, "", false);
     for (const auto& item : {pistol, bat})
         if (item != nullptr) item->SetCrafted();
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {pistol, bat});
+    std::vector<Inventory::BackpackSavedObject> saved;
+    for (const auto& item : {pistol, bat})
+        if (item != nullptr) saved.emplace_back(item);
+    Persistence::SaveManager::StorageSavings().SetEquippedItemsData(saved);
     // The rows the item popup's filler gives for the two weapons.
     for (const auto& item : {pistol, bat}) {
         if (item == nullptr) continue;
@@ -177,6 +180,7 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     Combat::EquipmentSlotIndexesSavedData indexes;
     indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 0}});
     Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(indexes);
+    Combat::EquipmentDresser::Load();
 
     // The level makes the playable character at its start.
     std::vector<Engine::Subscription> subscriptions;

@@ -12,6 +12,7 @@
 #include "combat/weapon_data_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "fixtures/backpack_items.hpp"
 #include "fixtures/player_storage.hpp"
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"
@@ -218,10 +219,12 @@ TEST_F(BackpackItemsTest, AccessoriesFollowTheirOwnRules) {
 
     // Equipped, an accessory stays out of the lost backpack.
     EXPECT_TRUE(glasses->CanBeSavedInLoseBackpack());
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Accessory, {glasses});
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Hat, {helmet});
-    EXPECT_FALSE(glasses->CanBeSavedInLoseBackpack());
-    EXPECT_TRUE(helmet->CanBeSavedInLoseBackpack());
+    const auto wornGlasses = Testing::EquipThroughDresser(glasses);
+    const auto wornHelmet = Testing::EquipThroughDresser(helmet);
+    ASSERT_NE(wornGlasses, nullptr);
+    ASSERT_NE(wornHelmet, nullptr);
+    EXPECT_FALSE(wornGlasses->CanBeSavedInLoseBackpack());
+    EXPECT_TRUE(wornHelmet->CanBeSavedInLoseBackpack());
 
     // While the scene's spells manager (the real one) has its feature on,
     // accessories cannot be equipped.

@@ -13,10 +13,12 @@
 #include "app/installers/global_mangers.hpp"
 #include "base/buildings_data_handler.hpp"
 #include "behaviour/bots_manager.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/update/update_manager.hpp"
 #include "crafting/model/resource_converter_type.hpp"
+#include "fixtures/clothes_config.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/player_storage.hpp"
@@ -84,13 +86,15 @@ protected:
         Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 1}});
         auto vest = std::make_shared<Combat::DamageBlockClothModification>();
         vest->maxDurability = 50;
-        Combat::ClothesHelper::SetModification("clothes_vest", vest);
-        Combat::EquipmentDresser::SetEquippedClothes(
-            {std::make_shared<Testing::TestBackpackItem>("clothes_vest", 1, R"({"durabilityPercent":0.5})"),
-             std::make_shared<Testing::TestBackpackItem>("clothes_cap", 1)});
-        Combat::EquipmentDresser::SetEquippedItems(
-            Combat::EquipmentType::Weapon,
-            {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, R"({"durability":7.5})")});
+        Testing::SetRemoteClothModifications({{"clothes_vest", vest}});
+        using Combat::EquipmentType;
+        for (const auto& item : std::vector<std::shared_ptr<Inventory::IBackpackItem>>{
+                 std::make_shared<Testing::EquippableTestItem>(EquipmentType::Body, "clothes_vest", 1,
+                                                               R"({"durabilityPercent":0.5})"),
+                 std::make_shared<Testing::EquippableTestItem>(EquipmentType::Hat, "clothes_cap", 1),
+                 std::make_shared<Testing::EquippableTestItem>(EquipmentType::Weapon, "weapon_bat", 1,
+                                                               R"({"durability":7.5})")})
+            Testing::EquipThroughDresser(item);
     }
 
     static void AddCurrency(Inventory::CurrencyType type, int amount, const std::string& placement) {
