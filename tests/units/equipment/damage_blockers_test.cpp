@@ -279,6 +279,8 @@ public:
         auto modification = std::make_shared<Combat::DamageBlockClothModification>();
         modification->maxDurability = durability;
         modification->armorInfos.push_back({defaultArmor, ArmorType::Default});
+        // One remote record per key: the latest modification of the key.
+        std::erase_if(remoteModifications, [&key](const auto& entry) { return entry.first == key; });
         remoteModifications.emplace_back(key, modification);
         SetRemoteClothModifications(remoteModifications);
         auto item = std::make_shared<Character::Inventory::BackpackClothesItem>(

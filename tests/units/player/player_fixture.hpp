@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "fixtures/backpack_items.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "level/model/player_object_saved_data.hpp"
 #include "inventory/model/i_equippable_item.hpp"
@@ -44,12 +45,8 @@ public:
     }
 
     // Puts the item in the equipment slots (its own type's) as the player
-    // does, with the equipped event.
-    static void Equip(const ItemPtr& item) {
-        ItemPtr replaced;
-        Combat::EquipmentType type = Combat::EquipmentType::None;
-        Combat::EquipmentDresser::TryEquipItem(item, replaced, type, Persistence::ItemSourceType::None, false, false);
-    }
+    // does, with the equipped event; the copy the equipment wears.
+    static ItemPtr Equip(const ItemPtr& item) { return EquipThroughDresser(item); }
     // Takes it off the slots, with the unequipped event.
     static void TakeOff(const ItemPtr& item) { Combat::EquipmentDresser::UnEquipItem(item); }
     // What an earlier run left in the slots of the type: the saved
@@ -62,7 +59,6 @@ public:
                 saved.emplace_back(item);
         for (const auto& item : items) saved.emplace_back(item);
         Persistence::SaveManager::StorageSavings().SetEquippedItemsData(saved);
-        Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData({});
         Combat::EquipmentDresser::Load();
     }
 
