@@ -164,6 +164,14 @@ void EquipStep(EquipmentType type, EquippedInfo& group, const ItemPtr& copy, Per
         Persistence::AnalyticManager::TrackVipCraftSlotWeaponUsed(copy->Key());
 }
 
+// An equip or unequip moves items between the equipment and the player's
+// containers: both are written together, so any later flush finds them
+// agreeing (an item is never in both, nor in neither).
+void SaveWithContainers() {
+    PlayerStorageController::Save();
+    EquipmentDresser::Save();
+}
+
 }  // namespace
 
 // ---- The worn bag ----
@@ -310,13 +318,13 @@ bool EquipmentDresser::TryEquipItem(const ItemPtr& item, ItemPtr& previousEquipp
     auto* multiple = dynamic_cast<MultipleEquippedInfo*>(&group);
     if (multiple != nullptr && !multiple->IsFull()) {
         EquipStep(type, group, copy, itemSourceType);
-        Save();
+        SaveWithContainers();
         return true;
     }
     const ItemPtr current = group.GetCurrentItem();
     if (current == nullptr || !UnEquipItem(current)) {
         EquipStep(type, group, copy, itemSourceType);
-        Save();
+        SaveWithContainers();
         return true;
     }
     previousEquippedItemCopy = current->Clone();
@@ -325,7 +333,7 @@ bool EquipmentDresser::TryEquipItem(const ItemPtr& item, ItemPtr& previousEquipp
         const auto* weapon = dynamic_cast<const Weapons::Data::BackpackWeaponItem*>(current.get());
         if (weapon == nullptr || current->IsCrafted()) ReturnReplacedItem(current);
     }
-    Save();
+    SaveWithContainers();
     return true;
 }
 
@@ -341,7 +349,7 @@ bool EquipmentDresser::UnEquipItem(const ItemPtr& item, EquipmentType& equipment
     equipmentType = equippable->EquipmentType();
     if (!GroupOf(equipmentType).UnEquip(item)) return false;
     OnUnEquipped().Raise(item);
-    Save();
+    SaveWithContainers();
     return true;
 }
 
@@ -434,7 +442,7 @@ void EquipmentDresser::BlockWeaponEquipItem(int index, bool isBlocked) {
     MultipleEquippedInfo* weapons = WeaponGroup();
     if (weapons == nullptr || index < 0 || index >= weapons->MaxEquipmentSize()) return;
     weapons->Block(index, isBlocked);
-    Save();
+    SaveWithContainers();
 }
 
 void EquipmentDresser::AddEquipItemCondition(const std::string& key, Condition condition) {

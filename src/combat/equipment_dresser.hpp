@@ -19,9 +19,9 @@
 //
 // Saved under "current_equpped_items" (the saved slot form of each item,
 // group by group, slots ascending) and "equipment_slot_indexes_saved_data"
-// (the occupied slot indexes per group), after every equip, unequip and
-// slot block, so the equipment reaches the same flush as the containers the
-// item left; Load writes nothing. A saved entry that rebuilds to no
+// (the occupied slot indexes per group). Every equip, unequip and slot block
+// writes both keys together with the player's containers, so the next flush
+// finds the item in exactly one of them; Load writes nothing. A saved entry that rebuilds to no
 // equippable item, or finds no slot, is kept as saved and written back.
 #include <functional>
 #include <memory>
