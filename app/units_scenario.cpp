@@ -22,6 +22,7 @@
 #include "app/units_scenario_player.hpp"
 #include "app/units_scenario_remote.hpp"
 #include "app/units_scenario_setup.hpp"
+#include "app/units_scenario_slots.hpp"
 #include "app/units_scenario_slicing.hpp"
 #include "app/units_scenario_throwing.hpp"
 #include "app/units_scenario_zones.hpp"
@@ -952,6 +953,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Engine::DestroyImmediate(scene.level.Get());
     // The playable character of a level, its zombie group, healing and camera.
     RunPlayerScenario(out, transcriptFrame);
+    // The equipment slots, the clothes and the VIP weapon.
+    RunEquipmentSlotsScenario(out, transcriptFrame);
     transcript.Line("end");
     return 0;
 }
