@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
-#include "platform/object/object.hpp"
-
 #include "level/model/vocabulary/enemy_type_key.hpp"
+#include "platform/object/object.hpp"
 
 namespace Engine {
 class GameObject;

@@ -84,12 +84,10 @@ const char* StateName(Combat::VipWeaponState state) {
 void RunEquipmentSlotsScenario(std::FILE* out, int& frame) {
     ScenarioLines lines(out, frame);
     std::vector<Engine::Subscription> subscriptions;
-    subscriptions.push_back(EquipmentDresser::OnEquipped().Subscribe([&lines](const ItemPtr& item) {
-        lines.Line("slots: equipped %s (%s)", item->Key().c_str(), TypeName(item));
-    }));
-    subscriptions.push_back(EquipmentDresser::OnUnEquipped().Subscribe([&lines](const ItemPtr& item) {
-        lines.Line("slots: took off %s (%s)", item->Key().c_str(), TypeName(item));
-    }));
+    subscriptions.push_back(EquipmentDresser::OnEquipped().Subscribe(
+        [&lines](const ItemPtr& item) { lines.Line("slots: equipped %s (%s)", item->Key().c_str(), TypeName(item)); }));
+    subscriptions.push_back(EquipmentDresser::OnUnEquipped().Subscribe(
+        [&lines](const ItemPtr& item) { lines.Line("slots: took off %s (%s)", item->Key().c_str(), TypeName(item)); }));
     lines.Line("slots: %d weapon slots %s, equipped %s", EquipmentDresser::WeaponSlotsCount(), WeaponSlots().c_str(),
                AllEquipped().c_str());
 
@@ -97,9 +95,9 @@ void RunEquipmentSlotsScenario(std::FILE* out, int& frame) {
         ItemPtr item = Make(key, crafted);
         ItemPtr previous;
         EquipmentType type = EquipmentType::None;
-        const bool equipped = item != nullptr && EquipmentDresser::TryEquipItem(item, previous, type,
-                                                                                Persistence::ItemSourceType::Craft,
-                                                                                false, true);
+        const bool equipped =
+            item != nullptr &&
+            EquipmentDresser::TryEquipItem(item, previous, type, Persistence::ItemSourceType::Craft, false, true);
         lines.Line("slots: equip %s %s%s%s", key, equipped ? "done" : "refused", previous ? ", replacing " : "",
                    previous ? previous->Key().c_str() : "");
     };

@@ -129,7 +129,8 @@ Inventory::IInBox* InBox() {
 // room there goes to the inbox.
 void ReturnReplacedItem(const ItemPtr& item) {
     int notAdded = 0;
-    if (PlayerStorageController::TryAddItem(item, notAdded, StorageType::Player, EquipmentDresser::EQUIP_ITEM_PLACEMENT) &&
+    if (PlayerStorageController::TryAddItem(item, notAdded, StorageType::Player,
+                                            EquipmentDresser::EQUIP_ITEM_PLACEMENT) &&
         notAdded <= 0)
         return;
     if (notAdded <= 0) notAdded = item->Amount();

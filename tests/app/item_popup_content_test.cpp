@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/item_services.hpp"
-#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "crafting/collectable_popup_content.hpp"
 #include "fixtures/clothes_config.hpp"
 #include "fixtures/platform_test.hpp"

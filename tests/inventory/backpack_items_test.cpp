@@ -1,5 +1,7 @@
 // The item kinds: their answers, the stack-limit cache, the copies, and the
 // rules of bags, armour, clothes, first-aid kits and weapons.
+#include "fixtures/backpack_items.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +14,6 @@
 #include "combat/weapon_data_factory.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
-#include "fixtures/backpack_items.hpp"
 #include "fixtures/player_storage.hpp"
 #include "inventory/containers/simple_backpack.hpp"
 #include "inventory/currency/backpack_currency_item.hpp"

@@ -38,7 +38,8 @@ protected:
     }
 
     static std::shared_ptr<BackpackContainerItem> Worn() {
-        return std::dynamic_pointer_cast<BackpackContainerItem>(EquipmentDresser::GetEquippedItem(EquipmentType::Backpack));
+        return std::dynamic_pointer_cast<BackpackContainerItem>(
+            EquipmentDresser::GetEquippedItem(EquipmentType::Backpack));
     }
     static std::shared_ptr<BackpackContainerItem> Bag(const std::string& row = "") {
         auto bag = std::dynamic_pointer_cast<BackpackContainerItem>(Item("bag"));

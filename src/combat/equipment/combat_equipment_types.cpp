@@ -19,7 +19,8 @@ void RegisterCombatEquipmentTypes() {
     Engine::RegisterComponent<EquipmentGameUiPart>("Combat.EquipmentGameUiPart");
     // The cloth modification kinds: the allow-list of a modification field,
     // in the clothes store and in the remote clothes list.
-    Engine::RegisterContentAndJsonRecord<DamageBlockClothModification, IClothModification>("Combat.DamageBlockClothModification");
+    Engine::RegisterContentAndJsonRecord<DamageBlockClothModification, IClothModification>(
+        "Combat.DamageBlockClothModification");
     Engine::RegisterContentAndJsonRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");
     Engine::RegisterContentAndJsonRecord<HealthClothModification, IClothModification>("Combat.HealthClothModification");
     Engine::RegisterContentAndJsonRecord<SpeedClothModification, IClothModification>("Combat.SpeedClothModification");

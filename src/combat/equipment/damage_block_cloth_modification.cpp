@@ -42,12 +42,11 @@ void DamageBlockClothModification::Apply(ClothModel* clothModel, Units::IUnit* a
     if (damageBlocker_ != nullptr)
         for (const ArmorInfo& info : armorInfos) damageBlocker_->AddArmor(info.armorType, info.damageBlock);
     if (clothModel == nullptr) return;
-    const float percent =
-        clothModel->backpackItem != nullptr
-            ? Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
-                  clothModel->backpackItem->AdditionalSaveData())
-                  .durabilityPercent
-            : 1.0f;
+    const float percent = clothModel->backpackItem != nullptr
+                              ? Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
+                                    clothModel->backpackItem->AdditionalSaveData())
+                                    .durabilityPercent
+                              : 1.0f;
     clothModel->MaxDurability = maxDurability;
     clothModel->SetCurrentDurability(maxDurability * std::clamp(percent, 0.0f, 1.0f));
     clothModel_ = clothModel;

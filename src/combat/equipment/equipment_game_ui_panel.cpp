@@ -20,7 +20,8 @@ namespace Combat {
 
 void EquipmentGameUiPart::Equip(bool isEquipped, bool isDamaged) {
     look_ = isDamaged ? 2 : (isEquipped ? 1 : 0);
-    Engine::Sprite* sprite = isDamaged ? damagedSprite.Get() : (isEquipped ? equippedSprite.Get() : unequippedSprite.Get());
+    Engine::Sprite* sprite =
+        isDamaged ? damagedSprite.Get() : (isEquipped ? equippedSprite.Get() : unequippedSprite.Get());
     for (const Engine::Ref<Engine::UI::Image>& image : equippedPartImages)
         if (Engine::UI::Image* each = image.Get()) each->sprite = sprite;
 }
@@ -54,8 +55,8 @@ void EquipmentGameUiPanel::Start() {
     baseUnit_ = character;
     if (character != nullptr) {
         weaponDurabilityChanged_ = character->OnWeaponDurabilityChanged.Subscribe([this] { UpdateParts(); });
-        weaponChanged_ = character->OnWeaponChanged.Subscribe(
-            [this](Units::IWeapon*, Units::IWeapon*, Units::AnimationType, bool) {
+        weaponChanged_ =
+            character->OnWeaponChanged.Subscribe([this](Units::IWeapon*, Units::IWeapon*, Units::AnimationType, bool) {
                 auto it = equipmentGameUiParts.find(EquipmentType::Weapon);
                 if (it != equipmentGameUiParts.end() && it->second) UpdatePart(EquipmentType::Weapon, *it->second);
             });
@@ -101,10 +102,9 @@ void EquipmentGameUiPanel::UpdatePart(EquipmentType type, EquipmentGameUiPart& p
             for (const Inventory::BackpackSavedObject& record : *saved) {
                 const auto& item = record.BackpackItem();
                 if (item == nullptr) continue;
-                const float percent =
-                    Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
-                        item->AdditionalSaveData())
-                        .durabilityPercent;
+                const float percent = Inventory::BackpackHelper::CreateAdditionalInfo<Inventory::ClothesAdditionalInfo>(
+                                          item->AdditionalSaveData())
+                                          .durabilityPercent;
                 if (percent < threshold) isDamaged = true;
             }
     }

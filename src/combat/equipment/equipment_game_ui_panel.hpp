@@ -49,8 +49,8 @@ public:
     // The look last shown: 0 unequipped, 1 equipped, 2 damaged.
     int Look() const { return look_; }
 
-    BOOST_DESCRIBE_CLASS(EquipmentGameUiPart, (),
-                         (equippedSprite, unequippedSprite, damagedSprite, equippedPartImages), (), ())
+    BOOST_DESCRIBE_CLASS(EquipmentGameUiPart, (), (equippedSprite, unequippedSprite, damagedSprite, equippedPartImages),
+                         (), ())
 
 private:
     int look_ = 0;

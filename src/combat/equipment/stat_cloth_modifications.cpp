@@ -41,10 +41,9 @@ void DamageClothModification::Apply(ClothModel* /*clothModel*/, Units::IUnit* at
     baseUnit_ = dynamic_cast<Units::BaseUnit*>(attachedObject);
     Units::BaseUnit* unit = baseUnit_.Get();
     if (unit == nullptr) return;
-    weaponChanged_ = unit->OnWeaponChanged.Subscribe(
-        [this](Units::IWeapon* oldWeapon, Units::IWeapon* newWeapon, Units::AnimationType, bool) {
-            OnWeaponChanged(oldWeapon, newWeapon);
-        });
+    weaponChanged_ =
+        unit->OnWeaponChanged.Subscribe([this](Units::IWeapon* oldWeapon, Units::IWeapon* newWeapon,
+                                               Units::AnimationType, bool) { OnWeaponChanged(oldWeapon, newWeapon); });
     Modify(unit->CurrentWeapon() != nullptr ? unit->CurrentWeapon() : unit->StartWeapon());
 }
 
@@ -57,11 +56,13 @@ void DamageClothModification::OnWeaponChanged(Units::IWeapon* /*oldWeapon*/, Uni
 
 void DamageClothModification::Modify(Units::IWeapon* weapon) {
     modifiedWeapon_ = dynamic_cast<Weapon*>(weapon);
-    if (BaseAttackComponent* attack = AttackOf(modifiedWeapon_.Get())) attack->ClothAdditionalDamage += additionalDamage;
+    if (BaseAttackComponent* attack = AttackOf(modifiedWeapon_.Get()))
+        attack->ClothAdditionalDamage += additionalDamage;
 }
 
 void DamageClothModification::Unmodify() {
-    if (BaseAttackComponent* attack = AttackOf(modifiedWeapon_.Get())) attack->ClothAdditionalDamage -= additionalDamage;
+    if (BaseAttackComponent* attack = AttackOf(modifiedWeapon_.Get()))
+        attack->ClothAdditionalDamage -= additionalDamage;
     modifiedWeapon_ = nullptr;
 }
 

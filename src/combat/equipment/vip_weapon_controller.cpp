@@ -53,14 +53,13 @@ void VipWeaponController::Register() {
     registeredKey_ = WeaponKey();
     if (registeredKey_.empty()) return;
     std::weak_ptr<Core::BackwardTimer> timer = weaponModel_->SharedWeaponTimer();
-    Inventory::WeaponDataFactory::AddCustomDurabilityHandler(
-        registeredKey_, [timer]() -> std::unique_ptr<IDurability> {
-            return std::make_unique<WeaponTimeDurability>(timer.lock());
-        });
-    const int minutes = vipModel_->RemoteInfo().weaponDuration ? vipModel_->RemoteInfo().weaponDuration->GetTotalMinutes() : 0;
-    Inventory::WeaponDataFactory::AddCustomMaxDurabilityHandler(registeredKey_, [minutes] {
-        return std::pair<float, std::string>(static_cast<float>(minutes), MIN_POSTFIX);
+    Inventory::WeaponDataFactory::AddCustomDurabilityHandler(registeredKey_, [timer]() -> std::unique_ptr<IDurability> {
+        return std::make_unique<WeaponTimeDurability>(timer.lock());
     });
+    const int minutes =
+        vipModel_->RemoteInfo().weaponDuration ? vipModel_->RemoteInfo().weaponDuration->GetTotalMinutes() : 0;
+    Inventory::WeaponDataFactory::AddCustomMaxDurabilityHandler(
+        registeredKey_, [minutes] { return std::pair<float, std::string>(static_cast<float>(minutes), MIN_POSTFIX); });
     Inventory::WeaponDataFactory::AddShouldKeepAfterDeathOverride(registeredKey_, true);
     EquipmentDresser::AddEquipItemCondition(registeredKey_, [this] { return EquipCondition(); });
 }

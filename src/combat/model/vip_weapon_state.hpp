@@ -6,7 +6,13 @@
 
 namespace Combat {
 
-enum class VipWeaponState { None = 0, ReloadingWithoutWeapon = 1, Reloaded = 2, ReloadingWithWeapon = 3, VipNotActive = 4 };
+enum class VipWeaponState {
+    None = 0,
+    ReloadingWithoutWeapon = 1,
+    Reloaded = 2,
+    ReloadingWithWeapon = 3,
+    VipNotActive = 4
+};
 BOOST_DESCRIBE_ENUM(VipWeaponState, None, ReloadingWithoutWeapon, Reloaded, ReloadingWithWeapon, VipNotActive)
 
 }  // namespace Combat

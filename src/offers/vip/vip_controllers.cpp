@@ -16,8 +16,8 @@ void EquipmentVipController::OnInitialized(VipModel& model) {
         if (model_ == nullptr || !model_->IsVipAvailable() || model_->IsVipActive()) return;
         const int index = VipSlotIndex();
         bool isBlocked = false;
-        if (index >= 0 && EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, index, isBlocked) == nullptr &&
-            !isBlocked)
+        if (index >= 0 &&
+            EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, index, isBlocked) == nullptr && !isBlocked)
             EquipmentDresser::BlockWeaponEquipItem(index, true);
     });
 }
@@ -32,7 +32,8 @@ void EquipmentVipController::OnVipActivityChanged(bool isVipActive) {
     }
     if (EquipmentDresser::IsFull(EquipmentType::Weapon)) return;
     bool isBlocked = false;
-    const EquipmentDresser::ItemPtr held = EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, index, isBlocked);
+    const EquipmentDresser::ItemPtr held =
+        EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, index, isBlocked);
     if (held != nullptr) EquipmentDresser::UnEquipItem(held);
     EquipmentDresser::BlockWeaponEquipItem(index, true);
     if (held != nullptr) {

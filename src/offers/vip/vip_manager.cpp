@@ -9,7 +9,6 @@ const Configs::VipRemoteConfig& VipModel::RemoteInfo() const {
     return remoteInfo != nullptr ? *remoteInfo : none;
 }
 
-
 void VipManager::Initialize() {
     if (isInitialized_) return;
     isInitialized_ = true;
@@ -17,7 +16,8 @@ void VipManager::Initialize() {
     model.isVipAvailable = vipRemoteInfo != nullptr && vipRemoteInfo->isVipAvailable;
 
     // The save controller.
-    Core::Vip::Save::VipSaveData saved = vipSavings != nullptr ? vipSavings->VipSaveData() : Core::Vip::Save::VipSaveData{};
+    Core::Vip::Save::VipSaveData saved =
+        vipSavings != nullptr ? vipSavings->VipSaveData() : Core::Vip::Save::VipSaveData{};
     model.SetVipSaveData(saved);
     saveChanged_ = model.OnVipSaveDataChanged.Subscribe([this](const Core::Vip::Save::VipSaveData& value) {
         if (vipSavings != nullptr) vipSavings->SetVipSaveData(value);

@@ -3,6 +3,8 @@
 // the clone that is worn, equip conditions, the saved keys through the store
 // and a reopen, the undress at death, the inbox for what does not fit, the
 // clamped remote slot count, and an equip that survives a crash.
+#include "combat/equipment_dresser.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,16 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "combat/equipment_dresser.hpp"
 #include "combat/model/equipped_info.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/remote_config.hpp"
 #include "fixtures/temp_dir.hpp"
-#include "persistence/prefs/custom_prefs.hpp"
 #include "inventory/model/i_in_box.hpp"
 #include "inventory/player_storage_fixture.hpp"
 #include "persistence/model/storage_savings.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/di/container.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -261,7 +262,8 @@ TEST_F(EquipmentDresserTest, TheSavedKeysBringTheSlotsBackAfterAReopen) {
     // The first weapon comes off, the VIP slot (2) is blocked: the saved
     // indexes are 1 for the weapons, and the slot comes back blocked.
     bool blocked = false;
-    ASSERT_TRUE(EquipmentDresser::UnEquipItem(EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, 0, blocked)));
+    ASSERT_TRUE(
+        EquipmentDresser::UnEquipItem(EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, 0, blocked)));
     EquipmentDresser::BlockWeaponEquipItem(2, true);
     const auto indexes = Persistence::SaveManager::StorageSavings().EquipmentSlotIndexesSavedData();
     std::vector<std::string> written;
@@ -311,7 +313,8 @@ TEST_F(EquipmentDresserTest, AtDeathEverythingButTheAccessoriesComesOff) {
     for (const char* name : {"hat", "glasses", "vest"}) ASSERT_TRUE(Equip(Item(name), previous, false)) << name;
     ASSERT_TRUE(Equip(Crafted("pistol"), previous, false));
     std::vector<std::string> off;
-    auto on = EquipmentDresser::OnUnEquipped().Subscribe([&](const ItemPtr& item) { off.push_back(NameOf(item->Key())); });
+    auto on =
+        EquipmentDresser::OnUnEquipped().Subscribe([&](const ItemPtr& item) { off.push_back(NameOf(item->Key())); });
     EquipmentDresser::UndressOnLose();
     EXPECT_EQ(off, (std::vector<std::string>{"pistol", "hat", "vest"}));
     const auto left = EquipmentDresser::GetAllEquippedItems();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "combat/equipment/vip_weapon_controller.hpp"
-#include "core/application/application_events.hpp"
 #include "combat/equipment_dresser.hpp"
+#include "core/application/application_events.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "core/timers/duration_settings.hpp"
 #include "inventory/model/items_factory.hpp"
@@ -156,8 +156,8 @@ TEST_F(VipWeaponTest, FullSlotsAndFullContainersGiveFalseWithNothingMoved) {
         ItemPtr bat = Inventory::ItemsFactory::CreateBackPackItem("weapon_bat", 1, "", false);
         ASSERT_NE(bat, nullptr);
         bat->SetCrafted();
-        ASSERT_TRUE(EquipmentDresser::TryEquipItem(bat, previous, type, Persistence::ItemSourceType::Craft, false,
-                                                   false));
+        ASSERT_TRUE(
+            EquipmentDresser::TryEquipItem(bat, previous, type, Persistence::ItemSourceType::Craft, false, false));
     }
     FillStorages("wood:10 wood:10 wood:10 wood:10");
     const auto before = EquipmentDresser::GetAllEquippedItems(EquipmentType::Weapon);

@@ -13,8 +13,8 @@
 #include "combat/equipment_dresser.hpp"
 #include "core/quality/quality_settings_manager.hpp"
 #include "crafting/model/resource_converter_type.hpp"
-#include "fixtures/clothes_config.hpp"
 #include "fixtures/backpack_items.hpp"
+#include "fixtures/clothes_config.hpp"
 #include "fixtures/player_storage.hpp"
 #include "inventory/model/storage_type.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
@@ -320,8 +320,8 @@ TEST_F(AnalyticManagerTest, TheGeneralInfoReadsEverySourceAtTheMomentOfSending) 
     auto blocker = std::make_shared<Combat::DamageBlockClothModification>();
     blocker->maxDurability = 40;
     Testing::SetRemoteClothModifications({{"clothes_hat", blocker}});
-    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(Combat::EquipmentType::Hat, "clothes_hat",
-                                                                               1, R"({"durabilityPercent":0.5})"));
+    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(
+        Combat::EquipmentType::Hat, "clothes_hat", 1, R"({"durabilityPercent":0.5})"));
     Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(
         Combat::EquipmentType::Boots, "clothes_boots", 1, R"({"durabilityPercent":0.9})"));
     Testing::SetUpPlayerStorage({.pocketSlots = 24, .baseStorageSlots = 5, .vipStorageSlots = 5});
@@ -347,8 +347,8 @@ TEST_F(AnalyticManagerTest, TheExtendedInfoSumsTheStoragesByKey) {
                      std::make_shared<TestBackpackItem>("wood", 5)},
          .baseStorage = {std::make_shared<TestBackpackItem>("wood", 10)},
          .vipStorage = {std::make_shared<TestBackpackItem>("wood", 100)}});
-    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(Combat::EquipmentType::Weapon,
-                                                                               "weapon_bat", 1, R"({"durability":0.25})"));
+    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(
+        Combat::EquipmentType::Weapon, "weapon_bat", 1, R"({"durability":0.25})"));
     Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 2}});
     Persistence::ExtendedGeneralInfo info = AnalyticManager::GetExtendedGeneralInfo();
     EXPECT_EQ(info.backpackResourceInfo, (std::map<std::string, int>{{"stone", 1}, {"wood", 7}}));

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "combat/backpack_clothes_item.hpp"
+#include "combat/base_attack_component.hpp"
 #include "combat/clothes_helper.hpp"
 #include "combat/equipment/cloth_model.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment/stat_cloth_modifications.hpp"
 #include "fixtures/clothes_config.hpp"
 #include "inventory/model/item_additional_info.hpp"
-#include "combat/base_attack_component.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "units/player/player_fixture.hpp"
 
@@ -26,7 +26,8 @@ using Units::ArmorType;
 class ClothModificationsTest : public PlayerFixture {
 protected:
     static float Bonus(Units::IWeapon* weapon) {
-        auto* attack = weapon != nullptr ? dynamic_cast<Combat::BaseAttackComponent*>(weapon->AttackComponent()) : nullptr;
+        auto* attack =
+            weapon != nullptr ? dynamic_cast<Combat::BaseAttackComponent*>(weapon->AttackComponent()) : nullptr;
         return attack != nullptr ? attack->ClothAdditionalDamage : -1;
     }
 };
@@ -55,8 +56,8 @@ TEST_F(ClothModificationsTest, TheDamageBonusFollowsTheHeldWeaponAndLeavesOnCanc
     Combat::DamageClothModification modification;
     modification.additionalDamage = 2.5f;
     modification.Apply(nullptr, player);
-    EXPECT_EQ(modification.ModifiedWeapon(), player->CurrentWeapon() != nullptr ? player->CurrentWeapon()
-                                                                               : player->StartWeapon());
+    EXPECT_EQ(modification.ModifiedWeapon(),
+              player->CurrentWeapon() != nullptr ? player->CurrentWeapon() : player->StartWeapon());
     player->OnWeaponChanged.Raise(nullptr, axe, Units::AnimationType::None, false);
     EXPECT_FLOAT_EQ(Bonus(axe), 2.5f);
     player->OnWeaponChanged.Raise(axe, club, Units::AnimationType::None, false);
@@ -141,7 +142,8 @@ TEST_F(ClothModificationsTest, DurabilityIsReadFromAndWrittenToTheSavedPercent) 
         model.Equip(player);
         EXPECT_FLOAT_EQ(model.CurrentDurability(), c.durability);
         EXPECT_FLOAT_EQ(heard, c.durability) << "raised when put on";
-        EXPECT_NE(model.modification, Combat::ClothesHelper::GetModification("clothes_test_coat")) << "each piece applies its own clone";
+        EXPECT_NE(model.modification, Combat::ClothesHelper::GetModification("clothes_test_coat"))
+            << "each piece applies its own clone";
         model.SetCurrentDurability(20);
         EXPECT_EQ(item->AdditionalSaveData(), Inventory::ClothesAdditionalInfo(0.2f).GetSavedData());
         model.UnEquip();
@@ -158,8 +160,9 @@ TEST_F(ClothModificationsTest, ARemoteRecordWinsOverTheStoreAndOneOfAnUnknownKin
     auto remote = std::make_shared<Combat::SpeedClothModification>();
     remote->addedSpeed = 1;
     SetRemoteClothModifications({{"clothes_jacket", remote}, {"clothes_cap", remote}});
-    EXPECT_NE(dynamic_cast<Combat::SpeedClothModification*>(Combat::ClothesHelper::GetModification("clothes_jacket").get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<Combat::SpeedClothModification*>(Combat::ClothesHelper::GetModification("clothes_jacket").get()),
+        nullptr);
     Combat::ClothesRemoteConfig record;
     EXPECT_TRUE(Combat::ClothesHelper::TryGetRemoteConfig("clothes_cap", record));
     EXPECT_FALSE(Combat::ClothesHelper::TryGetRemoteConfig("clothes_helmet", record));

@@ -2,6 +2,8 @@
 // the clothes parts by the slots and their saved durability, the weapon
 // part by the held weapon with the low-count threshold, bare hands, the
 // parts that always show unequipped, and the guard of a default count of 0.
+#include "combat/equipment/equipment_game_ui_panel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 
 #include "combat/attacks/attack_component.hpp"
 #include "combat/backpack_clothes_item.hpp"
-#include "combat/equipment/equipment_game_ui_panel.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/remote_config.hpp"
 #include "inventory/model/item_additional_info.hpp"
@@ -39,9 +40,8 @@ protected:
         auto* panelObject = Engine::GameObject::Create("Panel");
         panelObject->transform()->SetParent(canvasObject->transform(), false);
         panel = panelObject->AddComponent<Combat::EquipmentGameUiPanel>();
-        for (EquipmentType type :
-             {EquipmentType::Hat, EquipmentType::Body, EquipmentType::Weapon, EquipmentType::Backpack,
-              EquipmentType::Accessory, EquipmentType::Armor}) {
+        for (EquipmentType type : {EquipmentType::Hat, EquipmentType::Body, EquipmentType::Weapon,
+                                   EquipmentType::Backpack, EquipmentType::Accessory, EquipmentType::Armor}) {
             auto* part = Engine::GameObject::Create("Part")->AddComponent<Combat::EquipmentGameUiPart>();
             part->equippedPartImages.push_back(part->gameObject()->AddComponent<Engine::UI::Image>());
             panel->equipmentGameUiParts[type] = part;

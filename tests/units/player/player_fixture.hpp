@@ -11,8 +11,8 @@
 
 #include "fixtures/backpack_items.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
-#include "level/model/player_object_saved_data.hpp"
 #include "inventory/model/i_equippable_item.hpp"
+#include "level/model/player_object_saved_data.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"

@@ -1,11 +1,11 @@
 // AbTestController's accessors of the remote records of combat and equipment.
+#include <nlohmann/json.hpp>
+
 #include "combat/model/clothes_remote_config_list.hpp"
 #include "combat/model/weapon_remote_config_list.hpp"
 #include "combat/model/weapons_slots_remote_info.hpp"
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/remote/ab_test_controller_state.hpp"
-
-#include <nlohmann/json.hpp>
 
 namespace Persistence {
 
