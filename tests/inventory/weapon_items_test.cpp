@@ -36,7 +36,7 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     const WeaponItems* store = WeaponItems::Instance();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->AllKeys(),
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol", "weapon_shotgun",
                                         "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
                                         "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
                                         "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
@@ -49,7 +49,7 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     EXPECT_EQ(WeaponItems::GetData("weapon_spoon"), nullptr);
     EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon),
               (std::vector<std::string>{"weapon_axe", "weapon_cleaver"}));
-    EXPECT_EQ(store->AllItems().size(), 13u);
+    EXPECT_EQ(store->AllItems().size(), 14u);
     EXPECT_TRUE(Logs().empty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(WeaponItemsTest, EntriesWithoutATemplateOrWithARepeatedKeyAreLeftOutEvery
 
 TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
     std::vector<Inventory::ItemData> drawn = WeaponItems::GetRandomItems(20, {2, 3});
-    ASSERT_EQ(drawn.size(), 13u);
+    ASSERT_EQ(drawn.size(), 14u);
     std::set<std::string> keys;
     for (const auto& item : drawn) {
         keys.insert(item.itemKey);
@@ -172,7 +172,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     // The spells' condition gives None for every weapon: None lists every
     // weapon of the store, any other kind none.
     const auto& none = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
-    ASSERT_EQ(none.size(), 13u);
+    ASSERT_EQ(none.size(), 14u);
     EXPECT_NE(std::find(none.begin(), none.end(), WeaponItems::GetData("weapon_bat")), none.end());
     EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
     // Asked again, the kind's list is the one built first.
