@@ -36,8 +36,8 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     const WeaponItems* store = WeaponItems::Instance();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->AllKeys(),
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol", "weapon_shotgun",
-                                        "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol",
+                                        "weapon_shotgun", "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
                                         "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
                                         "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang"}));
     EXPECT_EQ(store->ItemType(), Inventory::BackpackItemType::Weapon);
