@@ -85,7 +85,7 @@ TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
         EXPECT_EQ(item.itemAmount, 2);
         EXPECT_EQ(item.itemType, Inventory::BackpackItemType::Weapon);
     }
-    EXPECT_EQ(keys.size(), 13u);
+    EXPECT_EQ(keys.size(), 14u);
     const Inventory::ItemData one = WeaponItems::Instance()->RandomItem();
     EXPECT_EQ(one.itemAmount, 1);
     EXPECT_FALSE(one.isCrafted);
@@ -180,7 +180,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     WeaponDataFactory::ResetAll();
     const std::vector<const Inventory::WeaponData*> rebuilt =
         WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
-    EXPECT_EQ(rebuilt.size(), 13u);
+    EXPECT_EQ(rebuilt.size(), 14u);
 }
 
 TEST_F(WeaponItemsTest, AWeaponsItemIsMadeFromItsKeyOnceAndIsAFistWithoutAStore) {
