@@ -12,6 +12,7 @@
 #include "combat/weapon_data_factory.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "core/application/fyrn_common_project_settings.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/haptics/haptics_manager.hpp"
 #include "core/model/common_objects_data.hpp"
 #include "core/quality/quality_controller.hpp"
@@ -25,6 +26,7 @@
 #include "level/model/level_remotes_manager.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "missions/missions_manager.hpp"
+#include "offers/vip/vip_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "persistence/api/api_service.hpp"
 #include "persistence/migration/version_change_fixer.hpp"
@@ -32,6 +34,7 @@
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/async/task.hpp"
+#include "platform/di/container.hpp"
 #include "platform/log/log.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/scene/scene.hpp"
@@ -131,7 +134,13 @@ void ThirdPhase() {
     Step("ExperienceManager.Initialize",
          [] { Progression::ExperienceManager::Initialize(Missions::MissionsManager::LevelToExperiences()); });
     Step("VersionChangeFixer.TryFix", [] { Persistence::VersionChangeFixer::TryFix(); });
-    Step("EquipmentDresser.Initialize", [] { Combat::EquipmentDresser::Initialize(); });
+    Step("EquipmentDresser.Initialize", [] {
+        Combat::EquipmentDresser::Initialize();
+        // The VIP module's controllers read and change the equipment: they
+        // start once it is loaded (once per run).
+        if (Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer())
+            if (auto* vip = container->TryResolve<Vip::VipManager>()) vip->Initialize();
+    });
     Step("CraftController.Initialize", [] { Crafting::CraftController::Initialize(); });
     if (!s.followsSceneLoads) {
         Engine::SceneManager::sceneLoaded().Add(&OnSceneLoaded);

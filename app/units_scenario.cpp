@@ -26,6 +26,7 @@
 #include "app/units_scenario_remote.hpp"
 #include "app/units_scenario_setup.hpp"
 #include "app/units_scenario_slicing.hpp"
+#include "app/units_scenario_slots.hpp"
 #include "app/units_scenario_throwing.hpp"
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
@@ -970,6 +971,8 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     Engine::DestroyImmediate(scene.level.Get());
     // The playable character of a level, its zombie group, healing and camera.
     RunPlayerScenario(out, transcriptFrame);
+    // The equipment slots, the clothes and the VIP weapon.
+    RunEquipmentSlotsScenario(out, transcriptFrame);
     transcript.Line("end");
     return 0;
 }

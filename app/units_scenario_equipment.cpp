@@ -405,12 +405,6 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     lines.Step(30);
     lines.Line("Armoured after the swings: %s", StackOf(*armoured).c_str());
 
-    Combat::ClothesHelper::SetModification("clothes_jacket", [] {
-        auto jacket = std::make_shared<Combat::DamageBlockClothModification>();
-        jacket->maxDurability = 10;
-        jacket->armorInfos.push_back({30, Units::ArmorType::Default});
-        return jacket;
-    }());
     Units::ClothesUnitComponent* clothes = nullptr;
     Units::Enemy* clothed = BuildTarget("Clothed", -24.0f, clothes, numbers);
     Spawn(clothed);

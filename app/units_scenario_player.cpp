@@ -167,7 +167,12 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     auto bat = Inventory::WeaponItems::Instance()->TryCreateInstance("weapon_bat", 1, "", false);
     for (const auto& item : {pistol, bat})
         if (item != nullptr) item->SetCrafted();
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {pistol, bat});
+    // The saved equipment as the dresser writes it: slot by slot, with the
+    // occupied slot indexes ascending (bat in slot 0, pistol in slot 1).
+    std::vector<Inventory::BackpackSavedObject> saved;
+    for (const auto& item : {bat, pistol})
+        if (item != nullptr) saved.emplace_back(item);
+    Persistence::SaveManager::StorageSavings().SetEquippedItemsData(saved);
     // The rows the item popup's filler gives for the two weapons.
     for (const auto& item : {pistol, bat}) {
         if (item == nullptr) continue;
@@ -175,8 +180,9 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         print.Line("popup of %s: %s", item->Key().c_str(), rows.empty() ? "no stat rows" : rows.c_str());
     }
     Combat::EquipmentSlotIndexesSavedData indexes;
-    indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {1, 0}});
+    indexes.equipmentSlotIndexesByTypes.push_back({Combat::EquipmentType::Weapon, {0, 1}});
     Persistence::SaveManager::StorageSavings().SetEquipmentSlotIndexesSavedData(indexes);
+    Combat::EquipmentDresser::Load();
 
     // The level makes the playable character at its start.
     std::vector<Engine::Subscription> subscriptions;

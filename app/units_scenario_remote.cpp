@@ -55,6 +55,8 @@ void ApplyDeliveredRemoteRecords(ScenarioLines& lines) {
     config.weapons_remote_configs = std::move(delivered.config.weapons_remote_configs);
     config.clothes_remote_configs = std::move(delivered.config.clothes_remote_configs);
     config.should_stack_fire_modificator = delivered.config.should_stack_fire_modificator;
+    // The equipment's weapon slots: the published count.
+    config.weapons_slots_remote_info = std::move(delivered.config.weapons_slots_remote_info);
     NuvoKit::NuvoKitSdk::SetGameConfig(std::move(config));
     Persistence::AbTestController::Dispose();
     Combat::WeaponRemoteConfigController::Initialize();

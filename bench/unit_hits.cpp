@@ -35,7 +35,7 @@
 
 #include "alloc_counter.hpp"
 #include "combat/backpack_clothes_item.hpp"
-#include "combat/clothes_helper.hpp"
+#include "combat/clothes_items.hpp"
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
@@ -127,7 +127,9 @@ struct Fixture {
         // Exact in float down to 0, one point per hit: the percent moves.
         jacket->maxDurability = 1e7f;
         jacket->armorInfos.push_back({30, Units::ArmorType::Default});
-        Combat::ClothesHelper::SetModification("clothes_jacket", jacket);
+        // The jacket's entry of the clothes store carries the modification.
+        if (const Combat::ClothConfig* config = Combat::ClothesItems::GetData("clothes_jacket"))
+            const_cast<Combat::ClothConfig*>(config)->clothModification = jacket;
         loop = Core::UpdateManager::Instance();
         for (int i = 0; i < kUnits; ++i) {
             hitUnits.push_back(MakeEnemy(i, blocker));

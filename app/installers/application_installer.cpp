@@ -7,7 +7,7 @@
 #include "base/bunker_manager.hpp"
 #include "base/model/bunker_config.hpp"
 #include "base/model/survivors_data.hpp"
-#include "combat/vip_weapon_controller.hpp"
+#include "combat/equipment/vip_weapon_controller.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/game/sound_factory.hpp"
 #include "core/logging/loggers_container.hpp"
@@ -176,7 +176,7 @@ void ApplicationInstaller::BindVip(DiContainer& container) {
     vip.Bind<Vip::VipController>().To<Vip::EquipmentVipController>().NonLazy();
     vip.Bind<Vip::VipController>().To<Vip::ResourceConvertersVipController>().NonLazy();
     vip.Bind<Vip::VipController>().To<Vip::VipPanelViewsController>().NonLazy();
-    vip.Bind<Vip::VipController>().To<Vip::VipWeaponController>().NonLazy();
+    vip.Bind<Vip::VipController>().To<Combat::VipWeaponController>().NonLazy();
     vip.BindInterfacesAndSelfTo<Vip::VipManager>()
         .WithArguments(AbTestController::VipRemoteInfo(),
                        static_cast<Core::Vip::Save::IVipSavings*>(&Persistence::SaveManager::VipSavings()))

@@ -1,36 +1,30 @@
 #include "combat/clothes_helper.hpp"
 
-#include <map>
-
-#include "combat/model/clothes_remote_config_list.hpp"
+#include "combat/clothes_items.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
-#include "platform/util/static_reset.hpp"
 
 namespace Combat {
-namespace {
-
-std::map<std::string, std::shared_ptr<IClothModification>>& Modifications() {
-    static std::map<std::string, std::shared_ptr<IClothModification>> modifications;
-    static const bool registered = Engine::StaticReset::Register([] { modifications.clear(); });
-    (void)registered;
-    return modifications;
-}
-
-}  // namespace
 
 std::shared_ptr<IClothModification> ClothesHelper::GetModification(const std::string& clothKey) {
-    if (const auto remote = Persistence::AbTestController::ClothesRemoteConfigs())
-        for (const ClothesRemoteConfig& config : remote->clothesRemoteConfigs)
-            if (config.clothKey == clothKey) {
-                if (config.clothModification != nullptr) return config.clothModification;
-                break;
-            }
-    auto it = Modifications().find(clothKey);
-    return it == Modifications().end() ? nullptr : it->second;
+    ClothesRemoteConfig remote;
+    if (TryGetRemoteConfig(clothKey, remote) && remote.clothModification != nullptr) return remote.clothModification;
+    const ClothConfig* config = nullptr;
+    return TryGetConfig(clothKey, config) ? config->clothModification : nullptr;
 }
 
-void ClothesHelper::SetModification(const std::string& clothKey, std::shared_ptr<IClothModification> modification) {
-    Modifications()[clothKey] = std::move(modification);
+bool ClothesHelper::TryGetRemoteConfig(const std::string& clothKey, ClothesRemoteConfig& config) {
+    if (const auto remote = Persistence::AbTestController::ClothesRemoteConfigs())
+        for (const ClothesRemoteConfig& each : remote->clothesRemoteConfigs)
+            if (each.clothKey == clothKey) {
+                config = each;
+                return true;
+            }
+    return false;
+}
+
+bool ClothesHelper::TryGetConfig(const std::string& clothKey, const ClothConfig*& config) {
+    config = ClothesItems::GetData(clothKey);
+    return config != nullptr;
 }
 
 }  // namespace Combat

@@ -1,29 +1,34 @@
 #pragma once
-// EquipmentDresser: the player's equipment slots, an in-memory slot map per
-// EquipmentType: one slot per type, except weapons, which take as many
-// slots as are equipped: equipping and taking off with their events, the
-// saved form, undressing at death and the worn bag, which the inventory,
-// the analytics and the items use.
+// EquipmentDresser: what the player wears and carries, one slot group per
+// equipment type (combat/model/equipped_info.hpp). It holds items only; the
+// character's initializers follow OnEquipped and OnUnEquipped to dress the
+// body and fill the weapon holster.
 //
-// An item is equipped as the object itself, never as a copy, so the worn
-// bag keeps its container and an equipped accessory is found by identity.
+// The group map is built at first use, in this order (the order of saving
+// and of every walk over all groups): Backpack (the worn bag), Weapon (the
+// crafted-weapon slots: "craftWeaponsCount" of "weapons_slots_remote_info",
+// clamped to 0 .. WeaponHolsterComponent::MAX_SLOTS_COUNT; its last slot is
+// the VIP slot), Hat, Body, Boots, Legs (clothes), Accessory (two slots).
+// Any other type gets a single slot, appended the first time it is used.
 //
-// The worn bag (DressCharacter::BackpackInfo): equipping a bag first empties
-// the new bag's container and, when a bag is worn, moves the worn bag's
-// items into the player's containers other than bags together with the new
-// bag's container (PrepareToEquip); the old bag then comes off, its
-// container is re-packed into the player's containers other than bags and
-// disconnected (UnEquip); the new bag's container is connected (Equip).
-// Callers ask the bags' CanBeEquippable / CanBeUnEquippable first; what no
-// container takes stays in the bag's container.
+// TryEquipItem equips a clone of the item: the bag's clone shares its
+// container. A group that is full gives up its current item (the lowest
+// occupied slot) first; with shouldAddEquippedItemToBackpack that item goes
+// back to the player's containers (a weapon that is not crafted does not),
+// and what finds no room there goes to the inbox ("equip_item").
 //
-// Saved under "current_equpped_items" as the saved slot form of every
-// equipped item (Save, GetSaveData); Initialize loads them again and
-// connects the worn bag's container. A saved entry that rebuilds to no item
-// is kept as it was saved and written back by every Save.
+// Saved under "current_equpped_items" (the saved slot form of each item,
+// group by group, slots ascending) and "equipment_slot_indexes_saved_data"
+// (the occupied slot indexes per group). Every equip, unequip and slot block
+// writes both keys together with the player's containers, so the next flush
+// finds the item in exactly one of them; Load writes nothing. A saved entry that rebuilds to no
+// equippable item, or finds no slot, is kept as saved and written back.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "combat/model/equipped_info.hpp"
 #include "combat/model/vocabulary/equipment_type.hpp"
 #include "inventory/model/backpack_saved_object.hpp"
 #include "inventory/model/i_backpack_item.hpp"
@@ -34,25 +39,19 @@ namespace Combat {
 
 class DressCharacter {
 public:
-    // The worn-bag slot.
-    class BackpackInfo {
+    // The worn-bag slot. Equipping a bag first empties the new bag's
+    // container and, with a bag worn, moves the worn bag's items into the
+    // player's containers other than bags, then the new bag's container
+    // (PrepareToEquip). The worn bag's container is connected to the
+    // player's storage (Equip); taken off, its items are re-packed into the
+    // containers other than bags and it is disconnected (UnEquip). What no
+    // container takes stays in the bag's container.
+    class BackpackInfo : public SimpleEquippedInfo {
     public:
-        using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
-
-        // Remembers the bag and connects its container (with the count
-        // event).
-        void Equip(const ItemPtr& item);
-        // Re-packs the bag's container into the player's containers other
-        // than bags and disconnects it (with the count event).
-        void UnEquip(const ItemPtr& item);
-        // Empties the new bag's container; with a bag worn, moves the worn
-        // bag's items into the player's containers other than bags and the
-        // new bag's container.
-        void PrepareToEquip(const ItemPtr& item);
-        const ItemPtr& Item() const { return item_; }
-
-    private:
-        ItemPtr item_;
+        void Equip(const ItemPtr& item) override;
+        bool UnEquip(const ItemPtr& item) override;
+        void PrepareToEquip(const ItemPtr& item) override;
+        const ItemPtr& Item() const { return backpackItem; }
     };
 };
 
@@ -60,65 +59,72 @@ class EquipmentDresser {
 public:
     using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
     using Items = std::vector<ItemPtr>;
+    using Condition = std::function<bool()>;
+
+    static constexpr const char* EQUIP_ITEM_PLACEMENT = "equip_item";
 
     // Raised with the item the player equipped or took off.
     static Engine::Event<const ItemPtr&>& OnEquipped();
     static Engine::Event<const ItemPtr&>& OnUnEquipped();
 
-    // Empties the slots and loads the saved equipment; the worn bag's
-    // container is connected. Runs in the start-up sequence after the
-    // player storage.
+    // Drops every equip condition, then Load. Runs in the start-up sequence
+    // after the player storage.
     static void Initialize();
+    // Empties the groups and restores them from the two saved keys: weapons
+    // and accessories into their saved slot indexes (also a blocked one),
+    // the rest into the first free unblocked slot; the worn bag's container
+    // is connected. No events, conditions, analytics or saving.
+    static void Load();
+    // Writes both keys (without a flush).
+    static void Save();
 
-    // Equips an equippable item into the slot of its type. A full slot
-    // first takes its item off (the unequipped event) and hands it back in
-    // previousEquippedItemCopy, put into the player's containers when asked;
-    // with
-    // shouldRemoveEquippedItemFromBackpack the item leaves the player's
-    // containers first. Raises the equipped event and sends the
-    // item-applied analytics with the source. False for an item that is not
-    // equippable or that the slot refuses (CanBeEquippable).
+    // Equips a clone of the item (the Part's eight steps, above). False, with
+    // nothing changed, for an item that is not equippable, a group that
+    // cannot take it (CanEquip) and a condition that refuses it.
     static bool TryEquipItem(const ItemPtr& item, ItemPtr& previousEquippedItemCopy, EquipmentType& equipmentType,
                              Persistence::ItemSourceType itemSourceType, bool shouldRemoveEquippedItemFromBackpack,
                              bool shouldAddEquippedItemToBackpack);
-    // Takes the item off its slot (the unequipped event); false when it is
-    // not equippable or not equipped.
+    // Takes the item out of its group (a single slot by key, a multi-slot
+    // group by the object) and raises OnUnEquipped; false when it is not
+    // equippable or not there.
     static bool UnEquipItem(const ItemPtr& item);
     static bool UnEquipItem(const ItemPtr& item, EquipmentType& equipmentType);
-    // Takes off every item whose ShouldUnEquipAfterDeath is true.
+    // Takes off every item whose ShouldUnEquipAfterDeath is true
+    // (accessories stay).
     static void UndressOnLose();
 
-    // The saved slot form of every equipped item.
+    // The saved slot form of every equipped item, group by group.
     static std::vector<Inventory::BackpackSavedObject> GetSaveData();
-    // Writes the equipment (without a flush).
-    static void Save();
 
-    // Every equipped clothes item.
-    static Items GetAllEquippedClothes();
-    // Every equipped item of the type, in equipment order.
-    static Items GetAllEquippedItems(EquipmentType equipmentType);
-    // Every equipped item: the slot kinds in their order, then the clothes
-    // set directly.
-    static Items GetAllEquippedItems();
-    // The first item equipped under the type, or none.
+    // The group's current item (a multi-slot group: its lowest occupied
+    // slot), or none.
     static ItemPtr GetEquippedItem(EquipmentType equipmentType);
-
-    // Whether an item is equipped under the type.
-    static bool IsEquipped(EquipmentType equipmentType);
-    // A type of several slots (SetSlotsCount): the item in the slot at that
-    // position (none for an empty or blocked slot), and whether the slot is
-    // blocked (only VIP players may use it). Equipped items fill the
-    // unblocked slots in order.
+    // All items of the group; empty for a group that does not exist.
+    static Items GetAllEquippedItems(EquipmentType equipmentType);
+    // Every group's items (multi-slot groups: all; others: the current one).
+    static Items GetAllEquippedItems();
+    // For Accessory, Body, Boots, Hat, Legs in this order: the group's
+    // current item when it is a clothes item.
+    static Items GetAllEquippedClothes();
+    // A multi-slot group's slot item and its block flag; none and false for
+    // a single-slot or missing group.
     static ItemPtr GetMultipleEquippedItem(EquipmentType equipmentType, int index, bool& isBlocked);
+    static bool IsBackpackItemBlocked(EquipmentType equipmentType, int index);
+    // The group (none when missing) and whether it has a current item.
+    static bool IsEquipped(EquipmentType equipmentType, const EquippedInfo*& equippedInfo);
+    static bool IsEquipped(EquipmentType equipmentType);
+    static bool HasEquippedItem(const std::string& itemKey, EquipmentType equipmentType);
+    // The group's IsFull; false for a missing group.
+    static bool IsFull(EquipmentType equipmentType);
+    // The number of weapon slots (the clamped remote count of the first use).
+    static int WeaponSlotsCount();
 
-    // The slot count of a type other than weapons (1 by default) and which
-    // of its slots are blocked: an item equips into a free unblocked slot,
-    // else displaces the first; once every slot is blocked it is refused.
-    static void SetSlotsCount(EquipmentType equipmentType, int count, std::vector<int> blockedIndexes = {});
-    static void SetBlockedSlots(EquipmentType equipmentType, std::vector<int> blockedIndexes);
-    static int SlotsCount(EquipmentType equipmentType);
-    static void SetEquippedClothes(Items items);
-    static void SetEquippedItems(EquipmentType equipmentType, Items items);
+    // Sets the block flag of one weapon slot, then saves.
+    static void BlockWeaponEquipItem(int index, bool isBlocked);
+    // A predicate asked before an item of the key is equipped; a second
+    // registration for the same key is ignored.
+    static void AddEquipItemCondition(const std::string& key, Condition condition);
+    static void RemoveEquipItemCondition(const std::string& key);
 };
 
 }  // namespace Combat

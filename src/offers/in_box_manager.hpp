@@ -7,12 +7,17 @@
 #include <string>
 
 #include "inventory/model/i_backpack_item.hpp"
+#include "inventory/model/i_in_box.hpp"
+#include "platform/di/container.hpp"
 
 namespace Offers {
 
-class InBoxManager {
+class InBoxManager : public Inventory::IInBox {
 public:
-    void AddItem(const std::shared_ptr<Inventory::IBackpackItem>& item, const std::string& analyticEventPlacement);
+    using DiInterfaces = Engine::DI::Interfaces<Inventory::IInBox>;
+
+    void AddItem(const std::shared_ptr<Inventory::IBackpackItem>& item,
+                 const std::string& analyticEventPlacement) override;
 };
 
 }  // namespace Offers

@@ -142,7 +142,7 @@ float ClothesUnitComponent::Coefficient(ArmorType armorType) const {
 }
 
 void ClothesUnitComponent::OnDestroy() {
-    for (auto& model : clothModels) model->OnDurabilityChanged.Clear();
+    for (auto& model : clothModels) model->OnCurrentDurabilityChanged.Clear();
     BaseEquipmentUnitComponent<Inventory::IBackpackItem>::OnDestroy();
 }
 
@@ -198,7 +198,6 @@ void ClothesUnitComponent::EquipItem(const ItemPtr& item) {
         if (model->backpackItem == item) return;
     auto model = std::make_unique<Combat::ClothModel>(item, visual);
     Combat::ClothModel* raw = model.get();
-    if (auto source = Combat::ClothesHelper::GetModification(item->Key())) raw->modification = source->Clone();
     clothModels.push_back(std::move(model));
     raw->Equip(AttachedObject());
     OnItemEquipped.Raise();

@@ -10,7 +10,9 @@
 
 #include "app/item_services.hpp"
 #include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "crafting/collectable_popup_content.hpp"
+#include "fixtures/clothes_config.hpp"
 #include "fixtures/platform_test.hpp"
 #include "inventory/items/collectable_items.hpp"
 #include "inventory/model/items_factory.hpp"
@@ -97,7 +99,7 @@ TEST_F(ItemPopupContentTest, ClothesListTheLinesOfTheirModification) {
         auto modification = std::make_shared<Combat::DamageBlockClothModification>();
         modification->armorInfos = c.armour;
         modification->maxDurability = c.maxDurability;
-        Combat::ClothesHelper::SetModification("clothes_jacket", modification);
+        ASSERT_TRUE(Testing::SetStoreClothModification("clothes_jacket", modification));
         auto info = Popup("clothes_jacket");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(RowsOf(*info), c.rows) << c.what;

@@ -137,7 +137,9 @@ TEST_F(SceneChangeTest, APauseSavesTheStorageAndTheEquipment) {
     const Persistence::StorageSavings& savings = Persistence::SaveManager::StorageSavings();
     const std::string pocket = PlayerStorageController::PocketBackpack()->Key();
     ASSERT_EQ(savedWith(savings.GetBackpackItems(pocket), "collectable_wood"), 0) << "nothing is saved on its own";
-    ASSERT_EQ(savedWith(savings.EquippedItemsData(), "backpack_small"), 0);
+    // The equipment is written with every equip, to reach the same flush as
+    // the containers the item left.
+    ASSERT_EQ(savedWith(savings.EquippedItemsData(), "backpack_small"), 1);
 
     Engine::Application::SetPaused(true);
     EXPECT_EQ(savedWith(savings.GetBackpackItems(pocket), "collectable_wood"), 1);

@@ -1,5 +1,7 @@
 // The item kinds: their answers, the stack-limit cache, the copies, and the
 // rules of bags, armour, clothes, first-aid kits and weapons.
+#include "fixtures/backpack_items.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -218,10 +220,12 @@ TEST_F(BackpackItemsTest, AccessoriesFollowTheirOwnRules) {
 
     // Equipped, an accessory stays out of the lost backpack.
     EXPECT_TRUE(glasses->CanBeSavedInLoseBackpack());
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Accessory, {glasses});
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Hat, {helmet});
-    EXPECT_FALSE(glasses->CanBeSavedInLoseBackpack());
-    EXPECT_TRUE(helmet->CanBeSavedInLoseBackpack());
+    const auto wornGlasses = Testing::EquipThroughDresser(glasses);
+    const auto wornHelmet = Testing::EquipThroughDresser(helmet);
+    ASSERT_NE(wornGlasses, nullptr);
+    ASSERT_NE(wornHelmet, nullptr);
+    EXPECT_FALSE(wornGlasses->CanBeSavedInLoseBackpack());
+    EXPECT_TRUE(wornHelmet->CanBeSavedInLoseBackpack());
 
     // While the scene's spells manager (the real one) has its feature on,
     // accessories cannot be equipped.

@@ -139,29 +139,30 @@ TEST_F(BackpackWindowTest, NearestSlotDropTable) {
 }
 
 TEST_F(BackpackWindowTest, VipBlockedSlotsFollowTheVipStateWhileTheWindowLives) {
-    EquipmentDresser::SetSlotsCount(EquipmentType::Accessory, 2, {1});
+    // The content's two weapon slots, the VIP one (the last) blocked.
+    EquipmentDresser::BlockWeaponEquipItem(1, true);
     vip->model.isAvailableToBuy = true;
-    FillStorages("glasses glasses _ _");
-    BackpackWindowController& c = Open({EquipmentType::Accessory, EquipmentType::Accessory});
+    FillStorages("pistol pistol _ _");
+    BackpackWindowController& c = Open({EquipmentType::Weapon, EquipmentType::Weapon});
     EXPECT_FALSE(Equipped(0)->IsBlocked());
     EXPECT_TRUE(Equipped(1)->IsBlocked());
     window->OnBlockedEquippedSlotClicked.Raise();
     ASSERT_EQ(bundles.ShownBundles().size(), 1u);
     EXPECT_EQ(bundles.ShownBundles()[0].second.placement, "vip_offer_backpack");
 
-    EquipmentDresser::SetBlockedSlots(EquipmentType::Accessory, {});
+    EquipmentDresser::BlockWeaponEquipItem(1, false);
     vip->model.SetVipActive(true);
     EXPECT_FALSE(Equipped(1)->IsBlocked());
     const auto totals = Totals();
     c.ItemActionButtonClicked(window->PlayerSlot(0), ItemActionType::Equip);
     c.ItemActionButtonClicked(window->PlayerSlot(1), ItemActionType::Equip);
-    EXPECT_EQ(EquipmentDresser::GetAllEquippedItems(EquipmentType::Accessory).size(), 2u);
+    EXPECT_EQ(EquipmentDresser::GetAllEquippedItems(EquipmentType::Weapon).size(), 2u);
     EXPECT_EQ(Totals(), totals);
 
     // Closed: the VIP change reaches no handler of the gone controller.
     window->OnHide.Raise();
     controller.reset();
-    EquipmentDresser::SetBlockedSlots(EquipmentType::Accessory, {1});
+    EquipmentDresser::BlockWeaponEquipItem(1, true);
     vip->model.SetVipActive(false);
     EXPECT_FALSE(Equipped(1)->IsBlocked());
 }

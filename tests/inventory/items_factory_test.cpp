@@ -162,8 +162,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
                                               BackpackItemType::BackpackContainer, BackpackItemType::Armor,
                                               BackpackItemType::Clothes, BackpackItemType::Currency,
                                               BackpackItemType::GachaChest, BackpackItemType::SpellBook}),
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                        "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol",
+                                        "weapon_shotgun", "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
                                         "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
                                         "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
                                         "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
@@ -176,8 +176,8 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
 
     auto groups = ItemsFactory::GetKeysByGroup();
     EXPECT_EQ(groups["Weapon"],
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_shotgun",
-                                        "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
+              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol",
+                                        "weapon_shotgun", "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
                                         "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
                                         "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
                                         "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));

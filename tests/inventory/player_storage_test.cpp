@@ -22,6 +22,7 @@
 #include "inventory/model/i_equippable_item.hpp"
 #include "inventory/model/item_data.hpp"
 #include "missions/missions_manager.hpp"
+#include "persistence/prefs/custom_prefs.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/serialization/reflection.hpp"
@@ -631,6 +632,9 @@ TEST_F(PlayerStorageTest, ABagMayBeEquippedOrTakenOffWhenItsContentsFitTheOtherC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A fresh store: the last case's equip wrote the containers and the
+        // equipment.
+        Persistence::CustomPrefs::DeleteAll();
         Storage::Initialize();
         Combat::EquipmentDresser::Initialize();
         FillStorages(c.pockets);

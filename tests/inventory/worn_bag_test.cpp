@@ -37,6 +37,10 @@ protected:
         PlayerStorageTest::TearDown();
     }
 
+    static std::shared_ptr<BackpackContainerItem> Worn() {
+        return std::dynamic_pointer_cast<BackpackContainerItem>(
+            EquipmentDresser::GetEquippedItem(EquipmentType::Backpack));
+    }
     static std::shared_ptr<BackpackContainerItem> Bag(const std::string& row = "") {
         auto bag = std::dynamic_pointer_cast<BackpackContainerItem>(Item("bag"));
         Fill(*bag->SimpleBackpack(), row);
@@ -62,7 +66,9 @@ TEST_F(WornBagTest, PuttingOnABagConnectsItsContainerAndASecondBagTakesOverTheFi
     EXPECT_EQ(previous, nullptr);
     EXPECT_EQ(TakeDresserEvents(), std::vector<std::string>{"on bag"});
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"count"});
-    EXPECT_EQ(EquipmentDresser::GetEquippedItem(EquipmentType::Backpack), first);
+    // The equipment wears a copy, which shares the bag's container.
+    ASSERT_NE(Worn(), nullptr);
+    EXPECT_EQ(Worn()->SimpleBackpack(), first->SimpleBackpack());
     ASSERT_EQ(Storage::GetBackpacks().size(), 2u);
     EXPECT_EQ(Storage::GetBackpacks()[1], first->SimpleBackpack());
 
@@ -77,7 +83,8 @@ TEST_F(WornBagTest, PuttingOnABagConnectsItsContainerAndASecondBagTakesOverTheFi
     const auto second = Bag("scrap:1");
     ASSERT_TRUE(second->CanBeEquippable());
     ASSERT_TRUE(Equip(second, previous));
-    EXPECT_EQ(previous, first);
+    ASSERT_NE(std::dynamic_pointer_cast<BackpackContainerItem>(previous), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<BackpackContainerItem>(previous)->SimpleBackpack(), first->SimpleBackpack());
     EXPECT_EQ(TakeDresserEvents(), (std::vector<std::string>{"off bag", "on bag"}));
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"count", "count"}));
     EXPECT_TRUE(first->SimpleBackpack()->IsEmpty());

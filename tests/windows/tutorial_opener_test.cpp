@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/equipment/equipment_panel.hpp"
+#include "combat/equipment/equipment_game_ui_panel.hpp"
 #include "crafting/craft/craft_controller.hpp"
 #include "crafting/craft/open_craft_button.hpp"
 #include "hud_fixture.hpp"

@@ -1,8 +1,9 @@
 #pragma once
-// ClothModel: one worn cloth: its item, its visual (may be none), its
-// modification (a clone, applied by Equip and cancelled by UnEquip) and its
-// durability (-1: no durability). Setting CurrentDurability raises
-// OnDurabilityChanged and tells the modification.
+// ClothModel: one worn piece: its item, its worn model (may be none), the
+// clone of its modification that Equip applies (ClothesHelper's
+// modification of the item's key) and UnEquip cancels, and its durability:
+// -1 for a piece without one. Setting CurrentDurability raises
+// OnCurrentDurabilityChanged, also when the value is unchanged.
 #include <memory>
 
 #include "combat/equipment/cloth.hpp"
@@ -10,7 +11,10 @@
 #include "inventory/model/i_backpack_item.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-#include "units/model/interface_ref.hpp"
+
+namespace Units {
+class IUnit;
+}
 
 namespace Combat {
 
@@ -19,23 +23,22 @@ public:
     using ItemPtr = std::shared_ptr<Inventory::IBackpackItem>;
 
     ClothModel(ItemPtr item, Cloth* visual);
+    ~ClothModel();
+    ClothModel(const ClothModel&) = delete;
+    ClothModel& operator=(const ClothModel&) = delete;
 
-    float maxDurability = -1;
-    float currentDurability = -1;
-    std::shared_ptr<IClothModification> modification;
     ItemPtr backpackItem;
     Engine::Ref<Cloth> visual;
-    Engine::Event<float> OnDurabilityChanged;
+    std::shared_ptr<IClothModification> modification;
+    float currentDurability = -1;
+    float MaxDurability = -1;
+    Engine::Event<float> OnCurrentDurabilityChanged;
 
-    // Applies the modification (the owner sets it first: a clone of the
-    // key's modification in the clothes store), then equips the visual.
-    void Equip(Units::IUnit* unit);
+    void Equip(Units::IUnit* attachedObject);
     void UnEquip();
     float CurrentDurability() const { return currentDurability; }
     void SetCurrentDurability(float value);
-
-private:
-    Units::InterfaceRef<Units::IUnit> unit_;
+    float DurabilityPercent() const { return currentDurability / MaxDurability; }
 };
 
 }  // namespace Combat

@@ -1,7 +1,5 @@
 #include "combat/model/combat_model_types.hpp"
 
-#include "combat/model/i_cloth_modification.hpp"
-#include "combat/model/stat_cloth_modifications.hpp"
 #include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
 #include "combat/model/weapon_component_overriding_data.hpp"
 #include "combat/model/weapon_model_overriding_data.hpp"
@@ -16,8 +14,6 @@ void RegisterCombatModelTypes() {
     Engine::RegisterRecord<UnitSpeedWeaponOverridingData, IWeaponOverridingData>(
         "Combat.UnitSpeedWeaponOverridingData");
     Engine::RegisterRecord<BunchWeaponOverridingData, IWeaponOverridingData>("Combat.BunchWeaponOverridingData");
-    Engine::RegisterRecord<DamageClothModification, IClothModification>("Combat.DamageClothModification");
-    Engine::RegisterRecord<HealthClothModification, IClothModification>("Combat.HealthClothModification");
     Engine::RegisterRecord<WeaponModelOverridingData, IWeaponOverridingData>("Combat.WeaponModelOverridingData");
 }
 

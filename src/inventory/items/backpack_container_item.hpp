@@ -54,7 +54,10 @@ public:
     bool CanBeSavedInLoseBackpack() const override { return true; }
     std::string KeyWithoutPrefix() const override;
     void OnDestroy() override;
+    // The container is made first, so the copy shares it even when the bag
+    // had not used it yet.
     std::shared_ptr<::Inventory::IBackpackItem> Clone() const override {
+        SimpleBackpack();
         return std::make_shared<BackpackContainerItem>(*this);
     }
     std::shared_ptr<::Inventory::IBackpackItem> FreshCopy() const override;

@@ -1,6 +1,6 @@
 #include "ui/hud/game_window.hpp"
 
-#include "combat/equipment/equipment_panel.hpp"
+#include "combat/equipment/equipment_game_ui_panel.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/animations/base_animation.hpp"
@@ -39,7 +39,7 @@ void GameWindow::HideWeaponHolsterImmediate() {
 }
 
 void GameWindow::SetEquipmentPanelActive(bool isActive) {
-    if (Combat::EquipmentPanel* panel = equipmentPanel.Get()) panel->gameObject()->SetActive(isActive);
+    if (Combat::EquipmentGameUiPanel* panel = equipmentPanel.Get()) panel->gameObject()->SetActive(isActive);
 }
 
 void GameWindow::ShowEquipmentPanel() { SetEquipmentPanelActive(true); }

@@ -17,7 +17,7 @@
 #include "ui/windows/base_window.hpp"
 
 namespace Combat {
-class EquipmentPanel;
+class EquipmentGameUiPanel;
 }
 
 namespace Windows {
@@ -42,7 +42,7 @@ public:
     Windows::WeaponHolsterView* WeaponHolsterView() const { return weaponHolsterView.Get(); }
     Windows::UseHealItemButton* UseFirstAidKitButton() const { return useFirstAidKitButton.Get(); }
     BaseAnimation* WeaponHolsterAnimation() const { return weaponHolsterAnimation.Get(); }
-    Combat::EquipmentPanel* EquipmentPanel() const { return equipmentPanel.Get(); }
+    Combat::EquipmentGameUiPanel* EquipmentPanel() const { return equipmentPanel.Get(); }
 
     void Start() override;
     void Show() override;
@@ -60,7 +60,7 @@ protected:
     Engine::Ref<BaseAnimation> weaponHolsterAnimation;
     Engine::Ref<Windows::FloatingJoystick> floatingJoystick;
     Engine::Ref<Windows::MissionPointersPanel> missionPointersPanel;
-    Engine::Ref<Combat::EquipmentPanel> equipmentPanel;
+    Engine::Ref<Combat::EquipmentGameUiPanel> equipmentPanel;
     Engine::Ref<Windows::SuperHitButton> superHitButton;
     Engine::Ref<Windows::WeaponHolsterView> weaponHolsterView;
     Engine::Ref<Windows::UseHealItemButton> useFirstAidKitButton;

@@ -1,6 +1,6 @@
 #include "ui/hud/ui_hud_types.hpp"
 
-#include "combat/equipment/equipment_panel.hpp"
+#include "combat/equipment/equipment_game_ui_panel.hpp"
 #include "crafting/craft/open_craft_button.hpp"
 #include "inventory/open_backpack_button.hpp"
 #include "platform/resources/content_registration.hpp"

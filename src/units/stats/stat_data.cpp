@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "combat/model/stat_cloth_modifications.hpp"
+#include "combat/equipment/stat_cloth_modifications.hpp"
 #include "combat/weapon.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_ui_data.hpp"

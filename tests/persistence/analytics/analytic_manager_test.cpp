@@ -14,6 +14,7 @@
 #include "core/quality/quality_settings_manager.hpp"
 #include "crafting/model/resource_converter_type.hpp"
 #include "fixtures/backpack_items.hpp"
+#include "fixtures/clothes_config.hpp"
 #include "fixtures/player_storage.hpp"
 #include "inventory/model/storage_type.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
@@ -305,8 +306,8 @@ TEST_F(AnalyticManagerTest, TheMissionKeyOfAMissionBoundToALevelNamesTheLevel) {
 }
 
 TEST_F(AnalyticManagerTest, UnreadableItemDataGivesTheFreshValuesAndOneError) {
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon,
-                                               {std::make_shared<TestBackpackItem>("weapon_bat", 1, "{not json")});
+    Testing::EquipThroughDresser(
+        std::make_shared<Testing::EquippableTestItem>(Combat::EquipmentType::Weapon, "weapon_bat", 1, "{not json"));
     const Persistence::ExtendedGeneralInfo info = AnalyticManager::GetExtendedGeneralInfo();
     ASSERT_EQ(info.weaponsInfo.size(), 1u);
     EXPECT_EQ(info.weaponsInfo[0].durability, 1);
@@ -320,10 +321,11 @@ TEST_F(AnalyticManagerTest, TheGeneralInfoReadsEverySourceAtTheMomentOfSending) 
     Progression::PlayerUpgradesHandler::SetSkillsLevels({{"health", 2}});
     auto blocker = std::make_shared<Combat::DamageBlockClothModification>();
     blocker->maxDurability = 40;
-    Combat::ClothesHelper::SetModification("clothes_hat", blocker);
-    Combat::EquipmentDresser::SetEquippedClothes(
-        {std::make_shared<TestBackpackItem>("clothes_hat", 1, R"({"durabilityPercent":0.5})"),
-         std::make_shared<TestBackpackItem>("clothes_boots", 1, R"({"durabilityPercent":0.9})")});
+    Testing::SetRemoteClothModifications({{"clothes_hat", blocker}});
+    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(
+        Combat::EquipmentType::Hat, "clothes_hat", 1, R"({"durabilityPercent":0.5})"));
+    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(
+        Combat::EquipmentType::Boots, "clothes_boots", 1, R"({"durabilityPercent":0.9})"));
     Testing::SetUpPlayerStorage({.pocketSlots = 24, .baseStorageSlots = 5, .vipStorageSlots = 5});
     // Two rival bots in the bots model.
     auto bots = std::make_shared<Behaviour::BotsModel>(nullptr);
@@ -351,8 +353,8 @@ TEST_F(AnalyticManagerTest, TheExtendedInfoSumsTheStoragesByKey) {
                      std::make_shared<TestBackpackItem>("wood", 5)},
          .baseStorage = {std::make_shared<TestBackpackItem>("wood", 10)},
          .vipStorage = {std::make_shared<TestBackpackItem>("wood", 100)}});
-    Combat::EquipmentDresser::SetEquippedItems(
-        Combat::EquipmentType::Weapon, {std::make_shared<TestBackpackItem>("weapon_bat", 1, R"({"durability":0.25})")});
+    Testing::EquipThroughDresser(std::make_shared<Testing::EquippableTestItem>(
+        Combat::EquipmentType::Weapon, "weapon_bat", 1, R"({"durability":0.25})"));
     Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 2}});
     Persistence::ExtendedGeneralInfo info = AnalyticManager::GetExtendedGeneralInfo();
     EXPECT_EQ(info.backpackResourceInfo, (std::map<std::string, int>{{"stone", 1}, {"wood", 7}}));

@@ -13,11 +13,15 @@
 #include "app/installers/global_mangers.hpp"
 #include "base/buildings_data_handler.hpp"
 #include "behaviour/bots/bots_manager.hpp"
+#include "combat/backpack_clothes_item.hpp"
+#include "combat/backpack_weapon_item.hpp"
 #include "combat/clothes_helper.hpp"
+#include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "core/update/update_manager.hpp"
 #include "crafting/model/resource_converter_type.hpp"
 #include "fixtures/backpack_items.hpp"
+#include "fixtures/clothes_config.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/player_storage.hpp"
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
@@ -32,6 +36,8 @@
 #include "persistence/analytics/analytics_fixture.hpp"
 #include "persistence/analytics/collect_loot_object_analytic_info.hpp"
 #include "persistence/analytics_controller/analytic_controller.hpp"
+#include "persistence/model/storage_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/util/random.hpp"
@@ -85,13 +91,19 @@ protected:
         Base::BuildingsDataHandler::SetBuildingsLevels({{"fence", 1}});
         auto vest = std::make_shared<Combat::DamageBlockClothModification>();
         vest->maxDurability = 50;
-        Combat::ClothesHelper::SetModification("clothes_vest", vest);
-        Combat::EquipmentDresser::SetEquippedClothes(
-            {std::make_shared<Testing::TestBackpackItem>("clothes_vest", 1, R"({"durabilityPercent":0.5})"),
-             std::make_shared<Testing::TestBackpackItem>("clothes_cap", 1)});
-        Combat::EquipmentDresser::SetEquippedItems(
-            Combat::EquipmentType::Weapon,
-            {std::make_shared<Testing::TestBackpackItem>("weapon_bat", 1, R"({"durability":7.5})")});
+        Testing::SetRemoteClothModifications({{"clothes_vest", vest}});
+        // What the player wore when the game last closed: the saved
+        // equipment, read again (no events, no analytics).
+        using Combat::EquipmentType;
+        std::vector<Inventory::BackpackSavedObject> saved;
+        saved.emplace_back(std::make_shared<Character::Inventory::BackpackClothesItem>(
+            "clothes_vest", 1, R"({"durabilityPercent":0.5})", EquipmentType::Body));
+        saved.emplace_back(
+            std::make_shared<Character::Inventory::BackpackClothesItem>("clothes_cap", 1, "", EquipmentType::Hat));
+        saved.emplace_back(
+            std::make_shared<Weapons::Data::BackpackWeaponItem>("weapon_bat", 1, R"({"durability":7.5})"));
+        Persistence::SaveManager::StorageSavings().SetEquippedItemsData(saved);
+        Combat::EquipmentDresser::Load();
     }
 
     static void AddCurrency(Inventory::CurrencyType type, int amount, const std::string& placement) {

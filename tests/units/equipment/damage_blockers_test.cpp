@@ -13,6 +13,8 @@
 #include "combat/equipment/damage_block_cloth_modification.hpp"
 #include "combat/equipment_dresser.hpp"
 #include "combat/model/clothes_remote_config_list.hpp"
+#include "fixtures/backpack_items.hpp"
+#include "fixtures/clothes_config.hpp"
 #include "fixtures/remote_config.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
 #include "inventory/model/item_additional_info.hpp"
@@ -277,14 +279,17 @@ public:
         auto modification = std::make_shared<Combat::DamageBlockClothModification>();
         modification->maxDurability = durability;
         modification->armorInfos.push_back({defaultArmor, ArmorType::Default});
-        Combat::ClothesHelper::SetModification(key, modification);
+        // One remote record per key: the latest modification of the key.
+        std::erase_if(remoteModifications, [&key](const auto& entry) { return entry.first == key; });
+        remoteModifications.emplace_back(key, modification);
+        SetRemoteClothModifications(remoteModifications);
         auto item = std::make_shared<Character::Inventory::BackpackClothesItem>(
             key, 1, Inventory::ClothesAdditionalInfo(durabilityPercent).GetSavedData(), type);
-        Combat::EquipmentDresser::Items worn = Combat::EquipmentDresser::GetAllEquippedItems(type);
-        worn.push_back(item);
-        Combat::EquipmentDresser::SetEquippedItems(type, std::move(worn));
-        clothes->TryEquipItem(item);
-        return item;
+        // The equipment wears a copy; the body wears what the equipment holds.
+        ItemPtr worn = EquipThroughDresser(item);
+        if (worn == nullptr) worn = item;
+        clothes->TryEquipItem(worn);
+        return worn;
     }
     void BuildWearer() {
         // The coefficients in the remote clothes configuration (none: no
@@ -312,6 +317,7 @@ public:
     };
     std::optional<Coefficients> coefficients = Coefficients{70, 10};
     std::vector<std::string> unequipped;
+    ClothModifications remoteModifications;
     Engine::Subscription takenOff;
     Units::ClothesUnitComponent* clothes = nullptr;
 };
@@ -441,9 +447,9 @@ TEST_F(ClothesTest, AClothsModificationIsItsFirstRemoteRecordsElseItsOwn) {
     };
     const Case cases[] = {
         {"only its own", {}, 5, 5},
-        {"a remote record wins", {{"clothes_coat", 50}}, 5, 50},
-        {"a remote record without one leaves its own", {{"clothes_coat", 0}}, 5, 5},
-        {"the first record of the key rules", {{"clothes_coat", 0}, {"clothes_coat", 70}}, 5, 5},
+        {"a remote record wins", {{"clothes_jacket", 50}}, 5, 50},
+        {"a remote record without one leaves its own", {{"clothes_jacket", 0}}, 5, 5},
+        {"the first record of the key rules", {{"clothes_jacket", 0}, {"clothes_jacket", 70}}, 5, 5},
         {"another key's record is not its", {{"clothes_hat", 50}}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -466,9 +472,9 @@ TEST_F(ClothesTest, AClothsModificationIsItsFirstRemoteRecordsElseItsOwn) {
             own = std::make_shared<Combat::DamageBlockClothModification>();
             own->maxDurability = c.own;
         }
-        Combat::ClothesHelper::SetModification("clothes_coat", own);
+        ASSERT_TRUE(SetStoreClothModification("clothes_jacket", own));
         const auto modification = std::dynamic_pointer_cast<Combat::DamageBlockClothModification>(
-            Combat::ClothesHelper::GetModification("clothes_coat"));
+            Combat::ClothesHelper::GetModification("clothes_jacket"));
         EXPECT_FLOAT_EQ(modification != nullptr ? modification->maxDurability : 0.0f, c.expected);
     }
 }

@@ -19,6 +19,7 @@
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "core/singleton/singleton_default_objects.hpp"
+#include "fixtures/remote_config.hpp"
 #include "inventory/model/weapon_data.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -60,6 +61,10 @@ public:
 
     void SetUp() override {
         PlatformTest::SetUp();
+        // The equipment's weapon slots: two, as the content's remote default.
+        ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+            config.weapons_slots_remote_info = R"({"regularWeaponsCount":2,"craftWeaponsCount":2})";
+        });
         itemsMade.clear();
         unequipped.clear();
         weaponStore = std::make_unique<TestWeaponItems>();

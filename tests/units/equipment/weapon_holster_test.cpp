@@ -4,6 +4,7 @@
 // added at run time, removal by switch type, and the clamped slot counts.
 #include <gtest/gtest.h>
 
+#include "fixtures/backpack_items.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -251,7 +252,11 @@ TEST_F(WeaponHolsterTest, ARemovedWeaponLeavesItsSlotByItsSwitchType) {
     StepFrames(1);
     EXPECT_FALSE(gun) << "destroyed";
     EXPECT_EQ(Current(), "2");
-    Combat::EquipmentDresser::SetEquippedItems(Combat::EquipmentType::Weapon, {At(2)->Weapon()->WeaponBackpackItem()});
+    // The crafted weapon worn in the equipment's slots, as the character's
+    // initializer hands it to the holster: the item the equipment holds.
+    const ItemPtr worn = EquipThroughDresser(At(2)->Weapon()->WeaponBackpackItem());
+    ASSERT_NE(worn, nullptr);
+    At(2)->Weapon()->SetBackpackItem(worn);
     weapons->RemoveWeapon(At(2)->Weapon(), WeaponSwitchType::Destroy);
     EXPECT_EQ(unequipped, (std::vector<std::string>{"bow"})) << "a crafted weapon leaves through the equipment";
     EXPECT_FALSE(At(2)->IsEmpty());

@@ -9,9 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "fixtures/backpack_items.hpp"
 #include "inventory/items/backpack_armor_item.hpp"
+#include "inventory/model/i_equippable_item.hpp"
 #include "level/model/player_object_saved_data.hpp"
 #include "persistence/model/level_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "units/armor_unit_component.hpp"
@@ -42,17 +45,21 @@ public:
     }
 
     // Puts the item in the equipment slots (its own type's) as the player
-    // does, with the equipped event.
-    static void Equip(const ItemPtr& item) {
-        ItemPtr replaced;
-        Combat::EquipmentType type = Combat::EquipmentType::None;
-        Combat::EquipmentDresser::TryEquipItem(item, replaced, type, Persistence::ItemSourceType::None, false, false);
-    }
+    // does, with the equipped event; the copy the equipment wears.
+    static ItemPtr Equip(const ItemPtr& item) { return EquipThroughDresser(item); }
     // Takes it off the slots, with the unequipped event.
     static void TakeOff(const ItemPtr& item) { Combat::EquipmentDresser::UnEquipItem(item); }
-    // What an earlier run left in the slots of the type (no events).
+    // What an earlier run left in the slots of the type: the saved
+    // equipment, loaded again (no events).
     static void SetSlots(Combat::EquipmentType type, Combat::EquipmentDresser::Items items) {
-        Combat::EquipmentDresser::SetEquippedItems(type, std::move(items));
+        std::vector<Inventory::BackpackSavedObject> saved;
+        for (const auto& item : Combat::EquipmentDresser::GetAllEquippedItems())
+            if (const auto* equippable = dynamic_cast<const Inventory::IEquippableItem*>(item.get());
+                equippable != nullptr && equippable->EquipmentType() != type)
+                saved.emplace_back(item);
+        for (const auto& item : items) saved.emplace_back(item);
+        Persistence::SaveManager::StorageSavings().SetEquippedItemsData(saved);
+        Combat::EquipmentDresser::Load();
     }
 
     // The main character's saved record, as a former run left it.

@@ -162,10 +162,9 @@ TEST_F(PlayerSetUpTest, DisposingAnOlderInitializerKeepsTheNewerCurrent) {
 
 TEST_F(PlayerSetUpTest, TheCharacterFollowsTheEquipmentSlots) {
     PlayableCharacterInitializer initializer(MakePlayer());
-    ItemPtr bat = MakeItem("weapon_bat");
-    ItemPtr bow = MakeItem("weapon_bow");
-    Equip(bat);
-    Equip(bow);
+    // The equipment wears copies: they are what comes off again.
+    const ItemPtr bat = Equip(MakeItem("weapon_bat"));
+    const ItemPtr bow = Equip(MakeItem("weapon_bow"));
     EXPECT_EQ(Slots(), (std::vector<std::string>{"weapon_bat", "-", "weapon_bow", "-"}));
     TakeOff(bow);
     TakeOff(bat);
@@ -173,8 +172,7 @@ TEST_F(PlayerSetUpTest, TheCharacterFollowsTheEquipmentSlots) {
     unequipped.clear();
 
     // Used-up armour comes off; armour with points left stays.
-    auto vest = MakeArmor(10);
-    Equip(vest);
+    const ItemPtr vest = Equip(MakeArmor(10));
     EXPECT_EQ(armor->ArmorItem(), vest);
     armor->ReduceArmorAmount(4);
     EXPECT_TRUE(unequipped.empty());
@@ -217,10 +215,12 @@ TEST_F(PlayerSetUpTest, SavedCraftedIndexesPlaceTheStartWeaponsInOrder) {
     SetSlots(Combat::EquipmentType::Weapon,
              {MakeItem("weapon_bow"), MakeItem("weapon_crossbow"), MakeItem("weapon_longbow")});
     PlayableCharacterInitializer initializer(MakePlayer());
-    // The first goes to its saved crafted holster (1), the second's (9)
-    // does not exist: it goes to the empty one; the third has no index and
-    // finds no crafted holster left.
-    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "weapon_crossbow", "weapon_bow"}));
+    // The equipment loads the first into its saved slot (1), the second
+    // (9 is no slot) into the free slot 0, and keeps the third as saved (no
+    // slot left); the character gets them in slot order and applies the
+    // same indexes: the first (crossbow) to crafted holster 1, the second
+    // to the empty one.
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"-", "-", "weapon_bow", "weapon_crossbow"}));
     EXPECT_TRUE(initializer.CraftWeaponInitializer()->SavedWeaponIndexes().empty());
 }
 
