@@ -47,14 +47,18 @@ std::string WeaponSlots() {
     for (int index = 0; index < EquipmentDresser::WeaponSlotsCount(); ++index) {
         bool blocked = false;
         const ItemPtr item = EquipmentDresser::GetMultipleEquippedItem(EquipmentType::Weapon, index, blocked);
-        text += (index > 0 ? " " : "") + (item ? item->Key() : std::string(blocked ? "blocked" : "-"));
+        if (index > 0) text += ' ';
+        text += item ? item->Key() : std::string(blocked ? "blocked" : "-");
     }
     return "[" + text + "]";
 }
 
 std::string AllEquipped() {
     std::string text;
-    for (const ItemPtr& item : EquipmentDresser::GetAllEquippedItems()) text += (text.empty() ? "" : " ") + item->Key();
+    for (const ItemPtr& item : EquipmentDresser::GetAllEquippedItems()) {
+        if (!text.empty()) text += ' ';
+        text += item->Key();
+    }
     return "[" + text + "]";
 }
 
