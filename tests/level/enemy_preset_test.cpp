@@ -20,7 +20,9 @@
 #include "inventory/model/items_factory.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/presets/occlusion_field.hpp"
+#include "level/saving/level_saver.hpp"
 #include "level_objects/looting_object.hpp"
+#include "level_runtime_fixture.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -486,6 +488,155 @@ TEST_F(EnemyPresetTest, AListenerThatDestroysThePresetInOnEnemyCreatedEndsTheSpa
         [&](EnemyPreset* p, Units::Enemy*) { Engine::DestroyImmediate(p->gameObject()); });
     preset->CreateUnit();
     StepFrames(2);
+}
+
+// ---- the loot body's links
+
+// The sample zombie's body carries loot and a looted bubble. A killed
+// enemy's body is lootable after its delay; closing its loot window shows
+// the bubble (once) and, with the container emptied, loots it out.
+struct LootedBody {
+    static Behaviour::LootBodyUnitComponent* Of(Units::Enemy* enemy) {
+        return enemy->GetUnitComponent<Behaviour::LootBodyUnitComponent>();
+    }
+    static LevelObjects::LootingObject* Chest(Behaviour::LootBodyUnitComponent* loot) {
+        return loot->BodyLootingObjects().empty()
+                   ? nullptr
+                   : dynamic_cast<LevelObjects::LootingObject*>(loot->BodyLootingObjects().front());
+    }
+    static void CloseWindow(Behaviour::LootBodyUnitComponent* loot, bool takeAll) {
+        LevelObjects::LootingObject* chest = Chest(loot);
+        ASSERT_NE(chest, nullptr);
+        if (takeAll) chest->Backpack().ClearItems();
+        chest->OnLootWindowClosed.Raise(*chest);
+    }
+};
+
+TEST_F(EnemyPresetTest, TheRestoredBubbleFlagReachesTheNewUnitsLootBody) {
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+    struct Case {
+        const char* what;
+        std::optional<bool> saved;
+        bool canShow;
+    };
+    const Case cases[] = {
+        {"no record", std::nullopt, true},
+        {"may still show", true, true},
+        {"shown before", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnemyPreset* preset = MakePreset(c.what, SpawnType::None);
+        if (c.saved) {
+            Level::EnemyObjectSavedData record(c.what, true, *c.saved, 1);
+            preset->SetupSavedData(&record, nullptr);
+        }
+        std::vector<bool> shown;
+        Engine::Subscription s = preset->OnLootedBubbleShown.Subscribe(
+            [&](EnemyPreset*, Units::Enemy*, bool canShowNext) { shown.push_back(canShowNext); });
+        Units::Enemy* enemy = preset->CreateUnit();
+        ASSERT_NE(enemy, nullptr);
+        Behaviour::LootBodyUnitComponent* loot = LootedBody::Of(enemy);
+        ASSERT_NE(loot, nullptr);
+        EXPECT_EQ(loot->CanShowBubbleText(), c.canShow);
+        enemy->Kill("k", nullptr, Units::DamageableInfo());
+        StepSeconds(1.2);
+        LootedBody::CloseWindow(loot, false);
+        EXPECT_EQ(shown, c.canShow ? std::vector<bool>{false} : std::vector<bool>{})
+            << "the bubble shows only when it still may, and then tells it may not again";
+        EXPECT_EQ(preset->CanShowLootedBubbleText(), c.canShow ? std::optional<bool>(false) : c.saved);
+    }
+}
+
+TEST_F(EnemyPresetTest, LootAllIsForwardedOnceAndTheBodysEventsEndWithTheDespawn) {
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+    EnemyPreset* preset = MakePreset("p", SpawnType::None);
+    std::vector<std::string> heard;
+    Engine::Subscription all = preset->OnLootAll.Subscribe([&](EnemyPreset* p, Units::Enemy* e) {
+        heard.push_back(p == preset && e == preset->Instance() ? "all" : "all, wrong arguments");
+    });
+    Engine::Subscription bubble =
+        preset->OnLootedBubbleShown.Subscribe([&](EnemyPreset*, Units::Enemy*, bool) { heard.push_back("bubble"); });
+    Units::Enemy* enemy = preset->CreateUnit();
+    ASSERT_NE(enemy, nullptr);
+    Behaviour::LootBodyUnitComponent* loot = LootedBody::Of(enemy);
+    enemy->Kill("k", nullptr, Units::DamageableInfo());
+    StepSeconds(1.2);
+    // The body's events come after the kill: they are still forwarded.
+    LootedBody::CloseWindow(loot, true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"bubble", "all"}));
+    loot->TestLootAll();
+    EXPECT_EQ(heard.size(), 2u) << "loot-all is forwarded once";
+    StepSeconds(6);
+    ASSERT_EQ(preset->Instance(), nullptr) << "despawned at the end of hiding";
+    // The pooled copy's component lives on: nothing reaches the preset.
+    loot->TestLootAll();
+    loot->OnTextBubblesShown.Raise(*loot, false);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(EnemyPresetTest, APresetGoneBeforeItsBodyIsLootedOrDuringTheBubbleHearsNothingMore) {
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+    struct Case {
+        const char* what;
+        bool destroyInBubble;
+    };
+    const Case cases[] = {{"destroyed before the looting", false}, {"destroyed by a bubble listener", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnemyPreset* preset = MakePreset(c.what, SpawnType::None);
+        int heard = 0;
+        Engine::Subscription all = preset->OnLootAll.Subscribe([&](EnemyPreset*, Units::Enemy*) { ++heard; });
+        Engine::Subscription bubble = preset->OnLootedBubbleShown.Subscribe([&](EnemyPreset* p, Units::Enemy*, bool) {
+            ++heard;
+            if (c.destroyInBubble) Engine::DestroyImmediate(p->gameObject());
+        });
+        Units::Enemy* enemy = preset->CreateUnit();
+        ASSERT_NE(enemy, nullptr);
+        // The body leaves the preset, so it outlives it.
+        enemy->transform()->SetParent(nullptr, true);
+        Behaviour::LootBodyUnitComponent* loot = LootedBody::Of(enemy);
+        enemy->Kill("k", nullptr, Units::DamageableInfo());
+        StepSeconds(1.2);
+        if (!c.destroyInBubble) Engine::DestroyImmediate(preset->gameObject());
+        LootedBody::CloseWindow(loot, true);
+        EXPECT_EQ(heard, c.destroyInBubble ? 1 : 0);
+        StepSeconds(6);
+    }
+}
+
+// With a running level: the preset writes the bubble flag into its record
+// through the saver it was set up with, and writes nothing once that saver
+// is gone.
+class EnemyPresetSavedBubbleTest : public LevelRuntimeTest {};
+
+TEST_F(EnemyPresetSavedBubbleTest, TheShownBubbleIsWrittenIntoThePresetsRecord) {
+    Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+    Start();
+    auto* preset = Engine::GameObject::Create("bubble_preset")->AddComponent<EnemyPreset>();
+    preset->spawnType = SpawnType::None;
+    preset->enemyTypeKey.unitKey = "zombie";
+    preset->saveKey = "bubble_preset";
+    Level::EnemyObjectSavedData record("bubble_preset", true, true, 1);
+    preset->SetupSavedData(&record, &Saver());
+    Units::Enemy* enemy = preset->CreateUnit();
+    ASSERT_NE(enemy, nullptr);
+    Behaviour::LootBodyUnitComponent* loot = LootedBody::Of(enemy);
+    enemy->Kill("k", nullptr, Units::DamageableInfo());
+    StepSeconds(1.2);
+    LootedBody::CloseWindow(loot, false);
+    const auto saved = Saver().GetSaveData<Level::EnemyObjectSavedData>(*preset);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(saved->canShowLootedBubbleText);
+    EXPECT_TRUE(saved->isEnabled) << "the rest of the record is the preset's default";
+
+    // The level and its saver go; a bubble shown afterwards is kept by the
+    // preset alone.
+    enemy->transform()->SetParent(nullptr, true);
+    Engine::DestroyImmediate(level->gameObject());
+    loot->OnTextBubblesShown.Raise(*loot, true);
+    EXPECT_EQ(preset->CanShowLootedBubbleText(), std::optional<bool>(true));
+    Engine::DestroyImmediate(preset->gameObject());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 
+#include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
 #include "core/logging/custom_debug.hpp"
@@ -121,7 +122,10 @@ void EnemyPreset::Start() {
     if (spawnType == SpawnType::OnStart) CreateUnit();
 }
 
-void EnemyPreset::OnDestroy() { UnregisterOcclusionObject(); }
+void EnemyPreset::OnDestroy() {
+    UnregisterOcclusionObject();
+    ForgetEnemyEvents();
+}
 
 // ---- the spawn
 
@@ -178,6 +182,8 @@ Units::Enemy* EnemyPreset::CreateUnit() {
         });
     }
     // 12.
+    if (auto* lootBody = enemy->GetUnitComponent<::Behaviour::LootBodyUnitComponent>()) LinkLootBody(*lootBody);
+    // 13.
     if (auto* saveState = enemy->GetUnitComponent<Units::SaveStateEnemyComponent>()) {
         if (overridenPosition) saveState->SetSavedPosition(*overridenPosition);
         if (overridenPlayerFocus) saveState->SetFocusOnPlayer(*overridenPlayerFocus);
@@ -190,7 +196,7 @@ Units::Enemy* EnemyPreset::CreateUnit() {
                 if (Units::Enemy* alive = connectedEnemy.Get()) OnPlayerFocused.Raise(this, alive, isFocused);
             });
     }
-    // 13.
+    // 14.
     killedSubscription = enemy->OnUnitKilled.Subscribe(
         [this](Units::BaseObject* killed, Units::BaseObject* killer) { Enemy_OnUnitKilled(killed, killer); });
     return enemy;
@@ -201,6 +207,27 @@ Units::Enemy* EnemyPreset::ForceSpawn() {
     Units::Enemy* enemy = CreateUnit();
     if (self) OnForceSpawned.Raise(this, enemy);
     return enemy;
+}
+
+void EnemyPreset::LinkLootBody(::Behaviour::LootBodyUnitComponent& lootBody) {
+    if (canShowLootedBubbleText) lootBody.SetCanShowBubbleText(*canShowLootedBubbleText);
+    lootAllSubscription = lootBody.OnLootAll.Subscribe([this](::Behaviour::LootBodyUnitComponent&) {
+        lootAllSubscription.Reset();
+        if (Units::Enemy* enemy = connectedEnemy.Get()) OnLootAll.Raise(this, enemy);
+    });
+    bubbleSubscription = lootBody.OnTextBubblesShown.Subscribe(
+        [this](::Behaviour::LootBodyUnitComponent&, bool canShowNext) { LootBody_OnTextBubblesShown(canShowNext); });
+}
+
+void EnemyPreset::LootBody_OnTextBubblesShown(bool canShowNext) {
+    // Kept for the next instance and in the record, so a placed enemy says
+    // its line once across level loads.
+    canShowLootedBubbleText = canShowNext;
+    if (const std::shared_ptr<LevelSaver* const> saver = levelSaverHandle.lock(); saver && !(*saver)->IsDisposed())
+        (*saver)->SetData<EnemyObjectSavedData>(
+            *this, [canShowNext](EnemyObjectSavedData& saved) { saved.canShowLootedBubbleText = canShowNext; },
+            isPermanent);
+    if (Units::Enemy* enemy = connectedEnemy.Get()) OnLootedBubbleShown.Raise(this, enemy, canShowNext);
 }
 
 void EnemyPreset::Enemy_OnUnitKilled(Units::BaseObject*, Units::BaseObject* killer) {
@@ -215,6 +242,8 @@ void EnemyPreset::ForgetEnemyEvents() {
     healthSubscription.Reset();
     positionSubscription.Reset();
     focusSubscription.Reset();
+    lootAllSubscription.Reset();
+    bubbleSubscription.Reset();
 }
 
 void EnemyPreset::Despawn() {
@@ -279,6 +308,7 @@ std::shared_ptr<EnemyObjectSavedData> EnemyPreset::GetDefaultData() const {
 
 void EnemyPreset::SetupSavedData(const EnemyObjectSavedData* record, LevelSaver* levelSaver) {
     if (record == nullptr) return;
+    if (levelSaver != nullptr) levelSaverHandle = levelSaver->Handle();
     // 1.
     overridenCurrentHealthFactor = 1;
     // 2.

@@ -34,8 +34,13 @@
 // health multiplier as its default coefficient and the saved health factor,
 // and its changes are forwarded (OnEnemyHealthCountChanged), as are the
 // save-state component's position and focus changes, which also get the
-// saved position and focus. The end of the body's hiding despawns the
-// enemy. A killed enemy raises OnEnemyKilled once.
+// saved position and focus. The loot body gets the saved bubble flag; its
+// loot-all is forwarded once (OnLootAll) and its bubble shown
+// (OnLootedBubbleShown with the flag for next time, which the preset keeps
+// and writes into its saved record through the saver it was set up with).
+// The end of the body's hiding despawns the enemy. A killed enemy raises
+// OnEnemyKilled once and stops forwarding its health; the loot body's
+// events, which only a dead body raises, are forwarded until the despawn.
 //
 // Saved state (EnemyObjectSavedData): a disabled record spends the preset
 // (CanSpawn false); an enabled one gives the health factor (-1 or less reads
@@ -48,7 +53,8 @@
 //
 // Lifetime: every subscription to the enemy is a token the preset holds, so
 // a preset destroyed with its enemy alive leaves no handler behind; a
-// destroyed preset leaves the field.
+// destroyed preset leaves the field. The saver is held by its handle, so a
+// bubble shown after the level's saver is gone writes nothing.
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -80,6 +86,10 @@ class SaveStateEnemyComponent;
 class DeathUnitComponent;
 }  // namespace Units
 
+namespace Behaviour {
+class LootBodyUnitComponent;
+}
+
 namespace Level {
 
 class EnemyPreset : public Units::Preset, public IOcclusionObject, public ILevelSaveObject<EnemyObjectSavedData> {
@@ -110,8 +120,10 @@ public:
     Engine::Event<EnemyPreset*, Units::Enemy*, Units::BaseObject*> OnEnemyKilled;
     Engine::Event<EnemyPreset*, Units::Enemy*> OnForceSpawned;
     Engine::Event<EnemyPreset*, Units::Enemy*, float> OnEnemyHealthCountChanged;
+    Engine::Event<EnemyPreset*, Units::Enemy*, bool> OnLootedBubbleShown;
     Engine::Event<EnemyPreset*, Units::Enemy*, bool> OnPlayerFocused;
     Engine::Event<EnemyPreset*, Units::Enemy*, glm::vec3> OnPositionToSaveChanged;
+    Engine::Event<EnemyPreset*, Units::Enemy*> OnLootAll;
 
     EnemyPreset();
     ~EnemyPreset() override;
@@ -178,6 +190,8 @@ public:
     float EnemyDamageMultiplier() const { return enemyDamageMultiplier; }
     float EnemyHealthMultiplier() const { return enemyHealthMultiplier; }
     bool IsUnitUiEnabled() const { return isUnitUiEnabled; }
+    // The saved or last shown bubble flag; none before either.
+    std::optional<bool> CanShowLootedBubbleText() const { return canShowLootedBubbleText; }
 
     BOOST_DESCRIBE_CLASS(EnemyPreset, (),
                          (isSpawnTypeSerialized, isSpawnOnStart, spawnType, spawnDelay, enemyTypeKey, spawnCollider,
@@ -189,6 +203,8 @@ private:
     void Enemy_OnUnitKilled(Units::BaseObject* killed, Units::BaseObject* killer);
     void ComputeSpawnRadius();
     void ForgetEnemyEvents();
+    void LinkLootBody(::Behaviour::LootBodyUnitComponent& lootBody);
+    void LootBody_OnTextBubblesShown(bool canShowNext);
 
     float overridenCurrentHealthFactor = -1;
     std::optional<bool> canShowLootedBubbleText;
@@ -208,6 +224,9 @@ private:
     Engine::Subscription healthSubscription;
     Engine::Subscription positionSubscription;
     Engine::Subscription focusSubscription;
+    Engine::Subscription lootAllSubscription;
+    Engine::Subscription bubbleSubscription;
+    std::weak_ptr<LevelSaver* const> levelSaverHandle;
 };
 
 }  // namespace Level

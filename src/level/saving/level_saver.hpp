@@ -74,6 +74,9 @@ public:
     void Initialize();
     const LevelSaveInfo& SaveInfo() const { return levelSaveInfo_; }
     bool IsDisposed() const { return isDisposed_; }
+    // A handle that an object keeping the saver past its set-up holds in
+    // place of a plain pointer: it reads none once the saver is destroyed.
+    std::weak_ptr<LevelSaver* const> Handle() const { return self_; }
     // Stops following the scene root and the level, and lets go of the
     // level and the record functions; once only.
     void Dispose();
@@ -161,6 +164,8 @@ public:
     const LootingObjectOpeningsSaveData* GetPermanentLootingObjectSaveData(const std::string& lootKey) const;
 
 private:
+    std::shared_ptr<LevelSaver* const> self_ = std::make_shared<LevelSaver* const>(this);
+
     BaseSaveData* Part(bool isPermanent) const;
     LootingObjectOpeningsSaveData* LootEntry(const std::string& lootKey,
                                              const std::vector<LevelObjects::LootObjectByOpenCount>& openedCount);
