@@ -78,7 +78,7 @@ public:
     // Writes both keys (without a flush).
     static void Save();
 
-    // Equips a clone of the item (the Part's eight steps, above). False, with
+    // Equips a clone of the item (as the header's opening says). False, with
     // nothing changed, for an item that is not equippable, a group that
     // cannot take it (CanEquip) and a condition that refuses it.
     static bool TryEquipItem(const ItemPtr& item, ItemPtr& previousEquippedItemCopy, EquipmentType& equipmentType,

@@ -2,9 +2,8 @@
 // once standing and facing, completion in time (stepped at 1/64 s), the
 // cancels (moving, an inactive point), units in target in both modes, the
 // facing test, rewarded ads (watched, closed early, the trigger left
-// meanwhile), and the two mends: an ad closing over a destroyed
-// interactable completes nothing, and StopAll during an ad leaves no ad
-// to finish a later interaction.
+// meanwhile), an ad closing over a destroyed interactable completing
+// nothing, and StopAll during an ad leaving no pending ad behind it.
 #include <gtest/gtest.h>
 
 #include <boost/describe/class.hpp>

@@ -1,5 +1,5 @@
 // The camera field: its footprint from the camera's corner rays (and the
-// mend of rays that miss the ground), the per-frame test and walk with its
+// corner rays that miss the ground), the per-frame test and walk with its
 // membership rules, what objects may do in their calls, and the same
 // results whatever the number of workers.
 #include "level/presets/occlusion_field.hpp"

@@ -3,8 +3,8 @@
 // modificator handler, each with its timer fill. The group is made in the
 // unit's UI stack with the first icon (from the common objects' group
 // template; none when the unit has no UI holder: then no icons, the
-// handlers work all the same) and removed with the last; a later icon makes
-// a new group. While it has icons the controller is in the update loop and
+// handlers work all the same) and removed with the last; an icon added after that
+// makes a new group. While it has icons the controller is in the update loop and
 // refreshes every fill each frame. The stack may remove the group on its
 // own (after the unit's death): the controller forgets it, and icons
 // removed afterwards only leave its list; no group is made for a removal.

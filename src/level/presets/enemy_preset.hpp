@@ -107,8 +107,8 @@ public:
     float spawnRadius = 0.5f;
     float sphereColliderRadiusCoefficient = 0.5f;
     Units::EnemySkinIndex enemySkinIndex;
-    // Overriding data of the spawned enemy; polymorphic records are not
-    // read from content yet, so they are set by code.
+    // Overriding data of the spawned enemy. Content does not read these
+    // polymorphic records, so code sets them.
     std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
     bool isPermanent = false;
     std::string saveKey;

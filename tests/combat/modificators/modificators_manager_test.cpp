@@ -1,8 +1,8 @@
 // The modificators manager: which hits a modificator applies to, one
 // handler per kind and unit, the per-kind multipliers, damage numbers on
 // dead units, the death and hiding notifications, a scene load, and the
-// two mends: a clear leaves no watch on the units, a destroyed unit leaves
-// no handlers.
+// that a clear leaves no watch on the units and a destroyed unit no
+// handlers.
 #include <gtest/gtest.h>
 
 #include <string>
