@@ -89,13 +89,8 @@ private:
     Units::WeaponHolsterComponent* Holster() { return player_.GetUnitComponent<Units::WeaponHolsterComponent>(); }
 
     Combat::Weapon* Take(const char* path) {
-        Engine::GameObject* object = Engine::Instantiate(Engine::Resources::LoadTemplate(path));
-        auto* weapon = object != nullptr ? object->GetComponent<Combat::Weapon>() : nullptr;
-        if (weapon == nullptr) {
-            lines_.Line("modificators: no weapon at %s", path);
-            return nullptr;
-        }
-        weapon->Initialize(player_.GetUnitType(), false, false);
+        Combat::Weapon* weapon = MakeHolderWeapon(player_, path, "modificators", lines_);
+        if (weapon == nullptr) return nullptr;
         const std::string key = weapon->weaponKey;
         subscriptions_.push_back(weapon->OnHit.Subscribe([this, key](const std::vector<Combat::HitInfo>& hits) {
             for (const Combat::HitInfo& hit : hits) {
@@ -111,13 +106,7 @@ private:
                                     running->DamageControllersCount() == 1 ? "" : "s");
             }
         }));
-        lines_.Line("player picks up %s", key.c_str());
-        Hand()->PickWeapon(weapon, false);
-        for (const auto& slot : Holster()->WeaponHolders())
-            if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(weapon)) {
-                lines_.Line("player takes %s from the holster", key.c_str());
-                Holster()->SetCurrentWeaponHolster(slot.get(), true);
-            }
+        PickUpIntoHand(player_, *weapon, lines_);
         return weapon;
     }
 

@@ -3,9 +3,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "combat/weapon.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -14,6 +16,7 @@
 #include "units/base_object.hpp"
 #include "units/enemy.hpp"
 #include "units/model/weapon_holster.hpp"
+#include "units/unit_weapon_component.hpp"
 #include "units/weapon_holster_component.hpp"
 
 namespace Game {
@@ -62,6 +65,29 @@ void EmptyHolster(Units::BaseObject& unit, ScenarioLines* lines) {
         if (lines != nullptr) lines->Line("player puts away %s", slot->Weapon()->WeaponKey().c_str());
         holster->RemoveWeaponFromHolster(slot.get(), Units::WeaponSwitchType::Destroy, Units::ChangeHolderType::None);
     }
+}
+
+Combat::Weapon* MakeHolderWeapon(const Units::BaseObject& holder, const char* path, const char* part,
+                                 ScenarioLines& lines) {
+    Engine::GameObject* object = Engine::Instantiate(Engine::Resources::LoadTemplate(path));
+    auto* weapon = object != nullptr ? object->GetComponent<Combat::Weapon>() : nullptr;
+    if (weapon == nullptr) {
+        lines.Line("%s: no weapon at %s", part, path);
+        return nullptr;
+    }
+    weapon->Initialize(holder.GetUnitType(), false, false);
+    return weapon;
+}
+
+void PickUpIntoHand(Units::BaseObject& unit, Combat::Weapon& weapon, ScenarioLines& lines) {
+    lines.Line("player picks up %s", weapon.weaponKey.c_str());
+    unit.GetUnitWeaponComponent()->PickWeapon(&weapon, false);
+    auto* holster = unit.GetUnitComponent<Units::WeaponHolsterComponent>();
+    for (const auto& slot : holster->WeaponHolders())
+        if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(&weapon)) {
+            lines.Line("player takes %s from the holster", weapon.weaponKey.c_str());
+            holster->SetCurrentWeaponHolster(slot.get(), true);
+        }
 }
 
 Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre, float width, float depth) {

@@ -1,8 +1,9 @@
 #pragma once
 // The setting up that the units scenario's parts share: placing a unit at
-// once, a zombie made by a preset, an emptied holster, a floor under a
-// part's area, the stat rows a weapon's item popup shows, and the unit key
-// by which a preset finds an enemy template.
+// once, a zombie made by a preset, an emptied holster, a weapon made for
+// the player and taken into its hand, a floor under a part's area, the stat
+// rows a weapon's item popup shows, and the unit key by which a preset
+// finds an enemy template.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -12,6 +13,9 @@
 #include "level/model/vocabulary/enemy_type_key.hpp"
 #include "platform/object/object.hpp"
 
+namespace Combat {
+class Weapon;
+}
 namespace Engine {
 class GameObject;
 }
@@ -43,6 +47,17 @@ Units::Enemy* SpawnScenarioZombie(std::vector<Engine::Ref<Engine::GameObject>>& 
 // Every weapon in the unit's holster leaves it and is destroyed; with
 // `lines`, each is named first ("player puts away <key>").
 void EmptyHolster(Units::BaseObject& unit, ScenarioLines* lines = nullptr);
+
+// A weapon of the template at `path`, initialised for the holder as a level
+// initialises a weapon it lays out to be picked up. None, said as "<part>:
+// no weapon at <path>", when the template holds no weapon.
+Combat::Weapon* MakeHolderWeapon(const Units::BaseObject& holder, const char* path, const char* part,
+                                 ScenarioLines& lines);
+
+// The unit picks the weapon up into its holster and takes it from its slot
+// into the hand ("player picks up <key>", "player takes <key> from the
+// holster").
+void PickUpIntoHand(Units::BaseObject& unit, Combat::Weapon& weapon, ScenarioLines& lines);
 
 // A floor of `width` by `depth` metres on the ground layer, its top at the
 // centre's height.

@@ -100,21 +100,10 @@ private:
     // A weapon of `path` for the player's holster, followed, picked up and
     // taken into the hand.
     Combat::Weapon* Take(const char* path) {
-        Engine::GameObject* object = Engine::Instantiate(Engine::Resources::LoadTemplate(path));
-        auto* weapon = object != nullptr ? object->GetComponent<Combat::Weapon>() : nullptr;
-        if (weapon == nullptr) {
-            lines_.Line("throwing: no weapon at %s", path);
-            return nullptr;
-        }
-        weapon->Initialize(player_.GetUnitType(), false, false);
+        Combat::Weapon* weapon = MakeHolderWeapon(player_, path, "throwing", lines_);
+        if (weapon == nullptr) return nullptr;
         Follow(*weapon);
-        lines_.Line("player picks up %s", weapon->weaponKey.c_str());
-        Hand()->PickWeapon(weapon, false);
-        for (const auto& slot : Holster()->WeaponHolders())
-            if (!slot->IsEmpty() && slot->Weapon() == static_cast<Units::IWeapon*>(weapon)) {
-                lines_.Line("player takes %s from the holster", weapon->weaponKey.c_str());
-                Holster()->SetCurrentWeaponHolster(slot.get(), true);
-            }
+        PickUpIntoHand(player_, *weapon, lines_);
         return weapon;
     }
 
