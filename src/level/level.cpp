@@ -15,7 +15,7 @@
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_teleport_exits.hpp"

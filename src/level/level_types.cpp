@@ -8,7 +8,7 @@
 #include "level/layer_changer.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemies_config.hpp"

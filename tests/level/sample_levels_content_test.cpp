@@ -9,7 +9,7 @@
 #include "fixtures/platform_test.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level_objects/looting_object.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // ILevelObjectsController: what the level-object links ask of a level's
 // objects controller to find the object they name. The controller
-// (level/level_objects_controller.hpp) answers from its lists.
+// (level/objects/level_objects_controller.hpp) answers from its lists.
 #include <map>
 #include <string>
 

@@ -18,7 +18,7 @@
 #include "fixtures/test_sdk.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "missions/model/i_mission.hpp"
 #include "missions/model/mission_chapter_list.hpp"

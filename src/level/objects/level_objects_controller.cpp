@@ -1,4 +1,4 @@
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
