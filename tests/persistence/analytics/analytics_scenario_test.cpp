@@ -294,7 +294,7 @@ TEST_F(AnalyticsScenarioTest, TheEventsFileMatchesTheGoldenScenario) {
     level->levelKey = "farm_1";
     auto* objects = root->AddComponent<Level::LevelObjectsController>();
     objects->lootingObjectsHelper.openedLootsCount = 2;
-    objects->enemyObjectsHelper.killedEnemiesPercent = 40;
+    SetKilledEnemies(objects, 2, 5);  // 40 %
     objects->fixableObjectsHelper.fixedObjectsKeys = {"generator_7"};
     objects->fixableObjectsHelper.fixedObjectsCountPercent = 50;
     Level::BaseLevelManager::Instance()->SetCurrentLevel(level);
