@@ -435,6 +435,28 @@ TEST_F(LevelObjectsTest, ALevelDestroyedWhileItsEnemiesLiveLeavesNoHandlerBehind
     EXPECT_EQ(Record<EnemyObjectSavedData>(*preset), nullptr);
 }
 
+TEST_F(LevelObjectsTest, AKillListenerThatDestroysTheLevelEndsTheKillSafely) {
+    EnemyPreset* first = AddEnemy("zombie_1");
+    Visit();
+    ASSERT_NE(first->CreateUnit(), nullptr);
+    Engine::Subscription listener = Objects()->GetEnemyObjectsHelper()->OnEnemyUnitKilled.Subscribe(
+        [this](Units::Enemy*, EnemyPreset*, Units::BaseObject*) { Engine::DestroyImmediate(level->gameObject()); });
+    first->KillDebug("test");
+    EXPECT_EQ(level.Get(), nullptr);
+}
+
+TEST_F(LevelObjectsTest, AWeaponPresetDestroyedBeforeItsWeaponLeavesNoHandlerBehind) {
+    WeaponPreset* preset = AddWeapon("bat");
+    Visit();
+    Combat::Weapon* weapon = preset->Weapon();
+    ASSERT_NE(weapon, nullptr);
+    Engine::Ref<Combat::Weapon> kept = weapon;
+    Engine::DestroyImmediate(preset->gameObject());
+    ASSERT_NE(kept.Get(), nullptr);
+    weapon->OnEquipped.Raise(weapon);
+    weapon->OnDrop.Raise(weapon);
+}
+
 // ---- bots
 
 TEST_F(LevelObjectsTest, OnlyBotsWithAnEntryTakeTheKindsDataAndTheEntrysSwitch) {

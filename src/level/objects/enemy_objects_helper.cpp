@@ -129,7 +129,9 @@ template <class Change>
 void EnemyObjectsHelper::Write(EnemyPreset* preset, Units::Enemy* enemy, Change change) {
     LevelSaver* saver = LiveSaver();
     if (saver == nullptr || preset == nullptr) return;
-    const bool isPermanent = enemy != nullptr && enemy->IsPermanent;
+    // The enemy carries its preset's flag; a forced spawn that made no enemy
+    // goes by the preset's own.
+    const bool isPermanent = enemy != nullptr ? enemy->IsPermanent : preset->IsPermanent();
     saver->SetData<EnemyObjectSavedData>(*preset, change, isPermanent);
 }
 
