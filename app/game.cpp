@@ -43,6 +43,7 @@
 #include "level/level_types.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
+#include "level/objects/objects_types.hpp"
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/model/offers_model_types.hpp"
@@ -103,6 +104,7 @@ void RegisterAllTypes() {
     Behaviour::RegisterBehaviourModelTypes();
     Combat::RegisterCombatModelTypes();
     Level::RegisterLevelTypes();
+    Level::RegisterLevelObjectsControllerTypes();
     Level::RegisterLevelControllersTypes();
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/level_scenario_camera.hpp"
+#include "app/level_scenario_objects.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
@@ -296,6 +297,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
                                                 : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
+    const std::unique_ptr<LevelObjectsLines> objectsLines = WatchLevelObjects(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -11,7 +11,7 @@
 #include "behaviour/unit_ui/nickname_unit_component.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/navigation/nav_mesh.hpp"

@@ -15,6 +15,7 @@
 #include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "behaviour/model/bots_config.hpp"
 #include "behaviour/outline_unit_component.hpp"
+#include "behaviour/survivor_unit.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_item.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_view.hpp"
@@ -37,6 +38,7 @@ namespace Behaviour {
 
 void RegisterBehaviourTypes() {
     Engine::RegisterComponent<UnitObjectUi>("Behaviour.UnitObjectUi");
+    Engine::RegisterComponent<SurvivorUnit>("Behaviour.SurvivorUnit");
     Engine::RegisterComponent<UiMainCharacterRenderer>("Behaviour.UiMainCharacterRenderer");
     Engine::RegisterComponent<ModificatorsOnUnitGroupView>("Behaviour.ModificatorsOnUnitGroupView");
     Engine::RegisterComponent<AdsLootUiView>("Behaviour.AdsLootUiView");

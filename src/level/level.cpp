@@ -15,7 +15,6 @@
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
-#include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_teleport_exits.hpp"
@@ -74,7 +73,7 @@ Level::Level() = default;
 Level::~Level() = default;
 
 const Persistence::IAnalyticLevelObjects* Level::AnalyticLevelObjects() const {
-    return gameObject()->GetComponentInChildren<LevelObjectsController>();
+    return gameObject()->GetComponentInChildren<Persistence::IAnalyticLevelObjects>();
 }
 
 const Persistence::IAnalyticCharacter* Level::AnalyticCharacter() const {
@@ -209,10 +208,6 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
         }
     }
     Log("5 controllers initialised: " + std::to_string(levelControllers.size()));
-    // The enemy presets, after the controllers (the objects controller's
-    // list).
-    if (LevelObjectsController* objects = gameObject()->GetComponentInChildren<LevelObjectsController>(true))
-        objects->InitializeEnemyPresets();
 
     // 6.
     Inventory::PlayerStorageController::TryCreateLostBackpack(levelKey, *gameObject(), [this](const glm::vec3& saved) {

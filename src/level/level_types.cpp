@@ -1,6 +1,7 @@
 #include "level/level_types.hpp"
 
 #include "combat/physics/collision_checker.hpp"
+#include "combat/weapon.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/game_level_manager.hpp"
 #include "level/hologram_controller.hpp"
@@ -8,13 +9,13 @@
 #include "level/layer_changer.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
-#include "level/level_objects_controller.hpp"
 #include "level/look_at_camera.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/enemies_config.hpp"
 #include "level/player_base_level_manager.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/occlusion_field.hpp"
+#include "level/presets/weapon_preset.hpp"
 #include "level/quest_items_level_controller.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -30,11 +31,11 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<GameLevelManager>("Level.GameLevelManager");
     Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
-    Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
     Engine::RegisterComponent<PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
     Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
+    Engine::RegisterComponent<WeaponPreset>("Level.WeaponPreset");
     Engine::RegisterComponent<Level>("Level.Level");
     Engine::RegisterComponent<BaseLevelManager>("Level.BaseLevelManager");
     Engine::RegisterComponent<LayerChanger>("Level.LayerChanger");

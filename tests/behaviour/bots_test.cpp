@@ -26,7 +26,7 @@
 #include "fixtures/platform_test.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "platform/navigation/nav_mesh.hpp"
 #include "platform/navigation/nav_mesh_build_settings.hpp"

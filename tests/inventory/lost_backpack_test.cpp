@@ -19,7 +19,7 @@
 #include "inventory/items/backpack_container_item.hpp"
 #include "inventory/items/non_removable_items_controller.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"

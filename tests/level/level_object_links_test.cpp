@@ -4,8 +4,8 @@
 
 #include "fixtures/platform_test.hpp"
 #include "level/level_object_link_holder.hpp"
-#include "level/level_objects_controller.hpp"
 #include "level/model/level_object_holder_link.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 

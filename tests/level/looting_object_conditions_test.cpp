@@ -8,7 +8,7 @@
 #include "fixtures/platform_test.hpp"
 #include "level/current_level_link_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level_objects/loot_conditions/any_not_opened_looting_object_pre_open_action.hpp"
 #include "level_objects/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"

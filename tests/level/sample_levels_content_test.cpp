@@ -9,8 +9,8 @@
 #include "fixtures/platform_test.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level_objects/looting_object.hpp"
 #include "platform/object/game_object.hpp"
@@ -89,6 +89,32 @@ TEST_F(SampleLevelsContentTest, ShopHasItsFireFloorFinishExitContainerAndZombies
     EXPECT_EQ(saveKeys.size(), objects->AllEnemyPresets().size());
     EXPECT_EQ(types.size(), 4u);
     EXPECT_EQ(permanent, 1);
+}
+
+TEST_F(SampleLevelsContentTest, ShopListsItsObjectsControllerWithOneObjectOfEachBuiltKind) {
+    Level::Level* shop = Level::AllLevelsSettings::LoadLevel("shop_01");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->levelSaveInfo.isAlwaysSave);
+    auto* objects = shop->GetLevelController<Level::LevelObjectsController>();
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(objects->enemiesPoolCountFactor, 0.4f);
+    ASSERT_EQ(objects->WeaponPresets().size(), 1u);
+    ASSERT_NE(objects->WeaponPresets()[0].Get(), nullptr);
+    EXPECT_NE(objects->WeaponPresets()[0]->WeaponTemplate(), nullptr);
+    ASSERT_EQ(objects->LevelObjects().size(), 1u);
+    EXPECT_NE(objects->LevelObjects()[0].Get(), nullptr);
+    ASSERT_EQ(objects->damageOverTimeZones.size(), 1u);
+    EXPECT_NE(objects->damageOverTimeZones[0].Get(), nullptr);
+    ASSERT_EQ(objects->SurvivorUnits().size(), 1u);
+    EXPECT_NE(objects->SurvivorUnits()[0].Get(), nullptr);
+    // Every saved object has a key of its own.
+    std::set<std::string> keys;
+    for (const Level::ISaveKeyObject* saved : objects->SaveKeyObjects()) {
+        EXPECT_FALSE(saved->SaveKey().empty());
+        keys.insert(saved->SaveKey());
+    }
+    EXPECT_EQ(keys.size(), objects->SaveKeyObjects().size());
+    EXPECT_EQ(objects->CheckContent(), "");
 }
 
 }  // namespace

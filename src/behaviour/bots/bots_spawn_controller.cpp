@@ -5,7 +5,7 @@
 #include "behaviour/bots/bot_traversal_unit_component.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "platform/object/game_object.hpp"
 #include "units/enemy.hpp"

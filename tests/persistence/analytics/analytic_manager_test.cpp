@@ -44,6 +44,15 @@ using Testing::Analytics::TestLevel;
 using Testing::Analytics::TestRoom;
 using Testing::Analytics::TestUnit;
 
+// Level objects whose killed-enemies percent is not finite.
+class InfiniteLevelObjects : public Engine::Behaviour, public Persistence::IAnalyticLevelObjects {
+public:
+    int OpenedLootsCount() const override { return 0; }
+    float KilledEnemiesPercent() const override { return std::numeric_limits<float>::infinity(); }
+    std::vector<std::string> FixedObjectsKeys() const override { return {}; }
+    float FixedObjectsPercent() const override { return 0; }
+};
+
 class AnalyticManagerTest : public AnalyticsTest {
 protected:
     static int OpenedLootsOnMissionStart() {
@@ -420,7 +429,7 @@ TEST_F(AnalyticManagerTest, DeathsOfThePlayerAndOfBotsOnlyAndTheirReasons) {
 }
 
 TEST_F(AnalyticManagerTest, ThePlayersDeathInfoNamesItsKillerInSnakeCaseAndWhatIsLost) {
-    EnterLevel("farm")->enemyObjectsHelper.killedEnemiesPercent = 37.5f;
+    SetKilledEnemies(EnterLevel("farm"), 3, 8);  // 37.5 %
     Testing::SetUpPlayerStorage(
         {.pocketSlots = 4,
          .baseStorageSlots = 4,
@@ -442,7 +451,9 @@ TEST_F(AnalyticManagerTest, ThePlayersDeathInfoNamesItsKillerInSnakeCaseAndWhatI
 
 TEST_F(AnalyticManagerTest, AFloatThatIsNotFiniteIsNullAndTheEventIsStillSent) {
     Units::MainCharacterSaving::Instance().HealthCountChanged(std::numeric_limits<float>::quiet_NaN());
-    EnterLevel("farm")->enemyObjectsHelper.killedEnemiesPercent = std::numeric_limits<float>::infinity();
+    // The level's objects answer a percent that is not finite.
+    EnterLevel("farm", false);
+    Level::BaseLevelManager::Instance()->CurrentLevel()->gameObject()->AddComponent<InfiniteLevelObjects>();
     AnalyticManager::TrackRevive();
     TestUnit character;
     const json death = json::parse(AnalyticManager::GetDeathGeneralInfoJson(&character));

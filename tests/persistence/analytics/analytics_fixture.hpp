@@ -18,7 +18,7 @@
 #include "fixtures/test_sdk.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "missions/model/i_mission.hpp"
 #include "missions/model/mission_chapter_list.hpp"
@@ -142,6 +142,20 @@ protected:
         Engine::GameObject* controllers = Engine::GameObject::Create("Controllers");
         controllers->transform()->SetParent(root->transform());
         return controllers->AddComponent<Level::LevelObjectsController>();
+    }
+    // The controller's enemy handler over `presets` presets that spawn by
+    // themselves never, `killed` of them counted as killed.
+    static void SetKilledEnemies(Level::LevelObjectsController* objects, int killed, int presets) {
+        for (int i = 0; i < presets; ++i) {
+            Engine::GameObject* point = Engine::GameObject::Create("Preset" + std::to_string(i));
+            point->transform()->SetParent(objects->transform());
+            auto* preset = point->AddComponent<Level::EnemyPreset>();
+            preset->spawnType = Level::SpawnType::None;
+            preset->saveKey = "preset_" + std::to_string(i);
+            objects->enemyPresets.emplace_back(preset);
+        }
+        objects->Initialize(nullptr, nullptr);
+        objects->GetEnemyObjectsHelper()->SetKilledEnemiesCount(killed);
     }
     static void LeaveLevel() {
         if (Level::BaseLevelManager::IsInstanceExist()) Level::BaseLevelManager::Instance()->SetCurrentLevel(nullptr);

@@ -27,7 +27,7 @@
 #include "inventory/model/vocabulary/backpack_item_type.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/level_objects_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "missions/missions_manager.hpp"
 #include "missions/model/i_mission.hpp"
 #include "missions/model/mission_chapter_list.hpp"
@@ -294,7 +294,7 @@ TEST_F(AnalyticsScenarioTest, TheEventsFileMatchesTheGoldenScenario) {
     level->levelKey = "farm_1";
     auto* objects = root->AddComponent<Level::LevelObjectsController>();
     objects->lootingObjectsHelper.openedLootsCount = 2;
-    objects->enemyObjectsHelper.killedEnemiesPercent = 40;
+    SetKilledEnemies(objects, 2, 5);  // 40 %
     objects->fixableObjectsHelper.fixedObjectsKeys = {"generator_7"};
     objects->fixableObjectsHelper.fixedObjectsCountPercent = 50;
     Level::BaseLevelManager::Instance()->SetCurrentLevel(level);

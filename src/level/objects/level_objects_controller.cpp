@@ -1,0 +1,319 @@
+#include "level/objects/level_objects_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "level/level.hpp"
+#include "level/level_object_link_holder.hpp"
+#include "level/model/i_upgradable_level_object.hpp"
+#include "level/model/level_save_object.hpp"
+#include "level_objects/looting_object.hpp"
+#include "platform/log/log.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/pool/object_pool.hpp"
+#include "units/enemy.hpp"
+#include "units/main_character.hpp"
+
+namespace Level {
+
+namespace {
+
+const Engine::GameObject* LevelRootOf(const Engine::Component& owner) {
+    if (owner.gameObject() == nullptr) return nullptr;
+    const Level* level = owner.GetComponentInParent<Level>(true);
+    if (level != nullptr) return level->gameObject();
+    const Engine::Transform* t = owner.transform();
+    while (t->parent() != nullptr) t = t->parent();
+    return t->gameObject();
+}
+
+bool IsBelow(const Engine::GameObject* object, const Engine::GameObject* root) {
+    for (const Engine::Transform* t = object->transform(); t != nullptr; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+const std::vector<Engine::Ref<EnemyPreset>> kNoEnemyPresets;
+const std::vector<Engine::Ref<WeaponPreset>> kNoWeaponPresets;
+
+}  // namespace
+
+// ---- the lost backpack's search
+
+LevelObjects::LootingObject* LootingObjectsHelper::GetLootingObject(const std::string& key) const {
+    return Find(key, true);
+}
+
+LevelObjects::LootingObject* LootingObjectsHelper::GetPlacedLootingObject(const std::string& key) const {
+    return Find(key, false);
+}
+
+std::vector<LevelObjects::LootingObject*> LootingObjectsHelper::LootingObjects() const {
+    std::vector<LevelObjects::LootingObject*> found;
+    if (owner_->gameObject() == nullptr) return found;
+    const Level* level = owner_->GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
+    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(false))
+        found.push_back(loot);
+    return found;
+}
+
+std::vector<LevelObjects::LootingObject*> LootingObjectsHelper::PlacedLootingObjects() const {
+    std::vector<LevelObjects::LootingObject*> found;
+    if (owner_->gameObject() == nullptr) return found;
+    const Level* level = owner_->GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
+    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(true))
+        if (!loot->IsSpawnedLoot()) found.push_back(loot);
+    return found;
+}
+
+LevelObjects::LootingObject* LootingObjectsHelper::Find(const std::string& key, bool includeSpawned) const {
+    if (key.empty() || owner_->gameObject() == nullptr) return nullptr;
+    const Level* level = owner_->GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
+    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(true))
+        if (loot->Key() == key && (includeSpawned || !loot->IsSpawnedLoot())) return loot;
+    return nullptr;
+}
+
+// ---- the controller
+
+LevelObjectsController::LevelObjectsController() : lootingObjectsHelper(*this) {}
+
+LevelObjectsController::~LevelObjectsController() = default;
+
+void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) {
+    BaseLevelController::Initialize(startedLevel, saver);
+    for (const Engine::Ref<Units::BaseObject>& entry : upgradableBaseObjects)
+        if (Units::BaseObject* unit = entry.Get()) unit->Initialize(nullptr);
+    const LevelRemoteInfo* remote = startedLevel != nullptr ? startedLevel->LevelRemoteInfo() : nullptr;
+    const std::string key = startedLevel != nullptr ? startedLevel->levelKey : std::string();
+    auto log = [&key](const std::string& step) {
+        Engine::Log::Info("Level " + Engine::Log::Printable(key) + " objects: " + step);
+    };
+
+    enemyObjectsHelper = std::make_unique<EnemyObjectsHelper>(enemyPresets, saver, remote);
+    log("enemies set up, " + std::to_string(enemyObjectsHelper->ActiveEnemyPresets().size()) + " of " +
+        std::to_string(enemyPresets.size()) + " presets active");
+    upgradableObjectsHelper = std::make_unique<UpgradableObjectsHelper>(UpgradableLevelObjects(), saver, remote);
+    log("upgradable objects set up");
+    weaponObjectsHelper = std::make_unique<WeaponObjectsHelper>(weaponPresets, AttachedCharacter(), saver, remote);
+    log("weapons set up, " + std::to_string(weaponObjectsHelper->ActiveWeapons().size()) + " active");
+    buildingHealthObjectsHelper =
+        std::make_unique<BuildingHealthObjectsHelper>(buildingHealthUnitComponents, saver, remote);
+    log("building health set up");
+    explosiveObjectsHelper = std::make_unique<ExplosiveObjectsHelper>(explosiveObjects, saver, remote);
+    log("explosives set up");
+    levelObjectsHelper = std::make_unique<LevelObjectsHelper>(levelObjects, saver, remote);
+    log("level objects set up");
+    survivorsObjectsHelper = std::make_unique<SurvivorsObjectsHelper>(survivorUnits, saver, remote);
+    log("survivors set up");
+    botsObjectsHelper = std::make_unique<BotsObjectsHelper>(botsPresets, saver, remote);
+    log("bots set up");
+    damageOverTimeZonesHelper = std::make_unique<DamageOverTimeZonesHelper>(damageOverTimeZones, saver, remote);
+    log("damage-over-time zones set up");
+    PreparePool();
+}
+
+void LevelObjectsController::PreparePool() const {
+    if (!(enemiesPoolCountFactor > 0)) return;
+    // Templates in the order their presets come, each with its count.
+    std::vector<std::pair<const Units::Enemy*, int>> counts;
+    for (const Engine::Ref<EnemyPreset>& entry : enemyPresets) {
+        const EnemyPreset* preset = entry.Get();
+        if (preset == nullptr || !preset->CanSpawn()) continue;
+        const Units::Enemy* enemy = preset->EnemyTemplate();
+        if (enemy == nullptr) continue;
+        auto found = std::find_if(counts.begin(), counts.end(), [enemy](const auto& c) { return c.first == enemy; });
+        if (found == counts.end())
+            counts.emplace_back(enemy, 1);
+        else
+            ++found->second;
+    }
+    for (const auto& [enemy, count] : counts) {
+        const int preloaded = static_cast<int>(std::trunc(enemiesPoolCountFactor * static_cast<float>(count)));
+        if (Engine::GameObjectPool* pool = Engine::ObjectPool::GetPool(enemy->gameObject())) pool->Preload(preloaded);
+    }
+}
+
+void LevelObjectsController::OnDestroy() { DisposeHandlers(); }
+
+void LevelObjectsController::DisposeHandlers() {
+    BaseObjectsHelper* order[] = {enemyObjectsHelper.get(),     upgradableObjectsHelper.get(),
+                                  weaponObjectsHelper.get(),    buildingHealthObjectsHelper.get(),
+                                  explosiveObjectsHelper.get(), levelObjectsHelper.get(),
+                                  botsObjectsHelper.get(),      damageOverTimeZonesHelper.get()};
+    const char* names[] = {"enemies",    "upgradable objects", "weapons", "building health",
+                           "explosives", "level objects",      "bots",    "damage-over-time zones"};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        if (order[i] == nullptr) continue;
+        order[i]->Dispose();
+        Engine::Log::Info(std::string("Level objects: ") + names[i] + " disposed");
+    }
+}
+
+std::vector<IUpgradableLevelObject*> LevelObjectsController::UpgradableLevelObjects() const {
+    std::vector<IUpgradableLevelObject*> found;
+    for (const Engine::Ref<Engine::Behaviour>& entry : upgradableObjects)
+        if (auto* object = dynamic_cast<IUpgradableLevelObject*>(entry.Get())) found.push_back(object);
+    return found;
+}
+
+const std::vector<Engine::Ref<EnemyPreset>>& LevelObjectsController::ActiveEnemyPresets() const {
+    return enemyObjectsHelper ? enemyObjectsHelper->ActiveEnemyPresets() : kNoEnemyPresets;
+}
+
+const std::vector<Engine::Ref<WeaponPreset>>& LevelObjectsController::ActiveWeaponPresets() const {
+    return weaponObjectsHelper ? weaponObjectsHelper->ActiveWeapons() : kNoWeaponPresets;
+}
+
+float LevelObjectsController::KilledEnemiesPercent() const {
+    return enemyObjectsHelper ? enemyObjectsHelper->KilledEnemiesPercent() : 0.0f;
+}
+
+std::vector<std::string> LevelObjectsController::GetLootObjectKeys() const {
+    std::vector<std::string> keys;
+    for (const LevelObjects::LootingObject* loot : lootingObjectsHelper.PlacedLootingObjects())
+        keys.push_back(loot->Key());
+    return keys;
+}
+
+const std::vector<ISaveKeyObject*>& LevelObjectsController::SaveKeyObjects() {
+    if (saveKeyObjects) return *saveKeyObjects;
+    std::vector<ISaveKeyObject*> all;
+    auto add = [&all](const auto& list) {
+        for (const auto& entry : list)
+            if (auto* object = dynamic_cast<ISaveKeyObject*>(entry.Get())) all.push_back(object);
+    };
+    add(survivorUnits);
+    add(botsPresets);
+    add(levelObjects);
+    add(weaponPresets);
+    add(enemyPresets);
+    add(upgradableObjects);
+    add(damageOverTimeZones);
+    saveKeyObjects = std::move(all);
+    return *saveKeyObjects;
+}
+
+std::string LevelObjectsController::CheckContent() const {
+    const Engine::GameObject* root = LevelRootOf(*this);
+    if (root == nullptr) return {};
+    std::string faults;
+    auto fault = [&faults](const std::string& text) { faults += (faults.empty() ? "" : "; ") + text; };
+    std::set<std::string> keys;
+    auto check = [&](const char* listName, const auto& list) {
+        for (const auto& entry : list) {
+            const auto* object = entry.Get();
+            if (object == nullptr) continue;
+            const auto* saved = dynamic_cast<const ISaveKeyObject*>(object);
+            const std::string key = saved != nullptr ? saved->SaveKey() : object->gameObject()->name();
+            if (!IsBelow(object->gameObject(), root))
+                fault(std::string(listName) + " names " + Engine::Log::Printable(key) +
+                      ", which lies outside the level");
+            if (saved != nullptr && !keys.insert(key).second)
+                fault("the save key " + Engine::Log::Printable(key) + " is shared by two saved objects");
+        }
+    };
+    check("survivorUnits", survivorUnits);
+    check("botsPresets", botsPresets);
+    check("levelObjects", levelObjects);
+    check("weaponPresets", weaponPresets);
+    check("enemyPresets", enemyPresets);
+    check("upgradableObjects", upgradableObjects);
+    check("damageOverTimeZones", damageOverTimeZones);
+    auto checkPlacement = [&](const char* listName, const auto& list) {
+        for (const auto& entry : list)
+            if (const auto* object = entry.Get(); object != nullptr && !IsBelow(object->gameObject(), root))
+                fault(std::string(listName) + " names " + Engine::Log::Printable(object->gameObject()->name()) +
+                      ", which lies outside the level");
+    };
+    checkPlacement("mapColliders", mapColliders);
+    checkPlacement("buildingHealthUnitComponents", buildingHealthUnitComponents);
+    checkPlacement("explosiveObjects", explosiveObjects);
+    checkPlacement("customUpgradableBuidlings", customUpgradableBuidlings);
+    checkPlacement("upgradableBaseObjects", upgradableBaseObjects);
+    checkPlacement("levelObjectLinkHolders", levelObjectLinkHolders);
+    for (const auto& entry : upgradableObjects)
+        if (entry.Get() != nullptr && dynamic_cast<const IUpgradableLevelObject*>(entry.Get()) == nullptr)
+            fault("upgradableObjects names " + Engine::Log::Printable(entry->gameObject()->name()) +
+                  ", which is no upgradable object");
+    return faults;
+}
+
+// ---- the links' lookups
+
+LevelObjectLinkHolder* LevelObjectsController::FindLevelObjectLinkHolder(const std::string& key) const {
+    for (const auto& holder : levelObjectLinkHolders)
+        if (LevelObjectLinkHolder* h = holder.Get(); h != nullptr && h->key == key) return h;
+    return nullptr;
+}
+
+std::map<std::string, std::string> LevelObjectsController::LevelObjectLinkHolderTitles() const {
+    std::map<std::string, std::string> titles;
+    for (const auto& holder : levelObjectLinkHolders)
+        if (LevelObjectLinkHolder* h = holder.Get()) titles.emplace(h->key, h->gameObject()->name());
+    return titles;
+}
+
+LevelObjects::LootingObject* LevelObjectsController::FindPreSpawnedLootingObject(const std::string& key) const {
+    return GetLootObject(key);
+}
+
+std::map<std::string, std::string> LevelObjectsController::PreSpawnedLootingObjectTitles() const {
+    std::map<std::string, std::string> titles;
+    for (const LevelObjects::LootingObject* loot : lootingObjectsHelper.PlacedLootingObjects())
+        titles.emplace(loot->Key(), loot->gameObject()->name());
+    return titles;
+}
+
+IUpgradableLevelObject* LevelObjectsController::FindUpgradableObject(const std::string& key) const {
+    for (IUpgradableLevelObject* object : UpgradableLevelObjects())
+        if (object->SaveKey() == key) return object;
+    return nullptr;
+}
+
+std::map<std::string, std::string> LevelObjectsController::UpgradableObjectTitles() const {
+    std::map<std::string, std::string> titles;
+    for (const auto& entry : upgradableObjects) {
+        const auto* object = dynamic_cast<const IUpgradableLevelObject*>(entry.Get());
+        if (object == nullptr) continue;
+        if (!titles.emplace(object->SaveKey(), entry->gameObject()->name()).second)
+            Engine::Log::Error("Upgradable objects of " + Engine::Log::Printable(gameObject()->name()) +
+                               ": the save key " + Engine::Log::Printable(object->SaveKey()) + " is repeated");
+    }
+    return titles;
+}
+
+::Behaviour::SurvivorUnit* LevelObjectsController::FindSurvivorUnit(const std::string& unitKey) const {
+    for (const auto& entry : survivorUnits)
+        if (::Behaviour::SurvivorUnit* survivor = entry.Get(); survivor != nullptr && survivor->unitKey == unitKey)
+            return survivor;
+    return nullptr;
+}
+
+std::map<std::string, std::string> LevelObjectsController::SurvivorUnitTitles() const {
+    std::map<std::string, std::string> titles;
+    for (const auto& entry : survivorUnits) {
+        const ::Behaviour::SurvivorUnit* survivor = entry.Get();
+        if (survivor == nullptr) continue;
+        if (!titles.emplace(survivor->unitKey, survivor->gameObject()->name() + "(" + survivor->saveKey + ")").second)
+            Engine::Log::Error("Survivors of " + Engine::Log::Printable(gameObject()->name()) + ": the unit key " +
+                               Engine::Log::Printable(survivor->unitKey) + " is repeated");
+    }
+    return titles;
+}
+
+Base::SurvivorUnitType LevelObjectsController::SurvivorUnitTypeOf(const std::string& unitKey) const {
+    const ::Behaviour::SurvivorUnit* survivor = FindSurvivorUnit(unitKey);
+    return survivor != nullptr ? survivor->survivorUnitType : Base::SurvivorUnitType::None;
+}
+
+std::optional<glm::vec3> LevelObjectsController::CheckPointSpawnPosition(const std::string& saveKey) const {
+    (void)saveKey;
+    return std::nullopt;
+}
+
+}  // namespace Level

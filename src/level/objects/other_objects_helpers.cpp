@@ -1,0 +1,209 @@
+#include "level/objects/other_objects_helpers.hpp"
+
+#include "behaviour/survivor_unit.hpp"
+#include "combat/attacks/damage_over_time_zone_overlap.hpp"
+#include "combat/model/damage_over_time_zone_remote_info.hpp"
+#include "combat/objects/explosive_object.hpp"
+#include "level/model/enabled_object_saved_data.hpp"
+#include "level/model/explosive_object_saved_data.hpp"
+#include "level/model/health_object_save_data.hpp"
+#include "level/model/i_upgradable_level_object.hpp"
+#include "level/model/level_object_saved_data.hpp"
+#include "level/model/level_remote_info.hpp"
+#include "level/presets/weapon_preset.hpp"
+#include "level/saving/level_saver.hpp"
+#include "platform/object/game_object.hpp"
+#include "units/base_character.hpp"
+#include "units/health_unit_component.hpp"
+#include "units/level_object.hpp"
+#include "units/saving_health_unit_component.hpp"
+
+namespace Level {
+
+// ---- weapons
+
+WeaponObjectsHelper::WeaponObjectsHelper(const std::vector<Engine::Ref<WeaponPreset>>& weaponPresets,
+                                         Units::BaseCharacter* mainCharacter, LevelSaver* levelSaver,
+                                         const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), weaponPresets(weaponPresets), mainCharacter(mainCharacter) {
+    ApplyRemoteConfig(levelRemoteInfo);
+    std::vector<WeaponPreset*> active;
+    for (WeaponPreset* preset : Present(weaponPresets)) {
+        if (!preset->gameObject()->activeSelf()) continue;
+        activeWeapons.emplace_back(preset);
+        active.push_back(preset);
+    }
+    if (levelSaver != nullptr) levelSaver->SetupObjects<EnabledObjectSavedData>(active, false);
+    for (std::size_t i = 0; i < activeWeapons.size(); ++i) {
+        WeaponPreset* preset = activeWeapons[i].Get();
+        if (preset == nullptr || !preset->TryCreateWeapon()) continue;
+        subscriptions.push_back(
+            preset->OnDestroyed.Subscribe([this](WeaponPreset* from) { WriteEnabled(from, false); }));
+        subscriptions.push_back(preset->OnDrop.Subscribe([this](WeaponPreset* from) { Preset_OnDrop(from); }));
+        subscriptions.push_back(
+            preset->OnEquipped.Subscribe([this](WeaponPreset* from) { WriteEnabled(from, false); }));
+    }
+}
+
+WeaponObjectsHelper::~WeaponObjectsHelper() = default;
+
+void WeaponObjectsHelper::ApplyRemoteConfig(const LevelRemoteInfo* remoteInfo) {
+    if (remoteInfo == nullptr || remoteInfo->weaponsRemoteInfos.empty()) return;
+    TrySetOverridenWeapons(weaponPresets, remoteInfo->weaponsRemoteInfos);
+}
+
+void WeaponObjectsHelper::TrySetOverridenWeapons(const std::vector<Engine::Ref<WeaponPreset>>& presets,
+                                                 const std::vector<WeaponRemoteInfo>& entries) {
+    for (WeaponPreset* preset : Present(presets))
+        if (const WeaponRemoteInfo* entry = FindEntry(entries, preset->saveKey))
+            preset->SetCanCreateWeapon(entry->isEnabled);
+}
+
+void WeaponObjectsHelper::WriteEnabled(WeaponPreset* preset, bool isEnabled) {
+    LevelSaver* saver = LiveSaver();
+    if (saver == nullptr || preset == nullptr) return;
+    saver->SetData<EnabledObjectSavedData>(
+        *preset, [isEnabled](EnabledObjectSavedData& record) { record.isEnabled = isEnabled; }, false);
+}
+
+void WeaponObjectsHelper::Preset_OnDrop(WeaponPreset* preset) {
+    const Units::BaseCharacter* character = mainCharacter.Get();
+    if (character == nullptr || !character->IsAlive || preset == nullptr) return;
+    if (preset->IsRewarded() && preset->IsOneTimeReward()) {
+        if (LevelSaver* saver = LiveSaver()) saver->AddKeyToOpenedRewardedObjects(preset->saveKey);
+        return;
+    }
+    WriteEnabled(preset, true);
+}
+
+void WeaponObjectsHelper::Dispose() { subscriptions.clear(); }
+
+// ---- level objects
+
+LevelObjectsHelper::LevelObjectsHelper(const std::vector<Engine::Ref<Units::LevelObject>>& levelObjects,
+                                       LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), levelObjects(levelObjects) {
+    const std::vector<Units::LevelObject*> present = Present(levelObjects);
+    if (levelRemoteInfo != nullptr && !levelRemoteInfo->levelObjectsRemoteInfos.empty())
+        for (Units::LevelObject* object : present)
+            if (const auto* entry = FindEntry(levelRemoteInfo->levelObjectsRemoteInfos, object->saveKey))
+                object->gameObject()->SetActive(entry->isActive);
+    if (levelSaver != nullptr) levelSaver->SetupObjects<LevelObjectSavedData>(present, false);
+    for (Units::LevelObject* object : present) {
+        // The kill is followed once: its token is reset by its own call.
+        const std::size_t killIndex = subscriptions.size();
+        subscriptions.push_back(
+            object->OnUnitKilled.Subscribe([this, object, killIndex](Units::BaseObject*, Units::BaseObject*) {
+                Engine::Subscription ended = std::move(subscriptions[killIndex]);
+                if (LevelSaver* saver = LiveSaver())
+                    saver->SetData<LevelObjectSavedData>(
+                        *object, [](LevelObjectSavedData& record) { record.isEnabled = false; }, false);
+            }));
+        if (auto* health = object->GetUnitComponent<Units::HealthUnitComponent>()) {
+            subscriptions.push_back(
+                health->OnHealthCountChanged.Subscribe([this, object](Units::HealthUnitComponent* h) {
+                    const float factor = h->CurrentHealthFactor();
+                    if (LevelSaver* saver = LiveSaver())
+                        saver->SetData<LevelObjectSavedData>(
+                            *object, [factor](LevelObjectSavedData& record) { record.healthFactor = factor; }, false);
+                }));
+        }
+    }
+}
+
+void LevelObjectsHelper::Dispose() { subscriptions.clear(); }
+
+// ---- explosives
+
+ExplosiveObjectsHelper::ExplosiveObjectsHelper(
+    const std::vector<Engine::Ref<ExplosiveObjects::ExplosiveObject>>& explosiveObjects, LevelSaver* levelSaver,
+    const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), explosiveObjects(explosiveObjects) {
+    const std::vector<ExplosiveObjects::ExplosiveObject*> present = Present(explosiveObjects);
+    if (levelSaver != nullptr) levelSaver->SetupObjects<ExplosiveObjectSavedData>(present, false);
+    for (ExplosiveObjects::ExplosiveObject* object : present)
+        subscriptions.push_back(object->OnExploded.Subscribe([this](ExplosiveObjects::ExplosiveObject* exploded) {
+            if (LevelSaver* saver = LiveSaver(); saver != nullptr && exploded != nullptr)
+                saver->SetData<ExplosiveObjectSavedData>(
+                    *exploded, [](ExplosiveObjectSavedData& record) { record.isExploded = true; }, false);
+        }));
+}
+
+void ExplosiveObjectsHelper::Dispose() { subscriptions.clear(); }
+
+// ---- survivors
+
+SurvivorsObjectsHelper::SurvivorsObjectsHelper(const std::vector<Engine::Ref<::Behaviour::SurvivorUnit>>& survivors,
+                                               LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), survivors(survivors) {
+    if (levelRemoteInfo == nullptr) return;
+    for (::Behaviour::SurvivorUnit* survivor : Present(survivors))
+        if (const auto* entry = FindEntry(levelRemoteInfo->survivorsRemoteInfos, survivor->saveKey))
+            survivor->gameObject()->SetActive(entry->isActive);
+}
+
+// ---- upgradable objects
+
+UpgradableObjectsHelper::UpgradableObjectsHelper(const std::vector<IUpgradableLevelObject*>& upgradableObjects,
+                                                 LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), upgradableObjects(upgradableObjects) {
+    if (levelRemoteInfo != nullptr) TrySetOverridenUpgradableObjects(levelRemoteInfo->upgradableObjectsRemoteInfos);
+}
+
+void UpgradableObjectsHelper::TrySetOverridenUpgradableObjects(const std::vector<UpgradableObjectRemoteInfo>& entries) {
+    TrySetOverridenUpgradableObjects(upgradableObjects, entries);
+}
+
+void UpgradableObjectsHelper::TrySetOverridenUpgradableObjects(const std::vector<IUpgradableLevelObject*>& objects,
+                                                               const std::vector<UpgradableObjectRemoteInfo>& entries) {
+    if (entries.empty()) return;
+    for (IUpgradableLevelObject* object : objects)
+        if (object != nullptr)
+            if (const UpgradableObjectRemoteInfo* entry = FindEntry(entries, object->SaveKey()))
+                object->SetDefaultItemsToUpgradeBuilding(entry->itemsToUpgradeBuilding);
+}
+
+// ---- building health
+
+BuildingHealthObjectsHelper::BuildingHealthObjectsHelper(
+    const std::vector<Engine::Ref<Units::SavingHealthUnitComponent>>& components, LevelSaver* levelSaver,
+    const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), components(components) {
+    const std::vector<Units::SavingHealthUnitComponent*> present = Present(components);
+    if (levelSaver != nullptr) levelSaver->SetupObjects<HealthObjectSaveData>(present, false);
+    for (Units::SavingHealthUnitComponent* component : present)
+        subscriptions.push_back(
+            component->OnHealthCountChanged.Subscribe([this, component](Units::HealthUnitComponent*) {
+                const float factor = component->CurrentHealthFactor();
+                if (LevelSaver* saver = LiveSaver())
+                    saver->SetData<HealthObjectSaveData>(
+                        *component, [factor](HealthObjectSaveData& record) { record.healthFactor = factor; }, false);
+            }));
+}
+
+void BuildingHealthObjectsHelper::Dispose() { subscriptions.clear(); }
+
+// ---- damage-over-time zones
+
+DamageOverTimeZonesHelper::DamageOverTimeZonesHelper(
+    const std::vector<Engine::Ref<Combat::DamageOverTimeZoneOverlap>>& zones, LevelSaver* levelSaver,
+    const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), zones(zones) {
+    // Without a remote zone list the zones stay idle until something else
+    // enables them. A zone missing from a present list keeps its authored
+    // values: an empty entry would switch it off with damage 0.
+    if (levelRemoteInfo == nullptr || levelRemoteInfo->damageOverTimeZoneInfos.empty()) return;
+    for (Combat::DamageOverTimeZoneOverlap* zone : Present(zones))
+        zone->Initialize(FindEntry(levelRemoteInfo->damageOverTimeZoneInfos, zone->id), true, nullptr);
+}
+
+void DamageOverTimeZonesHelper::ApplyRemoteConfig(const std::vector<Combat::DamageOverTimeZoneRemoteInfo>& entries,
+                                                  const std::vector<Combat::DamageOverTimeZoneOverlap*>& zones) {
+    if (entries.empty()) return;
+    for (Combat::DamageOverTimeZoneOverlap* zone : zones)
+        if (zone != nullptr)
+            if (const auto* entry = FindEntry(entries, zone->id); entry != nullptr && !entry->id.empty())
+                zone->TryApplyOverridingData(*entry);
+}
+
+}  // namespace Level
