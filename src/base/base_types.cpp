@@ -1,11 +1,13 @@
 #include "base/base_types.hpp"
 
+#include "base/building_popups.hpp"
 #include "base/model/buildings_infos.hpp"
 #include "base/model/bunker_config.hpp"
 #include "base/model/horde_siege_config.hpp"
 #include "base/model/player_base_reward_chest_config.hpp"
 #include "base/model/survivors_data.hpp"
 #include "base/model/trading_common_data.hpp"
+#include "base/player_base_upgradable_object_unit_component.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -18,6 +20,11 @@ void RegisterBaseTypes() {
     Engine::RegisterSettingsAsset<SurvivorsData>("Base.SurvivorsData");
     Engine::RegisterSettingsAsset<PlayerBaseRewardChestConfig>("Base.PlayerBaseRewardChestConfig");
     Engine::RegisterSettingsAsset<TradingCommonData>("Base.TradingCommonData");
+    Engine::RegisterComponent<PlayerBaseUpgradableObjectUnitComponent>("Base.PlayerBaseUpgradableObjectUnitComponent");
+    Engine::RegisterComponent<PlayerBaseUpgradeBuildingPopUpController>(
+        "Base.PlayerBaseUpgradeBuildingPopUpController");
+    Engine::RegisterComponent<UpgradeBuildingPopUpController>("Base.UpgradeBuildingPopUpController");
+    Engine::RegisterComponent<ShowRadioWindow>("Base.ShowRadioWindow");
 }
 
 }  // namespace Base
