@@ -16,32 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "base/building_popups.hpp"
 #include "base/model/vocabulary/building_type.hpp"
 #include "base/model/vocabulary/survivor_unit_type.hpp"
+#include "combat/physics/trigger_events_tracker.hpp"
+#include "crafting/resources_converter_place_holder.hpp"
 #include "level/base_level_controller.hpp"
+#include "level_objects/player_storage_chest.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
-
-namespace Base {
-class PlayerBaseUpgradeBuildingPopUpController;
-class ShowRadioWindow;
-class UpgradeBuildingPopUpController;
-}  // namespace Base
-namespace Crafting {
-class ResourcesConverterPlaceHolder;
-}
-namespace Engine {
-class Transform;
-}
-namespace FyrnCommon::Colliders {
-class TriggerEventsTracker;
-}
-namespace LevelObjects {
-class PlayerStorageChest;
-}
-namespace Units {
-class BaseObject;
-}
+#include "platform/object/transform.hpp"
+#include "units/base_object.hpp"
 
 namespace Level {
 

@@ -48,7 +48,9 @@ void RemoteChangeObjectsLevelController::Initialize(Level* level, LevelSaver* le
             buildingsChangeInfos_.emplace(info.buildingPart.partKey, info);  // the first of a key stays
     if (level == nullptr || !remoteChangeLevelObjects_) return;
     levelBaseLinksController_ = level->GetLevelController<LevelBaseLinksController>();
-    levelLinksController_ = level->GetLevelController<ILevelObjectsController>();
+    // The level's objects controller, found as the level finds it: on the
+    // level's object or below it.
+    levelLinksController_ = level->gameObject()->GetComponentInChildren<ILevelObjectsController>();
     LevelBaseLinksController* links = levelBaseLinksController_.Get();
     if (links == nullptr) return;
 

@@ -63,6 +63,7 @@ private:
     Engine::Ref<LevelBaseLinksController> levelBaseLinksController_;
     std::shared_ptr<RemoteChangeLevelObjects> remoteChangeLevelObjects_;
     std::map<std::string, BaseBuildingChangeInfo> buildingsChangeInfos_;
+    // Owned by the level, as this controller is.
     const ILevelObjectsController* levelLinksController_ = nullptr;
     Engine::Subscription newBuildingAdded_;
 };
