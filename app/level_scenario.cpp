@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -296,6 +297,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
                                                 : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
+    const std::unique_ptr<BaseLevelLines> baseLines = WatchBaseLevel(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
