@@ -17,6 +17,7 @@
 #include "level/events/object_events.hpp"
 #include "level/events/trigger_point_event.hpp"
 #include "level/events/unit_events.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
@@ -27,6 +28,7 @@
 #include "units/enemy.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_test_support.hpp"
+#include "windows/floating_joystick.hpp"
 
 namespace {
 
@@ -270,6 +272,36 @@ TEST_F(GameEventsTest, InvokeCallbackEventStartsOnceAndHoldsInputOnce) {
     event->CompleteEvent();
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(event->isActive);
+    EXPECT_TRUE(Core::TouchManager::Requesters().empty());
+}
+
+TEST_F(GameEventsTest, InvokeCallbackEventReleasesAHeldStickOnlyWhenItStarts) {
+    auto* stick = GameObject::Create("Joystick")->AddComponent<Windows::FloatingJoystick>();
+    Engine::InputInjection::PointerDown(glm::vec2(200.0f, 200.0f));
+    StepFrames(1);
+    ASSERT_TRUE(stick->IsInputActive());
+    int finishes = 0;
+    auto token = Windows::FloatingJoystick::OnJoystickFinish().Subscribe([&] { ++finishes; });
+    auto* event = MakeEvent<CountingEvent>("Callback");
+    event->InvokeCallbackEvent();
+    EXPECT_FALSE(stick->IsInputActive());
+    EXPECT_EQ(finishes, 1);
+    // Held again: an active event leaves it held.
+    Engine::InputInjection::PointerUp(glm::vec2(200.0f, 200.0f));
+    StepFrames(1);
+    Engine::InputInjection::PointerDown(glm::vec2(200.0f, 200.0f));
+    StepFrames(1);
+    ASSERT_TRUE(stick->IsInputActive());
+    event->InvokeCallbackEvent();
+    EXPECT_TRUE(stick->IsInputActive());
+}
+
+TEST_F(GameEventsTest, AnEventDestroyedWhileHoldingInputGivesItBack) {
+    auto* event = MakeEvent<CountingEvent>("Callback");
+    event->shouldDisableInput = true;
+    event->InvokeCallbackEvent();
+    ASSERT_FALSE(Core::TouchManager::Requesters().empty());
+    Engine::DestroyImmediate(event->gameObject());
     EXPECT_TRUE(Core::TouchManager::Requesters().empty());
 }
 
