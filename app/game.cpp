@@ -39,11 +39,13 @@
 #include "inventory/inventory_types.hpp"
 #include "level/camera/level_camera_types.hpp"
 #include "level/controllers/level_controllers_types.hpp"
+#include "level/events/level_events_types.hpp"
 #include "level/level.hpp"
 #include "level/level_types.hpp"
 #include "level/model/level_model_types.hpp"
 #include "level/model/level_records.hpp"
 #include "level/objects/objects_types.hpp"
+#include "level/objects/level_base_links_types.hpp"
 #include "level_objects/level_objects_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/model/offers_model_types.hpp"
@@ -106,6 +108,8 @@ void RegisterAllTypes() {
     Level::RegisterLevelTypes();
     Level::RegisterLevelObjectsControllerTypes();
     Level::RegisterLevelControllersTypes();
+    Level::RegisterLevelEventsTypes();
+    Level::RegisterLevelBaseLinksTypes();
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
     Combat::RegisterCombatTypes();

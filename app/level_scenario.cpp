@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_objects.hpp"
 #include "app/scenario_lines.hpp"
@@ -298,6 +299,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
     const std::unique_ptr<LevelObjectsLines> objectsLines = WatchLevelObjects(lines);
+    const std::unique_ptr<BaseLevelLines> baseLines = WatchBaseLevel(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

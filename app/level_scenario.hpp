@@ -14,7 +14,8 @@
 // lock's changes, the windows shown and hidden, the device's pause and the
 // exits, the player's position each second, and after each saver moment
 // (the revive decision, the device pause, the finish, an exit) which of the
-// level's keys the store holds. Floats are printed with two decimals, so
+// level's keys the store holds; on a level with base links, the base's
+// parts, spots and linked objects (level_scenario_base.hpp). Floats are printed with two decimals, so
 // one seed gives the same bytes.
 #include <cstdint>
 #include <cstdio>

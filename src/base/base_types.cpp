@@ -1,5 +1,6 @@
 #include "base/base_types.hpp"
 
+#include "base/building_popups.hpp"
 #include "base/model/buildings_infos.hpp"
 #include "base/model/bunker_config.hpp"
 #include "base/model/horde_siege_config.hpp"
@@ -7,6 +8,7 @@
 #include "base/model/survivors_data.hpp"
 #include "base/model/trading_common_data.hpp"
 #include "base/upgradable_object_unit_component.hpp"
+#include "base/player_base_upgradable_object_unit_component.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -22,6 +24,11 @@ void RegisterBaseTypes() {
     Engine::RegisterComponent<UpgradableObjectUnitComponent>("Base.UpgradableObjectUnitComponent");
     Engine::RegisterComponent<ShowBuildingWindowTrigger>("Base.ShowBuildingWindowTrigger");
     Engine::RegisterComponent<CustomBuildingPopUpController>("Base.CustomBuildingPopUpController");
+    Engine::RegisterComponent<PlayerBaseUpgradableObjectUnitComponent>("Base.PlayerBaseUpgradableObjectUnitComponent");
+    Engine::RegisterComponent<PlayerBaseUpgradeBuildingPopUpController>(
+        "Base.PlayerBaseUpgradeBuildingPopUpController");
+    Engine::RegisterComponent<UpgradeBuildingPopUpController>("Base.UpgradeBuildingPopUpController");
+    Engine::RegisterComponent<ShowRadioWindow>("Base.ShowRadioWindow");
 }
 
 }  // namespace Base

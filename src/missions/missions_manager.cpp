@@ -1,5 +1,6 @@
 #include "missions/missions_manager.hpp"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,7 @@ struct Progress {
     int startAfterSceneLoadRequests = 0;
     std::string localLevelKey;
     std::string lockOnLevelKey;
+    std::map<std::string, std::vector<LocalMissionStartInfo>> localMissionsStartInfosByLevelKey;
 };
 
 Progress& StoryProgress() {
@@ -84,5 +86,34 @@ const std::string& MissionsManager::LocalLevelKey() { return StoryProgress().loc
 const std::string& MissionsManager::LockOnLevelKey() { return StoryProgress().lockOnLevelKey; }
 void MissionsManager::SetLocalLevelKey(std::string levelKey) { StoryProgress().localLevelKey = std::move(levelKey); }
 void MissionsManager::SetLockOnLevelKey(std::string levelKey) { StoryProgress().lockOnLevelKey = std::move(levelKey); }
+
+std::vector<std::shared_ptr<MissionChapterInfo>> MissionsManager::GetLevelMissionInfos(const std::string& levelKey) {
+    std::vector<std::shared_ptr<MissionChapterInfo>> infos;
+    const auto& byLevel = StoryProgress().localMissionsStartInfosByLevelKey;
+    const auto found = byLevel.find(levelKey);
+    if (found == byLevel.end()) return infos;
+    for (const LocalMissionStartInfo& startInfo : found->second) infos.push_back(startInfo.missionInfo);
+    return infos;
+}
+
+LocalMissionStartInfo MissionsManager::GetLocalMissionStartInfo(const std::string& levelKey,
+                                                                const std::string& connectorKey) {
+    const auto& byLevel = StoryProgress().localMissionsStartInfosByLevelKey;
+    const auto found = byLevel.find(levelKey);
+    if (found == byLevel.end()) return {};
+    for (const LocalMissionStartInfo& startInfo : found->second)
+        if (startInfo.missionInfo && startInfo.missionInfo->missionConnectorLink.connectorKey == connectorKey)
+            return startInfo;
+    return {};
+}
+
+void MissionsManager::SetRewriteLocalMissions(const MissionRewrite& rewrite, bool shouldSetNull) {
+    for (const auto& [slot, mission] : rewrite)
+        if (slot) slot->SetRewriteMission(shouldSetNull ? nullptr : mission);
+}
+
+void MissionsManager::AddLocalMissionStartInfo(const std::string& levelKey, LocalMissionStartInfo startInfo) {
+    StoryProgress().localMissionsStartInfosByLevelKey[levelKey].push_back(std::move(startInfo));
+}
 
 }  // namespace Missions

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "missions/model/mission_chapter_list.hpp"
 #include "platform/events/event.hpp"
 #include "progression/model/level_to_experience.hpp"
 
 namespace Missions {
-
-class IMission;
-class MissionChapterInfo;
 
 class MissionsManager {
 public:
@@ -66,6 +64,20 @@ public:
     static const std::string& LockOnLevelKey();
     static void SetLocalLevelKey(std::string levelKey);
     static void SetLockOnLevelKey(std::string levelKey);
+
+    // The local mission slots bound to a level, in chain order; an empty
+    // list for a level with none.
+    static std::vector<std::shared_ptr<MissionChapterInfo>> GetLevelMissionInfos(const std::string& levelKey);
+    // The start record of the level's first slot whose connector key is
+    // connectorKey; an empty record (no slot, not completed, no name) when
+    // there is none.
+    static LocalMissionStartInfo GetLocalMissionStartInfo(const std::string& levelKey, const std::string& connectorKey);
+    // Sets every listed slot's RewriteMission to its level copy, or clears
+    // it with shouldSetNull.
+    static void SetRewriteLocalMissions(const MissionRewrite& rewrite, bool shouldSetNull);
+    // Until the missions runtime reads the chain, whoever needs local slots
+    // adds their start records here, per level and in chain order.
+    static void AddLocalMissionStartInfo(const std::string& levelKey, LocalMissionStartInfo startInfo);
 };
 
 }  // namespace Missions

@@ -8,6 +8,7 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/model/vocabulary/radio_text_key.hpp"
@@ -32,8 +33,10 @@ struct MissionConnectorLink {
 };
 BOOST_DESCRIBE_STRUCT(MissionConnectorLink, (), (levelLink, connectorKey))
 
-// One slot of a chapter. The level's copy of a local mission and the
-// other derived properties come with the missions runtime.
+// One slot of a chapter. While a level plays its own copy of a local
+// mission, the slot's RewriteMission is that copy (set and cleared by the
+// level through MissionsManager::SetRewriteLocalMissions); the other derived
+// properties come with the missions runtime.
 class MissionChapterInfo : public Persistence::IAnalyticMissionChapter {
 public:
     MissionConnectorLink missionConnectorLink;
@@ -50,10 +53,30 @@ public:
     // the slot is local; empty without a mission.
     std::string AnalyticKey() const override;
 
+    // The level's live copy of the mission, or none.
+    const std::shared_ptr<IMission>& RewriteMission() const { return rewriteMission_; }
+    void SetRewriteMission(std::shared_ptr<IMission> mission) { rewriteMission_ = std::move(mission); }
+
     BOOST_DESCRIBE_CLASS(MissionChapterInfo, (),
                          (missionConnectorLink, mission, isConnectedToLocation, connectedLocation, hintInfoKey,
                           startBubbleTextKey, completeBubbleTextKey, radioTextKey, playerLevelAfterCompleteMission),
                          (), ())
+
+private:
+    std::shared_ptr<IMission> rewriteMission_;
+};
+
+// Each mission slot of a level with the level's live copy of its mission,
+// in the order the level made them (one entry per slot).
+using MissionRewrite = std::vector<std::pair<std::shared_ptr<MissionChapterInfo>, std::shared_ptr<IMission>>>;
+
+// What a level reads of one of its local slots when it starts the slot's
+// copy: the slot, whether it is completed and the name its tutorial
+// analytics go under (empty: none).
+struct LocalMissionStartInfo {
+    std::shared_ptr<MissionChapterInfo> missionInfo;
+    bool isCompleted = false;
+    std::string analyticsTutorialName;
 };
 
 struct MissionChapter {

@@ -12,6 +12,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/util/quaternion.hpp"
 
 namespace Engine {
 namespace {
@@ -108,6 +109,44 @@ ValueTweenPtr<float> TweenLocalRotateEndless(Transform& t, const glm::vec3& axis
     tween->SetEase(Ease::Linear);
     tween->SetLoops(-1, LoopType::Incremental);
     tween->SetSpeedBased();
+    Tweens::Add(tween);
+    return tween;
+}
+
+ValueTweenPtr<float> TweenLookAt(Transform& t, const glm::vec3& towards, float duration, AxisConstraint axisConstraint,
+                                 const glm::vec3& up) {
+    struct Turn {
+        Transform* target;
+        glm::vec3 towards;
+        glm::vec3 up;
+        AxisConstraint constraint;
+        glm::quat start{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat end{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    auto turn = std::make_shared<Turn>(Turn{&t, towards, up, axisConstraint});
+    auto tween = std::make_shared<ValueTween<float>>(
+        [turn] {
+            Transform& x = *turn->target;
+            turn->start = x.rotation();
+            const glm::vec3 direction = turn->towards - x.position();
+            turn->end = glm::length(direction) > 1e-6f ? Quaternion::LookRotation(direction, turn->up) : turn->start;
+            if (turn->constraint != AxisConstraint::None) {
+                const glm::vec3 from = QuaternionToEuler(turn->start);
+                glm::vec3 to = QuaternionToEuler(turn->end);
+                if (turn->constraint != AxisConstraint::X) to.x = from.x;
+                if (turn->constraint != AxisConstraint::Y) to.y = from.y;
+                if (turn->constraint != AxisConstraint::Z && turn->constraint != AxisConstraint::W) to.z = from.z;
+                turn->end = EulerToQuaternion(to);
+            }
+            return 0.0f;
+        },
+        [turn](const float& progress) {
+            turn->target->SetRotation(Quaternion::Slerp(turn->start, turn->end, progress));
+        },
+        1.0f, duration);
+    tween->SetTarget(&t);
+    TweenDetail::TweenAccess::SetGuard(*tween, &t);
+    TweenDetail::TweenAccess::SetAppliesOnlyState(*tween);
     Tweens::Add(tween);
     return tween;
 }

@@ -3,6 +3,7 @@
 // tween (value_tween.hpp) whose start value is read when it starts; its
 // target is the tweened component (for Tweens::KillTarget), and it dies
 // silently when that component is destroyed.
+#include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -44,6 +45,18 @@ ValueTweenPtr<glm::vec3> TweenLocalRotate(Transform& transform, const glm::vec3&
 // to that rotation first. The value tweened is the turn in degrees.
 ValueTweenPtr<float> TweenLocalRotateEndless(Transform& transform, const glm::vec3& axis, float angle,
                                              float degreesPerSecond);
+// Which world Euler axis a look-at tween may turn about; None turns freely.
+enum class AxisConstraint { None = 0, X = 2, Y = 4, Z = 8, W = 16 };
+BOOST_DESCRIBE_ENUM(AxisConstraint, None, X, Y, Z, W)
+// Turns the transform until its forward (+Z) looks at `towards`, a world
+// position, with `up` as the up vector. The end rotation is taken when the
+// tween starts; with a constraint only that world Euler angle changes (W,
+// a 2D constraint, turns about Z as Z does). A target at the transform's
+// own position keeps its rotation. The value tweened is the progress, 0 to
+// 1, of a spherical interpolation.
+ValueTweenPtr<float> TweenLookAt(Transform& transform, const glm::vec3& towards, float duration,
+                                 AxisConstraint axisConstraint = AxisConstraint::None,
+                                 const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
 ValueTweenPtr<glm::vec2> TweenAnchorPos(UI::RectTransform& rect, const glm::vec2& endValue, float duration);
 ValueTweenPtr<float> TweenAnchorPosX(UI::RectTransform& rect, float endValue, float duration);
 ValueTweenPtr<float> TweenAnchorPosY(UI::RectTransform& rect, float endValue, float duration);

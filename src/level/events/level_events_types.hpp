@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Level {
+
+// Registers the scripted level events for content.
+void RegisterLevelEventsTypes();
+
+}  // namespace Level
