@@ -260,8 +260,7 @@ PhysicsWorld::PhysicsWorld() {
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ =
-        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
     // Static colliders are brought up to date when they move; the others
     // every step.
@@ -566,6 +565,10 @@ void PhysicsWorld::Place(ColliderState& s) {
 void PhysicsWorld::Unplace(ColliderState& s) {
     if (!s.placed) return;
     s.placed = false;
+    if (s.moved) {
+        std::erase(moved_, &s);
+        s.moved = false;
+    }
     if (s.object) {
         WakeTouching(*s.object);
         world_->removeCollisionObject(s.object.get());
@@ -902,7 +905,16 @@ void PhysicsWorld::SyncColliderShapes() {
             dirty_ = true;
             continue;
         }
-        glm::vec3 scale = c.transform()->lossyScale();
+        glm::vec3 scale;
+        if (s.object && s.body == nullptr) {
+            // A static collider: its pose is read here, with its scale.
+            if (!(ShapeWorldPose(c, scale) == s.pose) && !s.moved) {
+                s.moved = true;
+                moved_.push_back(&s);
+            }
+        } else {
+            scale = c.transform()->lossyScale();
+        }
         if (ParamsOf(c, scale, s.body != nullptr) == s.params) continue;
         Unplace(s);
         s.shape.reset();  // Place builds it anew
@@ -992,9 +1004,12 @@ void PhysicsWorld::PlaceAttachedTriggers(BodyState& b) {
 }
 
 void PhysicsWorld::SyncStatics() {
-    for (auto& owned : colliders_) {
-        ColliderState& s = *owned;
-        if (!s.placed || !s.object || s.body != nullptr) continue;
+    // In the world's order, as SyncColliderShapes listed them: the order in
+    // which they reach the broadphase decides its pairs'. A listed collider
+    // placed anew since (its shape or body changed) is no longer listed.
+    for (ColliderState* listed : moved_) {
+        ColliderState& s = *listed;
+        s.moved = false;
         glm::vec3 scale;
         Pose world = ShapeWorldPose(*s.owner, scale);
         if (world == s.pose) continue;
@@ -1003,6 +1018,7 @@ void PhysicsWorld::SyncStatics() {
         world_->updateSingleAabb(s.object.get());
         ++treeVersion_;
     }
+    moved_.clear();
     for (auto& b : bodies_)
         if (b->inWorld) PlaceAttachedTriggers(*b);
 }

@@ -28,6 +28,7 @@
 #include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/physics/stepped_world.hpp"
 
 namespace Engine::detail {
 
@@ -87,7 +88,8 @@ struct ColliderState {
     bool onBodyObject = false;
     int childIndex = -1;                        // in the body's compound
     std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
-    Pose pose;  // as placed: world pose (static), or relative to the body's object (attached)
+    Pose pose;           // as placed: world pose (static), or relative to the body's object (attached)
+    bool moved = false;  // a static collider listed to be placed anew in this sync (PhysicsWorld::SyncStatics)
 
     std::vector<ColliderState*> ignored;  // IgnoreCollision partners, each listing this one too
 
@@ -368,8 +370,14 @@ private:
     ShapeParams ParamsOf(const Collider& collider, const glm::vec3& scale, bool attached) const;
     void RebuildBody(BodyState& body);
     void ApplyBodySettings(BodyState& body);
+    // Reads every placed collider's fields and scale, and a static
+    // collider's pose, in one walk: the static colliders whose pose changed
+    // are listed for SyncStatics (nothing between the two moves a
+    // transform).
     void SyncColliderShapes();
     void SyncBodies(float dt);
+    // Places anew the listed static colliders, in the world's order, and
+    // the triggers that move with bodies.
     void SyncStatics();
     void PlaceAttachedTriggers(BodyState& body);
     // Writes the bodies' poses to their transforms, in the order of
@@ -416,7 +424,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the broadphase that calls it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SteppedWorld> world_;  // stepped_world.hpp
     btEmptyShape emptyShape_;
 
     std::vector<std::unique_ptr<ColliderState>> colliders_;
@@ -426,6 +434,7 @@ private:
     // Placed colliders on the object of a rigidbody that came since the
     // last flush, or below it: their body is looked for again.
     std::vector<ColliderState*> recheck_;
+    std::vector<ColliderState*> moved_;  // static colliders whose pose changed, in the world's order (one sync)
     std::uint32_t nextGeneration_ = 1;
     bool dirty_ = false;
     bool stepping_ = false;
