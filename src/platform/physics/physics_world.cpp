@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/transform_store.hpp"
 #include "platform/object/world.hpp"
 #include "platform/physics/broadphase_tree.hpp"
 #include "platform/physics/physics_statistics.hpp"
@@ -146,13 +148,22 @@ glm::vec3 CenterOf(const Collider& c) {
 }
 
 // The world pose of a collider's shape (its centre applied), and its scale.
-Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) {
-    const Transform& t = *c.transform();
+Pose ShapeWorldPose(const Collider& c, const Transform& t, glm::vec3& scale) {
     scale = t.lossyScale();
     Pose pose = TransformPose(t);
     pose.position += pose.rotation * (CenterOf(c) * scale);
     return pose;
 }
+Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) { return ShapeWorldPose(c, *c.transform(), scale); }
+
+// Asks the memory for the cache lines that hold the bytes [from, to).
+void Prefetch(const void* from, const void* to) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto last = reinterpret_cast<std::uintptr_t>(to) - 1;
+    for (auto at = reinterpret_cast<std::uintptr_t>(from) & ~(kLine - 1); at <= last; at += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+void Prefetch(const void* from, std::size_t bytes) { Prefetch(from, static_cast<const char*>(from) + bytes); }
 
 btTransform Compose(const Pose& frame, const Pose& local) {
     return btTransform(ToBt(glm::normalize(frame.rotation * local.rotation)),
@@ -310,6 +321,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.state_ != nullptr) return;
     auto state = std::make_unique<ColliderState>();
     state->owner = &collider;
+    state->transform = collider.transform();
     state->id = nextGeneration_++;
     state->generation = state->id;
     state->index = colliders_.size();
@@ -892,8 +904,20 @@ void PhysicsWorld::ClampAngularVelocity(BodyState& b) {
 // ---------------------------------------------------------------- syncing
 
 void PhysicsWorld::SyncColliderShapes() {
-    for (auto& owned : colliders_) {
-        ColliderState& s = *owned;
+    // The walk waits on memory: the states, colliders and transforms a few
+    // colliders on are fetched while this one is read.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = colliders_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) Prefetch(colliders_[i + 2 * kAhead].get(), ColliderState::kWalkedBytes);
+        if (i + kAhead < count) {
+            const ColliderState& next = *colliders_[i + kAhead];
+            // The collider's fields, which follow its base's.
+            Prefetch(&next.owner->isTrigger, reinterpret_cast<const char*>(next.owner) + sizeof(CapsuleCollider));
+            Prefetch(next.transform, sizeof(Transform));
+            Prefetch(TransformStore::RecordOf(next.transform), TransformStore::kRecordBytes);
+        }
+        ColliderState& s = *colliders_[i];
         if (!s.placed) continue;
         Collider& c = *s.owner;
         if (c.isTrigger != s.trigger) {
@@ -908,12 +932,12 @@ void PhysicsWorld::SyncColliderShapes() {
         glm::vec3 scale;
         if (s.object && s.body == nullptr) {
             // A static collider: its pose is read here, with its scale.
-            if (!(ShapeWorldPose(c, scale) == s.pose) && !s.moved) {
+            if (!(ShapeWorldPose(c, *s.transform, scale) == s.pose) && !s.moved) {
                 s.moved = true;
                 moved_.push_back(&s);
             }
         } else {
-            scale = c.transform()->lossyScale();
+            scale = s.transform->lossyScale();
         }
         if (ParamsOf(c, scale, s.body != nullptr) == s.params) continue;
         Unplace(s);
@@ -1011,7 +1035,7 @@ void PhysicsWorld::SyncStatics() {
         ColliderState& s = *listed;
         s.moved = false;
         glm::vec3 scale;
-        Pose world = ShapeWorldPose(*s.owner, scale);
+        Pose world = ShapeWorldPose(*s.owner, *s.transform, scale);
         if (world == s.pose) continue;
         s.pose = world;
         s.object->setWorldTransform(ToBt(world));

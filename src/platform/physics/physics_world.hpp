@@ -64,32 +64,41 @@ struct Pose {
     bool operator==(const Pose& other) const = default;
 };
 
-struct ColliderState {
+// Its first two cache lines hold what the step's walk over every collider
+// reads (PhysicsWorld::SyncColliderShapes): the owner, its transform, the
+// object, the flags, the pose and the shape's values.
+struct alignas(64) ColliderState {
+    ColliderState() = default;
+    // The object goes before the shape it refers to.
+    ~ColliderState() { object.reset(); }
+    ColliderState(const ColliderState&) = delete;
+    ColliderState& operator=(const ColliderState&) = delete;
+
     Collider* owner = nullptr;
     // Beside the owner, which a query reads, so that asking a found
     // collider for its rigidbody finds this line loaded.
     BodyState* body = nullptr;
+    Transform* transform = nullptr;             // its object's, which is the object's for its whole life
+    std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
+    Pose pose;             // as placed: world pose (static), or relative to the body's object (attached)
+    bool placed = false;   // in the world: own object added, or child of its body
+    bool trigger = false;  // as placed
+    bool moved = false;    // a static collider listed to be placed anew in this sync (PhysicsWorld::SyncStatics)
+    // Placed on a body of its own object: no change of the hierarchy can
+    // give it another body (PhysicsWorld::ResolveAttachments), only another
+    // rigidbody of that object (PhysicsWorld::AddBody).
+    bool onBodyObject = false;
+    ShapeParams params;
+
     std::uint32_t id = 0;          // unique while in the world
     std::uint32_t generation = 0;  // new for every entry into the world (and change of kind)
     std::size_t index = 0;         // in the world's list
-
-    ShapeParams params;
+    int childIndex = -1;           // in the body's compound
     // A mesh collider's geometry (mesh_shape_data.hpp), which its shape
     // refers to; declared first, so it outlives the shape.
     std::shared_ptr<MeshShapeData> meshData;
     std::unique_ptr<btCollisionShape> shape;
     float volume = 0.0f;
-
-    bool placed = false;   // in the world: own object added, or child of its body
-    bool trigger = false;  // as placed
-    // Placed on a body of its own object: no change of the hierarchy can
-    // give it another body (PhysicsWorld::ResolveAttachments), only another
-    // rigidbody of that object (PhysicsWorld::AddBody).
-    bool onBodyObject = false;
-    int childIndex = -1;                        // in the body's compound
-    std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
-    Pose pose;           // as placed: world pose (static), or relative to the body's object (attached)
-    bool moved = false;  // a static collider listed to be placed anew in this sync (PhysicsWorld::SyncStatics)
 
     std::vector<ColliderState*> ignored;  // IgnoreCollision partners, each listing this one too
 
@@ -104,6 +113,8 @@ struct ColliderState {
     // hierarchy version), so that no change walks every collider.
     std::uint8_t callbacks = 0;
     std::uint64_t callbacksVersion = 0;  // the hierarchy version they were read at
+
+    static constexpr std::size_t kWalkedBytes = 128;
 
     int Layer() const;
     void ReadCallbacks();
