@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/log/log.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/component_cast.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/transform_store.hpp"
 #include "platform/object/world.hpp"
 #include "platform/physics/broadphase_tree.hpp"
 #include "platform/physics/physics_statistics.hpp"
@@ -146,13 +148,22 @@ glm::vec3 CenterOf(const Collider& c) {
 }
 
 // The world pose of a collider's shape (its centre applied), and its scale.
-Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) {
-    const Transform& t = *c.transform();
+Pose ShapeWorldPose(const Collider& c, const Transform& t, glm::vec3& scale) {
     scale = t.lossyScale();
     Pose pose = TransformPose(t);
     pose.position += pose.rotation * (CenterOf(c) * scale);
     return pose;
 }
+Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) { return ShapeWorldPose(c, *c.transform(), scale); }
+
+// Asks the memory for the cache lines that hold the bytes [from, to).
+void Prefetch(const void* from, const void* to) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto last = reinterpret_cast<std::uintptr_t>(to) - 1;
+    for (auto at = reinterpret_cast<std::uintptr_t>(from) & ~(kLine - 1); at <= last; at += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+void Prefetch(const void* from, std::size_t bytes) { Prefetch(from, static_cast<const char*>(from) + bytes); }
 
 btTransform Compose(const Pose& frame, const Pose& local) {
     return btTransform(ToBt(glm::normalize(frame.rotation * local.rotation)),
@@ -260,8 +271,7 @@ PhysicsWorld::PhysicsWorld() {
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ =
-        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
     // Static colliders are brought up to date when they move; the others
     // every step.
@@ -311,6 +321,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.state_ != nullptr) return;
     auto state = std::make_unique<ColliderState>();
     state->owner = &collider;
+    state->transform = collider.transform();
     state->id = nextGeneration_++;
     state->generation = state->id;
     state->index = colliders_.size();
@@ -566,6 +577,10 @@ void PhysicsWorld::Place(ColliderState& s) {
 void PhysicsWorld::Unplace(ColliderState& s) {
     if (!s.placed) return;
     s.placed = false;
+    if (s.moved) {
+        std::erase(moved_, &s);
+        s.moved = false;
+    }
     if (s.object) {
         WakeTouching(*s.object);
         world_->removeCollisionObject(s.object.get());
@@ -889,8 +904,20 @@ void PhysicsWorld::ClampAngularVelocity(BodyState& b) {
 // ---------------------------------------------------------------- syncing
 
 void PhysicsWorld::SyncColliderShapes() {
-    for (auto& owned : colliders_) {
-        ColliderState& s = *owned;
+    // The walk waits on memory: the states, colliders and transforms a few
+    // colliders on are fetched while this one is read.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = colliders_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) Prefetch(colliders_[i + 2 * kAhead].get(), ColliderState::kWalkedBytes);
+        if (i + kAhead < count) {
+            const ColliderState& next = *colliders_[i + kAhead];
+            // The collider's fields, which follow its base's.
+            Prefetch(&next.owner->isTrigger, reinterpret_cast<const char*>(next.owner) + sizeof(CapsuleCollider));
+            Prefetch(next.transform, sizeof(Transform));
+            Prefetch(TransformStore::RecordOf(next.transform), TransformStore::kRecordBytes);
+        }
+        ColliderState& s = *colliders_[i];
         if (!s.placed) continue;
         Collider& c = *s.owner;
         if (c.isTrigger != s.trigger) {
@@ -902,7 +929,16 @@ void PhysicsWorld::SyncColliderShapes() {
             dirty_ = true;
             continue;
         }
-        glm::vec3 scale = c.transform()->lossyScale();
+        glm::vec3 scale;
+        if (s.object && s.body == nullptr) {
+            // A static collider: its pose is read here, with its scale.
+            if (!(ShapeWorldPose(c, *s.transform, scale) == s.pose) && !s.moved) {
+                s.moved = true;
+                moved_.push_back(&s);
+            }
+        } else {
+            scale = s.transform->lossyScale();
+        }
         if (ParamsOf(c, scale, s.body != nullptr) == s.params) continue;
         Unplace(s);
         s.shape.reset();  // Place builds it anew
@@ -992,17 +1028,21 @@ void PhysicsWorld::PlaceAttachedTriggers(BodyState& b) {
 }
 
 void PhysicsWorld::SyncStatics() {
-    for (auto& owned : colliders_) {
-        ColliderState& s = *owned;
-        if (!s.placed || !s.object || s.body != nullptr) continue;
+    // In the world's order, as SyncColliderShapes listed them: the order in
+    // which they reach the broadphase decides its pairs'. A listed collider
+    // placed anew since (its shape or body changed) is no longer listed.
+    for (ColliderState* listed : moved_) {
+        ColliderState& s = *listed;
+        s.moved = false;
         glm::vec3 scale;
-        Pose world = ShapeWorldPose(*s.owner, scale);
+        Pose world = ShapeWorldPose(*s.owner, *s.transform, scale);
         if (world == s.pose) continue;
         s.pose = world;
         s.object->setWorldTransform(ToBt(world));
         world_->updateSingleAabb(s.object.get());
         ++treeVersion_;
     }
+    moved_.clear();
     for (auto& b : bodies_)
         if (b->inWorld) PlaceAttachedTriggers(*b);
 }

@@ -28,6 +28,7 @@
 #include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/physics/stepped_world.hpp"
 
 namespace Engine::detail {
 
@@ -63,31 +64,41 @@ struct Pose {
     bool operator==(const Pose& other) const = default;
 };
 
-struct ColliderState {
+// Its first two cache lines hold what the step's walk over every collider
+// reads (PhysicsWorld::SyncColliderShapes): the owner, its transform, the
+// object, the flags, the pose and the shape's values.
+struct alignas(64) ColliderState {
+    ColliderState() = default;
+    // The object goes before the shape it refers to.
+    ~ColliderState() { object.reset(); }
+    ColliderState(const ColliderState&) = delete;
+    ColliderState& operator=(const ColliderState&) = delete;
+
     Collider* owner = nullptr;
     // Beside the owner, which a query reads, so that asking a found
     // collider for its rigidbody finds this line loaded.
     BodyState* body = nullptr;
+    Transform* transform = nullptr;             // its object's, which is the object's for its whole life
+    std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
+    Pose pose;             // as placed: world pose (static), or relative to the body's object (attached)
+    bool placed = false;   // in the world: own object added, or child of its body
+    bool trigger = false;  // as placed
+    bool moved = false;    // a static collider listed to be placed anew in this sync (PhysicsWorld::SyncStatics)
+    // Placed on a body of its own object: no change of the hierarchy can
+    // give it another body (PhysicsWorld::ResolveAttachments), only another
+    // rigidbody of that object (PhysicsWorld::AddBody).
+    bool onBodyObject = false;
+    ShapeParams params;
+
     std::uint32_t id = 0;          // unique while in the world
     std::uint32_t generation = 0;  // new for every entry into the world (and change of kind)
     std::size_t index = 0;         // in the world's list
-
-    ShapeParams params;
+    int childIndex = -1;           // in the body's compound
     // A mesh collider's geometry (mesh_shape_data.hpp), which its shape
     // refers to; declared first, so it outlives the shape.
     std::shared_ptr<MeshShapeData> meshData;
     std::unique_ptr<btCollisionShape> shape;
     float volume = 0.0f;
-
-    bool placed = false;   // in the world: own object added, or child of its body
-    bool trigger = false;  // as placed
-    // Placed on a body of its own object: no change of the hierarchy can
-    // give it another body (PhysicsWorld::ResolveAttachments), only another
-    // rigidbody of that object (PhysicsWorld::AddBody).
-    bool onBodyObject = false;
-    int childIndex = -1;                        // in the body's compound
-    std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
-    Pose pose;  // as placed: world pose (static), or relative to the body's object (attached)
 
     std::vector<ColliderState*> ignored;  // IgnoreCollision partners, each listing this one too
 
@@ -102,6 +113,8 @@ struct ColliderState {
     // hierarchy version), so that no change walks every collider.
     std::uint8_t callbacks = 0;
     std::uint64_t callbacksVersion = 0;  // the hierarchy version they were read at
+
+    static constexpr std::size_t kWalkedBytes = 128;
 
     int Layer() const;
     void ReadCallbacks();
@@ -368,8 +381,14 @@ private:
     ShapeParams ParamsOf(const Collider& collider, const glm::vec3& scale, bool attached) const;
     void RebuildBody(BodyState& body);
     void ApplyBodySettings(BodyState& body);
+    // Reads every placed collider's fields and scale, and a static
+    // collider's pose, in one walk: the static colliders whose pose changed
+    // are listed for SyncStatics (nothing between the two moves a
+    // transform).
     void SyncColliderShapes();
     void SyncBodies(float dt);
+    // Places anew the listed static colliders, in the world's order, and
+    // the triggers that move with bodies.
     void SyncStatics();
     void PlaceAttachedTriggers(BodyState& body);
     // Writes the bodies' poses to their transforms, in the order of
@@ -416,7 +435,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the broadphase that calls it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SteppedWorld> world_;  // stepped_world.hpp
     btEmptyShape emptyShape_;
 
     std::vector<std::unique_ptr<ColliderState>> colliders_;
@@ -426,6 +445,7 @@ private:
     // Placed colliders on the object of a rigidbody that came since the
     // last flush, or below it: their body is looked for again.
     std::vector<ColliderState*> recheck_;
+    std::vector<ColliderState*> moved_;  // static colliders whose pose changed, in the world's order (one sync)
     std::uint32_t nextGeneration_ = 1;
     bool dirty_ = false;
     bool stepping_ = false;
