@@ -6,6 +6,7 @@
 #include "base/model/player_base_reward_chest_config.hpp"
 #include "base/model/survivors_data.hpp"
 #include "base/model/trading_common_data.hpp"
+#include "base/remote_transform_point.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -18,6 +19,7 @@ void RegisterBaseTypes() {
     Engine::RegisterSettingsAsset<SurvivorsData>("Base.SurvivorsData");
     Engine::RegisterSettingsAsset<PlayerBaseRewardChestConfig>("Base.PlayerBaseRewardChestConfig");
     Engine::RegisterSettingsAsset<TradingCommonData>("Base.TradingCommonData");
+    Engine::RegisterComponent<RemoteTransformPoint>("Base.RemoteTransformPoint");
 }
 
 }  // namespace Base

@@ -5,8 +5,12 @@
 #include "level/controllers/fortune_wheel_level_controller.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/controllers/save_level_objects_controller.hpp"
+#include "level/controllers/spawner_level_controller.hpp"
 #include "level/controllers/tutorial_level_controller.hpp"
+#include "level/presets/objects_spawner.hpp"
+#include "level/presets/spawn_reasons.hpp"
 #include "platform/resources/content_registration.hpp"
+#include "units/base_object.hpp"
 #include "units/health_unit_component.hpp"
 
 namespace Level {
@@ -18,6 +22,10 @@ void RegisterLevelControllersTypes() {
     Engine::RegisterComponent<PlayerMovementLevelController>("Level.PlayerMovementLevelController");
     Engine::RegisterComponent<SaveLevelObjectsController>("Level.SaveLevelObjectsController");
     Engine::RegisterComponent<TutorialLevelController>("Level.TutorialLevelController");
+    Engine::RegisterComponent<SpawnerLevelController>("Level.SpawnerLevelController");
+    Engine::RegisterComponent<ObjectsSpawner>("Level.ObjectsSpawner");
+    Engine::RegisterContentRecord<SpawnAfterDelayReason, ISpawnReason>("Level.SpawnAfterDelayReason");
+    Engine::RegisterContentRecord<SpawnOnTriggerReason, ISpawnReason>("Level.SpawnOnTriggerReason");
 }
 
 }  // namespace Level
