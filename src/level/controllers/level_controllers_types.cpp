@@ -3,6 +3,8 @@
 #include "level/controllers/bunker_sections_level_controller.hpp"
 #include "level/controllers/cartoon_level_controller.hpp"
 #include "level/controllers/fortune_wheel_level_controller.hpp"
+#include "level/controllers/horde_ai_behaviour_setter.hpp"
+#include "level/controllers/horde_attack_level_controller.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
 #include "level/controllers/save_level_objects_controller.hpp"
 #include "level/controllers/spawner_level_controller.hpp"
@@ -24,6 +26,8 @@ void RegisterLevelControllersTypes() {
     Engine::RegisterComponent<TutorialLevelController>("Level.TutorialLevelController");
     Engine::RegisterComponent<SpawnerLevelController>("Level.SpawnerLevelController");
     Engine::RegisterComponent<ObjectsSpawner>("Level.ObjectsSpawner");
+    Engine::RegisterComponent<HordeAttackLevelController>("Level.HordeAttackLevelController");
+    Engine::RegisterComponent<HordeAiBehaviourSetter>("Level.HordeAiBehaviourSetter");
     Engine::RegisterContentRecord<SpawnAfterDelayReason, ISpawnReason>("Level.SpawnAfterDelayReason");
     Engine::RegisterContentRecord<SpawnOnTriggerReason, ISpawnReason>("Level.SpawnOnTriggerReason");
 }
