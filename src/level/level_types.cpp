@@ -16,6 +16,7 @@
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/occlusion_field.hpp"
 #include "level/quest_items_level_controller.hpp"
+#include "level/shader_properties_setter.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -29,6 +30,7 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
     Engine::RegisterComponent<GameLevelManager>("Level.GameLevelManager");
     Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");
+    Engine::RegisterComponent<ShaderPropertiesSetter>("Level.ShaderPropertiesSetter");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
