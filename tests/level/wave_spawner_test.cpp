@@ -233,6 +233,24 @@ TEST_F(WaveSpawnerTest, ADestroyedSpawnerSpawnsNothingMore) {
     EXPECT_EQ(units.size(), 1u);
 }
 
+TEST_F(WaveSpawnerTest, AReportThatDestroysTheSpawnerEndsItsWaveWhereverItComes) {
+    // In the restore, at once; then in a scheduled spawn.
+    for (const bool restored : {true, false}) {
+        SetUp();
+        ObjectsSpawner* spawner = MakeSpawner({Wave(0, {Entry(3, 1)})});
+        auto subscription = spawner->OnSpawn.Subscribe(
+            [spawner](Units::BaseObject*, int, bool) { Engine::DestroyImmediate(spawner->gameObject()); });
+        if (restored)
+            spawner->StartSpawn({Record(2, false, 5, {}), Record(1, false, 5, {})});
+        else
+            spawner->StartSpawn({});
+        StepSeconds(4);
+        EXPECT_EQ(units.size(), 1u) << (restored ? "restored" : "scheduled");
+        EXPECT_EQ(ends, 0);
+        TearDown();
+    }
+}
+
 TEST_F(WaveSpawnerTest, BothGettersStayInTheirAreasOverSeededDraws) {
     Engine::Transform* turned = Point("square", {2, 1, 3});
     turned->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
@@ -451,6 +469,39 @@ TEST_F(SpawnerLevelControllerTest, AnUnreadableSaveReadsAsNoneAndTheWaveStartsFr
     EXPECT_TRUE(std::none_of(loaded.begin(), loaded.end(), [](bool b) { return b; }));
     EXPECT_EQ(CountLogsContaining("HordeSpawnSaveInfo"), 1) << "one error line";
     EXPECT_EQ(Stored().size(), 2u);
+}
+
+TEST_F(SpawnerLevelControllerTest, AControllerOrReasonGoneIsNeverCalledAgain) {
+    SpawnerLevelController* controller = MakeController({Wave(0, {Entry(3, 1)})}, {List({})});
+    StepSeconds(1.05);
+    ASSERT_EQ(units.size(), 1u);
+    Engine::DestroyImmediate(controller->gameObject());
+    Health(units[0])->SetCurrentHealth(3);
+    Kill(units[0]);
+    StepSeconds(3);
+    EXPECT_EQ(units.size(), 3u) << "the spawner goes on without it";
+    EXPECT_EQ(wavesOver, 0);
+
+    int changes = 0;
+    {
+        auto delay = std::make_shared<Level::SpawnAfterDelayReason>();
+        delay->delay = 1;
+        delay->Initialize();
+        auto* tracker =
+            Engine::GameObject::Create("Trigger")->AddComponent<FyrnCommon::Colliders::TriggerEventsTracker>();
+        auto trigger = std::make_shared<Level::SpawnOnTriggerReason>();
+        trigger->tracker = tracker;
+        trigger->Initialize();
+        UnitBuilder<Units::MainCharacter> hero("Hero");
+        hero.Finish();
+        auto a = delay->OnValidChange.Subscribe([&](bool) { ++changes; });
+        auto b = trigger->OnValidChange.Subscribe([&](bool) { ++changes; });
+        delay.reset();
+        trigger.reset();
+        StepSeconds(2);
+        tracker->OnEnter.Raise(nullptr, hero.unit->collider.Get());
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(SpawnerLevelControllerTest, AResumedWaveWithEveryUnitKilledEndsAtOnce) {
