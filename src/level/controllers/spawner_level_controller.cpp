@@ -168,7 +168,7 @@ void SpawnerLevelController::LateUpdate() {
 void SpawnerLevelController::Write() {
     dirty_ = false;
     ++writeCount_;
-    Persistence::SaveManager::LevelSavings().SetHordeSpawnSaveInfo(savedWave_);
+    Persistence::SaveManager::LevelSavings().SetHordeSpawnSaveInfo(savedWave_, writeBuffer_);
 }
 
 void SpawnerLevelController::OnDestroy() {

@@ -16,7 +16,8 @@
 // a new unit appends its record. Health changes, deaths and, every
 // SAVE_POSITIONS_COOLDOWN seconds while units live, their places change the
 // records in memory; the list is written once at the end of the frame
-// (LateUpdate) in which it changed, and when the controller goes. When the
+// (LateUpdate) in which it changed, and when the controller goes, through
+// a reused text buffer (a write allocates nothing once it has grown). When the
 // last unit dies and the spawner has nothing left to spawn (or the spawner
 // ends with no unit alive), the saved wave is cleared and
 // OnLastObjectInWaveDie is raised.
@@ -88,6 +89,8 @@ private:
     std::vector<Engine::Ref<Units::BaseObject>> spawnedEnemies;
     std::unordered_map<const Units::BaseObject*, int> indexes;
     std::vector<HordeSpawnSaveInfo> savedWave_;
+    // The text of the last write, reused by the next.
+    std::string writeBuffer_;
     float savePositionCooldown_ = SAVE_POSITIONS_COOLDOWN;
     bool started_ = false;
     bool dirty_ = false;
