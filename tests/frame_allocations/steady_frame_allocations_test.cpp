@@ -1,9 +1,9 @@
 // A steady frame of the sample level allocates nothing, also while its
-// wave runs and saves: shop_01 as the
-// game's own start-up makes it, headless, the player standing at its start
-// and the zombies at their posts. Nobody can die (every unit's health is
-// made too large for the run) and the level spawns nobody while it runs,
-// so after a warm-up every frame is a steady one: each is counted by the
+// wave runs and saves: shop_01 as the game's own start-up makes it,
+// headless, the player standing at its start and the zombies at their
+// posts. Nobody can die (every unit's health is made too large for the
+// run) and the level spawns nobody while the frames are counted, so after
+// a warm-up every frame is a steady one: each is counted by the
 // benchmarks' allocation counter (this program's operator new) and must
 // show none.
 #include <gtest/gtest.h>

@@ -17,9 +17,9 @@
 // SAVE_POSITIONS_COOLDOWN seconds while units live, their places change the
 // records in memory; the list is written once at the end of the frame
 // (LateUpdate) in which it changed, and when the controller goes, through
-// a reused text buffer (a write allocates nothing once it has grown). When the
-// last unit dies and the spawner has nothing left to spawn (or the spawner
-// ends with no unit alive), the saved wave is cleared and
+// a reused text buffer (a write allocates nothing once it has grown).
+// When the last unit dies and the spawner has nothing left to spawn (or
+// the spawner ends with no unit alive), the saved wave is cleared and
 // OnLastObjectInWaveDie is raised.
 //
 // An unreadable saved wave reads as none (one error line): the wave starts
