@@ -8,8 +8,8 @@
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
-#include "level/objects/level_objects_controller.hpp"
 #include "level/objects/level_base_links_controller.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 

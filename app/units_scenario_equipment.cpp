@@ -382,6 +382,18 @@ std::string BarState(const Units::ArmorUnitComponent& armour) {
 
 void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
                   Level::InGameNotificationManager* numbers) {
+    // The damage numbers the hits register, printed after the swings (the units' names are taken as they register).
+    struct Registered {
+        std::string unit;
+        int damage;
+        float scale;
+    };
+    std::vector<Registered> registered;
+    Engine::Subscription registration = numbers->OnDamageRegistered.Subscribe(
+        [&registered](Units::DamageNotificationUnitComponent* component, const Level::DamagedUnitInfo& number) {
+            registered.push_back({component != nullptr ? component->gameObject()->name() : std::string("none"),
+                                  number.damageAmount, number.scaleFactor});
+        });
     Units::Enemy* armed = SpawnArmedZombie(lines);
     if (armed == nullptr) return;
     Units::ArmorUnitComponent* armour = nullptr;
@@ -431,9 +443,8 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     }));
     SwingsAt(lines, armed, clothed, 4);
 
-    for (const auto& number : numbers->damageNumbers)
-        lines.Line("damage number %d on %s at scale %.2f", number.damage,
-                   number.component != nullptr ? number.component->gameObject()->name().c_str() : "none", number.scale);
+    for (const Registered& number : registered)
+        lines.Line("damage number %d on %s at scale %.2f", number.damage, number.unit.c_str(), number.scale);
     Engine::DestroyImmediate(armoured->gameObject());
     Engine::DestroyImmediate(clothed->gameObject());
     Engine::GameObject* preset = armed->EnemyPreset() != nullptr

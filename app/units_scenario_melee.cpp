@@ -16,8 +16,8 @@
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "combat/weapon_popup_content.hpp"
+#include "level/objects/super_hit_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
-#include "level/super_hit_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
@@ -325,15 +325,14 @@ void FightPart(Lines& lines, Units::MainCharacter& player, Combat::Weapon& axe, 
         return best;
     };
 
-    // The player's super hit, given for this fight; the level's controller
+    // The player's super hit, given for this fight; its own controller
     // takes its end.
-    auto* services = Engine::GameObject::Create("MeleeLevelServices");
-    made.emplace_back(services);
-    auto* controller = services->AddComponent<Level::SuperHitController>();
     auto* superHit = player.gameObject()->AddComponent<Units::SuperHitComponent>();
     superHit->superHitsCount = 3;
     superHit->Initialize(&player);
-    superHit->SetController(controller);
+    std::vector<const Units::BaseWeaponHolster*> disabledWith;
+    subscriptions.push_back(superHit->Controller()->OnSuperHitDisabled.Subscribe(
+        [&disabledWith](Units::BaseWeaponHolster* holster) { disabledWith.push_back(holster); }));
     subscriptions.push_back(
         superHit->OnSuperHit.Subscribe([&lines](bool on) { lines.Line("super hit %s", on ? "on" : "off"); }));
     lines.Line("the player starts its super hit");
@@ -369,7 +368,7 @@ void FightPart(Lines& lines, Units::MainCharacter& player, Combat::Weapon& axe, 
     lines.Line("the fight: %s", anyAlive() ? "a zombie stands" : "both zombies fell");
     std::string reselected;
     const Units::WeaponHolsterComponent* holster = player.GetUnitComponent<Units::WeaponHolsterComponent>();
-    for (const Units::BaseWeaponHolster* h : controller->disabledWith) {
+    for (const Units::BaseWeaponHolster* h : disabledWith) {
         if (!reselected.empty()) reselected += ", ";
         if (h == nullptr)
             reselected += "none";

@@ -7,8 +7,9 @@
 #include "base/model/player_base_reward_chest_config.hpp"
 #include "base/model/survivors_data.hpp"
 #include "base/model/trading_common_data.hpp"
-#include "base/upgradable_object_unit_component.hpp"
 #include "base/player_base_upgradable_object_unit_component.hpp"
+#include "base/remote_transform_point.hpp"
+#include "base/upgradable_object_unit_component.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
@@ -29,6 +30,7 @@ void RegisterBaseTypes() {
         "Base.PlayerBaseUpgradeBuildingPopUpController");
     Engine::RegisterComponent<UpgradeBuildingPopUpController>("Base.UpgradeBuildingPopUpController");
     Engine::RegisterComponent<ShowRadioWindow>("Base.ShowRadioWindow");
+    Engine::RegisterComponent<RemoteTransformPoint>("Base.RemoteTransformPoint");
 }
 
 }  // namespace Base

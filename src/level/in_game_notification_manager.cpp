@@ -6,11 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <utility>
 
-#include "platform/log/log.hpp"
-#include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/tween/tween.hpp"
-#include "platform/util/format.hpp"
 #include "units/base_object.hpp"
 #include "units/damage_notification_unit_component.hpp"
 
@@ -19,8 +16,20 @@ namespace Level {
 void InGameNotificationManager::RegisterDamageForUnit(Units::DamageNotificationUnitComponent* component, int damage,
                                                       bool isCritical, Units::ModificatorType modificatorType,
                                                       float scale, Units::DamageType damageType) {
-    damageNumbers.push_back({component, damage, isCritical, modificatorType, scale, damageType});
-    if (!damageNotificationTemplate || component == nullptr) return;
+    if (component == nullptr) return;
+    if (OnDamageRegistered.Count() > 0) {
+        DamagedUnitInfo registered;
+        registered.unitType = component->UnitType();
+        registered.isCriticalDamage = isCritical;
+        registered.damageAmount = damage;
+        registered.modificatorType = modificatorType;
+        registered.scaleFactor = scale;
+        registered.damageType = damageType;
+        const Engine::LifeHandle<InGameNotificationManager> alive = lifeSlot_.Handle(this);
+        OnDamageRegistered.Raise(component, registered);
+        if (alive.Get() == nullptr) return;
+    }
+    if (!damageNotificationTemplate) return;
     std::uint32_t index;
     if (!freeWaiting_.empty()) {
         index = freeWaiting_.back();
@@ -117,15 +126,36 @@ void InGameNotificationManager::ForgetItem(const UI::DamageNotificationItem* ite
 
 void InGameNotificationManager::OnDestroy() { Engine::Tweens::KillTarget(this); }
 
+void InGameNotificationManager::RegisterTextNotification(const glm::vec3& position, const std::string& text,
+                                                         const Engine::Color& color, NotificationItemType type) {
+    const Engine::LifeHandle<InGameNotificationManager> self = lifeSlot_.Handle(this);
+    Engine::Tweens::DelayedCall(
+        showDelay,
+        [self, position, text, color, type] {
+            if (InGameNotificationManager* manager = self.Get()) manager->ShowText(position, text, color, type);
+        },
+        true)
+        ->SetTarget(this);
+}
+
+void InGameNotificationManager::ShowText(const glm::vec3& position, const std::string& text, const Engine::Color& color,
+                                         NotificationItemType type) {
+    const UI::TextNotificationItem* itemTemplate =
+        type == NotificationItemType::Overheat ? overheatNotificationTemplate.Get() : textNotificationTemplate.Get();
+    if (itemTemplate == nullptr) return;
+    UI::TextNotificationItem* item = ShowNotification(itemTemplate, position);
+    if (item == nullptr) return;
+    item->SetText(text, color);
+    OnTextShown.Raise(item, type);
+}
+
 Engine::GameObject* InGameNotificationManager::ShowNotification(const Engine::GameObject* noticeTemplate,
                                                                 const glm::vec3& position) {
+    if (noticeTemplate == nullptr) return nullptr;
     Engine::GameObject* notice =
-        noticeTemplate != nullptr ? Engine::Instantiate(noticeTemplate, position, glm::quat(1, 0, 0, 0)) : nullptr;
-    notices.push_back({Engine::Ref<Engine::GameObject>(notice), position});
-    Engine::Log::Info("Notification " +
-                      Engine::Log::Printable(noticeTemplate != nullptr ? noticeTemplate->name() : std::string("none")) +
-                      " at (" + Engine::Format("{0:0.##}, {1:0.##}, {2:0.##}", position.x, position.y, position.z) +
-                      ")");
+        Engine::ObjectPool::Spawn(noticeTemplate, position, glm::quat(1, 0, 0, 0), transform());
+    if (notice == nullptr) return nullptr;
+    if (auto* item = notice->GetComponent<UI::BaseNotificationItem>()) item->SetupMotion();
     return notice;
 }
 

@@ -17,6 +17,7 @@
 #include "level/presets/occlusion_field.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level/quest_items_level_controller.hpp"
+#include "level/shader_properties_setter.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
@@ -30,6 +31,7 @@ void RegisterLevelTypes() {
     Engine::RegisterSettingsAsset<EnemiesConfig>("Level.EnemiesConfig");
     Engine::RegisterComponent<GameLevelManager>("Level.GameLevelManager");
     Engine::RegisterComponent<InGameNotificationManager>("Level.InGameNotificationManager");
+    Engine::RegisterComponent<ShaderPropertiesSetter>("Level.ShaderPropertiesSetter");
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
     Engine::RegisterComponent<PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");

@@ -1,6 +1,6 @@
 #include "units/super_hit_component.hpp"
 
-#include "level/super_hit_controller.hpp"
+#include "level/objects/super_hit_controller.hpp"
 #include "units/base_object.hpp"
 #include "units/unit_weapon_component.hpp"
 #include "units/weapon_holster_component.hpp"
@@ -11,7 +11,11 @@ void SuperHitComponent::Initialize(BaseObject* model) {
     UnitComponent<BaseObject>::Initialize(model);
     unitWeaponComponent = model != nullptr ? model->GetUnitComponent<UnitWeaponComponent>() : nullptr;
     weaponHolsterComponent = model != nullptr ? model->GetUnitComponent<WeaponHolsterComponent>() : nullptr;
+    if (!superHitController) superHitController = std::make_unique<Level::SuperHitController>(this);
 }
+
+SuperHitComponent::SuperHitComponent() = default;
+SuperHitComponent::~SuperHitComponent() = default;
 
 void SuperHitComponent::TakeMeleeAttack() {
     meleeAttackComponent = nullptr;
@@ -23,14 +27,9 @@ void SuperHitComponent::TakeMeleeAttack() {
         }
 }
 
-void SuperHitComponent::Inject(const Engine::DI::DiContainer& container) {
-    superHitController = container.TryResolve<Level::SuperHitController>();
-}
-
-void SuperHitComponent::SetController(Level::SuperHitController* controller) { superHitController = controller; }
-
 void SuperHitComponent::OnDestroy() {
     firedSubscription_.Reset();
+    superHitController.reset();
     UnitComponent<BaseObject>::OnDestroy();
 }
 
@@ -58,7 +57,7 @@ void SuperHitComponent::OnFired(float, int) {
     BaseWeaponHolster* holster = baseWeaponHolster;
     SetComboEnabled(false);
     if (!self) return;
-    if (Level::SuperHitController* controller = superHitController.Get()) controller->DisableSuperHit(holster);
+    if (Level::SuperHitController* controller = superHitController.get()) controller->DisableSuperHit(holster);
     if (!self) return;
     currentAttacksCount = 0;
 }

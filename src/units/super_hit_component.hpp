@@ -11,12 +11,12 @@
 // so an attack taken at initialisation was always none and no super hit
 // ever ended.
 //
-// The level's super-hit controller comes from the scene's container
-// (Inject); without one the super hit still ends, and nothing reselects the
-// holster.
+// The component makes its own level super-hit controller at its first
+// initialisation (level/objects/super_hit_controller.hpp: the kill charge, the
+// HUD's button, the holster selected again) and destroys it with itself.
 #include <boost/describe/class.hpp>
+#include <memory>
 
-#include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "units/unit_component.hpp"
@@ -33,7 +33,7 @@ class IAttackComponent;
 class UnitWeaponComponent;
 class WeaponHolsterComponent;
 
-class SuperHitComponent : public UnitComponent<BaseObject>, public Engine::DI::IInjectable {
+class SuperHitComponent : public UnitComponent<BaseObject> {
 public:
     int superHitsCount = 9;
     int killsToFillSuperHit = 10;
@@ -42,9 +42,12 @@ public:
 
     using UnitComponent<BaseObject>::Initialize;
     void Initialize(BaseObject* model) override;
-    void Inject(const Engine::DI::DiContainer& container) override;
-    void SetController(Level::SuperHitController* controller);
     void OnDestroy() override;
+    SuperHitComponent();
+    ~SuperHitComponent() override;
+
+    // The component's controller; none before its first initialisation.
+    Level::SuperHitController* Controller() const { return superHitController.get(); }
 
     void SetComboEnabled(bool isOn = true);
     int KillsToFillSuperHit() const { return killsToFillSuperHit; }
@@ -57,7 +60,7 @@ private:
     void OnFired(float damage, int attacksLeft);
     void TakeMeleeAttack();
 
-    Engine::Ref<Level::SuperHitController> superHitController;
+    std::unique_ptr<Level::SuperHitController> superHitController;
     Engine::Ref<UnitWeaponComponent> unitWeaponComponent;
     Engine::Ref<WeaponHolsterComponent> weaponHolsterComponent;
     IAttackComponent* meleeAttackComponent = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The HUD components that the game window holds and exposes (the floating
 // joystick is in windows/floating_joystick.hpp, the weapon holster view in
-// windows/weapon_holster_view.hpp): the mission pointers panel, the
-// super-hit button and the heal-item button. MissionPointersPanel keeps the screen's width and height the
+// windows/weapon_holster_view.hpp, the super-hit button in
+// windows/hud/super_hit_button.hpp): the mission pointers panel and the
+// heal-item button. MissionPointersPanel keeps the screen's width and height the
 // game window gives it, and their halves as the screen centre (depth 0),
 // for its edge pointers. Their behaviour belongs to the game windows,
 // combat and units subsystems, which complete them; the UI framework only
@@ -11,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/object/behaviour.hpp"
+#include "windows/hud/super_hit_button.hpp"
 #include "windows/weapon_holster_view.hpp"
 
 namespace Windows {
@@ -32,11 +34,6 @@ private:
     float screenWidth = 0;
     float screenHeight = 0;
     glm::vec3 screenCenter{0.0f};
-};
-
-class SuperHitButton : public Engine::Behaviour {
-public:
-    BOOST_DESCRIBE_CLASS(SuperHitButton, (), (), (), ())
 };
 
 class UseHealItemButton : public Engine::Behaviour {

@@ -51,6 +51,11 @@ void WeaponHolsterSlot::Deselect() {
         if (UI::BaseAnimation* shown = animation.Get()) shown->Hide(false, nullptr, 0, true);
 }
 
+void WeaponHolsterView::SelectSlot(Units::BaseWeaponHolster* holster) {
+    if (Units::WeaponHolsterComponent* component = weaponHolsterComponent.Get())
+        component->SetCurrentWeaponHolster(holster, true);
+}
+
 void WeaponHolsterView::Update() {
     if (weaponHolsterComponent) return;
     if (!subscriptions.empty() || !weaponSlots.empty()) {

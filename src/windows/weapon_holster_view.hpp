@@ -17,7 +17,8 @@
 // empty one the slot shows lockedRoot and hides unlockObjects; with a
 // weapon it shows the weapon's icon (its backpack item's data) on `icon`,
 // shows unlockObjects and hides lockedRoot. Select shows the slot's
-// selectAnimations, Deselect hides them. Missing or destroyed pieces are
+// selectAnimations, Deselect hides them. isSelectorLocked keeps the player
+// from switching weapon; SelectSlot switches from code. Missing or destroyed pieces are
 // left out.
 #include <boost/describe/class.hpp>
 #include <vector>
@@ -74,6 +75,13 @@ BOOST_DESCRIBE_STRUCT(WeaponHolsterSlotParent, (), (slotTemplate, parent))
 class WeaponHolsterView : public Engine::Behaviour {
 public:
     std::vector<WeaponHolsterSlotParent> weaponHolsterSlotParentsByTemplate;
+    // While set, the player cannot switch weapon (during a super hit).
+    bool isSelectorLocked = false;
+
+    // Makes the holster the character's current one (hiding the weapon in
+    // hand); the fists for none or an empty one. Nothing without a
+    // character's holster component.
+    void SelectSlot(Units::BaseWeaponHolster* holster);
 
     // The slots in holster order.
     const std::vector<Engine::Ref<WeaponHolsterSlot>>& WeaponSlots() const { return weaponSlots; }

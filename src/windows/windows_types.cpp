@@ -10,6 +10,7 @@
 #include "ui/widgets/ui_timer.hpp"
 #include "windows/backpack/plain_chest_loot_window.hpp"
 #include "windows/death_windows.hpp"
+#include "windows/dps_calculator_window.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 #include "windows/settings_window.hpp"
@@ -19,6 +20,7 @@ namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
     Engine::RegisterComponent<Windows::PlainChestLootWindow>("Windows.PlainChestLootWindow");
     Engine::RegisterComponent<Windows::BackgroundMusicSettingsButton>("Windows.BackgroundMusicSettingsButton");
     Engine::RegisterComponent<Windows::GameSoundsSettingsButton>("Windows.GameSoundsSettingsButton");

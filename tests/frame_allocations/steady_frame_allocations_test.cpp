@@ -1,8 +1,9 @@
-// A steady frame of the sample level allocates nothing: shop_01 as the
-// game's own start-up makes it, headless, the player standing at its start
-// and the zombies at their posts. Nobody can die (every unit's health is
-// made too large for the run) and the level spawns nobody while it runs,
-// so after a warm-up every frame is a steady one: each is counted by the
+// A steady frame of the sample level allocates nothing, also while its
+// wave runs and saves: shop_01 as the game's own start-up makes it,
+// headless, the player standing at its start and the zombies at their
+// posts. Nobody can die (every unit's health is made too large for the
+// run) and the level spawns nobody while the frames are counted, so after
+// a warm-up every frame is a steady one: each is counted by the
 // benchmarks' allocation counter (this program's operator new) and must
 // show none.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "alloc_counter.hpp"
 #include "fixtures/sample_level_test.hpp"
+#include "level/controllers/spawner_level_controller.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
@@ -50,6 +52,34 @@ TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
     }
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_EQ(Engine::FindObjectsByType<Units::Enemy>().size(), zombies.size());
+}
+
+// The shop's wave running: its units alive, their records kept and the
+// list written at each 0.2 s position save, through the controller's
+// reused buffer.
+TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSaves) {
+    auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
+    ASSERT_NE(waves, nullptr);
+    Immortal(*player);
+    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
+    waves->StartSpawn();
+    StepFrames(60 * 5);
+    ASSERT_EQ(waves->SpawnedEnemies().size(), 4u);
+    for (const auto& unit : waves->SpawnedEnemies()) Immortal(*unit);
+    StepFrames(600);
+    const int writesBefore = waves->WriteCount();
+
+    std::vector<std::string> allocating;
+    for (int frame = 0; frame < 600; ++frame) {
+        const long before = bench::AllocationCount();
+        StepFrames(1);
+        const long allocations = bench::AllocationCount() - before;
+        if (allocations != 0)
+            allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
+    }
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+    EXPECT_GE(waves->WriteCount() - writesBefore, 45) << "a write every 0.2 s at least";
+    EXPECT_EQ(waves->SpawnedEnemies().size(), 4u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "combat/base_attack_component.hpp"
 #include "combat/weapon.hpp"
+#include "combat/weapon_items.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -25,12 +26,28 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         notices = Engine::GameObject::Create("Notifications")->AddComponent<Level::InGameNotificationManager>();
+        // The announcer's notice: an item under the manager, at the unit.
+        noticeTemplate = Engine::GameObject::Create("Broken");
+        noticeTemplate->SetActive(false);
+        Inventory::WeaponItems::Instance()->breakWeaponNotificationItemTemplate = noticeTemplate;
         Testing::UnitBuilder<Units::Enemy> builder("Zombie");
         builder.gameObject->transform()->SetPosition({3, 0, 4});
         builder.unit->unitRuntimeComponentsConfigs =
             Units::BaseObject::RuntimeComponentConfigs{std::make_shared<BreakWeaponAnnouncerConfig>()};
         unit = builder.Spawn();
         announcer = unit->GetUnitRuntimeComponent<BreakWeaponAnnouncerComponent>();
+    }
+    void TearDown() override {
+        Inventory::WeaponItems::Instance()->breakWeaponNotificationItemTemplate.Reset();
+        PlatformTest::TearDown();
+    }
+    // The notices shown under the manager.
+    std::vector<Engine::Transform*> Shown() const {
+        std::vector<Engine::Transform*> shown;
+        Engine::Transform* root = notices->transform();
+        for (int i = 0; i < root->childCount(); ++i)
+            if (root->GetChild(i)->gameObject()->activeSelf()) shown.push_back(root->GetChild(i));
+        return shown;
     }
     // A weapon of `attacks` attacks, `used` of them spent.
     Combat::Weapon* MakeWeapon(int attacks, int used) {
@@ -47,6 +64,7 @@ protected:
     }
 
     Engine::Ref<Level::InGameNotificationManager> notices;
+    Engine::GameObject* noticeTemplate = nullptr;
     Engine::Ref<Units::Enemy> unit;
     BreakWeaponAnnouncerComponent* announcer = nullptr;
 };
@@ -62,10 +80,10 @@ TEST_F(BreakWeaponAnnouncerTest, OnlyAWeaponDestroyedWornOutShowsTheNoticeAtTheU
     EXPECT_EQ(worn->OnDestroyed.Count(), 1u);
 
     spare->DestroyWeapon(false);  // destroyed with durability left
-    EXPECT_TRUE(notices->notices.empty());
+    EXPECT_TRUE(Shown().empty());
     worn->DestroyWeapon(false);
-    ASSERT_EQ(notices->notices.size(), 1u);
-    EXPECT_EQ(notices->notices[0].position, unit->Position());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0]->position(), unit->Position());
     EXPECT_EQ(announcer->SubscribedWeaponsCount(), 0u);
 }
 
@@ -86,7 +104,7 @@ TEST_F(BreakWeaponAnnouncerTest, DisposeLetsGoOfTheUnitAndTheWeaponsThatOutliveI
     Engine::DestroyImmediate(unit->gameObject());
     lying->DestroyWeapon(false);
     dropped->DestroyWeapon(false);
-    EXPECT_TRUE(notices->notices.empty());
+    EXPECT_TRUE(Shown().empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The level's damage numbers: shown after the delay in real time at the
 // unit's notification point, pushed apart from the live numbers of the
 // same unit only, forgotten when back in their pool, and never shown for a
-// unit or by a manager that died meanwhile.
+// unit or by a manager that died meanwhile; the texts of each type.
 #include "level/in_game_notification_manager.hpp"
 
 #include <gtest/gtest.h>
@@ -114,8 +114,11 @@ TEST(InGameNotificationPushAway, PointsItCannotLeaveStopItAfterFivePasses) {
 TEST_F(InGameNotificationManagerTest, AHitShowsItsNumberAtThePointAfterTheDelayInRealTime) {
     Units::DamageNotificationUnitComponent* numbers = Unit("Zombie", {3, 0, 4});
     Engine::Time::SetTimeScale(0);  // paused: the delay runs all the same
+    int registered = 0;
+    auto registration = manager->OnDamageRegistered.Subscribe(
+        [&](Units::DamageNotificationUnitComponent*, const Level::DamagedUnitInfo&) { ++registered; });
     Hit(numbers, 12, 0.8f);
-    ASSERT_EQ(manager->damageNumbers.size(), 1u) << "recorded at once";
+    ASSERT_EQ(registered, 1) << "told at once";
     StepSeconds(0.4, 0.05f);
     EXPECT_TRUE(shownNumbers.empty());
     EXPECT_TRUE(manager->DamageNotificationItems().empty());
@@ -246,6 +249,61 @@ TEST_F(InGameNotificationManagerTest, HitsWaitingTogetherShowTheirOwnNumbersAndT
     Hit(b, 3);
     StepSeconds(0.6, 0.05f);
     EXPECT_EQ(texts(), (std::vector<std::string>{"2", "3"}));
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// The texts: each type's template after the delay in real time, in the
+// colour given, under the manager; none without the template.
+TEST_F(InGameNotificationManagerTest, TextsShowWithTheirTypesTemplateAfterTheDelayInRealTime) {
+    auto makeTemplate = [](const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* item = object->AddComponent<UI::TextNotificationItem>();
+        item->textField = object->AddComponent<Engine::UI::Text>();
+        item->duration = 10;
+        return item;
+    };
+    UI::TextNotificationItem* plain = makeTemplate("Plain");
+    UI::TextNotificationItem* overheat = makeTemplate("Overheat");
+    manager->textNotificationTemplate = plain;
+    manager->overheatNotificationTemplate = overheat;
+    std::vector<std::pair<UI::TextNotificationItem*, Level::NotificationItemType>> texts;
+    auto subscription = manager->OnTextShown.Subscribe(
+        [&](UI::TextNotificationItem* item, Level::NotificationItemType type) { texts.emplace_back(item, type); });
+    Engine::Time::SetTimeScale(0);
+    struct Case {
+        Level::NotificationItemType type;
+        const UI::TextNotificationItem* expected;
+    };
+    const Engine::Color red{1, 0, 0, 1};
+    for (const Case c :
+         {Case{Level::NotificationItemType::SimpleText, plain}, Case{Level::NotificationItemType::Overheat, overheat},
+          Case{Level::NotificationItemType::None, plain}}) {
+        texts.clear();
+        manager->RegisterTextNotification({1, 2, 3}, "Save", red, c.type);
+        StepSeconds(0.4, 0.05f);
+        EXPECT_TRUE(texts.empty());
+        StepSeconds(0.15, 0.05f);
+        ASSERT_EQ(texts.size(), 1u);
+        UI::TextNotificationItem* item = texts[0].first;
+        EXPECT_EQ(item->gameObject()->name().rfind(c.expected->gameObject()->name(), 0), 0u)
+            << "a copy of its type's template";
+        EXPECT_EQ(item->transform()->parent(), manager->transform());
+        EXPECT_EQ(item->transform()->position(), glm::vec3(1, 2, 3));
+        EXPECT_EQ(item->textField->text(), "Save");
+        EXPECT_FLOAT_EQ(item->textField->color().r, 1);
+        EXPECT_TRUE(item->IsAnimationStarted());
+    }
+    manager->overheatNotificationTemplate.Reset();
+    texts.clear();
+    manager->RegisterTextNotification({0, 0, 0}, "Hot", red, Level::NotificationItemType::Overheat);
+    StepSeconds(0.6, 0.05f);
+    EXPECT_TRUE(texts.empty()) << "no template, no text";
 }
 
 }  // namespace

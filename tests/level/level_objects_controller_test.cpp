@@ -16,6 +16,7 @@
 #include "base/upgradable_object_unit_component.hpp"
 #include "behaviour/survivor_unit.hpp"
 #include "combat/weapon.hpp"
+#include "level/base_level_manager.hpp"
 #include "level/model/enabled_object_saved_data.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/model/explosive_object_saved_data.hpp"
@@ -24,6 +25,7 @@
 #include "level/model/level_remotes_manager.hpp"
 #include "level/model/level_upgradable_object_link.hpp"
 #include "level/model/survivor_unit_link.hpp"
+#include "level/objects/super_hit_controller.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level_objects/looting_object.hpp"
 #include "level_runtime_fixture.hpp"
@@ -443,6 +445,29 @@ TEST_F(LevelObjectsTest, AKillListenerThatDestroysTheLevelEndsTheKillSafely) {
         [this](Units::Enemy*, EnemyPreset*, Units::BaseObject*) { Engine::DestroyImmediate(level->gameObject()); });
     first->KillDebug("test");
     EXPECT_EQ(level.Get(), nullptr);
+}
+
+// The super hit counts the level's kills through the enemy handler, and
+// lets go of it whichever of the two goes first.
+TEST_F(LevelObjectsTest, TheSuperHitChargesWithTheLevelsKillsAndOutlivesTheController) {
+    EnemyPreset* first = AddEnemy("zombie_1");
+    EnemyPreset* second = AddEnemy("zombie_2");
+    Visit();
+    ASSERT_NE(first->CreateUnit(), nullptr);
+    ASSERT_NE(second->CreateUnit(), nullptr);
+    RunAsTestLevel();
+    Level::BaseLevelManager::Instance()->SetCurrentLevel(level.Get());
+    {
+        Level::SuperHitController early(nullptr);
+        first->KillDebug("test");
+        EXPECT_EQ(early.CurrentKillsCount(), 1);
+    }
+    auto late = std::make_unique<Level::SuperHitController>(nullptr);
+    Engine::DestroyImmediate(Objects()->gameObject());
+    objects = nullptr;
+    second->KillDebug("test");
+    EXPECT_EQ(late->CurrentKillsCount(), 0);
+    late.reset();
 }
 
 TEST_F(LevelObjectsTest, AWeaponPresetDestroyedBeforeItsWeaponLeavesNoHandlerBehind) {

@@ -1,5 +1,6 @@
 // The sample levels as the catalogue loads them: each has its start point
-// and controller list; shop_01 carries what a run through it meets.
+// and controller list; shop_01 carries what a run through it meets, and
+// its wave; the player base its horde controllers.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,11 +8,16 @@
 
 #include "combat/attacks/damage_over_time_zone_collider.hpp"
 #include "fixtures/platform_test.hpp"
+#include "level/controllers/horde_ai_behaviour_setter.hpp"
+#include "level/controllers/horde_attack_level_controller.hpp"
 #include "level/controllers/player_movement_level_controller.hpp"
+#include "level/controllers/spawner_level_controller.hpp"
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/objects/level_objects_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
+#include "level/presets/objects_spawner.hpp"
+#include "level/presets/spawn_reasons.hpp"
 #include "level_objects/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -118,3 +124,41 @@ TEST_F(SampleLevelsContentTest, ShopListsItsObjectsControllerWithOneObjectOfEach
 }
 
 }  // namespace
+
+namespace Testing {
+namespace {
+
+// shop_01's wave: one wave of four zombies behind a delay and a trigger,
+// drawn around two named points; the player base's horde controllers.
+TEST_F(SampleLevelsContentTest, TheShopsWaveAndTheBasesHordeControllersAreRead) {
+    Level::Level* shop = Level::AllLevelsSettings::LoadLevel("shop_01");
+    ASSERT_NE(shop, nullptr);
+    auto* waves = shop->GetLevelController<Level::SpawnerLevelController>();
+    ASSERT_NE(waves, nullptr);
+    ASSERT_EQ(waves->spawnReasons.size(), 1u);
+    const auto& reasons = waves->spawnReasons[0].spawnReasons;
+    ASSERT_EQ(reasons.size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<Level::SpawnAfterDelayReason>(reasons[0]), nullptr);
+    auto trigger = std::dynamic_pointer_cast<Level::SpawnOnTriggerReason>(reasons[1]);
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_NE(trigger->tracker.Get(), nullptr);
+    auto* spawner = dynamic_cast<Level::ObjectsSpawner*>(waves->ObjectsSpawner());
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->spawnerInfos.size(), 1u);
+    ASSERT_EQ(spawner->spawnerInfos[0].spawnerInfos.size(), 1u);
+    EXPECT_EQ(spawner->spawnerInfos[0].spawnerInfos[0].spawnCount, 4);
+    EXPECT_NE(spawner->spawnerInfos[0].spawnerInfos[0].objectTemplate.Get(), nullptr);
+    auto getter = std::dynamic_pointer_cast<
+        LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomPointSpherePositionGetter>(
+        spawner->positionGetter);
+    ASSERT_NE(getter, nullptr);
+    EXPECT_EQ(getter->links.size(), 2u);
+
+    Level::Level* base = Level::AllLevelsSettings::LoadLevel("player_base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_NE(base->GetLevelController<Level::HordeAttackLevelController>(), nullptr);
+    EXPECT_NE(base->GetLevelController<Level::HordeAiBehaviourSetter>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Testing

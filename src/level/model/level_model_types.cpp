@@ -13,11 +13,13 @@ void RegisterLevelModelTypes() {
     Engine::RegisterRecord<OpenLevelByCompleteLevelData, ILevelOpenType>("Level.OpenLevelByCompleteLevelData");
     Engine::RegisterRecord<OpenLevelByExperienceLevelData, ILevelOpenType>("Level.OpenLevelByExperienceLevelData");
 
-    Engine::RegisterRecord<LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomPointSpherePositionGetter,
-                           LevelCore::Controllers::ObjectsSpawner::PositionGetters::IPositionGetter>(
+    Engine::RegisterContentAndJsonRecord<
+        LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomPointSpherePositionGetter,
+        LevelCore::Controllers::ObjectsSpawner::PositionGetters::IPositionGetter>(
         "LevelCore.Controllers.ObjectsSpawner.PositionGetters.RandomPointSpherePositionGetter");
-    Engine::RegisterRecord<LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomSquarePositionGetter,
-                           LevelCore::Controllers::ObjectsSpawner::PositionGetters::IPositionGetter>(
+    Engine::RegisterContentAndJsonRecord<
+        LevelCore::Controllers::ObjectsSpawner::PositionGetters::RandomSquarePositionGetter,
+        LevelCore::Controllers::ObjectsSpawner::PositionGetters::IPositionGetter>(
         "LevelCore.Controllers.ObjectsSpawner.PositionGetters.RandomSquarePositionGetter");
 }
 

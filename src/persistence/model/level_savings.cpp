@@ -4,6 +4,7 @@
 
 #include "base/model/building_save_forms.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
+#include "persistence/json/fyrn_json.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
@@ -262,6 +263,12 @@ std::vector<Level::HordeSpawnSaveInfo> LevelSavings::HordeSpawnSaveInfo() const 
 }
 void LevelSavings::SetHordeSpawnSaveInfo(const std::vector<Level::HordeSpawnSaveInfo>& value) const {
     CustomPrefs::SetObjectValue(HORDE_SPAWN_SAVE_INFO, value, false, kPackage);
+}
+void LevelSavings::SetHordeSpawnSaveInfo(const std::vector<Level::HordeSpawnSaveInfo>& value,
+                                         std::string& buffer) const {
+    if (!CustomPrefs::IsSavingEnabled()) return;
+    FyrnJson::ToJson(value, kPackage, buffer);
+    CustomPrefs::SetString(HORDE_SPAWN_SAVE_INFO, buffer);
 }
 
 std::string LevelSavings::CurrentTeleportPointExit() const {

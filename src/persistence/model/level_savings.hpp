@@ -143,6 +143,9 @@ public:
     // Package JSON; empty when absent.
     std::vector<Level::HordeSpawnSaveInfo> HordeSpawnSaveInfo() const;
     void SetHordeSpawnSaveInfo(const std::vector<Level::HordeSpawnSaveInfo>& value) const;
+    // The same text, written through the caller's buffer, which keeps its
+    // storage from one write to the next.
+    void SetHordeSpawnSaveInfo(const std::vector<Level::HordeSpawnSaveInfo>& value, std::string& buffer) const;
 
     std::string CurrentTeleportPointExit() const;
     void SetCurrentTeleportPointExit(std::string_view value) const;

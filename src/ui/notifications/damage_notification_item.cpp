@@ -44,4 +44,10 @@ void TextNotificationItem::SetText(const std::string& text, std::uint8_t r, std:
     textField->SetColor({r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f});
 }
 
+void TextNotificationItem::SetText(const std::string& text, const Engine::Color& color) {
+    if (!textField) return;
+    textField->SetText(text);
+    textField->SetColor(color);
+}
+
 }  // namespace UI

@@ -12,6 +12,7 @@
 
 #include "core/custom_types/min_max_type.hpp"
 #include "level/model/damaged_unit_info.hpp"
+#include "platform/util/color.hpp"
 #include "ui/model/text_color.hpp"
 #include "ui/notifications/base_notification_item.hpp"
 
@@ -44,6 +45,8 @@ class TextNotificationItem : public BaseNotificationItem {
 public:
     // The main text in an 8-bit colour.
     void SetText(const std::string& text, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+    // The main text in a colour.
+    void SetText(const std::string& text, const Engine::Color& color);
 
     BOOST_DESCRIBE_CLASS(TextNotificationItem, (BaseNotificationItem), (), (), ())
 };

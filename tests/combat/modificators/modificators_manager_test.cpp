@@ -153,21 +153,21 @@ TEST_F(ModificatorsManagerTest, ADeadUnitShowsTheNumberOfAModificatorItDoesNotCa
     Units::Enemy* burning = Zombie("Burning", {.numbers = true});
     Hit(burning, fire);
     burning->IsAlive = false;
-    const std::size_t before = notifications->damageNumbers.size();
+    const std::size_t before = damageNumbers.size();
     Hit(burning, fire, 40);
-    EXPECT_EQ(notifications->damageNumbers.size(), before) << "fire still burns on it: no number";
+    EXPECT_EQ(damageNumbers.size(), before) << "fire still burns on it: no number";
 
     Units::Enemy* dead = Zombie("Dead", {.numbers = true});
     dead->IsAlive = false;
     Hit(dead, fire, 40);
-    ASSERT_EQ(notifications->damageNumbers.size(), before + 1);
-    EXPECT_EQ(notifications->damageNumbers.back().damage, 4) << "10 % of 40";
+    ASSERT_EQ(damageNumbers.size(), before + 1);
+    EXPECT_EQ(damageNumbers.back().damageAmount, 4) << "10 % of 40";
     EXPECT_EQ(Manager().Find(dead), nullptr) << "nothing takes effect on a dead unit";
 
     Units::Enemy* silent = Zombie("Silent");
     silent->IsAlive = false;
     Hit(silent, fire);
-    EXPECT_EQ(notifications->damageNumbers.size(), before + 1) << "no numbers without the component";
+    EXPECT_EQ(damageNumbers.size(), before + 1) << "no numbers without the component";
 }
 
 TEST_F(ModificatorsManagerTest, AtDeathEveryHandlerOfTheListIsToldInOrderThenTheLastDamageShows) {
@@ -178,14 +178,14 @@ TEST_F(ModificatorsManagerTest, AtDeathEveryHandlerOfTheListIsToldInOrderThenThe
     Units::Enemy* zombie = Zombie("Z", {.death = false, .numbers = true});
     for (const LoggingModificator* modificator : {&stun, &bleeding, &fire}) Hit(zombie, *modificator);
     log.clear();
-    const std::size_t before = notifications->damageNumbers.size();
+    const std::size_t before = damageNumbers.size();
     zombie->IsAlive = false;
     zombie->Kill("test", nullptr, Units::DamageableInfo());
     EXPECT_EQ(log, (std::vector<std::string>{"Stun.UnitKilled", "Stun.Dispose", "Stun.UnitHidden",
                                              "Bleeding.UnitKilled", "Bleeding.Dispose", "Bleeding.UnitHidden",
                                              "Fire.UnitKilled", "Fire.UnitHidden"}))
         << "without a hide effect each also hears UnitHidden, also after it ended";
-    EXPECT_EQ(notifications->damageNumbers.size(), before + 3) << "each handler's last damage";
+    EXPECT_EQ(damageNumbers.size(), before + 3) << "each handler's last damage";
     ASSERT_NE(Manager().Find(zombie), nullptr);
     EXPECT_EQ(Manager().Find(zombie)->weaponModificatorsHandlers.size(), 1u) << "fire stays";
 }
@@ -194,10 +194,10 @@ TEST_F(ModificatorsManagerTest, AKillByModificatorDamageShowsNoExtraNumbers) {
     Combat::FireModificator fire = Fire(2, 100);
     Units::Enemy* zombie = Zombie("Z", {.health = 30, .numbers = true});
     Hit(zombie, fire, 40);
-    const std::size_t before = notifications->damageNumbers.size();
+    const std::size_t before = damageNumbers.size();
     Step();
     EXPECT_FALSE(zombie->IsAlive) << "the first tick kills";
-    EXPECT_EQ(notifications->damageNumbers.size(), before + 1) << "only the tick's own number";
+    EXPECT_EQ(damageNumbers.size(), before + 1) << "only the tick's own number";
 }
 
 TEST_F(ModificatorsManagerTest, TheBodyHiddenEndsFireAndAHandlerThatEndsLeavesWithItsIcon) {

@@ -51,6 +51,11 @@ public:
         Core::UpdateManager::Instance();
         shooter = UnitBuilder<Units::Enemy>("Shooter", false).Spawn();
         notifications = Engine::GameObject::Create("Level")->AddComponent<Level::InGameNotificationManager>();
+        damageNumbers.clear();
+        subscriptions.push_back(notifications->OnDamageRegistered.Subscribe(
+            [this](Units::DamageNotificationUnitComponent*, const Level::DamagedUnitInfo& info) {
+                damageNumbers.push_back(info);
+            }));
     }
     void TearDown() override {
         subscriptions.clear();
@@ -129,6 +134,8 @@ public:
 
     Units::Enemy* shooter = nullptr;
     Level::InGameNotificationManager* notifications = nullptr;
+    // The damage numbers registered with the manager, in order.
+    std::vector<Level::DamagedUnitInfo> damageNumbers;
     std::map<std::string, std::vector<Units::DamageableInfo>> hitsOf;
     std::map<std::string, std::vector<int>> hitFramesOf;
     // Whether each hit named a modificator handler as its killing object.

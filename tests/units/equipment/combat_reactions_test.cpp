@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level/in_game_notification_manager.hpp"
-#include "level/super_hit_controller.hpp"
+#include "level/objects/super_hit_controller.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/damage_notification_unit_component.hpp"
@@ -32,13 +32,14 @@ public:
         numbers = builder.Add<Units::DamageNotificationUnitComponent>();
         player = builder.Spawn();
         auto* levelObject = Engine::GameObject::Create("Level");
-        controller = levelObject->AddComponent<Level::SuperHitController>();
         manager = levelObject->AddComponent<Level::InGameNotificationManager>();
         Engine::DI::DiContainer container;
-        container.BindInstance<Level::SuperHitController>(controller);
         container.BindInstance<Level::InGameNotificationManager>(manager);
-        container.Inject(*superHit);
         container.Inject(*numbers);
+        // The component's own controller: the holsters it is handed back.
+        controller = superHit->Controller();
+        disabledSubscription = controller->OnSuperHitDisabled.Subscribe(
+            [this](Units::BaseWeaponHolster* holster) { disabledWith.push_back(holster); });
     }
     Combat::BaseAttackComponent* Attack() const { return club->attackComponent.Get(); }
     // One attack of the club, reported as the attacks report it.
@@ -53,6 +54,8 @@ public:
     Units::SuperHitComponent* superHit = nullptr;
     Units::DamageNotificationUnitComponent* numbers = nullptr;
     Level::SuperHitController* controller = nullptr;
+    std::vector<Units::BaseWeaponHolster*> disabledWith;
+    Engine::Subscription disabledSubscription;
     Level::InGameNotificationManager* manager = nullptr;
 };
 
@@ -108,20 +111,19 @@ TEST_F(CombatReactionsTest, ASuperHitCountsDamagingAttacksOnlyAndHandsTheHolster
     EXPECT_FALSE(superHit->IsSuperHitStarted());
     EXPECT_TRUE(weapons->CanPickWeapon);
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
-    ASSERT_EQ(controller->disabledWith.size(), 1u);
-    EXPECT_EQ(controller->disabledWith[0], before);
+    ASSERT_EQ(disabledWith.size(), 1u);
+    EXPECT_EQ(disabledWith[0], before);
     Fire(10);
-    EXPECT_EQ(controller->disabledWith.size(), 1u) << "off: attacks are not counted";
+    EXPECT_EQ(disabledWith.size(), 1u) << "off: attacks are not counted";
 }
 
-TEST_F(CombatReactionsTest, ASuperHitOutlivesItsControllerAndItsWeapon) {
+TEST_F(CombatReactionsTest, ASuperHitOutlivesItsWeaponAndTheControllerDiesWithIt) {
     BuildFighter();
     superHit->SetComboEnabled(true);
-    Engine::DestroyImmediate(controller->gameObject());
     Fire(10);
     Fire(10);
     Fire(10);
-    EXPECT_FALSE(superHit->IsSuperHitStarted()) << "the super hit ends without a controller";
+    EXPECT_FALSE(superHit->IsSuperHitStarted()) << "the super hit ends without a game window";
     superHit->SetComboEnabled(true);
     Engine::DestroyImmediate(club->gameObject());
     superHit->SetComboEnabled(false);
@@ -138,14 +140,19 @@ TEST_F(CombatReactionsTest, DamageNumbersAreScaledByTheMultiplyFactor) {
         EXPECT_FLOAT_EQ(numbers->ScaleFor(c.factor), c.scale) << c.factor;
     Units::DamageableInfo info(12, true, nullptr, glm::vec3(0), glm::vec3(0, 0, 1), 0.5f, nullptr, true,
                                Units::ModificatorType::Fire, Units::DamageType::Extra);
+    std::vector<std::pair<Units::DamageNotificationUnitComponent*, Level::DamagedUnitInfo>> registered;
+    auto registration = manager->OnDamageRegistered.Subscribe(
+        [&](Units::DamageNotificationUnitComponent* component, const Level::DamagedUnitInfo& number) {
+            registered.emplace_back(component, number);
+        });
     numbers->RegisterNotification(info);
-    ASSERT_EQ(manager->damageNumbers.size(), 1u);
-    const auto& number = manager->damageNumbers[0];
-    EXPECT_EQ(number.component, numbers);
-    EXPECT_EQ(number.damage, 12);
-    EXPECT_TRUE(number.isCritical);
+    ASSERT_EQ(registered.size(), 1u);
+    const auto& [component, number] = registered[0];
+    EXPECT_EQ(component, numbers);
+    EXPECT_EQ(number.damageAmount, 12);
+    EXPECT_TRUE(number.isCriticalDamage);
     EXPECT_EQ(number.modificatorType, Units::ModificatorType::Fire);
-    EXPECT_FLOAT_EQ(number.scale, 0.6f);
+    EXPECT_FLOAT_EQ(number.scaleFactor, 0.6f);
     EXPECT_EQ(number.damageType, Units::DamageType::Extra);
     EXPECT_EQ(numbers->UnitType(), Units::UnitType::Player);
 }

@@ -59,6 +59,9 @@ public:
         auto* managerObject = Engine::GameObject::Create("Notifications");
         manager = managerObject->AddComponent<Level::InGameNotificationManager>();
         numbers->SetManager(manager);
+        damageNumbers = 0;
+        registrations = manager->OnDamageRegistered.Subscribe(
+            [this](Units::DamageNotificationUnitComponent*, const Level::DamagedUnitInfo&) { ++damageNumbers; });
         if (setup) setup(*blocker);
         zombie = builder.Spawn();
         hits = 0;
@@ -81,6 +84,9 @@ public:
     bool withUiAnchor = false;
     int hits = 0;
     Engine::Subscription hitSubscription;
+    // The damage numbers registered with the manager.
+    int damageNumbers = 0;
+    Engine::Subscription registrations;
 };
 
 struct ArmorCase {
@@ -123,7 +129,7 @@ TEST_F(BlockersTest, ArmourBlocksTheRoundedUpShareAndSpendsItsPool) {
         EXPECT_FLOAT_EQ(armour->CurrentAmount(), c.poolAfter);
         EXPECT_EQ(static_cast<int>(events.size()), c.events);
         EXPECT_EQ(hits, c.passes > 0 ? 1 : 0) << "a hit blocked whole raises no OnHit";
-        EXPECT_EQ(manager->damageNumbers.size(), c.passes > 0 ? 1u : 0u) << "nor a damage number";
+        EXPECT_EQ(damageNumbers, c.passes > 0 ? 1 : 0) << "nor a damage number";
     }
     EXPECT_EQ(Units::ArmorUnitComponent::BlockedPart(0.3f, 10), 3);
     EXPECT_EQ(static_cast<int>(std::ceil(0.3f * 10.0)), 4) << "the same product in double rounds up";
