@@ -31,7 +31,7 @@
 #include "units/animations_randomizer_unit_component.hpp"
 #include "units/animator_float_changer.hpp"
 #include "units/animator_mixer.hpp"
-#include "units/change_animation_state_info.hpp"
+#include "units/model/change_animation_state_info.hpp"
 #include "units/enemy.hpp"
 #include "units/legs_animation_layer.hpp"
 #include "units/model/animation_overriding_data.hpp"
