@@ -35,8 +35,6 @@
 #include "behaviour/unit_ui/render_camera_studio.hpp"
 #include "behaviour/unit_ui/speaking_bubble_unit_component.hpp"
 #include "behaviour/unit_ui/ui_bullets_view.hpp"
-#include "platform/render/light.hpp"
-#include "ui/widgets/local_drag_controller.hpp"
 #include "behaviour/unit_ui/ui_nickname_view.hpp"
 #include "behaviour/unit_ui/unit_object_ui.hpp"
 #include "platform/object/behaviour.hpp"

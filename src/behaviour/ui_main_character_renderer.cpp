@@ -43,8 +43,8 @@ Units::MainCharacter* UiMainCharacterRenderer::StartRendering(bool shouldCreateC
         UiObjectRenderer<Units::MainCharacter>::StartRendering(original.Get(), startCharacterRotation);
     mainCharacter = character;
     if (character == nullptr) return nullptr;
-    mainCharacterInitializer = std::make_unique<Units::MainCharacterInitializer>(
-        character, shouldCreateCraftWeapon, true, shouldCopyingPlayableCharacter);
+    mainCharacterInitializer = std::make_unique<Units::MainCharacterInitializer>(character, shouldCreateCraftWeapon,
+                                                                                 true, shouldCopyingPlayableCharacter);
     if (Units::UnitModel* model = character->GetUnitModel())
         if (Engine::Animator* animator = model->mainAnimator.Get()) animator->speed = animationSpeed;
     StopDragFollowing();
@@ -121,12 +121,12 @@ void UiMainCharacterRenderer::CreateAdditionalBackpackItem(const std::string& ba
     RenderCameraStudio* studio = renderCameraStudio.Get();
     if (studio == nullptr) return;
     const Inventory::BackpackContainerItemData* data = Inventory::BackpackContainerItems::GetData(backpackKey);
-    const Engine::GameObject* clothes =
-        data != nullptr && !data->visualEquipmentInfo.clothesTemplate.empty()
-            ? Engine::Resources::LoadTemplate(data->visualEquipmentInfo.clothesTemplate)
-            : nullptr;
+    const Engine::GameObject* clothes = data != nullptr && !data->visualEquipmentInfo.clothesTemplate.empty()
+                                            ? Engine::Resources::LoadTemplate(data->visualEquipmentInfo.clothesTemplate)
+                                            : nullptr;
     if (clothes == nullptr) {
-        Debug::LogError("The bag \"" + Engine::Log::Printable(backpackKey) + "\" has no clothes to show beside the preview");
+        Debug::LogError("The bag \"" + Engine::Log::Printable(backpackKey) +
+                        "\" has no clothes to show beside the preview");
         return;
     }
     Engine::GameObject* bag = Engine::Instantiate(clothes);

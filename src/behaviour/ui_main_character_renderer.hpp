@@ -37,11 +37,9 @@
 #include "platform/object/object.hpp"
 #include "platform/render/material.hpp"
 #include "platform/util/color.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
 #include "units/main_character.hpp"
 
-namespace Map::Ui {
-class LocalDragController;
-}
 namespace Units {
 class MainCharacterInitializer;
 }
@@ -88,8 +86,8 @@ public:
 
     BOOST_DESCRIBE_CLASS(UiMainCharacterRenderer, (UiBehaviourRenderer<Units::MainCharacter>),
                          (rotateCharacterDragController, rotateSpeed, startCharacterRotation, shouldFixWeaponOutline,
-                          oldOutlineMaterial, oldShaderWithOutline, newShaderWithOutline, outlineColor, width,
-                          minWidth, maxWidth, mainCharacter),
+                          oldOutlineMaterial, oldShaderWithOutline, newShaderWithOutline, outlineColor, width, minWidth,
+                          maxWidth, mainCharacter),
                          (), ())
 
 protected:

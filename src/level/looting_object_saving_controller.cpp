@@ -41,8 +41,8 @@ void LootingObjectSavingController::ItemsChanged(LevelObjects::LootingObject& lo
         if (item) stored.emplace_back(item->Clone());
     const bool isPermanent = !lootingObject.IsSpawnedLoot();
     changeDataAction_(
-        lootingObject,
-        [stored = std::move(stored)](LootingObjectSavedData& data) { data.storedItems = stored; }, isPermanent);
+        lootingObject, [stored = std::move(stored)](LootingObjectSavedData& data) { data.storedItems = stored; },
+        isPermanent);
 }
 
 void LootingObjectSavingController::Opened(LevelObjects::ILootingObject& opened) {

@@ -14,11 +14,11 @@ namespace {
 class SavingFollower : public Engine::DI::IDisposable {
 public:
     SavingFollower(LootingObject* chest, ::Behaviour::ISurvivorGiftLootingObject::SavingChanged onChange)
-        : controller_(chest, [onChange = std::move(onChange)](LootingObject&,
-                                                              const Level::LootingObjectSavingController::Change& change,
-                                                              bool isPermanent) {
-              if (onChange) onChange(change, isPermanent);
-          }) {}
+        : controller_(
+              chest, [onChange = std::move(onChange)](
+                         LootingObject&, const Level::LootingObjectSavingController::Change& change, bool isPermanent) {
+                  if (onChange) onChange(change, isPermanent);
+              }) {}
     void Dispose() override { controller_.Dispose(); }
 
 private:
@@ -71,7 +71,8 @@ void SurvivorGiftLootingObject::TryAddForceItems(const std::vector<Inventory::It
 }
 
 std::string SurvivorGiftLootingObject::ChestMoveEventPlacement() const {
-    return std::string(TAKE_FROM_SURVIVOR_PLACEMENT) + FyrnCommon::Extensions::StringExtensions::ToSnakeCase(survivorUnitType);
+    return std::string(TAKE_FROM_SURVIVOR_PLACEMENT) +
+           FyrnCommon::Extensions::StringExtensions::ToSnakeCase(survivorUnitType);
 }
 
 void SurvivorGiftLootingObject::ItemsChanged() { giftItemsChanged_.Raise(*this); }

@@ -3,6 +3,8 @@
 // model; the scene's main light off around a studio's lit render, and on
 // for a studio without light; the clean-up of a destroyed renderer; a
 // studio template without a camera; the shop preview's choice of items.
+#include "behaviour/unit_ui/model_renderers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "behaviour/model/character_preview_renderer.hpp"
-#include "behaviour/unit_ui/model_renderers.hpp"
 #include "behaviour/unit_ui/render_camera_studio.hpp"
 #include "core/visual/global_light_controller.hpp"
 #include "fixtures/backpack_items.hpp"
@@ -258,9 +259,9 @@ TEST_F(ModelRenderersTest, TheShopPreviewWearsTheRewardsTheOverridesLeaveAndShow
     preview.calls.clear();
     setup.shouldSetCustomPositionsForBackpack = false;
     setup.StartRendering(preview, rewards, nullptr, std::nullopt, 1.0f);
-    EXPECT_EQ(preview.calls, (std::vector<std::string>{"begin craft - x1",
-                                                       "wear hat_cap body_jacket backpack_small backpack_big",
-                                                       "fix weapon_axe"}));
+    EXPECT_EQ(preview.calls,
+              (std::vector<std::string>{"begin craft - x1", "wear hat_cap body_jacket backpack_small backpack_big",
+                                        "fix weapon_axe"}));
 
     struct NotAPreview : Behaviour::IModelRenderer {
         void SetRenderPointLocalPosition(const glm::vec3&) override {}

@@ -59,11 +59,12 @@ protected:
         builder.unit->unitKey = "survivor_kate";
         survivor = builder.Spawn();
         Hear(gift->OnAllItemsTakenFromChest, [this] { ++emptied; });
-        Hear(gift->OnSavingsNeedToChange, [this](Base::SurvivorUnitType type, const SurvivorUnitGiftLootComponent::SavedDataChange& change) {
-                changedFor = type;
-                change(saved);
-                ++savings;
-            });
+        Hear(gift->OnSavingsNeedToChange,
+             [this](Base::SurvivorUnitType type, const SurvivorUnitGiftLootComponent::SavedDataChange& change) {
+                 changedFor = type;
+                 change(saved);
+                 ++savings;
+             });
     }
     void TearDown() override {
         Testing::StopTestSdk();

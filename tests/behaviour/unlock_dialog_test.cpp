@@ -62,9 +62,11 @@ struct ControllerLog {
     void Follow(UnlockDialogController& controller) {
         Hear(controller.OnItemsGiven, [this] { lines.push_back("items given"); });
         Hear(controller.OnDialogUnlocked, [this](UnlockDialogController&) { lines.push_back("unlocked"); });
-        Hear(controller.OnSpeakingStarted, [this](const UI::BubbleTextKey& key) { lines.push_back("says " + key.key); });
+        Hear(controller.OnSpeakingStarted,
+             [this](const UI::BubbleTextKey& key) { lines.push_back("says " + key.key); });
         Hear(controller.OnSpeakingEnded, [this] { lines.push_back("stops"); });
-        Hear(controller.OnDialogSequenceStarted, [this](UnlockDialogController&) { lines.push_back("sequence started"); });
+        Hear(controller.OnDialogSequenceStarted,
+             [this](UnlockDialogController&) { lines.push_back("sequence started"); });
         Hear(controller.OnDialogSequenceEnded, [this](UnlockDialogController&) { lines.push_back("sequence ended"); });
     }
     std::string Text() const {
@@ -165,8 +167,8 @@ TEST_F(UnlockDialogTest, TwoLinesQueueStartEndStartEndEachForItsOwnDuration) {
         int queued;
     };
     double now = 0;
-    for (const Check& check : {Check{0.4, 0}, Check{0.6, 0}, Check{1.1, 2}, Check{1.3, 1}, Check{1.6, 2},
-                               Check{1.9, 1}, Check{2.4, 1}, Check{2.6, 0}}) {
+    for (const Check& check : {Check{0.4, 0}, Check{0.6, 0}, Check{1.1, 2}, Check{1.3, 1}, Check{1.6, 2}, Check{1.9, 1},
+                               Check{2.4, 1}, Check{2.6, 0}}) {
         StepSeconds(check.at - now);
         now = check.at;
         EXPECT_EQ(controller->QueuedSteps(), check.queued) << "at " << check.at << " s";
@@ -209,8 +211,8 @@ TEST_F(UnlockDialogTest, ItemsGivenInAnEarlierGamePlayNoUnlockStepsButTheLines) 
 // they are taken from it and the dialog unlocks.
 TEST_F(UnlockDialogTest, TheNeededItemsAreTakenFromTheStorageWhenItHoldsThem) {
     using Inventory::PlayerStorageController;
-    std::shared_ptr<UnlockDialogController> controller =
-        Start(false, nullptr, {Inventory::ItemData("collectable_wood", 5, Inventory::BackpackItemType::None, false, "")});
+    std::shared_ptr<UnlockDialogController> controller = Start(
+        false, nullptr, {Inventory::ItemData("collectable_wood", 5, Inventory::BackpackItemType::None, false, "")});
     OpenedWithItemsSurvivorDialogObject* object = DialogObject(*controller);
     ASSERT_NE(object, nullptr);
     EXPECT_FALSE(object->TryGiveItems()) << "3 of 5";

@@ -31,8 +31,7 @@ void SurvivorUnitGiftLootComponent::TryCreateGiftObject(const Level::LootingObje
 
 bool SurvivorUnitGiftLootComponent::CreateGiftObject(const Level::LootingObjectSavedData* savedData) {
     Engine::GameObject* original = giftLootObjectTemplate.Get();
-    Engine::GameObject* created =
-        original != nullptr ? Engine::Instantiate(original, giftSpawnPoint.Get()) : nullptr;
+    Engine::GameObject* created = original != nullptr ? Engine::Instantiate(original, giftSpawnPoint.Get()) : nullptr;
     auto* chest = created != nullptr ? created->GetComponent<ISurvivorGiftLootingObject>() : nullptr;
     if (chest == nullptr) {
         if (created != nullptr) Engine::Destroy(created);

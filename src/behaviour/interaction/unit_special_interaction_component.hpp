@@ -40,8 +40,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    BOOST_DESCRIBE_CLASS(UnitSpecialInteractionComponent, (),
-                         (specialInteraction, showSpecialInteractionViewTrigger), (), ())
+    BOOST_DESCRIBE_CLASS(UnitSpecialInteractionComponent, (), (specialInteraction, showSpecialInteractionViewTrigger),
+                         (), ())
 
 private:
     void PlayerEntered(Units::MainCharacter* character);

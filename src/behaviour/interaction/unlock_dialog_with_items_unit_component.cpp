@@ -17,8 +17,7 @@ UnlockDialogWithItemsUnitComponent::ControllerPtr UnlockDialogWithItemsUnitCompo
     const std::vector<Inventory::ItemData>& neededItems, bool isItemsGiven, const std::string& openText) {
     const std::string unitName = Engine::Log::Printable(gameObject()->name());
     if (createdDialogControllers.count(id) != 0) {
-        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("A dialog of this caller still runs on " +
-                                                                  unitName);
+        FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError("A dialog of this caller still runs on " + unitName);
         return nullptr;
     }
     Engine::GameObject* original = openedWithItemsSurvivorDialogObjectTemplate.Get();

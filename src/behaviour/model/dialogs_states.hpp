@@ -8,8 +8,8 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
-#include "units/model/change_animation_state_info.hpp"
 #include "units/model/animation_type.hpp"
+#include "units/model/change_animation_state_info.hpp"
 
 namespace Behaviour {
 

@@ -76,7 +76,11 @@ public:
 
 protected:
     virtual void OnRendererDestroyed() {
-        if (RenderCameraStudio* studio = renderCameraStudio.Get()) Engine::Destroy(studio->gameObject());
+        // The studio goes at the end of the frame; it renders no more meanwhile.
+        if (RenderCameraStudio* studio = renderCameraStudio.Get()) {
+            studio->SetEnabled(false);
+            Engine::Destroy(studio->gameObject());
+        }
         renderCameraStudio.Reset();
         if (Engine::UI::RawImage* image = rawImage.Get()) image->texture.Reset();
         if (renderTexture) {
@@ -89,7 +93,8 @@ protected:
         gameObject()->SetActive(true);
         Engine::GameObject* studioTemplate = renderCameraStudioTemplate.Get();
         Engine::GameObject* studioObject = studioTemplate != nullptr ? Engine::Instantiate(studioTemplate) : nullptr;
-        RenderCameraStudio* studio = studioObject != nullptr ? studioObject->GetComponent<RenderCameraStudio>() : nullptr;
+        RenderCameraStudio* studio =
+            studioObject != nullptr ? studioObject->GetComponent<RenderCameraStudio>() : nullptr;
         if (studio == nullptr || studio->Camera() == nullptr) {
             if (studioObject != nullptr) Engine::Destroy(studioObject);
             FyrnCommon::FyrnApplication::Debug::CustomDebug::LogError(
@@ -100,9 +105,8 @@ protected:
         }
         if (RenderCameraStudio* previous = renderCameraStudio.Get()) Engine::Destroy(previous->gameObject());
         renderCameraStudio = studio;
-        renderTexture =
-            std::make_unique<Engine::RenderTexture>(renderTextureSize.x, renderTextureSize.y, 0,
-                                                    Engine::GraphicsFormat::R8G8B8A8_UNorm);
+        renderTexture = std::make_unique<Engine::RenderTexture>(renderTextureSize.x, renderTextureSize.y, 0,
+                                                                Engine::GraphicsFormat::R8G8B8A8_UNorm);
         T* made = original != nullptr ? Engine::Instantiate(original) : nullptr;
         renderedObject = made;
         studio->Camera()->targetTexture = renderTexture.get();

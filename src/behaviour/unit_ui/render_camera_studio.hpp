@@ -26,16 +26,12 @@
 #include "behaviour/model/camera_info.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
 
 namespace Core {
 class GlobalLightController;
 }
-namespace Engine {
-class Camera;
-class GameObject;
-class Light;
-class Transform;
-}  // namespace Engine
 
 namespace Behaviour {
 
@@ -56,8 +52,8 @@ public:
 
     void SetObjectToRender(Engine::Transform* renderObject, const std::optional<glm::vec3>& startRotation);
     void SetRenderPointLocalPosition(const glm::vec3& localPosition);
-    void SetAdditionalObject(Engine::Transform* object, const glm::vec3& localPosition,
-                             const glm::vec3& localRotation, const glm::vec3& localScale);
+    void SetAdditionalObject(Engine::Transform* object, const glm::vec3& localPosition, const glm::vec3& localRotation,
+                             const glm::vec3& localScale);
     void RotateModelByY(float rotateOn);
     Engine::Camera* Camera() const { return camera.Get(); }
     Engine::Transform* RenderObject() const { return renderObject.Get(); }

@@ -29,7 +29,8 @@ struct DialogsData {
     float overridenDialogRadius = 0.0f;
     glm::vec3 overridenDialogZoneOffset{0.0f};
 };
-BOOST_DESCRIBE_STRUCT(DialogsData, (), (firstDialogDelay, dialogDelay, dialogConfigs, shouldOverrideDialogZone,
-                                        overridenDialogRadius, overridenDialogZoneOffset))
+BOOST_DESCRIBE_STRUCT(DialogsData, (),
+                      (firstDialogDelay, dialogDelay, dialogConfigs, shouldOverrideDialogZone, overridenDialogRadius,
+                       overridenDialogZoneOffset))
 
 }  // namespace LevelObjects

@@ -92,9 +92,7 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::aspect() const {
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
-}
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 int Camera::pixelWidth() const {
     const RenderTexture* target = targetTexture.Get();
     return target != nullptr ? target->width() : Screen::width();
