@@ -93,8 +93,8 @@ private:
             ended = true;
         }));
         std::shared_ptr<Behaviour::UnlockDialogController> controller = dialogs->StartDialog(
-            this, states, data,
-            {Inventory::ItemData(kWood, 2, Inventory::BackpackItemType::None, false, "")}, false, "");
+            this, states, data, {Inventory::ItemData(kWood, 2, Inventory::BackpackItemType::None, false, "")}, false,
+            "");
         if (!controller) {
             lines_.Line("survivors: no dialog started");
             return;
@@ -133,8 +133,8 @@ private:
 
     void Gift() {
         Behaviour::SurvivorUnit* survivor = survivor_.Get();
-        auto* gift = survivor != nullptr ? survivor->GetUnitComponent<Behaviour::SurvivorUnitGiftLootComponent>()
-                                         : nullptr;
+        auto* gift =
+            survivor != nullptr ? survivor->GetUnitComponent<Behaviour::SurvivorUnitGiftLootComponent>() : nullptr;
         if (gift == nullptr) return;
         subscriptions_.push_back(gift->OnAllItemsTakenFromChest.Subscribe([this] { Say("gift chest emptied"); }));
         int savings = 0;
@@ -149,7 +149,8 @@ private:
             Say("no gift chest");
             return;
         }
-        Say(std::string("gift sequence started, chest ") + (chest->GiftGameObject()->activeSelf() ? "shown" : "hidden"));
+        Say(std::string("gift sequence started, chest ") +
+            (chest->GiftGameObject()->activeSelf() ? "shown" : "hidden"));
         int frame = 0;
         for (; frame < kMaxFrames && !chest->GiftGameObject()->activeSelf(); ++frame) stick_.walk(1);
         Say("gift chest shown at " + Vector(chest->GiftGameObject()->transform()->position()));
@@ -171,11 +172,10 @@ private:
         object->SetActive(true);
         subscriptions_.push_back(Engine::Camera::OnRendered().Subscribe([this](const Engine::CameraRender& render) {
             char text[160];
-            std::snprintf(text, sizeof text, "preview render: %s into %dx%d, %d renderers",
-                          render.camera->gameObject()->name().c_str(),
-                          render.target != nullptr ? render.target->width() : 0,
-                          render.target != nullptr ? render.target->height() : 0,
-                          static_cast<int>(render.renderers.size()));
+            std::snprintf(
+                text, sizeof text, "preview render: %s into %dx%d, %d renderers",
+                render.camera->gameObject()->name().c_str(), render.target != nullptr ? render.target->width() : 0,
+                render.target != nullptr ? render.target->height() : 0, static_cast<int>(render.renderers.size()));
             Say(text);
         }));
         Units::MainCharacter* character = renderer->StartRendering(true, true, 1.0f);
