@@ -13,7 +13,12 @@
 #include "behaviour/find_nearest_unit_component.hpp"
 #include "behaviour/interaction/character_interaction_component.hpp"
 #include "behaviour/interaction/loot_body_unit_component.hpp"
+#include "behaviour/interaction/survivor_unit.hpp"
+#include "behaviour/interaction/survivor_unit_gift_loot_component.hpp"
+#include "behaviour/interaction/unit_special_interaction_component.hpp"
+#include "behaviour/interaction/unlock_dialog_with_items_unit_component.hpp"
 #include "behaviour/model/bots_config.hpp"
+#include "behaviour/model/character_preview_renderer.hpp"
 #include "behaviour/outline_unit_component.hpp"
 #include "behaviour/survivor_unit.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
@@ -22,11 +27,13 @@
 #include "behaviour/unit_ui/change_animations.hpp"
 #include "behaviour/unit_ui/material_animators.hpp"
 #include "behaviour/unit_ui/model_hint_point_unit_component.hpp"
+#include "behaviour/unit_ui/model_renderers.hpp"
 #include "behaviour/unit_ui/modificator_on_unit_view.hpp"
 #include "behaviour/unit_ui/modificators_on_unit_group_view.hpp"
 #include "behaviour/unit_ui/nickname_unit_component.hpp"
 #include "behaviour/unit_ui/pick_progress.hpp"
 #include "behaviour/unit_ui/progress_bar_view.hpp"
+#include "behaviour/unit_ui/render_camera_studio.hpp"
 #include "behaviour/unit_ui/speaking_bubble_unit_component.hpp"
 #include "behaviour/unit_ui/ui_bullets_view.hpp"
 #include "behaviour/unit_ui/ui_nickname_view.hpp"
@@ -86,6 +93,14 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<ScaleChangeAnimation>("Behaviour.ScaleChangeAnimation");
     Engine::RegisterComponent<ScaleLoopAnimation>("Behaviour.ScaleLoopAnimation");
     Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
+    Engine::RegisterComponent<SurvivorUnit>("Behaviour.SurvivorUnit");
+    Engine::RegisterComponent<UnlockDialogWithItemsUnitComponent>("Behaviour.UnlockDialogWithItemsUnitComponent");
+    Engine::RegisterComponent<SurvivorUnitGiftLootComponent>("Behaviour.SurvivorUnitGiftLootComponent");
+    Engine::RegisterComponent<UnitSpecialInteractionComponent>("Behaviour.UnitSpecialInteractionComponent");
+    Engine::RegisterComponent<RenderCameraStudio>("Behaviour.RenderCameraStudio");
+    Engine::RegisterComponent<UiSceneObjectSelfRenderer>("Behaviour.UiSceneObjectSelfRenderer");
+    Engine::RegisterContentRecord<MainCharacterCustomPreviewRenderer, CharacterPreviewRenderer>(
+        "Behaviour.MainCharacterCustomPreviewRenderer");
 }
 
 }  // namespace Behaviour

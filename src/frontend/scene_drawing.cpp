@@ -371,10 +371,11 @@ void SceneDrawing::Collect() {
     }
 }
 
-void SceneDrawing::Draw(int width, int height) {
+void SceneDrawing::Draw(int width, int height) { Draw(width, height, Engine::Camera::main()); }
+
+void SceneDrawing::Draw(int width, int height, const Engine::Camera* camera) {
     vertices_.clear();
     effects_.clear();
-    const Engine::Camera* camera = Engine::Camera::main();
     if (camera == nullptr || width <= 0 || height <= 0) return;
     const Engine::Transform* eye = camera->transform();
     cameraPosition_ = eye->position();

@@ -65,8 +65,10 @@ public:
     // Needs the window's GL context current; false with the reason in `error`.
     bool Create(std::string& error);
     void Destroy();
-    // Draws into the current frame buffer of the given size.
+    // Draws into the current frame buffer of the given size, through the
+    // main camera or the given one (a camera rendering into its texture).
     void Draw(int width, int height);
+    void Draw(int width, int height, const Engine::Camera* camera);
     // Triangles drawn by the last Draw, and of them those of trails and
     // particles.
     int triangleCount() const { return static_cast<int>((vertices_.size() + effects_.size()) / kFloatsPerVertex / 3); }

@@ -8,8 +8,10 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/render_texture.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/raw_image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
@@ -180,6 +182,13 @@ void UiDrawing::Walk(Engine::Transform* transform, float alpha) {
                 const glm::vec3 corners[4] = {At(c, u0, v0), At(c, u0, v1), At(c, u1Filled, v1), At(c, u1Filled, v0)};
                 const glm::vec2 uv[4] = {{0, 1}, {0, 0}, {fill, 0}, {fill, 1}};
                 Quad(corners, uv, color, texture != 0 ? texture : textures_.white());
+            } else if (auto* raw = dynamic_cast<Engine::UI::RawImage*>(graphic)) {
+                // A render texture's image: its first row is the bottom one.
+                const auto* target = dynamic_cast<const Engine::RenderTexture*>(raw->texture.Get());
+                if (target == nullptr || target->nativeHandle == 0) continue;
+                const glm::vec3 corners[4] = {c[0], c[1], c[2], c[3]};
+                const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                Quad(corners, uv, color, target->nativeHandle);
             } else if (auto* text = dynamic_cast<Engine::UI::Text*>(graphic)) {
                 const Engine::UI::Rect r = rect->rect();
                 const float pixelWidth = glm::length(c[3] - c[0]);

@@ -10,6 +10,9 @@
 //     colour, or a flat quad of its colour without one; a filled image
 //     shows the share fillAmount of its rect from the left; preserveAspect
 //     shrinks the quad to the sprite's proportions.
+//   - A raw image shows the image its render texture was drawn into (a
+//     camera's render through the window), over its whole rect, tinted by
+//     its colour; nothing before the first render or without a texture.
 //   - A text shows its drawn image (text_drawing.hpp), centred in its rect
 //     and scaled down to fit it when larger, at its colour's alpha; with
 //     its vertex gradient on, the image's corners are tinted by the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,8 @@
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/render_texture.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/util/regular_file.hpp"
 
@@ -69,9 +72,17 @@ std::string ChooseFont(const std::string& asked) {
 
 }  // namespace
 
+// The image a render texture is drawn into: a colour texture of its size
+// and the frame buffer over it (no depth buffer, as the texture asks).
+struct RenderTarget {
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
+};
+
 struct Window::Passes {
     SceneDrawing scene;
     UiDrawing ui;
+    std::map<const Engine::RenderTexture*, RenderTarget> targets;
     std::vector<OverlaySection> sections;
 #if HF_DEVELOPER_TOOLS
     DeveloperOverlay overlay;
@@ -121,11 +132,60 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     made->passes_->overlay.Create(made->window_, made->context_);
 #endif
     made->UpdateScreenSize();
+    Window* window = made.get();
+    Engine::Camera::SetRenderHook([window](Engine::Camera& camera) { window->RenderIntoTarget(camera); });
+    Engine::RenderTexture::SetReleaseHook([window](Engine::RenderTexture& texture) { window->ReleaseTarget(texture); });
     return made;
 }
 
+void Window::RenderIntoTarget(Engine::Camera& camera) {
+    Engine::RenderTexture* texture = camera.targetTexture.Get();
+    if (texture == nullptr || !passes_) return;
+    RenderTarget& target = passes_->targets[texture];
+    if (target.framebuffer == 0) {
+        glGenTextures(1, &target.texture);
+        glBindTexture(GL_TEXTURE_2D, target.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        texture->nativeHandle = target.texture;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, texture->width(), texture->height());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    passes_->scene.Draw(texture->width(), texture->height(), &camera);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable_.x, drawable_.y);
+}
+
+void Window::ReleaseTarget(Engine::RenderTexture& texture) {
+    if (!passes_) return;
+    auto found = passes_->targets.find(&texture);
+    if (found == passes_->targets.end()) return;
+    glDeleteFramebuffers(1, &found->second.framebuffer);
+    glDeleteTextures(1, &found->second.texture);
+    passes_->targets.erase(found);
+}
+
 Window::~Window() {
+    Engine::Camera::SetRenderHook(nullptr);
+    Engine::RenderTexture::SetReleaseHook(nullptr);
     if (passes_) {
+        for (auto& [texture, target] : passes_->targets) {
+            glDeleteFramebuffers(1, &target.framebuffer);
+            glDeleteTextures(1, &target.texture);
+        }
+        passes_->targets.clear();
 #if HF_DEVELOPER_TOOLS
         passes_->overlay.Destroy();
 #endif

@@ -7,6 +7,12 @@
 // order: the runner steps it with the measured time, and the window only
 // brings the screen size, the input and the presentation.
 //
+// A camera that renders into a render texture (Engine::Camera::Render)
+// draws, while the window is open, into a frame buffer of the texture's
+// size with an 8-bit RGBA colour texture and no depth buffer, made at its
+// first render and freed when the texture is released or the window
+// closes; a raw image showing that texture draws that image.
+//
 // The game is a portrait phone game: a window wider than the phone's
 // reference shape (1080 x 1920, 9:16) shows the game in the middle, as
 // wide as that shape at the window's height, with bars at the sides
@@ -35,6 +41,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Camera;
+class RenderTexture;
+}  // namespace Engine
 
 struct SDL_Window;
 
@@ -92,6 +103,10 @@ private:
     Window() = default;
     void Draw();
     void UpdateScreenSize();
+    // A camera's render into its render texture's frame buffer, and the
+    // release of that image.
+    void RenderIntoTarget(Engine::Camera& camera);
+    void ReleaseTarget(Engine::RenderTexture& texture);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

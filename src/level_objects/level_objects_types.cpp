@@ -3,7 +3,9 @@
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
+#include "level_objects/survivor_gift_looting_object.hpp"
 #include "platform/resources/content_registration.hpp"
 
 namespace LevelObjects {
@@ -13,6 +15,8 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");
+    Engine::RegisterComponent<OpenedWithItemsSurvivorDialogObject>("LevelObjects.OpenedWithItemsSurvivorDialogObject");
+    Engine::RegisterComponent<SurvivorGiftLootingObject>("LevelObjects.SurvivorGiftLootingObject");
 }
 
 }  // namespace LevelObjects

@@ -36,7 +36,12 @@ std::shared_ptr<Inventory::SimpleBackpack> LootingObject::CreateBackpackBySettin
 void LootingObject::SetBackpack(std::shared_ptr<Inventory::SimpleBackpack> container) {
     if (!container) return;
     container_ = std::move(container);
-    OnItemsChanged();
+    NotifyItemsChanged();
+}
+
+void LootingObject::NotifyItemsChanged() {
+    ItemsChanged();
+    OnItemsChanged.Raise(*this);
 }
 
 void LootingObject::StopInteraction() {
@@ -156,7 +161,7 @@ bool LootingObject::TryAddItem(const ItemPtr& item, int& notAddedAmount, Items& 
         notAddedAmount = 0;
         addedItems.push_back(item);
     }
-    if (added) OnItemsChanged();
+    if (added) NotifyItemsChanged();
     return added;
 }
 
@@ -164,7 +169,7 @@ void LootingObject::RemoveItem(const ItemPtr& item, int amount, const std::strin
                                bool canLeftEmptySlot) {
     if (!item) return;
     int taken = amount < 0 ? item->Amount() : amount;
-    if (Container().TryRemoveItem(*item, taken, canLeftEmptySlot)) OnItemsChanged();
+    if (Container().TryRemoveItem(*item, taken, canLeftEmptySlot)) NotifyItemsChanged();
 }
 
 bool LootingObject::TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount,
@@ -172,7 +177,7 @@ bool LootingObject::TryAddItemInExistedSlot(const ItemPtr& existedItem, int amou
     leftAmount = amount;
     if (!existedItem || amount < 1) return false;
     const bool added = Container().TryAddItemInExistedItem(existedItem, amount, leftAmount);
-    if (added) OnItemsChanged();
+    if (added) NotifyItemsChanged();
     return added;
 }
 
@@ -181,13 +186,13 @@ bool LootingObject::TryReplaceItem(const ItemPtr& item, int index, const std::st
     replacedItem = nullptr;
     if (!item) return false;
     if (!Container().TryReplaceItem(item, index, replacedItem)) return false;
-    OnItemsChanged();
+    NotifyItemsChanged();
     return true;
 }
 
 bool LootingObject::TrySwapItems(const Inventory::IBackpackItem& item, int newIndex) {
     if (!Container().TrySwapItems(item, newIndex)) return false;
-    OnItemsChanged();
+    NotifyItemsChanged();
     return true;
 }
 
@@ -209,17 +214,17 @@ void LootingObject::DivideItem(const Inventory::IBackpackItem& item) {
             Container().TryAddItemInExistedItem(items[index], outOfSpace->Amount(), left);
         }
     }
-    OnItemsChanged();
+    NotifyItemsChanged();
 }
 
 void LootingObject::CombineSameItems() {
     Container().CombineSameItems();
-    OnItemsChanged();
+    NotifyItemsChanged();
 }
 
 void LootingObject::ClearAllEmptySpaces() {
     Container().ClearEmptySlots();
-    OnItemsChanged();
+    NotifyItemsChanged();
 }
 
 void LootingObject::SetContainer(std::unique_ptr<Inventory::SimpleBackpack> container) {

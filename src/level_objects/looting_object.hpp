@@ -10,7 +10,8 @@
 // Opening: BeginOpening marks the object as being opened in this frame and
 // raises OnLootPreOpened; Open marks it opened (and opened once, for good)
 // and raises OnLootOpened; Close ends the visit. Every change of the
-// contents through this object calls OnItemsChanged.
+// contents through this object calls its ItemsChanged hook, then raises
+// OnItemsChanged.
 //
 // ShowWindow opens the object's chest-loot window through the backpack
 // windows (BackpackWindowsManager::ShowChestLootWindow with the object's
@@ -92,6 +93,7 @@ public:
     ~LootingObject() override;
 
     Engine::Event<ILootingObject&> OnLootOpened;
+    Engine::Event<LootingObject&> OnItemsChanged;
     Engine::Event<LootingObject&> OnLootPreOpened;
 
     const std::string& Key() const { return saveKey; }
@@ -160,11 +162,15 @@ protected:
     // Made at first use with MaxChestSlots = maxChestSlots, not growing; a
     // chest over another container overrides it.
     virtual Inventory::SimpleBackpack& Container() const;
-    virtual void OnItemsChanged() {}
+    virtual void ItemsChanged() {}
     // The id that makes several objects one interactable (none: this one).
     virtual const void* InteractableId() const { return nullptr; }
     // Withdraws the object's request from the player's interaction.
     void StopInteraction();
+    // The ItemsChanged hook, then OnItemsChanged.
+    void NotifyItemsChanged();
+    // A saved record's opened-once flag.
+    void SetOpenedOnce(bool value) { wasOpenedOnce_ = value; }
 
 private:
     void PickEntered(Engine::Collider* trigger, Engine::Collider* other);

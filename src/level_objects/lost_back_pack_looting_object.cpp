@@ -35,7 +35,7 @@ bool LostBackPackLootingObject::TryEquipItem(const ItemPtr& item) {
     return true;
 }
 
-void LostBackPackLootingObject::OnItemsChanged() {
+void LostBackPackLootingObject::ItemsChanged() {
     if (IsEmpty()) {
         Persistence::SaveManager::LevelSavings().SetPlayerDeathInfo(Core::PlayerDeathInfo{});
         Progression::MarkersManager::UnregisterMarkersUser(Inventory::LostBackpackLootingInfo::ARROW_KEY);

@@ -45,7 +45,7 @@ public:
     BOOST_DESCRIBE_CLASS(LostBackPackLootingObject, (LevelObjects::LootingObject), (), (), ())
 
 protected:
-    void OnItemsChanged() override;
+    void ItemsChanged() override;
 
 private:
     Items worn_;

@@ -1,4 +1,4 @@
-#include "units/change_animation_state_info.hpp"
+#include "units/model/change_animation_state_info.hpp"
 
 #include "units/animation_unit_component.hpp"
 

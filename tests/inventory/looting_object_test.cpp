@@ -17,7 +17,7 @@ public:
     int changes = 0;
 
 protected:
-    void OnItemsChanged() override { ++changes; }
+    void ItemsChanged() override { ++changes; }
 };
 
 class LootingObjectTest : public Testing::ContainersTest {

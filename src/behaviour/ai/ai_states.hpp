@@ -39,7 +39,7 @@
 #include "core/update/update_interfaces.hpp"
 #include "platform/object/object.hpp"
 #include "platform/tween/tween.hpp"
-#include "units/change_animation_state_info.hpp"
+#include "units/model/change_animation_state_info.hpp"
 #include "units/model/vocabulary/animation_attack_type.hpp"
 
 namespace Combat {

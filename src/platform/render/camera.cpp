@@ -10,6 +10,9 @@
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/object/world.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/util/mathf.hpp"
 #include "platform/util/static_reset.hpp"
 
@@ -36,7 +39,52 @@ float DivideByDepth(float value, float depth) {
     return value > 0.0f ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
+std::function<void(Camera&)>& RenderHook() {
+    static std::function<void(Camera&)> hook;
+    return hook;
+}
+
 }  // namespace
+
+Event<const CameraRender&>& Camera::OnRendered() {
+    static Event<const CameraRender&> event;
+    static const bool registered = StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}
+
+void Camera::SetRenderHook(std::function<void(Camera&)> hook) { RenderHook() = std::move(hook); }
+
+bool Camera::InView(const glm::vec3& position) const {
+    const glm::vec3 viewport = WorldToViewportPoint(position);
+    return viewport.z >= nearClipPlane && viewport.z <= farClipPlane && viewport.x >= 0.0f && viewport.x <= 1.0f &&
+           viewport.y >= 0.0f && viewport.y <= 1.0f;
+}
+
+void Camera::Render() {
+    CameraRender render;
+    render.camera = this;
+    render.target = targetTexture.Get();
+    if (render.target != nullptr && !render.target->IsCreated()) render.target->Create();
+    std::vector<Renderer*> all;
+    for (const auto& scene : World::Get().scenes) {
+        if (!scene->isLoaded) continue;
+        for (const auto& root : scene->roots) root->GetComponentsInChildren<Renderer>(all);
+    }
+    for (Renderer* renderer : all)
+        if (renderer->enabled() && InView(renderer->transform()->position())) render.renderers.push_back(renderer);
+    ++renderCount_;
+    lastRendered_.assign(render.renderers.begin(), render.renderers.end());
+    if (RenderHook()) RenderHook()(*this);
+    OnRendered().Raise(render);
+}
+
+std::vector<Renderer*> Camera::LastRenderedRenderers() const {
+    std::vector<Renderer*> renderers;
+    for (const Ref<Renderer>& renderer : lastRendered_)
+        if (Renderer* alive = renderer.Get()) renderers.push_back(alive);
+    return renderers;
+}
 
 Camera* Camera::main() {
     for (Camera* camera : EnabledCameras())
@@ -44,9 +92,15 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    const RenderTexture* target = targetTexture.Get();
+    return target != nullptr ? target->width() : Screen::width();
+}
+int Camera::pixelHeight() const {
+    const RenderTexture* target = targetTexture.Get();
+    return target != nullptr ? target->height() : Screen::height();
+}
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& position) const {
     const Transform* t = transform();

@@ -28,13 +28,39 @@
 //
 // main: the first enabled camera, in the order of enabling, whose object is
 // active and tagged "MainCamera"; none when there is none.
+//
+// targetTexture: with one, the camera's view is that texture: its aspect
+// and pixel size are the texture's, and Render draws into it. Render draws
+// the camera's view once, enabled or not (a disabled camera renders only on
+// request). Headless, a render is recorded: the camera, its target and the
+// renderers it would draw (the active, enabled renderers of the loaded
+// scenes whose object's position lies in the view, between the near and the
+// far plane), kept as the camera's last render and told to the listeners of
+// OnRendered. A front end installs its hook (SetRenderHook) and draws the
+// same view into the target's image.
 #include <boost/describe/class.hpp>
+#include <functional>
 #include <glm/vec3.hpp>
+#include <vector>
 
+#include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
+#include "platform/object/object.hpp"
 #include "platform/render/ray.hpp"
 
 namespace Engine {
+
+class Camera;
+class RenderTexture;
+class Renderer;
+
+// One render of a camera: its target (none: the screen) and the renderers
+// it would draw, in the order of the scenes' walk.
+struct CameraRender {
+    Camera* camera = nullptr;
+    RenderTexture* target = nullptr;
+    std::vector<Renderer*> renderers;
+};
 
 class Camera : public Behaviour {
 public:
@@ -48,7 +74,18 @@ public:
     // The drawing order among cameras (lower first); headless only kept.
     float depth = -1.0f;
 
+    Ref<RenderTexture> targetTexture;
+
     ~Camera() override;
+
+    void Render();
+    // Renders made by this camera, and the renderers of the last one (the
+    // ones still alive).
+    int RenderCount() const { return renderCount_; }
+    std::vector<Renderer*> LastRenderedRenderers() const;
+    static Event<const CameraRender&>& OnRendered();
+    // The front end's drawing of a render into its target.
+    static void SetRenderHook(std::function<void(Camera&)> hook);
 
     static Camera* main();
 
@@ -67,6 +104,12 @@ public:
 
     BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane, depth),
                          (), ())
+
+private:
+    bool InView(const glm::vec3& position) const;
+
+    int renderCount_ = 0;
+    std::vector<Ref<Renderer>> lastRendered_;
 };
 
 }  // namespace Engine

@@ -16,6 +16,12 @@ bool Renderer::OwnsMaterial(const Material* value) const {
                                            [&](const std::unique_ptr<Material>& m) { return m.get() == value; });
 }
 
+void Renderer::SetMaterials(const std::vector<Material*>& list, std::vector<std::unique_ptr<Material>> adopted) {
+    for (std::unique_ptr<Material>& material : adopted)
+        if (material) instances_.push_back(std::move(material));
+    sharedMaterials.assign(list.begin(), list.end());
+}
+
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> result;
     result.reserve(sharedMaterials.size());

@@ -38,6 +38,10 @@ public:
     Material* material();
     // Whether the material is one of the copies this renderer owns.
     bool OwnsMaterial(const Material* material) const;
+    // Makes the list the renderer's materials: each slot gets the list's
+    // material, and the renderer takes `adopted` (materials made for it,
+    // which the list names) as copies of its own, freed with it.
+    void SetMaterials(const std::vector<Material*>& list, std::vector<std::unique_ptr<Material>> adopted);
 
     BOOST_DESCRIBE_CLASS(Renderer, (), (sharedMaterials), (), ())
 

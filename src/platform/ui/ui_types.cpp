@@ -10,6 +10,7 @@
 #include "platform/ui/horizontal_or_vertical_layout_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
+#include "platform/ui/raw_image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/slider.hpp"
@@ -27,6 +28,7 @@ void RegisterUiTypes() {
     RegisterComponent<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup");
     RegisterComponent<ContentSizeFitter>("Engine.UI.ContentSizeFitter");
     RegisterComponent<Image>("Engine.UI.Image");
+    RegisterComponent<RawImage>("Engine.UI.RawImage");
     RegisterComponent<Text>("Engine.UI.Text");
     RegisterComponent<Button>("Engine.UI.Button");
     RegisterComponent<EventSystem>("Engine.UI.EventSystem");

@@ -1,7 +1,8 @@
 #pragma once
 // ChangeAnimationStateInfo: an authored request to play an animation state
 // or to leave it through its exit clip (the settings of AI and dialog
-// states).
+// states). ProcessChange, which only runtime code calls, is defined in the
+// units runtime beside the animation component.
 #include <boost/describe/class.hpp>
 
 #include "units/model/animation_type.hpp"
