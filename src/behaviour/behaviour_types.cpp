@@ -20,7 +20,6 @@
 #include "behaviour/model/bots_config.hpp"
 #include "behaviour/model/character_preview_renderer.hpp"
 #include "behaviour/outline_unit_component.hpp"
-#include "behaviour/survivor_unit.hpp"
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_item.hpp"
 #include "behaviour/unit_ui/ads_loot_ui_view.hpp"
@@ -93,7 +92,6 @@ void RegisterBehaviourTypes() {
     Engine::RegisterComponent<ScaleChangeAnimation>("Behaviour.ScaleChangeAnimation");
     Engine::RegisterComponent<ScaleLoopAnimation>("Behaviour.ScaleLoopAnimation");
     Engine::RegisterSettingsAsset<BotsConfig>("Behaviour.BotsConfig");
-    Engine::RegisterComponent<SurvivorUnit>("Behaviour.SurvivorUnit");
     Engine::RegisterComponent<UnlockDialogWithItemsUnitComponent>("Behaviour.UnlockDialogWithItemsUnitComponent");
     Engine::RegisterComponent<SurvivorUnitGiftLootComponent>("Behaviour.SurvivorUnitGiftLootComponent");
     Engine::RegisterComponent<UnitSpecialInteractionComponent>("Behaviour.UnitSpecialInteractionComponent");

@@ -14,7 +14,7 @@
 
 #include "app/item_services.hpp"
 #include "base/upgradable_object_unit_component.hpp"
-#include "behaviour/survivor_unit.hpp"
+#include "behaviour/interaction/survivor_unit.hpp"
 #include "combat/weapon.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/model/enabled_object_saved_data.hpp"

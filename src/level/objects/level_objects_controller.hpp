@@ -46,7 +46,7 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/survivor_unit.hpp"
+#include "behaviour/interaction/survivor_unit.hpp"
 #include "combat/attacks/damage_over_time_zone_overlap.hpp"
 #include "combat/objects/explosive_object.hpp"
 #include "level/base_level_controller.hpp"

@@ -1,6 +1,6 @@
 #include "level/objects/other_objects_helpers.hpp"
 
-#include "behaviour/survivor_unit.hpp"
+#include "behaviour/interaction/survivor_unit.hpp"
 #include "combat/attacks/damage_over_time_zone_overlap.hpp"
 #include "combat/model/damage_over_time_zone_remote_info.hpp"
 #include "combat/objects/explosive_object.hpp"
