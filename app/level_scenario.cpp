@@ -10,6 +10,7 @@
 #include "app/level_scenario_objects.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
+#include "core/random/random_value_info.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "core/update/update_manager.hpp"
@@ -27,6 +28,7 @@
 #include "platform/input/input_script.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/world.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/clock.hpp"
 #include "platform/tween/tween.hpp"
@@ -293,7 +295,11 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     ScenarioLines lines(out, frame);
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::Clock::SetSource(clock);
+    // The shared source, the seeded sequences and the object pools start
+    // anew, whatever ran before this run in the process.
     Engine::Random::InitState(seed);
+    Core::RandomSeedsHolder::Clear();
+    Engine::ObjectPool::Clear();
     Engine::InputScript::Play(inputFile.empty() ? Engine::InputScript::Parse(kScript, "level scenario")
                                                 : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);

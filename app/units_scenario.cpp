@@ -37,6 +37,7 @@
 #include "combat/base_attack_component.hpp"
 #include "combat/model/hit_info.hpp"
 #include "combat/weapon.hpp"
+#include "core/random/random_value_info.hpp"
 #include "core/update/paused_delayed_calls_manager.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/base_level_manager.hpp"
@@ -507,7 +508,11 @@ void SetNewDeathForces(bool on) {
 int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     int transcriptFrame = 0;  // the frame counter of every line, shared with the parts below
     Transcript transcript(out, transcriptFrame);
+    // A run is one run of the game: the shared source and the seeded
+    // sequences (the random looks) start anew, whatever ran before it in
+    // this process.
     Engine::Random::InitState(seed);
+    Core::RandomSeedsHolder::Clear();
     // One physics step per frame, so the bodies move in every frame and the
     // animation sees a move (or a stop) each frame.
     Engine::Time::SetFixedDeltaTime(ScenarioLines::kFrame);
@@ -523,7 +528,25 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
         ~DisposeDelayedCalls() { DelayedCalls().Dispose(); }
     } disposeDelayedCalls;
 
-    Engine::SceneManager::CreateScene("Units");
+    // Everything the run makes lives in its own scene, the active one while
+    // it runs, and in the object pools, which keep their parked copies
+    // across scenes. The run starts on empty pools, and at its end,
+    // whichever way it ends, its scene and its pools go, so no unit,
+    // manager or parked copy of this run meets the next one.
+    struct RunScene {
+        Engine::Scene previous = Engine::SceneManager::GetActiveScene();
+        Engine::Scene scene;
+        RunScene() {
+            Engine::ObjectPool::Clear();
+            scene = Engine::SceneManager::CreateScene("Units");
+            Engine::SceneManager::SetActiveScene(scene);
+        }
+        ~RunScene() {
+            Engine::SceneManager::UnloadScene(scene);
+            Engine::ObjectPool::Clear();
+            if (previous.IsValid()) Engine::SceneManager::SetActiveScene(previous);
+        }
+    } runScene;
     Engine::GameObject* sceneTemplate = Engine::Resources::LoadTemplate("units/UnitsScene");
     if (sceneTemplate == nullptr) {
         std::fprintf(stderr, "hordefall: the units scenario needs templates/units/UnitsScene.json\n");

@@ -96,6 +96,37 @@ TEST_F(ObjectPoolTest, DespawnedCopiesAreParkedUnderThePoolAndReused) {
     EXPECT_NE(ObjectPool::Spawn(original, nullptr), first) << "none parked: a new copy";
 }
 
+// Clearing the pools destroys the parked copies with the pool's object, so
+// the next spawn makes a new copy; a copy still spawned stays, unpooled, and
+// a later despawn destroys it.
+TEST_F(ObjectPoolTest, ClearedPoolsDestroyTheirParkedCopiesAndHandOutNewOnes) {
+    GameObject* parked = ObjectPool::Spawn(original, nullptr);
+    GameObject* spawned = ObjectPool::Spawn(original, nullptr);
+    ASSERT_NE(parked, nullptr);
+    ASSERT_NE(spawned, nullptr);
+    ObjectPool::Despawn(parked);
+    Engine::Ref<GameObject> parkedRef(parked);
+    Engine::Ref<GameObject> spawnedRef(spawned);
+    Engine::Ref<GameObject> rootRef(ObjectPool::FindPool(original)->Root()->gameObject());
+
+    ObjectPool::Clear();
+    EXPECT_FALSE(parkedRef);
+    EXPECT_FALSE(rootRef);
+    ASSERT_TRUE(spawnedRef);
+    EXPECT_EQ(ObjectPool::FindPool(original), nullptr);
+    EXPECT_FALSE(ObjectPool::IsSpawned(spawned));
+
+    GameObject* fresh = ObjectPool::Spawn(original, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(RootRecorder(fresh)->awakes, 1) << "a new copy";
+    EXPECT_EQ(ObjectPool::ParkedCount(original), 0);
+    ObjectPool::Despawn(spawned);
+    StepFrames(1);
+    EXPECT_FALSE(spawnedRef) << "no pool's copy any more: destroyed";
+    ObjectPool::Clear();
+    EXPECT_TRUE(fresh->activeInHierarchy()) << "a spawned copy stays in its scene";
+}
+
 TEST_F(ObjectPoolTest, AFullPoolRecyclesItsOldestOrGivesNone) {
     Engine::GameObjectPool* pool = ObjectPool::GetPool(original);
     pool->capacity = 2;

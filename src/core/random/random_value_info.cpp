@@ -33,6 +33,8 @@ std::shared_ptr<Engine::RandomGenerator> RandomSeedsHolder::GetRandomInstance(st
     return it->second;
 }
 
+void RandomSeedsHolder::Clear() { Generators().clear(); }
+
 Engine::RandomGenerator& RandomValueInfo::Generator(std::string_view id) {
     userId = std::string(id);
     if (!random) random = RandomSeedsHolder::GetRandomInstance(userId, seed);

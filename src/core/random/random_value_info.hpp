@@ -25,6 +25,10 @@ namespace Core {
 class RandomSeedsHolder {
 public:
     static std::shared_ptr<Engine::RandomGenerator> GetRandomInstance(std::string_view id, int seed);
+    // Forgets every generator: the next request for an identifier starts
+    // its sequence anew from the given seed. A new run of the game (a
+    // scenario) calls it; objects that already hold a generator keep it.
+    static void Clear();
 };
 
 struct RandomValueInfo {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/log/log.hpp"
 #include "platform/object/component_cast.hpp"
@@ -323,5 +324,25 @@ Component* ObjectPool::ComponentAt(const GameObject& object, int index) {
 }
 
 void ObjectPool::Reset() { State() = Pools(); }
+
+void ObjectPool::Clear() {
+    // The pools leave the registry first: an OnDestroy of a parked copy
+    // that spawns or despawns meets no half-emptied pool.
+    Pools& state = State();
+    std::unordered_map<const void*, std::unique_ptr<GameObjectPool>> pools = std::move(state.byTemplate);
+    state.byTemplate.clear();
+    state.byCopy.clear();
+    std::vector<Ref<GameObject>> doomed;
+    for (auto& [life, pool] : pools) {
+        for (const Ref<GameObject>& copy : pool->parked_)
+            if (copy) doomed.push_back(copy);
+        if (pool->root_) doomed.push_back(pool->root_);
+    }
+    std::sort(doomed.begin(), doomed.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    for (const Ref<GameObject>& object : doomed)
+        if (object && !Lifecycle::IsDestroying(*object)) DestroyImmediate(object.Get());
+}
 
 }  // namespace Engine

@@ -130,4 +130,22 @@ TEST_F(RandomPicksTest, SeededRangesShareOneSequencePerIdentifier) {
               Core::RandomSeedsHolder::GetRandomInstance("Shared", 2));
 }
 
+// A new run forgets the seeded generators: a fresh object under the same
+// identifier draws the sequence from its start again, not the rest of the
+// earlier run's.
+TEST(RandomValueInfoTest, AClearedHolderStartsEachSequenceAnew) {
+    auto draw = [] {
+        RandomValueInfo info;
+        info.isSetSeed = true;
+        info.seed = 7;
+        std::vector<int> values;
+        for (int i = 0; i < 3; ++i) values.push_back(info.Range("Run", 0, 1000));
+        return values;
+    };
+    const std::vector<int> first = draw();
+    EXPECT_NE(draw(), first) << "within a run the sequence goes on";
+    Core::RandomSeedsHolder::Clear();
+    EXPECT_EQ(draw(), first);
+}
+
 }  // namespace
