@@ -2,6 +2,7 @@
 #include "app/units_scenario.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +16,6 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
-#include "platform/device/data_directory.hpp"
 #include "platform/prefs/device_prefs.hpp"
 
 namespace Testing {
@@ -23,11 +23,36 @@ namespace {
 
 class UnitsScenarioTest : public PlatformTest {
 public:
-    std::string Run(std::uint32_t seed, bool newDeathForces = false) {
+    // A run of the game's own scenario command, in a process of its own
+    // (the game runs one scenario per process: nothing an earlier test left
+    // in this one can reach it). A data folder, when given, holds its store.
+    std::string Run(std::uint32_t seed, bool newDeathForces = false, const std::filesystem::path& dataDir = {}) {
+        Testing::TempDir logs;
+        const std::filesystem::path log = logs / "log.txt";
+        std::string command = std::string(HF_GAME_EXECUTABLE) + " --scenario units --seed " + std::to_string(seed);
+        if (newDeathForces) command += " --new-death-forces";
+        if (!dataDir.empty()) command += " --data-dir " + dataDir.string();
+        command += " 2> " + log.string();
+        std::string text;
+        std::FILE* out = ::popen(command.c_str(), "r");
+        if (out == nullptr) {
+            ADD_FAILURE() << command << " does not start";
+            return text;
+        }
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, got);
+        const int status = ::pclose(out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status << "\n"
+                                                                   << Testing::ReadFileBytes(log);
+        return text;
+    }
+    // A run in this process, for the tests of what the run logs and leaves
+    // in the store.
+    std::string RunHere(std::uint32_t seed) {
         char* buffer = nullptr;
         std::size_t size = 0;
         std::FILE* out = open_memstream(&buffer, &size);
-        int code = Game::RunUnitsScenario(seed, out, newDeathForces);
+        int code = Game::RunUnitsScenario(seed, out, false);
         std::fclose(out);
         std::string text(buffer, size);
         std::free(buffer);
@@ -433,13 +458,11 @@ TEST_F(UnitsScenarioTest, TheModificatorsPartStunsShocksAndBurnsWithTheirIcons) 
 // file, a second fire hit restarts the zombie's one sequence.
 TEST_F(UnitsScenarioTest, TheRemoteSwitchAtZeroMakesFireHitsRestart) {
     Testing::TempDir dir;
-    Engine::DataDirectory::Set(dir.path());
     {
         std::ofstream out(dir / "nuvokit_remote_config.json");
         out << R"({"should_stack_fire_modificator": 0})";
     }
-    const std::string text = Run(1);
-    Engine::DataDirectory::Set({});
+    const std::string text = Run(1, false, dir.path());
     EXPECT_NE(text.find("fire stacking off"), std::string::npos);
     EXPECT_EQ(Count(text, " fire sequences"), 0) << "never more than one";
     EXPECT_GE(Count(text, ": 1 fire sequence"), 2);
@@ -526,7 +549,7 @@ TEST_F(UnitsScenarioTest, ARunLogsNoErrorNorWarningNotEvenOnTheStoreAnEarlierRun
         SCOPED_TRACE("run " + std::to_string(run));
         Engine::DevicePrefs::Open(dir / "prefs.sqlite");
         ClearLogs();
-        Run(1);
+        RunHere(1);
         for (const Testing::LogEntry& entry : Logs())
             if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Warning)
                 ADD_FAILURE() << entry.message;
