@@ -129,4 +129,9 @@ Engine::GameObject* InGameNotificationManager::ShowNotification(const Engine::Ga
     return notice;
 }
 
+void InGameNotificationManager::RegisterTextNotification(const glm::vec3& position, const std::string& text,
+                                                         Engine::Color32 color, NotificationItemType type) {
+    texts.push_back({position, text, color, type});
+}
+
 }  // namespace Level

@@ -22,19 +22,25 @@
 // delayed call and the number's despawn callback hold only a LifeHandle of
 // the manager (and the slot's index), which a std::function keeps inline.
 //
+// RegisterTextNotification records a floating text (texts), the template
+// by its type being the manager's to show.
+//
 // ShowNotification spawns a world notice as a copy of its template at the
 // position (recorded and logged; no copy without a template).
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "level/model/damaged_unit_info.hpp"
+#include "level/model/notification_item_type.hpp"
 #include "platform/di/container.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
+#include "platform/util/color32.hpp"
 #include "platform/util/life_handle.hpp"
 #include "ui/notifications/damage_notification_item.hpp"
 #include "units/model/vocabulary/damage_type.hpp"
@@ -83,6 +89,17 @@ public:
     void RegisterDamageForUnit(Units::DamageNotificationUnitComponent* component, int damage, bool isCritical,
                                Units::ModificatorType modificatorType, float scale, Units::DamageType damageType);
 
+    struct TextNotification {
+        glm::vec3 position{0.0f};
+        std::string text;
+        Engine::Color32 color;
+        NotificationItemType type = NotificationItemType::None;
+    };
+
+    // Queues a floating text at the world position.
+    void RegisterTextNotification(const glm::vec3& position, const std::string& text, Engine::Color32 color,
+                                  NotificationItemType type);
+
     // Shows a copy of the template at the position and returns it (none
     // without a template; the notice is recorded and logged either way).
     Engine::GameObject* ShowNotification(const Engine::GameObject* noticeTemplate, const glm::vec3& position);
@@ -102,6 +119,7 @@ public:
 
     std::vector<DamageNumber> damageNumbers;
     std::vector<Notice> notices;
+    std::vector<TextNotification> texts;
 
     BOOST_DESCRIBE_CLASS(InGameNotificationManager, (), (pushAwayCircle, showDelay, damageNotificationTemplate), (), ())
 
