@@ -1,5 +1,7 @@
 // Colour gradients, 8-bit colours and the uniform point in the unit
 // sphere.
+#include "platform/util/gradient.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <limits>
 
 #include "platform/util/color32.hpp"
-#include "platform/util/gradient.hpp"
 #include "platform/util/random.hpp"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(GradientTest, EvaluatesBetweenAndBeyondItsKeys) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Case& c : {
-             Case{GradientMode::Blend, 0.0f, Color(0, 0, 0, 1)},       // before the first key
+             Case{GradientMode::Blend, 0.0f, Color(0, 0, 0, 1)},        // before the first key
              Case{GradientMode::Blend, 0.4f, Color(0.5f, 0, 0, 0.6f)},  // halfway
              Case{GradientMode::Blend, 0.6f, Color(1, 0, 0, 0.4f)},     // on a key
              Case{GradientMode::Blend, 0.9f, Color(1, 0, 0, 0.1f)},     // after the last key

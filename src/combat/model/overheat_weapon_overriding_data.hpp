@@ -21,8 +21,8 @@ public:
 
     std::shared_ptr<OverheatWeaponOverridingData> Clone() const {
         auto copy = std::make_shared<OverheatWeaponOverridingData>();
-        copy->attacksToOverheat = FyrnCommon::CustomTypes::MinMaxType::MinMaxValue(attacksToOverheat.minValue,
-                                                                                  attacksToOverheat.maxValue);
+        copy->attacksToOverheat =
+            FyrnCommon::CustomTypes::MinMaxType::MinMaxValue(attacksToOverheat.minValue, attacksToOverheat.maxValue);
         copy->overheatDelays =
             FyrnCommon::CustomTypes::MinMaxType::MinMaxValue(overheatDelays.minValue, overheatDelays.maxValue);
         copy->shouldOverrideOverheatGradient = shouldOverrideOverheatGradient;
@@ -33,8 +33,7 @@ public:
     }
 
     BOOST_DESCRIBE_CLASS(OverheatWeaponOverridingData, (),
-                         (attacksToOverheat, overheatDelays, shouldOverrideOverheatGradient, overheatGradient), (),
-                         ())
+                         (attacksToOverheat, overheatDelays, shouldOverrideOverheatGradient, overheatGradient), (), ())
 };
 
 }  // namespace Combat

@@ -38,8 +38,7 @@ void SoundWeaponComponent::Keep(Wrapper* wrapper) {
     if (wrapper == nullptr) return;
     // Sounds that ended are dropped now and then, so a long hold keeps the
     // list at the size of the sounds still playing.
-    if (activeSounds.size() >= 16)
-        std::erase_if(activeSounds, [](const Engine::Ref<Wrapper>& w) { return !w; });
+    if (activeSounds.size() >= 16) std::erase_if(activeSounds, [](const Engine::Ref<Wrapper>& w) { return !w; });
     activeSounds.emplace_back(wrapper);
 }
 
@@ -53,16 +52,16 @@ void SoundWeaponComponent::Initialize(Weapon* owner) {
         Play(hitSound);
         Play(rechargeSound);
     });
-    shot_ = owner->OnShot.Subscribe([this](Weapon*, bool isDeathAttack) {
-        Keep(Play(isDeathAttack ? deathFireSound : startFireSound));
-    });
+    shot_ = owner->OnShot.Subscribe(
+        [this](Weapon*, bool isDeathAttack) { Keep(Play(isDeathAttack ? deathFireSound : startFireSound)); });
     dropped_ = owner->OnDropped.Subscribe([this](bool isDropped) {
         SetNearLoop(isDropped);
         if (isDropped) StopIdle();
     });
     overheated_ = owner->OnOverheated.Subscribe([this] { Keep(Play(overheatSound)); });
     if (BaseAttackComponent* attack = owner->attackComponent.Get())
-        shootingBlocked_ = attack->OnShootingBlocked.Subscribe([this](bool isBlocked) { OnShootingBlocked(isBlocked); });
+        shootingBlocked_ =
+            attack->OnShootingBlocked.Subscribe([this](bool isBlocked) { OnShootingBlocked(isBlocked); });
 }
 
 void SoundWeaponComponent::Execute() {

@@ -32,7 +32,7 @@ public:
 
     // A gun whose overheat takes attacks 10..30 and delays 3..8 unless told.
     OverheatWeaponComponent* MakeOverheatingGun(float attacksMin = 10, float attacksMax = 30, float delayMin = 3,
-                                               float delayMax = 8) {
+                                                float delayMax = 8) {
         MakeGun({});
         overheat = weapon->gameObject()->AddComponent<OverheatWeaponComponent>();
         weapon->weaponBaseComponents.emplace_back(overheat);

@@ -90,7 +90,8 @@ public:
             [this](bool value) { log.push_back(value ? "pickable" : "unpickable"); }));
         subscriptions.push_back(
             weapon->OnDropped.Subscribe([this](bool value) { log.push_back(value ? "dropped" : "not dropped"); }));
-        subscriptions.push_back(pick->OnPickUp.Subscribe([this](PickableWeaponComponent*) { log.push_back("OnPickUp"); }));
+        subscriptions.push_back(
+            pick->OnPickUp.Subscribe([this](PickableWeaponComponent*) { log.push_back("OnPickUp"); }));
     }
     void TearDown() override {
         StopTestSdk();

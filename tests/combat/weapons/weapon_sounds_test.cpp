@@ -31,8 +31,8 @@ class WeaponSoundsTest : public SoundManagerTest {
 protected:
     void SetUp() override {
         SoundManagerTest::SetUp();
-        for (const char* key : {"fire", "death_fire", "hit", "recharge", "overheat", "swing", "idle", "loop",
-                                "spin_up", "spin_down", "jam", "near"})
+        for (const char* key : {"fire", "death_fire", "hit", "recharge", "overheat", "swing", "idle", "loop", "spin_up",
+                                "spin_down", "jam", "near"})
             Entry(key, 30);
         container.Bind<SoundManager>().FromInstance(&Manager());
         Core::GameExtensions::SetContainer(&container);
@@ -102,7 +102,8 @@ TEST_F(WeaponSoundsTest, EachWeaponEventPlaysItsKeysAndUnequipStopsAllButTheHitO
         {"a death shot", [&] { weapon->InvokeOnShot(true); }, {"death_fire"}},
         {"a hit", [&] { weapon->OnHit.Raise({}); }, {"hit", "recharge"}},
         {"an overheat", [&] { weapon->SetIsOverheated(true); }, {"overheat"}},
-        {"an attack animation", [&] { animation->OnAttackStarted.Raise(Units::AnimationAttackType::FirstHit); },
+        {"an attack animation",
+         [&] { animation->OnAttackStarted.Raise(Units::AnimationAttackType::FirstHit); },
          {"swing"}},
         {"an unlisted animation", [&] { animation->OnAttackStarted.Raise(Units::AnimationAttackType::SecondHit); }, {}},
     };
