@@ -28,6 +28,7 @@
 #include "app/units_scenario_slicing.hpp"
 #include "app/units_scenario_slots.hpp"
 #include "app/units_scenario_throwing.hpp"
+#include "app/units_scenario_weapon_parts.hpp"
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
@@ -960,6 +961,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     if (scene.player && scene.player->IsAlive)
         RunInteractionScenario(
             transcript, *scene.player, *root,
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Weapons picked up, overheating and breaking into pieces.
+    if (scene.player && scene.player->IsAlive)
+        RunWeaponPartsScenario(
+            transcript, *scene.player,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // The rival bots on a ground of their own.
