@@ -93,6 +93,7 @@
 #include "platform/object/object.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/util/destruction_watch.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "ui/model/vocabulary/i_stat_info.hpp"
 #include "units/model/applied_death_on_unit_info.hpp"
 #include "units/model/damageable_info.hpp"
@@ -116,10 +117,6 @@ namespace Units {
 class BaseObject;
 class BaseUnit;
 }  // namespace Units
-
-namespace UI {
-class EffectHandler;
-}
 
 namespace Persistence {
 class RewardedOfferTracker;
