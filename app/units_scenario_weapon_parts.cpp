@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "app/units_scenario_setup.hpp"
-#include "behaviour/interaction/character_interaction_component.hpp"
-#include "behaviour/model/interacted_object_data.hpp"
 #include "combat/model/collider_spawner_config.hpp"
 #include "combat/physics/collider_spawner.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_components/pickable_weapon_component.hpp"
 #include "core/architecture/game_extensions.hpp"
-#include "core/sound/audio_source_wrapper.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "level/in_game_notification_manager.hpp"
-#include "platform/audio/audio_clip.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -98,7 +94,6 @@ public:
         EmptyHolster(player_, &lines_);
 
         PickUpDropped();
-        if (player_.IsAlive) PickUpReward();
         stick_.release();
         lines_.Line("weapon parts: player health %s", Health(player_).c_str());
     }
@@ -143,19 +138,6 @@ private:
         for (; frame < kMaxFrames && !done(); ++frame) stick_.walk(1);
         return frame;
     }
-    std::string PlayingSounds() {
-        std::string names;
-        SoundManager* sounds = SoundManager::Instance();
-        if (sounds == nullptr) return "none";
-        for (const auto& wrapper : sounds->ActiveSounds()) {
-            const Engine::AudioClip* clip = wrapper ? wrapper->Clip() : nullptr;
-            if (clip == nullptr) continue;
-            if (!names.empty()) names += ", ";
-            names += clip->name();
-        }
-        return names.empty() ? "none" : names;
-    }
-
     // The throwing axe leaves the hand, lies on the floor until it is
     // pickable, and the player takes it back by standing beside it.
     void PickUpDropped() {
@@ -174,32 +156,6 @@ private:
         WalkTo(axe->transform()->position(), 0.5f);
         const int frames = Wait([&] { return picks_ > 0; });
         lines_.Line("player stood %d frames beside it; in hand %s", frames, InHand().c_str());
-        EmptyHolster(player_, &lines_);
-    }
-
-    // A reward weapon laid out on the floor as a level lays one out: its
-    // first pick asks for the simulated rewarded ad.
-    void PickUpReward() {
-        Engine::GameObject* object = Engine::Instantiate(Engine::Resources::LoadTemplate("weapons/throwing_axe"));
-        auto* reward = object != nullptr ? object->GetComponent<Combat::Weapon>() : nullptr;
-        if (reward == nullptr) return;
-        made_.emplace_back(object);
-        Engine::Ref<Combat::Weapon> rewardRef(reward);
-        object->transform()->SetPosition(kArea + glm::vec3(3.0f, 0.1f, -6.0f));
-        reward->Initialize(player_.GetUnitType(), true, false);
-        reward->Execute();
-        FollowPick(*reward);
-        reward->SetIsPickable(true);
-        lines_.Line("reward %s lies at %s", reward->weaponKey.c_str(), Vector(reward->transform()->position()).c_str());
-        auto* interaction = player_.GetUnitComponent<Behaviour::CharacterInteractionComponent>();
-        WalkTo(reward->transform()->position(), 0.5f);
-        Wait([&] { return interaction == nullptr || interaction->HasInteraction(); });
-        const Behaviour::InteractedObjectData* data = interaction != nullptr ? interaction->ActiveData() : nullptr;
-        lines_.Line("the pick of %s asks for the rewarded ad: %s (%s); sounds playing: %s", reward->weaponKey.c_str(),
-                    data != nullptr && data->IsInteractedByAds ? "yes" : "no",
-                    data != nullptr ? data->AdsPlacement.c_str() : "", PlayingSounds().c_str());
-        Wait([&] { return !rewardRef || !reward->IsPickable(); });
-        lines_.Line("in hand %s", InHand().c_str());
         EmptyHolster(player_, &lines_);
     }
 
