@@ -29,6 +29,7 @@
 #include "app/units_scenario_slots.hpp"
 #include "app/units_scenario_survivors.hpp"
 #include "app/units_scenario_throwing.hpp"
+#include "app/units_scenario_weapon_parts.hpp"
 #include "app/units_scenario_zones.hpp"
 #include "behaviour/ai/move_by_nav_mesh_component.hpp"
 #include "behaviour/ai/nav_mesh_path_calculator.hpp"
@@ -989,6 +990,12 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
     // A survivor's dialog, its gift chest and the player preview.
     if (scene.player && scene.player->IsAlive)
         RunSurvivorsScenario(
+            transcript, *scene.player,
+            {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
+             [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
+    // Weapons picked up, overheating and breaking into pieces.
+    if (scene.player && scene.player->IsAlive)
+        RunWeaponPartsScenario(
             transcript, *scene.player,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});

@@ -9,7 +9,6 @@
 #include "app/units_scenario.hpp"
 #include "app/units_scenario_looting.hpp"
 #include "behaviour/interaction/loot_body_unit_component.hpp"
-#include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -231,7 +230,7 @@ void RunSlicingScenario(std::FILE* out, int& frame, Units::BaseObject* attacker,
                pools.PooledPairs(first->UnitKey(), presetKey), body->gameObject()->activeSelf() ? "yes" : "no");
 
     // The second, cut by the same preset, takes the cached cut and the pair.
-    cleaver->slicingObject->SetAvailableSlicePresetKeys({Units::SlicePresetKey{presetKey}});
+    cleaver->SlicingObject()->SetAvailableSlicePresetKeys({Units::SlicePresetKey{presetKey}});
     lines.Line("the cleaver's presets narrowed to %s", presetKey.c_str());
     const int cutsAtSecond = Cuts();
     SwingUntilDead(lines, *wielder, *second);

@@ -6,7 +6,6 @@
 #include "combat/base_attack_component.hpp"
 #include "combat/clothes_items.hpp"
 #include "combat/object_in_parts.hpp"
-#include "combat/slicing_object.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_items.hpp"
 #include "inventory/items/backpack_item.hpp"
@@ -15,6 +14,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
+#include "ui/effects/effect_handler.hpp"
 
 namespace Combat {
 
@@ -23,8 +23,6 @@ void RegisterCombatTypes() {
     Engine::RegisterComponent<BaseAttackComponent>("Combat.BaseAttackComponent");
     RegisterAttackTypes();
     Engine::RegisterComponent<Weapon>("Combat.Weapon");
-    Engine::RegisterComponent<SlicingObject>("Combat.SlicingObject");
-    Engine::RegisterComponent<StickBodyBreakingPartObject>("Combat.StickBodyBreakingPartObject");
     Engine::RegisterComponent<ObjectInParts>("Combat.ObjectInParts");
     Engine::RegisterComponent<FistWeapon>("Combat.FistWeapon");
     Engine::RegisterComponent<SimpleWeapon>("Combat.SimpleWeapon");

@@ -401,6 +401,14 @@ void Weapon::SetUnEquipTime(TimePoint value) { BackpackItem()->SetUnEquipTime(va
 
 // Components, stats, damage terms.
 
+Units::IStickBodyBreakingPartObject* Weapon::StickBodyBreakingPartObject() const {
+    return const_cast<Weapon*>(this)->GetWeaponComponent<Units::IStickBodyBreakingPartObject>();
+}
+
+Units::ICanSlice* Weapon::SlicingObject() const {
+    return const_cast<Weapon*>(this)->GetWeaponComponent<Units::ICanSlice>();
+}
+
 bool Weapon::ContainsComponent(const WeaponBaseComponent* component) const {
     if (component == nullptr) return false;
     if (component == attackComponent.Get()) return true;

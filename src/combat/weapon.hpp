@@ -64,7 +64,8 @@
 // disposed when the weapon object is destroyed.
 //
 // As the killing object of the units it kills, the weapon gives its death
-// tuning (its slicing and part-sticking objects).
+// tuning and its slicing and part-sticking components (found among the
+// listed components by their interfaces).
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <functional>
@@ -86,13 +87,13 @@
 #include "combat/model/vocabulary/weapon_type.hpp"
 #include "combat/model/weapon_settings.hpp"
 #include "combat/model/weapon_stat_type.hpp"
-#include "combat/slicing_object.hpp"
 #include "combat/weapon_base_component.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/util/destruction_watch.hpp"
+#include "ui/effects/effect_handler.hpp"
 #include "ui/model/vocabulary/i_stat_info.hpp"
 #include "units/model/applied_death_on_unit_info.hpp"
 #include "units/model/damageable_info.hpp"
@@ -116,10 +117,6 @@ namespace Units {
 class BaseObject;
 class BaseUnit;
 }  // namespace Units
-
-namespace UI {
-class EffectHandler;
-}
 
 namespace Persistence {
 class RewardedOfferTracker;
@@ -155,10 +152,6 @@ public:
     bool hasLifecycle = false;
     Combat::WeaponType weaponType = Combat::WeaponType::None;
     ModificatorsWeaponInfo defaultWeaponModificatorsList;
-    // The weapon's slicing and part-sticking objects (components on it or
-    // its children), none by default.
-    Engine::Ref<Combat::SlicingObject> slicingObject;
-    Engine::Ref<Combat::StickBodyBreakingPartObject> stickBodyBreakingPartObject;
 
     // Damage terms.
     float DifficultyDamageMultiplier = 1;
@@ -183,10 +176,10 @@ public:
     ~Weapon() override;
 
     // Virtual operations, in slot order.
-    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override {
-        return stickBodyBreakingPartObject.Get();
-    }
-    Units::ICanSlice* SlicingObject() const override { return slicingObject.Get(); }
+    // The first listed component that sticks parts, and the first that
+    // slices; none without one.
+    Units::IStickBodyBreakingPartObject* StickBodyBreakingPartObject() const override;
+    Units::ICanSlice* SlicingObject() const override;
     void TryApplyRemoteConfig(const WeaponRemoteConfig* config) override;
     std::type_index OverridingDataType() const override;
     bool AcceptsOverridingData(const IWeaponOverridingData& record) const override;
@@ -310,7 +303,7 @@ public:
     BOOST_DESCRIBE_CLASS(Weapon, (),
                          (weaponKey, appliedOnUnitAppliedDeath, rewardedEffectHandler, combatType, canWasteBullets,
                           weaponSettingsByUnits, attackComponent, weaponBaseComponents, hasLifecycle, weaponType,
-                          defaultWeaponModificatorsList, slicingObject, stickBodyBreakingPartObject),
+                          defaultWeaponModificatorsList),
                          (), ())
 
 protected:

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/model/collider_info.hpp"
 #include "combat/model/modificator_visual_data.hpp"
 #include "combat/model/weapon_common_data.hpp"
 #include "core/custom_types/min_max_type.hpp"
@@ -61,6 +62,8 @@ public:
     std::map<Units::UnitType, CommonDatasByCombatType> weaponCommonDatasByUnits;
     Engine::LayerMask defaultEnemyLayerMask;
     Engine::Ref<Engine::GameObject> breakWeaponNotificationItemTemplate;
+    // The pick trigger of a lying weapon that describes none of its own.
+    std::shared_ptr<Colliders::ColliderInfos::ColliderInfo> defaultPickableWeaponInfo;
     // One default visual data per modificator kind.
     std::vector<std::shared_ptr<Combat::ModificatorVisualData>> modificatorsVisualData;
 
@@ -108,7 +111,7 @@ public:
     BOOST_DESCRIBE_CLASS(WeaponItems, (),
                          (defaultWeaponInfo, alertMessage, wrongKeyAlert, weaponsData, weaponCollisionCheckLayerMask,
                           weaponCommonDatasByUnits, defaultEnemyLayerMask, breakWeaponNotificationItemTemplate,
-                          modificatorsVisualData),
+                          defaultPickableWeaponInfo, modificatorsVisualData),
                          (), ())
 
 private:

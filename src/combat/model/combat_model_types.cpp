@@ -1,5 +1,6 @@
 #include "combat/model/combat_model_types.hpp"
 
+#include "combat/model/overheat_weapon_overriding_data.hpp"
 #include "combat/model/vocabulary/i_weapon_overriding_data.hpp"
 #include "combat/model/weapon_component_overriding_data.hpp"
 #include "combat/model/weapon_model_overriding_data.hpp"
@@ -15,6 +16,7 @@ void RegisterCombatModelTypes() {
         "Combat.UnitSpeedWeaponOverridingData");
     Engine::RegisterRecord<BunchWeaponOverridingData, IWeaponOverridingData>("Combat.BunchWeaponOverridingData");
     Engine::RegisterRecord<WeaponModelOverridingData, IWeaponOverridingData>("Combat.WeaponModelOverridingData");
+    Engine::RegisterRecord<OverheatWeaponOverridingData, IWeaponOverridingData>("Combat.OverheatWeaponOverridingData");
 }
 
 }  // namespace Combat

@@ -1,6 +1,9 @@
 #include "platform/util/random.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <numbers>
 
 namespace Engine {
 namespace {
@@ -54,11 +57,22 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>((static_cast<std::uint64_t>(NextUInt()) * span) >> 32));
 }
 
+glm::vec3 RandomGenerator::InsideUnitSphere() {
+    // A uniform direction (cosine of the polar angle and the azimuth drawn
+    // evenly) at a radius whose cube is drawn evenly: no rejection loop.
+    const float cosTheta = 2.0f * Value() - 1.0f;
+    const float phi = 2.0f * std::numbers::pi_v<float> * Value();
+    const float radius = std::cbrt(Value());
+    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    return radius * glm::vec3(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+}
+
 void Random::InitState(std::uint32_t seed) { SharedGenerator().Seed(seed); }
 float Random::value() { return SharedGenerator().Value(); }
 float Random::Range(float min, float max) { return SharedGenerator().Range(min, max); }
 int Random::Range(int min, int max) { return SharedGenerator().Range(min, max); }
 std::uint32_t Random::NextUInt() { return SharedGenerator().NextUInt(); }
+glm::vec3 Random::insideUnitSphere() { return SharedGenerator().InsideUnitSphere(); }
 RandomGenerator& Random::Shared() { return SharedGenerator(); }
 void Random::Reset() { SharedGenerator().Seed(0x5EED); }
 

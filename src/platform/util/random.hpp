@@ -6,6 +6,7 @@
 // Ranges follow the engine: a real range includes both ends, an integer
 // range excludes its upper bound (and gives min when max <= min).
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace Engine {
@@ -22,6 +23,8 @@ public:
     float Range(float min, float max);
     // An integer in [min, max); min when max <= min.
     int Range(int min, int max);
+    // A point spread evenly inside the unit sphere (three draws).
+    glm::vec3 InsideUnitSphere();
 
 private:
     std::uint32_t s_[4];
@@ -34,6 +37,7 @@ public:
     static float Range(float min, float max);
     static int Range(int min, int max);
     static std::uint32_t NextUInt();
+    static glm::vec3 insideUnitSphere();
     // The shared generator, for code that takes a generator.
     static RandomGenerator& Shared();
     // Back to the state of a fresh start (a fixed seed).

@@ -19,13 +19,16 @@ TEST_F(DropPartsTest, TheDeathSwapsTheMeshForPartsThatFallApart) {
     Engine::GameObject* source = Engine::GameObject::Create("Pieces");
     auto* inParts = source->AddComponent<Combat::ObjectInParts>();
     inParts->destroyDelay = 1.0f;
+    inParts->mainPartDelay = 5.0f;
     for (const char* name : {"Torso", "Arm"}) {
         Engine::GameObject* part = Engine::GameObject::Create(name);
         part->transform()->SetParent(source->transform(), false);
-        part->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+        Combat::ObjectInPartsInfo info;
+        info.rigidbody = part->AddComponent<Engine::Rigidbody>();
+        info.isMainPart = inParts->infos.empty();
         part->AddComponent<Engine::SphereCollider>()->radius = 0.2f;
+        inParts->infos.push_back(info);
     }
-    inParts->mainParts.emplace_back(source->transform()->GetChild(0));
     source->SetActive(false);
 
     UnitBuilder<Units::Enemy> builder("Unit");
@@ -46,10 +49,10 @@ TEST_F(DropPartsTest, TheDeathSwapsTheMeshForPartsThatFallApart) {
     EXPECT_EQ(parts->transform()->parent(), nullptr) << "the broken object is detached";
     auto* copy = parts->GetComponent<Combat::ObjectInParts>();
     ASSERT_TRUE(copy->IsBroken());
-    ASSERT_EQ(copy->mainParts.size(), 1u);
-    EXPECT_EQ(copy->mainParts[0]->parent(), unit->transform()) << "main parts go under the unit";
-    for (Engine::Rigidbody* rigidbody : parts->GetComponentsInChildren<Engine::Rigidbody>())
-        EXPECT_FALSE(rigidbody->isKinematic);
+    ASSERT_EQ(copy->infos.size(), 2u);
+    EXPECT_EQ(copy->infos[0].Transform()->parent(), unit->transform()) << "main parts go under the unit";
+    EXPECT_TRUE(copy->infos[0].rigidbody->isKinematic) << "a main part waits for its delay";
+    EXPECT_FALSE(copy->infos[1].rigidbody->isKinematic) << "an ordinary part falls";
     StepSeconds(1.2);
     EXPECT_FALSE(drop->DroppedParts()) << "the parts' object is gone after its delay";
 }

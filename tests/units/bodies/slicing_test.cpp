@@ -10,7 +10,8 @@
 
 #include "../damage/death_fixture.hpp"
 #include "box_mesh.hpp"
-#include "combat/slicing_object.hpp"
+#include "combat/weapon_components/slice_weapon_component.hpp"
+#include "combat/weapon_components/stick_breaking_parts_weapon_component.hpp"
 #include "units/body_part_bone.hpp"
 #include "units/breaking_skeleton_skinned_mesh.hpp"
 #include "units/character_death_applier.hpp"
@@ -51,10 +52,12 @@ protected:
 
     Combat::Weapon* SlicingWeapon(std::vector<std::string> keys) {
         Combat::Weapon* weapon = Weapon();
-        if (!weapon->slicingObject) weapon->slicingObject = weapon->gameObject()->AddComponent<Combat::SlicingObject>();
+        if (weapon->SlicingObject() == nullptr)
+            weapon->weaponBaseComponents.emplace_back(
+                weapon->gameObject()->AddComponent<Combat::SliceWeaponComponent>());
         std::vector<Units::SlicePresetKey> list;
         for (auto& k : keys) list.push_back({k});
-        weapon->slicingObject->SetAvailableSlicePresetKeys(list);
+        weapon->SlicingObject()->SetAvailableSlicePresetKeys(list);
         return weapon;
     }
     void Kill(Enemy* unit, Combat::Weapon* weapon) { Hit(unit, Attacker(), 60, {1, 0, 0}, false, weapon); }
@@ -193,9 +196,11 @@ TEST_F(SlicingTest, APartIsStuckToTheWeaponOrBrokenAfterThePresetsDelay) {
     // bones, broken with no force and not attached to the unit.
     Enemy* unit = Sliceable();
     Combat::Weapon* weapon = Weapon();
-    auto* stick = weapon->gameObject()->AddComponent<Combat::StickBodyBreakingPartObject>();
+    auto* stick = weapon->gameObject()->AddComponent<Combat::StickBreakingPartsWeaponComponent>();
+    stick->shouldOverrideBonesToBreak = true;
     stick->bonesToBreakOnStick = {Units::SkeletonBoneType::Head};
-    weapon->stickBodyBreakingPartObject = stick;
+    weapon->weaponBaseComponents.emplace_back(stick);
+    stick->Initialize(weapon);
     const std::size_t renderers = unit->AllCharacterRenderers().size();
     Kill(unit, weapon);
     ASSERT_NE(stick->StickedPart(), nullptr);
