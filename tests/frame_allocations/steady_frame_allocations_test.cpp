@@ -30,6 +30,18 @@ protected:
         health->SetMaxHealth(kHealth);
         health->SetHealth(kHealth);
     }
+    // Steps `count` frames; the ones that allocated, with their counts.
+    std::vector<std::string> AllocatingFrames(int count) {
+        std::vector<std::string> allocating;
+        for (int frame = 0; frame < count; ++frame) {
+            const long before = bench::AllocationCount();
+            StepFrames(1);
+            const long allocations = bench::AllocationCount() - before;
+            if (allocations != 0)
+                allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
+        }
+        return allocating;
+    }
 };
 
 TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
@@ -42,14 +54,7 @@ TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
     StepFrames(600);
     ClearLogs();
 
-    std::vector<std::string> allocating;
-    for (int frame = 0; frame < 600; ++frame) {
-        const long before = bench::AllocationCount();
-        StepFrames(1);
-        const long allocations = bench::AllocationCount() - before;
-        if (allocations != 0)
-            allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
-    }
+    const std::vector<std::string> allocating = AllocatingFrames(600);
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_EQ(Engine::FindObjectsByType<Units::Enemy>().size(), zombies.size());
 }
@@ -69,14 +74,7 @@ TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSa
     StepFrames(600);
     const int writesBefore = waves->WriteCount();
 
-    std::vector<std::string> allocating;
-    for (int frame = 0; frame < 600; ++frame) {
-        const long before = bench::AllocationCount();
-        StepFrames(1);
-        const long allocations = bench::AllocationCount() - before;
-        if (allocations != 0)
-            allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
-    }
+    const std::vector<std::string> allocating = AllocatingFrames(600);
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_GE(waves->WriteCount() - writesBefore, 45) << "a write every 0.2 s at least";
     EXPECT_EQ(waves->SpawnedEnemies().size(), 4u);
