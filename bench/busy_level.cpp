@@ -23,6 +23,22 @@
 // Targets: at 100 zombies a frame costs at most 1.5 times the floor and at
 // most 2 ms; from 10 to 200 zombies the game's cost grows no faster than
 // the floor's; no allocation in a frame without a spawn or a kill.
+//
+// The second row, the level's full load: the same level with 100 zombies
+// chasing the player on the navigation mesh, the player's pistol firing
+// bullets at them, 30 of them burning or bleeding, 200 more presets in the
+// camera field (they wait for a listener, so they never spawn), the level's
+// wave started as the timing begins (its four zombies come during it, and
+// the wave is saved every 0.2 s while they live), damage numbers over the
+// hit units and their health bars. After 300 frames of warm-up, 1,200
+// frames of 1/60 s are timed one by one (mean and 99th percentile), with
+// the allocations of the frames without a spawn or a kill, and those of the
+// spawn frames apart (a spawn's frame and the two after it, in which the
+// new unit starts and its body joins the world: the wave makes its units,
+// it does not take them from the pool). Beside it, in the same run: the same units, pistol
+// and modificators without the level runtime's per-frame parts (no extra
+// presets, no camera field, no wave or its saves, no damage numbers).
+// Target: at most 1.3 times that baseline; no allocation in a quiet frame.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -41,11 +57,19 @@
 #include "app/game.hpp"
 #include "app/scenario_data_directory.hpp"
 #include "app/start_hooks.hpp"
+#include "combat/base_attack_component.hpp"
+#include "combat/modificators/modificators_manager.hpp"
+#include "combat/modificators/weapon_modificators.hpp"
+#include "combat/weapon.hpp"
 #include "core/update/update_manager.hpp"
 #include "cpu_time.hpp"
 #include "level/base_level_manager.hpp"
+#include "level/controllers/spawner_level_controller.hpp"
+#include "level/in_game_notification_manager.hpp"
 #include "level/level.hpp"
+#include "level/presets/base_spawner.hpp"
 #include "level/presets/enemy_preset.hpp"
+#include "level/presets/occlusion_field.hpp"
 #include "platform/async/task.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/di/project_context.hpp"
@@ -61,6 +85,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/platform.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
@@ -68,9 +93,11 @@
 #include "platform/util/random.hpp"
 #include "ratio_reporter.hpp"
 #include "report.hpp"
+#include "units/damage_notification_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 #include "units/main_character.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace {
 
@@ -91,6 +118,18 @@ const bool kRow50 = bench::ReportRow("busy level, 50 zombies, per frame", "BM_Bu
                                      "BM_RawBullet_50#ns_per_frame", "-", "allocs", "0");
 const bool kRow100 = bench::ReportRow("busy level, 100 zombies, per frame", "BM_BusyLevel_100#ns_per_frame",
                                       "BM_RawBullet_100#ns_per_frame", "1.5", "allocs", "0");
+// The second row's load.
+constexpr int kWaveWarmFrames = 300;
+constexpr int kWaveFrames = 1200;
+constexpr int kWaveZombies = 100;
+constexpr int kBurning = 30;
+constexpr int kFieldPresets = 200;
+constexpr double kWaveTargetRatio = 1.3;
+
+const bool kWaveRow =
+    bench::ReportRow("busy level with its runtime, 100 zombies, per frame", "BM_BusyLevelRuntime_100#ns_per_frame",
+                     "BM_BusyLevelUnits_100#ns_per_frame", "1.3", "allocs", "0");
+
 const bool kRow200 = bench::ReportRow("busy level, 200 zombies, per frame", "BM_BusyLevel_200#ns_per_frame",
                                       "BM_RawBullet_200#ns_per_frame", "-", "allocs", "0");
 
@@ -303,9 +342,14 @@ WorldCopy CopyWorld(const Engine::Rigidbody* player, const std::vector<Engine::R
 
 // ---------------------------------------------------------------- the game
 
+// What runs beside the zombies: nothing more (the first row); the pistol
+// and the modificators (the second row's baseline); those and the level
+// runtime's per-frame parts (the second row).
+enum class Load { Physics, Units, Runtime };
+
 class BusyLevel {
 public:
-    explicit BusyLevel(int zombies) : data_("") {
+    explicit BusyLevel(int zombies, Load load = Load::Physics) : data_(""), load_(load) {
         Engine::Platform::Reset();
         Engine::Log::SetEcho(false);
         Engine::DataDirectory::Set(data_.Path());
@@ -321,9 +365,19 @@ public:
         if (!level_ || level_->CurrentCharacter() == nullptr) return;
         Engine::FrameDriver::StepFrames(2, kFrame);
         Place(zombies);
+        if (load_ != Load::Physics) {
+            ArmPlayer();
+            Burn();
+            if (load_ == Load::Runtime)
+                AddFieldPresets();
+            else
+                StopLevelRuntime();
+        }
         ready_ = true;
     }
     ~BusyLevel() {
+        shown_.Reset();
+        spawned_.Reset();
         created_.Reset();
         Engine::Scheduler::Reset();
         Engine::Tweens::Reset();
@@ -345,6 +399,32 @@ public:
         return alive;
     }
     void Frame() { Engine::FrameDriver::Step(kFrame); }
+    // Starts the level's wave (the second row); its zombies cannot die.
+    bool StartWave() {
+        auto controllers = Engine::FindObjectsByType<Level::SpawnerLevelController>();
+        if (controllers.empty() || controllers[0]->ObjectsSpawner() == nullptr) return false;
+        Level::SpawnerLevelController* controller = controllers[0];
+        spawned_ = controller->ObjectsSpawner()->OnSpawn.Subscribe([this](Units::BaseObject* unit, int, bool) {
+            ++spawns_;
+            if (auto* enemy = dynamic_cast<Units::Enemy*>(unit)) {
+                Immortal(*enemy);
+                zombies_.emplace_back(enemy);
+            }
+        });
+        controller->StartSpawn();
+        wave_ = Engine::Ref<Level::SpawnerLevelController>(controller);
+        return controller->IsSpawning();
+    }
+    // Units the wave spawned so far.
+    int Spawns() const { return spawns_; }
+    // Times the wave was written to the saves.
+    int WaveWrites() const { return wave_ ? wave_->WriteCount() : 0; }
+    int FieldObjects() const {
+        return Level::OcclusionField::IsInstanceExist() && Level::OcclusionField::Instance()->enabled()
+                   ? Level::OcclusionField::Instance()->RegisteredCount()
+                   : 0;
+    }
+    long DamageNumbers() const { return damageNumbers_; }
     WorldCopy Copy() const { return CopyWorld(level_->CurrentCharacter()->MainRigidbody(), zombies_); }
 
 private:
@@ -379,23 +459,100 @@ private:
         for (std::size_t i = places.size(); i < authored.size(); ++i) authored[i]->gameObject()->SetActive(false);
         // The copies spawn at their start.
         Engine::FrameDriver::StepFrames(2, kFrame);
-        auto immortal = [](Units::BaseObject& unit) {
-            if (auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>()) {
-                health->SetMaxHealth(kHealth);
-                health->SetHealth(kHealth);
-            }
-        };
-        immortal(*player);
+        Immortal(*player);
         for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>()) {
-            immortal(*enemy);
+            Immortal(*enemy);
             zombies_.emplace_back(enemy);
         }
     }
 
+    static void Immortal(Units::BaseObject& unit) {
+        if (auto* health = unit.GetUnitComponent<Units::HealthUnitComponent>()) {
+            health->SetMaxHealth(kHealth);
+            health->SetHealth(kHealth);
+        }
+    }
+
+    // A pistol in the player's hand, with ammunition for the whole run: the
+    // player aims at the nearest zombie and fires.
+    void ArmPlayer() {
+        Units::MainCharacter* player = level_->CurrentCharacter();
+        auto* weapons = player->gameObject()->GetComponentInChildren<Units::UnitWeaponComponent>(true);
+        const Engine::GameObject* pistolTemplate = Engine::Resources::LoadTemplate("weapons/pistol");
+        if (weapons == nullptr || pistolTemplate == nullptr) return;
+        auto* pistol = Engine::Instantiate(pistolTemplate)->GetComponent<Combat::Weapon>();
+        if (pistol == nullptr) return;
+        if (Combat::BaseAttackComponent* attack = pistol->attackComponent.Get())
+            attack->SetDefaultAttacksCount(1000000);
+        weapons->PickWeapon(pistol, false);
+    }
+
+    // Burning on half of kBurning zombies, bleeding on the other half, for
+    // the whole run.
+    void Burn() {
+        fire_.modificatorInfo.fireDuration = 1.0e6f;
+        bleeding_.modificatorInfo.fireDuration = 1.0e6f;
+        Combat::ModificatorsManager& manager = Combat::ModificatorsManager::Instance();
+        for (int i = 0; i < kBurning && i < static_cast<int>(zombies_.size()); ++i) {
+            Combat::ApplyModificatorData data;
+            data.appliedDamageableInfo.damage = 40;
+            data.layerMask = ~0;
+            Units::Enemy* enemy = zombies_[static_cast<std::size_t>(i)].Get();
+            if (enemy == nullptr) continue;
+            if (i % 2 == 0)
+                manager.TryAddModificatorOnUnit(enemy, nullptr, fire_, data);
+            else
+                manager.TryAddModificatorOnUnit(enemy, nullptr, bleeding_, data);
+        }
+    }
+
+    // kFieldPresets presets on a grid round the player, 3 m apart, that the
+    // camera field follows: some lie in its box, some enter and leave it as
+    // the camera moves. They spawn only when a listener asks (none does).
+    void AddFieldPresets() {
+        std::vector<Level::EnemyPreset*> presets = Engine::FindObjectsByType<Level::EnemyPreset>();
+        if (presets.empty()) return;
+        Level::EnemyPreset* model = presets[0];
+        const glm::vec3 centre = level_->CurrentCharacter()->Position();
+        for (int i = 0; i < kFieldPresets; ++i) {
+            const glm::vec3 place =
+                centre + glm::vec3(static_cast<float>(i % 20 - 10) * 3.0f, 0.0f, static_cast<float>(i / 20 - 5) * 3.0f);
+            auto* copy = Engine::Instantiate(model, place, glm::quat(1, 0, 0, 0), model->transform()->parent());
+            for (Units::Enemy* copied : copy->gameObject()->GetComponentsInChildren<Units::Enemy>(true))
+                Engine::DestroyImmediate(copied->gameObject());
+            copy->saveKey = "busy_level_field_" + std::to_string(i);
+            copy->spawnType = Level::SpawnType::ManualOcclusion;
+            copy->shouldSpawnOnNewLogicForce = true;
+            copy->Initialize();
+        }
+        if (auto managers = Engine::FindObjectsByType<Level::InGameNotificationManager>(); !managers.empty())
+            shown_ = managers[0]->OnDamageNumberShown.Subscribe(
+                [this](Units::BaseObject*, UI::DamageNotificationItem*) { ++damageNumbers_; });
+    }
+
+    // The baseline: the camera field, the wave controller and the damage
+    // numbers stop; units, pistol and modificators run as in the full load.
+    void StopLevelRuntime() {
+        if (Level::OcclusionField::IsInstanceExist()) Level::OcclusionField::Instance()->SetEnabled(false);
+        for (auto* controller : Engine::FindObjectsByType<Level::SpawnerLevelController>())
+            controller->SetEnabled(false);
+        for (auto* component : Engine::FindObjectsByType<Units::DamageNotificationUnitComponent>())
+            component->SetManager(nullptr);
+        for (auto* manager : Engine::FindObjectsByType<Level::InGameNotificationManager>()) manager->SetEnabled(false);
+    }
+
     Game::ScenarioDataDirectory data_;
+    Load load_;
     Engine::Subscription created_;
+    Engine::Subscription spawned_;
+    Engine::Subscription shown_;
     Engine::Ref<Level::Level> level_;
+    Engine::Ref<Level::SpawnerLevelController> wave_;
     std::vector<Engine::Ref<Units::Enemy>> zombies_;
+    Combat::FireModificator fire_;
+    Combat::BleedingModificator bleeding_;
+    int spawns_ = 0;
+    long damageNumbers_ = 0;
     bool ready_ = false;
 };
 
@@ -438,6 +595,79 @@ void BM_BusyLevel(benchmark::State& state, int zombies) {
     state.counters["touching_pairs"] = touching / kFrames;
     state.counters["quiet_frames"] = quietFrames;
     state.counters["allocs"] = quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0.0;
+}
+
+// The second row: each frame timed apart, for the mean and the 99th
+// percentile.
+struct FrameTimes {
+    double mean = 0;
+    double p99 = 0;
+};
+std::map<std::string, std::vector<FrameTimes>>& WaveResults() {
+    static std::map<std::string, std::vector<FrameTimes>> results;
+    return results;
+}
+
+void BM_BusyLevelLoad(benchmark::State& state, Load load) {
+    BusyLevel level(kWaveZombies, load);
+    if (!level.Ready()) {
+        state.SkipWithError("shop_01 was not created");
+        return;
+    }
+    for (int i = 0; i < kWaveWarmFrames; ++i) level.Frame();
+    if (load == Load::Runtime && !level.StartWave()) {
+        state.SkipWithError("shop_01's wave did not start");
+        return;
+    }
+    std::vector<double> frames;
+    frames.reserve(kWaveFrames);
+    long quietAllocations = 0;
+    int quietFrames = 0;
+    long spawnAllocations = 0;
+    int spawnFrames = 0;
+    int spawnWindow = 0;
+    const int writesBefore = level.WaveWrites();
+    for (auto _ : state) {
+        for (int i = 0; i < kWaveFrames; ++i) {
+            const int alive = level.Alive();
+            const int spawns = level.Spawns();
+            const long allocationsBefore = bench::AllocationCount();
+            const double start = bench::ThreadCpuNs();
+            level.Frame();
+            const double spent = bench::ThreadCpuNs() - start;
+            const long allocations = bench::AllocationCount() - allocationsBefore;
+            if (frames.size() < frames.capacity()) frames.push_back(spent);
+            // A spawned unit starts in the next frame and its body joins
+            // the physics world's joints in the one after: both belong to
+            // its spawn.
+            if (level.Spawns() != spawns) spawnWindow = 3;
+            if (spawnWindow > 0) {
+                --spawnWindow;
+                spawnAllocations += allocations;
+                ++spawnFrames;
+            } else if (level.Alive() == alive) {
+                quietAllocations += allocations;
+                ++quietFrames;
+            }
+        }
+    }
+    FrameTimes times;
+    for (double ns : frames) times.mean += ns;
+    times.mean /= static_cast<double>(std::max<std::size_t>(frames.size(), 1));
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) times.p99 = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    const std::string name = load == Load::Runtime ? "runtime" : "units";
+    WaveResults()[name].push_back(times);
+    state.counters["zombies"] = level.Zombies();
+    state.counters["ns_per_frame"] = times.mean;
+    state.counters["p99_ns"] = times.p99;
+    state.counters["quiet_frames"] = quietFrames;
+    state.counters["allocs"] = quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0.0;
+    state.counters["spawn_frames"] = spawnFrames;
+    state.counters["spawn_allocs"] = spawnFrames > 0 ? static_cast<double>(spawnAllocations) / spawnFrames : 0.0;
+    state.counters["field_objects"] = level.FieldObjects();
+    state.counters["wave_writes"] = level.WaveWrites() - writesBefore;
+    state.counters["damage_numbers"] = static_cast<double>(level.DamageNumbers());
 }
 
 // ---------------------------------------------------------------- raw Bullet
@@ -762,6 +992,12 @@ int main(int argc, char** argv) {
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_BusyLevelRuntime_100", BM_BusyLevelLoad, Load::Runtime)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BusyLevelUnits_100", BM_BusyLevelLoad, Load::Units)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     if (!bench::RunSpecified(argc, argv)) return 1;
     double ours[4] = {};
     double floor[4] = {};
@@ -782,6 +1018,24 @@ int main(int argc, char** argv) {
         const double floorGrowth = floor[3] / floor[0];
         std::printf("from 10 to 200 zombies: ours x%.1f, the floor x%.1f%s\n", growth, floorGrowth,
                     growth <= floorGrowth ? "" : "  OVER TARGET");
+    }
+    auto medianOf = [](const std::vector<FrameTimes>& runs, double FrameTimes::*field) {
+        std::vector<double> values;
+        for (const FrameTimes& run : runs) values.push_back(run.*field * 1e-6);
+        return Median(values);
+    };
+    const auto runtime = WaveResults().find("runtime");
+    const auto units = WaveResults().find("units");
+    if (runtime != WaveResults().end() && units != WaveResults().end()) {
+        const double mean = medianOf(runtime->second, &FrameTimes::mean);
+        const double base = medianOf(units->second, &FrameTimes::mean);
+        const double ratio = base > 0 ? mean / base : 0;
+        std::printf(
+            "%d zombies with the level runtime: mean %.3f ms, p99 %.3f ms per frame; without it: mean %.3f ms, "
+            "p99 %.3f ms; ratio %.2f (target: at most %g)%s\n",
+            kWaveZombies, mean, medianOf(runtime->second, &FrameTimes::p99), base,
+            medianOf(units->second, &FrameTimes::p99), ratio, kWaveTargetRatio,
+            ratio <= kWaveTargetRatio ? "" : "  OVER TARGET");
     }
     benchmark::Shutdown();
     return 0;
