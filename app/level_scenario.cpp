@@ -8,6 +8,7 @@
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_objects.hpp"
+#include "app/level_scenario_waves.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
 #include "core/random/random_value_info.hpp"
@@ -59,7 +60,7 @@ namespace {
 // by the east wall spawn as the camera's view reaches them while the player
 // walks east, and stay beyond their aim radius too; the manual and the
 // unprompted presets spawn nothing. So the run meets none of them.
-constexpr int kFrames = 60 * 24;
+constexpr int kFrames = 60 * 50;
 constexpr const char* kScript = R"(# the stick's centre, then north onto the fire floor
 4.0 down 540 500
 4.1 move 540 600
@@ -72,10 +73,19 @@ constexpr const char* kScript = R"(# the stick's centre, then north onto the fir
 15.2 up 640 500
 16.0 pause
 16.5 resume
-# east again, through the finish trigger and the exit
+# south past the fire floor's side, then west into the wave's trigger,
+# where the wave spawns and the player fights
 17.0 down 540 500
-17.1 move 640 500
-21.0 up 640 500
+17.1 move 540 400
+20.3 move 440 500
+24.1 up 440 500
+# east along the back-room wall, north past the fire floor's side, then
+# east through the finish trigger and the exit
+28.0 down 540 500
+28.1 move 640 500
+32.0 move 540 600
+35.4 move 640 500
+41.0 up 640 500
 )";
 
 // A text from data on one transcript line: line breaks as \n.
@@ -306,6 +316,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
     const std::unique_ptr<LevelObjectsLines> objectsLines = WatchLevelObjects(lines);
     const std::unique_ptr<BaseLevelLines> baseLines = WatchBaseLevel(lines);
+    const std::unique_ptr<LevelWavesLines> wavesLines = WatchLevelWaves(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/installers/game_installer.hpp"
 #include "app/item_services.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_setup.hpp"
@@ -177,6 +178,47 @@ private:
     Engine::Ref<Engine::GameObject> managerObject_;
 };
 
+// The level's services as a game scene gets them: the game scene's
+// installer, with the game's notification template, binds them in a scene
+// container that starts here and goes with the part (unless the run already
+// has one, whose bindings serve). The units find the notification manager
+// in it as they initialise.
+class EquipmentServices {
+public:
+    EquipmentServices() {
+        if (Core::GameExtensions::Container() != nullptr) return;
+        Engine::GameObject* notices = Engine::Resources::LoadTemplate("ui/notifications/InGameNotifications");
+        installerObject_ = Engine::Ref<Engine::GameObject>(Engine::GameObject::Create("EquipmentSceneContext"));
+        auto* installer = installerObject_->AddComponent<GameInstaller>();
+        installer->inGameNotificationManager =
+            notices != nullptr ? notices->GetComponent<Level::InGameNotificationManager>() : nullptr;
+        installer->InstallBindings(container_);
+        container_.Start();
+        Core::GameExtensions::SetContainer(&container_);
+        ownsContainer_ = true;
+    }
+    EquipmentServices(const EquipmentServices&) = delete;
+    EquipmentServices& operator=(const EquipmentServices&) = delete;
+    ~EquipmentServices() {
+        if (ownsContainer_) {
+            Core::GameExtensions::SetContainer(nullptr);
+            container_.Dispose();
+        }
+        if (installerObject_) Engine::DestroyImmediate(installerObject_.Get());
+    }
+
+    // The scene's notification manager, or none.
+    static Level::InGameNotificationManager* Notifications() {
+        Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+        return container != nullptr ? container->TryResolve<Level::InGameNotificationManager>() : nullptr;
+    }
+
+private:
+    Engine::DI::DiContainer container_;
+    Engine::Ref<Engine::GameObject> installerObject_;
+    bool ownsContainer_ = false;
+};
+
 std::string Slots(const Units::WeaponHolsterComponent& holster) {
     std::string text;
     for (const auto& h : holster.WeaponHolders()) {
@@ -274,8 +316,7 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions)
 }
 
 template <class Blocker>
-Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
-                          Level::InGameNotificationManager* numbers) {
+Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker) {
     // Of the player's kind, on the player's layer: what a zombie's detectors
     // and its weapon look for.
     auto* unit = NewUnit<Units::Enemy>(name, Units::UnitType::Player, glm::vec3(x, 0.0f, 10.0f));
@@ -290,7 +331,7 @@ Units::Enemy* BuildTarget(const std::string& name, float x, Blocker*& blocker,
     AddUnitComponent<Units::DamageableUnitComponent>(unit);
     blocker = AddUnitComponent<Blocker>(unit);
     unit->damageBlockComponentIfClothesEnabled = blocker;
-    AddUnitComponent<Units::DamageNotificationUnitComponent>(unit)->SetManager(numbers);
+    AddUnitComponent<Units::DamageNotificationUnitComponent>(unit);
     return unit;
 }
 
@@ -380,8 +421,7 @@ std::string BarState(const Units::ArmorUnitComponent& armour) {
     return text;
 }
 
-void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions,
-                  Level::InGameNotificationManager* numbers) {
+void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions) {
     // The damage numbers the hits register, printed after the swings (the units' names are taken as they register).
     struct Registered {
         std::string unit;
@@ -389,6 +429,11 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
         float scale;
     };
     std::vector<Registered> registered;
+    Level::InGameNotificationManager* numbers = EquipmentServices::Notifications();
+    if (numbers == nullptr) {
+        lines.Line("the scene binds no notification manager");
+        return;
+    }
     Engine::Subscription registration = numbers->OnDamageRegistered.Subscribe(
         [&registered](Units::DamageNotificationUnitComponent* component, const Level::DamagedUnitInfo& number) {
             registered.push_back({component != nullptr ? component->gameObject()->name() : std::string("none"),
@@ -397,7 +442,7 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     Units::Enemy* armed = SpawnArmedZombie(lines);
     if (armed == nullptr) return;
     Units::ArmorUnitComponent* armour = nullptr;
-    Units::Enemy* armoured = BuildTarget("Armoured", -20.0f, armour, numbers);
+    Units::Enemy* armoured = BuildTarget("Armoured", -20.0f, armour);
     armour->defaultDamageBlock = 0.3f;
     armour->defaultArmorCount = 7;
     armour->armorBarTemplate =
@@ -418,7 +463,7 @@ void BlockersPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions
     lines.Line("Armoured after the swings: %s", StackOf(*armoured).c_str());
 
     Units::ClothesUnitComponent* clothes = nullptr;
-    Units::Enemy* clothed = BuildTarget("Clothed", -24.0f, clothes, numbers);
+    Units::Enemy* clothed = BuildTarget("Clothed", -24.0f, clothes);
     Spawn(clothed);
     auto jacket = std::make_shared<Character::Inventory::BackpackClothesItem>("clothes_jacket", 1, "",
                                                                               Combat::EquipmentType::Body);
@@ -461,12 +506,12 @@ void RunEquipmentScenario(std::FILE* out, int& frame) {
     // Weapon items come from the item stores.
     if (Inventory::ItemsFactory::ItemsStores().empty()) Inventory::ItemsFactory::InitializeStores(AllItemsStores());
     std::vector<Engine::Subscription> subscriptions;
-    auto* levelObject = Engine::GameObject::Create("LevelServices");
-    auto* numbers = levelObject->AddComponent<Level::InGameNotificationManager>();
     HolsterPart(lines, subscriptions);
-    BlockersPart(lines, subscriptions, numbers);
-    subscriptions.clear();
-    Engine::DestroyImmediate(levelObject);
+    {
+        EquipmentServices services;
+        BlockersPart(lines, subscriptions);
+        subscriptions.clear();
+    }
 }
 
 }  // namespace Game

@@ -25,6 +25,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/util/random.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
@@ -369,6 +370,14 @@ TEST_F(SpawnerLevelControllerTest, TheTriggerReasonWaitsForTheMainCharacter) {
     EXPECT_FALSE(trigger->IsSpawnReasonValid());
     UnitBuilder<Units::MainCharacter> hero("Hero");
     hero.Finish();
+    // A detector sphere of the character (a trigger on its body) reaches
+    // farther than the character itself: it does not count.
+    auto* detector = Engine::GameObject::Create("Detector");
+    detector->transform()->SetParent(hero.unit->transform(), false);
+    auto* sphere = detector->AddComponent<Engine::SphereCollider>();
+    sphere->isTrigger = true;
+    tracker->OnEnter.Raise(nullptr, sphere);
+    EXPECT_FALSE(trigger->IsSpawnReasonValid());
     tracker->OnEnter.Raise(nullptr, hero.unit->collider.Get());
     tracker->OnEnter.Raise(nullptr, hero.unit->collider.Get());
     EXPECT_TRUE(trigger->IsSpawnReasonValid());

@@ -42,7 +42,7 @@ void SpawnOnTriggerReason::StopListening() {
 }
 
 void SpawnOnTriggerReason::Tracker_OnEnter(Engine::Collider* /*own*/, Engine::Collider* other) {
-    if (other == nullptr) return;
+    if (other == nullptr || other->isTrigger) return;
     const Engine::Rigidbody* body = other->attachedRigidbody();
     const Engine::GameObject* owner = body != nullptr ? body->gameObject() : other->gameObject();
     if (owner == nullptr || owner->GetComponent<Units::MainCharacter>() == nullptr) return;

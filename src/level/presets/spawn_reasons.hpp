@@ -7,7 +7,8 @@
 // ends the call.
 //
 // SpawnOnTriggerReason: valid when the main character's body enters the
-// tracker's trigger; other colliders are ignored. It then stops listening
+// tracker's trigger; other colliders, and the character's own triggers
+// (its detector spheres, which reach past its body), are ignored. It then stops listening
 // and raises OnValidChange(true). A reason released earlier stops
 // listening; a tracker destroyed first is simply gone.
 #include <boost/describe/class.hpp>
