@@ -602,6 +602,7 @@ TEST_F(LevelObjectsTest, ADestroyedWeaponDisablesItsRecordAndTryCreateWeaponMake
     EXPECT_FALSE(preset->TryCreateWeapon());
     EXPECT_EQ(preset->Weapon(), weapon);
     EXPECT_EQ(weapon->transform()->parent(), preset->transform()->parent());
+    EXPECT_TRUE(preset->CanPickWeapon()) << "a placed weapon lies pickable";
     weapon->OnDestroyed.Raise(weapon);
     const auto record = Record<Level::EnabledObjectSavedData>(*preset);
     ASSERT_NE(record, nullptr);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "combat/attacks/damage_over_time_zone_collider.hpp"
+#include "combat/weapon.hpp"
+#include "combat/weapon_components/pickable_weapon_component.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/controllers/horde_ai_behaviour_setter.hpp"
 #include "level/controllers/horde_attack_level_controller.hpp"
@@ -18,6 +20,7 @@
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/objects_spawner.hpp"
 #include "level/presets/spawn_reasons.hpp"
+#include "level/presets/weapon_preset.hpp"
 #include "level_objects/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -121,6 +124,20 @@ TEST_F(SampleLevelsContentTest, ShopListsItsObjectsControllerWithOneObjectOfEach
     }
     EXPECT_EQ(keys.size(), objects->SaveKeyObjects().size());
     EXPECT_EQ(objects->CheckContent(), "");
+}
+
+// The bat shop_01 places lies ready to be picked up by standing beside it.
+TEST_F(SampleLevelsContentTest, TheShopsBatLiesPickableWithItsPickComponent) {
+    Level::Level* shop = Level::AllLevelsSettings::LoadLevel("shop_01");
+    ASSERT_NE(shop, nullptr);
+    auto* objects = shop->GetLevelController<Level::LevelObjectsController>();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->WeaponPresets().size(), 1u);
+    Level::WeaponPreset* bat = objects->WeaponPresets()[0].Get();
+    ASSERT_NE(bat, nullptr);
+    EXPECT_EQ(bat->saveKey, "shop_01_bat");
+    ASSERT_NE(bat->WeaponTemplate(), nullptr);
+    EXPECT_NE(bat->WeaponTemplate()->gameObject()->GetComponent<Combat::PickableWeaponComponent>(), nullptr);
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ bool WeaponPreset::TryCreateWeapon() {
     if (created == nullptr) return false;
     created->transform()->SetLocalScale(own->localScale());
     weapon = created;
+    // A weapon the level places lies pickable, so its pick trigger comes
+    // with its initialisation.
+    created->SetIsPickable(true);
     created->Initialize(Units::UnitType::Player, isRewarded, isOneTimeReward);
     if (isRewarded)
         if (const Engine::Transform* effect = overridenRewardedEffectTransform.Get())
