@@ -25,8 +25,8 @@ public:
     BOOST_DESCRIBE_CLASS(UpgradeBuildingPopUpController, (), (), (), ())
 };
 
-// The radio building's interaction that opens the radio window; the window
-// comes with the radio.
+// The radio building's interaction that opens the radio window; it holds
+// no behaviour of its own here.
 class ShowRadioWindow : public Engine::Behaviour {
 public:
     BOOST_DESCRIBE_CLASS(ShowRadioWindow, (), (), (), ())

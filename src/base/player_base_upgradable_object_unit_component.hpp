@@ -1,8 +1,8 @@
 #pragma once
 // PlayerBaseUpgradableObjectUnitComponent: marks a unit of the player base
 // as a part of a building: the building's type and the key of its part
-// (the key remote changes and the base links match it by). The upgrade
-// behaviour comes with the buildings.
+// (the key remote changes and the base links match it by). It marks only:
+// it upgrades nothing itself.
 #include <boost/describe/class.hpp>
 #include <string>
 

@@ -15,7 +15,7 @@
 #include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "behaviour/interaction/survivor_unit.hpp"
 #include "behaviour/interaction/survivor_unit_gift_loot_component.hpp"
-#include "behaviour/interaction/unit_special_interaction_component.hpp"
+#include "behaviour/interaction/unit_survivor_interaction_component.hpp"
 #include "behaviour/interaction/unlock_dialog_with_items_unit_component.hpp"
 #include "behaviour/model/bots_config.hpp"
 #include "behaviour/model/character_preview_renderer.hpp"

@@ -6,8 +6,7 @@
 // changeDataAction with the object, an operation that edits a
 // LootingObjectSavedData, and whether the object is permanent (a placed
 // object, not one spawned at run time); onLootObjectOpened hears each
-// opening after its change. The bubble, lock, rewarded-opening and
-// random-loot changes of the complete looting object join these later.
+// opening after its change. It follows item and opening changes only.
 //
 // Dispose unsubscribes (also run by the destructor); without a looting
 // object it does nothing. A looting object destroyed first is not touched.

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "base/model/on_base_special_interaction.hpp"
+#include "base/model/on_base_survivor_interaction.hpp"
 #include "behaviour/interaction/survivor_unit.hpp"
 #include "behaviour/interaction/survivor_unit_gift_loot_component.hpp"
-#include "behaviour/interaction/unit_special_interaction_component.hpp"
+#include "behaviour/interaction/unit_survivor_interaction_component.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"

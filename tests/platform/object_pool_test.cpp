@@ -98,7 +98,7 @@ TEST_F(ObjectPoolTest, DespawnedCopiesAreParkedUnderThePoolAndReused) {
 
 // Clearing the pools destroys the parked copies with the pool's object, so
 // the next spawn makes a new copy; a copy still spawned stays, unpooled, and
-// a later despawn destroys it.
+// despawning it destroys it.
 TEST_F(ObjectPoolTest, ClearedPoolsDestroyTheirParkedCopiesAndHandOutNewOnes) {
     GameObject* parked = ObjectPool::Spawn(original, nullptr);
     GameObject* spawned = ObjectPool::Spawn(original, nullptr);

@@ -87,8 +87,8 @@ void UnlockDialogController::Unsubscribe() {
     dialogObject->SpeakingEnded().Remove(this, &UnlockDialogController::SpeakingEnded);
     dialogObject->DialogSequenceStarted().Remove(this, &UnlockDialogController::SequenceStarted);
     dialogObject->DialogSequenceEnded().Remove(this, &UnlockDialogController::SequenceEnded);
-    // The object is destroyed at the end of the frame; until then it must
-    // not reach this controller either.
+    // The object lives until the frame ends and may raise ItemsGiven until
+    // then; this controller no longer hears it.
     dialogObject->ItemsGiven().Remove(this, &UnlockDialogController::ItemsGiven);
 }
 

@@ -5,8 +5,8 @@
 // resumes where it stopped.
 //
 // On its first frame it initialises every reason, follows their changes and
-// starts the spawner when IsCanSpawn holds, now or at a later change to
-// valid. StartSpawn forgets the last wave's units and starts the spawner
+// starts the spawner when IsCanSpawn holds: at once, or when a change
+// makes it hold. StartSpawn forgets the last wave's units and starts the spawner
 // with the saved wave; a start while the spawner spawns is ignored (a
 // second list met would double the wave).
 //

@@ -29,8 +29,8 @@ OverridingList ZombieOverridingData(const EnemyPreset& preset) {
     return found != byUnitKey->end() ? found->second.overridingData : OverridingList{};
 }
 
-// Each item is merged as a copy, so the preset never shares (and a later
-// IgnoreLevelData never changes) the cached remote records.
+// Each item is merged as a copy, so the preset never shares the cached
+// remote records, and IgnoreLevelData on the preset never changes them.
 void Merge(EnemyPreset& preset, const OverridingList& list) {
     for (const auto& data : list)
         if (data) preset.AddOverridingData(data->Clone());

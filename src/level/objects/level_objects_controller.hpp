@@ -10,8 +10,7 @@
 // level has none); then the handlers: enemies, upgradable objects, weapons
 // (with the level's character), building health, explosives, level
 // objects, survivors, bots and damage-over-time zones; last the enemy pool
-// is prepared (PreparePool). The kinds that later features build take
-// their places in that order.
+// is prepared (PreparePool).
 //
 // PreparePool: with enemiesPoolCountFactor above 0, each enemy template of
 // the presets that can spawn (after the enemy handler's remote step and

@@ -131,7 +131,7 @@ public:
     static void Reset();
     // Empties every pool and forgets it: the parked copies and the pools'
     // objects are destroyed (oldest pool object first); spawned copies stay
-    // in their scenes, no longer pooled, so a later Despawn destroys them.
+    // in their scenes, no longer pooled, and Despawn destroys them.
     // The default notification stays. A new run of the game starts on no
     // copy an earlier run parked.
     static void Clear();

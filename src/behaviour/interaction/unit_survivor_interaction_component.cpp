@@ -1,4 +1,4 @@
-#include "behaviour/interaction/unit_special_interaction_component.hpp"
+#include "behaviour/interaction/unit_survivor_interaction_component.hpp"
 
 #include "units/base_object.hpp"
 

@@ -1,4 +1,4 @@
-#include "base/model/on_base_special_interaction.hpp"
+#include "base/model/on_base_survivor_interaction.hpp"
 
 #include "units/base_object.hpp"
 #include "units/notification_transform_unit_component.hpp"

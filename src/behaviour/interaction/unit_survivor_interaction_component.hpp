@@ -12,7 +12,7 @@
 #include <boost/describe/class.hpp>
 #include <memory>
 
-#include "base/model/on_base_special_interaction.hpp"
+#include "base/model/on_base_survivor_interaction.hpp"
 #include "platform/object/object.hpp"
 #include "units/player_entrance_checker.hpp"
 #include "units/unit_component.hpp"
