@@ -87,6 +87,10 @@ struct Window::Passes {
 #if HF_DEVELOPER_TOOLS
     DeveloperOverlay overlay;
 #endif
+    // Each camera render is drawn into its target's image, and a released
+    // texture's image is freed, while the window lives.
+    Engine::Subscription rendered;
+    Engine::Subscription released;
 };
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -133,8 +137,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 #endif
     made->UpdateScreenSize();
     Window* window = made.get();
-    Engine::Camera::SetRenderHook([window](Engine::Camera& camera) { window->RenderIntoTarget(camera); });
-    Engine::RenderTexture::SetReleaseHook([window](Engine::RenderTexture& texture) { window->ReleaseTarget(texture); });
+    made->passes_->rendered = Engine::Camera::OnRendered().Subscribe(
+        [window](const Engine::CameraRender& render) { window->RenderIntoTarget(*render.camera); });
+    made->passes_->released = Engine::RenderTexture::OnReleased().Subscribe(
+        [window](Engine::RenderTexture& texture) { window->ReleaseTarget(texture); });
     return made;
 }
 
@@ -178,9 +184,9 @@ void Window::ReleaseTarget(Engine::RenderTexture& texture) {
 }
 
 Window::~Window() {
-    Engine::Camera::SetRenderHook(nullptr);
-    Engine::RenderTexture::SetReleaseHook(nullptr);
     if (passes_) {
+        passes_->rendered.Reset();
+        passes_->released.Reset();
         for (auto& [texture, target] : passes_->targets) {
             glDeleteFramebuffers(1, &target.framebuffer);
             glDeleteTextures(1, &target.texture);

@@ -39,11 +39,6 @@ float DivideByDepth(float value, float depth) {
     return value > 0.0f ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
-std::function<void(Camera&)>& RenderHook() {
-    static std::function<void(Camera&)> hook;
-    return hook;
-}
-
 }  // namespace
 
 Event<const CameraRender&>& Camera::OnRendered() {
@@ -52,8 +47,6 @@ Event<const CameraRender&>& Camera::OnRendered() {
     (void)registered;
     return event;
 }
-
-void Camera::SetRenderHook(std::function<void(Camera&)> hook) { RenderHook() = std::move(hook); }
 
 bool Camera::InView(const glm::vec3& position) const {
     const glm::vec3 viewport = WorldToViewportPoint(position);
@@ -75,7 +68,6 @@ void Camera::Render() {
         if (renderer->enabled() && InView(renderer->transform()->position())) render.renderers.push_back(renderer);
     ++renderCount_;
     lastRendered_.assign(render.renderers.begin(), render.renderers.end());
-    if (RenderHook()) RenderHook()(*this);
     OnRendered().Raise(render);
 }
 

@@ -36,10 +36,9 @@
 // renderers it would draw (the active, enabled renderers of the loaded
 // scenes whose object's position lies in the view, between the near and the
 // far plane), kept as the camera's last render and told to the listeners of
-// OnRendered. A front end installs its hook (SetRenderHook) and draws the
-// same view into the target's image.
+// OnRendered. A front end listens there and draws the same view into the
+// target's image.
 #include <boost/describe/class.hpp>
-#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -84,8 +83,6 @@ public:
     int RenderCount() const { return renderCount_; }
     std::vector<Renderer*> LastRenderedRenderers() const;
     static Event<const CameraRender&>& OnRendered();
-    // The front end's drawing of a render into its target.
-    static void SetRenderHook(std::function<void(Camera&)> hook);
 
     static Camera* main();
 

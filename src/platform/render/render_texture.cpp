@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/util/static_reset.hpp"
+
 namespace Engine {
-namespace {
-
-std::function<void(RenderTexture&)>& ReleaseHook() {
-    static std::function<void(RenderTexture&)> hook;
-    return hook;
-}
-
-}  // namespace
-
 RenderTexture::RenderTexture(int width, int height, int depth, GraphicsFormat format)
     : Texture("RenderTexture", std::max(width, 1), std::max(height, 1)), depth_(std::max(depth, 0)), format_(format) {}
 
@@ -22,11 +15,16 @@ void RenderTexture::Create() { isCreated_ = true; }
 
 void RenderTexture::Release() {
     if (!isCreated_ && nativeHandle == 0) return;
-    if (ReleaseHook()) ReleaseHook()(*this);
+    OnReleased().Raise(*this);
     nativeHandle = 0;
     isCreated_ = false;
 }
 
-void RenderTexture::SetReleaseHook(std::function<void(RenderTexture&)> hook) { ReleaseHook() = std::move(hook); }
+Event<RenderTexture&>& RenderTexture::OnReleased() {
+    static Event<RenderTexture&> event;
+    static const bool registered = StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}
 
 }  // namespace Engine

@@ -6,12 +6,13 @@
 // A front end keeps the image it draws into under nativeHandle (an OpenGL
 // texture name; 0 headless).
 //
-// Release frees the image (a front end's, through the release hook it
-// installs); the texture stays usable as a record of its size. Whoever made
+// Release frees the image: OnReleased tells a front end to free its own,
+// then nativeHandle goes to 0; the texture stays usable as a record of its
+// size. Whoever made
 // the texture owns it; it releases itself when destroyed.
-#include <functional>
 #include <string>
 
+#include "platform/events/event.hpp"
 #include "platform/render/texture.hpp"
 
 namespace Engine {
@@ -34,8 +35,8 @@ public:
 
     unsigned int nativeHandle = 0;
 
-    // The front end's hook that frees its image of a texture.
-    static void SetReleaseHook(std::function<void(RenderTexture&)> hook);
+    // A texture's image is being freed (raised before nativeHandle clears).
+    static Event<RenderTexture&>& OnReleased();
 
 private:
     int depth_;
