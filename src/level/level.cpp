@@ -15,6 +15,7 @@
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/camera/game_camera_controller.hpp"
+#include "level/level_record_storage.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_teleport_exits.hpp"
@@ -185,17 +186,33 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     // 2.
     CreateCharacter(mainCharacterTemplate);
 
-    // 3.
-    isSubLevel_ = false;
-    Log(isSubLevel_ ? "3 a sub-level" : "3 not a sub-level");
+    // 3. A sub-level names its parent; one that names none keeps its record
+    // as a normal level does, so nothing it saves is lost.
+    const ILevelTeleportExits* links = TeleportExits();
+    const std::string parentKey = links != nullptr ? links->ParentLevelKey() : std::string();
+    isSubLevel_ = links != nullptr && links->IsSubLevel();
+    if (isSubLevel_ && parentKey.empty()) {
+        Engine::Log::Error("Content error: the sub-level " + Engine::Log::Printable(levelKey) +
+                           " names no parent level; its record is kept as a normal level's");
+        isSubLevel_ = false;
+    }
+    Log(isSubLevel_ ? "3 a sub-level of " + parentKey : std::string("3 not a sub-level"));
 
     // 4.
     const std::string key = levelKey;
-    levelSaver_ = std::make_unique<LevelSaver>(
-        this, levelSaveInfo, [key] { return Persistence::SaveManager::LevelSavings().GetLevelSaveData(key); },
-        [key](const std::shared_ptr<LevelSaveData>& record) {
-            Persistence::SaveManager::LevelSavings().SetLevelSaveData(key, record);
-        });
+    if (isSubLevel_) {
+        levelSaver_ = std::make_unique<LevelSaver>(
+            this, levelSaveInfo, [parentKey, key] { return ReadSubLevelRecord(parentKey, key); },
+            [parentKey, key](const std::shared_ptr<LevelSaveData>& record) {
+                WriteSubLevelRecord(parentKey, key, record);
+            });
+    } else {
+        levelSaver_ = std::make_unique<LevelSaver>(
+            this, levelSaveInfo, [key] { return Persistence::SaveManager::LevelSavings().GetLevelSaveData(key); },
+            [key](const std::shared_ptr<LevelSaveData>& record) {
+                Persistence::SaveManager::LevelSavings().SetLevelSaveData(key, record);
+            });
+    }
     Log("4 saver made");
 
     // 5.

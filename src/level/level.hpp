@@ -20,9 +20,12 @@
 //     start point stands over none of them (nothing with an area lies
 //     below it within START_GROUND_REACH, 100 m: a start below the floor,
 //     a floor of size 0) logs one error naming the start point;
-//  3. the level learns whether it is a sub-level (none is, until levels
-//     have sub-levels);
-//  4. the level saver is made over this level's record;
+//  3. the level learns whether it is a sub-level and its parent from its
+//     sub-levels controller (ILevelTeleportExits); a sub-level naming no
+//     parent is a content error and is kept as a normal level;
+//  4. the level saver is made over this level's record: a normal level's
+//     under its own key, a sub-level's inside its parent's record
+//     (level_record_storage.hpp);
 //  5. every level controller is initialised, in list order (an empty entry
 //     is a content error and is skipped);
 //  6. a backpack lost in this level is placed again (at the start point

@@ -5,7 +5,9 @@
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
+#include "level_objects/story_packs/level_story_pack.hpp"
 #include "level_objects/survivor_gift_looting_object.hpp"
+#include "level_objects/teleports/teleport_point.hpp"
 #include "platform/resources/content_registration.hpp"
 
 namespace LevelObjects {
@@ -17,6 +19,9 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");
     Engine::RegisterComponent<OpenedWithItemsSurvivorDialogObject>("LevelObjects.OpenedWithItemsSurvivorDialogObject");
     Engine::RegisterComponent<SurvivorGiftLootingObject>("LevelObjects.SurvivorGiftLootingObject");
+    Engine::RegisterComponent<TeleportPoint>("LevelObjects.TeleportPoint");
+    Engine::RegisterComponent<TeleportPointExit>("LevelObjects.TeleportPointExit");
+    Engine::RegisterComponent<LevelStoryPack>("LevelObjects.LevelStoryPack");
 }
 
 }  // namespace LevelObjects

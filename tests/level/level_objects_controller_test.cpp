@@ -166,12 +166,14 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
     Objects()->damageOverTimeZones.emplace_back(zone);
     Visit();
 
-    const std::vector<std::string> built = {"enemies set up",
+    const std::vector<std::string> built = {"story packs set up",
+                                            "enemies set up",
                                             "upgradable objects set up",
                                             "weapons set up",
                                             "building health",
                                             "explosives",
                                             "level objects",
+                                            "teleport points",
                                             "survivors",
                                             "bots",
                                             "damage-over-time zones"};
@@ -192,8 +194,9 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
 
     ClearLogs();
     Engine::DestroyImmediate(level->gameObject());
-    const std::vector<std::string> disposed = {"enemies",    "upgradable objects", "weapons", "building health",
-                                               "explosives", "level objects",      "bots",    "damage-over-time zones"};
+    const std::vector<std::string> disposed = {
+        "enemies",    "upgradable objects", "weapons", "building health",        "teleport points",
+        "explosives", "level objects",      "bots",    "damage-over-time zones", "story packs"};
     std::vector<std::string> seen;
     for (const LogEntry& entry : Logs())
         if (entry.message.rfind("Level objects: ", 0) == 0)

@@ -31,9 +31,12 @@ using Testing::LevelRuntimeTest;
 class ExitsController : public Level::BaseLevelController, public Level::ILevelTeleportExits {
 public:
     Engine::Ref<Engine::Transform> exit;
+    bool IsSubLevel() const override { return false; }
+    const std::string& ParentLevelKey() const override { return parent; }
     Engine::Transform* GetExitTransform(const std::string& key) const override {
         return key == "exit_a" ? exit.Get() : nullptr;
     }
+    std::string parent;
 };
 
 class CheckPointsController : public Level::BaseLevelController, public Level::ILevelCheckPoints {

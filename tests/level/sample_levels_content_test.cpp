@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "combat/attacks/damage_over_time_zone_collider.hpp"
 #include "combat/weapon.hpp"
@@ -17,11 +18,13 @@
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/objects/level_objects_controller.hpp"
+#include "level/objects/sub_levels_level_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/objects_spawner.hpp"
 #include "level/presets/spawn_reasons.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level_objects/looting_object.hpp"
+#include "level_objects/teleports/teleport_point.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "units/enemy.hpp"
@@ -45,6 +48,29 @@ TEST_F(SampleLevelsContentTest, EveryLevelHasItsStartPointAndControllers) {
         for (const auto& controller : level->levelControllers) EXPECT_NE(controller.Get(), nullptr);
         EXPECT_NE(level->GetLevelController<Level::PlayerMovementLevelController>(), nullptr);
     }
+    EXPECT_EQ(CountLogsContaining("rror"), 0);
+}
+
+TEST_F(SampleLevelsContentTest, TheCellarIsASubLevelOfTheShopWithItsArrivalPointWayBackAndCrate) {
+    Level::Level* cellar = Level::AllLevelsSettings::LoadLevel("shop_01_cellar");
+    ASSERT_NE(cellar, nullptr);
+    auto* subLevels = cellar->GetLevelController<Level::SubLevelsLevelController>();
+    ASSERT_NE(subLevels, nullptr);
+    EXPECT_TRUE(subLevels->IsSubLevel());
+    EXPECT_EQ(subLevels->ParentLevelKey(), "shop_01");
+    EXPECT_EQ(subLevels->TeleportPointExitsKeys(), std::vector<std::string>{"cellar_in"});
+    ASSERT_NE(subLevels->GetExitTransform("cellar_in"), nullptr);
+    const std::vector<LevelObjects::TeleportPoint*> back = subLevels->GetTeleportPointToParentLevel();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->SaveKey(), "tp_up");
+    ASSERT_EQ(subLevels->subLevelTeleportPointsInfos.size(), 1u);
+    EXPECT_EQ(subLevels->subLevelTeleportPointsInfos[0].teleportPointExit, "door_out");
+    EXPECT_EQ(subLevels->CheckContent(), "");
+    auto* objects = cellar->GetLevelController<Level::LevelObjectsController>();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->TeleportPoints().size(), 1u);
+    EXPECT_EQ(objects->TeleportPoints()[0].Get(), back[0]);
+    EXPECT_NE(objects->GetLootObject("shop_01_cellar_crate"), nullptr);
     EXPECT_EQ(CountLogsContaining("rror"), 0);
 }
 

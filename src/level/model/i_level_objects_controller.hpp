@@ -8,8 +8,9 @@
 #include "base/model/vocabulary/survivor_unit_type.hpp"
 
 namespace LevelObjects {
+class LevelStoryPack;
 class LootingObject;
-}
+}  // namespace LevelObjects
 
 namespace Behaviour {
 class SurvivorUnit;
@@ -46,6 +47,11 @@ public:
     virtual std::map<std::string, std::string> SurvivorUnitTitles() const = 0;
     // The type of the survivor with the unit key; None when there is none.
     virtual Base::SurvivorUnitType SurvivorUnitTypeOf(const std::string& unitKey) const = 0;
+    // The first story pack of the level with the save key, or null.
+    virtual LevelObjects::LevelStoryPack* FindLevelStoryPack(const std::string& key) const = 0;
+    // Each story pack's save key with its object's name; the first pack
+    // wins for a repeated key.
+    virtual std::map<std::string, std::string> LevelStoryPackTitles() const = 0;
 };
 
 }  // namespace Level

@@ -8,6 +8,7 @@
 #include "level/level_object_link_holder.hpp"
 #include "level/model/i_upgradable_level_object.hpp"
 #include "level/model/level_save_object.hpp"
+#include "level/objects/sub_levels_level_controller.hpp"
 #include "level_objects/looting_object.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -94,6 +95,10 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
         Engine::Log::Info("Level " + Engine::Log::Printable(key) + " objects: " + step);
     };
 
+    levelStoryPacksHelper =
+        std::make_unique<LevelObjects::LevelStoryPacksHelper>(levelStoryPacks, *this, key, saver, remote);
+    log("story packs set up, " + std::to_string(levelStoryPacksHelper->CurrentStoryPackKeys().size()) +
+        " entries current");
     enemyObjectsHelper = std::make_unique<EnemyObjectsHelper>(enemyPresets, saver, remote);
     log("enemies set up, " + std::to_string(enemyObjectsHelper->ActiveEnemyPresets().size()) + " of " +
         std::to_string(enemyPresets.size()) + " presets active");
@@ -108,6 +113,11 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
     log("explosives set up");
     levelObjectsHelper = std::make_unique<LevelObjectsHelper>(levelObjects, saver, remote);
     log("level objects set up");
+    teleportPointsHelper = std::make_unique<LevelObjects::TeleportPointsHelper>(
+        teleportPoints, saver, remote,
+        startedLevel != nullptr ? startedLevel->GetLevelController<SubLevelsLevelController>() : nullptr);
+    log("teleport points set up, " + std::to_string(teleportPointsHelper->ActiveTeleportPoints().size()) + " of " +
+        std::to_string(teleportPoints.size()) + " active");
     survivorsObjectsHelper = std::make_unique<SurvivorsObjectsHelper>(survivorUnits, saver, remote);
     log("survivors set up");
     botsObjectsHelper = std::make_unique<BotsObjectsHelper>(botsPresets, saver, remote);
@@ -141,12 +151,13 @@ void LevelObjectsController::PreparePool() const {
 void LevelObjectsController::OnDestroy() { DisposeHandlers(); }
 
 void LevelObjectsController::DisposeHandlers() {
-    BaseObjectsHelper* order[] = {enemyObjectsHelper.get(),     upgradableObjectsHelper.get(),
-                                  weaponObjectsHelper.get(),    buildingHealthObjectsHelper.get(),
-                                  explosiveObjectsHelper.get(), levelObjectsHelper.get(),
-                                  botsObjectsHelper.get(),      damageOverTimeZonesHelper.get()};
-    const char* names[] = {"enemies",    "upgradable objects", "weapons", "building health",
-                           "explosives", "level objects",      "bots",    "damage-over-time zones"};
+    BaseObjectsHelper* order[] = {enemyObjectsHelper.get(),        upgradableObjectsHelper.get(),
+                                  weaponObjectsHelper.get(),       buildingHealthObjectsHelper.get(),
+                                  teleportPointsHelper.get(),      explosiveObjectsHelper.get(),
+                                  levelObjectsHelper.get(),        botsObjectsHelper.get(),
+                                  damageOverTimeZonesHelper.get(), levelStoryPacksHelper.get()};
+    const char* names[] = {"enemies",    "upgradable objects", "weapons", "building health",        "teleport points",
+                           "explosives", "level objects",      "bots",    "damage-over-time zones", "story packs"};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         if (order[i] == nullptr) continue;
         order[i]->Dispose();
@@ -193,7 +204,9 @@ const std::vector<ISaveKeyObject*>& LevelObjectsController::SaveKeyObjects() {
     add(weaponPresets);
     add(enemyPresets);
     add(upgradableObjects);
+    add(teleportPoints);
     add(damageOverTimeZones);
+    add(levelStoryPacks);
     saveKeyObjects = std::move(all);
     return *saveKeyObjects;
 }
@@ -309,6 +322,25 @@ std::map<std::string, std::string> LevelObjectsController::SurvivorUnitTitles() 
 Base::SurvivorUnitType LevelObjectsController::SurvivorUnitTypeOf(const std::string& unitKey) const {
     const ::Behaviour::SurvivorUnit* survivor = FindSurvivorUnit(unitKey);
     return survivor != nullptr ? survivor->survivorUnitType : Base::SurvivorUnitType::None;
+}
+
+LevelObjects::LevelStoryPack* LevelObjectsController::FindLevelStoryPack(const std::string& key) const {
+    for (const auto& entry : levelStoryPacks)
+        if (LevelObjects::LevelStoryPack* pack = entry.Get(); pack != nullptr && pack->SaveKey() == key) return pack;
+    return nullptr;
+}
+
+std::map<std::string, std::string> LevelObjectsController::LevelStoryPackTitles() const {
+    std::map<std::string, std::string> titles;
+    for (const auto& entry : levelStoryPacks)
+        if (const LevelObjects::LevelStoryPack* pack = entry.Get())
+            titles.emplace(pack->SaveKey(), pack->gameObject()->name());
+    return titles;
+}
+
+const std::vector<LootingObjectRemoteInfo>& LevelObjectsController::StoryPacksOverrideLootingObjects() const {
+    static const std::vector<LootingObjectRemoteInfo> kNone;
+    return levelStoryPacksHelper ? levelStoryPacksHelper->OverrideLootingObjects() : kNone;
 }
 
 std::optional<glm::vec3> LevelObjectsController::CheckPointSpawnPosition(const std::string& saveKey) const {

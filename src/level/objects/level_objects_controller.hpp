@@ -7,10 +7,14 @@
 // Initialize (a level controller's step, once per level start), in order:
 // the base step; each upgradable base object is initialised as a unit
 // without a preset; the level's remote settings are taken (none when the
-// level has none); then the handlers: enemies, upgradable objects, weapons
+// level has none); then the handlers: story packs (first, so a record they
+// wipe is read by no other handler), enemies, upgradable objects, weapons
 // (with the level's character), building health, explosives, level
-// objects, survivors, bots and damage-over-time zones; last the enemy pool
-// is prepared (PreparePool).
+// objects, teleport points (with the level's sub-levels controller),
+// survivors, bots and damage-over-time zones; last the enemy pool is
+// prepared (PreparePool). The story packs' looting entries
+// (StoryPacksOverrideLootingObjects) override the level's own looting
+// entries.
 //
 // PreparePool: with enemiesPoolCountFactor above 0, each enemy template of
 // the presets that can spawn (after the enemy handler's remote step and
@@ -19,11 +23,13 @@
 //
 // SaveKeyObjects: the level's saved objects, built on first use and kept:
 // survivors, bot presets, level objects, weapon presets, enemy presets and
-// upgradable objects, then the damage-over-time zones.
+// upgradable objects, then the teleport points, the damage-over-time zones
+// and the story packs.
 //
 // Destroyed, the controller disposes its handlers in this order: enemies,
-// upgradable objects, weapons, building health, explosives, level objects,
-// bots, damage-over-time zones (the survivors' handler holds nothing);
+// upgradable objects, weapons, building health, teleport points,
+// explosives, level objects, bots, damage-over-time zones, story packs (the
+// survivors' handler holds nothing);
 // handlers never built are skipped.
 //
 // Content: an entry of an object list that lies outside the level (the
@@ -56,6 +62,8 @@
 #include "level/objects/other_objects_helpers.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/weapon_preset.hpp"
+#include "level_objects/story_packs/level_story_packs_helper.hpp"
+#include "level_objects/teleports/teleport_points_helper.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
@@ -135,6 +143,8 @@ public:
     std::vector<Engine::Ref<Units::BaseObject>> upgradableBaseObjects;
     std::vector<Engine::Ref<LevelObjectLinkHolder>> levelObjectLinkHolders;
     std::vector<Engine::Ref<Combat::DamageOverTimeZoneOverlap>> damageOverTimeZones;
+    std::vector<Engine::Ref<LevelObjects::TeleportPoint>> teleportPoints;
+    std::vector<Engine::Ref<LevelObjects::LevelStoryPack>> levelStoryPacks;
 
     LevelObjectsController();
     ~LevelObjectsController() override;
@@ -150,6 +160,11 @@ public:
     EnemyObjectsHelper* GetEnemyObjectsHelper() const { return enemyObjectsHelper.get(); }
     BotsObjectsHelper* GetBotsObjectsHelper() const { return botsObjectsHelper.get(); }
     WeaponObjectsHelper* GetWeaponObjectsHelper() const { return weaponObjectsHelper.get(); }
+    LevelObjects::TeleportPointsHelper* GetTeleportPointsHelper() const { return teleportPointsHelper.get(); }
+    LevelObjects::LevelStoryPacksHelper* GetLevelStoryPacksHelper() const { return levelStoryPacksHelper.get(); }
+    // The looting entries of the story packs active at the start (empty
+    // before Initialize).
+    const std::vector<LootingObjectRemoteInfo>& StoryPacksOverrideLootingObjects() const;
     // The enemy handler's active presets (empty before Initialize).
     const std::vector<Engine::Ref<EnemyPreset>>& ActiveEnemyPresets() const;
     const std::vector<Engine::Ref<WeaponPreset>>& ActiveWeaponPresets() const;
@@ -167,6 +182,8 @@ public:
     const std::vector<Engine::Ref<LevelObjectLinkHolder>>& LevelObjectLinkHolders() const {
         return levelObjectLinkHolders;
     }
+    const std::vector<Engine::Ref<LevelObjects::TeleportPoint>>& TeleportPoints() const { return teleportPoints; }
+    const std::vector<Engine::Ref<LevelObjects::LevelStoryPack>>& LevelStoryPacks() const { return levelStoryPacks; }
     const std::vector<Engine::Ref<Engine::Behaviour>>& CustomUpgradableBuidlings() const {
         return customUpgradableBuidlings;
     }
@@ -195,6 +212,8 @@ public:
     ::Behaviour::SurvivorUnit* FindSurvivorUnit(const std::string& unitKey) const override;
     std::map<std::string, std::string> SurvivorUnitTitles() const override;
     Base::SurvivorUnitType SurvivorUnitTypeOf(const std::string& unitKey) const override;
+    LevelObjects::LevelStoryPack* FindLevelStoryPack(const std::string& key) const override;
+    std::map<std::string, std::string> LevelStoryPackTitles() const override;
 
     // The check points (none until the level has check points).
     std::optional<glm::vec3> CheckPointSpawnPosition(const std::string& saveKey) const override;
@@ -203,8 +222,8 @@ public:
                          (enemyPresets, botsPresets, enemiesPoolCountFactor, isNeedDrawAllEnemies, isNeedDrawRadius,
                           levelObjects, survivorUnits, weaponPresets, mapColliders, upgradableObjects,
                           showBuildingWindowTrigger, buildingHealthUnitComponents, explosiveObjects, botEscapePoints,
-                          customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders,
-                          damageOverTimeZones),
+                          customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders, damageOverTimeZones,
+                          teleportPoints, levelStoryPacks),
                          (), ())
 
 private:
@@ -221,6 +240,8 @@ private:
     std::unique_ptr<SurvivorsObjectsHelper> survivorsObjectsHelper;
     std::unique_ptr<BotsObjectsHelper> botsObjectsHelper;
     std::unique_ptr<DamageOverTimeZonesHelper> damageOverTimeZonesHelper;
+    std::unique_ptr<LevelObjects::TeleportPointsHelper> teleportPointsHelper;
+    std::unique_ptr<LevelObjects::LevelStoryPacksHelper> levelStoryPacksHelper;
     std::optional<std::vector<ISaveKeyObject*>> saveKeyObjects;
 };
 

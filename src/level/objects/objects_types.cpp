@@ -1,12 +1,14 @@
 #include "level/objects/objects_types.hpp"
 
 #include "level/objects/level_objects_controller.hpp"
+#include "level/objects/sub_levels_level_controller.hpp"
 #include "platform/resources/content_registration.hpp"
 
 namespace Level {
 
 void RegisterLevelObjectsControllerTypes() {
     Engine::RegisterComponent<LevelObjectsController>("Level.LevelObjectsController");
+    Engine::RegisterComponent<SubLevelsLevelController>("Level.SubLevelsLevelController");
 }
 
 }  // namespace Level

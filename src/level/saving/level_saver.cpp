@@ -177,6 +177,11 @@ void LevelSaver::ClearSaveData() {
     if (write_) write_(nullptr);
 }
 
+void LevelSaver::DeleteLevelRecord() {
+    if (isDisposed_) return;
+    if (write_) write_(nullptr);
+}
+
 void LevelSaver::TryLevelFinish() {
     if (isDisposed_ || levelSaveData_ == nullptr || !levelSaveData_->isLevelFinished) return;
     isLevelFinished_ = true;

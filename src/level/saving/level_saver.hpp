@@ -96,6 +96,10 @@ public:
     // Saves, forgets a lost backpack of this level, and clears the record;
     // the permanent part stays.
     void ClearSaveData();
+    // Deletes the level's record without saving first; the permanent part
+    // and the player's death record stay, so a backpack lost in this level
+    // is still restored. Initialize then starts the level afresh.
+    void DeleteLevelRecord();
     // For a level whose record is marked finished: the saver stops writing
     // it (unless its location refreshes or is time-limited), moves its
     // location on, records the level to load next and clears the record of

@@ -11,6 +11,11 @@ std::vector<std::string> StoryPacksSavings::ClearedStoryPacksLevelsSavings() con
 void StoryPacksSavings::SetClearedStoryPacksLevelsSavings(const std::vector<std::string>& value) const {
     Persistence::CustomPrefs::SetObjectValue(CLEARED_STORY_PACKS_LEVELS, value, false, false);
 }
+void StoryPacksSavings::AddClearedStoryPacksLevelsSavings(const std::string& key) const {
+    std::vector<std::string> cleared = ClearedStoryPacksLevelsSavings();
+    cleared.push_back(key);
+    SetClearedStoryPacksLevelsSavings(cleared);
+}
 
 }  // namespace LevelObjects
 
