@@ -993,10 +993,10 @@ int RunUnitsScenario(std::uint32_t seed, std::FILE* out, bool newDeathForces) {
             transcript, *scene.player,
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
-    // Weapons picked up, overheating and breaking into pieces.
+    // Weapons picked up (a reward one after its ad), overheating, breaking into pieces and carrying a torn-off arm.
     if (scene.player && scene.player->IsAlive)
         RunWeaponPartsScenario(
-            transcript, *scene.player,
+            transcript, *scene.player, DelayedCalls(),
             {[&scene](glm::vec2 deflection) { scene.stick.Hold(deflection); }, [&scene] { scene.stick.Release(); },
              [&transcript, &scene](int frames) { WalkFrames(transcript, scene, frames); }});
     // The rival bots on a ground of their own.

@@ -97,44 +97,6 @@ public:
     }
 };
 
-// The scenario's wallet, kept in memory, so that every run starts with
-// none of the kill currency.
-class MemoryCurrencySaving : public Inventory::ICurrencySaving {
-public:
-    void Save(const Inventory::CurrenciesSaveData& data) override { saved_ = data; }
-    Inventory::CurrenciesSaveData Load() override { return saved_; }
-
-private:
-    Inventory::CurrenciesSaveData saved_;
-};
-
-// The wallet in an application container of its own for the length of the
-// part, unless the run already has an application container.
-class ScenarioWallet {
-public:
-    ScenarioWallet() : manager_(Inventory::CurrencyItems::Instance(), &saving_) {
-        if (Core::GameExtensions::ApplicationContainer() != nullptr) return;
-        container_.BindInstance<Core::Currency::CurrencyManager>(&manager_);
-        Core::GameExtensions::SetApplicationContainer(&container_);
-    }
-    ScenarioWallet(const ScenarioWallet&) = delete;
-    ScenarioWallet& operator=(const ScenarioWallet&) = delete;
-    ~ScenarioWallet() {
-        if (Core::GameExtensions::ApplicationContainer() == &container_)
-            Core::GameExtensions::SetApplicationContainer(nullptr);
-    }
-    int Bones() const {
-        Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
-        auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
-        return manager != nullptr ? manager->GetModel().GetAmount(Inventory::CurrencyType::Bones) : 0;
-    }
-
-private:
-    MemoryCurrencySaving saving_;
-    Core::Currency::CurrencyManager manager_;
-    Engine::DI::DiContainer container_;
-};
-
 void UseKit(ScenarioLines& print, const char* when) {
     bool result = false;
     Units::HealingController::Instance().TryUseHealItemToPlayer("medicine_medkit", [&](bool ok) { result = ok; });

@@ -4,7 +4,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "combat/weapon.hpp"
+#include "core/architecture/game_extensions.hpp"
+#include "inventory/currency/currency_items.hpp"
 #include "level/presets/enemy_preset.hpp"
+#include "persistence/ads/ads_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
@@ -111,6 +114,24 @@ std::string WeaponPopupRows(const Inventory::IBackpackItem& item) {
 Level::EnemyTypeKey EnemyKeyOf(const Engine::GameObject* enemyTemplate) {
     const auto* enemy = enemyTemplate != nullptr ? enemyTemplate->GetComponent<Units::Enemy>() : nullptr;
     return Level::EnemyTypeKey{enemy != nullptr ? enemy->UnitKey() : std::string()};
+}
+
+ScenarioWallet::ScenarioWallet() : manager_(Inventory::CurrencyItems::Instance(), &saving_) {
+    if (Core::GameExtensions::ApplicationContainer() != nullptr) return;
+    container_.BindInstance<Core::Currency::CurrencyManager>(&manager_);
+    Core::GameExtensions::SetApplicationContainer(&container_);
+}
+
+ScenarioWallet::~ScenarioWallet() {
+    if (Core::GameExtensions::ApplicationContainer() == &container_)
+        Core::GameExtensions::SetApplicationContainer(nullptr);
+    Persistence::AdsController::ResetManager();
+}
+
+int ScenarioWallet::Bones() const {
+    Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
+    auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
+    return manager != nullptr ? manager->GetModel().GetAmount(Inventory::CurrencyType::Bones) : 0;
 }
 
 }  // namespace Game

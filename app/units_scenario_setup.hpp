@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
+#include "inventory/currency/currency_manager.hpp"
+#include "inventory/model/i_currency_saving.hpp"
 #include "level/model/vocabulary/enemy_type_key.hpp"
+#include "platform/di/container.hpp"
 #include "platform/object/object.hpp"
 
 namespace Combat {
@@ -66,6 +69,35 @@ Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre,
 // The stat rows of a weapon item's info popup, as "name value; name
 // value", or "" when it has none.
 std::string WeaponPopupRows(const Inventory::IBackpackItem& item);
+
+// The scenario's wallet, kept in memory, so that every run starts with
+// none of the currencies.
+class MemoryCurrencySaving : public Inventory::ICurrencySaving {
+public:
+    void Save(const Inventory::CurrenciesSaveData& data) override { saved_ = data; }
+    Inventory::CurrenciesSaveData Load() override { return saved_; }
+
+private:
+    Inventory::CurrenciesSaveData saved_;
+};
+
+// The wallet in an application container of its own for the length of a
+// part, unless the run already has an application container. The ads'
+// cached wallet is dropped when it goes.
+class ScenarioWallet {
+public:
+    ScenarioWallet();
+    ScenarioWallet(const ScenarioWallet&) = delete;
+    ScenarioWallet& operator=(const ScenarioWallet&) = delete;
+    ~ScenarioWallet();
+    // The bones in the wallet the run uses.
+    int Bones() const;
+
+private:
+    MemoryCurrencySaving saving_;
+    Core::Currency::CurrencyManager manager_;
+    Engine::DI::DiContainer container_;
+};
 
 // The unit key of the template's enemy (listed in EnemiesConfig), for a
 // preset to spawn it; an empty key without a template or an enemy.

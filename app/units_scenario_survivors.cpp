@@ -19,7 +19,9 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/resources/resources.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "units/main_character.hpp"
+#include "windows/player_preview_window.hpp"
 
 namespace Game {
 namespace {
@@ -163,13 +165,11 @@ private:
         subscriptions_.clear();
     }
 
+    // The player preview window opens through the window manager, as the
+    // backpack's character panel does: its show starts the preview, which
+    // renders once a frame, and its close ends the preview with the window.
     void Preview() {
-        Engine::GameObject* studio = Engine::Resources::LoadTemplate("ui/PreviewStudio");
-        Engine::GameObject* object = Engine::GameObject::Create("PlayerPreviewRenderer");
-        object->SetActive(false);
-        auto* renderer = object->AddComponent<Behaviour::UiMainCharacterRenderer>();
-        renderer->renderCameraStudioTemplate = studio;
-        object->SetActive(true);
+        UI::WindowManager* windows = UI::WindowManager::Instance();
         subscriptions_.push_back(Engine::Camera::OnRendered().Subscribe([this](const Engine::CameraRender& render) {
             char text[160];
             std::snprintf(
@@ -178,14 +178,22 @@ private:
                 render.target != nullptr ? render.target->height() : 0, static_cast<int>(render.renderers.size()));
             Say(text);
         }));
-        Units::MainCharacter* character = renderer->StartRendering(true, true, 1.0f);
-        lines_.Line("survivors: player preview %s, studios %d", character != nullptr ? "made" : "not made",
+        auto* window = windows != nullptr ? windows->ShowWindow<Windows::PlayerPreviewWindow>() : nullptr;
+        Behaviour::UiMainCharacterRenderer* renderer =
+            window != nullptr ? window->mainCharacterRenderer.Get() : nullptr;
+        lines_.Line("survivors: the player preview window opens: preview %s, studios %d",
+                    renderer != nullptr && renderer->MainCharacter() != nullptr ? "made" : "not made",
                     static_cast<int>(Behaviour::RenderCameraStudio::AllRenderers().size()));
         stick_.walk(3);
-        Engine::DestroyImmediate(object);
+        if (window != nullptr) {
+            const Engine::Ref<Windows::PlayerPreviewWindow> open(window);
+            lines_.Line("survivors: the preview window closes");
+            windows->Hide<Windows::PlayerPreviewWindow>();
+            for (int frame = 0; frame < 60 && open; ++frame) stick_.walk(1);
+        }
         stick_.walk(1);
         subscriptions_.clear();
-        lines_.Line("survivors: preview closed, studios %d",
+        lines_.Line("survivors: preview window closed, studios %d",
                     static_cast<int>(Behaviour::RenderCameraStudio::AllRenderers().size()));
     }
 

@@ -7,8 +7,9 @@
 // dialog object: the items are handed over, the unlock steps and the lines
 // play in order, and the dialog ends. Then the survivor's gift chest
 // appears with its sequence (its analytics event goes to the SDK's events
-// file) and is emptied. Last, the player preview renders in its studio for
-// a few frames, one render a frame, and is closed. Lines come from the
+// file) and is emptied. Last, the player preview window opens through the
+// window manager: its preview renders in its studio, one render a frame,
+// until the window closes. Lines come from the
 // dialog controller's six events and the component's end, the gift's
 // emptied event and the chest's appearing, and the studio's recorded
 // renders.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/units_scenario_setup.hpp"
+#include "app/units_scenario_weapons_more.hpp"
 #include "combat/model/collider_spawner_config.hpp"
 #include "combat/physics/collider_spawner.hpp"
 #include "combat/weapon.hpp"
@@ -35,8 +36,9 @@ using FyrnCommon::SoundManager::SoundManager;
 
 class WeaponPartsPart {
 public:
-    WeaponPartsPart(ScenarioLines& lines, Units::MainCharacter& player, const AiScenarioStick& stick)
-        : lines_(lines), player_(player), stick_(stick) {}
+    WeaponPartsPart(ScenarioLines& lines, Units::MainCharacter& player, Core::PausedDelayedCallsManager& delayedCalls,
+                    const AiScenarioStick& stick)
+        : lines_(lines), player_(player), delayedCalls_(delayedCalls), stick_(stick) {}
 
     ~WeaponPartsPart() {
         subscriptions_.clear();
@@ -49,9 +51,6 @@ public:
     }
 
     void Run() {
-        // The level's services the weapons find (a level's scene container
-        // binds them): the collider spawner of the pick triggers, the sound
-        // manager and the notification manager of the floating texts.
         // The level's services the weapons find (a level's scene container
         // binds them): the collider spawner of the pick triggers, the sound
         // manager and the notification manager of the floating texts; a
@@ -69,9 +68,18 @@ public:
         }
         notifications_ = container->TryResolve<Level::InGameNotificationManager>();
         if (notifications_ == nullptr) {
-            Engine::GameObject* notificationsObject = Engine::GameObject::Create("WeaponPartsNotifications");
+            // The game scene's notifications, with their text templates.
+            Engine::GameObject* notices = Engine::Resources::LoadTemplate("ui/notifications/InGameNotifications");
+            Engine::GameObject* notificationsObject = notices != nullptr ? Engine::Instantiate(notices) : nullptr;
+            auto* made = notificationsObject != nullptr
+                             ? notificationsObject->GetComponent<Level::InGameNotificationManager>()
+                             : nullptr;
+            if (made == nullptr) {
+                if (notificationsObject == nullptr)
+                    notificationsObject = Engine::GameObject::Create("WeaponPartsNotifications");
+                made = notificationsObject->AddComponent<Level::InGameNotificationManager>();
+            }
             made_.emplace_back(notificationsObject);
-            auto* made = notificationsObject->AddComponent<Level::InGameNotificationManager>();
             notifications_ = made;
             container->Bind<Level::InGameNotificationManager>().FromInstance(made);
         }
@@ -94,6 +102,9 @@ public:
         EmptyHolster(player_, &lines_);
 
         PickUpDropped();
+        stick_.release();
+        WeaponPartsFloor floor{lines_, player_, stick_, delayedCalls_, notifications_.Get(), kArea, made_};
+        if (player_.IsAlive) RunMoreWeaponSteps(floor);
         stick_.release();
         lines_.Line("weapon parts: player health %s", Health(player_).c_str());
     }
@@ -161,6 +172,7 @@ private:
 
     ScenarioLines& lines_;
     Units::MainCharacter& player_;
+    Core::PausedDelayedCallsManager& delayedCalls_;
     const AiScenarioStick& stick_;
     Engine::DI::DiContainer container_;
     bool ownsContainer_ = false;
@@ -174,8 +186,9 @@ private:
 
 }  // namespace
 
-void RunWeaponPartsScenario(ScenarioLines& lines, Units::MainCharacter& player, const AiScenarioStick& stick) {
-    WeaponPartsPart part(lines, player, stick);
+void RunWeaponPartsScenario(ScenarioLines& lines, Units::MainCharacter& player,
+                            Core::PausedDelayedCallsManager& delayedCalls, const AiScenarioStick& stick) {
+    WeaponPartsPart part(lines, player, delayedCalls, stick);
     part.Run();
 }
 

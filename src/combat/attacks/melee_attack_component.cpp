@@ -144,6 +144,7 @@ void MeleeAttackComponent::UnEquip() {
     if (Units::BaseUnit* unit = shooter.Get(); unit != nullptr && unit->IsAttacking)
         EndAttack(CurrentDamageInfo().AnimationAttackType);
     if (!self) return;
+    ReleaseShooter();
     UnregisterLate();
     unitKilled_.Reset();
 }
@@ -157,6 +158,7 @@ void MeleeAttackComponent::Respawn() {
 
 void MeleeAttackComponent::OnObjectDestroyed() {
     AttackComponent::OnObjectDestroyed();
+    ReleaseShooter();
     if (collidedMeleeAttackSystem) collidedMeleeAttackSystem->TryStopControl();
     UnregisterLate();
     KillPendingHit();
@@ -272,8 +274,7 @@ void MeleeAttackComponent::Fire(bool isDeathAttack) {
     LoseComboTween()->Restart();
 
     const AttackDamageInfo& info = CurrentDamageInfo();
-    if (info.ShouldLockRotation()) unit->LockRotation(true, this);
-    if (info.ShouldFreezeMovement()) unit->CanMove = false;
+    HoldShooter(unit, info.ShouldLockRotation(), info.ShouldFreezeMovement());
     const float speed =
         info.IsCritical() ? AttackAnimationSettings.criticalAnimationSpeed : AttackAnimationSettings.animationSpeed;
     const Units::AnimationAttackType firedType = info.AnimationAttackType;
@@ -562,9 +563,31 @@ void MeleeAttackComponent::EndAttack(Units::AnimationAttackType type) {
     if (type != info.AnimationAttackType) return;
     Units::BaseUnit* unit = shooter.Get();
     if (unit == nullptr) return;
-    if (info.ShouldLockRotation()) unit->LockRotation(false, this);
-    if (info.ShouldFreezeMovement()) unit->CanMove = true;
+    ReleaseShooter();
     unit->SendAttackEndEvent(info.AnimationAttackType);
+}
+
+void MeleeAttackComponent::HoldShooter(Units::BaseUnit* unit, bool lockRotation, bool freezeMovement) {
+    if (heldShooter_.Get() != unit) ReleaseShooter();
+    heldShooter_ = unit;
+    if (unit == nullptr) return;
+    if (lockRotation != isRotationHeld_) unit->LockRotation(lockRotation, this);
+    if (freezeMovement)
+        unit->CanMove = false;
+    else if (isMovementHeld_)
+        unit->CanMove = true;
+    isRotationHeld_ = lockRotation;
+    isMovementHeld_ = freezeMovement;
+}
+
+void MeleeAttackComponent::ReleaseShooter() {
+    if (Units::BaseUnit* unit = heldShooter_.Get()) {
+        if (isRotationHeld_) unit->LockRotation(false, this);
+        if (isMovementHeld_) unit->CanMove = true;
+    }
+    heldShooter_.Reset();
+    isRotationHeld_ = false;
+    isMovementHeld_ = false;
 }
 
 void MeleeAttackComponent::DamageableUnitComponent_OnHit(const Units::DamageableInfo& info) {

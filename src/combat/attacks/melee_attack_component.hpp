@@ -49,6 +49,13 @@
 // destroys the weapon when no attack is left. A swing that hit nothing
 // changes nothing and raises nothing.
 //
+// The shooter's hold: an attack that locks rotation or freezes movement
+// holds its shooter so from its fire to the end of its animation. The
+// component keeps what it holds, so the hold is released once whatever
+// ends it: the attack's own end, a next fire that holds less (an attack cut
+// short by the next one, whose end then never matches), the unequip, the
+// destruction. A weapon thus never leaves its holder locked.
+//
 // The death attack (shouldAttackOnKill): when the unit is killed, the
 // pending hit is dropped and attackOnDamageInfo's attack is fired with its
 // fixed damage (only the weapon's distance multiplier applies), sphere and
@@ -211,6 +218,10 @@ private:
     void OnUnitKilled();
     bool PassesDamageAngle(Engine::Collider* hitCollider) const;
     void KillPendingHit();
+    // The hold on the shooter becomes the attack's; a unit held before is
+    // released first.
+    void HoldShooter(Units::BaseUnit* unit, bool lockRotation, bool freezeMovement);
+    void ReleaseShooter();
     void RegisterLate();
     void UnregisterLate();
     Engine::Transform* CheckOrOwnTransform() const;
@@ -237,6 +248,9 @@ private:
     bool isLateRegistered = false;
     glm::vec3 previousPosition{0.0f};
     Engine::Subscription unitKilled_;
+    Engine::Ref<Units::BaseUnit> heldShooter_;
+    bool isRotationHeld_ = false;
+    bool isMovementHeld_ = false;
     Engine::LifeSlot<MeleeAttackComponent> lifeSlot_;
 };
 

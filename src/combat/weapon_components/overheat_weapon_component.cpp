@@ -178,7 +178,9 @@ void OverheatWeaponComponent::Equip(Units::BaseUnit* unit) {
     const double elapsed = FyrnDateTime::ElapsedSeconds(owner->UnEquipTime(), FyrnDateTime::Now());
     const float f = owner->CoolDownFactor();
     const float delayMin = overheatDelays.minValue;
-    if (f > 0) {
+    // A weapon holstered in the frame it overheated has no time into the
+    // overheat (a factor of 0) but is still flagged overheated.
+    if (f > 0 || owner->IsOverheated()) {
         const double t = f * delayMin + elapsed;
         if (t < delayMin) {
             overheatTime = static_cast<float>(t);

@@ -20,7 +20,9 @@
 // into an overheat the weapon was (UnEquipTime, CoolDownFactor) and lifts
 // the blocker; Equip replays the time away, measured by
 // FyrnDateTime::ElapsedSeconds (a clock set back counts 0): still
-// overheated, partly cooled, or full.
+// overheated, partly cooled, or full. A weapon still flagged overheated
+// replays its overheat even with a factor of 0 (holstered in the frame it
+// overheated), so a quick holster change never clears the heat.
 //
 // Ranges that would divide by nothing: a minimum above its maximum reads
 // as equal bounds (the minimum, one warning). Without a cooling range

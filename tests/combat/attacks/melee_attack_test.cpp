@@ -247,6 +247,56 @@ TEST_F(MeleeFixture, ACriticalAttackPlaysCriticalHitWithItsSpeedDelayAndArea) {
     }
 }
 
+// An attack that locks the holder's rotation and freezes its movement holds
+// it until whatever ends the attack: its own end, a next fire that holds
+// nothing (the first attack's end then never matches the current attack),
+// the unequip or the weapon's destruction. A critical swing cut short used
+// to leave the holder unable to turn for good.
+TEST_F(MeleeFixture, TheHoldOfALockingAttackEndsWithWhateverEndsTheAttack) {
+    Core::AttackInfo locking = Attack(true);
+    locking.shouldLockRotation = true;
+    locking.shouldFreezeMovement = true;
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"its own end", [this] { melee->EndAttack(AnimationAttackType::CriticalHit); }},
+        {"a next fire that holds nothing", [this] { melee->Fire(false); }},
+        {"the unequip", [this] { weapon->UnEquip(); }},
+        {"the weapon destroyed", [this] { Engine::DestroyImmediate(weapon->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBat({locking, Attack()});
+        Equip();
+        melee->Fire(false);
+        ASSERT_EQ(melee->CurrentDamageInfo().AnimationAttackType, AnimationAttackType::CriticalHit);
+        EXPECT_TRUE(hero->IsLockRotation());
+        EXPECT_FALSE(hero->CanMove);
+        const Engine::Ref<Combat::Weapon> alive(weapon);
+        c.end();
+        EXPECT_FALSE(hero->IsLockRotation());
+        EXPECT_TRUE(hero->CanMove);
+        // The cut-short attack's late end changes nothing.
+        if (alive) {
+            melee->EndAttack(AnimationAttackType::CriticalHit);
+            EXPECT_FALSE(hero->IsLockRotation());
+            Engine::DestroyImmediate(weapon->gameObject());
+        }
+        weapon = nullptr;
+    }
+    // Two locking fires in a row hold once: one end releases.
+    MakeBat({locking, locking});
+    Equip();
+    melee->Fire(false);
+    melee->Fire(false);
+    EXPECT_TRUE(hero->IsLockRotation());
+    melee->EndAttack(AnimationAttackType::CriticalHit);
+    EXPECT_FALSE(hero->IsLockRotation());
+    EXPECT_TRUE(hero->CanMove);
+}
+
 TEST_F(MeleeFixture, TheCombatTypesSequencesAreCopiedAndCriticalsTurnedOffOnlyInTheCopy) {
     for (bool canUseCritical : {true, false}) {
         SCOPED_TRACE(canUseCritical ? "criticals on" : "criticals off");

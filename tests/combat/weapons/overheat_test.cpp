@@ -118,6 +118,10 @@ TEST_F(OverheatTest, HolsteringKeepsTheHeatAndTheTimeAwayIsReplayed) {
              Case{"1 s in, 6 s away: cooling", 1, 6, false, 26, 0},
              Case{"1 s in, an hour away", 1, 3600, false, 30, 0},
              Case{"1 s in, the clock set back", 1, -100, true, 0, 2},
+             // Holstered in the frame it overheated: no time into the
+             // overheat yet, which used to read as cool.
+             Case{"at once, 1 s away", 0, 1, true, 0, 2},
+             Case{"at once, 6 s away: cooling", 0, 6, false, 22, 0},
              Case{"unequipped while cooling", -1, 1, false, 30, 0},
          }) {
         SCOPED_TRACE(c.what);

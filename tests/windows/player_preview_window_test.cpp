@@ -1,0 +1,107 @@
+// The sample content's player preview window, opened by the window manager:
+// its show starts the preview's renders (one a frame, into the texture its
+// raw image shows), its close button ends them with the window, a hide that
+// keeps the window stops them until the next show, and a copy placed by
+// hand shows itself.
+#include "windows/player_preview_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "behaviour/ui_main_character_renderer.hpp"
+#include "behaviour/unit_ui/render_camera_studio.hpp"
+#include "hud_fixture.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/resources/resources.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/raw_image.hpp"
+#include "units/main_character.hpp"
+
+namespace {
+
+using Behaviour::RenderCameraStudio;
+using Behaviour::UiMainCharacterRenderer;
+using Windows::PlayerPreviewWindow;
+
+class PlayerPreviewWindowTest : public Testing::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        rendered = Engine::Camera::OnRendered().Subscribe(
+            [this](const Engine::CameraRender& render) { renders.push_back(render.target); });
+    }
+    void TearDown() override {
+        rendered = {};
+        HudFixture::TearDown();
+    }
+    // The renders of `n` frames.
+    std::vector<Engine::RenderTexture*> Frames(int n) {
+        renders.clear();
+        StepFrames(n, 0.05f);
+        return renders;
+    }
+    static UiMainCharacterRenderer* Preview(PlayerPreviewWindow* window) { return window->mainCharacterRenderer.Get(); }
+    static int Studios() { return static_cast<int>(RenderCameraStudio::AllRenderers().size()); }
+
+    Engine::Subscription rendered;
+    std::vector<Engine::RenderTexture*> renders;
+};
+
+TEST_F(PlayerPreviewWindowTest, OpeningStartsThePreviewAndTheCloseButtonEndsItWithTheWindow) {
+    EXPECT_TRUE(Frames(3).empty());
+    PlayerPreviewWindow* window = manager->ShowWindow<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    UiMainCharacterRenderer* preview = Preview(window);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->MainCharacter(), nullptr) << "the preview character is made at the show";
+    ASSERT_NE(preview->RenderTexture(), nullptr);
+    EXPECT_EQ(preview->rawImage->texture.Get(), preview->RenderTexture()) << "the raw image shows the renders";
+    EXPECT_EQ(Studios(), 1);
+    const std::vector<Engine::RenderTexture*> shown = Frames(10);
+    EXPECT_EQ(shown, std::vector<Engine::RenderTexture*>(10, preview->RenderTexture())) << "one render a frame";
+
+    const Engine::Ref<Units::MainCharacter> character(preview->MainCharacter());
+    const Engine::Ref<PlayerPreviewWindow> windowRef(window);
+    Engine::Transform* close = window->transform()->Find("Panel/CloseButton");
+    ASSERT_NE(close, nullptr);
+    close->gameObject()->GetComponent<Engine::UI::Button>()->Press();
+    Frames(10);  // the hide animation and the end of its frame
+    EXPECT_FALSE(windowRef);
+    EXPECT_FALSE(character) << "the preview character goes with the window";
+    EXPECT_EQ(Studios(), 0);
+    EXPECT_TRUE(Frames(5).empty()) << "nothing renders once the window is closed";
+    EXPECT_EQ(manager->GetActiveWindow<PlayerPreviewWindow>(), nullptr);
+}
+
+TEST_F(PlayerPreviewWindowTest, AHideThatKeepsTheWindowStopsTheRendersUntilTheNextShow) {
+    PlayerPreviewWindow* window = manager->ShowWindow<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    window->Hide(nullptr, false);
+    Frames(10);
+    EXPECT_TRUE(Frames(5).empty()) << "hidden: no renders";
+    window->Show();
+    Frames(10);
+    EXPECT_EQ(Studios(), 1) << "the new show's studio replaces the first";
+    const std::vector<Engine::RenderTexture*> again = Frames(3);
+    EXPECT_EQ(again, std::vector<Engine::RenderTexture*>(3, Preview(window)->RenderTexture()));
+}
+
+TEST_F(PlayerPreviewWindowTest, ACopyPlacedByHandShowsItselfAndRenders) {
+    Engine::GameObject* original = Engine::Resources::LoadTemplate("windows/PlayerPreviewWindow");
+    ASSERT_NE(original, nullptr);
+    auto* window = Engine::Instantiate(original)->GetComponent<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    EXPECT_TRUE(window->IsShowed());
+    EXPECT_EQ(Frames(3).size(), 3u);
+    Engine::DestroyImmediate(window->gameObject());
+    EXPECT_TRUE(Frames(3).empty()) << "the studio renders no more, and goes at the end of the frame";
+    EXPECT_EQ(Studios(), 0);
+}
+
+}  // namespace
