@@ -8,6 +8,7 @@
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_objects.hpp"
+#include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -48,45 +49,9 @@
 namespace Game {
 namespace {
 
-// The scripted run, in seconds of the run (the device clock starts with
-// it): the boot, the splash and shop_01; the stick walks the player north
-// onto the fire floor until it dies; the revive window's button is tapped
-// and the rewarded ad closes; after the reload the player stands at its
-// death position, invulnerable, and walks east off the fire; the device
-// goes to the background and back; the player walks on east through the
-// finish trigger and the exit, and the map scene loads. The six zombies of
-// the back room spawn as the level starts and wait there, south of the
-// route, out of sight behind its wall and beyond their aim radius; the two
-// by the east wall spawn as the camera's view reaches them while the player
-// walks east, and stay beyond their aim radius too; the manual and the
-// unprompted presets spawn nothing. So the run meets none of them.
-constexpr int kFrames = 60 * 50;
-constexpr const char* kScript = R"(# the stick's centre, then north onto the fire floor
-4.0 down 540 500
-4.1 move 540 600
-6.4 up 540 600
-# the revive window's revive button; the rewarded ad closes
-11.0 tap 540 960
-# held while the reloaded level loads: east, off the fire floor
-13.9 down 540 500
-14.0 move 640 500
-15.2 up 640 500
-16.0 pause
-16.5 resume
-# south past the fire floor's side, then west into the wave's trigger,
-# where the wave spawns and the player fights
-17.0 down 540 500
-17.1 move 540 400
-20.3 move 440 500
-24.1 up 440 500
-# east along the back-room wall, north past the fire floor's side, then
-# east through the finish trigger and the exit
-28.0 down 540 500
-28.1 move 640 500
-32.0 move 540 600
-35.4 move 640 500
-41.0 up 640 500
-)";
+// The run: the boot, the splash and shop_01 under the input script
+// (level_scenario_visits.hpp), then the map scene until the end.
+constexpr int kFrames = 60 * 70;
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -310,7 +275,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::Random::InitState(seed);
     Core::RandomSeedsHolder::Clear();
     Engine::ObjectPool::Clear();
-    Engine::InputScript::Play(inputFile.empty() ? Engine::InputScript::Parse(kScript, "level scenario")
+    Engine::InputScript::Play(inputFile.empty() ? Engine::InputScript::Parse(LevelScenarioScript(), "level scenario")
                                                 : Engine::InputScript::Load(inputFile));
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);

@@ -4,8 +4,9 @@
 // the boot scene and its splash, the first scene a new player gets), on the
 // scenario's data folder, with fixed frames of 1/60 s, the shared random
 // source seeded with N, a manual device clock that starts at 2024-01-01
-// 12:00 UTC and moves with each frame, and its own input script (the stick,
-// the revive window's button and the device's pause), or the one given.
+// 12:00 UTC and moves with each frame, and its own input script
+// (level_scenario_visits.hpp: the stick, the HUD's super-hit button, the
+// revive window's button and the device's pause), or the one given.
 // Its lines come only from observers of game events: each scene loaded and
 // shown, each level created (key, name, remote record, the player's health
 // and invulnerability), at the first creation every level of the

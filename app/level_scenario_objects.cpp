@@ -44,10 +44,14 @@ private:
                                 preset != nullptr ? preset->saveKey.c_str() : "none");
                 }));
         for (const auto& preset : objects->ActiveWeaponPresets())
-            if (Level::WeaponPreset* alive = preset.Get())
+            if (Level::WeaponPreset* alive = preset.Get()) {
                 events_.push_back(alive->OnEquipped.Subscribe([this](Level::WeaponPreset* equipped) {
                     lines_.Line("weapon of preset %s equipped", equipped->saveKey.c_str());
                 }));
+                events_.push_back(alive->OnDrop.Subscribe([this](Level::WeaponPreset* dropped) {
+                    lines_.Line("weapon of preset %s dropped", dropped->saveKey.c_str());
+                }));
+            }
     }
 
     ScenarioLines& lines_;

@@ -2,7 +2,7 @@
 // The level scenario's lines of the level's placed objects: at each
 // creation of a level the killed-enemies percent and the active enemy and
 // weapon presets; while it runs every killed enemy (OnEnemyUnitKilled) and
-// every weapon a preset's weapon was equipped from.
+// each equip and each drop of a preset's weapon.
 #include <memory>
 
 namespace Game {

@@ -8,13 +8,16 @@
 // show none.
 #include <gtest/gtest.h>
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
 #include "alloc_counter.hpp"
 #include "fixtures/sample_level_test.hpp"
 #include "level/controllers/spawner_level_controller.hpp"
+#include "level/presets/base_spawner.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 
@@ -61,16 +64,21 @@ TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
 
 // The shop's wave running: its units alive, their records kept and the
 // list written at each 0.2 s position save, through the controller's
-// reused buffer.
+// reused buffer. The wave spawns by the fire floor, within reach of the
+// level's start: the player waits by the west wall, where no unit reaches
+// it, so no frame holds a fight.
 TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSaves) {
     auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
     ASSERT_NE(waves, nullptr);
+    ASSERT_NE(waves->ObjectsSpawner(), nullptr);
     Immortal(*player);
+    player->transform()->SetPosition(glm::vec3(-10.0f, 0.0f, 8.0f));
     for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
+    Engine::Subscription spawned =
+        waves->ObjectsSpawner()->OnSpawn.Subscribe([](Units::BaseObject* unit, int, bool) { Immortal(*unit); });
     waves->StartSpawn();
     StepFrames(60 * 5);
     ASSERT_EQ(waves->SpawnedEnemies().size(), 4u);
-    for (const auto& unit : waves->SpawnedEnemies()) Immortal(*unit);
     StepFrames(600);
     const int writesBefore = waves->WriteCount();
 

@@ -473,6 +473,26 @@ TEST_F(LevelObjectsTest, TheSuperHitChargesWithTheLevelsKillsAndOutlivesTheContr
     late.reset();
 }
 
+// A player's controller is made while its level initialises, before the
+// level is current: it follows the level once the level is created, and a
+// level created after that one is not followed again.
+TEST_F(LevelObjectsTest, TheSuperHitMadeBeforeItsLevelIsCurrentChargesOnceTheLevelIsCreated) {
+    EnemyPreset* first = AddEnemy("zombie_1");
+    EnemyPreset* second = AddEnemy("zombie_2");
+    Visit();
+    ASSERT_NE(first->CreateUnit(), nullptr);
+    ASSERT_NE(second->CreateUnit(), nullptr);
+    RunAsTestLevel();
+    Level::SuperHitController controller(nullptr);
+    first->KillDebug("test");
+    EXPECT_EQ(controller.CurrentKillsCount(), 0);
+    Level::BaseLevelManager::Instance()->SetCurrentLevel(level.Get());
+    Level::BaseLevelManager::OnLevelCreated().Raise(level.Get());
+    Level::BaseLevelManager::OnLevelCreated().Raise(level.Get());
+    second->KillDebug("test");
+    EXPECT_EQ(controller.CurrentKillsCount(), 1);
+}
+
 TEST_F(LevelObjectsTest, AWeaponPresetDestroyedBeforeItsWeaponLeavesNoHandlerBehind) {
     WeaponPreset* preset = AddWeapon("bat");
     Visit();

@@ -3,9 +3,14 @@
 // and the order in which the pieces may die.
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "level/level.hpp"
 #include "level/objects/super_hit_controller.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "ui/hud/game_window.hpp"
 #include "units/main_character.hpp"
 #include "units/super_hit_component.hpp"
@@ -84,6 +89,24 @@ TEST_F(SuperHitTest, AClickStartsTheSuperHitEmptiesTheChargeAndLocksTheSelectorU
     EXPECT_FALSE(Holsters()->isSelectorLocked);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(handed, nullptr);
+}
+
+// The game window's button takes a player's tap at its place on the
+// screen, through the UI's raycast: the tap starts a full super hit and
+// does nothing while the button is locked.
+TEST_F(SuperHitTest, ATapOnTheButtonsPlaceStartsAFullSuperHit) {
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    auto* rect = static_cast<Engine::UI::RectTransform*>(Button()->transform());
+    const auto corners = rect->GetWorldCorners();
+    const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    Engine::InputInjection::Tap(centre);
+    StepFrames(1, 0.05f);
+    EXPECT_FALSE(superHit->IsSuperHitStarted()) << "a locked button";
+    Kills(3);
+    Engine::InputInjection::Tap(centre);
+    StepFrames(1, 0.05f);
+    EXPECT_TRUE(superHit->IsSuperHitStarted());
+    EXPECT_EQ(controller->CurrentKillsCount(), 0);
 }
 
 TEST_F(SuperHitTest, TheLevelsEndStopsTheChargeAndSetsTheButtonByTheFillRule) {

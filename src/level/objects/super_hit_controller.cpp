@@ -1,5 +1,6 @@
 #include "level/objects/super_hit_controller.hpp"
 
+#include "level/base_level_manager.hpp"
 #include "level/current_level.hpp"
 #include "level/level.hpp"
 #include "level/objects/enemy_objects_helper.hpp"
@@ -15,16 +16,28 @@ namespace Level {
 
 SuperHitController::SuperHitController(Units::SuperHitComponent* component) : superHitComponent(component) {
     killsToFillSuperHit = component != nullptr ? component->KillsToFillSuperHit() : 0;
-    if (Level* level = FindCurrentLevel()) {
+    Follow(FindCurrentLevel());
+    // A player is made while its level initialises, before the level is
+    // current and before its enemy handler exists: the level is followed
+    // once it is created.
+    if (!objectsController)
+        levelCreated_ = BaseLevelManager::OnLevelCreated().Subscribe([this](Level* level) { Follow(level); });
+    FindButton();
+}
+
+void SuperHitController::Follow(Level* level) {
+    if (level == nullptr || !isCounting || objectsController) return;
+    if (!currentLevel) {
         currentLevel = level;
         level->OnLevelFinished().Add(this, &SuperHitController::Level_OnLevelFinished);
-        if (LevelObjectsController* objects = level->GetLevelController<LevelObjectsController>())
-            if (EnemyObjectsHelper* enemies = objects->GetEnemyObjectsHelper()) {
-                objectsController = objects;
-                enemies->OnEnemyUnitKilled.Add(this, &SuperHitController::Enemies_OnEnemyUnitKilled);
-            }
     }
-    FindButton();
+    if (level != currentLevel.Get()) return;
+    LevelObjectsController* objects = level->GetLevelController<LevelObjectsController>();
+    EnemyObjectsHelper* enemies = objects != nullptr ? objects->GetEnemyObjectsHelper() : nullptr;
+    if (enemies == nullptr) return;
+    objectsController = objects;
+    enemies->OnEnemyUnitKilled.Add(this, &SuperHitController::Enemies_OnEnemyUnitKilled);
+    levelCreated_.Reset();
 }
 
 SuperHitController::~SuperHitController() { Unsubscribe(); }
@@ -91,6 +104,7 @@ void SuperHitController::Level_OnLevelFinished() {
 
 void SuperHitController::Unsubscribe() {
     isCounting = false;
+    levelCreated_.Reset();
     if (Level* level = currentLevel.Get())
         level->OnLevelFinished().Remove(this, &SuperHitController::Level_OnLevelFinished);
     currentLevel.Reset();

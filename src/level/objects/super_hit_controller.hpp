@@ -3,7 +3,8 @@
 // starts the super hit of its player's SuperHitComponent, which makes one
 // for itself and owns it.
 //
-// Made, it follows the current level's OnLevelFinished and the super-hit
+// Made, it follows the current level's OnLevelFinished (made before its
+// level is current, the next level created) and the super-hit
 // button of the scene's open game window (found again at each kill while
 // none is known), and makes the button active only when the charge
 // (currentKillsCount / killsToFillSuperHit, as a real number) is full.
@@ -61,6 +62,8 @@ public:
     Engine::Event<Units::BaseWeaponHolster*> OnSuperHitDisabled;
 
 private:
+    // Follows the level's finish and its enemy handler's kills, once.
+    void Follow(Level* level);
     void FindButton();
     void Enemies_OnEnemyUnitKilled(Units::Enemy* enemy, EnemyPreset* preset, Units::BaseObject* killer);
     void Button_OnClick();
@@ -76,6 +79,7 @@ private:
     Engine::Ref<LevelObjectsController> objectsController;
     Engine::Ref<UI::GameWindow> gameWindow;
     Engine::Ref<Windows::SuperHitButton> button;
+    Engine::Subscription levelCreated_;
     // The super hit's start may end the component, and with it this.
     Engine::DestructionWatch watch_;
 };
