@@ -81,12 +81,7 @@ public:
         Engine::Haptics::ClearRecord();
     }
     void Print(ScenarioLines& print, const char* when) {
-        std::string sounds;
-        if (Engine::HeadlessAudioBackend* backend = Engine::Audio::headless()) {
-            for (const Engine::AudioCall& call : backend->Record())
-                if (call.kind == Engine::AudioCallKind::Play) sounds += (sounds.empty() ? "" : ", ") + call.clip;
-            backend->ClearRecord();
-        }
+        const std::string sounds = TakeRecordedSoundPlays();
         std::string haptics;
         for (const Engine::HapticCall& call : Engine::Haptics::Record())
             if (call.kind == Engine::HapticCallKind::Play)

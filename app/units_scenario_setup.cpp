@@ -8,6 +8,8 @@
 #include "inventory/currency/currency_items.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/ads/ads_controller.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/headless_audio_backend.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
@@ -109,6 +111,16 @@ std::string WeaponPopupRows(const Inventory::IBackpackItem& item) {
             for (const auto& [name, value] : stat->GetStatInfo())
                 rows += (rows.empty() ? "" : "; ") + name + " " + value;
     return rows;
+}
+
+std::string TakeRecordedSoundPlays() {
+    std::string sounds;
+    Engine::HeadlessAudioBackend* backend = Engine::Audio::headless();
+    if (backend == nullptr) return sounds;
+    for (const Engine::AudioCall& call : backend->Record())
+        if (call.kind == Engine::AudioCallKind::Play) sounds += (sounds.empty() ? "" : ", ") + call.clip;
+    backend->ClearRecord();
+    return sounds;
 }
 
 Level::EnemyTypeKey EnemyKeyOf(const Engine::GameObject* enemyTemplate) {

@@ -70,6 +70,10 @@ Engine::GameObject* MakeScenarioFloor(const char* name, const glm::vec3& centre,
 // value", or "" when it has none.
 std::string WeaponPopupRows(const Inventory::IBackpackItem& item);
 
+// The clips the audio device started since the last call, as "a, b, c"
+// (the headless device's record, which the call clears); "" without one.
+std::string TakeRecordedSoundPlays();
+
 // The scenario's wallet, kept in memory, so that every run starts with
 // none of the currencies.
 class MemoryCurrencySaving : public Inventory::ICurrencySaving {

@@ -53,7 +53,8 @@ public:
     void Run() {
         // The level's services the weapons find (a level's scene container
         // binds them): the collider spawner of the pick triggers, the sound
-        // manager and the notification manager of the floating texts; a
+        // manager (the content's, whose plays the audio device records) and
+        // the notification manager of the floating texts; a
         // container of this part's own holds what the scene's lacks.
         Engine::DI::DiContainer* container = Core::GameExtensions::Container();
         if (container == nullptr) {
@@ -83,9 +84,13 @@ public:
             notifications_ = made;
             container->Bind<Level::InGameNotificationManager>().FromInstance(made);
         }
+        if (SoundManager::Instance() == nullptr)
+            if (Engine::GameObject* soundsTemplate = Engine::Resources::LoadTemplate("core/SoundManager"))
+                made_.emplace_back(Engine::Instantiate(soundsTemplate));
         if (SoundManager* sounds = SoundManager::Instance();
             sounds != nullptr && container->TryResolve<SoundManager>() == nullptr)
             container->Bind<SoundManager>().FromInstance(sounds);
+        TakeRecordedSoundPlays();
 
         Units::UnitWeaponComponent* hand = player_.GetUnitWeaponComponent();
         if (hand == nullptr || player_.GetUnitComponent<Units::WeaponHolsterComponent>() == nullptr) {
@@ -102,6 +107,7 @@ public:
         EmptyHolster(player_, &lines_);
 
         PickUpDropped();
+        lines_.Line("the pick: sounds [%s]", TakeRecordedSoundPlays().c_str());
         stick_.release();
         WeaponPartsFloor floor{lines_, player_, stick_, delayedCalls_, notifications_.Get(), kArea, made_};
         if (player_.IsAlive) RunMoreWeaponSteps(floor);

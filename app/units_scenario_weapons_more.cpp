@@ -125,9 +125,13 @@ public:
                                 std::string(Engine::EnumName(type)).c_str());
                 }));
         RewardPick();
+        lines_.Line("the reward weapon: sounds [%s]", TakeRecordedSoundPlays().c_str());
         if (player_.IsAlive) Minigun();
+        lines_.Line("the minigun: sounds [%s]", TakeRecordedSoundPlays().c_str());
         if (player_.IsAlive) WornAxe();
+        lines_.Line("the worn axe: sounds [%s]", TakeRecordedSoundPlays().c_str());
         if (player_.IsAlive) StuckArm();
+        lines_.Line("the stuck arm: sounds [%s]", TakeRecordedSoundPlays().c_str());
         stick_.release();
     }
 
