@@ -27,7 +27,7 @@
 #include "level/model/survivor_unit_link.hpp"
 #include "level/objects/super_hit_controller.hpp"
 #include "level/presets/weapon_preset.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_runtime_fixture.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "platform/object/game_object.hpp"

@@ -8,7 +8,7 @@
 #include "level/level_object_link_holder.hpp"
 #include "level/model/i_upgradable_level_object.hpp"
 #include "level/model/level_save_object.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
