@@ -87,8 +87,9 @@ TEST_F(InteractableObjectTest, OnlyThePlayerCountsAsTheMainCharacter) {
     Units::MainCharacter* found = nullptr;
     EXPECT_TRUE(InteractableObject::IsMainCharacter(playerCollider, found));
     EXPECT_EQ(found, hero);
-    for (Engine::Collider* other : {static_cast<Engine::Collider*>(zombieCollider),
-                                    static_cast<Engine::Collider*>(thrownCollider), static_cast<Engine::Collider*>(nullptr)}) {
+    for (Engine::Collider* other :
+         {static_cast<Engine::Collider*>(zombieCollider), static_cast<Engine::Collider*>(thrownCollider),
+          static_cast<Engine::Collider*>(nullptr)}) {
         EXPECT_FALSE(InteractableObject::IsMainCharacter(other, found));
         EXPECT_EQ(found, nullptr);
     }
@@ -248,10 +249,11 @@ class LockableObjectControllerTest : public Testing::PlatformTest {};
 TEST_F(LockableObjectControllerTest, ForcingOpensOnceAndNamesTheLock) {
     auto* lock = Engine::GameObject::Create("Padlock")->AddComponent<CountingLock>();
     std::vector<bool> raised;
-    const Engine::Subscription heard = lock->OnUnLocked.Subscribe([&](LockableObjectController& from, bool fromInitialize) {
-        EXPECT_EQ(&from, lock);
-        raised.push_back(fromInitialize);
-    });
+    const Engine::Subscription heard =
+        lock->OnUnLocked.Subscribe([&](LockableObjectController& from, bool fromInitialize) {
+            EXPECT_EQ(&from, lock);
+            raised.push_back(fromInitialize);
+        });
     lock->Initialize("crate_shop_crate_1", 2);
     EXPECT_EQ(lock->AnalyticKey(), "2_crate_shop_crate_1");
     EXPECT_FALSE(lock->IsUnLocked());

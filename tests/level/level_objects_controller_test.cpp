@@ -192,8 +192,9 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
 
     ClearLogs();
     Engine::DestroyImmediate(level->gameObject());
-    const std::vector<std::string> disposed = {"enemies",    "upgradable objects", "weapons", "building health",
-                                               "explosives", "level objects",      "bots",    "damage-over-time zones"};
+    const std::vector<std::string> disposed = {
+        "enemies",         "upgradable objects", "weapons", "building health",       "explosives",
+        "looting objects", "level objects",      "bots",    "damage-over-time zones"};
     std::vector<std::string> seen;
     for (const LogEntry& entry : Logs())
         if (entry.message.rfind("Level objects: ", 0) == 0)

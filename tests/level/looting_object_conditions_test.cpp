@@ -81,15 +81,15 @@ TEST_F(LootConditionsTest, TheControllerFindsPlacedAndSpawnedLootByKey) {
     spawned->transform()->SetParent(made.level->transform(), false);
 
     EXPECT_EQ(made.controller->GetLootObject("chest_b"), made.loot["chest_b"]);
-    EXPECT_EQ(made.controller->lootingObjectsHelper.GetLootingObject("chest_a"), made.loot["chest_a"]);
+    EXPECT_EQ(made.controller->FindLevelLootingObject("chest_a"), made.loot["chest_a"]);
     // A spawned one is among the level's looting objects, but not placed with it.
     EXPECT_EQ(made.controller->GetLootObject("lost"), nullptr);
-    EXPECT_EQ(made.controller->lootingObjectsHelper.GetLootingObject("lost"), spawned);
+    EXPECT_EQ(made.controller->FindLevelLootingObject("lost"), spawned);
     EXPECT_EQ(made.controller->GetLootObject(""), nullptr);
     EXPECT_EQ(made.controller->GetLootObject("chest_c"), nullptr);
 
     Engine::DestroyImmediate(made.loot["chest_a"]->gameObject());
-    EXPECT_EQ(made.controller->lootingObjectsHelper.GetLootingObject("chest_a"), nullptr);
+    EXPECT_EQ(made.controller->FindLevelLootingObject("chest_a"), nullptr);
 }
 
 // Both conditions over the same course of levels: made before any level,

@@ -9,9 +9,7 @@
 
 namespace LevelObjects {
 
-InteractableObject::InteractableObject() {
-    playAnimationInfo_.animationType = Units::AnimationType::Interacting;
-}
+InteractableObject::InteractableObject() { playAnimationInfo_.animationType = Units::AnimationType::Interacting; }
 
 InteractableObject::~InteractableObject() = default;
 

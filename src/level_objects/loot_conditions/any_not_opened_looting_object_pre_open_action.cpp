@@ -44,7 +44,7 @@ void AnyNotOpenedLootingObjectPreOpenAction::OnLevelCreated(Level::Level* level)
     if (controller == nullptr) return;
     std::vector<LootingObject*> found;
     for (const std::string& key : entry->second) {
-        LootingObject* lootingObject = controller->lootingObjectsHelper.GetLootingObject(key);
+        LootingObject* lootingObject = controller->FindLevelLootingObject(key);
         if (lootingObject == nullptr) continue;
         if (lootingObject->WasOpenedOnce()) return;
         found.push_back(lootingObject);

@@ -44,12 +44,18 @@ TweenPtr TweenAnimation::Make() {
     auto* moved = dynamic_cast<Transform*>(on);
     if (moved == nullptr) return nullptr;
     switch (animationType) {
-        case TweenAnimationType::Move: return TweenMove(*moved, endValue, duration);
-        case TweenAnimationType::LocalMove: return TweenLocalMove(*moved, endValue, duration);
-        case TweenAnimationType::Rotate: return TweenRotate(*moved, endValue, duration);
-        case TweenAnimationType::LocalRotate: return TweenLocalRotate(*moved, endValue, duration);
-        case TweenAnimationType::Scale: return TweenLocalScale(*moved, endValue, duration);
-        case TweenAnimationType::Fade: break;
+        case TweenAnimationType::Move:
+            return TweenMove(*moved, endValue, duration);
+        case TweenAnimationType::LocalMove:
+            return TweenLocalMove(*moved, endValue, duration);
+        case TweenAnimationType::Rotate:
+            return TweenRotate(*moved, endValue, duration);
+        case TweenAnimationType::LocalRotate:
+            return TweenLocalRotate(*moved, endValue, duration);
+        case TweenAnimationType::Scale:
+            return TweenLocalScale(*moved, endValue, duration);
+        case TweenAnimationType::Fade:
+            break;
     }
     return nullptr;
 }
