@@ -158,6 +158,9 @@ TEST_F(LootingObjectStatesTest, ARewardedCrateAsksForTheAdOncePerVisitAndAFailed
     crate.Initialize(nullptr);
     EXPECT_TRUE(crate.InteractedObjectData()->IsInteractedByAds);
     EXPECT_EQ(crate.InteractedObjectData()->AdsPlacement, "ad_rewarded_level_loot");
+    // The shared view trigger, a child of the crate, until it opens.
+    ASSERT_NE(crate.RewardedViewTrigger(), nullptr);
+    EXPECT_EQ(crate.RewardedViewTrigger()->transform()->parent(), crate.transform());
 
     const Behaviour::InteractionComponentSequenceInfo request = crate.GetInteractionComponentInfo();
     request.onComplete(nullptr, false);  // the ad was closed early
@@ -166,6 +169,7 @@ TEST_F(LootingObjectStatesTest, ARewardedCrateAsksForTheAdOncePerVisitAndAFailed
 
     request.onComplete(nullptr, true);
     EXPECT_TRUE(crate.IsOpened());
+    EXPECT_EQ(crate.RewardedViewTrigger(), nullptr);
     EXPECT_FALSE(crate.InteractedObjectData()->IsInteractedByAds) << "opened in this visit";
 
     LootingObject& watched = MakeCrate({Entry("wood", 2)});
