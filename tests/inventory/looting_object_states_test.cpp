@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "containers_fixture.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "fixtures/test_sdk.hpp"
 #include "level/model/looting_object_remote_info.hpp"
 #include "level/model/looting_object_saved_data.hpp"
 #include "level_objects/interactive/lockable_object_controller.hpp"
@@ -14,6 +16,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "units/main_character.hpp"
 #include "windows/model/backpack_window_infos.hpp"
 
 namespace {
@@ -312,6 +315,52 @@ TEST_F(LootingObjectStatesTest, BadContentAndBadSavedKeys) {
     crate.SetupSavedData(&record, nullptr);
     EXPECT_EQ(Describe(crate.GetItems()), "scrap:2");
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 1);
+}
+
+// "reward_chest_items_taken": only for the first opening of a rewarded
+// crate that still held its template contents when the player came.
+TEST_F(LootingObjectStatesTest, TheCollectedItemsAreReportedForAnUntouchedRewardedCrateOnly) {
+    Testing::TempDir data;
+    Testing::StartTestSdk(data.path());
+    auto reports = [] {
+        int count = 0;
+        for (const auto& event : Testing::TrackedEvents())
+            if (event["eventName"] == "reward_chest_items_taken") ++count;
+        return count;
+    };
+    LootingObject& crate = MakeCrate({Entry("wood", 2), Entry("scrap", 1)});
+    crate.isRewarded = true;
+    crate.Initialize(nullptr);
+    crate.OpenLoot();
+    crate.RemoveItem(crate.GetItems().front(), 1, "", true);
+    HideWindow(crate);
+    EXPECT_EQ(reports(), 1);
+    crate.OpenLoot();
+    HideWindow(crate);
+    EXPECT_EQ(reports(), 1) << "a second opening";
+
+    // Changed before the player came (the random loot refilled it): none.
+    LootingObject& changed = MakeCrate({Entry("wood", 2)});
+    changed.isRewarded = true;
+    changed.Initialize(nullptr);
+    changed.SetItemsToBackpack({Entry("scrap", 3)}, true);
+    Engine::GameObject* player = Engine::GameObject::Create("Player");
+    player->AddComponent<Units::MainCharacter>();
+    auto* body = player->AddComponent<Engine::BoxCollider>();
+    changed.pickTrigger = changed.gameObject()->AddComponent<FyrnCommon::Colliders::TriggerEventsTracker>();
+    changed.Awake();
+    changed.pickTrigger->OnEnter.Raise(changed.collider.Get(), body);
+    changed.OpenLoot();
+    HideWindow(changed);
+    EXPECT_EQ(reports(), 1);
+
+    // Not rewarded: none.
+    LootingObject& plain = MakeCrate({Entry("wood", 2)});
+    plain.Initialize(nullptr);
+    plain.OpenLoot();
+    HideWindow(plain);
+    EXPECT_EQ(reports(), 1);
+    Testing::StopTestSdk();
 }
 
 }  // namespace
