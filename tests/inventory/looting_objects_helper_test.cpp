@@ -55,7 +55,7 @@ protected:
     }
     // One visit: the containers as the level template places them, a saver
     // over the kept record, and the handler.
-    void Visit(const std::vector<LootingObjectRemoteInfo>& entries = {}) {
+    void Visit(const std::vector<LootingObjectRemoteInfo>& entries = {}, const std::string& rewarded = "") {
         EndVisit();
         root = Engine::GameObject::Create("Level");
         containers.clear();
@@ -65,6 +65,7 @@ protected:
             auto* crate = object->AddComponent<LootingObject>();
             crate->saveKey = key;
             crate->storedItems = {Entry("wood", 2), Entry("scrap", 1)};
+            crate->isRewarded = rewarded == key;
             auto* collider = object->AddComponent<Engine::SphereCollider>();
             collider->isTrigger = true;
             crate->collider = collider;
@@ -186,6 +187,19 @@ TEST_F(LootingObjectsHelperTest, DestroyedContainersAreNeverCalled) {
     EXPECT_EQ(helper->LootingObjects().size(), 2u);
     helper->Dispose();
     helper->Dispose();
+}
+
+// A one-time rewarded container taken in one visit comes back emptied and
+// switched off; the others keep their saved items.
+TEST_F(LootingObjectsHelperTest, ATakenRewardedContainerComesBackHidden) {
+    Visit({}, "crate_3");
+    containers[2]->OpenLoot();
+    containers[0]->RemoveItem(containers[0]->GetItems().front(), 1, "", true);
+    Visit({}, "crate_3");
+    EXPECT_FALSE(containers[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(containers[2]->IsEmpty());
+    EXPECT_EQ(Describe(containers[0]->GetItems()), "wood:1 scrap:1");
+    EXPECT_TRUE(containers[1]->gameObject()->activeSelf());
 }
 
 }  // namespace
