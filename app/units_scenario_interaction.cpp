@@ -8,7 +8,7 @@
 #include "app/units_scenario_setup.hpp"
 #include "behaviour/interaction/character_interaction_component.hpp"
 #include "behaviour/unit_ui/pick_progress.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physics.hpp"

@@ -219,7 +219,7 @@ bool LootBodyAtOnce(ScenarioLines& lines, Units::Enemy& unit) {
         lines.Line("%s holds no looting object", NameOf(&unit));
         return false;
     }
-    object->Open();
+    object->OpenLoot();
     auto* chest = dynamic_cast<Inventory::ChestLootWindowController*>(Inventory::BackpackWindowsManager::Controller());
     if (chest == nullptr) {
         lines.Line("no chest window opened for %s", NameOf(&unit));

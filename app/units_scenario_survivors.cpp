@@ -12,7 +12,7 @@
 #include "behaviour/ui_main_character_renderer.hpp"
 #include "behaviour/unit_ui/render_camera_studio.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physics.hpp"

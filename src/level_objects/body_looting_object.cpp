@@ -12,17 +12,13 @@ Engine::GameObject* BodyLootingObject::LootingGameObject() { return gameObject()
 
 void BodyLootingObject::Awake() {
     LootingObject::Awake();
-    OnLootOpened.Add(this, &BodyLootingObject::Opened);
     OnLootWindowClosed.Add(this, &BodyLootingObject::WindowClosed);
 }
 
 void BodyLootingObject::OnDestroy() {
-    OnLootOpened.Remove(this, &BodyLootingObject::Opened);
     OnLootWindowClosed.Remove(this, &BodyLootingObject::WindowClosed);
     LootingObject::OnDestroy();
 }
-
-void BodyLootingObject::Opened(ILootingObject& /*object*/) { ShowWindow(); }
 
 void BodyLootingObject::WindowClosed(LootingObject& /*object*/) { lootWindowClosed_.Raise(*this); }
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "behaviour/model/i_body_looting_object.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/pool/i_poolable.hpp"
 
 namespace Engine {
@@ -49,10 +49,10 @@ public:
 
 protected:
     const void* InteractableId() const override { return mainId_.get(); }
+    bool NeedsCollider() const override { return false; }
 
 private:
     Engine::Collider* InteractionCollider() const;
-    void Opened(ILootingObject& object);
     void WindowClosed(LootingObject& object);
 
     std::shared_ptr<const ::Behaviour::InteractionId> mainId_;

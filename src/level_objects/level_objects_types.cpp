@@ -1,7 +1,8 @@
 #include "level_objects/level_objects_types.hpp"
 
 #include "level_objects/body_looting_object.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/interactive/object_tweens.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
@@ -13,6 +14,7 @@
 namespace LevelObjects {
 
 void RegisterLevelObjectsTypes() {
+    Engine::RegisterComponent<ObjectTweens>("LevelObjects.ObjectTweens");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 
 namespace LevelObjects {
 
@@ -46,6 +46,7 @@ public:
 
 protected:
     void ItemsChanged() override;
+    bool NeedsCollider() const override { return false; }
 
 private:
     Items worn_;

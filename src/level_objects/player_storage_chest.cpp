@@ -2,6 +2,7 @@
 
 #include "inventory/model/vocabulary/backpack_info.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
+#include "inventory/windows/backpack_window_controller_infos.hpp"
 #include "platform/log/log.hpp"
 #include "windows/model/backpack_window_infos.hpp"
 
@@ -15,6 +16,12 @@ std::shared_ptr<Windows::ChestLootWindowInfo> PlayerStorageChest::GetWindowInfo(
     std::shared_ptr<Windows::ChestLootWindowInfo> info = LootingObject::GetWindowInfo();
     info->shouldShowFilter = true;
     info->isPlayerStorageLoot = true;
+    return info;
+}
+
+std::shared_ptr<Inventory::ChestLootWindowControllerInfo> PlayerStorageChest::GetLootControllerInfo() {
+    std::shared_ptr<Inventory::ChestLootWindowControllerInfo> info = LootingObject::GetLootControllerInfo();
+    info->isBaseStorage = true;
     return info;
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "inventory/model/storage_type.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 
 namespace LevelObjects {
 
@@ -26,11 +26,14 @@ public:
     // The base record with the filter shown and marked as the player's
     // storage.
     std::shared_ptr<Windows::ChestLootWindowInfo> GetWindowInfo() const override;
+    // The base record marked as the base storage (no moves inside it).
+    std::shared_ptr<Inventory::ChestLootWindowControllerInfo> GetLootControllerInfo() override;
 
     BOOST_DESCRIBE_CLASS(PlayerStorageChest, (LootingObject), (storageType), (), ())
 
 protected:
     Inventory::SimpleBackpack& Container() const override;
+    bool NeedsCollider() const override { return false; }
 
 private:
     mutable std::unique_ptr<Inventory::SimpleBackpack> empty_;

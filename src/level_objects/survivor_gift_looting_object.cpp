@@ -4,8 +4,8 @@
 
 #include "core/extensions/string_extensions.hpp"
 #include "inventory/model/i_backpack_item.hpp"
-#include "level/looting_object_saving_controller.hpp"
 #include "level/model/looting_object_saved_data.hpp"
+#include "level/objects/looting_object_saving_controller.hpp"
 
 namespace LevelObjects {
 namespace {
@@ -40,22 +40,6 @@ std::shared_ptr<Inventory::IBackpackItem> CopyOf(const Inventory::ItemData& data
 
 SurvivorGiftLootingObject::SurvivorGiftLootingObject() = default;
 SurvivorGiftLootingObject::~SurvivorGiftLootingObject() = default;
-
-void SurvivorGiftLootingObject::Initialize(const Level::LootingObjectRemoteInfo* /*remoteInfo*/) {}
-
-void SurvivorGiftLootingObject::SetupSavedData(const Level::LootingObjectSavedData& savedData) {
-    SetOpenedOnce(savedData.isOpenedOnce);
-    Inventory::SimpleBackpack& container = Container();
-    container.ClearItems();
-    for (const Inventory::ItemData& stored : savedData.storedItems) {
-        ItemPtr item = CopyOf(stored);
-        if (!item) continue;
-        int amount = item->Amount();
-        Items added;
-        container.TryAddItemWithStackableCheck(item, amount, added);
-    }
-    NotifyItemsChanged();
-}
 
 void SurvivorGiftLootingObject::TryAddForceItems(const std::vector<Inventory::ItemData>& items,
                                                  const std::string& /*eventPlacement*/) {

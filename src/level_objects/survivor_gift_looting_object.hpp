@@ -4,11 +4,10 @@
 // placement "take_from_survivor_" followed by the survivor kind in snake
 // case.
 //
-// Initialize(remoteInfo) starts it as a looting object; with no remote info
-// nothing is overridden (the remote overrides come with the complete
-// looting object). SetupSavedData applies a saved record: its opened-once
-// flag and its stored items, which replace the chest's contents (an item
-// whose key no store makes is left out). TryAddForceItems adds each item
+// It starts as a looting object without a remote entry; a saved record
+// restores it as any looting object's (its opened-once flag and its stored
+// items, which replace the chest's contents; an item whose key no store
+// makes is left out with one error line). TryAddForceItems adds each item
 // with the stack-aware add and its amount, then re-checks the items (one
 // OnItemsChanged). The behaviour of a survivor sees it through
 // ISurvivorGiftLootingObject; its saving changes come from a
@@ -20,7 +19,7 @@
 
 #include "base/model/vocabulary/survivor_unit_type.hpp"
 #include "behaviour/model/i_survivor_gift_looting_object.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 
 namespace Level {
 struct LootingObjectRemoteInfo;
@@ -38,8 +37,6 @@ public:
     SurvivorGiftLootingObject();
     ~SurvivorGiftLootingObject() override;
 
-    void Initialize(const Level::LootingObjectRemoteInfo* remoteInfo = nullptr);
-    void SetupSavedData(const Level::LootingObjectSavedData& savedData);
     void TryAddForceItems(const std::vector<Inventory::ItemData>& items, const std::string& eventPlacement) override;
     std::string ChestMoveEventPlacement() const override;
 
@@ -47,7 +44,9 @@ public:
     Engine::GameObject* GiftGameObject() override { return gameObject(); }
     LootingObject* GiftLootingObject() override { return this; }
     void InitializeWithoutRemote() override { Initialize(nullptr); }
-    void ApplySavedData(const Level::LootingObjectSavedData& savedData) override { SetupSavedData(savedData); }
+    void ApplySavedData(const Level::LootingObjectSavedData& savedData) override {
+        SetupSavedData(&savedData, nullptr);
+    }
     void SetSurvivorUnitType(Base::SurvivorUnitType type) override { survivorUnitType = type; }
     bool IsGiftEmpty() const override { return IsEmpty(); }
     Engine::Event<ISurvivorGiftLootingObject&>& GiftItemsChanged() override { return giftItemsChanged_; }
@@ -57,6 +56,7 @@ public:
 
 protected:
     void ItemsChanged() override;
+    bool NeedsCollider() const override { return false; }
 
 private:
     Engine::Event<ISurvivorGiftLootingObject&> giftItemsChanged_;

@@ -27,6 +27,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/tween/tween_animation.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_types.hpp"
 #include "platform/util/random.hpp"
@@ -51,6 +52,7 @@ void Initialize() {
     RegisterSettingsAsset<PhysicsSettings>("Engine.PhysicsSettings");
     RegisterComponent<DI::SceneContext>("Engine.DI.SceneContext");
     RegisterComponent<DI::ProjectContext>("Engine.DI.ProjectContext");
+    RegisterComponent<TweenAnimation>("Engine.TweenAnimation");
     Tweens::Install();
     Animator::Install();
     detail::PhysicsSystem::Install();

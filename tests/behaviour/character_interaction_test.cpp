@@ -16,13 +16,16 @@
 #include "behaviour/model/i_interactable.hpp"
 #include "behaviour/model/interacted_object_data.hpp"
 #include "behaviour/unit_ui/pick_progress.hpp"
+#include "core/model/common_objects_data.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
 #include "fixtures/ui_objects.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/resources/content_registration.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/ui/image.hpp"
@@ -399,6 +402,44 @@ TEST_F(CharacterInteractionTest, TheKillOfThePlayerStopsEverything) {
     EXPECT_EQ(Log(), "a started; a cancelled");
     EXPECT_FALSE(interaction->HasInteraction());
     EXPECT_EQ(interaction->QueuedCount(), 0);
+}
+
+// A crate the player stands at: entering its trigger starts the looting
+// interaction, which opens it once complete; a crate destroyed while its
+// interaction runs (the level left) withdraws it and is never called.
+TEST_F(CharacterInteractionTest, ACrateOpensAtTheEndOfItsInteractionAndLeavesNothingWhenDestroyed) {
+    auto* body = player->gameObject()->AddComponent<Engine::BoxCollider>();
+    auto make = [&](const char* name) {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->transform()->SetPosition(glm::vec3(0, 0, 1));
+        auto* crate = object->AddComponent<LevelObjects::LootingObject>();
+        crate->saveKey = name;
+        auto* trigger = object->AddComponent<FyrnCommon::Colliders::TriggerEventsTracker>();
+        auto* collider = object->AddComponent<Engine::SphereCollider>();
+        collider->isTrigger = true;
+        trigger->mainCollider = collider;
+        crate->collider = collider;
+        crate->pickTrigger = trigger;
+        crate->Awake();
+        crate->Initialize(nullptr);
+        return std::make_pair(crate, trigger);
+    };
+    auto [crate, trigger] = make("crate_1");
+    trigger->OnEnter.Raise(trigger->mainCollider.Get(), body);
+    ASSERT_EQ(interaction->ActiveInteractable(), crate);
+    StepSeconds(
+        1.0 + Core::CommonObjectsData::GetInteractableData(::Behaviour::InteractionType::Looting).interactionTime,
+        kFrame);
+    EXPECT_TRUE(crate->WasOpenedOnce());
+    EXPECT_FALSE(interaction->HasInteraction());
+
+    auto [left, leftTrigger] = make("crate_2");
+    leftTrigger->OnEnter.Raise(leftTrigger->mainCollider.Get(), body);
+    StepFrames(3, kFrame);
+    ASSERT_EQ(interaction->ActiveInteractable(), left);
+    Engine::DestroyImmediate(left->gameObject());
+    EXPECT_FALSE(interaction->HasInteraction());
+    StepSeconds(3.0, kFrame);
 }
 
 }  // namespace

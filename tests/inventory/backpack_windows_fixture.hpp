@@ -23,7 +23,7 @@
 #include "inventory/storage/player_additional_backpacks_manager.hpp"
 #include "inventory/windows/backpack_window_controller.hpp"
 #include "inventory/windows/chest_loot_window_controller.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "offers/bundles_manager.hpp"
 #include "offers/in_box_manager.hpp"
 #include "offers/vip/vip_manager.hpp"
@@ -352,11 +352,11 @@ protected:
     }
     static std::shared_ptr<Inventory::ChestLootWindowControllerInfo> ChestInfo(
         LevelObjects::LootingObject& chest, std::vector<Inventory::ItemActionType> disabled = {}) {
-        const Engine::Ref<LevelObjects::LootingObject> ref(&chest);
-        return std::make_shared<Inventory::ChestLootWindowControllerInfo>(
-            &chest, std::move(disabled), [ref] { return ref ? ref->GetItems() : Items{}; }, Storage::PocketBackpack(),
-            [] { return Storage::GetBackpacks({Inventory::BackpackType::BackpackContainer}); },
-            [] { return Storage::GetBackpacks({Inventory::BackpackType::ExtraBag}); });
+        // The chest's own record (the base storage marks itself), with the
+        // actions the case disables.
+        std::shared_ptr<Inventory::ChestLootWindowControllerInfo> info = chest.GetLootControllerInfo();
+        info->disabledInLootActions = std::move(disabled);
+        return info;
     }
 
     // Every key's pieces over the player's containers, the equipment, the

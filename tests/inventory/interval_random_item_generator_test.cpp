@@ -50,6 +50,9 @@ public:
 
 class Loot : public LevelObjects::ILootingObject {
 public:
+    const std::string& Key() const override { return key; }
+    std::string Name() const override { return "loot"; }
+    Engine::Event<ILootingObject&>& LootOpened() override { return opened; }
     bool TryAddItem(const ItemPtr& item, int& notAddedAmount, Items& addedItems, const std::string& placement,
                     bool shouldAddAsStackable) override {
         addedItems.clear();
@@ -59,6 +62,8 @@ public:
     }
     bool refuse = false;
     std::vector<std::string> offered;
+    std::string key = "loot";
+    Engine::Event<ILootingObject&> opened;
 };
 
 Core::IntervalRandomConfig RunOf(int length, float factor = 0.0f) {

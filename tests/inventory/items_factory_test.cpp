@@ -158,15 +158,16 @@ TEST_F(ItemsFactoryTest, ListsOfRecordsKeepTheirPlaces) {
 TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
     EXPECT_EQ(ItemsFactory::GetUiData("medicine_medkit")->Name(), "First aid kit");
     EXPECT_EQ(ItemsFactory::GetUiData("medicine_nothing"), nullptr);
-    EXPECT_EQ(ItemsFactory::GetAllKeysExcept({BackpackItemType::CollectableItem, BackpackItemType::FirstAidKit,
-                                              BackpackItemType::BackpackContainer, BackpackItemType::Armor,
-                                              BackpackItemType::Clothes, BackpackItemType::Currency,
-                                              BackpackItemType::GachaChest, BackpackItemType::SpellBook}),
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol",
-                                        "weapon_shotgun", "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
-                                        "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
-                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
-                                        "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
+    EXPECT_EQ(
+        ItemsFactory::GetAllKeysExcept({BackpackItemType::CollectableItem, BackpackItemType::FirstAidKit,
+                                        BackpackItemType::BackpackContainer, BackpackItemType::Armor,
+                                        BackpackItemType::Clothes, BackpackItemType::Currency,
+                                        BackpackItemType::GachaChest, BackpackItemType::SpellBook}),
+        (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol", "weapon_shotgun",
+                                  "weapon_rocket_launcher", "weapon_minigun", "weapon_sword", "weapon_cleaver",
+                                  "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
+                                  "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
+                                  "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
     const auto currencies = ItemsFactory::GetAllItemsOnly({BackpackItemType::Currency});
     ASSERT_EQ(currencies.size(), 2u);
     EXPECT_EQ(currencies[0]->Key(), "currency_skip_tickets");
@@ -175,12 +176,12 @@ TEST_F(ItemsFactoryTest, UiDataKeyListsAndGroupsFollowTheRegistrationOrder) {
               ItemsFactory::GetAllKeysExcept({BackpackItemType::Weapon}).size());
 
     auto groups = ItemsFactory::GetKeysByGroup();
-    EXPECT_EQ(groups["Weapon"],
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol",
-                                        "weapon_shotgun", "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
-                                        "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
-                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
-                                        "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
+    EXPECT_EQ(groups["Weapon"], (std::vector<std::string>{
+                                    "weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol", "weapon_shotgun",
+                                    "weapon_rocket_launcher", "weapon_minigun", "weapon_sword", "weapon_cleaver",
+                                    "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
+                                    "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
+                                    "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
     EXPECT_EQ(groups["SpellBook"], (std::vector<std::string>{"spell_book_fire_1"}));
     EXPECT_EQ(groups.size(), 9u);
 

@@ -1,7 +1,7 @@
 // A looting object's own operations on its container: each one that changes
 // the contents tells the object (a lost backpack rewrites its death record
 // on it), and none loses pieces.
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 
 #include <gtest/gtest.h>
 

@@ -164,7 +164,7 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     EXPECT_EQ(lostBackpack->transform()->parent(), sample.transform());
     const auto* controller = sample.GetComponentInChildren<Level::LevelObjectsController>();
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->lootingObjectsHelper.GetLootingObject("lost_backpack"), lostBackpack);
+    EXPECT_EQ(controller->FindLevelLootingObject("lost_backpack"), lostBackpack);
     EXPECT_NE(controller->GetLootObject("sample_supply_chest"), nullptr);
 
     // Taking everything back: into the base storage, then the totals again.

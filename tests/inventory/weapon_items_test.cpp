@@ -35,12 +35,12 @@ protected:
 TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     const WeaponItems* store = WeaponItems::Instance();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->AllKeys(),
-              (std::vector<std::string>{"weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol",
-                                        "weapon_shotgun", "weapon_rocket_launcher", "weapon_sword", "weapon_cleaver",
-                                        "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
-                                        "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
-                                        "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
+    EXPECT_EQ(store->AllKeys(), (std::vector<std::string>{
+                                    "weapon_bat", "weapon_axe", "weapon_pistol", "weapon_vip_pistol", "weapon_shotgun",
+                                    "weapon_rocket_launcher", "weapon_minigun", "weapon_sword", "weapon_cleaver",
+                                    "weapon_flamethrower", "weapon_spitter_spit", "weapon_throwing_axe",
+                                    "weapon_knife_pack", "weapon_jar_pack", "weapon_boomerang", "weapon_fire_bat",
+                                    "weapon_electric_baton", "weapon_bleeding_blade", "weapon_stun_hammer"}));
     EXPECT_EQ(store->ItemType(), Inventory::BackpackItemType::Weapon);
     const Inventory::WeaponData* axe = WeaponItems::GetData("weapon_axe");
     ASSERT_NE(axe, nullptr);
@@ -50,7 +50,7 @@ TEST_F(WeaponItemsTest, TheItemKeysAreTheTemplatesWeaponKeys) {
     EXPECT_EQ(WeaponItems::GetData("weapon_spoon"), nullptr);
     EXPECT_EQ(WeaponItems::GetWeaponsKeys(Units::CombatType::TwoHandedWeapon),
               (std::vector<std::string>{"weapon_axe", "weapon_cleaver"}));
-    EXPECT_EQ(store->AllItems().size(), 18u);
+    EXPECT_EQ(store->AllItems().size(), 19u);
     EXPECT_TRUE(Logs().empty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(WeaponItemsTest, EntriesWithoutATemplateOrWithARepeatedKeyAreLeftOutEvery
 
 TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
     std::vector<Inventory::ItemData> drawn = WeaponItems::GetRandomItems(20, {2, 3});
-    ASSERT_EQ(drawn.size(), 18u);
+    ASSERT_EQ(drawn.size(), 19u);
     std::set<std::string> keys;
     for (const auto& item : drawn) {
         keys.insert(item.itemKey);
@@ -86,7 +86,7 @@ TEST_F(WeaponItemsTest, RandomWeaponsAreDistinctAndCrafted) {
         EXPECT_EQ(item.itemAmount, 2);
         EXPECT_EQ(item.itemType, Inventory::BackpackItemType::Weapon);
     }
-    EXPECT_EQ(keys.size(), 18u);
+    EXPECT_EQ(keys.size(), 19u);
     const Inventory::ItemData one = WeaponItems::Instance()->RandomItem();
     EXPECT_EQ(one.itemAmount, 1);
     EXPECT_FALSE(one.isCrafted);
@@ -173,7 +173,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     // The spells' condition gives None for every weapon: None lists every
     // weapon of the store, any other kind none.
     const auto& none = WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
-    ASSERT_EQ(none.size(), 18u);
+    ASSERT_EQ(none.size(), 19u);
     EXPECT_NE(std::find(none.begin(), none.end(), WeaponItems::GetData("weapon_bat")), none.end());
     EXPECT_TRUE(WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::Bat).empty());
     // Asked again, the kind's list is the one built first.
@@ -181,7 +181,7 @@ TEST_F(WeaponItemsTest, TheWeaponsOfAnExtraDamageKindAreListedOnceAndKeptUntilRe
     WeaponDataFactory::ResetAll();
     const std::vector<const Inventory::WeaponData*> rebuilt =
         WeaponDataFactory::GetWeaponDataFromExtraDamageType(Skills::WeaponExtraDamageType::None);
-    EXPECT_EQ(rebuilt.size(), 18u);
+    EXPECT_EQ(rebuilt.size(), 19u);
 }
 
 TEST_F(WeaponItemsTest, AWeaponsItemIsMadeFromItsKeyOnceAndIsAFistWithoutAStore) {

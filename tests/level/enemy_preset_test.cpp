@@ -21,7 +21,7 @@
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/presets/occlusion_field.hpp"
 #include "level/saving/level_saver.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_runtime_fixture.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"

@@ -27,7 +27,7 @@
 #include "level/model/survivor_unit_link.hpp"
 #include "level/objects/super_hit_controller.hpp"
 #include "level/presets/weapon_preset.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_runtime_fixture.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "platform/object/game_object.hpp"
@@ -195,8 +195,8 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
     ClearLogs();
     Engine::DestroyImmediate(level->gameObject());
     const std::vector<std::string> disposed = {
-        "enemies",    "upgradable objects", "weapons", "building health",        "teleport points",
-        "explosives", "level objects",      "bots",    "damage-over-time zones", "story packs"};
+        "enemies",         "upgradable objects", "weapons", "building health",        "teleport points", "explosives",
+        "looting objects", "level objects",      "bots",    "damage-over-time zones", "story packs"};
     std::vector<std::string> seen;
     for (const LogEntry& entry : Logs())
         if (entry.message.rfind("Level objects: ", 0) == 0)

@@ -10,7 +10,7 @@
 #include "level/level.hpp"
 #include "level/objects/level_objects_controller.hpp"
 #include "level_objects/loot_conditions/any_not_opened_looting_object_pre_open_action.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -22,6 +22,14 @@ using LevelObjects::LootingObject;
 using LevelObjects::LootingObjectCondition;
 using LevelObjects::LootingObjectOpened;
 using LevelObjects::LootingObjectPreOpened;
+
+// A looting object whose window a test closes (the window's hidden
+// callback ends the visit).
+class ClosableLoot : public LootingObject {
+public:
+    using LootingObject::Close;
+};
+void CloseWindow(LootingObject* loot) { static_cast<ClosableLoot*>(loot)->Close(); }
 
 // A level of looting objects: the controller on a child of the level root,
 // the objects on other children (as a level template places them).
@@ -44,7 +52,7 @@ protected:
         for (const std::string& lootKey : lootKeys) {
             Engine::GameObject* object = Engine::GameObject::Create("Chest " + lootKey);
             object->transform()->SetParent(root->transform(), false);
-            auto* loot = object->AddComponent<LootingObject>();
+            LootingObject* loot = object->AddComponent<ClosableLoot>();
             loot->saveKey = lootKey;
             made.loot[lootKey] = loot;
         }
@@ -73,15 +81,15 @@ TEST_F(LootConditionsTest, TheControllerFindsPlacedAndSpawnedLootByKey) {
     spawned->transform()->SetParent(made.level->transform(), false);
 
     EXPECT_EQ(made.controller->GetLootObject("chest_b"), made.loot["chest_b"]);
-    EXPECT_EQ(made.controller->lootingObjectsHelper.GetLootingObject("chest_a"), made.loot["chest_a"]);
+    EXPECT_EQ(made.controller->FindLevelLootingObject("chest_a"), made.loot["chest_a"]);
     // A spawned one is among the level's looting objects, but not placed with it.
     EXPECT_EQ(made.controller->GetLootObject("lost"), nullptr);
-    EXPECT_EQ(made.controller->lootingObjectsHelper.GetLootingObject("lost"), spawned);
+    EXPECT_EQ(made.controller->FindLevelLootingObject("lost"), spawned);
     EXPECT_EQ(made.controller->GetLootObject(""), nullptr);
     EXPECT_EQ(made.controller->GetLootObject("chest_c"), nullptr);
 
     Engine::DestroyImmediate(made.loot["chest_a"]->gameObject());
-    EXPECT_EQ(made.controller->lootingObjectsHelper.GetLootingObject("chest_a"), nullptr);
+    EXPECT_EQ(made.controller->FindLevelLootingObject("chest_a"), nullptr);
 }
 
 // Both conditions over the same course of levels: made before any level,
@@ -100,9 +108,12 @@ TEST_F(LootConditionsTest, TheConditionsFollowTheirObjectAcrossLevels) {
             condition = std::make_unique<LootingObjectOpened>(&manager, "forest", "chest");
         std::vector<std::string> calls;
         auto onAction = condition->OnAction().Subscribe([&](Core::IAction*) { calls.push_back("action"); });
-        auto onPassed =
-            condition->OnPassed().Subscribe([&](FYRNCommon::Conditions::ICondition*) { calls.push_back("passed"); });
-        auto report = [&](LootingObject& loot) { c.preOpened ? loot.BeginOpening() : loot.Open(); };
+        auto onPassed = condition->OnPassed().Subscribe([&](FYRNCommon::Conditions::ICondition* heard) {
+            // A pre-opened condition holds while the opening runs.
+            EXPECT_TRUE(heard->IsPassed());
+            calls.push_back("passed");
+        });
+        auto report = [&](LootingObject& loot) { loot.OpenLoot(); };
 
         MadeLevel city = CreateLevel("city", {"chest"});
         EXPECT_EQ(condition->GetLootingObject(), nullptr);
@@ -118,8 +129,9 @@ TEST_F(LootConditionsTest, TheConditionsFollowTheirObjectAcrossLevels) {
         EXPECT_TRUE(calls.empty());
         report(*forest.loot["chest"]);
         EXPECT_EQ(calls, (std::vector<std::string>{"action", "passed"}));
-        EXPECT_TRUE(condition->IsPassed());
-        forest.loot["chest"]->Close();
+        // The opening is over once OpenLoot returns; the object stays open.
+        EXPECT_EQ(condition->IsPassed(), !c.preOpened);
+        CloseWindow(forest.loot["chest"]);
         EXPECT_FALSE(condition->IsPassed());
 
         // Destroyed: no more reports, even while the object lives on.
@@ -139,7 +151,7 @@ TEST_F(LootConditionsTest, TheConditionsFollowTheirObjectAcrossLevels) {
 
 TEST_F(LootConditionsTest, AConditionMadeInItsLevelFindsItsObjectAtOnceAndAMissingKeyNeverPasses) {
     MadeLevel forest = CreateLevel("forest", {"chest"});
-    forest.loot["chest"]->Open();
+    forest.loot["chest"]->OpenLoot();
     LootingObjectOpened opened(&manager, "forest", "chest");
     EXPECT_EQ(opened.GetLootingObject(), forest.loot["chest"]);
     EXPECT_TRUE(opened.IsPassed());
@@ -168,23 +180,22 @@ TEST_F(LootConditionsTest, DisposeRemovesTheLevelActionsTwiceOverAndHandlersMayD
         droppedAction.reset();
         EXPECT_EQ(manager.ActionCount(), before);
     }
-    MadeLevel forest = CreateLevel("forest", {"chest"});  // nothing calls the gone objects
+    MadeLevel forest = CreateLevel("forest", {"chest", "shelf"});  // nothing calls the gone objects
 
     // A handler of OnAction destroys the condition: OnPassed is not raised.
     auto condition = std::make_unique<LootingObjectPreOpened>(&manager, "forest", "chest");
     bool passed = false;
     auto onPassed = condition->OnPassed().Subscribe([&](FYRNCommon::Conditions::ICondition*) { passed = true; });
     auto onAction = condition->OnAction().Subscribe([&](Core::IAction*) { condition.reset(); });
-    forest.loot["chest"]->BeginOpening();
+    forest.loot["chest"]->OpenLoot();
     EXPECT_EQ(condition, nullptr);
     EXPECT_FALSE(passed);
 
     // The pre-open action destroyed by its own handler.
     auto action = std::make_unique<AnyNotOpenedLootingObjectPreOpenAction>(
-        AnyNotOpenedLootingObjectPreOpenAction::LootingObjectsByLevelKey{{"forest", {"chest"}}}, &manager);
+        AnyNotOpenedLootingObjectPreOpenAction::LootingObjectsByLevelKey{{"forest", {"shelf"}}}, &manager);
     auto onAnyAction = action->OnAction().Subscribe([&](Core::IAction*) { action.reset(); });
-    forest.loot["chest"]->Close();
-    forest.loot["chest"]->BeginOpening();
+    forest.loot["shelf"]->OpenLoot();
     EXPECT_EQ(action, nullptr);
     DestroyLevel(forest);
     EXPECT_EQ(manager.ActionCount(), before);
@@ -198,7 +209,7 @@ TEST_F(LootConditionsTest, ThePreOpenActionFiresOncePerVisitOfALevelWhoseObjects
 
     MadeLevel city = CreateLevel("city", {"chest_a"});
     EXPECT_EQ(action.GetLevel(), nullptr);
-    city.loot["chest_a"]->BeginOpening();
+    city.loot["chest_a"]->OpenLoot();
     EXPECT_EQ(fired, 0);
     DestroyLevel(city);
 
@@ -212,30 +223,29 @@ TEST_F(LootConditionsTest, ThePreOpenActionFiresOncePerVisitOfALevelWhoseObjects
     manager.LevelCreated(forest.level);
     EXPECT_EQ(action.GetLevel(), forest.level);
     EXPECT_EQ(action.WatchedCount(), 2u);
-    forest.loot["chest_b"]->BeginOpening();  // not listed
+    forest.loot["chest_b"]->OpenLoot();  // not listed
     EXPECT_EQ(fired, 0);
-    lost->BeginOpening();
+    lost->OpenLoot();
     EXPECT_EQ(fired, 1);
-    forest.loot["chest_a"]->BeginOpening();
-    forest.loot["chest_a"]->Open();
+    forest.loot["chest_a"]->OpenLoot();
     EXPECT_EQ(fired, 1);
     DestroyLevel(forest);
     EXPECT_EQ(action.GetLevel(), nullptr);
 
     // A visit with a listed object opened once before watches nothing.
     MadeLevel opened = MakeLevel("forest", {"chest_a"});
-    opened.loot["chest_a"]->Open();
-    opened.loot["chest_a"]->Close();
+    opened.loot["chest_a"]->OpenLoot();
+    CloseWindow(opened.loot["chest_a"]);
     manager.LevelCreated(opened.level);
     EXPECT_EQ(action.WatchedCount(), 0u);
-    opened.loot["chest_a"]->BeginOpening();
+    opened.loot["chest_a"]->OpenLoot();
     EXPECT_EQ(fired, 1);
     DestroyLevel(opened);
 
     // Each new visit of a never-opened level fires again.
     for (int visit = 0; visit < 2; ++visit) {
         MadeLevel farm = CreateLevel("farm", {"barn"});
-        farm.loot["barn"]->BeginOpening();
+        farm.loot["barn"]->OpenLoot();
         EXPECT_EQ(fired, 2 + visit);
         DestroyLevel(farm);
     }

@@ -23,7 +23,7 @@
 #include "level/presets/objects_spawner.hpp"
 #include "level/presets/spawn_reasons.hpp"
 #include "level/presets/weapon_preset.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_objects/teleports/teleport_point.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"

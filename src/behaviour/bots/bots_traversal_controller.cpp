@@ -5,7 +5,7 @@
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/objects/level_objects_controller.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "units/enemy.hpp"
@@ -64,7 +64,7 @@ void BotsTraversalController::UpdatePoints() {
     auto loot = std::make_shared<std::vector<Engine::Ref<Engine::Transform>>>();
     auto escape = std::make_shared<std::vector<Engine::Ref<Engine::Transform>>>();
     if (::Level::LevelObjectsController* objects = currentLevelObjectsController.Get()) {
-        for (LevelObjects::LootingObject* looting : objects->lootingObjectsHelper.LootingObjects())
+        for (LevelObjects::LootingObject* looting : objects->LootingObjects())
             if (Engine::Transform* point = looting->transform(); !IsReserved(point)) loot->emplace_back(point);
         for (const Engine::Ref<Engine::Transform>& ref : objects->botEscapePoints)
             if (Engine::Transform* point = ref.Get(); point != nullptr && !IsReserved(point))

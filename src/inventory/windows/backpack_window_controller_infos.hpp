@@ -13,8 +13,7 @@
 #include "inventory/containers/player_save_backpack.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_action_type.hpp"
-#include "level_objects/looting_object.hpp"
-#include "level_objects/player_storage_chest.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/object.hpp"
 
 namespace Inventory {
@@ -59,8 +58,7 @@ public:
                                            std::move(getExtraBagBackpacks)),
           lootingObject(lootingObject),
           disabledInLootActions(std::move(disabledInLootActions)),
-          getChestItems(std::move(getChestItems)),
-          isBaseStorage(dynamic_cast<LevelObjects::PlayerStorageChest*>(lootingObject) != nullptr) {}
+          getChestItems(std::move(getChestItems)) {}
 };
 
 }  // namespace Inventory

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/object.hpp"
 #include "windows/backpack/items_group.hpp"
 

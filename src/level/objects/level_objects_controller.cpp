@@ -9,7 +9,7 @@
 #include "level/model/i_upgradable_level_object.hpp"
 #include "level/model/level_save_object.hpp"
 #include "level/objects/sub_levels_level_controller.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
@@ -29,6 +29,14 @@ const Engine::GameObject* LevelRootOf(const Engine::Component& owner) {
     return t->gameObject();
 }
 
+std::vector<LevelObjects::LootingObject*> PresentLootingObjects(
+    const std::vector<Engine::Ref<LevelObjects::LootingObject>>& list) {
+    std::vector<LevelObjects::LootingObject*> present;
+    for (const auto& entry : list)
+        if (LevelObjects::LootingObject* object = entry.Get()) present.push_back(object);
+    return present;
+}
+
 bool IsBelow(const Engine::GameObject* object, const Engine::GameObject* root) {
     for (const Engine::Transform* t = object->transform(); t != nullptr; t = t->parent())
         if (t->gameObject() == root) return true;
@@ -40,48 +48,49 @@ const std::vector<Engine::Ref<WeaponPreset>> kNoWeaponPresets;
 
 }  // namespace
 
-// ---- the lost backpack's search
+// ---- the level's looting objects, by their components
 
-LevelObjects::LootingObject* LootingObjectsHelper::GetLootingObject(const std::string& key) const {
-    return Find(key, true);
-}
-
-LevelObjects::LootingObject* LootingObjectsHelper::GetPlacedLootingObject(const std::string& key) const {
-    return Find(key, false);
-}
-
-std::vector<LevelObjects::LootingObject*> LootingObjectsHelper::LootingObjects() const {
+std::vector<LevelObjects::LootingObject*> LevelObjectsController::PlacedLootingObjects() const {
     std::vector<LevelObjects::LootingObject*> found;
-    if (owner_->gameObject() == nullptr) return found;
-    const Level* level = owner_->GetComponentInParent<Level>(true);
-    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
-    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(false))
-        found.push_back(loot);
-    return found;
-}
-
-std::vector<LevelObjects::LootingObject*> LootingObjectsHelper::PlacedLootingObjects() const {
-    std::vector<LevelObjects::LootingObject*> found;
-    if (owner_->gameObject() == nullptr) return found;
-    const Level* level = owner_->GetComponentInParent<Level>(true);
-    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
+    if (gameObject() == nullptr) return found;
+    const Level* level = GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : gameObject();
     for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(true))
         if (!loot->IsSpawnedLoot()) found.push_back(loot);
     return found;
 }
 
-LevelObjects::LootingObject* LootingObjectsHelper::Find(const std::string& key, bool includeSpawned) const {
-    if (key.empty() || owner_->gameObject() == nullptr) return nullptr;
-    const Level* level = owner_->GetComponentInParent<Level>(true);
-    const Engine::GameObject* root = level != nullptr ? level->gameObject() : owner_->gameObject();
+LevelObjects::LootingObject* LevelObjectsController::FindLooting(const std::string& key, bool includeSpawned) const {
+    if (key.empty() || gameObject() == nullptr) return nullptr;
+    const Level* level = GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : gameObject();
     for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(true))
         if (loot->Key() == key && (includeSpawned || !loot->IsSpawnedLoot())) return loot;
     return nullptr;
 }
 
+std::vector<LevelObjects::LootingObject*> LevelObjectsController::LootingObjects() const {
+    if (lootingObjectsHelper) return lootingObjectsHelper->LootingObjects();
+    std::vector<LevelObjects::LootingObject*> found;
+    if (gameObject() == nullptr) return found;
+    const Level* level = GetComponentInParent<Level>(true);
+    const Engine::GameObject* root = level != nullptr ? level->gameObject() : gameObject();
+    for (LevelObjects::LootingObject* loot : root->GetComponentsInChildren<LevelObjects::LootingObject>(false))
+        found.push_back(loot);
+    return found;
+}
+
+int LevelObjectsController::OpenedLootsCount() const {
+    if (lootingObjectsHelper) return lootingObjectsHelper->OpenedLootsCountNonCached();
+    int opened = 0;
+    for (const LevelObjects::LootingObject* loot : PlacedLootingObjects())
+        if (loot->WasOpenedOnce()) ++opened;
+    return opened;
+}
+
 // ---- the controller
 
-LevelObjectsController::LevelObjectsController() : lootingObjectsHelper(*this) {}
+LevelObjectsController::LevelObjectsController() = default;
 
 LevelObjectsController::~LevelObjectsController() = default;
 
@@ -111,6 +120,15 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
     log("building health set up");
     explosiveObjectsHelper = std::make_unique<ExplosiveObjectsHelper>(explosiveObjects, saver, remote);
     log("explosives set up");
+    // The looting entries of the active story packs win over the level's own.
+    const LootingObjectsRemoteInfosGetter lootingInfos(
+        remote != nullptr ? remote->lootingObjectsRemoteInfos : std::vector<LootingObjectRemoteInfo>{},
+        StoryPacksOverrideLootingObjects());
+    lootingObjectsHelper = std::make_unique<LootingObjectsHelper>(PresentLootingObjects(preSpawnedLootingObjects),
+                                                                  lootingInfos.LootingObjectRemoteInfos(),
+                                                                  lootingInfos.LootingObjectWithoutRandomLoot(), saver);
+    log("looting objects set up, " + std::to_string(lootingObjectsHelper->LootingObjects().size()) + " of " +
+        std::to_string(preSpawnedLootingObjects.size()) + " active");
     levelObjectsHelper = std::make_unique<LevelObjectsHelper>(levelObjects, saver, remote);
     log("level objects set up");
     teleportPointsHelper = std::make_unique<LevelObjects::TeleportPointsHelper>(
@@ -151,13 +169,14 @@ void LevelObjectsController::PreparePool() const {
 void LevelObjectsController::OnDestroy() { DisposeHandlers(); }
 
 void LevelObjectsController::DisposeHandlers() {
-    BaseObjectsHelper* order[] = {enemyObjectsHelper.get(),        upgradableObjectsHelper.get(),
-                                  weaponObjectsHelper.get(),       buildingHealthObjectsHelper.get(),
-                                  teleportPointsHelper.get(),      explosiveObjectsHelper.get(),
-                                  levelObjectsHelper.get(),        botsObjectsHelper.get(),
-                                  damageOverTimeZonesHelper.get(), levelStoryPacksHelper.get()};
-    const char* names[] = {"enemies",    "upgradable objects", "weapons", "building health",        "teleport points",
-                           "explosives", "level objects",      "bots",    "damage-over-time zones", "story packs"};
+    BaseObjectsHelper* order[] = {
+        enemyObjectsHelper.get(),          upgradableObjectsHelper.get(), weaponObjectsHelper.get(),
+        buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),    explosiveObjectsHelper.get(),
+        lootingObjectsHelper.get(),        levelObjectsHelper.get(),      botsObjectsHelper.get(),
+        damageOverTimeZonesHelper.get(),   levelStoryPacksHelper.get()};
+    const char* names[] = {
+        "enemies",         "upgradable objects", "weapons", "building health",        "teleport points", "explosives",
+        "looting objects", "level objects",      "bots",    "damage-over-time zones", "story packs"};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         if (order[i] == nullptr) continue;
         order[i]->Dispose();
@@ -186,8 +205,7 @@ float LevelObjectsController::KilledEnemiesPercent() const {
 
 std::vector<std::string> LevelObjectsController::GetLootObjectKeys() const {
     std::vector<std::string> keys;
-    for (const LevelObjects::LootingObject* loot : lootingObjectsHelper.PlacedLootingObjects())
-        keys.push_back(loot->Key());
+    for (const LevelObjects::LootingObject* loot : PlacedLootingObjects()) keys.push_back(loot->Key());
     return keys;
 }
 
@@ -237,6 +255,7 @@ std::string LevelObjectsController::CheckContent() const {
     check("enemyPresets", enemyPresets);
     check("upgradableObjects", upgradableObjects);
     check("damageOverTimeZones", damageOverTimeZones);
+    check("preSpawnedLootingObjects", preSpawnedLootingObjects);
     auto checkPlacement = [&](const char* listName, const auto& list) {
         for (const auto& entry : list)
             if (const auto* object = entry.Get(); object != nullptr && !IsBelow(object->gameObject(), root))
@@ -277,7 +296,7 @@ LevelObjects::LootingObject* LevelObjectsController::FindPreSpawnedLootingObject
 
 std::map<std::string, std::string> LevelObjectsController::PreSpawnedLootingObjectTitles() const {
     std::map<std::string, std::string> titles;
-    for (const LevelObjects::LootingObject* loot : lootingObjectsHelper.PlacedLootingObjects())
+    for (const LevelObjects::LootingObject* loot : PlacedLootingObjects())
         titles.emplace(loot->Key(), loot->gameObject()->name());
     return titles;
 }

@@ -9,12 +9,12 @@
 // without a preset; the level's remote settings are taken (none when the
 // level has none); then the handlers: story packs (first, so a record they
 // wipe is read by no other handler), enemies, upgradable objects, weapons
-// (with the level's character), building health, explosives, level
+// (with the level's character), building health, explosives, looting
+// objects (the story packs' looting entries,
+// StoryPacksOverrideLootingObjects, override the level's own), level
 // objects, teleport points (with the level's sub-levels controller),
 // survivors, bots and damage-over-time zones; last the enemy pool is
-// prepared (PreparePool). The story packs' looting entries
-// (StoryPacksOverrideLootingObjects) override the level's own looting
-// entries.
+// prepared (PreparePool).
 //
 // PreparePool: with enemiesPoolCountFactor above 0, each enemy template of
 // the presets that can spawn (after the enemy handler's remote step and
@@ -28,8 +28,8 @@
 //
 // Destroyed, the controller disposes its handlers in this order: enemies,
 // upgradable objects, weapons, building health, teleport points,
-// explosives, level objects, bots, damage-over-time zones, story packs (the
-// survivors' handler holds nothing);
+// explosives, looting objects, level objects, bots, damage-over-time zones,
+// story packs (the survivors' handler holds nothing);
 // handlers never built are skipped.
 //
 // Content: an entry of an object list that lies outside the level (the
@@ -37,13 +37,15 @@
 // a save key that two of the level's saved objects share, is a content
 // error naming the key.
 //
-// The lost backpack's search (LootingObjectsHelper) finds the looting
-// objects among the components of the level: the pre-placed ones and the
-// ones spawned under it at run time; asking again after an object is
-// destroyed finds nothing, so no list can go stale.
+// The looting containers of preSpawnedLootingObjects get their handler
+// (LootingObjectsHelper, level/objects/looting_objects_helper.hpp) with
+// the level's remote entries. Before it is built, and for the level's loot conditions,
+// FindLevelLootingObject searches the level's components by save key: the
+// pre-placed looting objects and the ones spawned under the level at run
+// time; asking again after an object is destroyed finds nothing.
 //
 // The rival bots (behaviour/bots) read botsPresets, botEscapePoints and
-// the looting objects of lootingObjectsHelper.
+// the looting objects of the looting handler.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>
@@ -59,9 +61,11 @@
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_objects_controller.hpp"
 #include "level/objects/enemy_objects_helper.hpp"
+#include "level/objects/looting_objects_helper.hpp"
 #include "level/objects/other_objects_helpers.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/weapon_preset.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "level_objects/story_packs/level_story_packs_helper.hpp"
 #include "level_objects/teleports/teleport_points_helper.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
@@ -73,42 +77,9 @@
 #include "units/saving_health_unit_component.hpp"
 #include "world_map/go_to_collider.hpp"
 
-namespace LevelObjects {
-class LootingObject;
-}
-
 namespace Level {
 
 class ISaveKeyObject;
-
-// The lost backpack's search over the level's looting objects, with the
-// opened count the analytics read (set by whoever needs it until the
-// looting handler is built).
-class LootingObjectsHelper {
-public:
-    explicit LootingObjectsHelper(const Engine::Component& owner) : owner_(&owner) {}
-    LootingObjectsHelper(const LootingObjectsHelper&) = delete;
-    LootingObjectsHelper& operator=(const LootingObjectsHelper&) = delete;
-
-    int openedLootsCount = 0;
-    // Loot containers opened at least once, counted afresh.
-    int OpenedLootsCountNonCached() const { return openedLootsCount; }
-
-    // The looting object with the save key, pre-placed or spawned; none for
-    // an empty key or when the level has none with it.
-    LevelObjects::LootingObject* GetLootingObject(const std::string& key) const;
-    // The same among the pre-placed looting objects only.
-    LevelObjects::LootingObject* GetPlacedLootingObject(const std::string& key) const;
-    // A new list of the level's active looting objects, pre-placed and
-    // spawned, in hierarchy order.
-    std::vector<LevelObjects::LootingObject*> LootingObjects() const;
-    // The pre-placed looting objects, active or not, in hierarchy order.
-    std::vector<LevelObjects::LootingObject*> PlacedLootingObjects() const;
-
-private:
-    LevelObjects::LootingObject* Find(const std::string& key, bool includeSpawned) const;
-    const Engine::Component* owner_;
-};
 
 struct FixableObjectsHelper {
     std::vector<std::string> fixedObjectsKeys;
@@ -145,11 +116,11 @@ public:
     std::vector<Engine::Ref<Combat::DamageOverTimeZoneOverlap>> damageOverTimeZones;
     std::vector<Engine::Ref<LevelObjects::TeleportPoint>> teleportPoints;
     std::vector<Engine::Ref<LevelObjects::LevelStoryPack>> levelStoryPacks;
+    std::vector<Engine::Ref<LevelObjects::LootingObject>> preSpawnedLootingObjects;
 
     LevelObjectsController();
     ~LevelObjectsController() override;
 
-    LootingObjectsHelper lootingObjectsHelper;
     FixableObjectsHelper fixableObjectsHelper;
 
     void Initialize(Level* level, LevelSaver* levelSaver) override;
@@ -165,6 +136,7 @@ public:
     // The looting entries of the story packs active at the start (empty
     // before Initialize).
     const std::vector<LootingObjectRemoteInfo>& StoryPacksOverrideLootingObjects() const;
+    LootingObjectsHelper* GetLootingObjectsHelper() const { return lootingObjectsHelper.get(); }
     // The enemy handler's active presets (empty before Initialize).
     const std::vector<Engine::Ref<EnemyPreset>>& ActiveEnemyPresets() const;
     const std::vector<Engine::Ref<WeaponPreset>>& ActiveWeaponPresets() const;
@@ -189,15 +161,25 @@ public:
     }
 
     // The pre-placed looting object with the save key, or none.
-    LevelObjects::LootingObject* GetLootObject(const std::string& key) const {
-        return lootingObjectsHelper.GetPlacedLootingObject(key);
-    }
+    LevelObjects::LootingObject* GetLootObject(const std::string& key) const { return FindLooting(key, false); }
+    // The level's looting object with the save key, pre-placed or spawned;
+    // none for an empty key or when the level has none with it.
+    LevelObjects::LootingObject* FindLevelLootingObject(const std::string& key) const { return FindLooting(key, true); }
+    // The handler's containers (the listed pre-placed ones, then the spawned
+    // ones); before it is built, the level's active looting objects in
+    // hierarchy order.
+    std::vector<LevelObjects::LootingObject*> LootingObjects() const;
+    // The level's pre-placed looting objects, active or not, in hierarchy
+    // order.
+    std::vector<LevelObjects::LootingObject*> PlacedLootingObjects() const;
     // The save keys of the pre-placed looting objects, in order.
     std::vector<std::string> GetLootObjectKeys() const;
     // Built on first use, then the same list.
     const std::vector<ISaveKeyObject*>& SaveKeyObjects();
 
-    int OpenedLootsCount() const override { return lootingObjectsHelper.OpenedLootsCountNonCached(); }
+    // The handler's count; before it is built, the placed objects opened
+    // once.
+    int OpenedLootsCount() const override;
     float KilledEnemiesPercent() const override;
     std::vector<std::string> FixedObjectsKeys() const override { return fixableObjectsHelper.FixedObjectsKeys(); }
     float FixedObjectsPercent() const override { return fixableObjectsHelper.FixedObjectsCountPercent(); }
@@ -223,19 +205,21 @@ public:
                           levelObjects, survivorUnits, weaponPresets, mapColliders, upgradableObjects,
                           showBuildingWindowTrigger, buildingHealthUnitComponents, explosiveObjects, botEscapePoints,
                           customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders, damageOverTimeZones,
-                          teleportPoints, levelStoryPacks),
+                          teleportPoints, levelStoryPacks, preSpawnedLootingObjects),
                          (), ())
 
 private:
     void PreparePool() const;
     std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
     void DisposeHandlers();
+    LevelObjects::LootingObject* FindLooting(const std::string& key, bool includeSpawned) const;
 
     std::unique_ptr<EnemyObjectsHelper> enemyObjectsHelper;
     std::unique_ptr<UpgradableObjectsHelper> upgradableObjectsHelper;
     std::unique_ptr<WeaponObjectsHelper> weaponObjectsHelper;
     std::unique_ptr<BuildingHealthObjectsHelper> buildingHealthObjectsHelper;
     std::unique_ptr<ExplosiveObjectsHelper> explosiveObjectsHelper;
+    std::unique_ptr<LootingObjectsHelper> lootingObjectsHelper;
     std::unique_ptr<LevelObjectsHelper> levelObjectsHelper;
     std::unique_ptr<SurvivorsObjectsHelper> survivorsObjectsHelper;
     std::unique_ptr<BotsObjectsHelper> botsObjectsHelper;

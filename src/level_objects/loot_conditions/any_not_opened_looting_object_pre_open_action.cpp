@@ -5,7 +5,7 @@
 #include "level/current_level_link_manager.hpp"
 #include "level/level.hpp"
 #include "level/objects/level_objects_controller.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 
 namespace LevelObjects {
@@ -44,7 +44,7 @@ void AnyNotOpenedLootingObjectPreOpenAction::OnLevelCreated(Level::Level* level)
     if (controller == nullptr) return;
     std::vector<LootingObject*> found;
     for (const std::string& key : entry->second) {
-        LootingObject* lootingObject = controller->lootingObjectsHelper.GetLootingObject(key);
+        LootingObject* lootingObject = controller->FindLevelLootingObject(key);
         if (lootingObject == nullptr) continue;
         if (lootingObject->WasOpenedOnce()) return;
         found.push_back(lootingObject);

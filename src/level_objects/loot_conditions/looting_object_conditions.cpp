@@ -3,7 +3,7 @@
 #include "level/current_level_link_manager.hpp"
 #include "level/level.hpp"
 #include "level/objects/level_objects_controller.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 
 namespace LevelObjects {

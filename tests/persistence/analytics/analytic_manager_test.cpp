@@ -255,7 +255,7 @@ TEST_F(AnalyticManagerTest, AMissionStartInALevelStoresItsOpenedLootsCount) {
     EnterLevel("farm", false);
     AnalyticManager::TrackCurrentMissionStarted();  // no objects controller: kept
     EXPECT_EQ(OpenedLootsOnMissionStart(), 2);
-    EnterLevel("farm")->lootingObjectsHelper.openedLootsCount = 6;
+    PlaceOpenedLoots(EnterLevel("farm"), 6);
     AnalyticManager::TrackCurrentMissionStarted();
     EXPECT_EQ(OpenedLootsOnMissionStart(), 6);
     EXPECT_EQ(AnalyticManager::GetGeneralInfo().openedLootsCountOnStartMission, 6);
@@ -279,7 +279,7 @@ TEST_F(AnalyticManagerTest, TheGeneralInfoBetweenLevelsAndInALevel) {
         LeaveLevel();
         if (c.inLevel)
             if (Level::LevelObjectsController* objects = EnterLevel("farm", c.withObjects))
-                objects->lootingObjectsHelper.openedLootsCount = 6;
+                PlaceOpenedLoots(objects, 6);
         Persistence::GeneralInfo info = AnalyticManager::GetGeneralInfo();
         EXPECT_EQ(info.levelName, c.levelName);
         EXPECT_EQ(info.openedLootsCount, c.openedLoots);

@@ -19,6 +19,7 @@
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/objects/level_objects_controller.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "missions/missions_manager.hpp"
 #include "missions/model/i_mission.hpp"
 #include "missions/model/mission_chapter_list.hpp"
@@ -145,6 +146,20 @@ protected:
     }
     // The controller's enemy handler over `presets` presets that spawn by
     // themselves never, `killed` of them counted as killed.
+    // Places `count` looting objects in the objects controller's level and
+    // its list, each restored as opened once.
+    static void PlaceOpenedLoots(Level::LevelObjectsController* objects, int count) {
+        for (int i = 0; i < count; ++i) {
+            Engine::GameObject* chest = Engine::GameObject::Create("Chest" + std::to_string(i));
+            chest->transform()->SetParent(objects->transform(), false);
+            auto* loot = chest->AddComponent<LevelObjects::LootingObject>();
+            loot->saveKey = "chest_" + std::to_string(i);
+            Level::LootingObjectSavedData record;
+            record.isOpenedOnce = true;
+            loot->SetupSavedData(&record, nullptr);
+            objects->preSpawnedLootingObjects.emplace_back(loot);
+        }
+    }
     static void SetKilledEnemies(Level::LevelObjectsController* objects, int killed, int presets) {
         for (int i = 0; i < presets; ++i) {
             Engine::GameObject* point = Engine::GameObject::Create("Preset" + std::to_string(i));

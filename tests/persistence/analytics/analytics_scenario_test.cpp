@@ -293,7 +293,7 @@ TEST_F(AnalyticsScenarioTest, TheEventsFileMatchesTheGoldenScenario) {
     auto* level = root->AddComponent<Level::Level>();
     level->levelKey = "farm_1";
     auto* objects = root->AddComponent<Level::LevelObjectsController>();
-    objects->lootingObjectsHelper.openedLootsCount = 2;
+    PlaceOpenedLoots(objects, 2);
     SetKilledEnemies(objects, 2, 5);  // 40 %
     objects->fixableObjectsHelper.fixedObjectsKeys = {"generator_7"};
     objects->fixableObjectsHelper.fixedObjectsCountPercent = 50;

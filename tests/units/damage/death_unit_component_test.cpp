@@ -12,7 +12,7 @@
 #include "combat/weapon.hpp"
 #include "death_fixture.hpp"
 #include "inventory/model/i_backpack.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/serialization/json_serializer.hpp"
 #include "ui/bubbles/text_bubbles_manager.hpp"

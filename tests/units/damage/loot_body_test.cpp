@@ -14,7 +14,7 @@
 #include "death_fixture.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "inventory/model/i_backpack.hpp"
-#include "level_objects/looting_object.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/pool/object_pool.hpp"

@@ -1,0 +1,137 @@
+#pragma once
+// The level's looting containers: their remote entries, their records and
+// the trackers that follow them.
+//
+// LootingObjectsRemoteInfosGetter merges the entries: every story-pack
+// entry first (its id also takes the container out of the random loot),
+// then each level entry whose id no entry before it holds, so a story-pack
+// entry wins over the level's and the first of two level entries wins.
+//
+// LootingObjectsHelper (the objects controller's handler of the pre-placed
+// containers), built in this order: it injects itself (Construct hands it
+// the scene's RandomLevelLootManager, which then skips the story packs'
+// containers); each container is initialised with its entry (or none) and,
+// when active in the hierarchy, listed with a saving controller; the
+// permanent open counts go into each listed container's per-visit record;
+// it follows each one's OnLootPreOpened and OnLootStartOpening; the listed
+// containers are restored (the permanent ones from the permanent part);
+// the VIP tracker follows them; and it follows the lost backpack's spawn.
+// A container switched off (by its entry or in the template) is neither
+// listed, restored, saved, tracked nor counted.
+//
+// Its saving controllers write each change into the container's record
+// (the permanent or the per-visit part), record a taken one-time rewarded
+// container, count the permanent openings and reset them on request. The
+// first opening of a container ("chest_opened") reports the opened count
+// (this one included) and the number of listed containers. The lost
+// backpack joins LootingObjects when it is spawned, without a saving
+// controller, and is never counted.
+//
+// PutToVipItemsOnLevelSaver follows the chest-loot windows the listed
+// containers open and adds what they move into the VIP storage to the
+// level's moved items, until each window's controller reports OnWorked.
+//
+// Dispose, in order: the VIP tracker, the opening handlers, the saving
+// controllers, the lost backpack's spawn. Writes after the set-up reach
+// the saver through its handle; a destroyed container is dropped from the
+// lists as it is met.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/model/looting_object_remote_info.hpp"
+#include "level/objects/base_objects_helper.hpp"
+#include "level/objects/looting_object_saving_controller.hpp"
+#include "platform/di/container.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/object.hpp"
+
+namespace Inventory {
+class IBackpackWindowController;
+}  // namespace Inventory
+namespace LevelObjects {
+class LootingObject;
+class RandomLevelLootManager;
+}  // namespace LevelObjects
+
+namespace Level {
+
+class LootingObjectsRemoteInfosGetter {
+public:
+    LootingObjectsRemoteInfosGetter(const std::vector<LootingObjectRemoteInfo>& remoteInfos,
+                                    const std::vector<LootingObjectRemoteInfo>& storyPacksInfos);
+
+    const std::vector<LootingObjectRemoteInfo>& LootingObjectRemoteInfos() const { return infos_; }
+    const std::vector<std::string>& LootingObjectWithoutRandomLoot() const { return withoutRandomLoot_; }
+
+private:
+    std::vector<LootingObjectRemoteInfo> infos_;
+    std::vector<std::string> withoutRandomLoot_;
+};
+
+class PutToVipItemsOnLevelSaver {
+public:
+    PutToVipItemsOnLevelSaver(const std::vector<LevelObjects::LootingObject*>& lootingObjects,
+                              std::weak_ptr<LevelSaver* const> levelSaver);
+    ~PutToVipItemsOnLevelSaver();
+    PutToVipItemsOnLevelSaver(const PutToVipItemsOnLevelSaver&) = delete;
+    PutToVipItemsOnLevelSaver& operator=(const PutToVipItemsOnLevelSaver&) = delete;
+
+    void Dispose();
+    std::size_t FollowedWindowsCount() const { return chestLootWindowControllers_.size(); }
+
+private:
+    struct Followed {
+        // Identity only: the window owns its controller, whose events the
+        // subscriptions outlive safely.
+        const Inventory::IBackpackWindowController* controller = nullptr;
+        Engine::Subscription worked;
+        Engine::Subscription addedToVip;
+    };
+    void WindowOpened(LevelObjects::LootingObject& lootingObject, Inventory::IBackpackWindowController* controller);
+    void Worked(Inventory::IBackpackWindowController* controller);
+    void ItemAddedToVip(const std::string& itemKey, int amount);
+
+    std::vector<Engine::Ref<LevelObjects::LootingObject>> lootingObjects_;
+    std::weak_ptr<LevelSaver* const> levelSaver_;
+    std::vector<Followed> chestLootWindowControllers_;
+};
+
+class LootingObjectsHelper : public BaseObjectsHelper, public Engine::DI::IInjectable {
+public:
+    LootingObjectsHelper(const std::vector<LevelObjects::LootingObject*>& preSpawnedLootingObjects,
+                         const std::vector<LootingObjectRemoteInfo>& lootingObjectsRemoteInfos,
+                         const std::vector<std::string>& lootingObjectsWithoutRandomLoot, LevelSaver* levelSaver);
+    ~LootingObjectsHelper() override;
+
+    Engine::Event<LevelObjects::LootingObject&> OnLootStartOpening;
+
+    void Inject(const Engine::DI::DiContainer& container) override;
+    void Construct(LevelObjects::RandomLevelLootManager* randomLevelLootManager);
+
+    // A new list: the listed pre-placed containers, then the spawned ones.
+    std::vector<LevelObjects::LootingObject*> LootingObjects() const;
+    int OpenedLootsCountNonCached() const;
+    LevelObjects::LootingObject* GetLootingObject(const std::string& key) const;
+    void GetOpenedLootingObjectsCount(int& opened, int& all) const;
+    const PutToVipItemsOnLevelSaver* VipSaver() const { return putToVipItemsOnLevelSaver_.get(); }
+
+    void Dispose() override;
+
+private:
+    void PreOpened(LevelObjects::LootingObject& lootingObject);
+    void StartOpening(LevelObjects::LootingObject& lootingObject);
+    void LoseLootSpawned(LevelObjects::LootingObject* lootingObject);
+    void ChangeSavingData(LevelObjects::LootingObject& lootingObject,
+                          const LootingObjectSavingController::Change& change, bool isPermanent);
+    std::vector<LevelObjects::LootingObject*> Active() const;
+
+    LevelObjects::RandomLevelLootManager* randomLevelLootManager_ = nullptr;
+    std::unique_ptr<PutToVipItemsOnLevelSaver> putToVipItemsOnLevelSaver_;
+    std::vector<Engine::Ref<LevelObjects::LootingObject>> activePreSpawnedLootingObjects_;
+    std::vector<Engine::Ref<LevelObjects::LootingObject>> spawnedLootingObjects_;
+    std::vector<std::unique_ptr<LootingObjectSavingController>> lootingObjectSavingControllers_;
+    bool disposed_ = false;
+};
+
+}  // namespace Level
