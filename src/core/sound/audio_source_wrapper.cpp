@@ -10,6 +10,7 @@ namespace FyrnCommon::SoundManager {
 
 void AudioSourceWrapper::Awake() {
     if (!source) source = GetComponent<Engine::AudioSource>();
+    if (source) templateGroup_ = source->outputAudioMixerGroup;
 }
 
 bool AudioSourceWrapper::IsLoop() const { return (source && source->loop) || shouldChangeSoundsWhileLooping; }
@@ -43,7 +44,7 @@ void AudioSourceWrapper::Initialize(SoundConfig& config, SoundManager& manager, 
     if (source) {
         Engine::AudioSource& s = *source;
         s.clip = config.RandomClip();
-        if (config.outputGroup) s.outputAudioMixerGroup = config.outputGroup;
+        s.outputAudioMixerGroup = config.outputGroup ? config.outputGroup : templateGroup_;
         s.loop = config.loop && !config.shouldChangeSoundsWhileLooping;
         s.priority = config.priority;
         s.volume = config.RandomVolume();
@@ -72,6 +73,23 @@ void AudioSourceWrapper::Initialize(SoundConfig& config, SoundManager& manager, 
 void AudioSourceWrapper::Finish() {
     Callback finish = std::exchange(finishPlayCallback, nullptr);
     if (finish) finish(this);
+}
+
+void AudioSourceWrapper::EndPlay() {
+    if (delayedPlaySoundTween) std::exchange(delayedPlaySoundTween, nullptr)->Kill();
+    if (loopSoundsSequence) std::exchange(loopSoundsSequence, nullptr)->Kill();
+    if (Engine::AudioSource* s = source.Get()) {
+        Engine::Tweens::KillTarget(s);
+        s->Stop();
+    }
+    OnFinished.Clear();
+    startPlayingCallback = nullptr;
+    finishPlayCallback = nullptr;
+    didStart = false;
+    mutedReasons.clear();
+    pausedReasons.clear();
+    soundConfig.Reset();
+    playedKey_ = nullptr;
 }
 
 void AudioSourceWrapper::PlayAfterDelay(float delay) {

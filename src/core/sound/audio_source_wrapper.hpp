@@ -1,7 +1,16 @@
 #pragma once
 // AudioSourceWrapper: the scene object of one playing sound of the sound
-// manager, made from the wrapper template for each play and destroyed when
-// the sound is removed (never reused).
+// manager, made from the wrapper template or taken from the manager's
+// parked wrappers for each play.
+//
+// When its sound is removed the manager parks it (inactive, under the
+// manager) for a later play, provided nobody else holds a reference to it;
+// a wrapper someone still refers to is destroyed, so that reference reads
+// as none rather than reaching another sound. Parking ends everything of
+// the old play: its source stops, its pending start, loop sequence and
+// fades die without their callbacks, its callbacks and OnFinished handlers
+// are dropped and its reasons cleared, so a reused wrapper starts like a
+// new one.
 //
 // It keeps what the play drew from its config (clip, volume, pitch, the
 // pause after it), the reasons that pause or mute it (lists of texts;
@@ -92,6 +101,9 @@ public:
     void Unmute(const std::string& reason);
     // Engine use by the manager: the finish callback, once.
     void Finish();
+    // Engine use by the manager: ends the old play (above) before the
+    // wrapper is parked or destroyed.
+    void EndPlay();
 
     void Awake() override;
 
@@ -102,6 +114,12 @@ private:
     void StartChangingLoop();
     void CallStartCallback();
     bool PendingStart() const { return delayedPlaySoundTween && delayedPlaySoundTween->IsActive(); }
+
+    // The template's output group, for plays whose config names none.
+    Engine::Ref<Engine::AudioMixerGroup> templateGroup_;
+    // The manager's key of the play (a key of its table), for leaving the
+    // key's list when the wrapper is parked.
+    const std::string* playedKey_ = nullptr;
     friend class SoundManager;
 };
 
