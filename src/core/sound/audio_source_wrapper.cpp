@@ -63,16 +63,18 @@ void AudioSourceWrapper::Initialize(SoundConfig& config, SoundManager& manager, 
     soundConfig = &config;
     soundManager = &manager;
     TypeOfSound = config.soundType;
-    finishPlayCallback = [caller = std::move(finishCallback)](AudioSourceWrapper* wrapper) {
-        Engine::Ref<AudioSourceWrapper> alive(wrapper);
-        if (caller) caller(wrapper);
-        if (alive) wrapper->OnFinished.Raise(wrapper);
-    };
+    // The caller's callback is kept as it came: wrapping it with the raise
+    // would take a heap block per play.
+    finishPlayCallback = std::move(finishCallback);
 }
 
 void AudioSourceWrapper::Finish() {
-    Callback finish = std::exchange(finishPlayCallback, nullptr);
-    if (finish) finish(this);
+    if (finished_) return;
+    finished_ = true;
+    Callback caller = std::exchange(finishPlayCallback, nullptr);
+    Engine::Ref<AudioSourceWrapper> alive(this);
+    if (caller) caller(this);
+    if (alive) OnFinished.Raise(this);
 }
 
 void AudioSourceWrapper::EndPlay() {
@@ -86,6 +88,7 @@ void AudioSourceWrapper::EndPlay() {
     startPlayingCallback = nullptr;
     finishPlayCallback = nullptr;
     didStart = false;
+    finished_ = false;
     mutedReasons.clear();
     pausedReasons.clear();
     soundConfig.Reset();

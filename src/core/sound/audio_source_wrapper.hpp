@@ -54,6 +54,7 @@ public:
     Engine::Event<AudioSourceWrapper*> OnFinished;
     Engine::Ref<Engine::AudioSource> source;
     Callback startPlayingCallback;
+    // The caller's; Finish raises OnFinished after it.
     Callback finishPlayCallback;
     bool didStart = false;
     std::vector<std::string> mutedReasons;
@@ -90,8 +91,8 @@ public:
     // "[AudioSourceWrapper] clip = <name|null>; isPlaying = <True|False>; loop = <True|False>"
     std::string ToString() const;
 
-    // The settings of a play from its config; the finish callback becomes
-    // the caller's followed by raising OnFinished.
+    // The settings of a play from its config and the caller's finish
+    // callback.
     void Initialize(SoundConfig& config, SoundManager& manager, Callback finishCallback);
     // Starts after `delay` seconds of real time (at once when not above 0).
     void PlayAfterDelay(float delay);
@@ -99,7 +100,8 @@ public:
     void Unpause(const std::string& reason);
     void Mute(const std::string& reason);
     void Unmute(const std::string& reason);
-    // Engine use by the manager: the finish callback, once.
+    // Engine use by the manager: the finish callback, then OnFinished
+    // (unless the callback destroyed the wrapper), once per play.
     void Finish();
     // Engine use by the manager: ends the old play (above) before the
     // wrapper is parked or destroyed.
@@ -120,6 +122,7 @@ private:
     // The manager's key of the play (a key of its table), for leaving the
     // key's list when the wrapper is parked.
     const std::string* playedKey_ = nullptr;
+    bool finished_ = false;  // the finish callback ran for this play
     friend class SoundManager;
 };
 
