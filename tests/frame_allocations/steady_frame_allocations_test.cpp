@@ -81,7 +81,7 @@ TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSa
     EXPECT_EQ(waves->SpawnedEnemies().size(), 4u);
 }
 
-// A fight's sounds: every frame plays the level's hit and pickup sounds
+// A fight's sounds: every frame plays the level's hit and click sounds
 // (more at once than the manager's cap, so some are stopped each frame),
 // with and without a finish callback. Once the removed wrappers wait
 // parked for the next plays, and the headless backend's record exists,
@@ -93,19 +93,23 @@ TEST_F(SteadyFrameAllocationsTest, SoundsPlayedEveryFrameAllocateNothingOnceThei
     Immortal(*player);
     for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
     const FYRNCommon::SoundManager::SoundKey hit("hit");
-    const FYRNCommon::SoundManager::SoundKey pickup("pickup");
+    const FYRNCommon::SoundManager::SoundKey click("ui_click");
+    int played = 0;
     int finished = 0;
     auto playAll = [&] {
         for (int i = 0; i < 4; ++i) {
-            ASSERT_NE(sounds->Play(hit), nullptr);
-            ASSERT_NE(sounds->Play(pickup, [&finished](auto*) { ++finished; }), nullptr);
+            played += sounds->Play(hit) != nullptr ? 1 : 0;
+            played += sounds->Play(click, [&finished](auto*) { ++finished; }) != nullptr ? 1 : 0;
         }
     };
-    for (int frame = 0; frame < 120; ++frame) {
+    // The level settles as in the tests above (its start-up's analytics
+    // events are written within the first seconds).
+    for (int frame = 0; frame < 600; ++frame) {
         playAll();
         StepFrames(1);
     }
     ClearLogs();
+    played = 0;
 
     std::vector<std::string> allocating;
     for (int frame = 0; frame < 300; ++frame) {
@@ -117,6 +121,7 @@ TEST_F(SteadyFrameAllocationsTest, SoundsPlayedEveryFrameAllocateNothingOnceThei
             allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
     }
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+    EXPECT_EQ(played, 300 * 8);
     EXPECT_GT(finished, 0);
 }
 
