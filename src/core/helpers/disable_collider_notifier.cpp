@@ -85,6 +85,8 @@ void DisableColliderNotifier::Initialize() {
     colliders.reserve(kPreparedColliders);
     spareEntries.reserve(kPreparedColliders);
     notices.reserve(kPreparedColliders);
+    while (spareEntries.size() + colliders.size() < kPreparedColliders)
+        spareEntries.push_back(std::make_unique<ColliderEntry>());
     UpdateManager::AddToUpdate(static_cast<IUpdate*>(this));
 }
 
