@@ -163,17 +163,19 @@ TEST_F(NavMeshPathCalculatorTest, WithoutCornersTheUserHeadsStraightForItsTarget
 
 TEST_F(NavMeshPathCalculatorTest, MoreUsersThanThePoolAreAllServedAndTheirListsKept) {
     std::vector<std::unique_ptr<FakeUser>> many;
-    for (int i = 0; i < 25; ++i) {
-        many.push_back(std::make_unique<FakeUser>(glm::vec3(2.0f, 0.0f, -8.0f + 0.5f * i), glm::vec3(7.0f, 0, 0)));
+    const int count = calculator->PooledListsCount() + 5;
+    for (int i = 0; i < count; ++i) {
+        many.push_back(
+            std::make_unique<FakeUser>(glm::vec3(2.0f, 0.0f, -8.0f + 12.0f * i / count), glm::vec3(7.0f, 0, 0)));
         calculator->StartCalculatingPath(many.back().get());
     }
-    EXPECT_EQ(calculator->UsersCount(), 25);
+    EXPECT_EQ(calculator->UsersCount(), count);
     EXPECT_EQ(calculator->PooledListsCount(), 0);
     calculator->Tick(kDt);
     for (const auto& user : many) EXPECT_EQ(user->received.size(), 2u);
     for (const auto& user : many) calculator->StopCalculatingPath(user.get());
     EXPECT_EQ(calculator->UsersCount(), 0);
-    EXPECT_EQ(calculator->PooledListsCount(), 25);
+    EXPECT_EQ(calculator->PooledListsCount(), count);
 }
 
 TEST_F(NavMeshPathCalculatorTest, UsersStoppedDuringAPassAreNotCalledAndNoOtherIsSkipped) {

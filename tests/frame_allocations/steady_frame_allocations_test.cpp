@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "fixtures/sample_level_test.hpp"
 #include "level/controllers/spawner_level_controller.hpp"
 #include "level/presets/base_spawner.hpp"
@@ -86,6 +87,50 @@ TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSa
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_GE(waves->WriteCount() - writesBefore, 45) << "a write every 0.2 s at least";
     EXPECT_EQ(waves->SpawnedEnemies().size(), 4u);
+}
+
+// A fight's sounds: every frame plays the level's hit and click sounds
+// (more at once than the manager's cap, so some are stopped each frame),
+// with and without a finish callback. Once the removed wrappers wait
+// parked for the next plays, and the headless backend's record exists,
+// no play, stop or removal allocates.
+TEST_F(SteadyFrameAllocationsTest, SoundsPlayedEveryFrameAllocateNothingOnceTheirWrappersAreParked) {
+    using FyrnCommon::SoundManager::SoundManager;
+    SoundManager* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    Immortal(*player);
+    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
+    const FYRNCommon::SoundManager::SoundKey hit("hit");
+    const FYRNCommon::SoundManager::SoundKey click("ui_click");
+    int played = 0;
+    int finished = 0;
+    auto playAll = [&] {
+        for (int i = 0; i < 4; ++i) {
+            played += sounds->Play(hit) != nullptr ? 1 : 0;
+            played += sounds->Play(click, [&finished](auto*) { ++finished; }) != nullptr ? 1 : 0;
+        }
+    };
+    // The level settles as in the tests above (its start-up's analytics
+    // events are written within the first seconds).
+    for (int frame = 0; frame < 600; ++frame) {
+        playAll();
+        StepFrames(1);
+    }
+    ClearLogs();
+    played = 0;
+
+    std::vector<std::string> allocating;
+    for (int frame = 0; frame < 300; ++frame) {
+        const long before = bench::AllocationCount();
+        playAll();
+        StepFrames(1);
+        const long allocations = bench::AllocationCount() - before;
+        if (allocations != 0)
+            allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
+    }
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+    EXPECT_EQ(played, 300 * 8);
+    EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -22,16 +22,24 @@ float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
+// The users the tables and the corner lists are made for up front.
+constexpr int kPreparedUsers = 128;
+
 }  // namespace
 
 NavMeshPathCalculator::NavMeshPathCalculator()
     : distanceChangeToCalculatePath(UPDATE_PATH_DISTANCE_CHANGE * UPDATE_PATH_DISTANCE_CHANGE),
       distanceToSetNextCorner(UPDATE_CORNER_DISTANCE_CHANGE * UPDATE_CORNER_DISTANCE_CHANGE) {
-    keys.reserve(DEFAULT_COLLECTION_CAPACITY);
-    records.reserve(DEFAULT_COLLECTION_CAPACITY);
-    users.reserve(DEFAULT_COLLECTION_CAPACITY);
-    ownedLists.reserve(DEFAULT_COLLECTION_CAPACITY);
-    for (int i = 0; i < DEFAULT_COLLECTION_CAPACITY; ++i) {
+    // Sized for a horde, not only for the 20 users of the tables' own
+    // capacity: a level's wave puts about a hundred units on the paths at
+    // once, and each new peak of users would otherwise allocate mid-fight.
+    keys.reserve(kPreparedUsers);
+    records.reserve(kPreparedUsers);
+    users.reserve(kPreparedUsers);
+    spareUsers.reserve(kPreparedUsers);
+    ownedLists.reserve(kPreparedUsers);
+    cornersPool.reserve(kPreparedUsers);
+    for (int i = 0; i < kPreparedUsers; ++i) {
         ownedLists.push_back(std::make_unique<std::vector<glm::vec3>>());
         ownedLists.back()->reserve(kMaxCorners);
         cornersPool.push_back(ownedLists.back().get());

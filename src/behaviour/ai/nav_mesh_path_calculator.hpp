@@ -25,9 +25,10 @@
 // for the next one.
 //
 // Steady state allocates nothing: one path object and one corner buffer of
-// kMaxCorners serve all users, corner lists come from a pool of 20 made up
-// front (more are made on demand and kept), the user tables are sized for
-// 20 users, and a user that leaves leaves its table entry to the next one.
+// kMaxCorners serve all users, corner lists come from a pool of 128 made
+// up front (more are made on demand and kept), the user tables are sized
+// for 128 users, and a user that leaves leaves its table entry to the next
+// one.
 #include <array>
 #include <glm/vec3.hpp>
 #include <memory>

@@ -14,6 +14,13 @@
 #include "platform/object/transform.hpp"
 #include "platform/physics/physics.hpp"
 
+namespace {
+
+// The enemies the list is made for up front.
+constexpr std::size_t kPreparedEnemies = 64;
+
+}  // namespace
+
 namespace Behaviour {
 
 namespace {
@@ -51,6 +58,8 @@ void NearestUnitActivator::Inject(const Engine::DI::DiContainer& container) {
 
 void NearestUnitActivator::Awake() {
     Core::GameExtensions::InjectSelf(this);
+    // A crowd around the unit fills the list in the middle of a fight.
+    activeEnemies.reserve(kPreparedEnemies);
     if (shouldUseExtraTrackerForExit) {
         if (auto* tracker = extraExitTracker.Get()) {
             tracker->OnExit.Add(this, &NearestUnitActivator::OnExtraExit);

@@ -6,6 +6,13 @@
 
 namespace Core {
 
+namespace {
+
+// The colliders the lists are made for up front.
+constexpr std::size_t kPreparedColliders = 64;
+
+}  // namespace
+
 DisableColliderNotifier::~DisableColliderNotifier() { Dispose(); }
 
 DisableColliderNotifier::ColliderEntry* DisableColliderNotifier::Find(const Engine::Collider* collider) {
@@ -29,7 +36,10 @@ void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Ca
     }
     entry->callbacks.Add(callback);
     auto owner = std::find_if(owners.begin(), owners.end(), [&](const OwnerEntry& o) { return o.id == id; });
-    if (owner == owners.end()) owner = owners.insert(owners.end(), OwnerEntry{id, {}});
+    if (owner == owners.end()) {
+        owner = owners.insert(owners.end(), OwnerEntry{id, {}});
+        owner->pairs.reserve(kPreparedColliders);
+    }
     owner->pairs.emplace_back(Engine::Ref<Engine::Collider>(collider), std::move(callback));
 }
 
@@ -70,6 +80,13 @@ void DisableColliderNotifier::Remove(const void* id) {
 void DisableColliderNotifier::Initialize() {
     if (registered) return;
     registered = true;
+    // Room for a crowd of watched colliders, which arrive in the middle of
+    // a fight.
+    colliders.reserve(kPreparedColliders);
+    spareEntries.reserve(kPreparedColliders);
+    notices.reserve(kPreparedColliders);
+    while (spareEntries.size() + colliders.size() < kPreparedColliders)
+        spareEntries.push_back(std::make_unique<ColliderEntry>());
     UpdateManager::AddToUpdate(static_cast<IUpdate*>(this));
 }
 

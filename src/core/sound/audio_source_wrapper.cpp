@@ -10,6 +10,7 @@ namespace FyrnCommon::SoundManager {
 
 void AudioSourceWrapper::Awake() {
     if (!source) source = GetComponent<Engine::AudioSource>();
+    if (source) templateGroup_ = source->outputAudioMixerGroup;
 }
 
 bool AudioSourceWrapper::IsLoop() const { return (source && source->loop) || shouldChangeSoundsWhileLooping; }
@@ -43,7 +44,7 @@ void AudioSourceWrapper::Initialize(SoundConfig& config, SoundManager& manager, 
     if (source) {
         Engine::AudioSource& s = *source;
         s.clip = config.RandomClip();
-        if (config.outputGroup) s.outputAudioMixerGroup = config.outputGroup;
+        s.outputAudioMixerGroup = config.outputGroup ? config.outputGroup : templateGroup_;
         s.loop = config.loop && !config.shouldChangeSoundsWhileLooping;
         s.priority = config.priority;
         s.volume = config.RandomVolume();
@@ -62,16 +63,36 @@ void AudioSourceWrapper::Initialize(SoundConfig& config, SoundManager& manager, 
     soundConfig = &config;
     soundManager = &manager;
     TypeOfSound = config.soundType;
-    finishPlayCallback = [caller = std::move(finishCallback)](AudioSourceWrapper* wrapper) {
-        Engine::Ref<AudioSourceWrapper> alive(wrapper);
-        if (caller) caller(wrapper);
-        if (alive) wrapper->OnFinished.Raise(wrapper);
-    };
+    // The caller's callback is kept as it came: wrapping it with the raise
+    // would take a heap block per play.
+    finishPlayCallback = std::move(finishCallback);
 }
 
 void AudioSourceWrapper::Finish() {
-    Callback finish = std::exchange(finishPlayCallback, nullptr);
-    if (finish) finish(this);
+    if (finished_) return;
+    finished_ = true;
+    Callback caller = std::exchange(finishPlayCallback, nullptr);
+    Engine::Ref<AudioSourceWrapper> alive(this);
+    if (caller) caller(this);
+    if (alive) OnFinished.Raise(this);
+}
+
+void AudioSourceWrapper::EndPlay() {
+    if (delayedPlaySoundTween) std::exchange(delayedPlaySoundTween, nullptr)->Kill();
+    if (loopSoundsSequence) std::exchange(loopSoundsSequence, nullptr)->Kill();
+    if (Engine::AudioSource* s = source.Get()) {
+        Engine::Tweens::KillTarget(s);
+        s->Stop();
+    }
+    OnFinished.Clear();
+    startPlayingCallback = nullptr;
+    finishPlayCallback = nullptr;
+    didStart = false;
+    finished_ = false;
+    mutedReasons.clear();
+    pausedReasons.clear();
+    soundConfig.Reset();
+    playedKey_ = nullptr;
 }
 
 void AudioSourceWrapper::PlayAfterDelay(float delay) {

@@ -1,7 +1,16 @@
 #pragma once
 // AudioSourceWrapper: the scene object of one playing sound of the sound
-// manager, made from the wrapper template for each play and destroyed when
-// the sound is removed (never reused).
+// manager, made from the wrapper template or taken from the manager's
+// parked wrappers for each play.
+//
+// When its sound is removed the manager parks it (inactive, under the
+// manager) for a later play, provided nobody else holds a reference to it;
+// a wrapper someone still refers to is destroyed, so that reference reads
+// as none rather than reaching another sound. Parking ends everything of
+// the old play: its source stops, its pending start, loop sequence and
+// fades die without their callbacks, its callbacks and OnFinished handlers
+// are dropped and its reasons cleared, so a reused wrapper starts like a
+// new one.
 //
 // It keeps what the play drew from its config (clip, volume, pitch, the
 // pause after it), the reasons that pause or mute it (lists of texts;
@@ -45,6 +54,7 @@ public:
     Engine::Event<AudioSourceWrapper*> OnFinished;
     Engine::Ref<Engine::AudioSource> source;
     Callback startPlayingCallback;
+    // The caller's; Finish raises OnFinished after it.
     Callback finishPlayCallback;
     bool didStart = false;
     std::vector<std::string> mutedReasons;
@@ -81,8 +91,8 @@ public:
     // "[AudioSourceWrapper] clip = <name|null>; isPlaying = <True|False>; loop = <True|False>"
     std::string ToString() const;
 
-    // The settings of a play from its config; the finish callback becomes
-    // the caller's followed by raising OnFinished.
+    // The settings of a play from its config and the caller's finish
+    // callback.
     void Initialize(SoundConfig& config, SoundManager& manager, Callback finishCallback);
     // Starts after `delay` seconds of real time (at once when not above 0).
     void PlayAfterDelay(float delay);
@@ -90,8 +100,12 @@ public:
     void Unpause(const std::string& reason);
     void Mute(const std::string& reason);
     void Unmute(const std::string& reason);
-    // Engine use by the manager: the finish callback, once.
+    // Engine use by the manager: the finish callback, then OnFinished
+    // (unless the callback destroyed the wrapper), once per play.
     void Finish();
+    // Engine use by the manager: ends the old play (above) before the
+    // wrapper is parked or destroyed.
+    void EndPlay();
 
     void Awake() override;
 
@@ -102,6 +116,13 @@ private:
     void StartChangingLoop();
     void CallStartCallback();
     bool PendingStart() const { return delayedPlaySoundTween && delayedPlaySoundTween->IsActive(); }
+
+    // The template's output group, for plays whose config names none.
+    Engine::Ref<Engine::AudioMixerGroup> templateGroup_;
+    // The manager's key of the play (a key of its table), for leaving the
+    // key's list when the wrapper is parked.
+    const std::string* playedKey_ = nullptr;
+    bool finished_ = false;  // the finish callback ran for this play
     friend class SoundManager;
 };
 

@@ -41,6 +41,41 @@ void SoundManager::Awake() {
     silenceNoSoundExceptions = config->silenceNoSoundExceptions;
     audioSourceWrapperTemplate = config->audioSourceWrapperTemplate;
     maxSoundsCount = config->maxSoundsCount;
+    parked_.reserve(ParkedLimit());
+    removed_.reserve(ParkedLimit());
+}
+
+std::size_t SoundManager::ParkedLimit() const { return 2 * static_cast<std::size_t>(std::max(maxSoundsCount, 1)); }
+
+AudioSourceWrapper* SoundManager::TakeWrapper() {
+    while (!parked_.empty()) {
+        Engine::Ref<AudioSourceWrapper> parked = std::move(parked_.back());
+        parked_.pop_back();
+        AudioSourceWrapper* wrapper = parked.Get();
+        if (wrapper == nullptr) continue;
+        wrapper->gameObject()->SetActive(true);
+        return wrapper;
+    }
+    return Engine::Instantiate(audioSourceWrapperTemplate.Get(), transform());
+}
+
+void SoundManager::Release(Engine::Ref<AudioSourceWrapper> ref) {
+    AudioSourceWrapper* wrapper = ref.Get();
+    if (wrapper == nullptr) return;
+    if (wrapper->playedKey_ != nullptr) {
+        if (auto list = activeSoundsByKey.find(*wrapper->playedKey_); list != activeSoundsByKey.end())
+            std::erase(list->second, ref);
+    }
+    wrapper->EndPlay();
+    // The wrapper itself and `ref` hold its life record; a third holder is
+    // someone who would reach the next sound through it.
+    const bool referred = ref.RawLife().use_count() > 2;
+    if (referred || !wrapper->source || parked_.size() >= ParkedLimit()) {
+        Engine::Destroy(wrapper->gameObject());
+        return;
+    }
+    wrapper->gameObject()->SetActive(false);
+    parked_.push_back(std::move(ref));
 }
 
 SoundManagerConfig& SoundManager::Config() const {
@@ -129,7 +164,7 @@ AudioSourceWrapper* SoundManager::PlayInternal(const SoundKey& soundKey, const g
         return nullptr;
     }
 
-    AudioSourceWrapper* wrapper = Engine::Instantiate(audioSourceWrapperTemplate.Get(), transform());
+    AudioSourceWrapper* wrapper = TakeWrapper();
     wrapper->transform()->SetPosition(position);
     wrapper->Initialize(config, *this, std::move(finishCallback));
     if (wrapper->Clip() == nullptr) {
@@ -150,7 +185,9 @@ AudioSourceWrapper* SoundManager::PlayInternal(const SoundKey& soundKey, const g
     wrapper->PlayAfterDelay(delay + config.startPlayDelay + soundKey.soundDelay);
 
     activeSounds.emplace_back(wrapper);
-    activeSoundsByKey[key].emplace_back(wrapper);
+    auto keyList = activeSoundsByKey.try_emplace(key).first;
+    keyList->second.emplace_back(wrapper);
+    wrapper->playedKey_ = &keyList->first;
     if (watched) soundDelaysController.Watch(key, *wrapper);
     if (startPaused) wrapper->Pause(GAME_PAUSED);
     return wrapper;
@@ -344,9 +381,13 @@ void SoundManager::Update() {
         std::erase_if(activeSounds, [w](const Engine::Ref<AudioSourceWrapper>& a) { return a.Get() == w; });
         w->Finish();
         if (!self) return;  // a callback destroyed the manager
-        if (ref) Engine::Destroy(ref->gameObject());
+        if (ref) removed_.push_back(ref);
     }
     removing_.clear();
+    // Parked after every callback ran, so that none of them sees a wrapper
+    // already given to another sound.
+    for (Engine::Ref<AudioSourceWrapper>& ref : removed_) Release(std::move(ref));
+    removed_.clear();
     if (missing) std::erase_if(activeSounds, [](const Engine::Ref<AudioSourceWrapper>& a) { return !a; });
     soundDelaysController.Update(Engine::Time::deltaTime());
 }

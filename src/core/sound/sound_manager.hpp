@@ -4,11 +4,13 @@
 // across scene loads.
 //
 // A play finds the key's config in the sound table (SoundManagerConfig),
-// makes one AudioSourceWrapper (from the wrapper template, under the
-// manager) for the sound, applies the config's random clip, volume and
-// pitch, its delays, the caps, and the mute and pause state, and removes
-// the wrapper on a frame after its sound ended or was stopped. The order
-// of a play:
+// takes one AudioSourceWrapper for the sound (a parked one, else a new one
+// from the wrapper template, under the manager), applies the config's
+// random clip, volume and pitch, its delays, the caps, and the mute and
+// pause state, and removes the wrapper on a frame after its sound ended or
+// was stopped. A removed wrapper that nobody else refers to is parked for
+// a later play (at most twice maxSoundsCount of them, inactive); any other
+// is destroyed (audio_source_wrapper.hpp). The order of a play:
 //   1. an empty key plays nothing;
 //   2. global cap: when the active wrappers plus one exceed maxSoundsCount,
 //      the newest active wrapper whose config does not ignore the limit is
@@ -24,8 +26,9 @@
 //   5. while the game is paused a config that cannot play on pause plays
 //      only when it loops, and then starts paused ("game_paused");
 //   6. a key with a pause between plays that is not yet free plays nothing;
-//   7. the wrapper is made; a drawn clip that is missing logs "SoundConfig
-//      with key "<key>" has null sound in sounds list" and plays nothing;
+//   7. the wrapper is taken; a drawn clip that is missing logs "SoundConfig
+//      with key "<key>" has null sound in sounds list", destroys the
+//      wrapper and plays nothing;
 //   8. it is muted when its type's switch is off or the manager is blocked,
 //      starts after the call's delay + the config's start delay + the key's
 //      delay (real time), and joins the active lists.
@@ -34,10 +37,13 @@
 // Every frame (the engine's callback, independent of the game's update
 // loop): a wrapper seen at play time above 0 has started (as has one that
 // started its source); a started wrapper that is done is queued; the queued wrappers still
-// active leave the active list, get their finish callback (the caller's,
-// then OnFinished) and are destroyed; stops asked during those callbacks
-// wait for the next frame; missing wrappers are dropped; the pauses between
-// plays count down. With no new plays a frame allocates nothing.
+// active leave the active list and get their finish callback (the caller's,
+// then OnFinished); stops asked during those callbacks wait for the next
+// frame; then the removed wrappers are parked or destroyed; missing
+// wrappers are dropped; the pauses between plays count down. With no new
+// plays a frame allocates nothing, and once the parked wrappers cover the
+// sounds that play at once, neither does a play of a key whose table entry
+// and lists exist.
 //
 // Fades run on real time, unaffected by the time scale, and die with the
 // wrapper's object. The sound and music switches are saved in the common
@@ -144,6 +150,12 @@ private:
     // Stores a switch, mutes or unmutes that type's wrappers without a
     // reason, and saves it.
     void WriteSwitch(SoundType type, bool value);
+    // A parked wrapper made active, or a new one from the template.
+    AudioSourceWrapper* TakeWrapper();
+    // Ends a removed wrapper's play and parks it, or destroys it when
+    // another holder refers to it or the parked list is full.
+    void Release(Engine::Ref<AudioSourceWrapper> wrapper);
+    std::size_t ParkedLimit() const;
     void EvictForGlobalCap();
     void ApplyKeyCap(const std::string& key);
     bool IsActive(const AudioSourceWrapper* wrapper) const;
@@ -164,6 +176,8 @@ private:
     std::vector<Engine::Ref<AudioSourceWrapper>> activeSounds;
     std::vector<Engine::Ref<AudioSourceWrapper>> soundsToRemove;
     std::vector<Engine::Ref<AudioSourceWrapper>> removing_;  // the queue being processed, kept for its capacity
+    std::vector<Engine::Ref<AudioSourceWrapper>> removed_;   // the frame's removed wrappers, to park
+    std::vector<Engine::Ref<AudioSourceWrapper>> parked_;    // inactive wrappers for the next plays
     std::unordered_map<std::string, std::vector<Engine::Ref<AudioSourceWrapper>>> activeSoundsByKey;
     SoundDelaysController soundDelaysController;
     bool isSoundEnabled = true;

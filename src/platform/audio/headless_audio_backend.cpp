@@ -21,39 +21,66 @@ const char* AudioCallKindName(AudioCallKind kind) {
     return "?";
 }
 
-void HeadlessAudioBackend::Add(AudioCall call) {
-    call.frame = Time::frameCount();
-    call.time = Time::unscaledTimeAsDouble();
-    if (record_.size() >= RecordLimit) record_.pop_front();
-    record_.push_back(std::move(call));
+AudioCall& AudioCallRecord::Append() {
+    if (slots_.empty()) {
+        slots_.resize(limit_);
+        // Room for the usual names, so that a slot's first call does not
+        // allocate either.
+        for (AudioCall& slot : slots_) {
+            slot.source.reserve(48);
+            slot.clip.reserve(32);
+        }
+    }
+    if (size_ < slots_.size()) return slots_[(start_ + size_++) % slots_.size()];
+    AudioCall& oldest = slots_[start_];
+    start_ = (start_ + 1) % slots_.size();
+    return oldest;
 }
 
-std::string HeadlessAudioBackend::ClipOf(int voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? std::string() : it->second.clip;
+AudioCall& HeadlessAudioBackend::Add(AudioCallKind kind, int voice) {
+    AudioCall& call = record_.Append();
+    call.kind = kind;
+    call.frame = Time::frameCount();
+    call.time = Time::unscaledTimeAsDouble();
+    call.voice = voice;
+    call.source.clear();
+    call.clip.clear();
+    call.group.clear();
+    call.clipLength = 0;
+    call.output = AudioOutput{};
+    call.pitch = 1;
+    return call;
 }
 
 void HeadlessAudioBackend::Play(const AudioSource& source, const AudioClip& clip, const AudioOutput& output) {
-    AudioCall call;
-    call.kind = AudioCallKind::Play;
-    call.voice = source.voice();
-    call.source = source.gameObject() != nullptr ? source.gameObject()->name() : std::string();
-    call.clip = clip.name();
-    if (const AudioMixerGroup* group = source.outputAudioMixerGroup.Get()) call.group = group->name();
+    AudioCall& call = Add(AudioCallKind::Play, source.voice());
+    if (source.gameObject() != nullptr) call.source.assign(source.gameObject()->name());
+    call.clip.assign(clip.name());
+    if (const AudioMixerGroup* group = source.outputAudioMixerGroup.Get()) call.group.assign(group->name());
     call.clipLength = clip.length();
     call.output = output;
     call.pitch = source.pitch;
-    voices_[call.voice] = Voice{output, call.clip};
-    Add(std::move(call));
+    auto it = voices_.find(call.voice);
+    if (it == voices_.end()) {
+        if (spareVoices_.empty()) {
+            it = voices_.emplace(call.voice, Voice{}).first;
+        } else {
+            Voices::node_type node = std::move(spareVoices_.back());
+            spareVoices_.pop_back();
+            node.key() = call.voice;
+            it = voices_.insert(std::move(node)).position;
+        }
+    }
+    it->second.output = output;
+    it->second.clip.assign(call.clip);
 }
 
 void HeadlessAudioBackend::Note(AudioCallKind kind, int voice, bool endsVoice) {
-    AudioCall call;
-    call.kind = kind;
-    call.voice = voice;
-    call.clip = ClipOf(voice);
-    if (endsVoice) voices_.erase(voice);
-    Add(std::move(call));
+    AudioCall& call = Add(kind, voice);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    call.clip.assign(it->second.clip);
+    if (endsVoice) spareVoices_.push_back(voices_.extract(it));
 }
 
 void HeadlessAudioBackend::Pause(int voice) { Note(AudioCallKind::Pause, voice, false); }

@@ -1,6 +1,7 @@
 #include "platform/device/haptics.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "platform/log/log.hpp"
 #include "platform/serialization/reflection.hpp"
@@ -15,9 +16,16 @@ namespace {
 constexpr std::size_t kRecordLimit = 4096;
 
 struct HapticsState {
+    HapticsState() {
+        record.reserve(kRecordLimit);
+        line.reserve(64);
+    }
     bool initialized = false;
     bool active = true;
     std::vector<HapticCall> record;
+    // The log line, rebuilt in place for each call: a hit's haptics
+    // allocate nothing.
+    std::string line;
 };
 
 HapticsState& State() {
@@ -27,12 +35,14 @@ HapticsState& State() {
     return state;
 }
 
-void Note(HapticCall call, const std::string& message) {
+void Note(HapticCall call, std::string_view message, std::string_view detail = {}, std::string_view suffix = {}) {
     HapticsState& s = State();
     call.frame = Time::frameCount();
     if (s.record.size() >= kRecordLimit) s.record.erase(s.record.begin());
     s.record.push_back(call);
-    Log::Info("haptics: " + message);
+    s.line.assign("haptics: ");
+    s.line.append(message).append(detail).append(suffix);
+    Log::Info(s.line);
 }
 
 }  // namespace
@@ -63,7 +73,7 @@ void Haptics::PlayPreset(HapticPresetType preset) {
     HapticCall call{HapticCallKind::Play};
     call.preset = preset;
     call.value = s.initialized && s.active && preset != HapticPresetType::None;
-    Note(call, "play " + std::string(EnumName(preset)) + (call.value ? "" : " (not played)"));
+    Note(call, "play ", EnumName(preset), call.value ? "" : " (not played)");
 }
 
 void Haptics::Stop() { Note({HapticCallKind::Stop}, "stop"); }

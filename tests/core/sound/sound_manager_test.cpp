@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "persistence/prefs/common_prefs.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/behaviour.hpp"
 #include "platform/time/time.hpp"
 #include "platform/tween/tween.hpp"
 #include "sound_test_support.hpp"
@@ -265,7 +269,7 @@ TEST_F(SoundManagerTest, AStoppedSoundCallsItsFinishCallbackOnTheNextFrame) {
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(Manager().Stop(w));
     StepFrames(1);
-    EXPECT_EQ(Manager().transform()->childCount(), 0);
+    EXPECT_FALSE(w->gameObject()->activeSelf());  // parked for the next play
     EXPECT_EQ(finished, 1);
 }
 
@@ -392,6 +396,160 @@ TEST_F(SoundManagerTest, AClipChangingLoopPlaysNewClipsAtIntervalsOfGameTime) {
     Engine::Time::SetTimeScale(0);
     StepSeconds(2.0, 0.05f);
     EXPECT_EQ(Backend().Count(AudioCallKind::Play), 5);
+}
+
+// ---------------------------------------------------------------- parked wrappers
+
+// A component that plays a sound and hears its end, reaching itself only
+// through a reference, as the game's callers do.
+class SoundOwner : public Engine::Behaviour {
+public:
+    void PlayOn(FyrnCommon::SoundManager::SoundManager& manager, const std::string& key, int& finished, int& heard) {
+        Engine::Ref<SoundOwner> self(this);
+        int* finishedCount = &finished;
+        sound = manager.Play(FYRNCommon::SoundManager::SoundKey(key), [self, finishedCount](auto*) {
+            if (self) ++*finishedCount;
+        });
+        if (sound)
+            heardEnd = sound->OnFinished.Subscribe([self, &heard](auto*) {
+                if (self) ++heard;
+            });
+    }
+    Engine::Ref<FyrnCommon::SoundManager::AudioSourceWrapper> sound;
+    Engine::Subscription heardEnd;
+};
+
+TEST_F(SoundManagerTest, ARemovedWrapperIsParkedAndStartsItsNextPlayLikeANewOne) {
+    Entry("alarm", 5, [](SoundConfig& c) { c.volumeRange = {0.4f, 0.4f}; });
+    Entry("click", 0.5f, [](SoundConfig& c) { c.volumeRange = {0.8f, 0.8f}; });
+    int finished = 0;
+    int raised = 0;
+    AudioSourceWrapper* w =
+        Manager().PlaySoundWithFade(SoundKey("alarm"), 2.0f, std::nullopt, [&](AudioSourceWrapper*) { ++finished; });
+    auto subscription = w->OnFinished.Subscribe([&](AudioSourceWrapper*) { ++raised; });
+    Manager().Mute(w, "ad");
+    Manager().Pause(w, "menu");
+    Manager().StopSoundWithFade(w, 5.0f);  // still running when the stop below removes it
+    StepFrames(2);
+    Manager().Stop(w);
+    StepFrames(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+    EXPECT_FALSE(w->source->isPlaying());
+    EXPECT_EQ(Manager().transform()->childCount(), 1);
+
+    AudioSourceWrapper* reused = Play("click");
+    ASSERT_EQ(reused, w);
+    EXPECT_TRUE(reused->gameObject()->activeSelf());
+    EXPECT_EQ(Manager().transform()->childCount(), 1);
+    EXPECT_EQ(reused->Clip()->name(), "click");
+    EXPECT_TRUE(reused->source->isPlaying());
+    EXPECT_FALSE(reused->IsMuted());
+    EXPECT_FALSE(reused->IsPaused());
+    EXPECT_TRUE(reused->mutedReasons.empty());
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(reused->Volume(), 0.8f);  // neither the old fade-in nor the fade-out touch it
+    StepSeconds(0.5);
+    EXPECT_EQ(ActiveCount(), 0);
+    EXPECT_EQ(finished, 1);  // the first play's callbacks are gone with it
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Backend().Count(AudioCallKind::Play, "click"), 1);
+}
+
+TEST_F(SoundManagerTest, AWrapperThatSomeoneStillRefersToIsDestroyedNotReused) {
+    Entry("shot", 5);
+    Engine::Ref<AudioSourceWrapper> kept = Play("shot");
+    Manager().Stop(kept.Get());
+    StepFrames(1);
+    EXPECT_TRUE(kept.IsDestroyed());
+    Engine::Ref<AudioSourceWrapper> next = Play("shot");
+    EXPECT_NE(next.Get(), nullptr);
+    EXPECT_FALSE(Manager().Stop(kept.Get()));  // the old reference reaches no other sound
+    EXPECT_TRUE(next->source->isPlaying());
+}
+
+TEST_F(SoundManagerTest, ParkedWrappersLeaveTheirKeysListsAndCaps) {
+    Entry("step", 0.1f);
+    config->soundsLimiter["step"] = 2;
+    for (int round = 0; round < 3; ++round) {
+        AudioSourceWrapper* first = Play("step");
+        AudioSourceWrapper* second = Play("step");
+        StepSeconds(0.05);
+        EXPECT_EQ(ActiveCount(), 2) << round;  // parked wrappers do not count towards the key's cap
+        EXPECT_TRUE(first->source->isPlaying() && second->source->isPlaying()) << round;
+        StepSeconds(0.2);
+        EXPECT_EQ(ActiveCount(), 0) << round;
+    }
+    EXPECT_EQ(Manager().transform()->childCount(), 2);
+    EXPECT_EQ(Backend().Count(AudioCallKind::Stop), 0);
+}
+
+TEST_F(SoundManagerTest, ASoundsOwnerMayDieAtAnyTimeAroundItsPooledWrapper) {
+    // Each case destroys the owner at another point of its sound's life; a
+    // second owner's sound then takes the parked wrapper. Under the
+    // sanitizers a callback that reaches a dead owner is reported.
+    enum class When { BeforeTheDelayedStart, WhilePlaying, InItsFinishCallback, AfterTheEnd };
+    Entry("late", 0.2f, [](SoundConfig& c) { c.startPlayDelay = 0.1f; });
+    Entry("next", 0.2f);
+    for (When when : {When::BeforeTheDelayedStart, When::WhilePlaying, When::InItsFinishCallback, When::AfterTheEnd}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        const int playsBefore = Backend().Count(AudioCallKind::Play, "late");
+        Engine::GameObject* ownerObject = Engine::GameObject::Create("Owner");
+        SoundOwner* owner = ownerObject->AddComponent<SoundOwner>();
+        int finished = 0;
+        int heard = 0;
+        owner->PlayOn(Manager(), "late", finished, heard);
+        AudioSourceWrapper* w = owner->sound.Get();
+        ASSERT_NE(w, nullptr);
+        Engine::Subscription kill;
+        if (when == When::InItsFinishCallback)
+            kill =
+                w->OnFinished.Subscribe([ownerObject](AudioSourceWrapper*) { Engine::DestroyImmediate(ownerObject); });
+        if (when == When::BeforeTheDelayedStart) Engine::DestroyImmediate(ownerObject);
+        StepSeconds(0.15);
+        if (when == When::WhilePlaying) Engine::DestroyImmediate(ownerObject);
+        StepSeconds(0.3);
+        EXPECT_EQ(ActiveCount(), 0);
+        EXPECT_EQ(Backend().Count(AudioCallKind::Play, "late"), playsBefore + 1);  // the owner's death stops nothing
+        const bool ownerHeardTheEnd = when == When::InItsFinishCallback || when == When::AfterTheEnd;
+        EXPECT_EQ(finished, ownerHeardTheEnd ? 1 : 0);
+        EXPECT_EQ(heard, ownerHeardTheEnd ? 1 : 0);
+        if (when == When::AfterTheEnd) Engine::DestroyImmediate(ownerObject);
+        StepFrames(1);
+
+        Engine::GameObject* secondObject = Engine::GameObject::Create("Second");
+        SoundOwner* second = secondObject->AddComponent<SoundOwner>();
+        int secondFinished = 0;
+        int secondHeard = 0;
+        second->PlayOn(Manager(), "next", secondFinished, secondHeard);
+        StepSeconds(0.3);
+        EXPECT_EQ(secondFinished, 1);
+        EXPECT_EQ(secondHeard, 1);
+        EXPECT_EQ(finished, ownerHeardTheEnd ? 1 : 0);  // the dead owner hears nothing of the next sound
+        EXPECT_EQ(heard, ownerHeardTheEnd ? 1 : 0);
+        Engine::DestroyImmediate(secondObject);
+    }
+}
+
+TEST_F(SoundManagerTest, TheManagerDiesWithItsPlayingAndParkedWrappers) {
+    Entry("long", 5);
+    Entry("short", 0.1f);
+    Engine::Ref<SoundOwner> owner = Engine::GameObject::Create("Owner")->AddComponent<SoundOwner>();
+    int finished = 0;
+    int heard = 0;
+    Play("short");
+    StepSeconds(0.2);  // parked
+    owner->PlayOn(Manager(), "long", finished, heard);
+    Engine::Ref<AudioSourceWrapper> playing = owner->sound;
+    Engine::DestroyImmediate(Manager().gameObject());
+    EXPECT_FALSE(manager);
+    EXPECT_FALSE(playing);
+    StepFrames(2);
+    Engine::DestroyImmediate(owner->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(heard, 0);
 }
 
 // ---------------------------------------------------------------- run-time sounds
