@@ -2,7 +2,7 @@
 
 namespace LevelObjects {
 
-// Registers the content types of the zones and the vehicle.
+// Registers the content types of the zones.
 void RegisterZonesTypes();
 
 }  // namespace LevelObjects
