@@ -69,7 +69,8 @@ void SlowdownZone::GiveBack(const SlowdownZoneInfo& info) {
 Units::BaseUnit* SlowdownZone::OnZoneEnter(Engine::Collider*, Engine::Collider* otherCollider) {
     Engine::Transform* t = ContactTransform(otherCollider);
     if (t == nullptr) return nullptr;
-    if (auto held = units.find(t); held != units.end()) return held->second.unit.Get();
+    auto held = std::find_if(units.begin(), units.end(), [t](const HeldUnit& u) { return u.key == t; });
+    if (held != units.end()) return held->info.unit.Get();
     auto* unit = t->gameObject()->GetComponent<Units::BaseUnit>();
     if (unit == nullptr) return nullptr;
     const float loseSpeed = unit->CurrentSpeedMultiplier * speedMultiplier;
@@ -83,16 +84,16 @@ Units::BaseUnit* SlowdownZone::OnZoneEnter(Engine::Collider*, Engine::Collider* 
         timer->SetLink(gameObject());
         timedUnits.push_back(TimedUnit{info, std::move(timer), id});
     } else {
-        units.emplace(t, info);
+        units.push_back(HeldUnit{t, info});
     }
     return unit;
 }
 
 Units::BaseUnit* SlowdownZone::OnZoneExit(Engine::Collider*, Engine::Collider* otherCollider) {
     Engine::Transform* t = ContactTransform(otherCollider);
-    auto held = units.find(t);
+    auto held = std::find_if(units.begin(), units.end(), [t](const HeldUnit& u) { return u.key == t; });
     if (t == nullptr || held == units.end()) return nullptr;
-    SlowdownZoneInfo info = held->second;
+    SlowdownZoneInfo info = held->info;
     units.erase(held);
     GiveBack(info);
     Unwatch(info.unit.Get());
@@ -111,7 +112,7 @@ void SlowdownZone::ResetTimed(int id) {
 
 void SlowdownZone::Watch(Units::BaseUnit* unit) {
     const bool watched =
-        std::any_of(units.begin(), units.end(), [unit](const auto& e) { return e.second.unit.Get() == unit; }) ||
+        std::any_of(units.begin(), units.end(), [unit](const auto& e) { return e.info.unit.Get() == unit; }) ||
         std::any_of(timedUnits.begin(), timedUnits.end(), [unit](const auto& e) { return e.info.unit.Get() == unit; });
     if (watched) return;
     unit->OnUnitKilled.Add(this, &SlowdownZone::OnUnitKilled);
@@ -121,7 +122,7 @@ void SlowdownZone::Watch(Units::BaseUnit* unit) {
 void SlowdownZone::Unwatch(Units::BaseUnit* unit) {
     if (unit == nullptr) return;
     const bool watched =
-        std::any_of(units.begin(), units.end(), [unit](const auto& e) { return e.second.unit.Get() == unit; }) ||
+        std::any_of(units.begin(), units.end(), [unit](const auto& e) { return e.info.unit.Get() == unit; }) ||
         std::any_of(timedUnits.begin(), timedUnits.end(), [unit](const auto& e) { return e.info.unit.Get() == unit; });
     if (watched) return;
     unit->OnUnitKilled.Remove(this, &SlowdownZone::OnUnitKilled);
@@ -130,8 +131,8 @@ void SlowdownZone::Unwatch(Units::BaseUnit* unit) {
 
 void SlowdownZone::Release(Units::BaseUnit* unit, bool giveBack) {
     for (auto it = units.begin(); it != units.end();) {
-        if (it->second.unit.Get() == unit) {
-            if (giveBack) GiveBack(it->second);
+        if (it->info.unit.Get() == unit) {
+            if (giveBack) GiveBack(it->info);
             it = units.erase(it);
         } else {
             ++it;
@@ -163,8 +164,8 @@ void SlowdownZone::Update() {
     // trigger: it gets its speed back as on leaving.
     if (units.empty() && timedUnits.empty()) return;
     Units::BaseUnit* parked = nullptr;
-    for (const auto& [t, info] : units)
-        if (Units::BaseUnit* unit = info.unit.Get(); unit != nullptr && !unit->gameObject()->activeInHierarchy()) {
+    for (const HeldUnit& held : units)
+        if (Units::BaseUnit* unit = held.info.unit.Get(); unit != nullptr && !unit->gameObject()->activeInHierarchy()) {
             parked = unit;
             break;
         }
@@ -182,8 +183,8 @@ void SlowdownZone::OnDestroy() {
     // The zone's object going (the level unloading) ends its hold: every
     // unit still in it walks on at the speed it had before.
     std::vector<Units::BaseUnit*> held;
-    for (const auto& [t, info] : units)
-        if (Units::BaseUnit* unit = info.unit.Get()) held.push_back(unit);
+    for (const HeldUnit& entry : units)
+        if (Units::BaseUnit* unit = entry.info.unit.Get()) held.push_back(unit);
     for (const auto& timed : timedUnits)
         if (Units::BaseUnit* unit = timed.info.unit.Get()) held.push_back(unit);
     std::sort(held.begin(), held.end());

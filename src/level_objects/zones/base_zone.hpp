@@ -20,7 +20,6 @@
 // AnimationZone: a unit entering has the animator of its animation
 // component triggered with the type's name ("None" or "Stumble").
 #include <boost/describe/class.hpp>
-#include <map>
 #include <vector>
 
 #include "combat/physics/trigger_events_tracker.hpp"
@@ -87,6 +86,12 @@ public:
     BOOST_DESCRIBE_CLASS(SlowdownZone, (BaseZone), (speedMultiplier, delayToResetSpeed), (), ())
 
 private:
+    // A held unit by the transform of its contact. A list that keeps its
+    // memory: units come and go every frame in a busy level.
+    struct HeldUnit {
+        Engine::Transform* key = nullptr;
+        SlowdownZoneInfo info;
+    };
     struct TimedUnit {
         SlowdownZoneInfo info;
         Engine::TweenPtr timer;
@@ -102,7 +107,7 @@ private:
     void Release(Units::BaseUnit* unit, bool giveBack);
     void ResetTimed(int id);
 
-    std::map<Engine::Transform*, SlowdownZoneInfo> units;
+    std::vector<HeldUnit> units;
     std::vector<TimedUnit> timedUnits;
     int nextTimedId = 1;
 };

@@ -106,14 +106,16 @@ void DamageZoneComponent::SetDamage(bool isOn) {
         damage->DisableDamage();
 }
 
-Engine::Task<> DamageZoneComponent::WaitForUnit() {
-    if (!shouldActivateZoneNearPlayer) co_return;
-    while (AttachedObject() != nullptr && !AttachedObject()->IsAnyUnitNear()) co_await Engine::NextFrame();
+bool DamageZoneComponent::MustWaitForUnit() const {
+    const Zone* zone = AttachedObject();
+    return shouldActivateZoneNearPlayer && zone != nullptr && !zone->IsAnyUnitNear();
 }
 
 Engine::Task<> DamageZoneComponent::Cycle() {
+    // The waits for a unit are written in place: a routine of their own
+    // would cost a frame on the heap at every round.
     SetDamage(false);
-    co_await WaitForUnit();
+    while (MustWaitForUnit()) co_await Engine::NextFrame();
     co_await Engine::Delay(firstDelay);
     while (true) {
         if (shouldSetAttackActionOnDamageZoneActive)
@@ -122,7 +124,7 @@ Engine::Task<> DamageZoneComponent::Cycle() {
         SetDamage(true);
         co_await Engine::Delay(deactivationDelay);
         SetDamage(false);
-        co_await WaitForUnit();
+        while (MustWaitForUnit()) co_await Engine::NextFrame();
         co_await Engine::Delay(attackDelay);
     }
 }

@@ -100,7 +100,7 @@ private:
     void SetDamage(bool isOn);
     void StopCycle();
     Engine::Task<> Cycle();
-    Engine::Task<> WaitForUnit();
+    bool MustWaitForUnit() const;
 
     Engine::Task<> activationRoutine;
     float firstDelay = 0.0f;
