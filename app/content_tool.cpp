@@ -60,8 +60,8 @@ std::string TemplatePathOf(const fs::path& content, const std::string& level) {
 }
 
 // One level file: its JSON and its objects as the content reader makes
-// them, with each object and component of the file itself matched to its
-// JSON entry (objects placed through another template have none).
+// them, with each component of the file itself matched to its JSON entry
+// (the components of objects placed through another template have none).
 class LevelFile {
 public:
     LevelFile(const fs::path& content, std::string templatePath)
@@ -134,7 +134,6 @@ public:
 private:
     void Match(Json& entry, Engine::GameObject& object) {
         if (!entry.is_object() || entry.contains("$template")) return;
-        objects[&object] = &entry;
         if (entry.contains("components") && entry["components"].is_array()) {
             const auto& live = object.Components();
             std::size_t next = 0;
@@ -259,7 +258,6 @@ private:
     Json original;
     Engine::GameObject* root = nullptr;
     Level::Level* level = nullptr;
-    std::unordered_map<const Engine::GameObject*, Json*> objects;
     std::unordered_map<const Engine::Component*, Json*> components;
     std::set<std::string> ids;
 };
