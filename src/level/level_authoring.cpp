@@ -32,7 +32,7 @@ std::vector<ISaveKeyObject*> Level::CheckLevelIndexesEditor() {
             for (ISaveKeyObject* object : container->GetObjects()) add(object);
     }
     // Every key in use is known before any new one is drawn, so a new key
-    // never takes one that a later object holds.
+    // never takes one that an object further on holds.
     Core::ObjectsIdGenerator generator;
     std::vector<ISaveKeyObject*> rekeyed;
     for (ISaveKeyObject* object : objects) {

@@ -12,7 +12,7 @@
 // CustomUpdate on each; at destruction it calls Dispose on each and leaves
 // the loop.
 //
-// AddNearestObject appends a unit not listed yet, raises
+// AddNearestObject appends a unit not listed, raises
 // OnNewNearestObject(unit) and sets Combat (the state event is raised on
 // every new unit). RemoveNearestObject of a listed unit raises, once the
 // list is empty, OnNewNearestObject(none) and then sets Idle; removing one

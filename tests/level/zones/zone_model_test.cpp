@@ -152,8 +152,8 @@ TEST_F(DamageCycleTest, WithoutWaitingTheCycleRunsFromTheFirstFrame) {
     builder.Wake();
     const int start = frame;
     std::vector<std::string> timeline = Timeline(200);
-    // 64 frames a second: attack at 0.25 s, on 0.5 s later, off 0.25 s
-    // later, the next attack 1 s after that.
+    // 64 frames a second: attack at 0.25 s, on at 0.75 s, off at 1 s, the
+    // next attack at 2 s.
     auto at = [start](const char* what, float seconds) {
         return std::string(what) + "@" + std::to_string(start + static_cast<int>(seconds * 64));
     };
