@@ -47,6 +47,8 @@
 #include "level/objects/level_base_links_types.hpp"
 #include "level/objects/objects_types.hpp"
 #include "level_objects/level_objects_types.hpp"
+#include "level_objects/vehicle/vehicle_types.hpp"
+#include "level_objects/zones/zones_types.hpp"
 #include "missions/missions_types.hpp"
 #include "offers/model/offers_model_types.hpp"
 #include "offers/offers_types.hpp"
@@ -112,6 +114,8 @@ void RegisterAllTypes() {
     Level::RegisterLevelBaseLinksTypes();
     Level::RegisterLevelModelTypes();
     LevelObjects::RegisterLevelObjectsTypes();
+    LevelObjects::RegisterZonesTypes();
+    LevelObjects::RegisterVehicleTypes();
     Combat::RegisterCombatTypes();
     Combat::RegisterCombatAttacksTypes();
     Combat::RegisterCombatObjectsTypes();

@@ -121,6 +121,7 @@ class PlayableCharacterInitializer;
 
 namespace Level {
 
+class ISaveKeyObject;
 class LevelSaver;
 
 class Level : public Engine::Behaviour, public Persistence::IAnalyticLevel, public ISavedLevel {
@@ -192,6 +193,18 @@ public:
     template <class T>
     T* GetLevelController();
     void FinishLevel();
+
+    // Authoring (the content tool, on a level template): FindAllEditor
+    // lists every level controller under the level (inactive ones too) in
+    // levelControllers, in tree order, lets each fill its authored lists
+    // (FillAllEditor with the level's key), then checks the keys.
+    // CheckLevelIndexesEditor gives every saved object under the level
+    // (and every object of a keys container) whose key is empty or already
+    // taken a new unique key, through one generator that has seen every
+    // key first; the first holder of a key keeps it. It returns the objects
+    // it gave a key, in tree order.
+    void FindAllEditor();
+    std::vector<ISaveKeyObject*> CheckLevelIndexesEditor();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -20,6 +20,7 @@
 #include "platform/physics/physics_settings.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/physics/wheel_collider.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/render/render_types.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -47,6 +48,7 @@ void Initialize() {
     RegisterComponent<MeshCollider>("Engine.MeshCollider");
     RegisterComponent<Rigidbody>("Engine.Rigidbody");
     RegisterComponent<CharacterJoint>("Engine.CharacterJoint");
+    RegisterComponent<WheelCollider>("Engine.WheelCollider");
     RegisterComponent<NavMeshBuildSettings>("Engine.NavMeshBuildSettings");
     RegisterSettingsAsset<PhysicMaterial>("Engine.PhysicMaterial");
     RegisterSettingsAsset<PhysicsSettings>("Engine.PhysicsSettings");

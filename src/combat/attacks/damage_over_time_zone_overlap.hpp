@@ -129,6 +129,7 @@ public:
     // Level::ISaveKeyObject
     const std::string& SaveKey() const override { return id; }
     void SetSaveKey(std::string key) override { id = std::move(key); }
+    const char* SaveKeyField() const override { return "id"; }
     // Core::IUpdate
     void CustomUpdate(float deltaTime) override;
     bool IsIndependenceUpdate() const override { return false; }

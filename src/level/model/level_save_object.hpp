@@ -1,6 +1,7 @@
 #pragma once
 // The contract of objects that the level save restores: ISaveKeyObject
-// names the object within its level; ILevelSaveObject<T> gives the kind of
+// names the object within its level (SaveKeyField names the described
+// field that holds the key, for the authoring tools that write it); ILevelSaveObject<T> gives the kind of
 // its record, a default record and restores the object from a record. The
 // level saver calls SetupSavedData when it restores a level.
 #include <memory>
@@ -17,6 +18,7 @@ public:
     virtual ~ISaveKeyObject() = default;
     virtual const std::string& SaveKey() const = 0;
     virtual void SetSaveKey(std::string key) = 0;
+    virtual const char* SaveKeyField() const { return "saveKey"; }
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/animation/animation_types.hpp"
 
+#include "platform/animation/aim_constraint.hpp"
 #include "platform/animation/animation_clip.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
@@ -28,6 +29,7 @@ void RegisterBuiltAsset(std::string fullName) {
 
 void RegisterAnimationTypes() {
     RegisterComponent<Animator>("Engine.Animator");
+    RegisterComponent<AimConstraint>("Engine.AimConstraint");
     RegisterSettingsAsset<AnimationClip>("Engine.AnimationClip");
     RegisterBuiltAsset<AnimatorController>("Engine.AnimatorController");
     RegisterBuiltAsset<AnimatorOverrideController>("Engine.AnimatorOverrideController");

@@ -293,6 +293,9 @@ PhysicsWorld::~PhysicsWorld() {
     gContactEndedCallback = nullptr;
     // Take everything out of the Bullet world before it goes, and tell the
     // components they are no longer in it.
+    for (auto& v : vehicles_) DropVehicle(*v);
+    vehicles_.clear();
+    wheels_.clear();
     for (auto& j : joints_) {
         DropConstraint(*j);
         j->owner->state_ = nullptr;
@@ -770,6 +773,7 @@ void PhysicsWorld::AddBodyToWorld(BodyState& b) {
 
 void PhysicsWorld::RemoveBodyFromWorld(BodyState& b) {
     if (!b.inWorld) return;
+    DropVehiclesOf(b);
     WakeTouching(*b.body);
     world_->removeRigidBody(b.body.get());
     ++treeVersion_;
@@ -1118,9 +1122,11 @@ void PhysicsWorld::Step(float dt) {
     FlushIfDirty();
     SyncBodies(dt);
     SyncJoints(dt);
+    SyncVehicles(dt);
     SyncStatics();
     if (dt > 0.0f) {
         world_->stepSimulation(dt, 0, dt);
+        ReadVehicles(dt);
         // The step moves resting proxies into the tree of fixed ones.
         RebuildGrownTrees();
     }

@@ -29,6 +29,7 @@
 #include "platform/physics/physics_types.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/stepped_world.hpp"
+#include "platform/physics/wheel_collider.hpp"
 
 namespace Engine::detail {
 
@@ -216,6 +217,17 @@ struct JointState {
     bool inWorld = false;
 };
 
+// The vehicle of one rigidbody: Bullet's raycast vehicle over the wheel
+// colliders below the body (physics_vehicles.cpp).
+struct VehicleState {
+    BodyState* body = nullptr;
+    std::uint32_t generation = 0;
+    std::vector<WheelCollider*> wheels;  // as built, one Bullet wheel each
+    std::vector<WheelCollider*> found;   // this step's wheels
+    std::unique_ptr<btVehicleRaycaster> raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+};
+
 // The collision filter's view of one collision object.
 struct ObjectInfo {
     BodyState* body = nullptr;
@@ -245,6 +257,8 @@ public:
     void RemoveBody(Rigidbody& rigidbody);
     void AddJoint(CharacterJoint& joint);
     void RemoveJoint(CharacterJoint& joint);
+    void AddWheel(WheelCollider& wheel);
+    void RemoveWheel(WheelCollider& wheel);
     // Rebuilds the body's shape and mass frame before the next step or query.
     void RebuildLater(BodyState& body) {
         body.shapeDirty = true;
@@ -408,6 +422,13 @@ private:
     // Joints (physics_joints.cpp): makes, updates, adds and removes the
     // constraints before the step.
     void SyncJoints(float dt);
+    // Vehicles (physics_vehicles.cpp): groups the wheels by body, builds a
+    // body's vehicle when its wheels change and hands each wheel's settings
+    // to Bullet before the step; the wheels' speeds are read after it.
+    void SyncVehicles(float dt);
+    void ReadVehicles(float dt);
+    void DropVehicle(VehicleState& vehicle);
+    void DropVehiclesOf(const BodyState& body);
     // Takes the joint's constraint out and drops it (the rest pose stays).
     // Rebuilds a broadphase tree top-down once it holds twice the leaves it
     // held at its last build (from 256 leaves on): inserted one by one, as a
@@ -441,6 +462,8 @@ private:
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
+    std::vector<WheelCollider*> wheels_;
+    std::vector<std::unique_ptr<VehicleState>> vehicles_;
     std::vector<ColliderState*> pending_;  // colliders waiting to be placed
     // Placed colliders on the object of a rigidbody that came since the
     // last flush, or below it: their body is looked for again.
