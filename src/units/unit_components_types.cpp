@@ -39,7 +39,7 @@ void RegisterUnitComponentsTypes() {
     Engine::RegisterComponent<BackpackUnitComponent>("Units.BackpackUnitComponent");
     Engine::RegisterComponent<ClothesUnitComponent>("Units.ClothesUnitComponent");
 
-    Engine::RegisterRecord<SaveStateOverridingData, IOverridingData>("Units.SaveStateOverridingData");
+    Engine::RegisterContentAndJsonRecord<SaveStateOverridingData, IOverridingData>("Units.SaveStateOverridingData");
 }
 
 }  // namespace Units

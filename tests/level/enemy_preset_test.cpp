@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/remote_config.hpp"
+#include "fixtures/temp_dir.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
 #include "level/presets/occlusion_field.hpp"
@@ -217,6 +220,67 @@ TEST_F(EnemyPresetTest, ANegativeSpawnRadiusOrCoefficientIsAContentErrorNamingTh
     preset->spawnRadius = 1;
     preset->sphereColliderRadiusCoefficient = -0.5f;
     EXPECT_NE(preset->CheckContent().find("negative"), std::string::npos);
+}
+
+// A preset's overriding data as content gives it: registered records of the
+// allowed names, each a content error otherwise.
+TEST_F(EnemyPresetTest, ContentGivesOverridingDataOfTheAllowedTypesAndRejectsTheRest) {
+    struct Case {
+        const char* entries;
+        const char* error;  // empty: read
+    };
+    const Case cases[] = {
+        {R"({"type": "Character.Components.UnitOverridingData", "fields": {"speed": 42}},
+            {"type": "Character.Components.Health.HealthOverridingData", "fields": {"healthCount": 7}})",
+         ""},
+        {R"({"type": "Character.Components.Nope", "fields": {}})", "unknown record type"},
+        {R"({"type": "Level.SpawnAfterDelayReason", "fields": {}})", "unknown record type"},
+        {R"({"type": "Character.Components.ArmorOverridingData", "fields": {}})", "not an allowed"},
+        {"null", "null overridingData entry"},
+        {R"({"type": "Character.Components.UnitOverridingData", "fields": {"sped": 1}})", "sped"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        // A name of its own: templates are kept by path once read.
+        const std::string name = "preset" + std::to_string(index++);
+        TempDir content;
+        std::filesystem::create_directories(content / "templates");
+        std::ofstream(content / ("templates/" + name + ".json"))
+            << R"({"name": "Gate zombie", "components": [{"type": "Level.EnemyPreset", "fields": {
+                  "isSpawnTypeSerialized": true, "spawnType": "None", "enemyTypeKey": {"unitKey": "zombie"},
+                  "saveKey": "gate", "overridingData": [)"
+            << c.entries << "]}}]}";
+        Engine::Resources::SetContentRoot(content.path());
+        Engine::GameObject* source = nullptr;
+        std::string error;
+        try {
+            source = Engine::Resources::LoadTemplate(name);
+        } catch (const Engine::ContentError& e) {
+            error = e.what();
+        }
+        Engine::Resources::SetContentRoot(ContentDir());
+        if (*c.error != '\0') {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_NE(error.find(name + ".json"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_NE(source, nullptr) << error;
+        auto* read = source->GetComponent<EnemyPreset>();
+        ASSERT_EQ(read->overridingData.size(), 2u);
+        auto* unit = dynamic_cast<Character::Components::UnitOverridingData*>(read->overridingData[0].get());
+        ASSERT_NE(unit, nullptr);
+        EXPECT_FLOAT_EQ(unit->speed, 42);
+        EXPECT_NE(dynamic_cast<Character::Components::Health::HealthOverridingData*>(read->overridingData[1].get()),
+                  nullptr);
+        // A placed copy holds its own records, which reach its enemy.
+        auto* placed = Engine::Instantiate(source)->GetComponent<EnemyPreset>();
+        ASSERT_EQ(placed->overridingData.size(), 2u);
+        EXPECT_NE(placed->overridingData[0].get(), read->overridingData[0].get());
+        Units::Enemy* enemy = placed->CreateUnit();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_FLOAT_EQ(enemy->speed, 42);
+    }
 }
 
 // ---- the spawn

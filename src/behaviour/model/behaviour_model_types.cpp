@@ -4,18 +4,19 @@
 #include "behaviour/model/bot_traversal_overriding_data.hpp"
 #include "behaviour/model/loot_body_overriding_data.hpp"
 #include "behaviour/model/patrol_overriding_data.hpp"
+#include "platform/resources/content_registration.hpp"
 #include "platform/serialization/record_registration.hpp"
 
 namespace Behaviour {
 
 void RegisterBehaviourModelTypes() {
-    Engine::RegisterRecord<AiBehaviourOverridingData, Units::IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<AiBehaviourOverridingData, Units::IOverridingData>(
         "Character.Components.AiBehaviourOverridingData");
-    Engine::RegisterRecord<PatrolOverridingData, Units::IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<PatrolOverridingData, Units::IOverridingData>(
         "Character.Components.Patrol.PatrolOverridingData");
-    Engine::RegisterRecord<BotTraversalOverridingData, Units::IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<BotTraversalOverridingData, Units::IOverridingData>(
         "Character.Components.Bots.BotTraversalOverridingData");
-    Engine::RegisterRecord<LootBodyOverridingData, Units::IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<LootBodyOverridingData, Units::IOverridingData>(
         "Character.Components.LootBody.LootBodyOverridingData");
 }
 

@@ -8,7 +8,7 @@
 namespace Inventory {
 
 void RegisterInventoryCurrencyOnKillTypes() {
-    Engine::RegisterRecord<Inventory::CurrencyOnKillOverride, Units::IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<Inventory::CurrencyOnKillOverride, Units::IOverridingData>(
         "Inventory.CurrencyOnKillOverride");
 }
 

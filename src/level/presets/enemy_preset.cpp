@@ -6,6 +6,7 @@
 #include "behaviour/interaction/loot_body_unit_component.hpp"
 #include "combat/weapon.hpp"
 #include "combat/weapon_remote_config_controller.hpp"
+#include "core/json/json_object_custom_save_info.hpp"
 #include "core/logging/custom_debug.hpp"
 #include "level/model/ignore_level_overridings_remote_info.hpp"
 #include "level/presets/occlusion_field.hpp"
@@ -15,6 +16,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/pool/object_pool.hpp"
+#include "platform/serialization/runtime_type.hpp"
 #include "units/death_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
@@ -41,6 +43,17 @@ std::string EnemyPreset::CheckContent() const {
     if (spawnRadius < 0 || sphereColliderRadiusCoefficient < 0)
         return "the enemy preset " + gameObject()->name() +
                " has a negative spawnRadius or sphereColliderRadiusCoefficient";
+    // Content takes the overriding-data classes that saved and remote data
+    // may hold, so that what a level places is what a remote record can say.
+    const std::vector<std::string>& allowed =
+        Core::JsonObjectCustomSaveInfo::AllowedTypeNames(Core::JsonSaveSlot::UnitOverridingData);
+    for (const std::shared_ptr<Units::IOverridingData>& data : overridingData) {
+        if (!data) return "the enemy preset " + gameObject()->name() + " has a null overridingData entry";
+        const std::string type = Engine::RuntimeTypeName(*data);
+        if (std::find(allowed.begin(), allowed.end(), type) == allowed.end())
+            return "the enemy preset " + gameObject()->name() + " has overridingData of type " + type +
+                   ", which is not an allowed overriding-data type";
+    }
     return {};
 }
 

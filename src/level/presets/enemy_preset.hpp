@@ -107,8 +107,10 @@ public:
     float spawnRadius = 0.5f;
     float sphereColliderRadiusCoefficient = 0.5f;
     Units::EnemySkinIndex enemySkinIndex;
-    // Overriding data of the spawned enemy. Content does not read these
-    // polymorphic records, so code sets them.
+    // Overriding data of the spawned enemy: in content a list of
+    // {"type": "<Full.Type>", "fields": {...}}, each type a registered
+    // overriding-data record named in the saved and remote allow-list; a
+    // null entry is a content error.
     std::vector<std::shared_ptr<Units::IOverridingData>> overridingData;
     bool isPermanent = false;
     std::string saveKey;
@@ -196,7 +198,7 @@ public:
     BOOST_DESCRIBE_CLASS(EnemyPreset, (),
                          (isSpawnTypeSerialized, isSpawnOnStart, spawnType, spawnDelay, enemyTypeKey, spawnCollider,
                           shouldSpawnOnNewLogicForce, spawnRadius, sphereColliderRadiusCoefficient, enemySkinIndex,
-                          isPermanent, saveKey),
+                          overridingData, isPermanent, saveKey),
                          (), ())
 
 private:

@@ -13,6 +13,9 @@ constexpr std::uint64_t kChunkMask = 0xffffffffu;
 // How long the caller spins for the chunks still running before it sleeps:
 // several chunks' time.
 constexpr std::chrono::microseconds kSpinBeforeSleep{20};
+// How long a worker watches for the next loop after its chunks before it
+// sleeps: a frame's loops follow each other within this.
+constexpr std::chrono::microseconds kWorkerSpin{WorkerPool::kWorkerSpinMicroseconds};
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -51,9 +54,35 @@ void WorkerPool::Stop() {
     }
 }
 
+bool WorkerPool::HasChunkToTake() const {
+    const std::uint64_t next = state_.load(std::memory_order_seq_cst) & kChunkMask;
+    return next < static_cast<std::uint64_t>(chunkCount_.load(std::memory_order_acquire));
+}
+
 void WorkerPool::WorkerLoop(std::stop_token stop) {
     while (!stop.stop_requested()) {
+        // After its chunks a worker watches a while for the next loop, so
+        // that loops in quick succession find it awake.
+        const auto spinUntil = std::chrono::steady_clock::now() + kWorkerSpin;
+        for (int spin = 1; !stop.stop_requested(); ++spin) {
+            if (HasChunkToTake()) {
+                RunChunks();
+                break;
+            }
+            CpuRelax();
+            if (spin % 64 == 0 && std::chrono::steady_clock::now() >= spinUntil) break;
+        }
+        if (HasChunkToTake()) continue;
+        // Counted as asleep before the last look: a loop opened after that
+        // look sees the count and wakes it (both sides sequentially
+        // consistent).
+        sleepers_.fetch_add(1, std::memory_order_seq_cst);
+        if (HasChunkToTake() || stop.stop_requested()) {
+            sleepers_.fetch_sub(1, std::memory_order_seq_cst);
+            continue;
+        }
         wake_.acquire();
+        sleepers_.fetch_sub(1, std::memory_order_seq_cst);
         if (stop.stop_requested()) return;
         RunChunks();
     }
@@ -103,8 +132,12 @@ void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     chunkSize_.store(chunkSize, std::memory_order_release);
     chunkCount_.store(chunkCount, std::memory_order_release);
     pending_.store(chunkCount, std::memory_order_relaxed);
-    state_.store(loop << 32, std::memory_order_release);
-    wake_.release(std::min(WorkerCount(), chunkCount - 1));
+    state_.store(loop << 32, std::memory_order_seq_cst);
+    // Only sleeping workers are woken: the others are watching the state. A
+    // worker that counted itself and then saw the loop leaves its wake-up
+    // unused; it wakes a worker once for nothing later.
+    const int asleep = sleepers_.load(std::memory_order_seq_cst);
+    if (asleep > 0) wake_.release(std::min({asleep, WorkerCount(), chunkCount - 1}));
     RunChunks();
     // The chunks still running are as short as the caller's own were: the
     // caller spins for them a while before it sleeps, since going to sleep

@@ -14,8 +14,10 @@
 // thread (the main thread); a body must not start another.
 //
 // Workers are std::jthreads made by Start and stopped through their stop
-// tokens by Stop (or the destructor). Idle workers sleep on a
-// std::counting_semaphore; the caller waits for the last chunk by spinning
+// tokens by Stop (or the destructor). After its chunks a worker watches for
+// the next loop for kWorkerSpinMicroseconds, so that loops in quick
+// succession find it awake, and then sleeps on a std::counting_semaphore; a
+// loop wakes only the sleeping workers. The caller waits for the last chunk by spinning
 // a few microseconds (a chunk's time is about that), then with
 // std::atomic::wait. A call allocates nothing: the loop's description lives
 // in the pool, the body is reached through a pointer to the caller's
@@ -45,6 +47,9 @@ public:
     // The smallest chunk a worker takes, so that handing out chunks stays
     // a small part of the work.
     static constexpr int kMinChunkSize = 256;
+    // How long a worker watches for the next loop before it sleeps: about
+    // a frame's work between two loops of it, short beside a frame.
+    static constexpr int kWorkerSpinMicroseconds = 50;
     // At most this many workers (the game's one loop gains little beyond).
     static constexpr int kMaxWorkers = 4;
 
@@ -90,6 +95,8 @@ private:
     // Takes and runs chunks of the current loop until none is left; false
     // when it found none to take.
     bool RunChunks();
+    // Whether the current loop has a chunk nobody took.
+    bool HasChunkToTake() const;
 
     // The current loop. `state` holds the loop's number in its high half
     // and the next chunk to take in its low half: a worker takes a chunk by
@@ -106,6 +113,8 @@ private:
     // Chunks of the current loop not finished yet.
     std::atomic<int> pending_{0};
     std::counting_semaphore<> wake_{0};
+    // Workers asleep on wake_ (or about to be).
+    std::atomic<int> sleepers_{0};
     std::vector<std::jthread> workers_;
 };
 

@@ -17,28 +17,33 @@
 namespace Units {
 
 void RegisterUnitsModelTypes() {
-    Engine::RegisterRecord<Character::Components::UnitOverridingData, IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<Character::Components::UnitOverridingData, IOverridingData>(
         "Character.Components.UnitOverridingData");
-    Engine::RegisterRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<Character::Components::Health::HealthOverridingData, IOverridingData>(
         "Character.Components.Health.HealthOverridingData");
-    Engine::RegisterRecord<Character::Components::Death::DeathOverridingData, IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<Character::Components::Death::DeathOverridingData, IOverridingData>(
         "Character.Components.Death.DeathOverridingData");
-    Engine::RegisterRecord<Character::Components::AnimationOverridingData, IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<Character::Components::AnimationOverridingData, IOverridingData>(
         "Character.Components.AnimationOverridingData");
-    Engine::RegisterRecord<WeaponHolsterOverridingData, IOverridingData>(
+    Engine::RegisterContentAndJsonRecord<WeaponHolsterOverridingData, IOverridingData>(
         "Character.Components.WeaponHolsterOverridingData");
-    Engine::RegisterRecord<ArmorOverridingData, IOverridingData>("Character.Components.ArmorOverridingData");
-    Engine::RegisterRecord<AttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+    Engine::RegisterContentAndJsonRecord<ArmorOverridingData, IOverridingData>(
+        "Character.Components.ArmorOverridingData");
+    Engine::RegisterContentAndJsonRecord<AttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
         "Character.Components.AttackWeaponOverridingData");
-    Engine::RegisterRecord<DefaultAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+    Engine::RegisterContentAndJsonRecord<DefaultAttackWeaponOverridingData, IOverridingData,
+                                         Combat::IWeaponOverridingData>(
         "Character.Components.DefaultAttackWeaponOverridingData");
-    Engine::RegisterRecord<ZoneAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+    Engine::RegisterContentAndJsonRecord<ZoneAttackWeaponOverridingData, IOverridingData,
+                                         Combat::IWeaponOverridingData>(
         "Character.Components.ZoneAttackWeaponOverridingData");
-    Engine::RegisterRecord<SwitchWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+    Engine::RegisterContentAndJsonRecord<SwitchWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
         "Character.Components.SwitchWeaponOverridingData");
-    Engine::RegisterRecord<DistanceSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+    Engine::RegisterContentAndJsonRecord<DistanceSwitchAttackWeaponOverridingData, IOverridingData,
+                                         Combat::IWeaponOverridingData>(
         "Character.Components.DistanceSwitchAttackWeaponOverridingData");
-    Engine::RegisterRecord<OrderSwitchAttackWeaponOverridingData, IOverridingData, Combat::IWeaponOverridingData>(
+    Engine::RegisterContentAndJsonRecord<OrderSwitchAttackWeaponOverridingData, IOverridingData,
+                                         Combat::IWeaponOverridingData>(
         "Character.Components.OrderSwitchAttackWeaponOverridingData");
     Engine::RegisterRecord<ForceMultiplierDeathTypeConfig, IDeathTypeConfig>("Units.ForceMultiplierDeathTypeConfig");
     Engine::RegisterRecord<SlicePresetsRemoteConfig, IDeathTypeConfig>("Units.SlicePresetsRemoteConfig");
