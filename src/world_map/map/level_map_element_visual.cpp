@@ -70,13 +70,16 @@ Windows::LevelMapElement* LevelMapElementVisual::SpawnedUiLocationMarker() const
     return spawnedUiLocationMarker.Get();
 }
 
-void LevelMapElementVisual::OnDestroy() {
+void LevelMapElementVisual::RemoveLocationMarker() {
     markerRefreshed.Reset();
     markerClicked.Reset();
     Windows::LevelMapElement* marker = spawnedUiLocationMarker.Get();
+    spawnedUiLocationMarker.Reset();
     if (marker == nullptr || !WorldPositionLinkedUiElements::IsInstanceExist()) return;
     Engine::Transform* anchor = uiTransform ? uiTransform.Get() : transform();
     WorldPositionLinkedUiElements::Instance()->TryRemoveElement(anchor, marker);
 }
+
+void LevelMapElementVisual::OnDestroy() { RemoveLocationMarker(); }
 
 }  // namespace WorldMap

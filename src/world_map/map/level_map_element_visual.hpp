@@ -49,6 +49,9 @@ public:
     // The saved current location is this one.
     bool IsSelected() const;
     Windows::LevelMapElement* SpawnedUiLocationMarker() const;
+    // Takes the marker out of the world-linked UI elements now (the owner
+    // does so before destroying the model, while its anchor still exists).
+    void RemoveLocationMarker();
 
     BOOST_DESCRIBE_CLASS(LevelMapElementVisual, (), (downUiElementsOffset, uiTransform, markerPoint), (), ())
 

@@ -25,6 +25,7 @@
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/level_map_element_visual.hpp"
 #include "world_map/map/line_map_controller.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
 #include "world_map/map/map_camera_controller.hpp"
@@ -218,7 +219,9 @@ void MapController::RemoveMapLocationHolder(LevelMapElementHolder* holder) {
     Engine::Ref<LevelMapElementHolder> kept(holder);
     OnMapHolderRemoved.Raise(holder);
     std::erase_if(spawnedHolders, [holder](const auto& ref) { return !ref || ref.Get() == holder; });
-    if (kept) Engine::Destroy(kept->gameObject());
+    if (!kept) return;
+    if (LevelMapElementVisual* visual = kept->SpawnedVisual()) visual->RemoveLocationMarker();
+    Engine::Destroy(kept->gameObject());
 }
 
 }  // namespace WorldMap
