@@ -36,18 +36,15 @@
 #include "core/singleton/singleton.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
+#include "windows/level_map_element.hpp"
+#include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/line_map_controller.hpp"
 #include "world_map/model/camera_zoom_info.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 #include "world_map/model/vocabulary/refreshing_location_saved_info.hpp"
 
-namespace Windows {
-class LevelMapElement;
-}
-
 namespace WorldMap {
 
-class LevelMapElementHolder;
-class LineMapController;
 class LocationEntryMapController;
 
 class MapLevel : public Engine::Behaviour {
