@@ -6,8 +6,9 @@
 // Show: the element counts as shown at once, then every animation plays
 // its show. Hide(callback): every animation plays its hide; when the last
 // of them completes the element counts as hidden and the callback runs
-// (at once without animations). A hide cut short by a later Show never
-// completes, so its callback does not run and the element stays shown.
+// (at once without animations). A Show during a hide cuts it short: that
+// hide never completes, its callback does not run and the element stays
+// shown.
 #include <boost/describe/class.hpp>
 #include <functional>
 #include <vector>

@@ -67,8 +67,8 @@ Engine::Transform* LevelMapElementHolder::MarkerPoint() const {
     return visual != nullptr ? visual->markerPoint.Get() : nullptr;
 }
 
-// Until the location window takes the tap, the marker enters its location
-// as the window's go button does.
+// A tap on the marker enters its location, as a location window's go button
+// does.
 void LevelMapElementHolder::Marker_OnClicked(LocationType location) {
     if (!MapController::IsInstanceExist()) return;
     if (LocationEntryMapController* entry = MapController::Instance()->GetLocationEntryMapController())

@@ -71,7 +71,7 @@ bool MapController::CanGoToMap() {
 }
 
 void MapController::Awake() {
-    // 1. The map model (the fog's model is World map IV's: the default one).
+    // 1. The map model: the default one (this build keeps no fog).
     if (MapLevel* model = defaultMapLevel.Get()) {
         mapLevel = Engine::Ref<MapLevel>(Engine::Instantiate(model, transform()));
         mapLevel->Initialize();
