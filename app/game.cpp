@@ -81,6 +81,7 @@
 #include "units/units_types.hpp"
 #include "windows/windows_types.hpp"
 #include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
+#include "world_map/map/map_types.hpp"
 #include "world_map/world_map_types.hpp"
 
 namespace Game {
@@ -124,6 +125,7 @@ void RegisterAllTypes() {
     Behaviour::RegisterBehaviourTypes();
     Behaviour::RegisterBotsTypes();
     WorldMap::RegisterWorldMapTypes();
+    WorldMap::RegisterMapTypes();
     UI::RegisterUiBubblesTypes();
     Progression::RegisterProgressionTypes();
     Level::RegisterLevelRecords();

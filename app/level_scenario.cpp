@@ -43,8 +43,8 @@
 #include "units/main_character.hpp"
 #include "units/model/i_weapon.hpp"
 #include "units/weapon_holster_component.hpp"
-#include "world_map/go_to_collider.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/go_to_collider.hpp"
 
 namespace Game {
 namespace {

@@ -42,7 +42,7 @@
 #include "platform/util/static_reset.hpp"
 #include "progression/cartoon_helper.hpp"
 #include "progression/experience_manager.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace Game {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/hud/mission_window.hpp"
 #include "ui/hud/universal_window.hpp"
 #include "ui/windows/window_manager.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace Level {
 namespace {

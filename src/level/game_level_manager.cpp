@@ -12,7 +12,7 @@
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
 #include "units/main_character.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace Level {
 namespace {

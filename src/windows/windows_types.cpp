@@ -13,6 +13,7 @@
 #include "windows/dps_calculator_window.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
+#include "windows/level_map_element.hpp"
 #include "windows/player_preview_window.hpp"
 #include "windows/settings_window.hpp"
 #include "windows/sound_settings_button.hpp"
@@ -21,6 +22,7 @@ namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::LevelMapElement>("Windows.LevelMapElement");
     Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
     Engine::RegisterComponent<Windows::PlayerPreviewWindow>("Windows.PlayerPreviewWindow");
     Engine::RegisterComponent<Windows::PlainChestLootWindow>("Windows.PlainChestLootWindow");

@@ -16,7 +16,7 @@
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "units/main_character_saving.hpp"
 #include "units/unit_test_support.hpp"
 #include "windows/death_windows.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace Testing {
 

@@ -361,8 +361,12 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
         Saver().ExitCollider_OnExit();
 
         EXPECT_EQ(Stored() != nullptr, row.recordKept);
-        EXPECT_EQ(WorldMap::LevelLocationsDataHandler::NextLevelRequests(),
+        const WorldMap::LocationSaveInfo location =
+            Persistence::SaveManager::LevelSavings().GetLocationSaveInfo(WorldMap::LocationType::Shop);
+        EXPECT_EQ(location.currentLevelKey, row.locationMovedOn ? "next_level" : "");
+        EXPECT_EQ(location.playedOnceLevels,
                   row.locationMovedOn ? std::vector<std::string>{"test_level"} : std::vector<std::string>{});
+        EXPECT_EQ(Saver().HasRotatedLocation(), row.locationMovedOn);
         const Level::LevelToLoadSaveData next = Persistence::SaveManager::LevelSavings().LevelToLoadSaveData();
         EXPECT_EQ(next.lastCompletedLevelKey, row.isFinished ? "test_level" : "");
         if (row.isFinished) {

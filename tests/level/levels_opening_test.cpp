@@ -16,7 +16,7 @@
 #include "persistence/saving/save_manager.hpp"
 #include "platform/resources/resources.hpp"
 #include "progression/experience_manager.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "platform/object/object_api.hpp"
 #include "units/enemy.hpp"
 #include "units/units_list.hpp"
-#include "world_map/go_to_collider.hpp"
+#include "world_map/map/go_to_collider.hpp"
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
+#include "units/camera_target_unit_component.hpp"
 #include "world_map/death_pointer_controller.hpp"
-#include "world_map/go_to_collider.hpp"
-#include "world_map/level_locations_data_handler.hpp"
-#include "world_map/map_controller.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/go_to_collider.hpp"
+#include "world_map/map/map_controller.hpp"
 
 namespace {
 
@@ -33,6 +34,7 @@ protected:
         manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::BaseLevelManager>();
         manager->SetCurrentLevel(level.Get());
         characterCollider = Character().gameObject()->AddComponent<Engine::BoxCollider>();
+        Character().gameObject()->AddComponent<Units::CameraTargetUnitComponent>();
         loads = Core::SceneLoader::OnNewSceneStartLoading().Subscribe(
             [this](Core::SceneType type) { scenes.push_back(type); });
         mapExits = WorldMap::GoToMapCollider::OnExit().Subscribe([this] { exits.push_back("map"); });
@@ -96,7 +98,7 @@ TEST_F(LevelExitsTest, TheMainCharacterLeavesThroughAnExit) {
         {"to the map, unlocked", true, true, true, {"map"}, {Core::SceneType::Map}},
         {"level exit, locked", false, false, true, {"game level"}, {Core::SceneType::Game}},
         {"level exit, unlocked", false, true, true, {"game level"}, {Core::SceneType::Map}},
-        {"level exit that stays", false, true, false, {"game level"}, {}},
+        {"level exit that keeps the location's level", false, true, false, {"game level"}, {Core::SceneType::Map}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -120,6 +122,64 @@ TEST_F(LevelExitsTest, TheMainCharacterLeavesThroughAnExit) {
         EXPECT_EQ(scenes, row.scenes);
         EXPECT_FALSE(exit->shouldTrackCharacterEnter);
     }
+}
+
+// Leaving moves the level's location on once: the saver's exit handling
+// moves a finished level's location itself, so the exit does not again; an
+// unfinished level's location moves with the exit; a time-limited location
+// stays; an exit that keeps the level moves nothing.
+TEST_F(LevelExitsTest, AnExitMovesTheLocationOnOnce) {
+    struct Row {
+        const char* name;
+        bool isMapExit;
+        bool isFinished;
+        bool isTimeLimited;
+        bool shouldChangeLevel;
+        std::string expectedCurrent;
+        std::vector<std::string> expectedPlayed;
+    };
+    const std::vector<Row> rows = {
+        {"map exit, finished", true, true, false, true, "next_level", {"test_level"}},
+        {"level exit, finished", false, true, false, true, "next_level", {"test_level"}},
+        {"map exit, unfinished", true, false, false, true, "next_level", {"test_level"}},
+        {"level exit, unfinished", false, false, false, true, "next_level", {"test_level"}},
+        {"map exit, finished, time-limited", true, true, true, true, "", {}},
+        {"level exit, unfinished, time-limited", false, false, true, true, "", {}},
+        {"map exit keeping the level, unfinished", true, false, false, false, "", {}},
+        {"map exit keeping the level, finished", true, true, false, false, "next_level", {"test_level"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        SetLocation(false, row.isTimeLimited, {"test_level", "next_level", "third_level"});
+        Persistence::SaveManager::LevelSavings().SetCurrentLocation(WorldMap::LocationType::Shop);
+        LevelRuntimeTest::UnlockMap(true);  // by the completed levels
+        if (row.isFinished) level->FinishLevel();
+        WorldMap::GoToCollider* exit = nullptr;
+        if (row.isMapExit)
+            exit = MakeExit<WorldMap::GoToMapCollider>();
+        else
+            exit = MakeExit<WorldMap::ExitGameLevelCollider>();
+        exit->gameObject()->SetActive(true);
+        exit->shouldChangeLevelOnExit = row.shouldChangeLevel;
+        exit->OnTriggerEnter(characterCollider);
+        exit->OnTriggerEnter(characterCollider);
+        const WorldMap::LocationSaveInfo saved =
+            Persistence::SaveManager::LevelSavings().GetLocationSaveInfo(WorldMap::LocationType::Shop);
+        EXPECT_EQ(saved.currentLevelKey, row.expectedCurrent);
+        EXPECT_EQ(saved.playedOnceLevels, row.expectedPlayed);
+        EXPECT_EQ(exits.size(), 1u) << "the exit fires once";
+        EXPECT_EQ(scenes, std::vector<Core::SceneType>{Core::SceneType::Map});
+    }
+}
+
+TEST_F(LevelExitsTest, ACharacterWithoutItsCameraTargetIsIgnored) {
+    auto* exit = MakeExit<WorldMap::GoToMapCollider>();
+    Engine::DestroyImmediate(Character().gameObject()->GetComponent<Units::CameraTargetUnitComponent>());
+    exit->OnTriggerEnter(characterCollider);
+    EXPECT_TRUE(exits.empty());
+    EXPECT_TRUE(exit->shouldTrackCharacterEnter);
 }
 
 TEST_F(LevelExitsTest, OtherCollidersAndAMissingLevelLeaveNothingBehind) {

@@ -3,6 +3,9 @@
 // draw order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "fixtures/platform_test.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/object/game_object.hpp"
@@ -22,7 +25,7 @@ public:
     int SortingOrder() const override { return order; }
     void SetType(WorldMap::UiElementType type) { elementType = type; }
 
-    BOOST_DESCRIBE_CLASS(LinkedElement, (WorldMap::BaseWorldPositionLinkedUiElement), (), (), ())
+    BOOST_DESCRIBE_CLASS(LinkedElement, (WorldMap::BaseWorldPositionLinkedUiElement), (shown, order), (), ())
 };
 
 namespace {
@@ -157,9 +160,9 @@ TEST_F(WorldLinkedUiTest, RemovalReturnsToThePoolAndReportsUnknownPairs) {
 
     EXPECT_FALSE(manager->TryRemoveElement(nullptr, element));
     EXPECT_FALSE(manager->TryRemoveElement(crate->transform(), nullptr));
-    // Never added under the barrel: false, yet it has left the draw order.
+    // Never added under the barrel: false, and it stays drawn.
     EXPECT_FALSE(manager->TryRemoveElement(barrel->transform(), element));
-    EXPECT_EQ(manager->CreatedElements().size(), 1u);
+    EXPECT_EQ(manager->CreatedElements().size(), 2u);
     EXPECT_TRUE(Engine::ObjectPool::IsSpawned(element->gameObject()));
 
     EXPECT_TRUE(manager->TryRemoveElement(crate->transform(), element));
@@ -180,17 +183,60 @@ TEST_F(WorldLinkedUiTest, ReplacingMovesAnElementToItsNewTargetWithItsOffset) {
     EXPECT_TRUE(manager->TryRemoveElement(barrel->transform(), element));
 }
 
-TEST_F(WorldLinkedUiTest, DrawOrderPutsAnElementBeforeTheFirstOfAHigherOrder) {
-    GameObject* target = Target("Crate", {0, 0, 10});
-    LinkedElement* low = Add(target);   // [low]
-    LinkedElement* high = Add(target);  // no greater order: to the front, [high, low]
-    high->order = 5;
-    LinkedElement* middle = Add(target);  // before high, the first of a greater order
-    const auto& order = manager->CreatedElements();
-    ASSERT_EQ(order.size(), 3u);
-    EXPECT_EQ(order[0].Get(), middle);
-    EXPECT_EQ(order[1].Get(), high);
-    EXPECT_EQ(order[2].Get(), low);
+// The draw order follows the sorting orders whatever order the elements
+// come in (equal orders in arrival order), and under their parent the
+// elements' sibling indices follow the draw order.
+TEST_F(WorldLinkedUiTest, DrawOrderAndSiblingsFollowTheSortingOrders) {
+    struct Row {
+        const char* what;
+        std::vector<int> orders;  // in the order added
+    };
+    const std::vector<Row> rows = {
+        {"rising", {0, 1, 2, 3}},
+        {"falling", {3, 2, 1, 0}},
+        {"the highest first", {5, 0, 0, 2}},
+        {"mixed with repeats", {2, 0, 5, 2, 1, 5, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        GameObject* target = Target("Crate", {0, 0, 10});
+        std::vector<LinkedElement*> added;
+        for (int order : row.orders) {
+            elementTemplate->order = order;
+            added.push_back(Add(target));
+        }
+        const auto& list = manager->CreatedElements();
+        ASSERT_EQ(list.size(), row.orders.size());
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            EXPECT_LE(list[i - 1]->SortingOrder(), list[i]->SortingOrder()) << "at " << i;
+            EXPECT_LT(list[i - 1]->transform()->GetSiblingIndex(), list[i]->transform()->GetSiblingIndex())
+                << "at " << i;
+        }
+        // Equal orders keep their arrival order.
+        for (std::size_t a = 0; a < added.size(); ++a)
+            for (std::size_t b = a + 1; b < added.size(); ++b) {
+                if (added[a]->order != added[b]->order) continue;
+                auto pos = [&](LinkedElement* e) {
+                    return std::find_if(list.begin(), list.end(), [e](const auto& ref) { return ref.Get() == e; }) -
+                           list.begin();
+                };
+                EXPECT_LT(pos(added[a]), pos(added[b]));
+            }
+    }
+}
+
+TEST_F(WorldLinkedUiTest, AFailedRemovalLeavesTheDrawOrder) {
+    GameObject* crate = Target("Crate", {0, 0, 10});
+    GameObject* barrel = Target("Barrel", {0, 0, 10});
+    LinkedElement* element = Add(crate);
+    Add(barrel);
+    EXPECT_FALSE(manager->TryRemoveElement(barrel->transform(), element));
+    ASSERT_EQ(manager->CreatedElements().size(), 2u);
+    EXPECT_EQ(manager->CreatedElements()[0].Get(), element);
+    EXPECT_TRUE(manager->TryRemoveElement(crate->transform(), element));
+    EXPECT_EQ(manager->CreatedElements().size(), 1u);
 }
 
 TEST_F(WorldLinkedUiTest, AMissingTemplateOrTargetAddsNothingAndLogs) {

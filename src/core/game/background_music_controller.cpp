@@ -6,7 +6,7 @@
 #include "level/level.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/format.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
 namespace Core::Sounds {

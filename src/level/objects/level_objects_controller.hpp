@@ -75,7 +75,7 @@
 #include "units/base_object.hpp"
 #include "units/level_object.hpp"
 #include "units/saving_health_unit_component.hpp"
-#include "world_map/go_to_collider.hpp"
+#include "world_map/map/go_to_collider.hpp"
 
 namespace Level {
 

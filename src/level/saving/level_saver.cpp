@@ -23,8 +23,8 @@
 #include "units/damageable_unit_component.hpp"
 #include "units/main_character.hpp"
 #include "units/respawn_unit_component.hpp"
-#include "world_map/level_locations_data_handler.hpp"
-#include "world_map/map_controller.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/map_controller.hpp"
 
 namespace Level {
 
@@ -187,7 +187,10 @@ void LevelSaver::TryLevelFinish() {
     isLevelFinished_ = true;
     const bool isTimeLimited = IsTimeLimited();
     const bool isRefreshing = IsRefreshing();
-    if (!isTimeLimited) WorldMap::LevelLocationsDataHandler::TrySetNextLevelKey(levelKey_);
+    if (!isTimeLimited) {
+        WorldMap::LevelLocationsDataHandler::TrySetNextLevelKey(levelKey_);
+        hasRotatedLocation_ = true;
+    }
     if (level_ == nullptr || !level_->IsTestLevel()) {
         LevelToLoadSaveData next;
         next.lastCompletedLevelKey = levelKey_;

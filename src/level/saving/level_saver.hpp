@@ -84,6 +84,10 @@ public:
     const std::shared_ptr<LevelSaveData>& GetLevelSaveData() const { return levelSaveData_; }
     Units::MainCharacter* MainCharacter() const;
     bool WasSavedOnExit() const { return wasSavedOnExit_; }
+    // Whether the exit's handling moved the level's location on to its next
+    // level (a finished level that is not time-limited), so the exit does
+    // not move it again.
+    bool HasRotatedLocation() const { return hasRotatedLocation_; }
     bool IsLevelFinished() const { return isLevelFinished_; }
     bool IsReadyToDie() const { return isReadyToDie_; }
 
@@ -195,6 +199,7 @@ private:
     std::shared_ptr<LevelSaveData> levelSaveData_;
     bool isTutorialLevel_ = false;
     bool wasSavedOnExit_ = false;
+    bool hasRotatedLocation_ = false;
     bool isLevelFinished_ = false;
     bool isReadyToDie_ = false;
     glm::vec3 cachedDeathPosition_{0.0f};

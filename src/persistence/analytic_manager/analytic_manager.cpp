@@ -32,7 +32,7 @@
 #include "progression/experience_manager.hpp"
 #include "progression/player_upgrades_handler.hpp"
 #include "units/main_character_saving.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 
 namespace Persistence {
 namespace {

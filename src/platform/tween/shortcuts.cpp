@@ -7,7 +7,10 @@
 #include <type_traits>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
@@ -185,6 +188,24 @@ ValueTweenPtr<Color> TweenColor(UI::Graphic& g, const Color& end, float duration
     return Shortcut<Color>(
         g, [](UI::Graphic& x) { return x.color(); }, [](UI::Graphic& x, const Color& v) { x.SetColor(v); }, end,
         duration);
+}
+
+ValueTweenPtr<Color> TweenMaterialColor(Renderer& renderer, int materialIndex, const std::string& propertyName,
+                                        const Color& end, float duration) {
+    // The renderer owns its copies and frees them with itself; the tween is
+    // linked to the renderer's object, so it never outlives the material.
+    const std::vector<Material*> own = renderer.materials();
+    Material* material =
+        materialIndex >= 0 && materialIndex < static_cast<int>(own.size()) ? own[materialIndex] : nullptr;
+    auto tween = TweenTo<Color>(
+        [material, propertyName] { return material != nullptr ? material->GetColor(propertyName) : Color::white(); },
+        [material, propertyName](const Color& v) {
+            if (material != nullptr) material->SetColor(propertyName, v);
+        },
+        end, duration);
+    tween->SetTarget(&renderer);
+    tween->SetLink(renderer.gameObject());
+    return tween;
 }
 
 ValueTweenPtr<float> TweenFade(UI::Graphic& g, float end, float duration) {

@@ -6,6 +6,7 @@
 #include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "platform/tween/value_tween.hpp"
 #include "platform/util/color.hpp"
@@ -14,6 +15,7 @@ namespace Engine {
 
 class Transform;
 class AudioSource;
+class Renderer;
 namespace UI {
 class RectTransform;
 class Graphic;
@@ -66,6 +68,11 @@ ValueTweenPtr<Color> TweenColor(UI::Graphic& graphic, const Color& endValue, flo
 ValueTweenPtr<float> TweenFade(UI::Graphic& graphic, float endValue, float duration);
 ValueTweenPtr<float> TweenFade(UI::CanvasGroup& group, float endValue, float duration);
 ValueTweenPtr<float> TweenFillAmount(UI::Image& image, float endValue, float duration);
+// A named colour property of the renderer's own material in a slot (its
+// copy, made on first use, never the shared one); nothing is applied for a
+// slot the renderer does not have.
+ValueTweenPtr<Color> TweenMaterialColor(Renderer& renderer, int materialIndex, const std::string& propertyName,
+                                        const Color& endValue, float duration);
 // The source's volume.
 ValueTweenPtr<float> TweenVolume(AudioSource& source, float endValue, float duration);
 

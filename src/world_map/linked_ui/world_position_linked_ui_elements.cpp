@@ -82,17 +82,42 @@ void WorldPositionLinkedUiElements::AddElement(BaseWorldPositionLinkedUiElement*
     }
     entry->infos.push_back({Engine::Ref<BaseWorldPositionLinkedUiElement>(element), chosen});
 
-    Engine::Ref<BaseWorldPositionLinkedUiElement> ref(element);
+    // After every element of a lower or equal order, so the list stays
+    // ordered whatever order the elements come in.
     const int order = element->SortingOrder();
-    for (std::size_t i = 0; i < createdElements.size(); ++i) {
-        BaseWorldPositionLinkedUiElement* other = createdElements[i].Get();
-        if (other != nullptr && other->SortingOrder() > order) {
-            element->transform()->SetSiblingIndex(static_cast<int>(i));
-            createdElements.insert(createdElements.begin() + static_cast<std::ptrdiff_t>(i), ref);
-            return;
-        }
+    std::size_t index = 0;
+    while (index < createdElements.size()) {
+        BaseWorldPositionLinkedUiElement* other = createdElements[index].Get();
+        if (other != nullptr && other->SortingOrder() > order) break;
+        ++index;
     }
-    createdElements.insert(createdElements.begin(), ref);
+    createdElements.insert(createdElements.begin() + static_cast<std::ptrdiff_t>(index),
+                           Engine::Ref<BaseWorldPositionLinkedUiElement>(element));
+    if (element->Priority() < 0) PlaceSibling(index);
+}
+
+// Under its parent the element follows the nearest element before it in
+// the draw order that shares the parent, or precedes the nearest one after
+// it; alone under its parent it keeps its index. An element with a
+// priority keeps the sibling index its priority names.
+void WorldPositionLinkedUiElements::PlaceSibling(std::size_t index) {
+    Engine::Transform* moved = createdElements[index]->transform();
+    Engine::Transform* parent = moved->parent();
+    const int current = moved->GetSiblingIndex();
+    for (std::size_t i = index; i-- > 0;) {
+        BaseWorldPositionLinkedUiElement* other = createdElements[i].Get();
+        if (other == nullptr || other->transform()->parent() != parent) continue;
+        const int before = other->transform()->GetSiblingIndex();
+        moved->SetSiblingIndex(current < before ? before : before + 1);
+        return;
+    }
+    for (std::size_t i = index + 1; i < createdElements.size(); ++i) {
+        BaseWorldPositionLinkedUiElement* other = createdElements[i].Get();
+        if (other == nullptr || other->transform()->parent() != parent) continue;
+        const int after = other->transform()->GetSiblingIndex();
+        moved->SetSiblingIndex(current < after ? after - 1 : after);
+        return;
+    }
 }
 
 void WorldPositionLinkedUiElements::ReplaceUiElement(BaseWorldPositionLinkedUiElement* element,
@@ -113,10 +138,10 @@ bool WorldPositionLinkedUiElements::TryRemoveElement(Engine::Transform* target,
     if (target == nullptr || element == nullptr) return false;
     TargetElements* entry = Find(target);
     if (entry == nullptr) return false;
-    std::erase_if(createdElements, [element](const auto& ref) { return ref.Get() == element; });
     auto it = std::find_if(entry->infos.begin(), entry->infos.end(),
                            [element](const ElementInfo& info) { return info.element.Get() == element; });
     if (it == entry->infos.end()) return false;
+    std::erase_if(createdElements, [element](const auto& ref) { return ref.Get() == element; });
     entry->infos.erase(it);
     if (entry->infos.empty())
         std::erase_if(linkedUiElements, [target](const TargetElements& e) { return e.target.Get() == target; });

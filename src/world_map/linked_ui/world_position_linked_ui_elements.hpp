@@ -7,6 +7,11 @@
 // the target's world position, times the canvas size, plus the element's
 // offset. Hidden elements keep their last place.
 //
+// The draw order: the elements by SortingOrder, a new one after every
+// element of a lower or equal order; under a parent the elements' sibling
+// indices follow that order (an element of a higher order is drawn over),
+// but for an element with a priority (>= 0), whose index is its priority.
+//
 // A target whose object was destroyed is dropped after the pass that finds
 // it, and its elements go back to the pool. Removing an element returns it
 // to the pool. The pass allocates nothing unless such a clean-up is due.
@@ -56,8 +61,8 @@ public:
     // Moves `element` from `target` to `newTarget`, keeping its offset.
     void ReplaceUiElement(BaseWorldPositionLinkedUiElement* element, Engine::Transform* target,
                           Engine::Transform* newTarget);
-    // Returns the element to the pool; false when it was not kept over that
-    // target (it leaves the draw order all the same).
+    // Returns the element to the pool; false, changing nothing, when it was
+    // not kept over that target.
     bool TryRemoveElement(Engine::Transform* target, BaseWorldPositionLinkedUiElement* element);
 
     // The placement pass (run after every frame).
@@ -91,6 +96,7 @@ private:
                                                    std::optional<glm::vec2> offset);
     void AddElement(BaseWorldPositionLinkedUiElement* element, Engine::Transform* target,
                     std::optional<glm::vec2> offset);
+    void PlaceSibling(std::size_t index);
     TargetElements* Find(const Engine::Transform* target);
     glm::vec2 CanvasPosition(const Engine::Camera& camera, const glm::vec3& world) const;
     void DropDestroyedTargets();

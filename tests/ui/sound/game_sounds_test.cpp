@@ -20,7 +20,7 @@
 #include "platform/di/container.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/button.hpp"
-#include "world_map/level_locations_data_handler.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
 namespace {

@@ -1,16 +1,26 @@
 #pragma once
 // The level's exit triggers. GoToCollider: a trigger that the level's main
 // character leaves the level through. The first time one of the main
-// character's colliders enters it (while shouldTrackCharacterEnter holds;
-// it is cleared then), the current level's saver handles the exit
-// (LevelSaver::ExitCollider_OnExit), the trigger's static OnExit is
-// raised, and, with shouldChangeLevelOnExit, the scene changes with the
-// hint loading window:
-// - GoToMapCollider: to the map scene;
-// - ExitGameLevelCollider: to the map scene when MapController::CanGoToMap
-//   holds, else to the game scene (the next level the saver chose).
+// character's colliders enters it (while shouldTrackCharacterEnter holds,
+// and the character has its camera target), in order:
+// 1. the leave-location haptic plays, shouldTrackCharacterEnter is
+//    cleared and the character's camera point leaves the game camera's
+//    watch;
+// 2. the current level's saver handles the exit
+//    (LevelSaver::ExitCollider_OnExit) and the trigger's static OnExit is
+//    raised;
+// 3. with shouldChangeLevelOnExit the level's location moves on to its next
+//    level (LevelLocationsDataHandler::TrySetNextLevelKey), unless the
+//    saver's exit handling already did (a finished level) or the location
+//    is time-limited (which the saver leaves on purpose): one exit moves a
+//    location on once at most;
+// 4. "location_exit" is reported for the current level, and the scene
+//    changes with the hint loading window:
+//    - GoToMapCollider: to the map scene;
+//    - ExitGameLevelCollider: to the map scene when MapController::CanGoToMap
+//      holds, else to the game scene (the next level the saver chose).
 // Other colliders, and a trigger destroyed by the exit's handlers, change
-// nothing.
+// nothing more.
 //
 // Until the level is completed (Level::BaseLevelManager::OnLevelCompleted)
 // an exit may be hidden (its object inactive):

@@ -1,0 +1,82 @@
+#include "windows/level_map_element.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/object/transform.hpp"
+#include "world_map/model/level_locations_data.hpp"
+
+namespace Windows {
+
+void LevelMapElement::SetActive(const Engine::Ref<Engine::GameObject>& object, bool isActive) {
+    if (object) object->SetActive(isActive);
+}
+
+void LevelMapElement::Initialize(WorldMap::LocationType locationType, float markerScale,
+                                 const glm::vec2& downUiElementsOffset, bool isTimeLimitedLocation) {
+    location = locationType;
+    isTimeLimited = isTimeLimitedLocation;
+    transform()->SetLocalScale(glm::vec3(markerScale));
+    if (downElements) downElements->SetLocalPosition(glm::vec3(downUiElementsOffset, 0.0f));
+    if (locationNameText)
+        if (const WorldMap::LocationInfo* info = WorldMap::LevelLocationsData::GetLocationInfo(location))
+            locationNameText->SetText(info->LocationNameUpper());
+    SetActive(timeLimitedTimerObject, false);
+    SetActive(refreshTimerObject, false);
+    SetActive(deathViewObject, isDeathView);
+    SetSelected(isSelected);
+}
+
+void LevelMapElement::SetShownImmediately(bool isShown) {
+    isShowed = isShown;
+    gameObject()->SetActive(isShown);
+}
+
+void LevelMapElement::SetSelected(bool selected) {
+    isSelected = selected;
+    SetActive(selectedObject, selected);
+}
+
+void LevelMapElement::SetSpeedUpButtonShown(bool isShown) { SetActive(speedUpButtonObject, isShown); }
+
+void LevelMapElement::EnableDeathView() {
+    isDeathView = true;
+    SetActive(deathViewObject, true);
+}
+
+void LevelMapElement::CreateRefreshingTimer(float seconds) {
+    isRefreshTimerShown = true;
+    SetActive(refreshTimerObject, true);
+    UpdateRefreshingTimer(seconds);
+}
+
+void LevelMapElement::UpdateRefreshingTimer(float seconds) {
+    refreshTimerValue = FormatTime(seconds);
+    if (refreshTimerText) refreshTimerText->SetText(refreshTimerValue);
+}
+
+void LevelMapElement::HideRefreshTimer() {
+    isRefreshTimerShown = false;
+    SetActive(refreshTimerObject, false);
+}
+
+void LevelMapElement::CreateTimeLimitedLocationTimer() { SetActive(timeLimitedTimerObject, true); }
+
+void LevelMapElement::ForceRefresh() { OnLocationForceRefreshed.Raise(); }
+
+std::string LevelMapElement::FormatTime(float seconds) {
+    const long total = seconds > 0 && std::isfinite(seconds) ? static_cast<long>(std::ceil(seconds)) : 0;
+    const long hours = total / 3600;
+    const long minutes = (total / 60) % 60;
+    const long rest = total % 60;
+    char text[32];
+    if (hours > 0)
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", hours, minutes, rest);
+    else
+        std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, rest);
+    return text;
+}
+
+void LevelMapElement::OnPointerClick(const Engine::UI::PointerEventData&) { OnClicked.Raise(location); }
+
+}  // namespace Windows

@@ -1,0 +1,227 @@
+#include "world_map/map/map_controller.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/architecture/game_extensions.hpp"
+#include "core/model/common_objects_data.hpp"
+#include "core/runtime/scene_loading/loading_controller.hpp"
+#include "core/update/update_manager.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "level/opening/levels_opening_controller.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "platform/util/static_reset.hpp"
+#include "ui/hud/mission_window.hpp"
+#include "ui/hud/universal_window.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "windows/death_windows.hpp"
+#include "windows/level_map_element.hpp"
+#include "windows/model/death_window_infos.hpp"
+#include "world_map/death_pointer_controller.hpp"
+#include "world_map/energy_manager.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/level_map_element_visual.hpp"
+#include "world_map/map/line_map_controller.hpp"
+#include "world_map/map/location_entry_map_controller.hpp"
+#include "world_map/map/map_camera_controller.hpp"
+#include "world_map/map/map_windows.hpp"
+
+namespace WorldMap {
+
+namespace {
+
+UI::WindowManager* SceneWindowManager() {
+    return UI::WindowManager::IsInstanceExist() ? UI::WindowManager::Instance() : nullptr;
+}
+
+std::string LocationName(LocationType location) { return std::to_string(static_cast<int>(location)); }
+
+}  // namespace
+
+void MapLevel::Initialize() {
+    if (shouldOverrideStartCameraPosition)
+        if (MapCameraController* camera = MapCameraController::CameraInstance())
+            if (Engine::CameraRig::VirtualCamera* main = camera->VirtualCamera())
+                main->transform()->SetPosition(overridenStartCameraPosition);
+    spawnPoints = spawnTemporaryLocationsPoints;
+}
+
+MapController::MapController() = default;
+MapController::~MapController() = default;
+
+Engine::Event<>& MapController::OnLevelsHoldersInitialized() {
+    static Engine::Event<> event;
+    static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}
+
+bool MapController::CanGoToMap() {
+    const auto completed = Persistence::SaveManager::LevelSavings().CompletedLevelsKeys();
+    if (static_cast<int>(completed.size()) >= Core::CommonObjectsData::UnlockMapLevel()) return true;
+    const std::optional<std::string> first = LevelLocationsDataHandler::GetFirstLevelKey();
+    if (!first) return false;
+    const std::string toLoad = Level::LevelToLoadSaveData::CurrentGameLevelKey();
+    return !toLoad.empty() && toLoad != *first;
+}
+
+void MapController::Awake() {
+    // 1. The map model: the default one (this build keeps no fog).
+    if (MapLevel* model = defaultMapLevel.Get()) {
+        mapLevel = Engine::Ref<MapLevel>(Engine::Instantiate(model, transform()));
+        mapLevel->Initialize();
+    } else {
+        Engine::Log::Error("MapController: no map model is set; the map shows no location");
+    }
+
+    // 2. The update lock, released when the loading is over.
+    if (Core::UpdateManager* updates = Core::UpdateManager::Instance()) {
+        updates->LockUpdate(this);
+        isHoldingUpdateLock = true;
+    }
+    Core::LoadingController* loading =
+        Core::LoadingController::IsInstanceExist() ? Core::LoadingController::Instance() : nullptr;
+    if (loading == nullptr || loading->IsLoadingCompleted()) {
+        ReleaseUpdateLock();
+    } else {
+        loadingCompleted = loading->OnLoadingCompleted.Subscribe([this] {
+            loadingCompleted.Reset();
+            ReleaseUpdateLock();
+        });
+    }
+
+    // 3. The windows.
+    if (UI::WindowManager* windows = SceneWindowManager()) {
+        windows->ShowWindow<MapWindow>();
+        windows->ShowWindow<MapHudWindow>();
+        windows->ShowWindow<UI::UniversalWindow>();
+    }
+
+    // 4. The holders of the listed locations.
+    availableLocations = Level::LevelsOpeningController::AvailableLocations();
+    if (MapLevel* model = mapLevel.Get())
+        for (const Engine::Ref<LevelMapElementHolder>& holder : model->allHolders) {
+            if (!holder) continue;
+            const LocationType location = holder->GetLocationType();
+            if (std::find(availableLocations.begin(), availableLocations.end(), location) == availableLocations.end())
+                continue;
+            holder->SpawnVisual(locationMarkerTemplate.Get(), false);
+            AddMapLocationHolder(holder.Get());
+        }
+}
+
+void MapController::Start() {
+    Engine::Ref<MapController> self(this);
+    // 1. The energy panel.
+    const EnergyManager* energy = nullptr;
+    if (const Engine::DI::DiContainer* container = Core::GameExtensions::Container())
+        energy = container->TryResolve<EnergyManager>();
+    if (UI::WindowManager* windows = SceneWindowManager())
+        if (MapHudWindow* hud = windows->GetActiveWindow<MapHudWindow>())
+            hud->SetEnergyPanelShown(energy != nullptr && energy->IsEnabled());
+
+    // 2. The markers (no fog: all shown).
+    const float scale = mapLevel ? mapLevel->locationsUiScale : 1.0f;
+    for (const Engine::Ref<LevelMapElementHolder>& holder : spawnedHolders)
+        if (holder) holder->Initialize(scale, true);
+
+    // 3.
+    OnLevelsHoldersInitialized().Raise();
+    if (!self) return;
+
+    // 4.
+    locationEntryMapController = std::make_unique<LocationEntryMapController>();
+    locationRefreshed = locationEntryMapController->OnLocationRefreshed.Subscribe(
+        [this](LocationType location, const RefreshingLocationSavedInfo& record) {
+            OnLocationRefreshed.Raise(location, record);
+        });
+
+    // 5. The pointers and the mission window.
+    Engine::Transform* center = centerObjectForPointer.Get();
+    if (UI::WindowManager* windows = SceneWindowManager())
+        windows->ShowWindowWithInfo<Windows::DeathPointerWindow>(
+            std::make_shared<Windows::BasePointerWindowInfo>(center));
+    DeathPointerController::TryShowPointer(center);
+    if (!self) return;
+    if (UI::WindowManager* windows = SceneWindowManager()) windows->ShowWindow<UI::MissionWindow>();
+    if (!self) return;
+
+    // 6.
+    if (!isCameraSetted)
+        SetCameraToLocationRelativeHome(Persistence::SaveManager::LevelSavings().CurrentLocation(), false,
+                                        std::nullopt);
+    const LocationType current = Persistence::SaveManager::LevelSavings().CurrentLocation();
+    Engine::Log::Info("Map: " + std::to_string(spawnedHolders.size()) + " holders, the camera over location " +
+                      LocationName(current == LocationType::None ? LocationType::Base : current));
+}
+
+void MapController::OnDestroy() {
+    loadingCompleted.Reset();
+    locationRefreshed.Reset();
+    locationEntryMapController.reset();
+    ReleaseUpdateLock();
+}
+
+void MapController::ReleaseUpdateLock() {
+    if (!isHoldingUpdateLock) return;
+    isHoldingUpdateLock = false;
+    if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
+}
+
+LevelMapElementHolder* MapController::FindHolder(LocationType location) const {
+    for (const Engine::Ref<LevelMapElementHolder>& holder : spawnedHolders)
+        if (holder && holder->GetLocationType() == location) return holder.Get();
+    return nullptr;
+}
+
+LevelMapElementHolder* MapController::CurrentHolder() const {
+    return FindHolder(Persistence::SaveManager::LevelSavings().CurrentLocation());
+}
+
+LevelMapElementHolder* MapController::HomeHolder() const { return mapLevel ? mapLevel->homeHolder.Get() : nullptr; }
+
+std::vector<LevelMapElementHolder*> MapController::AllHolders() const {
+    std::vector<LevelMapElementHolder*> holders;
+    for (const Engine::Ref<LevelMapElementHolder>& holder : spawnedHolders)
+        if (holder) holders.push_back(holder.Get());
+    return holders;
+}
+
+void MapController::SetCameraToLocationRelativeHome(LocationType location, bool,
+                                                    const std::optional<CameraZoomInfo>& cameraZoomInfo) {
+    LevelMapElementHolder* holder = FindHolder(location == LocationType::None ? LocationType::Base : location);
+    if (holder == nullptr) return;
+    isCameraSetted = true;
+    if (MapCameraController* camera = MapCameraController::CameraInstance())
+        camera->SetCameraToLocation(holder->transform(), cameraZoomInfo);
+}
+
+void MapController::ShowLocationsUi(const std::vector<LocationType>& locations) {
+    if (!mapLevel) return;
+    for (const Engine::Ref<LevelMapElementHolder>& holder : mapLevel->allHolders)
+        if (holder && std::find(locations.begin(), locations.end(), holder->GetLocationType()) != locations.end())
+            holder->ShowUi();
+}
+
+void MapController::AddMapLocationHolder(LevelMapElementHolder* holder) {
+    if (holder == nullptr) return;
+    spawnedHolders.emplace_back(holder);
+    OnMapHolderAdded.Raise(holder);
+}
+
+void MapController::RemoveMapLocationHolder(LevelMapElementHolder* holder) {
+    if (holder == nullptr) return;
+    Engine::Ref<LevelMapElementHolder> kept(holder);
+    OnMapHolderRemoved.Raise(holder);
+    std::erase_if(spawnedHolders, [holder](const auto& ref) { return !ref || ref.Get() == holder; });
+    if (!kept) return;
+    if (LevelMapElementVisual* visual = kept->SpawnedVisual()) visual->RemoveLocationMarker();
+    Engine::Destroy(kept->gameObject());
+}
+
+}  // namespace WorldMap

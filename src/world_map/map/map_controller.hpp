@@ -1,0 +1,130 @@
+#pragma once
+// MapController: the world map scene's controller (a scene singleton), and
+// MapLevel, the map model it places.
+//
+// When its object is created (Awake):
+// 1. the default map model is placed and initialised (a start camera
+//    position it overrides moves the map camera there);
+// 2. the update loop is locked with the controller's own lock, released
+//    (that lock only: a pausing window keeps its own) at once when no
+//    loading runs or it is complete, else when the loading reports
+//    completion, and at the latest when the controller goes;
+// 3. the map window, the map HUD and the universal window open;
+// 4. every holder of the model whose location the remote list holds
+//    (LevelsOpeningController::AvailableLocations) places its model with the
+//    marker template and is added (AddMapLocationHolder).
+// When it starts (Start):
+// 1. the HUD's energy panel shows only while the energy manager is on;
+// 2. every added holder sets its marker up with the model's marker scale,
+//    shown;
+// 3. OnLevelsHoldersInitialized is raised;
+// 4. the entry controller is made (its OnLocationRefreshed passed on);
+// 5. the death pointer window opens centred on centerObjectForPointer, the
+//    death pointer is asked to show itself, and the mission window opens;
+// 6. unless the camera was set meanwhile, it moves at once over the saved
+//    current location (Base when None).
+//
+// CanGoToMap (static): the completed levels reach the common objects'
+// unlock level, or a saved level to load exists and is not the first
+// level. An empty saved level counts as the first: a new player does not
+// reach the map before playing a level.
+#include <boost/describe/class.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/singleton/singleton.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/object.hpp"
+#include "windows/level_map_element.hpp"
+#include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/line_map_controller.hpp"
+#include "world_map/model/camera_zoom_info.hpp"
+#include "world_map/model/vocabulary/location_type.hpp"
+#include "world_map/model/vocabulary/refreshing_location_saved_info.hpp"
+
+namespace WorldMap {
+
+class LocationEntryMapController;
+
+class MapLevel : public Engine::Behaviour {
+public:
+    Engine::Ref<LevelMapElementHolder> homeHolder;
+    std::vector<Engine::Ref<LevelMapElementHolder>> allHolders;
+    std::vector<Engine::Ref<Engine::Transform>> spawnTemporaryLocationsPoints;
+    float locationsUiScale = 1;
+    bool shouldOverrideStartCameraPosition = false;
+    glm::vec3 overridenStartCameraPosition{0.0f};
+
+    void Initialize();
+    const std::vector<Engine::Ref<Engine::Transform>>& SpawnTemporaryLocationsPoints() const { return spawnPoints; }
+
+    BOOST_DESCRIBE_CLASS(MapLevel, (),
+                         (homeHolder, allHolders, spawnTemporaryLocationsPoints, locationsUiScale,
+                          shouldOverrideStartCameraPosition, overridenStartCameraPosition),
+                         (), ())
+
+private:
+    std::vector<Engine::Ref<Engine::Transform>> spawnPoints;
+};
+
+class MapController : public FyrnCommon::Singleton::Singleton<MapController> {
+public:
+    Engine::Ref<Windows::LevelMapElement> locationMarkerTemplate;
+    Engine::Ref<MapLevel> defaultMapLevel;
+    Engine::Ref<MapLevel> increaseFogMapLevel;
+    Engine::Ref<Engine::Transform> centerObjectForPointer;
+    Engine::Ref<LineMapController> lineMapController;
+
+    MapController();
+    ~MapController() override;
+
+    static Engine::Event<>& OnLevelsHoldersInitialized();
+    Engine::Event<LevelMapElementHolder*> OnMapHolderAdded;
+    Engine::Event<LevelMapElementHolder*> OnMapHolderRemoved;
+    Engine::Event<LocationType, const RefreshingLocationSavedInfo&> OnLocationRefreshed;
+
+    static bool CanGoToMap();
+
+    LevelMapElementHolder* FindHolder(LocationType location) const;
+    LevelMapElementHolder* CurrentHolder() const;
+    LevelMapElementHolder* HomeHolder() const;
+    std::vector<LevelMapElementHolder*> AllHolders() const;
+    MapLevel* GetMapLevel() const { return mapLevel.Get(); }
+    LineMapController* GetLineMapController() const { return lineMapController.Get(); }
+    LocationEntryMapController* GetLocationEntryMapController() const { return locationEntryMapController.get(); }
+    const std::vector<LocationType>& AvailableLocations() const { return availableLocations; }
+    bool IsCameraSetted() const { return isCameraSetted; }
+    // Whether the controller still holds its update lock.
+    bool IsHoldingUpdateLock() const { return isHoldingUpdateLock; }
+
+    void SetCameraToLocationRelativeHome(LocationType location, bool shouldInterpolate,
+                                         const std::optional<CameraZoomInfo>& cameraZoomInfo);
+    void ShowLocationsUi(const std::vector<LocationType>& locations);
+    void AddMapLocationHolder(LevelMapElementHolder* holder);
+    void RemoveMapLocationHolder(LevelMapElementHolder* holder);
+
+    BOOST_DESCRIBE_CLASS(MapController, (),
+                         (locationMarkerTemplate, defaultMapLevel, increaseFogMapLevel, centerObjectForPointer,
+                          lineMapController),
+                         (), ())
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ReleaseUpdateLock();
+
+    std::vector<LocationType> availableLocations;
+    std::unique_ptr<LocationEntryMapController> locationEntryMapController;
+    std::vector<Engine::Ref<LevelMapElementHolder>> spawnedHolders;
+    Engine::Ref<MapLevel> mapLevel;
+    bool isCameraSetted = false;
+    bool isHoldingUpdateLock = false;
+    Engine::Subscription loadingCompleted;
+    Engine::Subscription locationRefreshed;
+};
+
+}  // namespace WorldMap

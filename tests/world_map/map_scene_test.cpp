@@ -1,0 +1,259 @@
+// The map scene: the holders of the listed locations with their models and
+// markers, the camera over the current location, the controller's own
+// update lock, and entering a location from its marker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "core/update/update_manager.hpp"
+#include "fixtures/platform_test.hpp"
+#include "fixtures/ui_objects.hpp"
+#include "level/model/all_levels_settings.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "level/opening/levels_opening_controller.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/camera_rig/virtual_camera.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "windows/level_map_element.hpp"
+#include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/level_map_element_visual.hpp"
+#include "world_map/map/line_map_controller.hpp"
+#include "world_map/map/location_entry_map_controller.hpp"
+#include "world_map/map/map_camera_controller.hpp"
+#include "world_map/map/map_controller.hpp"
+#include "world_map/model/level_locations_data.hpp"
+
+namespace {
+
+using Engine::GameObject;
+using WorldMap::LocationType;
+
+WorldMap::LevelLocationsInfo MakeLocation(LocationType type, const std::vector<std::string>& keys) {
+    WorldMap::LevelLocationsInfo location;
+    location.locationType = type;
+    for (const std::string& key : keys) {
+        Level::LevelInfo info;
+        info.levelLink.levelKey = key;
+        location.levelsInfos.levels.push_back(info);
+    }
+    return location;
+}
+
+class MapSceneTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        scenes.clear();
+        const std::vector<WorldMap::LevelLocationsInfo> locations = {
+            MakeLocation(LocationType::Shop, {"shop_01"}), MakeLocation(LocationType::Hospital, {"hospital_01"}),
+            MakeLocation(LocationType::Base, {Level::AllLevelsSettings::GetPlayerBaseLevelKey()})};
+        WorldMap::LevelLocationsDataHandler::Initialize(locations);
+        Level::LevelsOpeningController::Dispose();
+        Level::LevelsOpeningController::Initialize(locations);
+        loads = Core::SceneLoader::OnNewSceneStartLoading().Subscribe(
+            [this](Core::SceneType type) { scenes.push_back(type); });
+
+        // The model every location shows, with its marker's anchor.
+        GameObject* visualObject = GameObject::Create("LocationModel");
+        visualObject->SetActive(false);
+        auto* visual = visualObject->AddComponent<WorldMap::LevelMapElementVisual>();
+        GameObject* anchor = GameObject::Create("Anchor");
+        anchor->transform()->SetParent(visualObject->transform(), false);
+        visual->uiTransform = Engine::Ref<Engine::Transform>(anchor->transform());
+        visual->markerPoint = Engine::Ref<Engine::Transform>(anchor->transform());
+        WorldMap::LevelLocationsData* data = WorldMap::LevelLocationsData::Instance();
+        ASSERT_NE(data, nullptr);
+        for (LocationType type : {LocationType::Shop, LocationType::Hospital, LocationType::Base, LocationType::Mine})
+            data->locationInfos[type].mapElementVisual = Engine::Ref<WorldMap::LevelMapElementVisual>(visual);
+
+        GameObject* markerObject = Testing::CreateUiObject("Marker");
+        markerObject->SetActive(false);
+        markerTemplate = markerObject->AddComponent<Windows::LevelMapElement>();
+
+        // The map model: four holders, one of a location the list lacks.
+        GameObject* modelObject = GameObject::Create("MapModel");
+        modelObject->SetActive(false);
+        auto* model = modelObject->AddComponent<WorldMap::MapLevel>();
+        model->locationsUiScale = 0.5f;
+        float x = 0;
+        for (LocationType type : {LocationType::Shop, LocationType::Hospital, LocationType::Base, LocationType::Mine}) {
+            GameObject* holderObject = GameObject::Create("Holder");
+            holderObject->transform()->SetParent(modelObject->transform(), false);
+            holderObject->transform()->SetLocalPosition({x, 0, 0});
+            x += 10;
+            auto* holder = holderObject->AddComponent<WorldMap::LevelMapElementHolder>();
+            holder->locationType = type;
+            model->allHolders.emplace_back(holder);
+            if (type == LocationType::Base) model->homeHolder = Engine::Ref<WorldMap::LevelMapElementHolder>(holder);
+        }
+        mapModel = model;
+
+        GameObject* rig = GameObject::Create("MapCamera");
+        rig->SetActive(false);
+        camera = rig->AddComponent<WorldMap::MapCameraController>();
+        mainCamera = GameObject::Create("Main")->AddComponent<Engine::CameraRig::VirtualCamera>();
+        mainCamera->transform()->SetPosition({0, 30, 0});
+        camera->mainVirtualCamera = Engine::Ref<Engine::CameraRig::VirtualCamera>(mainCamera);
+        rig->SetActive(true);
+    }
+    void TearDown() override {
+        loads.Reset();
+        PlatformTest::TearDown();
+    }
+    WorldMap::MapController* OpenMap() {
+        GameObject* object = GameObject::Create("Map");
+        object->SetActive(false);
+        auto* map = object->AddComponent<WorldMap::MapController>();
+        map->locationMarkerTemplate = Engine::Ref<Windows::LevelMapElement>(markerTemplate);
+        map->defaultMapLevel = Engine::Ref<WorldMap::MapLevel>(mapModel);
+        object->SetActive(true);
+        StepFrames(1);
+        return map;
+    }
+    static Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
+
+    Windows::LevelMapElement* markerTemplate = nullptr;
+    WorldMap::MapLevel* mapModel = nullptr;
+    WorldMap::MapCameraController* camera = nullptr;
+    Engine::CameraRig::VirtualCamera* mainCamera = nullptr;
+    Engine::Subscription loads;
+    std::vector<Core::SceneType> scenes;
+};
+
+TEST_F(MapSceneTest, TheListedLocationsGetHoldersWithModelsAndMarkers) {
+    int initialized = 0;
+    auto counted = WorldMap::MapController::OnLevelsHoldersInitialized().Subscribe([&] { ++initialized; });
+    Savings().SetCurrentLocation(LocationType::Hospital);
+    WorldMap::MapController* map = OpenMap();
+    EXPECT_EQ(initialized, 1);
+    const std::vector<WorldMap::LevelMapElementHolder*> holders = map->AllHolders();
+    ASSERT_EQ(holders.size(), 3u);
+    EXPECT_EQ(map->FindHolder(LocationType::Mine), nullptr) << "a location the list lacks gets no holder";
+    for (WorldMap::LevelMapElementHolder* holder : holders) {
+        ASSERT_NE(holder->SpawnedVisual(), nullptr);
+        Windows::LevelMapElement* marker = holder->SpawnedUiLocationMarker();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->Location(), holder->GetLocationType());
+        EXPECT_TRUE(marker->IsShowed());
+        EXPECT_FLOAT_EQ(marker->transform()->localScale().x, 0.5f);
+        EXPECT_EQ(marker->IsSelected(), holder->GetLocationType() == LocationType::Hospital);
+        EXPECT_NE(holder->MarkerPoint(), nullptr);
+    }
+    EXPECT_EQ(map->CurrentHolder(), map->FindHolder(LocationType::Hospital));
+    EXPECT_EQ(map->HomeHolder()->GetLocationType(), LocationType::Base);
+    // The camera over the current location (the hospital's holder is at x 10).
+    EXPECT_TRUE(map->IsCameraSetted());
+    EXPECT_NEAR(mainCamera->transform()->position().x, 10, 1e-3);
+    EXPECT_NEAR(mainCamera->transform()->position().y, 30, 1e-3);
+}
+
+TEST_F(MapSceneTest, WithNoCurrentLocationTheCameraStartsAtTheBase) {
+    Savings().SetCurrentLocation(LocationType::None);
+    OpenMap();
+    EXPECT_NEAR(mainCamera->transform()->position().x, 20, 1e-3);
+}
+
+TEST_F(MapSceneTest, TheControllerReleasesOnlyItsOwnLock) {
+    int pausingWindow = 0;
+    Core::UpdateManager* updates = Core::UpdateManager::Instance();
+    updates->LockUpdate(&pausingWindow);
+    WorldMap::MapController* map = OpenMap();
+    EXPECT_FALSE(map->IsHoldingUpdateLock());
+    EXPECT_FALSE(updates->CanUpdate()) << "the pausing window's lock stays";
+    updates->UnlockUpdate(&pausingWindow);
+    EXPECT_TRUE(updates->CanUpdate());
+}
+
+// Entering: the location becomes current, its level the one to load (or
+// the base flag for the player-base level), and the matching scene loads.
+TEST_F(MapSceneTest, EnteringALocation) {
+    struct Row {
+        const char* what;
+        LocationType location;
+        bool isOnBase;
+        std::string toLoad;
+        Core::SceneType scene;
+    };
+    const std::vector<Row> rows = {
+        {"a game level", LocationType::Hospital, false, "hospital_01", Core::SceneType::Game},
+        {"the base", LocationType::Base, true, "shop_01", Core::SceneType::PlayerBase},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        Savings().SetCurrentLocation(LocationType::Shop);
+        Level::LevelToLoadSaveData::SetCurrentGameLevelKey("shop_01");
+        WorldMap::MapController* map = OpenMap();
+        ASSERT_NE(map->GetLocationEntryMapController(), nullptr);
+        map->GetLocationEntryMapController()->TryGoToLevel(row.location, true);
+        EXPECT_EQ(Savings().CurrentLocation(), row.location);
+        EXPECT_EQ(Savings().PreviousLocation(), LocationType::Shop);
+        EXPECT_EQ(Level::LevelToLoadSaveData::IsOnBase(), row.isOnBase);
+        EXPECT_EQ(Level::LevelToLoadSaveData::CurrentGameLevelKey(), row.toLoad);
+        EXPECT_EQ(scenes, std::vector<Core::SceneType>{row.scene});
+    }
+}
+
+TEST_F(MapSceneTest, ATapOnAMarkerEntersItsLocation) {
+    WorldMap::MapController* map = OpenMap();
+    Windows::LevelMapElement* marker = map->FindHolder(LocationType::Hospital)->SpawnedUiLocationMarker();
+    ASSERT_NE(marker, nullptr);
+    marker->OnPointerClick({});
+    EXPECT_EQ(Savings().CurrentLocation(), LocationType::Hospital);
+    EXPECT_EQ(Level::LevelToLoadSaveData::CurrentGameLevelKey(), "hospital_01");
+    EXPECT_EQ(scenes, std::vector<Core::SceneType>{Core::SceneType::Game});
+}
+
+TEST_F(MapSceneTest, AHolderWithoutDisplayDataStaysEmpty) {
+    WorldMap::LevelLocationsData::Instance()->locationInfos.erase(LocationType::Shop);
+    WorldMap::MapController* map = OpenMap();
+    WorldMap::LevelMapElementHolder* shop = map->FindHolder(LocationType::Shop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->SpawnedVisual(), nullptr);
+    EXPECT_EQ(shop->SpawnedUiLocationMarker(), nullptr);
+    EXPECT_EQ(shop->MarkerPoint(), nullptr);
+}
+
+TEST_F(MapSceneTest, RemovingAHolderDestroysItAndItsMarkerLeaves) {
+    WorldMap::MapController* map = OpenMap();
+    std::vector<WorldMap::LevelMapElementHolder*> removed;
+    auto heard = map->OnMapHolderRemoved.Subscribe([&](WorldMap::LevelMapElementHolder* h) { removed.push_back(h); });
+    WorldMap::LevelMapElementHolder* shop = map->FindHolder(LocationType::Shop);
+    const std::size_t before = WorldMap::WorldPositionLinkedUiElements::Instance()->CreatedElements().size();
+    map->RemoveMapLocationHolder(shop);
+    EXPECT_EQ(removed, std::vector<WorldMap::LevelMapElementHolder*>{shop});
+    EXPECT_EQ(map->FindHolder(LocationType::Shop), nullptr);
+    StepFrames(2);
+    EXPECT_EQ(WorldMap::WorldPositionLinkedUiElements::Instance()->CreatedElements().size(), before - 1);
+}
+
+TEST_F(MapSceneTest, APointerFollowsTheLineBetweenTwoLocations) {
+    WorldMap::MapController* map = OpenMap();
+    GameObject* lines = GameObject::Create("Lines");
+    auto* controller = lines->AddComponent<WorldMap::LineMapController>();
+    GameObject* lineObject = GameObject::Create("Line");
+    lineObject->SetActive(false);
+    controller->mapLineTemplate = Engine::Ref<WorldMap::LineMap>(lineObject->AddComponent<WorldMap::LineMap>());
+    GameObject* pointer = GameObject::Create("Pointer");
+    controller->pointer = Engine::Ref<Engine::Transform>(pointer->transform());
+    (void)map;
+    // No Mine holder: the source falls back to the home holder (the base).
+    WorldMap::LineMap* line = controller->CreateLine(LocationType::Mine, LocationType::Shop);
+    ASSERT_NE(line, nullptr);
+    controller->SetPointerProgress(1.5f, nullptr, true);
+    EXPECT_NEAR(pointer->transform()->position().x, 0, 1e-3) << "on the destination";
+    controller->SetPointerProgress(0.5f, nullptr, false);
+    EXPECT_NEAR(pointer->transform()->position().x, 10, 1e-3);
+    controller->DestroyLine(line);
+    EXPECT_EQ(controller->LinesCount(), 0u);
+    StepFrames(2);
+}
+
+}  // namespace
