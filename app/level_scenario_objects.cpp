@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/scenario_lines.hpp"
+#include "inventory/model/item_data.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/objects/level_objects_controller.hpp"
+#include "level_objects/looting/looting_object.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/game_object.hpp"
 #include "units/enemy.hpp"
@@ -18,6 +20,12 @@ class ObjectsLines final : public LevelObjectsLines {
 public:
     explicit ObjectsLines(ScenarioLines& lines) : lines_(lines) {
         created_ = Level::BaseLevelManager::OnLevelCreated().Subscribe([this](Level::Level* level) { Created(level); });
+        // Every container's window, a level's crates and the dead's bodies alike.
+        closed_ = LevelObjects::LootingObject::OnLootWindowClosedStatic().Subscribe(
+            [this](LevelObjects::LootingObject& chest) {
+                lines_.Line("loot window of %s closed, it holds %s", chest.gameObject()->name().c_str(),
+                            Contents(chest).c_str());
+            });
     }
 
 private:
@@ -54,8 +62,17 @@ private:
             }
     }
 
+    // A container's contents, as "key xN, key xN" ("empty" when none).
+    static std::string Contents(const LevelObjects::LootingObject& chest) {
+        std::string items;
+        for (const Inventory::ItemData& item : chest.GetCurrentChestItems())
+            items += (items.empty() ? "" : ", ") + item.itemKey + " x" + std::to_string(item.itemAmount);
+        return items.empty() ? "empty" : items;
+    }
+
     ScenarioLines& lines_;
     Engine::Subscription created_;
+    Engine::Subscription closed_;
     std::vector<Engine::Subscription> events_;
 };
 

@@ -19,39 +19,45 @@ const char* LevelScenarioScript() {
 24.2 up 640 480
 # the super-hit button, full after the two kills
 28.4 tap 960 300
-# west, then north through the wave's trigger and over the fire floor
+# west; passing the counter box opens its chest window: take all, close
 28.5 down 540 500
 28.6 move 440 500
-32.0 move 540 600
-35.5 up 540 600
+29.4 up 440 500
+29.6 tap 540 140
+30.0 tap 980 1800
+# on west, then north through the wave's trigger and over the fire floor
+30.6 down 540 500
+30.7 move 440 500
+33.4 move 540 600
+36.9 up 540 600
 # east, south past the fire floor's side and west onto it
-38.3 down 540 500
-38.4 move 640 500
-39.1 move 540 400
-40.2 move 440 500
-41.0 up 440 500
+39.7 down 540 500
+39.8 move 640 500
+40.5 move 540 400
+41.6 move 440 500
+42.4 up 440 500
 # the revive window's revive button; the rewarded ad closes
-41.0 tap 540 960
+42.4 tap 540 960
 # held while the reloaded level loads: east, off the fire floor
-43.9 down 540 500
-44.0 move 640 500
-45.2 up 640 500
-46.0 pause
-46.5 resume
+45.3 down 540 500
+45.4 move 640 500
+46.6 up 640 500
+47.4 pause
+47.9 resume
 # south past the fire floor's side, west, and north into the wave's trigger,
 # where the saved wave stands again
-47.0 down 540 500
-47.1 move 540 400
-50.0 move 440 500
-51.2 move 540 600
-52.5 up 540 600
+48.4 down 540 500
+48.5 move 540 400
+51.4 move 440 500
+52.6 move 540 600
+53.9 up 540 600
 # east, north past the fire floor's side, then east through the finish
 # trigger and the exit
-56.0 down 540 500
-56.1 move 640 500
-57.1 move 540 600
-58.7 move 640 500
-62.0 up 640 500
+57.4 down 540 500
+57.5 move 640 500
+58.5 move 540 600
+60.1 move 640 500
+63.4 up 640 500
 )";
 }
 

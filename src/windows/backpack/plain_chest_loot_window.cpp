@@ -6,6 +6,22 @@
 
 namespace Windows {
 
+void PlainChestLootWindow::Awake() {
+    ChestLootWindow::Awake();
+    if (UI::CustomButton* button = takeAllButton.Get())
+        clicks_.push_back(button->OnClick.Subscribe([this](UI::CustomButton*) { OnTakeAllButtonClicked.Raise(); }));
+    for (const Engine::Ref<UI::CustomButton>& close : closeButtons)
+        if (UI::CustomButton* button = close.Get())
+            clicks_.push_back(button->OnClick.Subscribe([this](UI::CustomButton*) {
+                if (IsShowed()) Hide();
+            }));
+}
+
+void PlainChestLootWindow::OnDestroy() {
+    clicks_.clear();
+    ChestLootWindow::OnDestroy();
+}
+
 Engine::UI::RectTransform* PlainChestLootWindow::WindowRect() const {
     return dynamic_cast<Engine::UI::RectTransform*>(gameObject()->transform());
 }

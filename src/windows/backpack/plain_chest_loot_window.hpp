@@ -5,13 +5,17 @@
 // object when unset) so that its controller can move the items, and it
 // keeps the name, the filter and the button states it is given. It has no
 // scroll views, no VIP storage panel, no popups (a delete or VIP-put
-// confirmation is declined at once) and no announcers; its buttons are the
-// events of ChestLootWindow, raised by whoever presses them.
+// confirmation is declined at once) and no announcers. Its take-all button
+// raises OnTakeAllButtonClicked, and its close buttons hide the window
+// (which runs the container's closing steps); other buttons are the events
+// of ChestLootWindow, raised by whoever presses them.
 #include <boost/describe/class.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "windows/backpack/chest_loot_window.hpp"
 
 namespace Engine {
@@ -24,6 +28,11 @@ class PlainChestLootWindow : public ChestLootWindow {
 public:
     Engine::Ref<Engine::Transform> chestSlotsRoot;
     Engine::Ref<Engine::Transform> playerSlotsRoot;
+    Engine::Ref<UI::CustomButton> takeAllButton;
+    std::vector<Engine::Ref<UI::CustomButton>> closeButtons;
+
+    void Awake() override;
+    void OnDestroy() override;
 
     bool ShouldDisableUpdate() const override { return shouldDisableUpdate; }
 
@@ -75,8 +84,8 @@ public:
     bool CanTakeAny() const { return canTakeAny_; }
     bool CanPutAny() const { return canPutAny_; }
 
-    BOOST_DESCRIBE_CLASS(PlainChestLootWindow, (ChestLootWindow), (chestSlotsRoot, playerSlotsRoot), (),
-                         (shouldDisableUpdate))
+    BOOST_DESCRIBE_CLASS(PlainChestLootWindow, (ChestLootWindow),
+                         (chestSlotsRoot, playerSlotsRoot, takeAllButton, closeButtons), (), (shouldDisableUpdate))
 
 private:
     class DecliningPopup final : public DeleteItemsPopup, public VipPutItemPopUp {
@@ -102,6 +111,7 @@ private:
     Inventory::BackpackItemType filter_ = Inventory::BackpackItemType::None;
     std::string chestName_;
     DecliningPopup decliningPopup_;
+    std::vector<Engine::Subscription> clicks_;
     std::vector<Engine::Ref<BaseBackPackSlot>> chestSlots_;
     std::vector<Engine::Ref<BaseBackPackSlot>> playerSlots_;
 };
