@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "behaviour/ui_main_character_renderer.hpp"
@@ -15,11 +16,14 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/render_texture.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/raw_image.hpp"
 #include "units/main_character.hpp"
+#include "units/unit_model.hpp"
 
 namespace {
 
@@ -75,6 +79,35 @@ TEST_F(PlayerPreviewWindowTest, OpeningStartsThePreviewAndTheCloseButtonEndsItWi
     EXPECT_EQ(Studios(), 0);
     EXPECT_TRUE(Frames(5).empty()) << "nothing renders once the window is closed";
     EXPECT_EQ(manager->GetActiveWindow<PlayerPreviewWindow>(), nullptr);
+}
+
+// What the studio's camera draws into the texture: the preview character's
+// body, a skinned mesh with triangles in its skin's material, bent by its
+// bones. A body renderer without a mesh leaves the window's preview empty.
+TEST_F(PlayerPreviewWindowTest, TheStudiosRenderDrawsThePreviewCharactersBody) {
+    PlayerPreviewWindow* window = manager->ShowWindow<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    UiMainCharacterRenderer* preview = Preview(window);
+    ASSERT_NE(preview->MainCharacter(), nullptr);
+    Frames(3);
+    Units::UnitModel* model = preview->MainCharacter()->GetUnitModel();
+    ASSERT_NE(model, nullptr);
+    Engine::SkinnedMeshRenderer* body = model->SkinnedMeshRenderer();
+    ASSERT_NE(body, nullptr) << "the preview's body is a skinned mesh";
+    const std::vector<Engine::Renderer*> drawn = preview->Studio()->Camera()->LastRenderedRenderers();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), body), drawn.end()) << "the studio's camera sees the body";
+    const Engine::Mesh* mesh = body->sharedMesh.Get();
+    ASSERT_NE(mesh, nullptr) << "a body without a mesh draws nothing";
+    ASSERT_GT(mesh->subMeshCount(), 0);
+    EXPECT_FALSE(mesh->GetTriangles(0).empty());
+    ASSERT_FALSE(body->sharedMaterials.empty());
+    EXPECT_NE(body->sharedMaterials[0].Get(), nullptr) << "the body shows in its skin's colour";
+    EXPECT_EQ(mesh->boneWeights.size(), mesh->vertices.size());
+    ASSERT_FALSE(body->bones.empty());
+    for (const Engine::Ref<Engine::Transform>& bone : body->bones) {
+        ASSERT_NE(bone.Get(), nullptr);
+        EXPECT_TRUE(bone->IsChildOf(preview->Studio()->transform())) << "the bones stand in the studio";
+    }
 }
 
 TEST_F(PlayerPreviewWindowTest, AHideThatKeepsTheWindowStopsTheRendersUntilTheNextShow) {
