@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "behaviour/ui_main_character_renderer.hpp"
@@ -21,7 +22,9 @@
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "platform/ui/raw_image.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
 #include "units/main_character.hpp"
 #include "units/unit_model.hpp"
 
@@ -108,6 +111,28 @@ TEST_F(PlayerPreviewWindowTest, TheStudiosRenderDrawsThePreviewCharactersBody) {
         ASSERT_NE(bone.Get(), nullptr);
         EXPECT_TRUE(bone->IsChildOf(preview->Studio()->transform())) << "the bones stand in the studio";
     }
+}
+
+// A sideways drag over the preview area turns the model in its studio: the
+// drag's step is a share of the area's width, so an area the controller
+// does not know would turn nothing.
+TEST_F(PlayerPreviewWindowTest, ADragOverThePreviewTurnsTheModel) {
+    PlayerPreviewWindow* window = manager->ShowWindow<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    UiMainCharacterRenderer* preview = Preview(window);
+    Frames(3);
+    Map::Ui::LocalDragController* drag = preview->rotateCharacterDragController.Get();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->rectTransform.Get(), nullptr) << "the drag knows its area";
+    Engine::Transform* point = preview->Studio()->objectToRenderPoint.Get();
+    ASSERT_NE(point, nullptr);
+    const glm::vec3 before = point->localEulerAngles();
+    Engine::UI::PointerEventData step;
+    step.delta = {80.0f, 0.0f};
+    drag->OnDrag(step);
+    const glm::vec3 after = point->localEulerAngles();
+    EXPECT_GT(std::abs(after.y - before.y), 1.0f) << "turned about its vertical axis";
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
 }
 
 TEST_F(PlayerPreviewWindowTest, AHideThatKeepsTheWindowStopsTheRendersUntilTheNextShow) {
