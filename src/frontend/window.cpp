@@ -72,12 +72,22 @@ std::string ChooseFont(const std::string& asked) {
 
 }  // namespace
 
-// The image a render texture is drawn into: a colour texture of its size
-// and the frame buffer over it (no depth buffer, as the texture asks).
+// The image a render texture is drawn into: a colour texture of its size,
+// a depth buffer and the frame buffer over both. The depth buffer is there
+// whatever depth the texture asks: the scene's triangles come unsorted, so
+// without one a model's back faces would cover its front.
 struct RenderTarget {
     GLuint framebuffer = 0;
     GLuint texture = 0;
+    GLuint depth = 0;
 };
+
+void FreeTarget(RenderTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.depth);
+    glDeleteTextures(1, &target.texture);
+    target = {};
+}
 
 struct Window::Passes {
     SceneDrawing scene;
@@ -158,9 +168,14 @@ void Window::RenderIntoTarget(Engine::Camera& camera) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &target.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(), texture->height());
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
         glGenFramebuffers(1, &target.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         texture->nativeHandle = target.texture;
     }
@@ -168,7 +183,9 @@ void Window::RenderIntoTarget(Engine::Camera& camera) {
     glViewport(0, 0, texture->width(), texture->height());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     passes_->scene.Draw(texture->width(), texture->height(), &camera);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable_.x, drawable_.y);
@@ -178,8 +195,7 @@ void Window::ReleaseTarget(Engine::RenderTexture& texture) {
     if (!passes_) return;
     auto found = passes_->targets.find(&texture);
     if (found == passes_->targets.end()) return;
-    glDeleteFramebuffers(1, &found->second.framebuffer);
-    glDeleteTextures(1, &found->second.texture);
+    FreeTarget(found->second);
     passes_->targets.erase(found);
 }
 
@@ -188,8 +204,7 @@ Window::~Window() {
         passes_->rendered.Reset();
         passes_->released.Reset();
         for (auto& [texture, target] : passes_->targets) {
-            glDeleteFramebuffers(1, &target.framebuffer);
-            glDeleteTextures(1, &target.texture);
+            FreeTarget(target);
         }
         passes_->targets.clear();
 #if HF_DEVELOPER_TOOLS

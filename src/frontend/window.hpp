@@ -9,9 +9,11 @@
 //
 // A camera that renders into a render texture (Engine::Camera::Render)
 // draws, while the window is open, into a frame buffer of the texture's
-// size with an 8-bit RGBA colour texture and no depth buffer, made at its
-// first render and freed when the texture is released or the window
-// closes; a raw image showing that texture draws that image.
+// size with an 8-bit RGBA colour texture and a 24-bit depth buffer (the
+// scene's triangles come unsorted, so a model needs one whatever depth the
+// texture asks), made at its first render and freed when the texture is
+// released or the window closes; a raw image showing that texture draws
+// that image.
 //
 // The game is a portrait phone game: a window wider than the phone's
 // reference shape (1080 x 1920, 9:16) shows the game in the middle, as

@@ -31,12 +31,14 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/render_texture.hpp"
 #include "platform/render/trail_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/raw_image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
@@ -299,6 +301,41 @@ TEST_F(WindowTest, AScreenshotShowsTheWorldThroughTheCameraAndTheUiTreeOverIt) {
     EXPECT_GT(boxCentre.r, boxCentre.b + 60) << boxCentre;
     EXPECT_EQ(shot.At(270, 480 - 300), (Rgb{26, 230, 26})) << "the image above the box";
     EXPECT_EQ(shot.At(270, 480 + 300), background) << "the hidden image";
+}
+
+// A camera rendering into a texture shown by a raw image: the nearer of two
+// boxes hides the farther one in the texture, though the farther is drawn
+// after it and the texture asks for no depth bits.
+TEST_F(WindowTest, ARenderTexturesImageHidesWhatIsBehindTheNearestSurface) {
+    RenderTexture texture(200, 200, 0);
+    GameObject* eye = GameObject::Create("StudioCamera");
+    eye->transform()->SetPosition({100, 0, -6});
+    auto* studio = eye->AddComponent<Camera>();
+    studio->SetEnabled(false);
+    studio->targetTexture = &texture;
+    Material red, green;
+    red.SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    green.SetColor(Color(0.1f, 0.9f, 0.1f, 1));
+    auto box = [](const char* name, float z, float size, Material& material) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({100, 0, z});
+        go->AddComponent<BoxCollider>()->size = {size, size, size};
+        go->AddComponent<MeshRenderer>()->sharedMaterials.push_back(Ref<Material>(&material));
+    };
+    box("Near", 0, 2, red);
+    box("Far", 3, 4, green);
+    GameObject* image = Testing::CreateUiObject("Preview", Canvas()->transform());
+    Testing::RectOf(image)->SetSizeDelta({200, 200});
+    image->AddComponent<RawImage>()->texture = &texture;
+    studio->Render();
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb centre = shot.At(270, 480), beside = shot.At(270 + 40, 480);
+    EXPECT_GT(centre.r, centre.g + 60) << "the near box in front: " << centre;
+    EXPECT_GT(beside.g, beside.r + 60) << "the far box around it: " << beside;
+    EXPECT_EQ(shot.At(270 + 90, 480), shot.At(10, 10)) << "the texture's empty part shows what is under it";
 }
 
 // The scene pass keeps the renderers it found between frames: each frame

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "behaviour/ui_main_character_renderer.hpp"
@@ -15,11 +17,16 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/render_texture.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "platform/ui/raw_image.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
 #include "units/main_character.hpp"
+#include "units/unit_model.hpp"
 
 namespace {
 
@@ -75,6 +82,57 @@ TEST_F(PlayerPreviewWindowTest, OpeningStartsThePreviewAndTheCloseButtonEndsItWi
     EXPECT_EQ(Studios(), 0);
     EXPECT_TRUE(Frames(5).empty()) << "nothing renders once the window is closed";
     EXPECT_EQ(manager->GetActiveWindow<PlayerPreviewWindow>(), nullptr);
+}
+
+// What the studio's camera draws into the texture: the preview character's
+// body, a skinned mesh with triangles in its skin's material, bent by its
+// bones. A body renderer without a mesh leaves the window's preview empty.
+TEST_F(PlayerPreviewWindowTest, TheStudiosRenderDrawsThePreviewCharactersBody) {
+    PlayerPreviewWindow* window = manager->ShowWindow<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    UiMainCharacterRenderer* preview = Preview(window);
+    ASSERT_NE(preview->MainCharacter(), nullptr);
+    Frames(3);
+    Units::UnitModel* model = preview->MainCharacter()->GetUnitModel();
+    ASSERT_NE(model, nullptr);
+    Engine::SkinnedMeshRenderer* body = model->SkinnedMeshRenderer();
+    ASSERT_NE(body, nullptr) << "the preview's body is a skinned mesh";
+    const std::vector<Engine::Renderer*> drawn = preview->Studio()->Camera()->LastRenderedRenderers();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), body), drawn.end()) << "the studio's camera sees the body";
+    const Engine::Mesh* mesh = body->sharedMesh.Get();
+    ASSERT_NE(mesh, nullptr) << "a body without a mesh draws nothing";
+    ASSERT_GT(mesh->subMeshCount(), 0);
+    EXPECT_FALSE(mesh->GetTriangles(0).empty());
+    ASSERT_FALSE(body->sharedMaterials.empty());
+    EXPECT_NE(body->sharedMaterials[0].Get(), nullptr) << "the body shows in its skin's colour";
+    EXPECT_EQ(mesh->boneWeights.size(), mesh->vertices.size());
+    ASSERT_FALSE(body->bones.empty());
+    for (const Engine::Ref<Engine::Transform>& bone : body->bones) {
+        ASSERT_NE(bone.Get(), nullptr);
+        EXPECT_TRUE(bone->IsChildOf(preview->Studio()->transform())) << "the bones stand in the studio";
+    }
+}
+
+// A sideways drag over the preview area turns the model in its studio: the
+// drag's step is a share of the area's width, so an area the controller
+// does not know would turn nothing.
+TEST_F(PlayerPreviewWindowTest, ADragOverThePreviewTurnsTheModel) {
+    PlayerPreviewWindow* window = manager->ShowWindow<PlayerPreviewWindow>();
+    ASSERT_NE(window, nullptr);
+    UiMainCharacterRenderer* preview = Preview(window);
+    Frames(3);
+    Map::Ui::LocalDragController* drag = preview->rotateCharacterDragController.Get();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->rectTransform.Get(), nullptr) << "the drag knows its area";
+    Engine::Transform* point = preview->Studio()->objectToRenderPoint.Get();
+    ASSERT_NE(point, nullptr);
+    const glm::vec3 before = point->localEulerAngles();
+    Engine::UI::PointerEventData step;
+    step.delta = {80.0f, 0.0f};
+    drag->OnDrag(step);
+    const glm::vec3 after = point->localEulerAngles();
+    EXPECT_GT(std::abs(after.y - before.y), 1.0f) << "turned about its vertical axis";
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
 }
 
 TEST_F(PlayerPreviewWindowTest, AHideThatKeepsTheWindowStopsTheRendersUntilTheNextShow) {
