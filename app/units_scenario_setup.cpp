@@ -1,13 +1,19 @@
 #include "app/units_scenario_setup.hpp"
 
+#include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
 
 #include "combat/weapon.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/currency/currency_items.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/ads/ads_controller.hpp"
+#include "persistence/api/api_service.hpp"
+#include "persistence/sdk/nuvokit_app.hpp"
+#include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/headless_audio_backend.hpp"
 #include "platform/object/game_object.hpp"
@@ -17,6 +23,8 @@
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/resources/resources.hpp"
+#include "platform/sdk/nuvokit.hpp"
+#include "platform/sdk/nuvokit_game_config.hpp"
 #include "ui/popups/item_popup_info.hpp"
 #include "units/base_object.hpp"
 #include "units/enemy.hpp"
@@ -144,6 +152,47 @@ int ScenarioWallet::Bones() const {
     Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
     auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
     return manager != nullptr ? manager->GetModel().GetAmount(Inventory::CurrencyType::Bones) : 0;
+}
+
+ScenarioAds::ScenarioAds(ScenarioLines& lines) : lines_(lines) {
+    if (Persistence::ApiService::Instance() == nullptr) {
+        Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
+        ownsFacade_ = true;
+    }
+    if (!NuvoKit::NuvoKitSdk::isInitialized()) {
+        const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig();
+        const NuvoKit::NuvoKitGameConfig played = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
+        Persistence::NuvoKitApp::init();
+        for (int frame = 0; frame < 60 && !NuvoKit::NuvoKitSdk::isInitialized(); ++frame) lines_.Step(1);
+        NuvoKit::NuvoKitSdk::SetGameConfig(played);
+    }
+    Persistence::ApiService* api = Persistence::ApiService::Instance();
+    ready_ = api != nullptr && api->IsInitialized();
+    if (ready_)
+        closed_ = api->OnRewardClose.Subscribe([this](bool isRewarded) {
+            ++closes_;
+            lines_.Line("the rewarded ad closes: rewarded %s", isRewarded ? "yes" : "no");
+        });
+}
+
+ScenarioAds::~ScenarioAds() {
+    closed_ = {};
+    if (ownsFacade_) Persistence::ApiService::Initialize(nullptr);
+}
+
+std::vector<std::string> ScenarioAds::Events(const std::string& name) const {
+    std::vector<std::string> found;
+    std::ifstream file(NuvoKit::NuvoKitSdk::EventsFile());
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_object() || !record.contains("args") || !record["args"].is_object()) continue;
+        const nlohmann::json& args = record["args"];
+        bool named = false;
+        for (const auto& [key, value] : args.items())
+            if (value.is_string() && value.get<std::string>() == name) named = true;
+        if (named) found.push_back(record.value("call", std::string()) + " " + args.dump());
+    }
+    return found;
 }
 
 }  // namespace Game

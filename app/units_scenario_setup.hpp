@@ -14,6 +14,7 @@
 #include "inventory/model/i_currency_saving.hpp"
 #include "level/model/vocabulary/enemy_type_key.hpp"
 #include "platform/di/container.hpp"
+#include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 
 namespace Combat {
@@ -101,6 +102,36 @@ private:
     MemoryCurrencySaving saving_;
     Core::Currency::CurrencyManager manager_;
     Engine::DI::DiContainer container_;
+};
+
+// The game's SDK facade for the length of a step, as start-up installs it:
+// the SDK stand-in's controller over the started SDK (its ads and its
+// analytics, which the stand-in writes to its events file), and the wallet
+// whose skip tickets an ad may spend instead (the scenario's holds none).
+// The SDK starts as the game starts it; the remote configuration it
+// delivers does not replace the one this run plays on. Each rewarded ad's
+// close is a line ("the rewarded ad closes: rewarded yes").
+class ScenarioAds {
+public:
+    explicit ScenarioAds(ScenarioLines& lines);
+    ScenarioAds(const ScenarioAds&) = delete;
+    ScenarioAds& operator=(const ScenarioAds&) = delete;
+    ~ScenarioAds();
+
+    bool Ready() const { return ready_; }
+    int Closes() const { return closes_; }
+    // The events file's records of analytics event `name` since the SDK
+    // started, each as "<call> <args as JSON>" (the run's counters and
+    // real times left out, so one seed gives the same lines).
+    std::vector<std::string> Events(const std::string& name) const;
+
+private:
+    ScenarioLines& lines_;
+    ScenarioWallet wallet_;
+    Engine::Subscription closed_;
+    bool ownsFacade_ = false;
+    bool ready_ = false;
+    int closes_ = 0;
 };
 
 // The unit key of the template's enemy (listed in EnemiesConfig), for a

@@ -144,6 +144,8 @@ private:
             [&savings](Base::SurvivorUnitType, const Behaviour::SurvivorUnitGiftLootComponent::SavedDataChange&) {
                 ++savings;
             }));
+        // The gift's analytics go to the SDK stand-in's events file.
+        const ScenarioAds sdk(lines_);
         gift->AddGiftItems({Inventory::ItemData(kWood, 3, Inventory::BackpackItemType::None, false, ""),
                             Inventory::ItemData("collectable_scrap", 1, Inventory::BackpackItemType::None, false, "")});
         Behaviour::ISurvivorGiftLootingObject* chest = gift->GiftLootingObject();
@@ -156,6 +158,7 @@ private:
         int frame = 0;
         for (; frame < kMaxFrames && !chest->GiftGameObject()->activeSelf(); ++frame) stick_.walk(1);
         Say("gift chest shown at " + Vector(chest->GiftGameObject()->transform()->position()));
+        for (const std::string& event : sdk.Events("special_bag_get")) lines_.Line("events file: %s", event.c_str());
         stick_.walk(40);
         LevelObjects::LootingObject* looting = chest->GiftLootingObject();
         for (const auto& item : looting->GetItems())

@@ -1,6 +1,5 @@
 #include "app/units_scenario_weapons_more.hpp"
 
-#include <memory>
 #include <string>
 
 #include "app/units_scenario.hpp"
@@ -15,15 +14,10 @@
 #include "combat/weapon_components/stick_breaking_parts_weapon_component.hpp"
 #include "level/in_game_notification_manager.hpp"
 #include "level/presets/weapon_preset.hpp"
-#include "persistence/api/api_service.hpp"
-#include "persistence/sdk/nuvokit_app.hpp"
-#include "persistence/sdk/nuvokit_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/resources/resources.hpp"
-#include "platform/sdk/nuvokit.hpp"
-#include "platform/sdk/nuvokit_game_config.hpp"
 #include "platform/time/clock.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/notifications/damage_notification_item.hpp"
@@ -52,52 +46,6 @@ const char* StateName(Combat::OverheatWeaponComponent::OverheatState state) {
             return "none";
     }
 }
-
-// The game's ad facade for the length of a step, as start-up installs it:
-// the SDK stand-in's controller over the started SDK, and the wallet whose
-// skip tickets an ad may spend instead (the scenario's holds none). The SDK
-// starts as the game starts it; the remote configuration it delivers does
-// not replace the one this run plays on.
-class ScenarioAds {
-public:
-    explicit ScenarioAds(ScenarioLines& lines) : lines_(lines) {
-        if (Persistence::ApiService::Instance() == nullptr) {
-            Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());
-            ownsFacade_ = true;
-        }
-        if (!NuvoKit::NuvoKitSdk::isInitialized()) {
-            const NuvoKit::NuvoKitGameConfig* live = NuvoKit::NuvoKitSdk::GameConfig();
-            const NuvoKit::NuvoKitGameConfig played = live != nullptr ? *live : NuvoKit::NuvoKitGameConfig{};
-            Persistence::NuvoKitApp::init();
-            for (int frame = 0; frame < 60 && !NuvoKit::NuvoKitSdk::isInitialized(); ++frame) lines_.Step(1);
-            NuvoKit::NuvoKitSdk::SetGameConfig(played);
-        }
-        Persistence::ApiService* api = Persistence::ApiService::Instance();
-        ready_ = api != nullptr && api->IsInitialized();
-        if (ready_)
-            closed_ = api->OnRewardClose.Subscribe([this](bool isRewarded) {
-                ++closes_;
-                lines_.Line("the rewarded ad closes: rewarded %s", isRewarded ? "yes" : "no");
-            });
-    }
-    ScenarioAds(const ScenarioAds&) = delete;
-    ScenarioAds& operator=(const ScenarioAds&) = delete;
-    ~ScenarioAds() {
-        closed_ = {};
-        if (ownsFacade_) Persistence::ApiService::Initialize(nullptr);
-    }
-
-    bool Ready() const { return ready_; }
-    int Closes() const { return closes_; }
-
-private:
-    ScenarioLines& lines_;
-    ScenarioWallet wallet_;
-    Engine::Subscription closed_;
-    bool ownsFacade_ = false;
-    bool ready_ = false;
-    int closes_ = 0;
-};
 
 class MoreWeaponSteps {
 public:
