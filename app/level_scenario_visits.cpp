@@ -19,45 +19,46 @@ const char* LevelScenarioScript() {
 24.2 up 640 480
 # the super-hit button, full after the two kills
 28.4 tap 960 300
-# west; passing the counter box opens its chest window: take all, close
+# west; passing the second zombie's body opens its chest window: take all,
+# close
 28.5 down 540 500
 28.6 move 440 500
 29.4 up 440 500
 29.6 tap 540 140
 30.0 tap 980 1800
-# on west, then north through the wave's trigger and over the fire floor
+# on west, then north through the wave's trigger; a halt before the fire
+# floor, then onto it, where the player stands until it dies while the
+# wave still spawns
 30.6 down 540 500
 30.7 move 440 500
-33.4 move 540 600
-36.9 up 540 600
-# east, south past the fire floor's side and west onto it
-39.7 down 540 500
-39.8 move 640 500
-40.5 move 540 400
-41.6 move 440 500
-42.4 up 440 500
-# the revive window's revive button; the rewarded ad closes
-42.4 tap 540 960
+33.6 move 540 600
+35.3 up 540 600
+35.9 down 540 500
+36.0 move 540 600
+36.8 up 540 600
+# the revive window's revive button; the rewarded ad closes and the level
+# reloads with three wave zombies up and one entry still to come
+38.6 tap 540 960
 # held while the reloaded level loads: east, off the fire floor
-45.3 down 540 500
-45.4 move 640 500
-46.6 up 640 500
-47.4 pause
-47.9 resume
+42.0 down 540 500
+42.1 move 640 500
+43.6 up 640 500
+44.1 pause
+44.6 resume
 # south past the fire floor's side, west, and north into the wave's trigger,
-# where the saved wave stands again
-48.4 down 540 500
-48.5 move 540 400
-51.4 move 440 500
-52.6 move 540 600
-53.9 up 540 600
+# where the saved wave stands again and its last entry follows
+45.1 down 540 500
+45.2 move 540 400
+48.1 move 440 500
+49.3 move 540 600
+51.2 up 540 600
 # east, north past the fire floor's side, then east through the finish
 # trigger and the exit
-57.4 down 540 500
-57.5 move 640 500
-58.5 move 540 600
-60.1 move 640 500
-63.4 up 640 500
+54.1 down 540 500
+54.2 move 640 500
+55.2 move 540 600
+56.8 move 640 500
+60.1 up 640 500
 )";
 }
 

@@ -275,7 +275,11 @@ void HolsterPart(Lines& lines, std::vector<Engine::Subscription>& subscriptions)
     Engine::Ref<Combat::Weapon> axeRef(dynamic_cast<Combat::Weapon*>(axe));
     lines.Line("pick up weapon_pistol");
     holder.weapons->PickWeapon(WeaponFromTemplate("weapons/pistol"), true);
-    lines.Line("the axe taken out: %s", axeRef && axeRef->IsPickable() ? "lies in the world, pickable" : "gone");
+    const char* axeState = !axeRef                ? "gone"
+                           : axeRef->IsPickable() ? "lies in the world, pickable"
+                           : axeRef->IsDropped()  ? "lies in the world, pickable after its pick delay"
+                                                  : "gone";
+    lines.Line("the axe taken out: %s", axeState);
 
     // A slot added at run time (to the level's character); a second axe
     // fills it; a crafted pistol.

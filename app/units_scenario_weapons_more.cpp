@@ -207,7 +207,11 @@ private:
         if (!rewardRef) return;
         lines_.Line("%s lies at %s, pickable %s", reward->weaponKey.c_str(),
                     Vector(reward->transform()->position()).c_str(), reward->IsPickable() ? "yes" : "no");
+        // The player steps out of the pick trigger and back in: standing
+        // where the weapon fell, it was in the trigger before it was made.
         picks_ = 0;
+        WalkTo(reward->transform()->position() + glm::vec3(3.0f, 0.0f, 0.0f), 0.5f);
+        if (!rewardRef) return;
         WalkTo(reward->transform()->position(), 0.5f);
         frames = Wait([&] { return picks_ > 0 || !rewardRef; });
         lines_.Line("player stood %d frames beside it; ads closed %d; in hand %s", frames, ads.Closes(),

@@ -201,8 +201,12 @@ void Weapon::DropWeapon() {
 
 void Weapon::DestroyWeapon(bool shouldDropPickableWeapon) {
     const float durability = attackComponent ? attackComponent->GetDurability() : 1.0f;
+    // A drop leaves the weapon as it was in the hand, unpickable: its
+    // pickable component makes it pickable once the pick delay has passed
+    // and it rests, as for any drop. Were it pickable at once, a weapon
+    // swapped out by a pick would lie ready under the player and be picked
+    // straight back.
     if (shouldDropPickableWeapon && durability > 0) {
-        SetIsPickable(true);
         DropWeapon();
         return;
     }

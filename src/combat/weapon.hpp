@@ -40,7 +40,8 @@
 // SimpleWeapon (and so a UniversalWeapon) first leaves the hand: it is
 // unequipped, goes under the current level's root (the scene root without
 // a level) and is shown. DestroyWeapon(true) with durability left drops
-// the weapon as a pickable one; otherwise its object is destroyed and
+// the weapon, which stays unpickable until its pickable component finds it
+// at rest after its pick delay; otherwise its object is destroyed and
 // OnDestroyed raised once.
 //
 // The item: BackpackItem is the weapon's item, made from its key on first

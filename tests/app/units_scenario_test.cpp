@@ -271,7 +271,7 @@ TEST_F(UnitsScenarioTest, TheEquipmentPartShowsTheHolsterTheSavedKeysTheBlockedH
     const std::string& text = SeedOne();
     for (const char* line : {
              "holster: current slot 0, in hand weapon_pistol",
-             "the axe taken out: lies in the world, pickable",
+             "the axe taken out: lies in the world, pickable after its pick delay",
              "holster: slot 2 <- weapon_pistol",
              R"(saved "equippped_weapons" = [{"key":"weapon_axe",)"
              R"("savedData":"{\"durability\":1,\"cooldownFactor\":0,\"isReward\":false}","isCrafted":false},)"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "units/model/health_overriding_data.hpp"
 #include "units/model/unit_overriding_data.hpp"
 #include "units/saving_health_unit_component.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Testing {
 namespace {
@@ -641,6 +643,35 @@ TEST_F(LevelObjectsTest, ATakenWeaponIsGoneOnTheNextVisit) {
     Visit();
     EXPECT_FALSE(preset->HasWeapon());
     EXPECT_FALSE(preset->gameObject()->activeSelf());
+}
+
+// A picked bat dropped by the hand at the player's death (a melee weapon
+// falls inside the kill, while the character still reads alive) keeps its
+// record disabled: the bat does not lie there again on the next visit.
+TEST_F(LevelObjectsTest, APickedWeaponDroppedAtThePlayersDeathStaysGone) {
+    // The hand first, as its priority puts it in the player's template: it
+    // hears the kill before the death component clears IsAlive.
+    hero->Add<Units::UnitWeaponComponent>();
+    auto& parts = hero->unit->unitComponents;
+    std::rotate(parts.begin(), parts.end() - 1, parts.end());
+    WeaponPreset* preset = AddWeapon("bat");
+    Visit();
+    ASSERT_TRUE(preset->HasWeapon());
+    auto* hand = Character().GetUnitComponent<Units::UnitWeaponComponent>();
+    ASSERT_NE(hand, nullptr);
+    int drops = 0;
+    Engine::Subscription dropped = preset->OnDrop.Subscribe([&drops](WeaponPreset*) { ++drops; });
+    hand->ChangeWeapon(preset->Weapon());
+    Character().Kill("fire", nullptr, Units::DamageableInfo());
+    ASSERT_EQ(drops, 1) << "the hand drops the bat at the death";
+    auto record = Record<Level::EnabledObjectSavedData>(*preset);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->isEnabled);
+    dropped.Reset();
+    Leave();
+    preset = AddWeapon("bat");
+    Visit();
+    EXPECT_FALSE(preset->HasWeapon());
 }
 
 // ---- the other handlers

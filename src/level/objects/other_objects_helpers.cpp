@@ -17,6 +17,7 @@
 #include "units/health_unit_component.hpp"
 #include "units/level_object.hpp"
 #include "units/saving_health_unit_component.hpp"
+#include "units/unit_weapon_component.hpp"
 
 namespace Level {
 
@@ -66,9 +67,22 @@ void WeaponObjectsHelper::WriteEnabled(WeaponPreset* preset, bool isEnabled) {
         *preset, [isEnabled](EnabledObjectSavedData& record) { record.isEnabled = isEnabled; }, false);
 }
 
+namespace {
+
+// The hand drops a melee weapon inside the character's kill, before the
+// death component clears IsAlive: a hand already told of the kill counts
+// as dead, so a weapon lost at death never comes back to the level.
+bool IsDead(Units::BaseCharacter& character) {
+    if (!character.IsAlive) return true;
+    const auto* hand = character.GetUnitComponent<Units::UnitWeaponComponent>();
+    return hand != nullptr && hand->IsInitialized() && !hand->IsAlive();
+}
+
+}  // namespace
+
 void WeaponObjectsHelper::Preset_OnDrop(WeaponPreset* preset) {
-    const Units::BaseCharacter* character = mainCharacter.Get();
-    if (character == nullptr || !character->IsAlive || preset == nullptr) return;
+    Units::BaseCharacter* character = mainCharacter.Get();
+    if (character == nullptr || IsDead(*character) || preset == nullptr) return;
     if (preset->IsRewarded() && preset->IsOneTimeReward()) {
         if (LevelSaver* saver = LiveSaver()) saver->AddKeyToOpenedRewardedObjects(preset->saveKey);
         return;

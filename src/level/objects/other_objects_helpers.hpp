@@ -9,7 +9,8 @@
 //   of each preset with an entry; ActiveWeapons are the presets whose object
 //   is active by itself; they are restored, and each whose weapon is created
 //   now is followed: equipped or destroyed writes the record disabled; a
-//   drop while the main character is dead changes nothing, a rewarded
+//   drop while the main character is dead (its hand already told of its
+//   kill counts: a melee weapon falls inside the kill) changes nothing, a rewarded
 //   one-time preset's drop adds its key to the level's taken one-time
 //   rewards (the record stays), any other drop writes it enabled again.
 // - LevelObjectsHelper: a non-empty remote list switches each object with

@@ -78,14 +78,15 @@ TEST_F(MeleeFixture, AttackCountsFollowTheDurabilityAndANewMaximumKeepsTheShare)
     }
 }
 
-TEST_F(MeleeFixture, AWeaponNotCountedYetIsFullAndIsDroppedPickable) {
+TEST_F(MeleeFixture, AWeaponNotCountedYetIsFullAndIsDroppedToLieInTheWorld) {
     MakeBat({Attack()}, 40);
     EXPECT_FLOAT_EQ(melee->GetDurability(), 1.0f);
     EXPECT_EQ(melee->GetAttackCountLeft(), 40);
     melee->SetMaxAttacksCount(20);
     EXPECT_EQ(melee->CurrentAttacksCount(), 20);
     weapon->DestroyWeapon(true);
-    EXPECT_TRUE(weapon->IsPickable()) << "a full weapon that is swapped out lies in the world";
+    EXPECT_TRUE(weapon->IsDropped()) << "a full weapon that is swapped out lies in the world";
+    EXPECT_FALSE(weapon->IsPickable()) << "until its pick delay has passed";
 }
 
 TEST_F(MeleeFixture, ARemoteCountOfZeroLeavesADurabilityOfZeroInTheItemAndTheWeaponDoesNotFire) {

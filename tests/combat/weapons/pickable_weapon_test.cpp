@@ -178,6 +178,40 @@ TEST_F(PickableWeaponTest, ADroppedWeaponWaitsItsDelayAndThenUntilItRests) {
     EXPECT_TRUE(weapon->IsPickable()) << "slow enough";
 }
 
+// However the weapon leaves the hand, it waits its pick delay before it can
+// be picked: a weapon swapped out by a pick, lying under the player who
+// stands still there, is not picked straight back.
+TEST_F(PickableWeaponTest, AWeaponLeavingTheHandWaitsItsPickDelayHoweverItLeaves) {
+    struct Case {
+        const char* name;
+        void (*leave)(Combat::Weapon&);
+    };
+    const Case cases[] = {
+        {"swapped out by a pick", [](Combat::Weapon& w) { w.DestroyWeapon(true); }},
+        {"dropped", [](Combat::Weapon& w) { w.DropWeapon(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        weapon->Initialize(Units::UnitType::Player, false, false);
+        weapon->SetIsPickable(false);
+        weapon->Equip(player);
+        log.clear();
+        int destroyed = 0;
+        Engine::Subscription gone = weapon->OnDestroyed.Subscribe([&destroyed](Combat::Weapon*) { ++destroyed; });
+        c.leave(*weapon);
+        ASSERT_EQ(destroyed, 0) << "it lies in the world";
+        EXPECT_TRUE(weapon->IsDropped());
+        EXPECT_FALSE(weapon->IsPickable()) << "not at once";
+        EXPECT_EQ(pick->PickTrigger(), nullptr) << "no trigger to stand in";
+        Seconds(1.9f);
+        EXPECT_FALSE(weapon->IsPickable()) << "not within the pick delay";
+        Seconds(0.2f);
+        EXPECT_TRUE(weapon->IsPickable()) << "at rest after the delay";
+        EXPECT_NE(pick->PickTrigger(), nullptr);
+        EXPECT_EQ(Log(), "dropped, pickable");
+    }
+}
+
 TEST_F(PickableWeaponTest, StandingInTheTriggerPicksTheWeaponInItsOrder) {
     Lying();
     auto* other = Engine::GameObject::Create("Zombie")->AddComponent<Engine::SphereCollider>();

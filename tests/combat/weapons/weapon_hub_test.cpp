@@ -304,7 +304,7 @@ TEST_F(WeaponHubTest, DestroyingDropsAWeaponWithDurabilityLeftOrDestroysIt) {
         EXPECT_EQ(destroyed, row.expectDropped ? 0 : 1);
         EXPECT_EQ(drops, row.expectDropped ? 1 : 0);
         if (ref) {
-            EXPECT_TRUE(ref->IsPickable());
+            EXPECT_FALSE(ref->IsPickable()) << "pickable only once its pick delay has passed";
             EXPECT_TRUE(ref->IsDropped());
             EXPECT_FALSE(ref->IsEquipped());
             Engine::DestroyImmediate(ref->gameObject());

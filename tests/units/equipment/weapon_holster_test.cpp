@@ -101,14 +101,14 @@ TEST_F(WeaponHolsterTest, ANewWeaponGoesToAnEmptySuitableSlotElseReplacesAndIsTa
     }
 }
 
-TEST_F(WeaponHolsterTest, AReplacedWeaponIsDroppedAsAPickableWeapon) {
+TEST_F(WeaponHolsterTest, AReplacedWeaponIsDroppedIntoTheWorld) {
     BuildPlayer({});
     Fill({"axe", "gun", "-"});
     holster->SetCurrentWeaponHolster(At(1), true);
     Engine::Ref<Combat::Weapon> gun(dynamic_cast<Combat::Weapon*>(At(1)->Weapon()));
     holster->AddNewWeapon(MakeItem("club"));
     ASSERT_TRUE(gun) << "a weapon with durability stays in the world";
-    EXPECT_TRUE(gun->IsPickable());
+    EXPECT_FALSE(gun->IsPickable()) << "pickable only once its pick delay has passed";
     EXPECT_TRUE(gun->IsDropped());
 }
 
@@ -246,7 +246,7 @@ TEST_F(WeaponHolsterTest, ARemovedWeaponLeavesItsSlotByItsSwitchType) {
     Engine::Ref<Combat::Weapon> axe(dynamic_cast<Combat::Weapon*>(At(0)->Weapon()));
     Engine::Ref<Combat::Weapon> gun(dynamic_cast<Combat::Weapon*>(At(1)->Weapon()));
     weapons->RemoveCurrentWeapon(WeaponSwitchType::Drop);
-    EXPECT_TRUE(axe && axe->IsPickable()) << "dropped into the world";
+    EXPECT_TRUE(axe && axe->IsDropped()) << "dropped into the world";
     EXPECT_EQ(Current(), "1") << "the next regular weapon";
     weapons->RemoveWeapon(gun.Get(), WeaponSwitchType::Destroy);
     StepFrames(1);
