@@ -78,7 +78,7 @@ TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSa
     Engine::Subscription spawned =
         waves->ObjectsSpawner()->OnSpawn.Subscribe([](Units::BaseObject* unit, int, bool) { Immortal(*unit); });
     waves->StartSpawn();
-    StepFrames(60 * 5);
+    StepFrames(60 * 8);  // every entry spawned, 1.6 s apart
     ASSERT_EQ(waves->SpawnedEnemies().size(), 4u);
     StepFrames(600);
     const int writesBefore = waves->WriteCount();
