@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/units_scenario_ai.hpp"
 #include "combat/weapon.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/currency/currency_items.hpp"
@@ -43,6 +44,17 @@ glm::vec2 Toward(const glm::vec3& from, const glm::vec3& to, float strength) {
     const glm::vec2 way(to.x - from.x, to.z - from.z);
     const float length = glm::length(way);
     return length > 0.001f ? way / length * strength : glm::vec2(0.0f);
+}
+
+int WalkByStickTo(Units::BaseObject& unit, const AiScenarioStick& stick, const glm::vec3& point, float reach,
+                  int maxFrames) {
+    int frame = 0;
+    for (; frame < maxFrames && FlatDistance(unit.Position(), point) > reach && unit.IsAlive; ++frame) {
+        stick.hold(Toward(unit.Position(), point, 1.0f));
+        stick.walk(1);
+    }
+    stick.release();
+    return frame;
 }
 
 void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position) {

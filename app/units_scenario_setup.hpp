@@ -33,11 +33,19 @@ class Enemy;
 
 namespace Game {
 
+struct AiScenarioStick;
+
 // The distance between two points over the ground (x and z).
 float FlatDistance(const glm::vec3& a, const glm::vec3& b);
 
 // The stick deflection (x, z) toward a point, at a strength.
 glm::vec2 Toward(const glm::vec3& from, const glm::vec3& to, float strength);
+
+// Walks `unit` by the stick toward the point until it is within `reach` of
+// it (over the ground), it dies or `maxFrames` pass, then releases the
+// stick; the frames it took.
+int WalkByStickTo(Units::BaseObject& unit, const AiScenarioStick& stick, const glm::vec3& point, float reach,
+                  int maxFrames);
 
 // Puts a unit at a point at once (the setting up of a part, not a walk).
 void PlaceUnit(Units::BaseObject& unit, const glm::vec3& position);

@@ -140,15 +140,7 @@ private:
 
     // Walks by the stick until the player is within `reach` of the point,
     // then stands; the frames it took.
-    int WalkTo(const glm::vec3& point, float reach) {
-        int frame = 0;
-        for (; frame < kMaxFrames && FlatDistance(player_.Position(), point) > reach && player_.IsAlive; ++frame) {
-            stick_.hold(Toward(player_.Position(), point, 1.0f));
-            stick_.walk(1);
-        }
-        stick_.release();
-        return frame;
-    }
+    int WalkTo(const glm::vec3& point, float reach) { return WalkByStickTo(player_, stick_, point, reach, kMaxFrames); }
     template <class Done>
     int Wait(Done done) {
         int frame = 0;

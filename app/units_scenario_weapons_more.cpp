@@ -93,15 +93,7 @@ private:
 
     // Walks by the stick until the player is within `reach` of the point,
     // then stands; the frames it took.
-    int WalkTo(const glm::vec3& point, float reach) {
-        int frame = 0;
-        for (; frame < kMaxFrames && FlatDistance(player_.Position(), point) > reach && player_.IsAlive; ++frame) {
-            stick_.hold(Toward(player_.Position(), point, 1.0f));
-            stick_.walk(1);
-        }
-        stick_.release();
-        return frame;
-    }
+    int WalkTo(const glm::vec3& point, float reach) { return WalkByStickTo(player_, stick_, point, reach, kMaxFrames); }
     template <class Done>
     int Wait(Done done, int frames = kMaxFrames) {
         int frame = 0;
@@ -142,11 +134,8 @@ private:
     // The player turns toward the unit by a short light push of the stick
     // and stands.
     void Face(const Units::BaseObject& unit) {
-        glm::vec3 way = unit.Position() - player_.Position();
-        way.y = 0.0f;
-        if (glm::length(way) < 0.001f) return;
-        way = glm::normalize(way);
-        stick_.hold(glm::vec2(way.x, way.z) * 0.2f);
+        if (FlatDistance(player_.Position(), unit.Position()) < 0.001f) return;
+        stick_.hold(Toward(player_.Position(), unit.Position(), 0.2f));
         stick_.walk(6);
         stick_.release();
         stick_.walk(1);
