@@ -24,8 +24,8 @@ const char* LevelScenarioScript() {
 28.5 down 540 500
 28.6 move 440 500
 29.4 up 440 500
-29.6 tap 540 140
-30.0 tap 980 1800
+29.6 tap 540 320
+30.0 tap 980 1660
 # on west, then north through the wave's trigger; a halt before the fire
 # floor, then onto it, where the player stands until it dies while the
 # wave still spawns
