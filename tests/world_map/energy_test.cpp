@@ -17,6 +17,7 @@
 #include "persistence/model/level_savings.hpp"
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/sdk/nuvokit_settings.hpp"
