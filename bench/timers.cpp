@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "app/game.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
+#include "core/timers/backward_timer.hpp"
+#include "core/update/update_manager.hpp"
 #include "game_scene.hpp"
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/model/level_savings.hpp"
@@ -26,15 +29,12 @@
 #include "persistence/saving/save_manager.hpp"
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
-#include "platform/sdk/nuvokit.hpp"
-#include "platform/sdk/nuvokit_game_config.hpp"
-#include "world_map/energy_manager.hpp"
-#include "app/game.hpp"
-#include "core/timers/backward_timer.hpp"
-#include "core/update/update_manager.hpp"
 #include "platform/platform.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/sdk/nuvokit.hpp"
+#include "platform/sdk/nuvokit_game_config.hpp"
 #include "report.hpp"
+#include "world_map/energy_manager.hpp"
 
 namespace {
 
