@@ -73,9 +73,11 @@ struct Fixture {
     long periods = 0;
 };
 
+// The fixtures live until the process ends: a reset at exit would meet
+// statics of the other fixture already gone.
 Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
+    static Fixture* fixture = new Fixture;
+    return *fixture;
 }
 
 void BM_TimersStep(benchmark::State& state) {
@@ -149,8 +151,8 @@ struct EnergyFixture {
 };
 
 EnergyFixture& SharedEnergy() {
-    static EnergyFixture fixture;
-    return fixture;
+    static EnergyFixture* fixture = new EnergyFixture;
+    return *fixture;
 }
 
 // A frame within one of the one-second or ten-second steps (of the frame
