@@ -96,7 +96,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     GameExtensions::InjectSelf(this);
     const SceneType scene = SceneLoader::GetCurrentScene();
-    const bool toMap = energyManager != nullptr && energyManager->IsEnabled() && energyManager->runModel.isStarted &&
+    const bool toMap = energyManager != nullptr && energyManager->IsEnabled() && energyManager->IsRunStarted() &&
                        scene != SceneType::Map;
     const bool toBase =
         !toMap && Level::LevelToLoadSaveData::IsOnBase() && scene != SceneType::PlayerBase && scene != SceneType::Map;

@@ -1,0 +1,371 @@
+#include "world_map/energy/energy_controllers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/custom_types/fyrn_date_time.hpp"
+#include "core/update/update_manager.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "persistence/ads/ads_controller.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/device/application.hpp"
+#include "world_map/energy/energy_extensions.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/model/energy_savings.hpp"
+
+namespace WorldMap {
+namespace {
+
+using FyrnCommon::CustomTypes::FyrnDateTime;
+
+double SecondsSince(Engine::DateTime from) { return FyrnDateTime::ElapsedSeconds(from, FyrnDateTime::Now()); }
+
+}  // namespace
+
+// ---- EnergyProgressController ----
+
+EnergyProgressController::~EnergyProgressController() { Dispose(); }
+
+float EnergyProgressController::Period() const { return model->remote.durationToRefillOneEnergy; }
+
+void EnergyProgressController::Initialize() {
+    BaseController::Initialize();
+    if (isSubscribed) return;
+    isSubscribed = true;
+    Engine::Application::pauseChanged().Add(this, &EnergyProgressController::OnApplicationPause);
+    FyrnDateTime::OnDateTimeChanged().Add(this, &EnergyProgressController::OnDateTimeChanged);
+    Core::UpdateManager::AddToUpdate(static_cast<Core::IUpdate*>(this));
+}
+
+void EnergyProgressController::Dispose() {
+    if (!isSubscribed) return;
+    isSubscribed = false;
+    Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IUpdate*>(this));
+    Engine::Application::pauseChanged().Remove(this, &EnergyProgressController::OnApplicationPause);
+    FyrnDateTime::OnDateTimeChanged().Remove(this, &EnergyProgressController::OnDateTimeChanged);
+}
+
+void EnergyProgressController::Refresh() {
+    // Measured between instants: a clock set back counts as no time.
+    const double elapsed = SecondsSince(model->LastTime());
+    const double period = Period();
+    const int gained = static_cast<int>(std::floor(elapsed / period));
+    tick = static_cast<float>(std::fmod(elapsed, period));
+    model->SetLastTime(FyrnDateTime::Now(), false);
+    model->SetEnergy(std::min(model->Energy() + std::max(gained, 0), model->MaxEnergy()), true);
+}
+
+void EnergyProgressController::CustomUpdate(float deltaTime) {
+    tick += deltaTime;
+    timerTick += deltaTime;
+    saveTick += deltaTime;
+    if (timerTick >= TIME_TO_UPDATE_TIMER) timerTick = 0;
+    if (saveTick >= TIME_TO_SAVE_PROGRESS) {
+        saveTick = 0;
+        model->SetLastTime(FyrnDateTime::Now().AddSeconds(-static_cast<double>(tick)), false);
+        model->ForceSave();
+    }
+    if (tick >= Period()) {
+        tick = 0;
+        model->SetEnergy(std::min(model->Energy() + 1, model->MaxEnergy()), true);
+    }
+}
+
+void EnergyProgressController::OnApplicationPause(bool paused) {
+    if (!paused) Refresh();
+}
+
+void EnergyProgressController::OnDateTimeChanged(Engine::TimeSpan change) {
+    const double seconds = change.TotalSeconds();
+    const double period = Period();
+    const int gained = static_cast<int>(std::floor(seconds / period));
+    // A shift backwards lowers the energy no further than 0.
+    model->SetEnergy(std::max(std::min(model->Energy() + gained, model->MaxEnergy()), 0), true);
+    tick += static_cast<float>(std::fmod(seconds, period));
+}
+
+// ---- EnergyRefillController ----
+
+EnergyRefillController::~EnergyRefillController() {
+    *alive = false;
+    Dispose();
+}
+
+void EnergyRefillController::Initialize() {
+    BaseController::Initialize();
+    if (!isSubscribed) {
+        isSubscribed = true;
+        model->OnRepairOffered.Add(this, &EnergyRefillController::OnRepairOffered);
+        Engine::Application::pauseChanged().Add(this, &EnergyRefillController::OnApplicationPause);
+        FyrnDateTime::OnDateTimeChanged().Add(this, &EnergyRefillController::OnDateTimeChanged);
+    }
+    // The time the game was closed counts against the stored period.
+    Refresh(static_cast<float>(SecondsSince(model->LastTime())));
+}
+
+void EnergyRefillController::Dispose() {
+    reloadTimer.Stop();
+    if (!isSubscribed) return;
+    isSubscribed = false;
+    model->OnRepairOffered.Remove(this, &EnergyRefillController::OnRepairOffered);
+    Engine::Application::pauseChanged().Remove(this, &EnergyRefillController::OnApplicationPause);
+    FyrnDateTime::OnDateTimeChanged().Remove(this, &EnergyRefillController::OnDateTimeChanged);
+}
+
+void EnergyRefillController::Refresh(float sinceSeconds) {
+    reloadTimer.Stop();
+    float left = model->LostTimeToRefillAttempts() - sinceSeconds;
+    if (left <= 0) {
+        left = model->remote.refillAttemptsReloadInterval;
+        model->SetRefillAttemptsCount(model->remote.refillAttemptsCount, true);
+    }
+    model->SetLostTimeToRefill(left, true);
+    reloadTimer.Start(left, Engine::Action<>(this, &EnergyRefillController::OnReloadEnded), nullptr);
+    reloadTimer.AddPeriodCallback(TIME_TO_UPDATE_TIMER, Engine::Action<float>([this](float) {
+                                      model->SetLostTimeToRefill(reloadTimer.LeftTime(), true);
+                                  }));
+}
+
+void EnergyRefillController::OnReloadEnded() {
+    model->SetLostTimeToRefill(0, false);
+    model->SetRefillAttemptsCount(model->remote.refillAttemptsCount, true);
+}
+
+void EnergyRefillController::OnRepairOffered() {
+    Persistence::AdsController::TrackRewardedOffer(AD_PLACE);
+    isOfferShown = true;
+}
+
+void EnergyRefillController::Repair() {
+    if (model->RefillAttemptsCount() <= 0) return;
+    std::weak_ptr<bool> guard = alive;
+    Persistence::AdsController::ShowRewarded(AD_PLACE, [this, guard](bool success) {
+        const auto live = guard.lock();
+        if (!live || !*live || !success) return;
+        model->SetRefillAttemptsCount(model->RefillAttemptsCount() - 1, false);
+        isOfferShown = false;
+        model->SetEnergy(std::min(model->Energy() + model->remote.refillByAdsEnergyAmount, model->MaxEnergy()), true);
+    });
+}
+
+void EnergyRefillController::OnApplicationPause(bool paused) {
+    if (paused) {
+        pausedAt = FyrnDateTime::Now();
+        return;
+    }
+    // The time in the background counts against the period too.
+    const float away = pausedAt ? static_cast<float>(SecondsSince(*pausedAt)) : 0.0f;
+    pausedAt.reset();
+    if (reloadTimer.IsTimerActive()) model->SetLostTimeToRefill(reloadTimer.LeftTime(), false);
+    Refresh(away);
+}
+
+void EnergyRefillController::OnDateTimeChanged(Engine::TimeSpan change) {
+    reloadTimer.AddTime(static_cast<float>(change.TotalSeconds()));
+}
+
+// ---- RunProgressController ----
+
+RunProgressController::~RunProgressController() { Dispose(); }
+
+void RunProgressController::Initialize() {
+    BaseController::Initialize();
+    if (isSubscribed) return;
+    isSubscribed = true;
+    model->OnRunStarted.Add(this, &RunProgressController::OnRunStarted);
+    model->OnSpeedUp.Add(this, &RunProgressController::OnSpeedUp);
+    Engine::Application::pauseChanged().Add(this, &RunProgressController::OnApplicationPause);
+    FyrnDateTime::OnDateTimeChanged().Add(this, &RunProgressController::OnDateTimeChanged);
+}
+
+void RunProgressController::Dispose() {
+    if (isSubscribed) {
+        isSubscribed = false;
+        model->OnRunStarted.Remove(this, &RunProgressController::OnRunStarted);
+        model->OnSpeedUp.Remove(this, &RunProgressController::OnSpeedUp);
+        Engine::Application::pauseChanged().Remove(this, &RunProgressController::OnApplicationPause);
+        FyrnDateTime::OnDateTimeChanged().Remove(this, &RunProgressController::OnDateTimeChanged);
+    }
+    runTimer.Stop();
+}
+
+void RunProgressController::Continue() {
+    if (!model->IsStarted()) return;
+    const float left = std::max(model->CurrentTime() - static_cast<float>(SecondsSince(model->LastTime())), 0.0f);
+    paidEnergy = model->IsFast() ? EnergyExtensions::CalculateEnergy(*model) : 0;
+    Open(left, EnergyExtensions::CalculateDuration(*model));
+}
+
+void RunProgressController::OnRunStarted(LocationType destination, bool isFast) {
+    if (model->IsStarted()) return;
+    model->SetStarted(true, false);
+    model->SetFast(isFast, false);
+    model->SetDestinationLocation(destination, false);
+    const float duration = EnergyExtensions::CalculateDuration(*model);
+    model->SetCurrentTime(duration);
+    model->SetLastTime(FyrnDateTime::Now(), true);
+    paidEnergy = isFast ? EnergyExtensions::CalculateEnergy(*model) : 0;
+    Open(duration, duration);
+}
+
+void RunProgressController::Open(float left, float total) {
+    isShown = true;
+    totalDuration = total;
+    previousLeft = left;
+    secondTick = 0;
+    saveTick = 0;
+    labelSeconds = left;
+    pointerProgress = total > 0 ? 1.0f - left / total : 1.0f;
+    model->SetCurrentTime(left);
+    runTimer.Start(left, Engine::Action<>(this, &RunProgressController::OnArrival),
+                   Engine::Action<float>(this, &RunProgressController::OnStep));
+}
+
+void RunProgressController::OnStep(float left) {
+    const float step = previousLeft - left;
+    previousLeft = left;
+    pointerProgress = totalDuration > 0 ? 1.0f - std::max(left, 0.0f) / totalDuration : 1.0f;
+    model->SetCurrentTime(left);
+    secondTick += step;
+    saveTick += step;
+    if (secondTick >= INTERVAL_TO_UPDATE_TIMER) {
+        secondTick = 0;
+        labelSeconds = std::max(left, 0.0f);
+        model->SetLastTime(FyrnDateTime::Now(), false);
+    }
+    if (saveTick >= INTERVAL_TO_SAVE) {
+        saveTick = 0;
+        model->ForceSave();
+    }
+}
+
+void RunProgressController::OnSpeedUp() {
+    if (model->IsFast()) return;
+    paidEnergy += EnergyExtensions::CalculateProgressiveEnergy(*model);
+    const float share = EnergyExtensions::CalculateProgress(*model, false);
+    model->SetFast(true, true);
+    runTimer.Stop();
+    const float total = EnergyExtensions::CalculateDuration(*model, true);
+    // The pointer keeps its place: only the pace changes.
+    const float keptProgress = pointerProgress;
+    Open(share * total, total);
+    pointerProgress = keptProgress;
+    model->SetLastTime(FyrnDateTime::Now(), true);
+}
+
+void RunProgressController::OnArrival() {
+    const LocationType destination = model->DestinationLocation();
+    model->SetCurrentTime(0);
+    model->SetStarted(false, true);
+    Persistence::SaveManager::LevelSavings().SetCurrentLocation(destination);
+    if (const auto key = LevelLocationsDataHandler::GetCurrentLocationLevelKey(destination, false))
+        Level::LevelToLoadSaveData::SetCurrentGameLevelKey(*key);
+    Close();
+}
+
+void RunProgressController::Close() {
+    runTimer.Stop();
+    isShown = false;
+    paidEnergy = 0;
+    model->RunEnded();
+}
+
+void RunProgressController::OnTimeLimitedLocationRemoved(LocationType locationType) {
+    if (model->IsStarted()) {
+        if (model->DestinationLocation() != locationType) return;
+        const int refund = paidEnergy;
+        model->SetStarted(false, false);
+        model->SetFast(true, true);
+        if (refund > 0) energyModel->SetEnergy(energyModel->Energy() + refund, true);
+        Close();
+        return;
+    }
+    Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    if (savings.CurrentLocation() != locationType) return;
+    savings.SetCurrentLocation(LocationType::Base);
+    if (const auto key = LevelLocationsDataHandler::GetCurrentLocationLevelKey(LocationType::Base, false))
+        Level::LevelToLoadSaveData::SetCurrentGameLevelKey(*key);
+}
+
+void RunProgressController::OnApplicationPause(bool paused) {
+    if (!model->IsStarted()) return;
+    if (paused) {
+        model->SetLastTime(FyrnDateTime::Now(), true);
+        return;
+    }
+    runTimer.AddTime(static_cast<float>(SecondsSince(model->LastTime())));
+}
+
+void RunProgressController::OnDateTimeChanged(Engine::TimeSpan change) {
+    runTimer.AddTime(static_cast<float>(change.TotalSeconds()));
+}
+
+// ---- EnergyAnalyticsController ----
+
+EnergyAnalyticsController::~EnergyAnalyticsController() {
+    if (isSubscribed) model->OnEnergyTracked.Remove(this, &EnergyAnalyticsController::OnEnergyTracked);
+}
+
+void EnergyAnalyticsController::Initialize() {
+    BaseController::Initialize();
+    if (isSubscribed) return;
+    isSubscribed = true;
+    model->OnEnergyTracked.Add(this, &EnergyAnalyticsController::OnEnergyTracked);
+}
+
+void EnergyAnalyticsController::Dispose() {
+    if (!isSubscribed) return;
+    isSubscribed = false;
+    model->OnEnergyTracked.Remove(this, &EnergyAnalyticsController::OnEnergyTracked);
+    model->ForceSave();
+}
+
+void EnergyAnalyticsController::OnEnergyTracked(int newEnergy, int oldEnergy) {
+    if (newEnergy >= oldEnergy) return;
+    Persistence::AnalyticManager::TrackEnergyUsed(oldEnergy - newEnergy, oldEnergy,
+                                                  Persistence::SaveManager::LevelSavings().CurrentLocation(),
+                                                  runModel->DestinationLocation());
+}
+
+// ---- EnergySaveController ----
+
+EnergySaveController::~EnergySaveController() { Dispose(); }
+
+void EnergySaveController::Initialize() {
+    BaseController::Initialize();
+    if (isSubscribed) return;
+    isSubscribed = true;
+    model->OnSaved.Add(this, &EnergySaveController::OnSaved);
+}
+
+void EnergySaveController::Dispose() {
+    if (!isSubscribed) return;
+    isSubscribed = false;
+    model->OnSaved.Remove(this, &EnergySaveController::OnSaved);
+}
+
+void EnergySaveController::OnSaved() { Persistence::SaveManager::EnergySavings().SetEnergySavedData(model->data); }
+
+// ---- RunEventController ----
+
+RunEventController::~RunEventController() { Dispose(); }
+
+void RunEventController::Initialize() {
+    BaseController::Initialize();
+    if (isSubscribed) return;
+    isSubscribed = true;
+    model->OnSaved.Add(this, &RunEventController::OnSaved);
+}
+
+void RunEventController::Dispose() {
+    if (!isSubscribed) return;
+    model->ForceSave();
+    isSubscribed = false;
+    model->OnSaved.Remove(this, &RunEventController::OnSaved);
+}
+
+void RunEventController::OnSaved() { Persistence::SaveManager::EnergySavings().SetRunSavedData(model->data); }
+
+}  // namespace WorldMap

@@ -1,0 +1,178 @@
+#pragma once
+// The six controllers of the energy manager, in the manager's order:
+// - EnergyProgressController: energy refills one unit per period of real
+//   time, in every frame (also while updates are locked) and for the time
+//   the game was closed or in the background (measured between instants: a
+//   device clock set back gives no time). A developer clock shift moves the
+//   energy, never below 0.
+// - EnergyRefillController: the rewarded-ad refills, a number of attempts
+//   per reload period; the period counts the time the game was closed and
+//   the time it spent in the background.
+// - RunProgressController: the trip on the map, its timer, speed-up and
+//   arrival (the destination becomes the current location and its current
+//   level the level to load).
+// - EnergyAnalyticsController: "energy_used" for every decrease.
+// - EnergySaveController, RunEventController: write the records on OnSaved.
+// On disposal the analytics controller and the run event controller write
+// their record once more.
+#include <optional>
+
+#include "core/architecture/base_controller.hpp"
+#include "core/timers/backward_timer.hpp"
+#include "core/update/update_interfaces.hpp"
+#include "platform/time/time_span.hpp"
+#include "world_map/energy/energy_model.hpp"
+
+namespace WorldMap {
+
+class EnergyProgressController : public Architecture::BaseController<EnergyModel*>, public Core::IUpdate {
+public:
+    static constexpr float TIME_TO_UPDATE_TIMER = 1.0f;
+    static constexpr float TIME_TO_SAVE_PROGRESS = 10.0f;
+
+    using BaseController::BaseController;
+    ~EnergyProgressController() override;
+    void Initialize() override;
+    void Execute() override { Refresh(); }
+    void Dispose() override;
+    void CustomUpdate(float deltaTime) override;
+    bool IsIndependenceUpdate() const override { return true; }
+
+    // Seconds into the current refill period.
+    float Tick() const { return tick; }
+    // Seconds until the next unit.
+    float TimeToNextEnergy() const { return Period() - tick; }
+
+private:
+    float Period() const;
+    void Refresh();
+    void OnApplicationPause(bool paused);
+    void OnDateTimeChanged(Engine::TimeSpan change);
+
+    float tick = 0;
+    float timerTick = 0;
+    float saveTick = 0;
+    bool isSubscribed = false;
+};
+
+class EnergyRefillController : public Architecture::BaseController<EnergyModel*> {
+public:
+    static constexpr float TIME_TO_UPDATE_TIMER = 15.0f;
+    static constexpr const char* AD_PLACE = "ad_rewarded_energy";
+
+    using BaseController::BaseController;
+    ~EnergyRefillController() override;
+    void Initialize() override;
+    void Dispose() override;
+
+    // The refill window's repair button: with an attempt left, the rewarded
+    // ad; a watched ad takes an attempt and gives the refill.
+    void Repair();
+    bool IsOfferShown() const { return isOfferShown; }
+    void HideOffer() { isOfferShown = false; }
+    const Core::BackwardTimer& ReloadTimer() const { return reloadTimer; }
+
+private:
+    void Refresh(float sinceSeconds);
+    void OnReloadEnded();
+    void OnRepairOffered();
+    void OnApplicationPause(bool paused);
+    void OnDateTimeChanged(Engine::TimeSpan change);
+
+    Core::BackwardTimer reloadTimer{false, false};
+    std::optional<Engine::DateTime> pausedAt;
+    bool isOfferShown = false;
+    bool isSubscribed = false;
+    // Guards the ad's callback against a controller gone meanwhile.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+class RunProgressController : public Architecture::BaseController<RunModel*> {
+public:
+    static constexpr float INTERVAL_TO_UPDATE_TIMER = 1.0f;
+    static constexpr float INTERVAL_TO_SAVE = 10.0f;
+
+    RunProgressController(RunModel* runModel, EnergyModel* energyModel)
+        : BaseController(runModel), energyModel(energyModel) {}
+    ~RunProgressController() override;
+    void Initialize() override;
+    void Execute() override { Continue(); }
+    void Dispose() override;
+
+    // A time-limited location has gone: a run to it ends without arrival
+    // and its energy comes back; a run elsewhere goes on. Without a run, a
+    // player standing there goes back to Base.
+    void OnTimeLimitedLocationRemoved(LocationType locationType);
+
+    bool IsRunShown() const { return isShown; }
+    float TotalDuration() const { return totalDuration; }
+    // The pointer's place along the line, 0 at the start and 1 on arrival.
+    float PointerProgress() const { return pointerProgress; }
+    // The seconds the progress label shows.
+    float LabelSeconds() const { return labelSeconds; }
+    const Core::BackwardTimer& RunTimer() const { return runTimer; }
+
+private:
+    void Continue();
+    void OnRunStarted(LocationType destination, bool isFast);
+    void OnSpeedUp();
+    void Open(float left, float total);
+    void Close();
+    void OnStep(float left);
+    void OnArrival();
+    void OnApplicationPause(bool paused);
+    void OnDateTimeChanged(Engine::TimeSpan change);
+
+    EnergyModel* energyModel;
+    Core::BackwardTimer runTimer{false, false};
+    float totalDuration = 0;
+    float pointerProgress = 0;
+    float labelSeconds = 0;
+    float previousLeft = 0;
+    float secondTick = 0;
+    float saveTick = 0;
+    // What the run under way has cost, given back when its destination goes.
+    int paidEnergy = 0;
+    bool isShown = false;
+    bool isSubscribed = false;
+};
+
+class EnergyAnalyticsController : public Architecture::BaseController<EnergyModel*> {
+public:
+    EnergyAnalyticsController(EnergyModel* energyModel, RunModel* runModel)
+        : BaseController(energyModel), runModel(runModel) {}
+    ~EnergyAnalyticsController() override;
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnEnergyTracked(int newEnergy, int oldEnergy);
+    RunModel* runModel;
+    bool isSubscribed = false;
+};
+
+class EnergySaveController : public Architecture::BaseController<EnergyModel*> {
+public:
+    using BaseController::BaseController;
+    ~EnergySaveController() override;
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnSaved();
+    bool isSubscribed = false;
+};
+
+class RunEventController : public Architecture::BaseController<RunModel*> {
+public:
+    using BaseController::BaseController;
+    ~RunEventController() override;
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnSaved();
+    bool isSubscribed = false;
+};
+
+}  // namespace WorldMap
