@@ -17,6 +17,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
+#include "platform/render/skinning.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/trail_renderer.hpp"
 
@@ -145,35 +146,6 @@ void SceneDrawing::Destroy() {
     stream_.Destroy();
     if (program_ != 0) glDeleteProgram(program_);
     program_ = 0;
-}
-
-bool SceneDrawing::Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh) {
-    if (mesh.boneWeights.size() != mesh.vertices.size() || renderer.bones.empty() ||
-        mesh.bindposes.size() < renderer.bones.size())
-        return false;
-    skin_.resize(renderer.bones.size());
-    for (std::size_t i = 0; i < renderer.bones.size(); ++i) {
-        const Engine::Transform* bone = renderer.bones[i].Get();
-        if (bone == nullptr) return false;
-        skin_[i] = bone->localToWorldMatrix() * mesh.bindposes[i];
-    }
-    const int bones = static_cast<int>(skin_.size());
-    world_.resize(mesh.vertices.size());
-    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
-        const Engine::BoneWeight& w = mesh.boneWeights[v];
-        glm::vec4 p(0.0f);
-        float total = 0;
-        const int index[4] = {w.boneIndex0, w.boneIndex1, w.boneIndex2, w.boneIndex3};
-        const float weight[4] = {w.weight0, w.weight1, w.weight2, w.weight3};
-        for (int k = 0; k < 4; ++k) {
-            if (weight[k] <= 0 || index[k] < 0 || index[k] >= bones) continue;
-            p += weight[k] * (skin_[static_cast<std::size_t>(index[k])] * glm::vec4(mesh.vertices[v], 1.0f));
-            total += weight[k];
-        }
-        if (total <= 0) return false;
-        world_[v] = glm::vec3(p) / total;
-    }
-    return true;
 }
 
 SceneDrawing::Kind SceneDrawing::KindOf(const Engine::Component& component) {
@@ -331,7 +303,7 @@ void SceneDrawing::Collect() {
         if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer)) {
             const Engine::Mesh* mesh = skinned->sharedMesh.Get();
             if (mesh == nullptr) continue;
-            if (!Skin(*skinned, *mesh)) {
+            if (!Engine::Skinning::Skin(*skinned, *mesh, skin_, world_)) {
                 world_.clear();
                 for (const glm::vec3& v : mesh->vertices) world_.push_back(Apply(pose, v));
             }

@@ -48,9 +48,7 @@ class Collider;
 class Component;
 struct ComponentType;
 class GameObject;
-class Mesh;
 class Renderer;
-class SkinnedMeshRenderer;
 class TrailRenderer;
 }  // namespace Engine
 
@@ -95,9 +93,6 @@ private:
     // The trails' and the particles' triangles, facing the camera.
     void PushTrail(const Engine::TrailRenderer& trail);
     void PushParticles(const Engine::ParticleSystem& system);
-    // world_ becomes the mesh's vertices deformed by the renderer's bones;
-    // false when the bones do not match the mesh.
-    bool Skin(const Engine::SkinnedMeshRenderer& renderer, const Engine::Mesh& mesh);
 
     GLuint program_ = 0;
     GLint viewProjection_ = -1;
