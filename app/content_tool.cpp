@@ -163,8 +163,11 @@ private:
         return it != components.end() ? it->second : nullptr;
     }
     static std::string NameOf(const Engine::Component* component) {
-        return component != nullptr ? "\"" + Engine::Log::Printable(component->gameObject()->name()) + "\""
-                                    : "an object";
+        if (component == nullptr) return "an object";
+        std::string name = "\"";
+        name += Engine::Log::Printable(component->gameObject()->name());
+        name += '"';
+        return name;
     }
     // The component's id in the file, given one when it has none.
     std::string IdOf(Json& entry, const Engine::Component& component) {
