@@ -4,7 +4,8 @@
 // parked wrappers for each play.
 //
 // When its sound is removed the manager parks it (inactive, under the
-// manager) for a later play, provided nobody else holds a reference to it;
+// manager), and the next play of any key takes a parked wrapper before it
+// makes a new one, provided nobody else holds a reference to it;
 // a wrapper someone still refers to is destroyed, so that reference reads
 // as none rather than reaching another sound. Parking ends everything of
 // the old play: its source stops, its pending start, loop sequence and

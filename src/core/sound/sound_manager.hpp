@@ -8,9 +8,9 @@
 // from the wrapper template, under the manager), applies the config's
 // random clip, volume and pitch, its delays, the caps, and the mute and
 // pause state, and removes the wrapper on a frame after its sound ended or
-// was stopped. A removed wrapper that nobody else refers to is parked for
-// a later play (at most twice maxSoundsCount of them, inactive); any other
-// is destroyed (audio_source_wrapper.hpp). The order of a play:
+// was stopped. A removed wrapper that nobody else refers to is parked,
+// inactive, among at most twice maxSoundsCount others, and the next play
+// takes it; any other is destroyed (audio_source_wrapper.hpp). The order of a play:
 //   1. an empty key plays nothing;
 //   2. global cap: when the active wrappers plus one exceed maxSoundsCount,
 //      the newest active wrapper whose config does not ignore the limit is
