@@ -7,9 +7,13 @@
 
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
+#include "app/level_scenario_crates.hpp"
+#include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
+#include "app/level_scenario_route.hpp"
 #include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
+#include "app/level_scenario_zones.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
 #include "core/random/random_value_info.hpp"
@@ -20,6 +24,7 @@
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_remote_info.hpp"
+#include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "persistence/model/level_savings.hpp"
@@ -49,9 +54,13 @@
 namespace Game {
 namespace {
 
-// The run: the boot, the splash and shop_01 under the input script
-// (level_scenario_visits.hpp), then the map scene until the end.
-constexpr int kFrames = 60 * 70;
+// A run under an input script (the one given, or shop_01's on the base):
+// the boot, the splash and what the script does in 70 s.
+constexpr int kScriptFrames = 60 * 70;
+// The route's run: its steps, then two seconds more, within a bound that
+// no route with its budgets reaches.
+constexpr int kRouteTailFrames = 120;
+constexpr int kMaxRouteFrames = 60 * 240;
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -275,18 +284,37 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::Random::InitState(seed);
     Core::RandomSeedsHolder::Clear();
     Engine::ObjectPool::Clear();
-    Engine::InputScript::Play(inputFile.empty() ? Engine::InputScript::Parse(LevelScenarioScript(), "level scenario")
-                                                : Engine::InputScript::Load(inputFile));
+    // A new player's run without a script of its own follows the route: the
+    // crate visit, shop_01's script to the map, the map visit and the zone
+    // walk. A player who starts on the base plays shop_01's script there.
+    LevelRoute route(lines);
+    const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
+    if (followsRoute) {
+        AddCrateVisit(route);
+        AddShopRoute(route);
+        AddMapVisit(route);
+        AddHospitalZoneWalk(route);
+    } else {
+        Engine::InputScript::Play(inputFile.empty()
+                                      ? Engine::InputScript::Parse(LevelScenarioScript(), "level scenario")
+                                      : Engine::InputScript::Load(inputFile));
+    }
     LevelTranscript transcript(lines);
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
     const std::unique_ptr<LevelObjectsLines> objectsLines = WatchLevelObjects(lines);
+    const std::unique_ptr<LevelCratesLines> cratesLines = WatchLevelCrates(lines);
     const std::unique_ptr<BaseLevelLines> baseLines = WatchBaseLevel(lines);
     const std::unique_ptr<LevelWavesLines> wavesLines = WatchLevelWaves(lines);
+    const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
+    const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
     const Engine::TimeSpan step = Engine::TimeSpan::FromSeconds(ScenarioLines::kFrame);
-    for (int i = 0; i < kFrames; ++i) {
+    const int frames = followsRoute ? kMaxRouteFrames : kScriptFrames;
+    int tail = kRouteTailFrames;
+    for (int i = 0; i < frames && (!followsRoute || !route.IsDone() || tail-- > 0); ++i) {
+        if (followsRoute) route.Frame();
         lines.Step(1);
         clock->Advance(step);
         transcript.EachFrame();

@@ -4,20 +4,20 @@
 // the boot scene and its splash, the first scene a new player gets), on the
 // scenario's data folder, with fixed frames of 1/60 s, the shared random
 // source seeded with N, a manual device clock that starts at 2024-01-01
-// 12:00 UTC and moves with each frame, and its own input script
-// (level_scenario_visits.hpp: the stick, the HUD's super-hit button, the
-// revive window's button and the device's pause), or the one given.
-// Its lines come only from observers of game events: each scene loaded and
-// shown, each level created (key, name, remote record, the player's health
-// and invulnerability), at the first creation every level of the
-// location list (open or closed with its description, and the next level
-// of the opening order), each level opened, the level's events, the update
-// lock's changes, the windows shown and hidden, the device's pause and the
-// exits, the player's position each second, and after each saver moment
-// (the revive decision, the device pause, the finish, an exit) which of the
-// level's keys the store holds; on a level with base links, the base's
-// parts, spots and linked objects (level_scenario_base.hpp). Floats are printed with two decimals, so
-// one seed gives the same bytes.
+// 12:00 UTC and moves with each frame, and its own route of goal steps
+// (level_scenario_route.hpp), or for 70 s the input script given (a player
+// who starts on the base: shop_01's script). The route: the crate visit of shop_01 (level_scenario_crates.hpp),
+// shop_01's input script from the start to its map exit (level_scenario_visits.hpp: the stick, the HUD's super-hit
+// button, the revive window's button and the device's pause), the tap on Hospital's marker (level_scenario_map.hpp) and
+// hospital_01's zone walk back to the map (level_scenario_zones.hpp); the run ends two seconds after its last step. Its
+// lines come only from observers of game events: each scene loaded and shown, each level created (key, name, remote
+// record, the player's health and invulnerability), at the first creation every level of the location list (open or
+// closed with its description, and the next level of the opening order), each level opened, the level's events, the
+// update lock's changes, the windows shown and hidden, the device's pause and the exits, the player's position each
+// second, and after each saver moment (the revive decision, the device pause, the finish, an exit) which of the level's
+// keys the store holds; on a level with base links, the base's parts, spots and linked objects
+// (level_scenario_base.hpp); the containers, the zones and the map as their files say. Floats are printed with two
+// decimals, so one seed gives the same bytes.
 #include <cstdint>
 #include <cstdio>
 #include <string>

@@ -1,5 +1,11 @@
 #include "app/level_scenario_visits.hpp"
 
+#include <memory>
+
+#include "app/level_scenario_route.hpp"
+#include "core/scene_loading/scene_type.hpp"
+#include "platform/input/input_script.hpp"
+
 namespace Game {
 
 const char* LevelScenarioScript() {
@@ -53,13 +59,24 @@ const char* LevelScenarioScript() {
 49.3 move 540 600
 51.2 up 540 600
 # east, north past the fire floor's side, then east through the finish
-# trigger and the exit
+# trigger and onto the map exit
 54.1 down 540 500
 54.2 move 640 500
 55.2 move 540 600
 56.8 move 640 500
 60.1 up 640 500
 )";
+}
+
+void AddShopRoute(LevelRoute& route) {
+    // The script's last line comes at 60.1 s; the exit and the map's
+    // loading follow.
+    constexpr float kBudget = 80.0f;
+    auto mapShown = std::make_shared<LevelRoute::Goal>(route.UntilSceneShown(Core::SceneType::Map));
+    route.Add("shop_01's route ends on the map", kBudget, [mapShown](int frame) {
+        if (frame == 0) Engine::InputScript::Play(Engine::InputScript::Parse(LevelScenarioScript(), "level scenario"));
+        return (*mapShown)(frame);
+    });
 }
 
 }  // namespace Game

@@ -16,9 +16,15 @@
 // the player east off the fire floor; the device goes to the background
 // and back. The player walks back into the wave's trigger, where the saved
 // wave's living zombies stand again where they were, and then east through
-// the finish trigger and the exit, and the map scene loads.
+// the finish trigger and onto the map exit, and the map scene loads.
 namespace Game {
 
+class LevelRoute;
+
 const char* LevelScenarioScript();
+
+// The route's step that plays the script above from its first frame and
+// waits until the map scene is shown after shop_01's exit.
+void AddShopRoute(LevelRoute& route);
 
 }  // namespace Game

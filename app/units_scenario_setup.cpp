@@ -192,7 +192,7 @@ ScenarioAds::~ScenarioAds() {
     if (ownsFacade_) Persistence::ApiService::Initialize(nullptr);
 }
 
-std::vector<std::string> ScenarioAds::Events(const std::string& name) const {
+std::vector<std::string> SdkEventRecords(const std::string& name) {
     std::vector<std::string> found;
     std::ifstream file(NuvoKit::NuvoKitSdk::EventsFile());
     for (std::string line; std::getline(file, line);) {
@@ -206,5 +206,7 @@ std::vector<std::string> ScenarioAds::Events(const std::string& name) const {
     }
     return found;
 }
+
+std::vector<std::string> ScenarioAds::Events(const std::string& name) const { return SdkEventRecords(name); }
 
 }  // namespace Game

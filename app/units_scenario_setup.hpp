@@ -128,9 +128,7 @@ public:
 
     bool Ready() const { return ready_; }
     int Closes() const { return closes_; }
-    // The events file's records of analytics event `name` since the SDK
-    // started, each as "<call> <args as JSON>" (the run's counters and
-    // real times left out, so one seed gives the same lines).
+    // SdkEventRecords(name).
     std::vector<std::string> Events(const std::string& name) const;
 
 private:
@@ -141,6 +139,11 @@ private:
     bool ready_ = false;
     int closes_ = 0;
 };
+
+// The SDK stand-in's events file's records of analytics event `name` since
+// the SDK started, each as "<call> <args as JSON>" (the run's counters and
+// real times left out, so one seed gives the same lines).
+std::vector<std::string> SdkEventRecords(const std::string& name);
 
 // The unit key of the template's enemy (listed in EnemiesConfig), for a
 // preset to spawn it; an empty key without a template or an enemy.

@@ -8,6 +8,7 @@
 #include "ui/buttons/custom_button.hpp"
 #include "ui/widgets/text_with_underlay.hpp"
 #include "ui/widgets/ui_timer.hpp"
+#include "windows/backpack/plain_backpack_window.hpp"
 #include "windows/backpack/plain_chest_loot_window.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/dps_calculator_window.hpp"
@@ -26,6 +27,7 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
     Engine::RegisterComponent<Windows::PlayerPreviewWindow>("Windows.PlayerPreviewWindow");
     Engine::RegisterComponent<Windows::PlainChestLootWindow>("Windows.PlainChestLootWindow");
+    Engine::RegisterComponent<Windows::PlainBackpackWindow>("Windows.PlainBackpackWindow");
     Engine::RegisterComponent<Windows::BackgroundMusicSettingsButton>("Windows.BackgroundMusicSettingsButton");
     Engine::RegisterComponent<Windows::GameSoundsSettingsButton>("Windows.GameSoundsSettingsButton");
     Engine::RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");

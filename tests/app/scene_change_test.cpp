@@ -1,6 +1,7 @@
 // The game's start and its scene changes over the sample content: the boot
 // through the splash into the first scene, the change behind a loading
-// window with its events, lock, touch gate and analytics line, the refused
+// window with its events, lock, touch gate and analytics line, the one
+// event system that lasts through every scene, the refused
 // second change, the windowless change, the first scene's choice and the
 // scene root's redirect to the base.
 #include <gtest/gtest.h>
@@ -35,10 +36,12 @@
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/application.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/prefs/device_prefs.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/time/time.hpp"
+#include "platform/ui/event_system.hpp"
 #include "skills/abilities/player_abilities_manager.hpp"
 
 namespace {
@@ -199,6 +202,27 @@ TEST_F(SceneChangeTest, FromTheMapTheOriginIsTheMapAndTheDestinationTheNewLevel)
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1]["args"]["param1Str"], "map");
     EXPECT_EQ(changes[1]["args"]["param2Str"], "shop_01");
+}
+
+TEST_F(SceneChangeTest, TheBootsEventSystemAndItsTouchGateLastThroughEveryLaterScene) {
+    Boot();
+    Engine::UI::EventSystem* boot = Engine::UI::EventSystem::current();
+    ASSERT_NE(boot, nullptr);
+    for (SceneType scene : {SceneType::Map, SceneType::Game, SceneType::Map}) {
+        SCOPED_TRACE(std::string(Engine::EnumName(scene)));
+        SceneLoader::LoadScene(scene, LoadingViewType::Hint);
+        StepSeconds(5);
+        ASSERT_EQ(SceneLoader::GetCurrentScene(), scene);
+        EXPECT_EQ(Engine::UI::EventSystem::current(), boot) << "taps reach the new scene's UI";
+        EXPECT_EQ(Core::TouchManager::MainEventSystem(), boot);
+        EXPECT_TRUE(TouchIsOpen());
+        // The gate still closes and opens the one event system.
+        Core::TouchManager::DisableInput(this);
+        EXPECT_EQ(Engine::UI::EventSystem::current(), nullptr);
+        Core::TouchManager::EnableInput(this);
+        EXPECT_EQ(Engine::UI::EventSystem::current(), boot);
+    }
+    EXPECT_EQ(Engine::FindObjectsByType<Engine::UI::EventSystem>(true).size(), 1u);
 }
 
 TEST_F(SceneChangeTest, AnUnknownViewOrSceneIsAnErrorBeforeAnythingIsLocked) {

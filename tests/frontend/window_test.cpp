@@ -936,17 +936,16 @@ TEST(GameWindow, TheHudShowsTheHeldStickTheHealthBarAndTheWeaponStrip) {
         }
     EXPECT_GT(red, 60) << "the health bar over the player";
     // The weapon strip along the bottom: the bat's slot, selected, in its
-    // yellow frame; no backpack button while its window is not in the
-    // content (where it stood, the level shows).
+    // yellow frame; and the backpack button, whose window the content has.
     EXPECT_GT(share({197, 891}, 3, [](const Rgb& c) { return c.r > 170 && c.g > 130 && c.b < 110 && c.r > c.b + 90; }),
               0.8)
         << "the bat's slot";
-    EXPECT_LT(share({400, 860}, 30,
+    EXPECT_GT(share({400, 860}, 30,
                     [](const Rgb& c) {
                         return std::abs(c.r - 64) < 14 && std::abs(c.g - 64) < 14 && std::abs(c.b - 77) < 14;
                     }),
-              0.1)
-        << "no backpack button";
+              0.5)
+        << "the backpack button";
 }
 
 // The level as the game shows it at its start, in a window of the phone's

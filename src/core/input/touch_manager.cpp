@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/util/static_reset.hpp"
 
 namespace Core {
@@ -24,6 +27,12 @@ std::vector<const void*>& TouchManager::DisableObjects() {
 void TouchManager::Awake() {
     DisableObjects().clear();
     if (!mainEventSystem) mainEventSystem = Engine::FindFirstObjectByType<Engine::UI::EventSystem>();
+    // The boot scene's gate shares its root object with the event system:
+    // both stay for the run, as no later scene brings an event system.
+    Engine::GameObject* object = gameObject();
+    if (mainEventSystem && mainEventSystem->gameObject() == object && object->transform()->parent() == nullptr &&
+        object->scene().isLoaded())
+        Engine::SceneManager::DontDestroyOnLoad(object);
 }
 
 void TouchManager::DisableInput(const void* requester) {

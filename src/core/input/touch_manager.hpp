@@ -10,7 +10,9 @@
 // singleton, made on first use); a gate without an event system does
 // nothing at all, and then requesters are neither added nor removed. When
 // the gate is made it forgets every requester and, when it has no event
-// system, takes the first one found in the loaded scenes.
+// system, takes the first one found in the loaded scenes. A gate on the
+// root object of its own event system (the boot scene's) keeps that object
+// across scene loads: the later scenes bring no event system of their own.
 #include <boost/describe/class.hpp>
 #include <vector>
 

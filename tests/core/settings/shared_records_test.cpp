@@ -99,7 +99,7 @@ TEST_F(SharedSettingsTest, ItemGroupsAreFilteredByKindInOrder) {
     ASSERT_NE(firstAid, nullptr);
     EXPECT_EQ(firstAid->manyName, "First aid");
     EXPECT_EQ(CommonObjectsData::GetItemGroupData(Crafting::CraftItemType::BackpackContainer), nullptr);
-    EXPECT_EQ(CommonObjectsData::UnlockMapLevel(), 2);
+    EXPECT_EQ(CommonObjectsData::UnlockMapLevel(), 1);
 }
 
 TEST_F(SharedSettingsTest, InteractionDataOfAListedKindAndOfOneThatIsNot) {

@@ -1,0 +1,35 @@
+#pragma once
+// The level scenario's crate visit in shop_01.
+//
+// AddCrateVisit adds its route steps: from the start the player walks
+// through the mud puddle to crate_1 and stands still beside it until the
+// chest window opens; it taps take-all and the window's close button,
+// taps the HUD's backpack button and closes the backpack window. At the
+// rewarded crate it stands until the rewarded ad has closed and the window
+// opens, closes it, steps off and back on (the ad is asked once in a
+// visit), takes all and closes it, and walks back to the start.
+//
+// WatchLevelCrates prints, at each level creation, each listed container
+// (key, whether it is active, its contents, whether the player can start
+// its interaction, and for a rewarded one whether its ad was watched in
+// this visit); each container's OnLootOpened and OnItemsChanged; each
+// rewarded ad's close; at each close of a container's window, the pockets'
+// stacks by key; and when a level goes, the SDK stand-in's "chest_opened"
+// records not printed before.
+#include <memory>
+
+namespace Game {
+
+class LevelRoute;
+class ScenarioLines;
+
+void AddCrateVisit(LevelRoute& route);
+
+class LevelCratesLines {
+public:
+    virtual ~LevelCratesLines() = default;
+};
+
+std::unique_ptr<LevelCratesLines> WatchLevelCrates(ScenarioLines& lines);
+
+}  // namespace Game

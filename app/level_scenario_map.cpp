@@ -1,0 +1,120 @@
+#include "app/level_scenario_map.hpp"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <cmath>
+#include <string>
+
+#include "app/level_scenario_route.hpp"
+#include "app/scenario_lines.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "level/model/level_to_load_save_data.hpp"
+#include "persistence/model/level_savings.hpp"
+#include "persistence/saving/save_manager.hpp"
+#include "platform/camera_rig/virtual_camera.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/transform.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "windows/level_map_element.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/map_camera_controller.hpp"
+#include "world_map/map/map_controller.hpp"
+
+namespace Game {
+namespace {
+
+constexpr float kMapBudget = 10.0f;
+constexpr float kLevelBudget = 15.0f;
+
+const char* NameOf(WorldMap::LocationType location) { return boost::describe::enum_to_string(location, "unknown"); }
+
+Windows::LevelMapElement* Marker(WorldMap::LocationType location) {
+    if (!WorldMap::MapController::IsInstanceExist()) return nullptr;
+    WorldMap::LevelMapElementHolder* holder = WorldMap::MapController::Instance()->FindHolder(location);
+    Windows::LevelMapElement* marker = holder != nullptr ? holder->SpawnedUiLocationMarker() : nullptr;
+    return marker != nullptr && marker->IsShowed() ? marker : nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += (text.empty() ? "" : ", ") + key;
+    return "[" + text + "]";
+}
+
+class WatchedMap final : public MapLines {
+public:
+    explicit WatchedMap(ScenarioLines& lines) : lines_(lines) {
+        shown_ = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType type) { Shown(type); });
+    }
+
+private:
+    void Shown(Core::SceneType type) {
+        for (const WorldMap::LevelLocationsInfo& info : WorldMap::LevelLocationsDataHandler::LevelLocationsInfos()) {
+            const WorldMap::LocationSaveInfo saved =
+                Persistence::SaveManager::LevelSavings().GetLocationSaveInfo(info.locationType);
+            lines_.Line("  location %s: current level \"%s\", played %s", NameOf(info.locationType),
+                        saved.currentLevelKey.c_str(), Joined(saved.playedOnceLevels).c_str());
+        }
+        lines_.Line("  level to load \"%s\"", Level::LevelToLoadSaveData::CurrentGameLevelKey().c_str());
+        if (type == Core::SceneType::Map) PrintMap();
+    }
+
+    void PrintMap() {
+        if (!WorldMap::MapController::IsInstanceExist()) return;
+        WorldMap::MapController* map = WorldMap::MapController::Instance();
+        for (WorldMap::LevelMapElementHolder* holder : map->AllHolders()) {
+            const Windows::LevelMapElement* marker = holder->SpawnedUiLocationMarker();
+            lines_.Line("  holder %s at %s, marker %s%s", NameOf(holder->GetLocationType()),
+                        Vector(holder->transform()->position()).c_str(),
+                        marker != nullptr && marker->IsShowed() ? "shown" : "hidden",
+                        marker != nullptr && marker->IsSelected() ? ", selected" : "");
+        }
+        WorldMap::MapCameraController* camera = WorldMap::MapCameraController::CameraInstance();
+        const Engine::CameraRig::VirtualCamera* virtualCamera = camera != nullptr ? camera->VirtualCamera() : nullptr;
+        if (virtualCamera == nullptr) {
+            lines_.Line("  map camera: none");
+            return;
+        }
+        // The holder the camera stands over: the one nearest its x and z
+        // less its offset.
+        const glm::vec3 at = virtualCamera->transform()->position();
+        const glm::vec3 over = at - camera->cameraOffsetFromMapLocation;
+        const char* target = "none";
+        float nearest = 0.0f;
+        for (WorldMap::LevelMapElementHolder* holder : map->AllHolders()) {
+            const glm::vec3 p = holder->transform()->position();
+            const float distance = std::hypot(p.x - over.x, p.z - over.z);
+            if (target == std::string("none") || distance < nearest) {
+                nearest = distance;
+                target = NameOf(holder->GetLocationType());
+            }
+        }
+        lines_.Line("  map camera at %s, over %s", Vector(at).c_str(), target);
+    }
+
+    ScenarioLines& lines_;
+    Engine::Subscription shown_;
+};
+
+}  // namespace
+
+void AddMarkerTap(LevelRoute& route, WorldMap::LocationType location) {
+    const std::string goal = std::string("the tap on ") + NameOf(location) + "'s marker";
+    route.Add(goal, kMapBudget,
+              route.TapOn(
+                  [location]() -> Engine::UI::RectTransform* {
+                      Windows::LevelMapElement* marker = Marker(location);
+                      return marker != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(marker->transform())
+                                               : nullptr;
+                  },
+                  [] { return true; }));
+}
+
+void AddMapVisit(LevelRoute& route) {
+    AddMarkerTap(route, WorldMap::LocationType::Hospital);
+    route.Add("hospital_01's scene shows", kLevelBudget, route.UntilSceneShown(Core::SceneType::Game));
+}
+
+std::unique_ptr<MapLines> WatchMap(ScenarioLines& lines) { return std::make_unique<WatchedMap>(lines); }
+
+}  // namespace Game

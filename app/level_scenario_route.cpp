@@ -1,0 +1,131 @@
+#include "app/level_scenario_route.hpp"
+
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <memory>
+#include <utility>
+
+#include "app/units_scenario_setup.hpp"
+#include "core/runtime/scene_loading/scene_loader.hpp"
+#include "level/current_level.hpp"
+#include "platform/events/event.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "units/main_character.hpp"
+
+namespace Game {
+
+void LevelRoute::Add(std::string goal, float budgetSeconds, Goal step) {
+    const int frames = static_cast<int>(std::lround(budgetSeconds / ScenarioLines::kFrame));
+    steps_.push_back(Step{std::move(goal), frames, std::move(step)});
+}
+
+void LevelRoute::Frame() {
+    if (IsDone()) return;
+    Step& step = steps_[next_];
+    const bool reached = step.run(stepFrame_);
+    ++stepFrame_;
+    if (!reached && stepFrame_ < step.budgetFrames) return;
+    if (!reached) {
+        ReleaseStick();
+        lines_.Line("route: %s not reached in %.0f s", step.goal.c_str(),
+                    static_cast<double>(static_cast<float>(step.budgetFrames) * ScenarioLines::kFrame));
+    }
+    ++next_;
+    stepFrame_ = 0;
+}
+
+void LevelRoute::HoldStickToward(const glm::vec3& from, const glm::vec3& to) {
+    const glm::vec2 centre(kStickCentreX, kStickCentreY);
+    if (!stickHeld_) {
+        // The press places the stick; the deflection follows from the next
+        // frame on.
+        Engine::InputInjection::PointerDown(centre);
+        stickHeld_ = true;
+        return;
+    }
+    const glm::vec2 flat(to.x - from.x, to.z - from.z);
+    const float length = glm::length(flat);
+    const glm::vec2 direction = length > 1e-4f ? flat / length : glm::vec2(0.0f);
+    Engine::InputInjection::PointerMove(centre + direction * kStickReach);
+}
+
+void LevelRoute::ReleaseStick() {
+    if (!stickHeld_) return;
+    Engine::InputInjection::PointerUp(glm::vec2(kStickCentreX, kStickCentreY));
+    stickHeld_ = false;
+}
+
+LevelRoute::Goal LevelRoute::WalkTo(const glm::vec3& point, float reach) {
+    return [this, point, reach](int) {
+        Units::MainCharacter* player = RoutePlayer();
+        if (player == nullptr) return false;
+        if (FlatDistance(player->Position(), point) <= reach) {
+            ReleaseStick();
+            return true;
+        }
+        HoldStickToward(player->Position(), point);
+        return false;
+    };
+}
+
+LevelRoute::Goal LevelRoute::WalkUntil(const glm::vec3& point, std::function<bool()> done) {
+    return [this, point, done = std::move(done)](int) {
+        if (done()) {
+            ReleaseStick();
+            return true;
+        }
+        if (Units::MainCharacter* player = RoutePlayer()) HoldStickToward(player->Position(), point);
+        return false;
+    };
+}
+
+LevelRoute::Goal LevelRoute::StandUntil(std::function<bool()> done) {
+    return [this, done = std::move(done)](int) {
+        ReleaseStick();
+        return done();
+    };
+}
+
+LevelRoute::Goal LevelRoute::TapOn(std::function<Engine::UI::RectTransform*()> find, std::function<bool()> done) {
+    // Whether the tap was sent, kept with the step.
+    auto tapped = std::make_shared<bool>(false);
+    return [this, find = std::move(find), done = std::move(done), tapped](int) {
+        ReleaseStick();
+        if (*tapped) return done();
+        if (Engine::UI::RectTransform* rect = find()) {
+            Engine::InputInjection::Tap(DrawnCentre(*rect));
+            *tapped = true;
+        }
+        return false;
+    };
+}
+
+LevelRoute::Goal LevelRoute::UntilSceneShown(Core::SceneType type) {
+    struct Watch {
+        Engine::Subscription shownEvent;
+        bool shown = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    return [this, type, watch](int frame) {
+        ReleaseStick();
+        if (frame == 0)
+            watch->shownEvent =
+                Core::SceneLoader::OnNewSceneShowed().Subscribe([type, seen = watch.get()](Core::SceneType shown) {
+                    if (shown == type) seen->shown = true;
+                });
+        if (!watch->shown) return false;
+        watch->shownEvent.Reset();
+        return true;
+    };
+}
+
+Units::MainCharacter* RoutePlayer() { return Level::FindCurrentLevelCharacter(); }
+
+glm::vec2 DrawnCentre(const Engine::UI::RectTransform& rect) {
+    const std::array<glm::vec3, 4> corners = rect.GetWorldCorners();
+    return glm::vec2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+}
+
+}  // namespace Game

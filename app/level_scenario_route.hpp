@@ -1,0 +1,93 @@
+#pragma once
+// LevelRoute: the level scenario's goal steps, run one after another from
+// the run's frames (Frame, before each frame). A step sends only the
+// player's input (the stick, taps where a thing is drawn, standing still)
+// and says each frame whether its goal is reached. A step that has not
+// reached it within its budget of simulated seconds ends with the line
+// "route: <goal> not reached in <N> s", and the route goes on with the next
+// step, so one failed goal shows where it failed and the rest still runs.
+//
+// The stick is the HUD's floating stick driven by the pointer: a press at
+// kStickCentre, then the pointer held a full deflection away toward the
+// goal (the level camera looks north, so screen right is east and screen
+// up is north), and a release. The goal helpers (WalkTo, StandUntil,
+// TapOn) build the common steps over it.
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "app/scenario_lines.hpp"
+#include "core/scene_loading/scene_type.hpp"
+
+namespace Engine::UI {
+class RectTransform;
+}
+namespace Units {
+class MainCharacter;
+}
+
+namespace Game {
+
+class LevelRoute {
+public:
+    // Called once a frame while its step runs, with the frames the step has
+    // run before (0 the first time); true when the goal is reached.
+    using Goal = std::function<bool(int frame)>;
+
+    static constexpr float kStickCentreX = 540.0f;
+    static constexpr float kStickCentreY = 500.0f;
+    static constexpr float kStickReach = 150.0f;
+
+    explicit LevelRoute(ScenarioLines& lines) : lines_(lines) {}
+    LevelRoute(const LevelRoute&) = delete;
+    LevelRoute& operator=(const LevelRoute&) = delete;
+
+    void Add(std::string goal, float budgetSeconds, Goal step);
+    // Runs the current step once; before each frame.
+    void Frame();
+    bool IsDone() const { return next_ >= steps_.size(); }
+    ScenarioLines& Lines() { return lines_; }
+
+    // The stick held toward `to` from `from` (over the ground), and let go.
+    void HoldStickToward(const glm::vec3& from, const glm::vec3& to);
+    void ReleaseStick();
+
+    // The steps' common goals. WalkTo: the player walks by the stick until
+    // it stands within `reach` of `point` (over the ground), then the stick
+    // is let go. StandUntil: the stick let go, the player stands until
+    // `done`. TapOn: a tap at the drawn centre of what `find` gives, once it
+    // gives something, then the step waits for `done`.
+    Goal WalkTo(const glm::vec3& point, float reach);
+    // WalkUntil: the player walks by the stick toward `point` until `done`
+    // (checked first each frame), then the stick is let go.
+    Goal WalkUntil(const glm::vec3& point, std::function<bool()> done);
+    Goal StandUntil(std::function<bool()> done);
+    Goal TapOn(std::function<Engine::UI::RectTransform*()> find, std::function<bool()> done);
+    // UntilSceneShown: the stick let go, the step waits until a scene of
+    // `type` is shown after the step began (its loading window gone).
+    Goal UntilSceneShown(Core::SceneType type);
+
+private:
+    struct Step {
+        std::string goal;
+        int budgetFrames = 0;
+        Goal run;
+    };
+
+    ScenarioLines& lines_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int stepFrame_ = 0;
+    bool stickHeld_ = false;
+};
+
+// The current level's player; none between levels.
+Units::MainCharacter* RoutePlayer();
+
+// The screen point (pixels, origin at the lower left) at the centre of a
+// rect drawn on an overlay canvas.
+glm::vec2 DrawnCentre(const Engine::UI::RectTransform& rect);
+
+}  // namespace Game
