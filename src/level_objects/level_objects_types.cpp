@@ -8,6 +8,8 @@
 #include "level_objects/interactive/push_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "level_objects/model/note_settings.hpp"
+#include "level_objects/notes/note_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
 #include "level_objects/story_packs/level_story_pack.hpp"
@@ -32,6 +34,8 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<CheckPoint>("LevelObjects.CheckPoint");
     Engine::RegisterComponent<PushObject>("LevelObjects.PushObject");
     Engine::RegisterComponent<PushButtonController>("LevelObjects.PushButtonController");
+    Engine::RegisterComponent<NoteObject>("LevelObjects.NoteObject");
+    Engine::RegisterSettingsAsset<NoteSettings>("LevelObjects.NoteSettings");
 }
 
 }  // namespace LevelObjects
