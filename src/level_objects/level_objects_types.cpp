@@ -12,6 +12,7 @@
 #include "level_objects/notes/note_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
+#include "level_objects/rooms/room_blackout_object.hpp"
 #include "level_objects/story_packs/level_story_pack.hpp"
 #include "level_objects/survivor_gift_looting_object.hpp"
 #include "level_objects/teleports/teleport_point.hpp"
@@ -36,6 +37,7 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<PushButtonController>("LevelObjects.PushButtonController");
     Engine::RegisterComponent<NoteObject>("LevelObjects.NoteObject");
     Engine::RegisterSettingsAsset<NoteSettings>("LevelObjects.NoteSettings");
+    Engine::RegisterComponent<RoomBlackoutObject>("LevelObjects.RoomBlackoutObject");
 }
 
 }  // namespace LevelObjects
