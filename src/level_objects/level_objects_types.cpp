@@ -1,11 +1,18 @@
 #include "level_objects/level_objects_types.hpp"
 
 #include "level_objects/body_looting_object.hpp"
+#include "level_objects/interactive/check_point.hpp"
+#include "level_objects/interactive/interactable_trigger.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
+#include "level_objects/interactive/push_button_controller.hpp"
+#include "level_objects/interactive/push_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "level_objects/model/note_settings.hpp"
+#include "level_objects/notes/note_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
+#include "level_objects/rooms/room_blackout_object.hpp"
 #include "level_objects/story_packs/level_story_pack.hpp"
 #include "level_objects/survivor_gift_looting_object.hpp"
 #include "level_objects/teleports/teleport_point.hpp"
@@ -24,6 +31,13 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<TeleportPoint>("LevelObjects.TeleportPoint");
     Engine::RegisterComponent<TeleportPointExit>("LevelObjects.TeleportPointExit");
     Engine::RegisterComponent<LevelStoryPack>("LevelObjects.LevelStoryPack");
+    Engine::RegisterComponent<InteractableTrigger>("LevelObjects.InteractableTrigger");
+    Engine::RegisterComponent<CheckPoint>("LevelObjects.CheckPoint");
+    Engine::RegisterComponent<PushObject>("LevelObjects.PushObject");
+    Engine::RegisterComponent<PushButtonController>("LevelObjects.PushButtonController");
+    Engine::RegisterComponent<NoteObject>("LevelObjects.NoteObject");
+    Engine::RegisterSettingsAsset<NoteSettings>("LevelObjects.NoteSettings");
+    Engine::RegisterComponent<RoomBlackoutObject>("LevelObjects.RoomBlackoutObject");
 }
 
 }  // namespace LevelObjects

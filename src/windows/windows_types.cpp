@@ -15,6 +15,7 @@
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 #include "windows/level_map_element.hpp"
+#include "windows/note_window.hpp"
 #include "windows/player_preview_window.hpp"
 #include "windows/settings_window.hpp"
 #include "windows/sound_settings_button.hpp"
@@ -26,6 +27,7 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::LevelMapElement>("Windows.LevelMapElement");
     Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
     Engine::RegisterComponent<Windows::PlayerPreviewWindow>("Windows.PlayerPreviewWindow");
+    Engine::RegisterComponent<Windows::NoteWindow>("Windows.NoteWindow");
     Engine::RegisterComponent<Windows::PlainChestLootWindow>("Windows.PlainChestLootWindow");
     Engine::RegisterComponent<Windows::PlainBackpackWindow>("Windows.PlainBackpackWindow");
     Engine::RegisterComponent<Windows::BackgroundMusicSettingsButton>("Windows.BackgroundMusicSettingsButton");

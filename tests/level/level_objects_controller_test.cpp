@@ -171,11 +171,14 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
     const std::vector<std::string> built = {"story packs set up",
                                             "enemies set up",
                                             "upgradable objects set up",
+                                            "check points set up",
                                             "weapons set up",
                                             "building health",
                                             "explosives",
                                             "level objects",
+                                            "notes set up",
                                             "teleport points",
+                                            "blackout rooms set up",
                                             "survivors",
                                             "bots",
                                             "damage-over-time zones"};
@@ -196,9 +199,20 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
 
     ClearLogs();
     Engine::DestroyImmediate(level->gameObject());
-    const std::vector<std::string> disposed = {
-        "enemies",         "upgradable objects", "weapons", "building health",        "teleport points", "explosives",
-        "looting objects", "level objects",      "bots",    "damage-over-time zones", "story packs"};
+    const std::vector<std::string> disposed = {"enemies",
+                                               "upgradable objects",
+                                               "check points",
+                                               "weapons",
+                                               "building health",
+                                               "teleport points",
+                                               "notes",
+                                               "blackout rooms",
+                                               "explosives",
+                                               "looting objects",
+                                               "level objects",
+                                               "bots",
+                                               "damage-over-time zones",
+                                               "story packs"};
     std::vector<std::string> seen;
     for (const LogEntry& entry : Logs())
         if (entry.message.rfind("Level objects: ", 0) == 0)

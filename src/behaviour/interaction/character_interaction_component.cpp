@@ -136,6 +136,12 @@ void CharacterInteractionComponent::CustomUpdate(float deltaTime) {
         return;
     const bool standing = owner->IsStanding();
     if (!wasCharacterStanding) {
+        // An interactable destroyed before its interaction started ends it
+        // unheard, so the queue behind it goes on.
+        if (!interactable) {
+            CancelInteraction();
+            return;
+        }
         if (standing && CanInteractTo()) {
             wasCharacterStanding = true;
             StartInteraction();

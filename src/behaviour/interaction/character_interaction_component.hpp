@@ -32,7 +32,8 @@
 // nothing: a close finishes only the interaction it was shown for, and
 // only while its interactable and its player exist. Requests keep their
 // interactable as a reference, so a destroyed one is dropped, never
-// called. The active interaction works on its own copy of the data.
+// called, also one set up and not yet started (the next queued one is set
+// up then). The active interaction works on its own copy of the data.
 //
 // An interactable without data or point to face never starts (one warning
 // for each the first time it is set up).

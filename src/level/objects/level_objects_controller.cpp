@@ -113,6 +113,8 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
         std::to_string(enemyPresets.size()) + " presets active");
     upgradableObjectsHelper = std::make_unique<UpgradableObjectsHelper>(UpgradableLevelObjects(), saver, remote);
     log("upgradable objects set up");
+    checkPointObjectsHelper = std::make_unique<CheckPointObjectsHelper>(checkPoints, saver, remote);
+    log("check points set up");
     weaponObjectsHelper = std::make_unique<WeaponObjectsHelper>(weaponPresets, AttachedCharacter(), saver, remote);
     log("weapons set up, " + std::to_string(weaponObjectsHelper->ActiveWeapons().size()) + " active");
     buildingHealthObjectsHelper =
@@ -131,11 +133,15 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
         std::to_string(preSpawnedLootingObjects.size()) + " active");
     levelObjectsHelper = std::make_unique<LevelObjectsHelper>(levelObjects, saver, remote);
     log("level objects set up");
+    notesObjectsHelper = std::make_unique<NotesObjectsHelper>(noteObjects, saver, remote);
+    log("notes set up");
     teleportPointsHelper = std::make_unique<LevelObjects::TeleportPointsHelper>(
         teleportPoints, saver, remote,
         startedLevel != nullptr ? startedLevel->GetLevelController<SubLevelsLevelController>() : nullptr);
     log("teleport points set up, " + std::to_string(teleportPointsHelper->ActiveTeleportPoints().size()) + " of " +
         std::to_string(teleportPoints.size()) + " active");
+    blackoutObjectsHelper = std::make_unique<BlackoutObjectsHelper>(blackoutObjects, saver, remote);
+    log("blackout rooms set up");
     survivorsObjectsHelper = std::make_unique<SurvivorsObjectsHelper>(survivorUnits, saver, remote);
     log("survivors set up");
     botsObjectsHelper = std::make_unique<BotsObjectsHelper>(botsPresets, saver, remote);
@@ -170,13 +176,25 @@ void LevelObjectsController::OnDestroy() { DisposeHandlers(); }
 
 void LevelObjectsController::DisposeHandlers() {
     BaseObjectsHelper* order[] = {
-        enemyObjectsHelper.get(),          upgradableObjectsHelper.get(), weaponObjectsHelper.get(),
-        buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),    explosiveObjectsHelper.get(),
-        lootingObjectsHelper.get(),        levelObjectsHelper.get(),      botsObjectsHelper.get(),
-        damageOverTimeZonesHelper.get(),   levelStoryPacksHelper.get()};
-    const char* names[] = {
-        "enemies",         "upgradable objects", "weapons", "building health",        "teleport points", "explosives",
-        "looting objects", "level objects",      "bots",    "damage-over-time zones", "story packs"};
+        enemyObjectsHelper.get(),        upgradableObjectsHelper.get(),     checkPointObjectsHelper.get(),
+        weaponObjectsHelper.get(),       buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),
+        notesObjectsHelper.get(),        blackoutObjectsHelper.get(),       explosiveObjectsHelper.get(),
+        lootingObjectsHelper.get(),      levelObjectsHelper.get(),          botsObjectsHelper.get(),
+        damageOverTimeZonesHelper.get(), levelStoryPacksHelper.get()};
+    const char* names[] = {"enemies",
+                           "upgradable objects",
+                           "check points",
+                           "weapons",
+                           "building health",
+                           "teleport points",
+                           "notes",
+                           "blackout rooms",
+                           "explosives",
+                           "looting objects",
+                           "level objects",
+                           "bots",
+                           "damage-over-time zones",
+                           "story packs"};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         if (order[i] == nullptr) continue;
         order[i]->Dispose();
@@ -222,6 +240,9 @@ const std::vector<ISaveKeyObject*>& LevelObjectsController::SaveKeyObjects() {
     add(weaponPresets);
     add(enemyPresets);
     add(upgradableObjects);
+    add(checkPoints);
+    add(noteObjects);
+    add(blackoutObjects);
     add(teleportPoints);
     add(damageOverTimeZones);
     add(levelStoryPacks);
@@ -248,6 +269,12 @@ std::string LevelObjectsController::CheckContent() const {
                 fault("the save key " + Engine::Log::Printable(key) + " is shared by two saved objects");
         }
     };
+    auto checkPlacementOf = [&](const std::string& listName, const auto& list) {
+        for (const auto& entry : list)
+            if (const auto* object = entry.Get(); object != nullptr && !IsBelow(object->gameObject(), root))
+                fault(listName + " names " + Engine::Log::Printable(object->gameObject()->name()) +
+                      ", which lies outside the level");
+    };
     check("survivorUnits", survivorUnits);
     check("botsPresets", botsPresets);
     check("levelObjects", levelObjects);
@@ -256,6 +283,23 @@ std::string LevelObjectsController::CheckContent() const {
     check("upgradableObjects", upgradableObjects);
     check("damageOverTimeZones", damageOverTimeZones);
     check("preSpawnedLootingObjects", preSpawnedLootingObjects);
+    check("checkPoints", checkPoints);
+    check("noteObjects", noteObjects);
+    check("blackoutObjects", blackoutObjects);
+    for (const auto& entry : blackoutObjects) {
+        const LevelObjects::RoomBlackoutObject* room = entry.Get();
+        if (room == nullptr) continue;
+        const std::string listName = "the blackout room " + Engine::Log::Printable(room->saveKey) + "'s ";
+        checkPlacementOf(listName + "areaTriggers", room->areaTriggers);
+        checkPlacementOf(listName + "doorTriggers", room->doorTriggers);
+        checkPlacementOf(listName + "fixableObjects", room->fixableObjects);
+        checkPlacementOf(listName + "enemiesInRoom", room->enemiesInRoom);
+        checkPlacementOf(listName + "blackoutRenderers", room->blackoutRenderers);
+        for (const auto& wall : room->blackoutWalls)
+            if (const Engine::GameObject* object = wall.Get(); object != nullptr && !IsBelow(object, root))
+                fault(listName + "blackoutWalls names " + Engine::Log::Printable(object->name()) +
+                      ", which lies outside the level");
+    }
     auto checkPlacement = [&](const char* listName, const auto& list) {
         for (const auto& entry : list)
             if (const auto* object = entry.Get(); object != nullptr && !IsBelow(object->gameObject(), root))
@@ -363,7 +407,10 @@ const std::vector<LootingObjectRemoteInfo>& LevelObjectsController::StoryPacksOv
 }
 
 std::optional<glm::vec3> LevelObjectsController::CheckPointSpawnPosition(const std::string& saveKey) const {
-    (void)saveKey;
+    for (const auto& entry : checkPoints)
+        if (const LevelObjects::CheckPoint* checkPoint = entry.Get();
+            checkPoint != nullptr && checkPoint->saveKey == saveKey)
+            return checkPoint->SpawnPosition();
     return std::nullopt;
 }
 

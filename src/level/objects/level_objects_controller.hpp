@@ -8,13 +8,13 @@
 // the base step; each upgradable base object is initialised as a unit
 // without a preset; the level's remote settings are taken (none when the
 // level has none); then the handlers: story packs (first, so a record they
-// wipe is read by no other handler), enemies, upgradable objects, weapons
-// (with the level's character), building health, explosives, looting
-// objects (the story packs' looting entries,
+// wipe is read by no other handler), enemies, upgradable objects, check
+// points, weapons (with the level's character), building health,
+// explosives, looting objects (the story packs' looting entries,
 // StoryPacksOverrideLootingObjects, override the level's own), level
-// objects, teleport points (with the level's sub-levels controller),
-// survivors, bots and damage-over-time zones; last the enemy pool is
-// prepared (PreparePool).
+// objects, notes, teleport points (with the level's sub-levels
+// controller), blackout rooms, survivors, bots and damage-over-time zones;
+// last the enemy pool is prepared (PreparePool).
 //
 // PreparePool: with enemiesPoolCountFactor above 0, each enemy template of
 // the presets that can spawn (after the enemy handler's remote step and
@@ -23,19 +23,23 @@
 //
 // SaveKeyObjects: the level's saved objects, built on first use and kept:
 // survivors, bot presets, level objects, weapon presets, enemy presets and
-// upgradable objects, then the teleport points, the damage-over-time zones
-// and the story packs.
+// upgradable objects, then the check points, the notes, the blackout
+// rooms, the teleport points, the damage-over-time zones and the story
+// packs.
 //
 // Destroyed, the controller disposes its handlers in this order: enemies,
-// upgradable objects, weapons, building health, teleport points,
-// explosives, looting objects, level objects, bots, damage-over-time zones,
-// story packs (the survivors' handler holds nothing);
+// upgradable objects, check points, weapons, building health, teleport
+// points, notes, blackout rooms, explosives, looting objects, level
+// objects, bots,
+// damage-over-time zones, story packs (the survivors' handler holds
+// nothing);
 // handlers never built are skipped.
 //
 // Content: an entry of an object list that lies outside the level (the
 // object of the Level above the controller, or the controller's root), or
 // a save key that two of the level's saved objects share, is a content
-// error naming the key.
+// error naming the key; so is a blackout room whose triggers, fixable
+// objects, enemies, walls or overlay meshes lie outside the level.
 //
 // The looting containers of preSpawnedLootingObjects get their handler
 // (LootingObjectsHelper, level/objects/looting_objects_helper.hpp) with
@@ -65,7 +69,10 @@
 #include "level/objects/other_objects_helpers.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/weapon_preset.hpp"
+#include "level_objects/interactive/check_point.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/notes/note_object.hpp"
+#include "level_objects/rooms/room_blackout_object.hpp"
 #include "level_objects/story_packs/level_story_packs_helper.hpp"
 #include "level_objects/teleports/teleport_points_helper.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
@@ -117,6 +124,9 @@ public:
     std::vector<Engine::Ref<LevelObjects::TeleportPoint>> teleportPoints;
     std::vector<Engine::Ref<LevelObjects::LevelStoryPack>> levelStoryPacks;
     std::vector<Engine::Ref<LevelObjects::LootingObject>> preSpawnedLootingObjects;
+    std::vector<Engine::Ref<LevelObjects::CheckPoint>> checkPoints;
+    std::vector<Engine::Ref<LevelObjects::NoteObject>> noteObjects;
+    std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>> blackoutObjects;
 
     LevelObjectsController();
     ~LevelObjectsController() override;
@@ -133,6 +143,9 @@ public:
     WeaponObjectsHelper* GetWeaponObjectsHelper() const { return weaponObjectsHelper.get(); }
     LevelObjects::TeleportPointsHelper* GetTeleportPointsHelper() const { return teleportPointsHelper.get(); }
     LevelObjects::LevelStoryPacksHelper* GetLevelStoryPacksHelper() const { return levelStoryPacksHelper.get(); }
+    CheckPointObjectsHelper* GetCheckPointObjectsHelper() const { return checkPointObjectsHelper.get(); }
+    NotesObjectsHelper* GetNotesObjectsHelper() const { return notesObjectsHelper.get(); }
+    BlackoutObjectsHelper* GetBlackoutObjectsHelper() const { return blackoutObjectsHelper.get(); }
     // The looting entries of the story packs active at the start (empty
     // before Initialize).
     const std::vector<LootingObjectRemoteInfo>& StoryPacksOverrideLootingObjects() const;
@@ -156,6 +169,11 @@ public:
     }
     const std::vector<Engine::Ref<LevelObjects::TeleportPoint>>& TeleportPoints() const { return teleportPoints; }
     const std::vector<Engine::Ref<LevelObjects::LevelStoryPack>>& LevelStoryPacks() const { return levelStoryPacks; }
+    const std::vector<Engine::Ref<LevelObjects::CheckPoint>>& CheckPoints() const { return checkPoints; }
+    const std::vector<Engine::Ref<LevelObjects::NoteObject>>& NoteObjects() const { return noteObjects; }
+    const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& BlackoutObjects() const {
+        return blackoutObjects;
+    }
     const std::vector<Engine::Ref<Engine::Behaviour>>& CustomUpgradableBuidlings() const {
         return customUpgradableBuidlings;
     }
@@ -197,7 +215,7 @@ public:
     LevelObjects::LevelStoryPack* FindLevelStoryPack(const std::string& key) const override;
     std::map<std::string, std::string> LevelStoryPackTitles() const override;
 
-    // The check points (none until the level has check points).
+    // The spawn position of the first listed check point with the key.
     std::optional<glm::vec3> CheckPointSpawnPosition(const std::string& saveKey) const override;
 
     BOOST_DESCRIBE_CLASS(LevelObjectsController, (BaseLevelController),
@@ -205,7 +223,8 @@ public:
                           levelObjects, survivorUnits, weaponPresets, mapColliders, upgradableObjects,
                           showBuildingWindowTrigger, buildingHealthUnitComponents, explosiveObjects, botEscapePoints,
                           customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders, damageOverTimeZones,
-                          teleportPoints, levelStoryPacks, preSpawnedLootingObjects),
+                          teleportPoints, levelStoryPacks, preSpawnedLootingObjects, checkPoints, noteObjects,
+                          blackoutObjects),
                          (), ())
 
 private:
@@ -216,6 +235,9 @@ private:
 
     std::unique_ptr<EnemyObjectsHelper> enemyObjectsHelper;
     std::unique_ptr<UpgradableObjectsHelper> upgradableObjectsHelper;
+    std::unique_ptr<CheckPointObjectsHelper> checkPointObjectsHelper;
+    std::unique_ptr<NotesObjectsHelper> notesObjectsHelper;
+    std::unique_ptr<BlackoutObjectsHelper> blackoutObjectsHelper;
     std::unique_ptr<WeaponObjectsHelper> weaponObjectsHelper;
     std::unique_ptr<BuildingHealthObjectsHelper> buildingHealthObjectsHelper;
     std::unique_ptr<ExplosiveObjectsHelper> explosiveObjectsHelper;

@@ -12,6 +12,9 @@
 #include "level/model/level_remote_info.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level/saving/level_saver.hpp"
+#include "level_objects/interactive/check_point.hpp"
+#include "level_objects/notes/note_object.hpp"
+#include "level_objects/rooms/room_blackout_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "units/base_character.hpp"
 #include "units/health_unit_component.hpp"
@@ -196,6 +199,46 @@ BuildingHealthObjectsHelper::BuildingHealthObjectsHelper(
 }
 
 void BuildingHealthObjectsHelper::Dispose() { subscriptions.clear(); }
+
+// ---- notes
+
+NotesObjectsHelper::NotesObjectsHelper(const std::vector<Engine::Ref<LevelObjects::NoteObject>>& noteObjects,
+                                       LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), noteObjects(noteObjects) {
+    for (LevelObjects::NoteObject* note : Present(noteObjects))
+        note->Initialize(levelRemoteInfo != nullptr ? FindEntry(levelRemoteInfo->noteObjectRemoteInfos, note->SaveKey())
+                                                    : nullptr);
+}
+
+// ---- blackout rooms
+
+BlackoutObjectsHelper::BlackoutObjectsHelper(
+    const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& blackoutObjects, LevelSaver* levelSaver,
+    const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), blackoutObjects(blackoutObjects) {
+    if (levelRemoteInfo == nullptr || levelRemoteInfo->blackoutRemoteInfos.empty()) return;
+    for (LevelObjects::RoomBlackoutObject* room : Present(blackoutObjects))
+        room->ApplyRemoteInfo(FindEntry(levelRemoteInfo->blackoutRemoteInfos, room->saveKey));
+}
+
+// ---- check points
+
+CheckPointObjectsHelper::CheckPointObjectsHelper(const std::vector<Engine::Ref<LevelObjects::CheckPoint>>& checkPoints,
+                                                 LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo)
+    : BaseObjectsHelper(levelSaver, levelRemoteInfo), checkPoints(checkPoints) {
+    const std::vector<LevelObjects::CheckPoint*> present = Present(checkPoints);
+    if (levelSaver != nullptr) levelSaver->SetupObjects<EnabledObjectSavedData>(present, false);
+    for (LevelObjects::CheckPoint* checkPoint : present)
+        subscriptions.push_back(checkPoint->OnCheckPointPassed.Subscribe([this](LevelObjects::CheckPoint* passed) {
+            LevelSaver* saver = LiveSaver();
+            if (saver == nullptr || passed == nullptr) return;
+            saver->SetData<EnabledObjectSavedData>(
+                *passed, [](EnabledObjectSavedData& record) { record.isEnabled = false; }, false);
+            saver->SetCheckPoint(passed->saveKey);
+        }));
+}
+
+void CheckPointObjectsHelper::Dispose() { subscriptions.clear(); }
 
 // ---- damage-over-time zones
 

@@ -23,6 +23,14 @@
 //   an entry its default upgrade items.
 // - BuildingHealthObjectsHelper: restored; a health change writes the
 //   component's health factor.
+// - NotesObjectsHelper: each note is initialised with its remote entry, or
+//   with none when the level has no note list or no entry for it. The read
+//   state of a note lasts for the visit: the level record keeps none.
+// - BlackoutObjectsHelper: with a remote blackout list, each room receives
+//   the entry of its save key (none without one; ApplyRemoteInfo).
+// - CheckPointObjectsHelper: restored (a passed one has its colliders off);
+//   a pass writes the record disabled, then makes the check point the
+//   saver's respawn check point (LevelSaver::SetCheckPoint, which saves).
 // - DamageOverTimeZonesHelper: only with a remote zone list, each zone is
 //   initialised with damage allowed and no owner, with its entry; a zone
 //   missing from a present list is initialised with its authored values.
@@ -54,6 +62,12 @@ struct DamageOverTimeZoneRemoteInfo;
 namespace Behaviour {
 class SurvivorUnit;
 }
+
+namespace LevelObjects {
+class CheckPoint;
+class NoteObject;
+class RoomBlackoutObject;
+}  // namespace LevelObjects
 
 namespace Level {
 
@@ -142,6 +156,35 @@ public:
 
 private:
     std::vector<Engine::Ref<Units::SavingHealthUnitComponent>> components;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+class NotesObjectsHelper : public BaseObjectsHelper {
+public:
+    NotesObjectsHelper(const std::vector<Engine::Ref<LevelObjects::NoteObject>>& noteObjects, LevelSaver* levelSaver,
+                       const LevelRemoteInfo* levelRemoteInfo);
+
+private:
+    std::vector<Engine::Ref<LevelObjects::NoteObject>> noteObjects;
+};
+
+class BlackoutObjectsHelper : public BaseObjectsHelper {
+public:
+    BlackoutObjectsHelper(const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& blackoutObjects,
+                          LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo);
+
+private:
+    std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>> blackoutObjects;
+};
+
+class CheckPointObjectsHelper : public BaseObjectsHelper {
+public:
+    CheckPointObjectsHelper(const std::vector<Engine::Ref<LevelObjects::CheckPoint>>& checkPoints,
+                            LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo);
+    void Dispose() override;
+
+private:
+    std::vector<Engine::Ref<LevelObjects::CheckPoint>> checkPoints;
     std::vector<Engine::Subscription> subscriptions;
 };
 
