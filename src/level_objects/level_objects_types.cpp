@@ -1,7 +1,9 @@
 #include "level_objects/level_objects_types.hpp"
 
 #include "level_objects/body_looting_object.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
+#include "level_objects/interactive/permanent_fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
@@ -15,6 +17,9 @@ namespace LevelObjects {
 
 void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<ObjectTweens>("LevelObjects.ObjectTweens");
+    Engine::RegisterComponent<FixableObject>("LevelObjects.FixableObject");
+    Engine::RegisterComponent<PermanentFixableObject>("LevelObjects.PermanentFixableObject");
+    Engine::RegisterComponent<BuildingFixableObject>("LevelObjects.BuildingFixableObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
