@@ -2,6 +2,8 @@
 
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/interactive/fixable_object.hpp"
+#include "level_objects/interactive/locked_by_code_object_controller.hpp"
+#include "level_objects/interactive/locked_by_player_level_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
 #include "level_objects/interactive/permanent_fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
@@ -20,6 +22,8 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<FixableObject>("LevelObjects.FixableObject");
     Engine::RegisterComponent<PermanentFixableObject>("LevelObjects.PermanentFixableObject");
     Engine::RegisterComponent<BuildingFixableObject>("LevelObjects.BuildingFixableObject");
+    Engine::RegisterComponent<LockedByCodeObjectController>("LevelObjects.LockedByCodeObjectController");
+    Engine::RegisterComponent<LockedByPlayerLevelObject>("LevelObjects.LockedByPlayerLevelObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");

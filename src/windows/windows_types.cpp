@@ -11,6 +11,7 @@
 #include "windows/backpack/plain_chest_loot_window.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/dps_calculator_window.hpp"
+#include "windows/enter_code_window.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 #include "windows/level_map_element.hpp"
@@ -23,6 +24,7 @@ namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::EnterCodeWindow>("Windows.EnterCodeWindow");
     Engine::RegisterComponent<Windows::UnlockWithItemsObjectView>("Windows.UnlockWithItemsObjectView");
     Engine::RegisterComponent<Windows::LevelMapElement>("Windows.LevelMapElement");
     Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
