@@ -10,6 +10,7 @@
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
+#include "level_objects/rooms/kill_enemies_room.hpp"
 #include "level_objects/story_packs/level_story_pack.hpp"
 #include "level_objects/survivor_gift_looting_object.hpp"
 #include "level_objects/teleports/teleport_point.hpp"
@@ -33,6 +34,7 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<TeleportPoint>("LevelObjects.TeleportPoint");
     Engine::RegisterComponent<TeleportPointExit>("LevelObjects.TeleportPointExit");
     Engine::RegisterComponent<LevelStoryPack>("LevelObjects.LevelStoryPack");
+    Engine::RegisterComponent<KillEnemiesRoom>("LevelObjects.KillEnemiesRoom");
 }
 
 }  // namespace LevelObjects
