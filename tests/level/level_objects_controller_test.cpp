@@ -168,16 +168,10 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
     Objects()->damageOverTimeZones.emplace_back(zone);
     Visit();
 
-    const std::vector<std::string> built = {"story packs set up",
-                                            "enemies set up",
-                                            "upgradable objects set up",
-                                            "weapons set up",
-                                            "building health",
-                                            "explosives",
-                                            "level objects",
-                                            "teleport points",
-                                            "survivors",
-                                            "bots",
+    const std::vector<std::string> built = {"story packs set up",    "enemies set up",  "upgradable objects set up",
+                                            "weapons set up",        "building health", "explosives",
+                                            "fixable objects",       "level objects",   "teleport points",
+                                            "kill-enemies rooms",    "survivors",       "bots",
                                             "damage-over-time zones"};
     std::vector<std::size_t> at;
     for (const std::string& step : built) {
@@ -197,8 +191,9 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
     ClearLogs();
     Engine::DestroyImmediate(level->gameObject());
     const std::vector<std::string> disposed = {
-        "enemies",         "upgradable objects", "weapons", "building health",        "teleport points", "explosives",
-        "looting objects", "level objects",      "bots",    "damage-over-time zones", "story packs"};
+        "enemies",    "upgradable objects",     "weapons",         "building health", "teleport points",
+        "explosives", "looting objects",        "fixable objects", "level objects",   "kill-enemies rooms",
+        "bots",       "damage-over-time zones", "story packs"};
     std::vector<std::string> seen;
     for (const LogEntry& entry : Logs())
         if (entry.message.rfind("Level objects: ", 0) == 0)

@@ -80,6 +80,32 @@ std::vector<LevelObjects::LootingObject*> LevelObjectsController::LootingObjects
     return found;
 }
 
+std::vector<LevelObjects::FixableObject*> LevelObjectsController::PlacedActiveFixableObjects() const {
+    std::vector<LevelObjects::FixableObject*> active;
+    for (const Engine::Ref<LevelObjects::FixableObject>& entry : fixableObjects)
+        if (LevelObjects::FixableObject* object = entry.Get();
+            object != nullptr && object->gameObject()->activeInHierarchy())
+            active.push_back(object);
+    return active;
+}
+
+std::vector<std::string> LevelObjectsController::FixedObjectsKeys() const {
+    if (fixableObjectsHelper) return fixableObjectsHelper->FixedObjectsKeys();
+    std::vector<std::string> keys;
+    for (const LevelObjects::FixableObject* object : PlacedActiveFixableObjects())
+        if (object->IsOpened()) keys.push_back(object->SaveKey());
+    return keys;
+}
+
+float LevelObjectsController::FixedObjectsPercent() const {
+    if (fixableObjectsHelper) return fixableObjectsHelper->FixedObjectsCountPercent();
+    const std::vector<LevelObjects::FixableObject*> active = PlacedActiveFixableObjects();
+    if (active.empty()) return 0.0f;
+    const auto opened =
+        std::count_if(active.begin(), active.end(), [](const auto* object) { return object->IsOpened(); });
+    return static_cast<float>(opened) * 100.0f / static_cast<float>(active.size());
+}
+
 int LevelObjectsController::OpenedLootsCount() const {
     if (lootingObjectsHelper) return lootingObjectsHelper->OpenedLootsCountNonCached();
     int opened = 0;
@@ -129,6 +155,9 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
                                                                   lootingInfos.LootingObjectWithoutRandomLoot(), saver);
     log("looting objects set up, " + std::to_string(lootingObjectsHelper->LootingObjects().size()) + " of " +
         std::to_string(preSpawnedLootingObjects.size()) + " active");
+    fixableObjectsHelper = std::make_unique<FixableObjectsHelper>(fixableObjects, saver, remote);
+    log("fixable objects set up, " + std::to_string(fixableObjectsHelper->ActiveFixableObjects().size()) + " of " +
+        std::to_string(fixableObjects.size()) + " active");
     levelObjectsHelper = std::make_unique<LevelObjectsHelper>(levelObjects, saver, remote);
     log("level objects set up");
     teleportPointsHelper = std::make_unique<LevelObjects::TeleportPointsHelper>(
@@ -136,6 +165,8 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
         startedLevel != nullptr ? startedLevel->GetLevelController<SubLevelsLevelController>() : nullptr);
     log("teleport points set up, " + std::to_string(teleportPointsHelper->ActiveTeleportPoints().size()) + " of " +
         std::to_string(teleportPoints.size()) + " active");
+    killEnemiesRoomsHelper = std::make_unique<KillEnemiesRoomsHelper>(killEnemiesRooms, startedLevel, saver, remote);
+    log("kill-enemies rooms set up");
     survivorsObjectsHelper = std::make_unique<SurvivorsObjectsHelper>(survivorUnits, saver, remote);
     log("survivors set up");
     botsObjectsHelper = std::make_unique<BotsObjectsHelper>(botsPresets, saver, remote);
@@ -172,11 +203,13 @@ void LevelObjectsController::DisposeHandlers() {
     BaseObjectsHelper* order[] = {
         enemyObjectsHelper.get(),          upgradableObjectsHelper.get(), weaponObjectsHelper.get(),
         buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),    explosiveObjectsHelper.get(),
-        lootingObjectsHelper.get(),        levelObjectsHelper.get(),      botsObjectsHelper.get(),
-        damageOverTimeZonesHelper.get(),   levelStoryPacksHelper.get()};
+        lootingObjectsHelper.get(),        fixableObjectsHelper.get(),    levelObjectsHelper.get(),
+        killEnemiesRoomsHelper.get(),      botsObjectsHelper.get(),       damageOverTimeZonesHelper.get(),
+        levelStoryPacksHelper.get()};
     const char* names[] = {
-        "enemies",         "upgradable objects", "weapons", "building health",        "teleport points", "explosives",
-        "looting objects", "level objects",      "bots",    "damage-over-time zones", "story packs"};
+        "enemies",    "upgradable objects",     "weapons",         "building health", "teleport points",
+        "explosives", "looting objects",        "fixable objects", "level objects",   "kill-enemies rooms",
+        "bots",       "damage-over-time zones", "story packs"};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         if (order[i] == nullptr) continue;
         order[i]->Dispose();
@@ -222,6 +255,8 @@ const std::vector<ISaveKeyObject*>& LevelObjectsController::SaveKeyObjects() {
     add(weaponPresets);
     add(enemyPresets);
     add(upgradableObjects);
+    add(fixableObjects);
+    add(killEnemiesRooms);
     add(teleportPoints);
     add(damageOverTimeZones);
     add(levelStoryPacks);
@@ -256,6 +291,8 @@ std::string LevelObjectsController::CheckContent() const {
     check("upgradableObjects", upgradableObjects);
     check("damageOverTimeZones", damageOverTimeZones);
     check("preSpawnedLootingObjects", preSpawnedLootingObjects);
+    check("fixableObjects", fixableObjects);
+    check("killEnemiesRooms", killEnemiesRooms);
     auto checkPlacement = [&](const char* listName, const auto& list) {
         for (const auto& entry : list)
             if (const auto* object = entry.Get(); object != nullptr && !IsBelow(object->gameObject(), root))

@@ -11,10 +11,10 @@
 // wipe is read by no other handler), enemies, upgradable objects, weapons
 // (with the level's character), building health, explosives, looting
 // objects (the story packs' looting entries,
-// StoryPacksOverrideLootingObjects, override the level's own), level
-// objects, teleport points (with the level's sub-levels controller),
-// survivors, bots and damage-over-time zones; last the enemy pool is
-// prepared (PreparePool).
+// StoryPacksOverrideLootingObjects, override the level's own), fixable
+// objects, level objects, teleport points (with the level's sub-levels
+// controller), kill-enemies rooms (with the level), survivors, bots and
+// damage-over-time zones; last the enemy pool is prepared (PreparePool).
 //
 // PreparePool: with enemiesPoolCountFactor above 0, each enemy template of
 // the presets that can spawn (after the enemy handler's remote step and
@@ -23,13 +23,13 @@
 //
 // SaveKeyObjects: the level's saved objects, built on first use and kept:
 // survivors, bot presets, level objects, weapon presets, enemy presets and
-// upgradable objects, then the teleport points, the damage-over-time zones
-// and the story packs.
+// upgradable objects, then the fixable objects, the kill-enemies rooms, the
+// teleport points, the damage-over-time zones and the story packs.
 //
 // Destroyed, the controller disposes its handlers in this order: enemies,
 // upgradable objects, weapons, building health, teleport points,
-// explosives, looting objects, level objects, bots, damage-over-time zones,
-// story packs (the survivors' handler holds nothing);
+// explosives, looting objects, fixable objects, level objects, kill-enemies
+// rooms, bots, damage-over-time zones, story packs (the survivors' handler holds nothing);
 // handlers never built are skipped.
 //
 // Content: an entry of an object list that lies outside the level (the
@@ -61,11 +61,15 @@
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_objects_controller.hpp"
 #include "level/objects/enemy_objects_helper.hpp"
+#include "level/objects/fixable_objects_helper.hpp"
+#include "level/objects/kill_enemies_rooms_helper.hpp"
 #include "level/objects/looting_objects_helper.hpp"
 #include "level/objects/other_objects_helpers.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/weapon_preset.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/rooms/kill_enemies_room.hpp"
 #include "level_objects/story_packs/level_story_packs_helper.hpp"
 #include "level_objects/teleports/teleport_points_helper.hpp"
 #include "persistence/analytics/analytic_objects.hpp"
@@ -80,13 +84,6 @@
 namespace Level {
 
 class ISaveKeyObject;
-
-struct FixableObjectsHelper {
-    std::vector<std::string> fixedObjectsKeys;
-    float fixedObjectsCountPercent = 0;
-    const std::vector<std::string>& FixedObjectsKeys() const { return fixedObjectsKeys; }
-    float FixedObjectsCountPercent() const { return fixedObjectsCountPercent; }
-};
 
 class LevelObjectsController : public BaseLevelController,
                                public Persistence::IAnalyticLevelObjects,
@@ -117,11 +114,11 @@ public:
     std::vector<Engine::Ref<LevelObjects::TeleportPoint>> teleportPoints;
     std::vector<Engine::Ref<LevelObjects::LevelStoryPack>> levelStoryPacks;
     std::vector<Engine::Ref<LevelObjects::LootingObject>> preSpawnedLootingObjects;
+    std::vector<Engine::Ref<LevelObjects::FixableObject>> fixableObjects;
+    std::vector<Engine::Ref<LevelObjects::KillEnemiesRoom>> killEnemiesRooms;
 
     LevelObjectsController();
     ~LevelObjectsController() override;
-
-    FixableObjectsHelper fixableObjectsHelper;
 
     void Initialize(Level* level, LevelSaver* levelSaver) override;
     void OnDestroy() override;
@@ -137,6 +134,8 @@ public:
     // before Initialize).
     const std::vector<LootingObjectRemoteInfo>& StoryPacksOverrideLootingObjects() const;
     LootingObjectsHelper* GetLootingObjectsHelper() const { return lootingObjectsHelper.get(); }
+    FixableObjectsHelper* GetFixableObjectsHelper() const { return fixableObjectsHelper.get(); }
+    KillEnemiesRoomsHelper* GetKillEnemiesRoomsHelper() const { return killEnemiesRoomsHelper.get(); }
     // The enemy handler's active presets (empty before Initialize).
     const std::vector<Engine::Ref<EnemyPreset>>& ActiveEnemyPresets() const;
     const std::vector<Engine::Ref<WeaponPreset>>& ActiveWeaponPresets() const;
@@ -156,6 +155,8 @@ public:
     }
     const std::vector<Engine::Ref<LevelObjects::TeleportPoint>>& TeleportPoints() const { return teleportPoints; }
     const std::vector<Engine::Ref<LevelObjects::LevelStoryPack>>& LevelStoryPacks() const { return levelStoryPacks; }
+    const std::vector<Engine::Ref<LevelObjects::FixableObject>>& FixableObjects() const { return fixableObjects; }
+    const std::vector<Engine::Ref<LevelObjects::KillEnemiesRoom>>& KillEnemiesRooms() const { return killEnemiesRooms; }
     const std::vector<Engine::Ref<Engine::Behaviour>>& CustomUpgradableBuidlings() const {
         return customUpgradableBuidlings;
     }
@@ -181,8 +182,10 @@ public:
     // once.
     int OpenedLootsCount() const override;
     float KilledEnemiesPercent() const override;
-    std::vector<std::string> FixedObjectsKeys() const override { return fixableObjectsHelper.FixedObjectsKeys(); }
-    float FixedObjectsPercent() const override { return fixableObjectsHelper.FixedObjectsCountPercent(); }
+    // The fixable handler's answers; before it is built, those of the placed
+    // objects active in the hierarchy.
+    std::vector<std::string> FixedObjectsKeys() const override;
+    float FixedObjectsPercent() const override;
 
     // The level-object links' lookups.
     LevelObjectLinkHolder* FindLevelObjectLinkHolder(const std::string& key) const override;
@@ -205,11 +208,12 @@ public:
                           levelObjects, survivorUnits, weaponPresets, mapColliders, upgradableObjects,
                           showBuildingWindowTrigger, buildingHealthUnitComponents, explosiveObjects, botEscapePoints,
                           customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders, damageOverTimeZones,
-                          teleportPoints, levelStoryPacks, preSpawnedLootingObjects),
+                          teleportPoints, levelStoryPacks, preSpawnedLootingObjects, fixableObjects, killEnemiesRooms),
                          (), ())
 
 private:
     void PreparePool() const;
+    std::vector<LevelObjects::FixableObject*> PlacedActiveFixableObjects() const;
     std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
     void DisposeHandlers();
     LevelObjects::LootingObject* FindLooting(const std::string& key, bool includeSpawned) const;
@@ -220,6 +224,8 @@ private:
     std::unique_ptr<BuildingHealthObjectsHelper> buildingHealthObjectsHelper;
     std::unique_ptr<ExplosiveObjectsHelper> explosiveObjectsHelper;
     std::unique_ptr<LootingObjectsHelper> lootingObjectsHelper;
+    std::unique_ptr<FixableObjectsHelper> fixableObjectsHelper;
+    std::unique_ptr<KillEnemiesRoomsHelper> killEnemiesRoomsHelper;
     std::unique_ptr<LevelObjectsHelper> levelObjectsHelper;
     std::unique_ptr<SurvivorsObjectsHelper> survivorsObjectsHelper;
     std::unique_ptr<BotsObjectsHelper> botsObjectsHelper;
