@@ -2,6 +2,7 @@
 
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/interactive/fixable_object.hpp"
+#include "level_objects/interactive/fixable_objects_connector.hpp"
 #include "level_objects/interactive/locked_by_code_object_controller.hpp"
 #include "level_objects/interactive/locked_by_player_level_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
@@ -23,6 +24,7 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<FixableObject>("LevelObjects.FixableObject");
     Engine::RegisterComponent<PermanentFixableObject>("LevelObjects.PermanentFixableObject");
     Engine::RegisterComponent<BuildingFixableObject>("LevelObjects.BuildingFixableObject");
+    Engine::RegisterComponent<FixableObjectsConnector>("LevelObjects.FixableObjectsConnector");
     Engine::RegisterComponent<LockedByCodeObjectController>("LevelObjects.LockedByCodeObjectController");
     Engine::RegisterComponent<LockedByPlayerLevelObject>("LevelObjects.LockedByPlayerLevelObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");

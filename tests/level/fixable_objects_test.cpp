@@ -23,6 +23,7 @@
 #include "level/model/fixable_object_remote_info.hpp"
 #include "level/model/fixable_object_saved_data.hpp"
 #include "level_objects/interactive/fixable_object.hpp"
+#include "level_objects/interactive/fixable_objects_connector.hpp"
 #include "level_objects/interactive/lockable_object_controller.hpp"
 #include "level_objects/interactive/permanent_fixable_object.hpp"
 #include "level_objects/model/i_fixable_object_callbacker.hpp"
@@ -354,6 +355,38 @@ TEST_F(FixableObjectsTest, AnObjectDestroyedWithItsViewShownAndItsInteractionRun
     PlayerStorageController::TryAddItem(std::make_shared<Testing::TestBackpackItem>("wood", 1));
     Interact();
     EXPECT_EQ(Held("wood"), 4);
+}
+
+// Two lights and the connector that plays when both are fixed: once, live,
+// after the last one's live opening; as a restore when both stand fixed at
+// load.
+TEST_F(FixableObjectsTest, TheConnectorPlaysOnceWhenTheLastObjectIsFixedAndAtLoadWhenAllAre) {
+    for (bool isAtLoad : {false, true}) {
+        SCOPED_TRACE(isAtLoad ? "at load" : "live");
+        FixableObject* first = MakeFixable("light_1", {});
+        FixableObject* second = MakeFixable("light_2", {});
+        TestLock* lock = AddLock(second);
+        Wake(first);
+        Wake(second);
+        if (isAtLoad) lock->Open();
+        Engine::GameObject* connectorObject = Engine::GameObject::Create("Lights");
+        connectorObject->SetActive(false);
+        auto* connector = connectorObject->AddComponent<LevelObjects::FixableObjectsConnector>();
+        connector->fixableObjects = {Engine::Ref<FixableObject>(first), Engine::Ref<FixableObject>(second)};
+        Engine::GameObject* cameraObject = Engine::GameObject::Create("LightsCamera");
+        connector->openedCameraSettings.pointerTransform = cameraObject->transform();
+        connectorObject->SetActive(true);
+        StepFrames(1);
+        EXPECT_EQ(connector->IsAllFixed(), isAtLoad);
+        if (!isAtLoad) {
+            lock->Open();
+            EXPECT_TRUE(second->IsOpened());
+            EXPECT_TRUE(connector->IsAllFixed()) << "the last live opening plays it";
+        }
+        Engine::DestroyImmediate(connectorObject);
+        Engine::DestroyImmediate(first->gameObject());
+        Engine::DestroyImmediate(second->gameObject());
+    }
 }
 
 TEST_F(FixableObjectsTest, OnlyThePermanentKindsSayTheyArePermanent) {
