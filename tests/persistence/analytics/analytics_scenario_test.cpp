@@ -295,18 +295,18 @@ TEST_F(AnalyticsScenarioTest, TheEventsFileMatchesTheGoldenScenario) {
     auto* level = root->AddComponent<Level::Level>();
     level->levelKey = "farm_1";
     auto* objects = root->AddComponent<Level::LevelObjectsController>();
-    PlaceOpenedLoots(objects, 2);
-    SetKilledEnemies(objects, 2, 5);  // 40 %
-    // Two generators, one of which needs nothing and stands repaired.
+    // Two generators, one of which needs nothing: its handler, built
+    // with the enemies', opens it at once.
     for (const char* key : {"generator_7", "generator_8"}) {
         Engine::GameObject* generator = Engine::GameObject::Create(key);
         generator->transform()->SetParent(root->transform());
         auto* fixable = generator->AddComponent<LevelObjects::FixableObject>();
         fixable->saveKey = key;
         if (fixable->saveKey == "generator_8") fixable->neededItems.push_back(Inventory::ItemData{});
-        fixable->Initialize(nullptr, true);
         objects->fixableObjects.emplace_back(fixable);
     }
+    PlaceOpenedLoots(objects, 2);
+    SetKilledEnemies(objects, 2, 5);  // 40 %
     Level::BaseLevelManager::Instance()->SetCurrentLevel(level);
     // One rival bot in the level's bots model.
     auto bots = std::make_shared<Behaviour::BotsModel>(nullptr);
