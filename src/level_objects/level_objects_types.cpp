@@ -6,6 +6,12 @@
 #include "level_objects/interactive/object_tweens.hpp"
 #include "level_objects/interactive/push_button_controller.hpp"
 #include "level_objects/interactive/push_object.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
+#include "level_objects/interactive/fixable_objects_connector.hpp"
+#include "level_objects/interactive/locked_by_code_object_controller.hpp"
+#include "level_objects/interactive/locked_by_player_level_object.hpp"
+#include "level_objects/interactive/object_tweens.hpp"
+#include "level_objects/interactive/permanent_fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/model/note_settings.hpp"
@@ -13,6 +19,7 @@
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
 #include "level_objects/rooms/room_blackout_object.hpp"
+#include "level_objects/rooms/kill_enemies_room.hpp"
 #include "level_objects/story_packs/level_story_pack.hpp"
 #include "level_objects/survivor_gift_looting_object.hpp"
 #include "level_objects/teleports/teleport_point.hpp"
@@ -22,6 +29,12 @@ namespace LevelObjects {
 
 void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<ObjectTweens>("LevelObjects.ObjectTweens");
+    Engine::RegisterComponent<FixableObject>("LevelObjects.FixableObject");
+    Engine::RegisterComponent<PermanentFixableObject>("LevelObjects.PermanentFixableObject");
+    Engine::RegisterComponent<BuildingFixableObject>("LevelObjects.BuildingFixableObject");
+    Engine::RegisterComponent<FixableObjectsConnector>("LevelObjects.FixableObjectsConnector");
+    Engine::RegisterComponent<LockedByCodeObjectController>("LevelObjects.LockedByCodeObjectController");
+    Engine::RegisterComponent<LockedByPlayerLevelObject>("LevelObjects.LockedByPlayerLevelObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
@@ -38,6 +51,7 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<NoteObject>("LevelObjects.NoteObject");
     Engine::RegisterSettingsAsset<NoteSettings>("LevelObjects.NoteSettings");
     Engine::RegisterComponent<RoomBlackoutObject>("LevelObjects.RoomBlackoutObject");
+    Engine::RegisterComponent<KillEnemiesRoom>("LevelObjects.KillEnemiesRoom");
 }
 
 }  // namespace LevelObjects

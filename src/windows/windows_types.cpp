@@ -12,6 +12,7 @@
 #include "windows/backpack/plain_chest_loot_window.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/dps_calculator_window.hpp"
+#include "windows/enter_code_window.hpp"
 #include "windows/floating_joystick.hpp"
 #include "windows/hud_components.hpp"
 #include "windows/level_map_element.hpp"
@@ -19,11 +20,14 @@
 #include "windows/player_preview_window.hpp"
 #include "windows/settings_window.hpp"
 #include "windows/sound_settings_button.hpp"
+#include "windows/unlock_with_items_object_view.hpp"
 
 namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::EnterCodeWindow>("Windows.EnterCodeWindow");
+    Engine::RegisterComponent<Windows::UnlockWithItemsObjectView>("Windows.UnlockWithItemsObjectView");
     Engine::RegisterComponent<Windows::LevelMapElement>("Windows.LevelMapElement");
     Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
     Engine::RegisterComponent<Windows::PlayerPreviewWindow>("Windows.PlayerPreviewWindow");

@@ -175,10 +175,12 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
                                             "weapons set up",
                                             "building health",
                                             "explosives",
+                                            "fixable objects",
                                             "level objects",
                                             "notes set up",
                                             "teleport points",
                                             "blackout rooms set up",
+                                            "kill-enemies rooms",
                                             "survivors",
                                             "bots",
                                             "damage-over-time zones"};
@@ -209,7 +211,9 @@ TEST_F(LevelObjectsTest, TheKindsAreSetUpAndDisposedInOrderAndTheSavedObjectsLis
                                                "blackout rooms",
                                                "explosives",
                                                "looting objects",
+                                               "fixable objects",
                                                "level objects",
+                                               "kill-enemies rooms",
                                                "bots",
                                                "damage-over-time zones",
                                                "story packs"};

@@ -80,6 +80,32 @@ std::vector<LevelObjects::LootingObject*> LevelObjectsController::LootingObjects
     return found;
 }
 
+std::vector<LevelObjects::FixableObject*> LevelObjectsController::PlacedActiveFixableObjects() const {
+    std::vector<LevelObjects::FixableObject*> active;
+    for (const Engine::Ref<LevelObjects::FixableObject>& entry : fixableObjects)
+        if (LevelObjects::FixableObject* object = entry.Get();
+            object != nullptr && object->gameObject()->activeInHierarchy())
+            active.push_back(object);
+    return active;
+}
+
+std::vector<std::string> LevelObjectsController::FixedObjectsKeys() const {
+    if (fixableObjectsHelper) return fixableObjectsHelper->FixedObjectsKeys();
+    std::vector<std::string> keys;
+    for (const LevelObjects::FixableObject* object : PlacedActiveFixableObjects())
+        if (object->IsOpened()) keys.push_back(object->SaveKey());
+    return keys;
+}
+
+float LevelObjectsController::FixedObjectsPercent() const {
+    if (fixableObjectsHelper) return fixableObjectsHelper->FixedObjectsCountPercent();
+    const std::vector<LevelObjects::FixableObject*> active = PlacedActiveFixableObjects();
+    if (active.empty()) return 0.0f;
+    const auto opened =
+        std::count_if(active.begin(), active.end(), [](const auto* object) { return object->IsOpened(); });
+    return static_cast<float>(opened) * 100.0f / static_cast<float>(active.size());
+}
+
 int LevelObjectsController::OpenedLootsCount() const {
     if (lootingObjectsHelper) return lootingObjectsHelper->OpenedLootsCountNonCached();
     int opened = 0;
@@ -131,6 +157,9 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
                                                                   lootingInfos.LootingObjectWithoutRandomLoot(), saver);
     log("looting objects set up, " + std::to_string(lootingObjectsHelper->LootingObjects().size()) + " of " +
         std::to_string(preSpawnedLootingObjects.size()) + " active");
+    fixableObjectsHelper = std::make_unique<FixableObjectsHelper>(fixableObjects, saver, remote);
+    log("fixable objects set up, " + std::to_string(fixableObjectsHelper->ActiveFixableObjects().size()) + " of " +
+        std::to_string(fixableObjects.size()) + " active");
     levelObjectsHelper = std::make_unique<LevelObjectsHelper>(levelObjects, saver, remote);
     log("level objects set up");
     notesObjectsHelper = std::make_unique<NotesObjectsHelper>(noteObjects, saver, remote);
@@ -142,6 +171,8 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
         std::to_string(teleportPoints.size()) + " active");
     blackoutObjectsHelper = std::make_unique<BlackoutObjectsHelper>(blackoutObjects, saver, remote);
     log("blackout rooms set up");
+    killEnemiesRoomsHelper = std::make_unique<KillEnemiesRoomsHelper>(killEnemiesRooms, startedLevel, saver, remote);
+    log("kill-enemies rooms set up");
     survivorsObjectsHelper = std::make_unique<SurvivorsObjectsHelper>(survivorUnits, saver, remote);
     log("survivors set up");
     botsObjectsHelper = std::make_unique<BotsObjectsHelper>(botsPresets, saver, remote);
@@ -179,8 +210,9 @@ void LevelObjectsController::DisposeHandlers() {
         enemyObjectsHelper.get(),        upgradableObjectsHelper.get(),     checkPointObjectsHelper.get(),
         weaponObjectsHelper.get(),       buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),
         notesObjectsHelper.get(),        blackoutObjectsHelper.get(),       explosiveObjectsHelper.get(),
-        lootingObjectsHelper.get(),      levelObjectsHelper.get(),          botsObjectsHelper.get(),
-        damageOverTimeZonesHelper.get(), levelStoryPacksHelper.get()};
+        lootingObjectsHelper.get(),      fixableObjectsHelper.get(),        levelObjectsHelper.get(),
+        killEnemiesRoomsHelper.get(),    botsObjectsHelper.get(),           damageOverTimeZonesHelper.get(),
+        levelStoryPacksHelper.get()};
     const char* names[] = {"enemies",
                            "upgradable objects",
                            "check points",
@@ -191,7 +223,9 @@ void LevelObjectsController::DisposeHandlers() {
                            "blackout rooms",
                            "explosives",
                            "looting objects",
+                           "fixable objects",
                            "level objects",
+                           "kill-enemies rooms",
                            "bots",
                            "damage-over-time zones",
                            "story packs"};
@@ -243,6 +277,8 @@ const std::vector<ISaveKeyObject*>& LevelObjectsController::SaveKeyObjects() {
     add(checkPoints);
     add(noteObjects);
     add(blackoutObjects);
+    add(fixableObjects);
+    add(killEnemiesRooms);
     add(teleportPoints);
     add(damageOverTimeZones);
     add(levelStoryPacks);
@@ -286,6 +322,8 @@ std::string LevelObjectsController::CheckContent() const {
     check("checkPoints", checkPoints);
     check("noteObjects", noteObjects);
     check("blackoutObjects", blackoutObjects);
+    check("fixableObjects", fixableObjects);
+    check("killEnemiesRooms", killEnemiesRooms);
     for (const auto& entry : blackoutObjects) {
         const LevelObjects::RoomBlackoutObject* room = entry.Get();
         if (room == nullptr) continue;

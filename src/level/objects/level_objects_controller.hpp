@@ -11,10 +11,11 @@
 // wipe is read by no other handler), enemies, upgradable objects, check
 // points, weapons (with the level's character), building health,
 // explosives, looting objects (the story packs' looting entries,
-// StoryPacksOverrideLootingObjects, override the level's own), level
-// objects, notes, teleport points (with the level's sub-levels
-// controller), blackout rooms, survivors, bots and damage-over-time zones;
-// last the enemy pool is prepared (PreparePool).
+// StoryPacksOverrideLootingObjects, override the level's own), fixable
+// objects, level objects, notes, teleport points (with the level's
+// sub-levels controller), blackout rooms, kill-enemies rooms (with the
+// level), survivors, bots and damage-over-time zones; last the enemy pool
+// is prepared (PreparePool).
 //
 // PreparePool: with enemiesPoolCountFactor above 0, each enemy template of
 // the presets that can spawn (after the enemy handler's remote step and
@@ -24,15 +25,14 @@
 // SaveKeyObjects: the level's saved objects, built on first use and kept:
 // survivors, bot presets, level objects, weapon presets, enemy presets and
 // upgradable objects, then the check points, the notes, the blackout
-// rooms, the teleport points, the damage-over-time zones and the story
-// packs.
+// rooms, the fixable objects, the kill-enemies rooms, the teleport points,
+// the damage-over-time zones and the story packs.
 //
 // Destroyed, the controller disposes its handlers in this order: enemies,
 // upgradable objects, check points, weapons, building health, teleport
-// points, notes, blackout rooms, explosives, looting objects, level
-// objects, bots,
-// damage-over-time zones, story packs (the survivors' handler holds
-// nothing);
+// points, notes, blackout rooms, explosives, looting objects, fixable
+// objects, level objects, kill-enemies rooms, bots, damage-over-time zones,
+// story packs (the survivors' handler holds nothing);
 // handlers never built are skipped.
 //
 // Content: an entry of an object list that lies outside the level (the
@@ -65,13 +65,17 @@
 #include "level/model/i_level_check_points.hpp"
 #include "level/model/i_level_objects_controller.hpp"
 #include "level/objects/enemy_objects_helper.hpp"
+#include "level/objects/fixable_objects_helper.hpp"
+#include "level/objects/kill_enemies_rooms_helper.hpp"
 #include "level/objects/looting_objects_helper.hpp"
 #include "level/objects/other_objects_helpers.hpp"
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level_objects/interactive/check_point.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/notes/note_object.hpp"
+#include "level_objects/rooms/kill_enemies_room.hpp"
 #include "level_objects/rooms/room_blackout_object.hpp"
 #include "level_objects/story_packs/level_story_packs_helper.hpp"
 #include "level_objects/teleports/teleport_points_helper.hpp"
@@ -87,13 +91,6 @@
 namespace Level {
 
 class ISaveKeyObject;
-
-struct FixableObjectsHelper {
-    std::vector<std::string> fixedObjectsKeys;
-    float fixedObjectsCountPercent = 0;
-    const std::vector<std::string>& FixedObjectsKeys() const { return fixedObjectsKeys; }
-    float FixedObjectsCountPercent() const { return fixedObjectsCountPercent; }
-};
 
 class LevelObjectsController : public BaseLevelController,
                                public Persistence::IAnalyticLevelObjects,
@@ -127,11 +124,11 @@ public:
     std::vector<Engine::Ref<LevelObjects::CheckPoint>> checkPoints;
     std::vector<Engine::Ref<LevelObjects::NoteObject>> noteObjects;
     std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>> blackoutObjects;
+    std::vector<Engine::Ref<LevelObjects::FixableObject>> fixableObjects;
+    std::vector<Engine::Ref<LevelObjects::KillEnemiesRoom>> killEnemiesRooms;
 
     LevelObjectsController();
     ~LevelObjectsController() override;
-
-    FixableObjectsHelper fixableObjectsHelper;
 
     void Initialize(Level* level, LevelSaver* levelSaver) override;
     void OnDestroy() override;
@@ -150,6 +147,8 @@ public:
     // before Initialize).
     const std::vector<LootingObjectRemoteInfo>& StoryPacksOverrideLootingObjects() const;
     LootingObjectsHelper* GetLootingObjectsHelper() const { return lootingObjectsHelper.get(); }
+    FixableObjectsHelper* GetFixableObjectsHelper() const { return fixableObjectsHelper.get(); }
+    KillEnemiesRoomsHelper* GetKillEnemiesRoomsHelper() const { return killEnemiesRoomsHelper.get(); }
     // The enemy handler's active presets (empty before Initialize).
     const std::vector<Engine::Ref<EnemyPreset>>& ActiveEnemyPresets() const;
     const std::vector<Engine::Ref<WeaponPreset>>& ActiveWeaponPresets() const;
@@ -174,6 +173,8 @@ public:
     const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& BlackoutObjects() const {
         return blackoutObjects;
     }
+    const std::vector<Engine::Ref<LevelObjects::FixableObject>>& FixableObjects() const { return fixableObjects; }
+    const std::vector<Engine::Ref<LevelObjects::KillEnemiesRoom>>& KillEnemiesRooms() const { return killEnemiesRooms; }
     const std::vector<Engine::Ref<Engine::Behaviour>>& CustomUpgradableBuidlings() const {
         return customUpgradableBuidlings;
     }
@@ -199,8 +200,10 @@ public:
     // once.
     int OpenedLootsCount() const override;
     float KilledEnemiesPercent() const override;
-    std::vector<std::string> FixedObjectsKeys() const override { return fixableObjectsHelper.FixedObjectsKeys(); }
-    float FixedObjectsPercent() const override { return fixableObjectsHelper.FixedObjectsCountPercent(); }
+    // The fixable handler's answers; before it is built, those of the placed
+    // objects active in the hierarchy.
+    std::vector<std::string> FixedObjectsKeys() const override;
+    float FixedObjectsPercent() const override;
 
     // The level-object links' lookups.
     LevelObjectLinkHolder* FindLevelObjectLinkHolder(const std::string& key) const override;
@@ -224,11 +227,12 @@ public:
                           showBuildingWindowTrigger, buildingHealthUnitComponents, explosiveObjects, botEscapePoints,
                           customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders, damageOverTimeZones,
                           teleportPoints, levelStoryPacks, preSpawnedLootingObjects, checkPoints, noteObjects,
-                          blackoutObjects),
+                          blackoutObjects, fixableObjects, killEnemiesRooms),
                          (), ())
 
 private:
     void PreparePool() const;
+    std::vector<LevelObjects::FixableObject*> PlacedActiveFixableObjects() const;
     std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
     void DisposeHandlers();
     LevelObjects::LootingObject* FindLooting(const std::string& key, bool includeSpawned) const;
@@ -242,6 +246,8 @@ private:
     std::unique_ptr<BuildingHealthObjectsHelper> buildingHealthObjectsHelper;
     std::unique_ptr<ExplosiveObjectsHelper> explosiveObjectsHelper;
     std::unique_ptr<LootingObjectsHelper> lootingObjectsHelper;
+    std::unique_ptr<FixableObjectsHelper> fixableObjectsHelper;
+    std::unique_ptr<KillEnemiesRoomsHelper> killEnemiesRoomsHelper;
     std::unique_ptr<LevelObjectsHelper> levelObjectsHelper;
     std::unique_ptr<SurvivorsObjectsHelper> survivorsObjectsHelper;
     std::unique_ptr<BotsObjectsHelper> botsObjectsHelper;

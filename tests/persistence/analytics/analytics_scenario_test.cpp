@@ -28,6 +28,7 @@
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/objects/level_objects_controller.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "missions/missions_manager.hpp"
 #include "missions/model/i_mission.hpp"
 #include "missions/model/mission_chapter_list.hpp"
@@ -40,6 +41,7 @@
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/util/random.hpp"
 #include "progression/experience_manager.hpp"
 #include "progression/player_upgrades_handler.hpp"
@@ -293,10 +295,18 @@ TEST_F(AnalyticsScenarioTest, TheEventsFileMatchesTheGoldenScenario) {
     auto* level = root->AddComponent<Level::Level>();
     level->levelKey = "farm_1";
     auto* objects = root->AddComponent<Level::LevelObjectsController>();
+    // Two generators, one of which needs nothing: its handler, built
+    // with the enemies', opens it at once.
+    for (const char* key : {"generator_7", "generator_8"}) {
+        Engine::GameObject* generator = Engine::GameObject::Create(key);
+        generator->transform()->SetParent(root->transform());
+        auto* fixable = generator->AddComponent<LevelObjects::FixableObject>();
+        fixable->saveKey = key;
+        if (fixable->saveKey == "generator_8") fixable->neededItems.push_back(Inventory::ItemData{});
+        objects->fixableObjects.emplace_back(fixable);
+    }
     PlaceOpenedLoots(objects, 2);
     SetKilledEnemies(objects, 2, 5);  // 40 %
-    objects->fixableObjectsHelper.fixedObjectsKeys = {"generator_7"};
-    objects->fixableObjectsHelper.fixedObjectsCountPercent = 50;
     Level::BaseLevelManager::Instance()->SetCurrentLevel(level);
     // One rival bot in the level's bots model.
     auto bots = std::make_shared<Behaviour::BotsModel>(nullptr);
