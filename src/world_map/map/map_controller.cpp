@@ -24,6 +24,7 @@
 #include "world_map/death_pointer_controller.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/camera_movement_ui_controller.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/level_map_element_visual.hpp"
 #include "world_map/map/line_map_controller.hpp"
@@ -140,6 +141,17 @@ void MapController::Start() {
         [this](LocationType location, const RefreshingLocationSavedInfo& record) {
             OnLocationRefreshed.Raise(location, record);
         });
+    if (UI::WindowManager* windows = SceneWindowManager())
+        if (MapWindow* mapWindow = windows->GetActiveWindow<MapWindow>()) {
+            MapCameraController* camera = MapCameraController::CameraInstance();
+            cameraMovementUiController = std::make_unique<CameraMovementUiController>(
+                mapWindow->CameraMovementDragController(), cameraMovementSettings,
+                camera != nullptr ? camera->VirtualCamera() : nullptr);
+            cameraMoved = cameraMovementUiController->OnMove.Subscribe([] {
+                if (MapCameraController* shown = MapCameraController::CameraInstance())
+                    shown->TryInterruptCurrentShowTarget();
+            });
+        }
 
     // 5. The pointers and the mission window.
     Engine::Transform* center = centerObjectForPointer.Get();
@@ -163,6 +175,8 @@ void MapController::Start() {
 void MapController::OnDestroy() {
     loadingCompleted.Reset();
     locationRefreshed.Reset();
+    cameraMoved.Reset();
+    cameraMovementUiController.reset();
     locationEntryMapController.reset();
     ReleaseUpdateLock();
 }
@@ -171,6 +185,10 @@ void MapController::ReleaseUpdateLock() {
     if (!isHoldingUpdateLock) return;
     isHoldingUpdateLock = false;
     if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
+}
+
+void MapController::SetCameraDragAndZoomEnabled(bool isEnabled) {
+    if (cameraMovementUiController) cameraMovementUiController->IsEnabled = isEnabled;
 }
 
 LevelMapElementHolder* MapController::FindHolder(LocationType location) const {

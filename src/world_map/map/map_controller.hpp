@@ -19,6 +19,9 @@
 //    shown;
 // 3. OnLevelsHoldersInitialized is raised;
 // 4. the entry controller is made (its OnLocationRefreshed passed on);
+//    with the map window open, the camera drag controller is made over its
+//    drag surface, cameraMovementSettings and the map camera's main
+//    virtual camera; every drag step interrupts the camera's current show;
 // 5. the death pointer window opens centred on centerObjectForPointer, the
 //    death pointer is asked to show itself, and the mission window opens;
 // 6. unless the camera was set meanwhile, it moves at once over the saved
@@ -39,12 +42,14 @@
 #include "windows/level_map_element.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/line_map_controller.hpp"
+#include "world_map/model/camera_movement_settings.hpp"
 #include "world_map/model/camera_zoom_info.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 #include "world_map/model/vocabulary/refreshing_location_saved_info.hpp"
 
 namespace WorldMap {
 
+class CameraMovementUiController;
 class LocationEntryMapController;
 
 class MapLevel : public Engine::Behaviour {
@@ -75,6 +80,7 @@ public:
     Engine::Ref<MapLevel> increaseFogMapLevel;
     Engine::Ref<Engine::Transform> centerObjectForPointer;
     Engine::Ref<LineMapController> lineMapController;
+    CameraMovementSettings cameraMovementSettings;
 
     MapController();
     ~MapController() override;
@@ -93,6 +99,9 @@ public:
     MapLevel* GetMapLevel() const { return mapLevel.Get(); }
     LineMapController* GetLineMapController() const { return lineMapController.Get(); }
     LocationEntryMapController* GetLocationEntryMapController() const { return locationEntryMapController.get(); }
+    CameraMovementUiController* GetCameraMovementUiController() const { return cameraMovementUiController.get(); }
+    // The player's drag of the map (the map tutorial switches it off).
+    void SetCameraDragAndZoomEnabled(bool isEnabled);
     const std::vector<LocationType>& AvailableLocations() const { return availableLocations; }
     bool IsCameraSetted() const { return isCameraSetted; }
     // Whether the controller still holds its update lock.
@@ -106,7 +115,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(MapController, (),
                          (locationMarkerTemplate, defaultMapLevel, increaseFogMapLevel, centerObjectForPointer,
-                          lineMapController),
+                          lineMapController, cameraMovementSettings),
                          (), ())
 
 protected:
@@ -119,6 +128,8 @@ private:
 
     std::vector<LocationType> availableLocations;
     std::unique_ptr<LocationEntryMapController> locationEntryMapController;
+    std::unique_ptr<CameraMovementUiController> cameraMovementUiController;
+    Engine::Subscription cameraMoved;
     std::vector<Engine::Ref<LevelMapElementHolder>> spawnedHolders;
     Engine::Ref<MapLevel> mapLevel;
     bool isCameraSetted = false;
