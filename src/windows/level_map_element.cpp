@@ -3,7 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "level/model/all_levels_settings.hpp"
+#include "level/opening/levels_opening_controller.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
 namespace Windows {
@@ -75,6 +80,34 @@ std::string LevelMapElement::FormatTime(float seconds) {
     else
         std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, rest);
     return text;
+}
+
+std::shared_ptr<LocationInfoWindowInfo> LevelMapElement::CreateLocationInfoWindowInfo() const {
+    using WorldMap::LevelLocationsDataHandler;
+    auto info = std::make_shared<LocationInfoWindowInfo>();
+    info->locationType = location;
+    if (const WorldMap::LocationInfo* display = WorldMap::LevelLocationsData::GetLocationInfo(location)) {
+        info->locationInfo = *display;
+        info->locationDifficulty = display->locationDifficulty;
+    }
+    const std::optional<std::string> current = LevelLocationsDataHandler::GetCurrentLocationLevelKey(location, false);
+    if (current) {
+        std::string reason;
+        info->isLevelOpened = Level::LevelsOpeningController::IsLevelOpened(*current, reason);
+        if (!info->isLevelOpened) info->closedLevelText = reason;
+        info->isBase = *current == Level::AllLevelsSettings::GetPlayerBaseLevelKey();
+    }
+    if (const Level::LevelsInfos* levels = LevelLocationsDataHandler::GetAllLevels(location))
+        for (const Level::LevelInfo& level : levels->levels) info->levelsKeys.push_back(level.levelLink.levelKey);
+    info->isTimeLimited = isTimeLimited;
+    info->shouldUpdateTimeLimitedTimer = timeLimitedTimerObject && timeLimitedTimerObject->activeSelf();
+    if (const auto settings = Persistence::AbTestController::RefreshingLocationsSettings())
+        for (const WorldMap::RefreshingLocation& refreshing : settings->refreshingLocations)
+            if (refreshing.locationType == location) {
+                info->refreshingLocation = refreshing;
+                break;
+            }
+    return info;
 }
 
 void LevelMapElement::OnPointerClick(const Engine::UI::PointerEventData&) { OnClicked.Raise(location); }

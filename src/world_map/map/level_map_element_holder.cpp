@@ -3,11 +3,12 @@
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_map_element_visual.hpp"
 #include "world_map/map/line_map_controller.hpp"
-#include "world_map/map/location_entry_map_controller.hpp"
+#include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_controller.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
@@ -67,15 +68,30 @@ Engine::Transform* LevelMapElementHolder::MarkerPoint() const {
     return visual != nullptr ? visual->markerPoint.Get() : nullptr;
 }
 
-// A tap on the marker enters its location, as a location window's go button
-// does.
-void LevelMapElementHolder::Marker_OnClicked(LocationType location) {
-    if (!MapController::IsInstanceExist()) return;
-    if (LocationEntryMapController* entry = MapController::Instance()->GetLocationEntryMapController())
-        entry->TryGoToLevel(location, true);
+void LevelMapElementHolder::Marker_OnClicked(LocationType) {
+    Windows::LevelMapElement* marker = SpawnedUiLocationMarker();
+    if (marker == nullptr || !UI::WindowManager::IsInstanceExist()) return;
+    std::shared_ptr<Windows::LocationInfoWindowInfo> info = marker->CreateLocationInfoWindowInfo();
+    std::function<void(UI::BaseWindow*, bool)> previous = info->onHided;
+    info->onHided = [this, self = Engine::Ref<LevelMapElementHolder>(this), previous](UI::BaseWindow* window,
+                                                                                      bool shouldDestroy) {
+        if (self) {
+            windowRefreshed.Reset();
+            locationInfoWindow = {};
+        }
+        if (previous) previous(window, shouldDestroy);
+    };
+    LocationInfoWindow* window =
+        UI::WindowManager::Instance()->ShowWindowWithInfo<LocationInfoWindow, Windows::LocationInfoWindowInfo>(info);
+    if (window == nullptr) return;
+    locationInfoWindow = Engine::Ref<LocationInfoWindow>(window);
+    windowRefreshed = window->OnForceRefreshed.Subscribe([this] {
+        if (Windows::LevelMapElement* shown = SpawnedUiLocationMarker()) shown->ForceRefresh();
+    });
 }
 
 void LevelMapElementHolder::OnDestroy() {
+    windowRefreshed.Reset();
     forceRefreshed.Reset();
     markerClicked.Reset();
 }

@@ -8,7 +8,9 @@
 // under the holder (a location without display data, or without a model in
 // it, stays empty: its marker and marker point are none). Initialize sets
 // the marker up (scale, shown or hidden at once). A tap on the marker
-// enters the location through the map's entry controller.
+// opens the location window with the marker's record; the window's forced
+// refresh is the marker's (OnLocationForceRefreshed), and the holder stops
+// following the window when it hides.
 #include <boost/describe/class.hpp>
 
 #include "platform/events/event.hpp"
@@ -23,6 +25,7 @@ class LevelMapElement;
 namespace WorldMap {
 
 class LevelMapElementVisual;
+class LocationInfoWindow;
 
 class LevelMapElementHolder : public Engine::Behaviour {
 public:
@@ -44,6 +47,8 @@ public:
     LevelMapElementVisual* SpawnedVisual() const { return spawnedVisual.Get(); }
     Windows::LevelMapElement* SpawnedUiLocationMarker() const;
     Engine::Transform* MarkerPoint() const;
+    // The location window the marker opened, while it is open.
+    LocationInfoWindow* OpenLocationInfoWindow() const { return locationInfoWindow.Get(); }
 
     BOOST_DESCRIBE_CLASS(LevelMapElementHolder, (), (locationType), (), ())
 
@@ -58,6 +63,8 @@ private:
     Engine::Ref<LevelMapElementVisual> spawnedVisual;
     Engine::Subscription forceRefreshed;
     Engine::Subscription markerClicked;
+    Engine::Ref<LocationInfoWindow> locationInfoWindow;
+    Engine::Subscription windowRefreshed;
 };
 
 }  // namespace WorldMap
