@@ -6,6 +6,7 @@
 #include "world_map/linked_ui/animated_base_world_position_linked_ui_element.hpp"
 #include "world_map/linked_ui/base_world_position_linked_ui_element.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
+#include "world_map/locations/test_auto_loot_behaviour.hpp"
 #include "world_map/model/loading_hints_data.hpp"
 #include "world_map/model/temporary_locations_common_data.hpp"
 
@@ -20,6 +21,9 @@ void RegisterWorldMapTypes() {
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
     Engine::RegisterSettingsAsset<TemporaryLocationsCommonData>("WorldMap.TemporaryLocationsCommonData");
+#if HF_DEVELOPER_TOOLS
+    Engine::RegisterComponent<TestAutoLootBehaviour>("WorldMap.TestAutoLootBehaviour");
+#endif
 }
 
 }  // namespace WorldMap

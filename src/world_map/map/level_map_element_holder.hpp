@@ -7,13 +7,24 @@
 // it), else the authored locationType. SpawnVisual places the model once
 // under the holder (a location without display data, or without a model in
 // it, stays empty: its marker and marker point are none). Initialize sets
-// the marker up (scale, shown or hidden at once). A tap on the marker
-// enters the location through the map's entry controller.
+// the marker up (scale, shown or hidden at once) and, for a visited
+// refreshing location, either refreshes it at once (its period is over) or
+// starts the refresh countdown on the marker. The countdown runs every
+// frame; the time the application spent paused and a developer clock shift
+// are taken off it; at 0 the holder asks for the refresh by timer (a
+// refused one stops the countdown and leaves the marker's timer). A tap on
+// the marker enters the location through the map's entry controller; with
+// energy on, a tap on another location than the current one runs there
+// (EnergyManager::TryFastRunToLocation), no tap does anything while a trip
+// is under way, and the marker's speed-up button speeds the walk up.
 #include <boost/describe/class.hpp>
+#include <optional>
 
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
 #include "platform/object/object.hpp"
+#include "platform/time/date_time.hpp"
+#include "platform/time/time_span.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 
 namespace Windows {
@@ -22,11 +33,14 @@ class LevelMapElement;
 
 namespace WorldMap {
 
+class EnergyManager;
 class LevelMapElementVisual;
 
 class LevelMapElementHolder : public Engine::Behaviour {
 public:
     LocationType locationType = LocationType::None;
+
+    ~LevelMapElementHolder() override;
 
     LocationType GetLocationType();
     void SetLocationType(LocationType value) { currentLocationType = value; }
@@ -41,23 +55,42 @@ public:
     void EnableDeathView();
     void CreateTimeLimitedLocationTimer();
 
+    bool IsUpdatingRefreshTime() const { return isUpdatingRefreshTime; }
+    // Seconds left of the refresh period while the countdown runs.
+    float RefreshTimer() const { return refreshTimer; }
+
     LevelMapElementVisual* SpawnedVisual() const { return spawnedVisual.Get(); }
     Windows::LevelMapElement* SpawnedUiLocationMarker() const;
     Engine::Transform* MarkerPoint() const;
 
     BOOST_DESCRIBE_CLASS(LevelMapElementHolder, (), (locationType), (), ())
 
+    void Update() override;
+
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
     void Marker_OnClicked(LocationType location);
+    void StartRefreshCountdown();
+    void OnApplicationPause(bool paused);
+    void OnDateTimeChanged(Engine::TimeSpan change);
+    void TakeOffCountdown(double seconds);
+    void StopListening();
+    // The energy manager while energy is on; none otherwise.
+    static EnergyManager* Energy();
 
     LocationType currentLocationType = LocationType::None;
     bool isTimeLimitedLocation = false;
+    bool isUpdatingRefreshTime = false;
+    bool isListening = false;
+    float refreshTimer = 0;
+    std::optional<Engine::DateTime> pausedDateTime;
     Engine::Ref<LevelMapElementVisual> spawnedVisual;
     Engine::Subscription forceRefreshed;
     Engine::Subscription markerClicked;
+    Engine::Subscription speedUpClicked;
 };
 
 }  // namespace WorldMap
