@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/object/transform.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
 namespace Windows {
@@ -25,6 +26,10 @@ void LevelMapElement::Initialize(WorldMap::LocationType locationType, float mark
     SetActive(refreshTimerObject, false);
     SetActive(deathViewObject, isDeathView);
     SetSelected(isSelected);
+    speedUpClicked.Reset();
+    if (UI::CustomButton* button =
+            speedUpButtonObject ? speedUpButtonObject->GetComponent<UI::CustomButton>() : nullptr)
+        speedUpClicked = button->OnClick.Subscribe([this](UI::CustomButton*) { SpeedUp(); });
 }
 
 void LevelMapElement::SetShownImmediately(bool isShown) {
@@ -63,6 +68,10 @@ void LevelMapElement::HideRefreshTimer() {
 void LevelMapElement::CreateTimeLimitedLocationTimer() { SetActive(timeLimitedTimerObject, true); }
 
 void LevelMapElement::ForceRefresh() { OnLocationForceRefreshed.Raise(); }
+
+void LevelMapElement::SpeedUp() { OnSpeedUpClicked.Raise(); }
+
+bool LevelMapElement::IsSpeedUpButtonShown() const { return speedUpButtonObject && speedUpButtonObject->activeSelf(); }
 
 std::string LevelMapElement::FormatTime(float seconds) {
     const long total = seconds > 0 && std::isfinite(seconds) ? static_cast<long>(std::ceil(seconds)) : 0;

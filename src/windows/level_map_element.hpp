@@ -9,7 +9,8 @@
 // countdown ("mm:ss", hours first when there are any) and the death view
 // (the place of the player's last death), each on an object of its own. A
 // tap raises OnClicked with the location; the refresh view's button asks
-// for a forced refresh (OnLocationForceRefreshed).
+// for a forced refresh (OnLocationForceRefreshed); the speed-up button (a
+// CustomButton on its object, when it has one) raises OnSpeedUpClicked.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -37,6 +38,7 @@ public:
 
     Engine::Event<WorldMap::LocationType> OnClicked;
     Engine::Event<> OnLocationForceRefreshed;
+    Engine::Event<> OnSpeedUpClicked;
 
     void Initialize(WorldMap::LocationType location, float markerScale, const glm::vec2& downUiElementsOffset,
                     bool isTimeLimitedLocation);
@@ -51,6 +53,9 @@ public:
     void CreateTimeLimitedLocationTimer();
     // The refresh view's button.
     void ForceRefresh();
+    // The speed-up button.
+    void SpeedUp();
+    bool IsSpeedUpButtonShown() const;
 
     WorldMap::LocationType Location() const { return location; }
     bool IsSelected() const { return isSelected; }
@@ -76,6 +81,7 @@ private:
     bool isDeathView = false;
     bool isRefreshTimerShown = false;
     std::string refreshTimerValue;
+    Engine::Subscription speedUpClicked;
 };
 
 }  // namespace Windows

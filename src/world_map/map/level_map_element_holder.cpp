@@ -51,6 +51,10 @@ void LevelMapElementHolder::Awake() {
 void LevelMapElementHolder::Initialize(float markerScale, bool shouldShowUi) {
     if (LevelMapElementVisual* visual = spawnedVisual.Get())
         visual->InitializeLocationMarker(markerScale, shouldShowUi);
+    if (Windows::LevelMapElement* marker = SpawnedUiLocationMarker())
+        speedUpClicked = marker->OnSpeedUpClicked.Subscribe([] {
+            if (EnergyManager* energy = Energy()) energy->TrySpeedUp();
+        });
     StartRefreshCountdown();
 }
 

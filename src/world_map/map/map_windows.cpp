@@ -2,6 +2,7 @@
 
 #include "ui/windows/window_manager.hpp"
 #include "windows/settings_window.hpp"
+#include "world_map/energy/energy_panel_view.hpp"
 
 namespace WorldMap {
 
@@ -21,6 +22,10 @@ void MapHudWindow::OnDestroy() {
 
 void MapHudWindow::SetEnergyPanelShown(bool isShown) {
     if (energyPanel) energyPanel->SetActive(isShown);
+}
+
+EnergyPanelView* MapHudWindow::EnergyPanel() const {
+    return energyPanel ? energyPanel->GetComponent<EnergyPanelView>() : nullptr;
 }
 
 }  // namespace WorldMap

@@ -3,7 +3,8 @@
 // - MapWindow: the full-screen window under the map's markers; its drag
 //   area is where the player drags and zooms the map.
 // - MapHudWindow: the map's HUD: the settings button opens the settings
-//   window; the energy panel shows only while the energy is on.
+//   window; the energy panel (an EnergyPanelView on energyPanel's object)
+//   shows only while the energy is on.
 // Neither pauses the game.
 #include <boost/describe/class.hpp>
 
@@ -15,6 +16,8 @@
 #include "ui/windows/base_window.hpp"
 
 namespace WorldMap {
+
+class EnergyPanelView;
 
 class MapWindow : public UI::BaseWindow {
 public:
@@ -34,6 +37,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void SetEnergyPanelShown(bool isShown);
+    // The view on energyPanel's object; none without one.
+    EnergyPanelView* EnergyPanel() const;
 
     BOOST_DESCRIBE_CLASS(MapHudWindow, (UI::BaseWindow), (settingsButton, energyPanel), (), ())
 
