@@ -4,9 +4,11 @@
 // next unit, whose panel shows only while energy is below the cap. The bar
 // tweens to a new value over fillDuration (the tween dies with the panel's
 // object). While highlighted (the location window asks for it) the panel
-// carries a canvas of its own that overrides the sorting with order 1, so it
-// draws and takes pointer events above an open window; off, that canvas is
-// destroyed. The energy controller drives it.
+// carries a canvas of its own that overrides the sorting with order
+// HIGHLIGHT_SORTING_ON, so it draws and takes pointer events above an open
+// window; off, that canvas is destroyed. Windows are root canvases of their
+// own orders here (the game's up to 40, the loading windows 100), so the
+// highlight's order lies between them. The energy controller drives it.
 #include <boost/describe/class.hpp>
 #include <string>
 
@@ -21,7 +23,7 @@ namespace WorldMap {
 
 class EnergyPanelView : public Engine::Behaviour {
 public:
-    static constexpr int HIGHLIGHT_SORTING_ON = 1;
+    static constexpr int HIGHLIGHT_SORTING_ON = 50;
     static constexpr int HIGHLIGHT_SORTING_OFF = 0;
 
     Engine::Ref<Engine::GameObject> timerPanel;
