@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
+#include "crafting/model/item_amount.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -43,12 +43,11 @@ void InBoxManager::AddItems(const std::vector<std::shared_ptr<Inventory::IBackpa
                             const std::string& analyticEventPlacement) {
     const Persistence::StorageSavings& savings = Persistence::SaveManager::StorageSavings();
     InBoxSavedData inbox = savings.InboxSavedData();
-    std::map<std::string, int> added;
+    std::vector<Crafting::ItemAmount> added;
     for (const std::shared_ptr<Inventory::IBackpackItem>& item : items) {
         if (!item || item->Amount() < 1) continue;
         PutFirst(inbox, item);
-        const long long sum = static_cast<long long>(added[item->Key()]) + item->Amount();
-        added[item->Key()] = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+        added.push_back({item->Key(), item->Amount()});
     }
     if (added.empty()) return;
     savings.SetInboxSavedData(inbox);

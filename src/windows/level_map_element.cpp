@@ -8,6 +8,7 @@
 #include "persistence/remote/ab_test_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
@@ -30,6 +31,10 @@ void LevelMapElement::Initialize(WorldMap::LocationType locationType, float mark
     SetActive(refreshTimerObject, false);
     SetActive(deathViewObject, isDeathView);
     SetSelected(isSelected);
+    speedUpClicked.Reset();
+    if (UI::CustomButton* button =
+            speedUpButtonObject ? speedUpButtonObject->GetComponent<UI::CustomButton>() : nullptr)
+        speedUpClicked = button->OnClick.Subscribe([this](UI::CustomButton*) { SpeedUp(); });
 }
 
 void LevelMapElement::SetShownImmediately(bool isShown) {
@@ -68,6 +73,10 @@ void LevelMapElement::HideRefreshTimer() {
 void LevelMapElement::CreateTimeLimitedLocationTimer() { SetActive(timeLimitedTimerObject, true); }
 
 void LevelMapElement::ForceRefresh() { OnLocationForceRefreshed.Raise(); }
+
+void LevelMapElement::SpeedUp() { OnSpeedUpClicked.Raise(); }
+
+bool LevelMapElement::IsSpeedUpButtonShown() const { return speedUpButtonObject && speedUpButtonObject->activeSelf(); }
 
 std::string LevelMapElement::FormatTime(float seconds) {
     const long total = seconds > 0 && std::isfinite(seconds) ? static_cast<long>(std::ceil(seconds)) : 0;

@@ -10,7 +10,9 @@
 // (the place of the player's last death), each on an object of its own. A
 // tap raises OnClicked with the location (the map's holder opens the
 // location window with CreateLocationInfoWindowInfo's record); the refresh
-// view's button asks for a forced refresh (OnLocationForceRefreshed).
+// view's button asks for a forced refresh (OnLocationForceRefreshed); the
+// speed-up button (a CustomButton on its object, when it has one) raises
+// OnSpeedUpClicked.
 //
 // CreateLocationInfoWindowInfo: the location, its display data and
 // difficulty, whether its current level is opened (with the reason it is
@@ -46,6 +48,7 @@ public:
 
     Engine::Event<WorldMap::LocationType> OnClicked;
     Engine::Event<> OnLocationForceRefreshed;
+    Engine::Event<> OnSpeedUpClicked;
 
     void Initialize(WorldMap::LocationType location, float markerScale, const glm::vec2& downUiElementsOffset,
                     bool isTimeLimitedLocation);
@@ -61,6 +64,9 @@ public:
     // The refresh view's button.
     void ForceRefresh();
     std::shared_ptr<LocationInfoWindowInfo> CreateLocationInfoWindowInfo() const;
+    // The speed-up button.
+    void SpeedUp();
+    bool IsSpeedUpButtonShown() const;
 
     WorldMap::LocationType Location() const { return location; }
     bool IsSelected() const { return isSelected; }
@@ -86,6 +92,7 @@ private:
     bool isDeathView = false;
     bool isRefreshTimerShown = false;
     std::string refreshTimerValue;
+    Engine::Subscription speedUpClicked;
 };
 
 }  // namespace Windows

@@ -344,7 +344,9 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
         {"unfinished, refreshing", false, true, false, false, false, true, false},
         {"finished", true, false, false, false, false, false, true},
         {"finished, kept by its mission", true, false, false, true, true, false, true},
-        {"finished, refreshing", true, true, false, false, true, true, true},
+        // A refreshing location moves on only through its refresh, which a
+        // location not visited since its last one never has.
+        {"finished, refreshing", true, true, false, false, true, true, false},
         {"finished, time-limited", true, false, true, false, false, false, false},
         {"finished, time-limited, kept by its mission", true, false, true, true, true, true, false},
     };

@@ -278,16 +278,13 @@ TEST_F(LocationInfoWindowTest, GoRunWithTooLittleEnergyWalkAndSpeedUp) {
     EXPECT_EQ(Shown(), nullptr);
 
     // Run without enough energy: the window stays and no trip starts.
-    WorldMap::EnergyManager& manager = EnergyOn(6);
-    WorldMap::EnergyExtensions::SetInfiniteEnergy(false);
-    Persistence::SaveManager::EnergySavings();
-    manager.GetEnergyModel()->SetEnergy(2, true);
+    WorldMap::EnergyManager& manager = EnergyOn(2);
     window = Open(LocationType::Hospital);
     Tap(window->runButton.Get());
     StepFrames(5, 0.05f);
     EXPECT_FALSE(manager.IsRunStarted());
     EXPECT_EQ(Shown(), window);
-    window->Hide();
+    this->manager->HideAllActiveWindows();  // the refill offer too
     StepFrames(30, 0.05f);
 
     // Walk: the trip starts and the window closes; then speed it up.

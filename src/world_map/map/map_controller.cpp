@@ -30,6 +30,7 @@
 #include "world_map/map/line_map_controller.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
 #include "world_map/map/map_camera_controller.hpp"
+#include "world_map/map/map_run_display.hpp"
 #include "world_map/map/map_windows.hpp"
 
 namespace WorldMap {
@@ -114,17 +115,26 @@ void MapController::Awake() {
             holder->SpawnVisual(locationMarkerTemplate.Get(), false);
             AddMapLocationHolder(holder.Get());
         }
+
+    // 5. The trip under way.
+    runDisplay = std::make_unique<MapRunDisplay>(*this);
+    if (EnergyManager* energy = Energy()) energy->SetRunMap(runDisplay.get());
+}
+
+EnergyManager* MapController::Energy() {
+    const Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    return container != nullptr ? container->TryResolve<EnergyManager>() : nullptr;
 }
 
 void MapController::Start() {
     Engine::Ref<MapController> self(this);
     // 1. The energy panel.
-    const EnergyManager* energy = nullptr;
-    if (const Engine::DI::DiContainer* container = Core::GameExtensions::Container())
-        energy = container->TryResolve<EnergyManager>();
+    EnergyManager* energy = Energy();
     if (UI::WindowManager* windows = SceneWindowManager())
-        if (MapHudWindow* hud = windows->GetActiveWindow<MapHudWindow>())
+        if (MapHudWindow* hud = windows->GetActiveWindow<MapHudWindow>()) {
             hud->SetEnergyPanelShown(energy != nullptr && energy->IsEnabled());
+            if (energy != nullptr) energy->SetEnergyPanel(hud->EnergyPanel());
+        }
 
     // 2. The markers (no fog: all shown).
     const float scale = mapLevel ? mapLevel->locationsUiScale : 1.0f;
@@ -173,6 +183,9 @@ void MapController::Start() {
 }
 
 void MapController::OnDestroy() {
+    if (EnergyManager* energy = Energy(); energy != nullptr && energy->RunMap() == runDisplay.get())
+        energy->SetRunMap(nullptr);
+    runDisplay.reset();
     loadingCompleted.Reset();
     locationRefreshed.Reset();
     cameraMoved.Reset();
@@ -229,14 +242,21 @@ void MapController::ShowLocationsUi(const std::vector<LocationType>& locations) 
 void MapController::AddMapLocationHolder(LevelMapElementHolder* holder) {
     if (holder == nullptr) return;
     spawnedHolders.emplace_back(holder);
+    Engine::Ref<LevelMapElementHolder> kept(holder);
     OnMapHolderAdded.Raise(holder);
+    if (!kept) return;
+    if (EnergyManager* energy = Energy()) energy->OnMapHolderAdded(kept->GetLocationType());
 }
 
 void MapController::RemoveMapLocationHolder(LevelMapElementHolder* holder) {
     if (holder == nullptr) return;
     Engine::Ref<LevelMapElementHolder> kept(holder);
+    const LocationType location = holder->GetLocationType();
+    const bool isTimeLimited = holder->IsTimeLimitedLocation();
     OnMapHolderRemoved.Raise(holder);
     std::erase_if(spawnedHolders, [holder](const auto& ref) { return !ref || ref.Get() == holder; });
+    if (isTimeLimited)
+        if (EnergyManager* energy = Energy()) energy->OnTimeLimitedLocationRemoved(location);
     if (!kept) return;
     if (LevelMapElementVisual* visual = kept->SpawnedVisual()) visual->RemoveLocationMarker();
     Engine::Destroy(kept->gameObject());

@@ -12,9 +12,12 @@
 // 3. the map window, the map HUD and the universal window open;
 // 4. every holder of the model whose location the remote list holds
 //    (LevelsOpeningController::AvailableLocations) places its model with the
-//    marker template and is added (AddMapLocationHolder).
+//    marker template and is added (AddMapLocationHolder);
+// 5. the map's side of the trip under way (MapRunDisplay) goes to the
+//    energy manager, which keeps it until the controller goes.
 // When it starts (Start):
-// 1. the HUD's energy panel shows only while the energy manager is on;
+// 1. the HUD's energy panel shows only while the energy manager is on, and
+//    the manager drives it;
 // 2. every added holder sets its marker up with the model's marker scale,
 //    shown;
 // 3. OnLevelsHoldersInitialized is raised;
@@ -26,6 +29,9 @@
 //    death pointer is asked to show itself, and the mission window opens;
 // 6. unless the camera was set meanwhile, it moves at once over the saved
 //    current location (Base when None).
+//
+// The energy manager hears of every holder added, and of every holder of a
+// time-limited location removed (OnTimeLimitedLocationRemoved).
 //
 // CanGoToMap (static): the completed levels reach the common objects'
 // unlock level, or a saved level to load exists and is not the first
@@ -50,7 +56,9 @@
 namespace WorldMap {
 
 class CameraMovementUiController;
+class EnergyManager;
 class LocationEntryMapController;
+class MapRunDisplay;
 
 class MapLevel : public Engine::Behaviour {
 public:
@@ -125,11 +133,13 @@ protected:
 
 private:
     void ReleaseUpdateLock();
+    static EnergyManager* Energy();
 
     std::vector<LocationType> availableLocations;
     std::unique_ptr<LocationEntryMapController> locationEntryMapController;
     std::unique_ptr<CameraMovementUiController> cameraMovementUiController;
     Engine::Subscription cameraMoved;
+    std::unique_ptr<MapRunDisplay> runDisplay;
     std::vector<Engine::Ref<LevelMapElementHolder>> spawnedHolders;
     Engine::Ref<MapLevel> mapLevel;
     bool isCameraSetted = false;

@@ -2,6 +2,7 @@
 
 #include "ui/windows/window_manager.hpp"
 #include "windows/settings_window.hpp"
+#include "world_map/energy/energy_panel_view.hpp"
 #include "world_map/map/timer_view.hpp"
 
 namespace WorldMap {
@@ -64,6 +65,10 @@ void MapHudWindow::HideNextHordeView() {
         view->Hide([view = Engine::Ref<TimerView>(view)] {
             if (view && !view->IsShowed()) view->gameObject()->SetActive(false);
         });
+}
+
+EnergyPanelView* MapHudWindow::EnergyPanel() const {
+    return energyPanel ? energyPanel->GetComponent<EnergyPanelView>() : nullptr;
 }
 
 }  // namespace WorldMap

@@ -3,16 +3,17 @@
 // - MapWindow: the full-screen window under the map's markers; its drag
 //   surface (cameraMovementDragController) is where the player drags the
 //   map, followed by the map's CameraMovementUiController.
-// - MapHudWindow: the map's HUD: the energy panel, shown only while the
-//   energy is on, and the countdown to the next horde on the base.
+// - MapHudWindow: the map's HUD: the energy panel (an EnergyPanelView on
+//   energyPanel's object), shown only while the energy is on, and the
+//   countdown to the next horde on the base.
 //   Show remembers the countdown's anchored position and follows its
 //   click (OnNextHordeButtonClick); Hide leaves it. SetNextHordeTime
 //   writes the countdown; SetNextHordeTimerHeightOffset moves it down by
 //   the offset from the remembered position; ShowNextHorde and
-//   HideNextHordeView show or hide it (its object is active while shown). OnSettingsButtonClicked is
-//   declared for the map controller, and no control of the HUD raises it.
-//   The
-//   HUD's destruction disposes its character initializer, when one is set.
+//   HideNextHordeView show or hide it (its object is active while shown).
+//   OnSettingsButtonClicked is declared for the map controller, and no
+//   control of the HUD raises it. The HUD's destruction disposes its
+//   character initializer, when one is set.
 //   Its settings button opens the settings window.
 // Neither pauses the game.
 #include <boost/describe/class.hpp>
@@ -34,6 +35,7 @@ class LocalDragController;
 namespace WorldMap {
 
 class TimerView;
+class EnergyPanelView;
 
 class MapWindow : public UI::BaseWindow {
 public:
@@ -61,6 +63,8 @@ public:
     void Hide(Callback onComplete = nullptr, bool shouldDestroy = true) override;
     void OnDestroy() override;
     void SetEnergyPanelShown(bool isShown);
+    // The view on energyPanel's object; none without one.
+    EnergyPanelView* EnergyPanel() const;
 
     void SetNextHordeTime(float seconds);
     void SetNextHordeTimerHeightOffset(float offset);
