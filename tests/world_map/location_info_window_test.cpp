@@ -6,21 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/item_services.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "fixtures/currency_views.hpp"
 #include "fixtures/remote_config.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "offers/in_box_manager.hpp"
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/model/level_savings.hpp"
+#include "persistence/model/storage_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/input/input.hpp"
@@ -30,12 +35,14 @@
 #include "platform/ui/grid_layout_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "ui/currency/currency_buttons.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "windows/model/location_info_window_info.hpp"
 #include "world_map/energy/energy_extensions.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_item_element.hpp"
+#include "world_map/map/location_cleared_window.hpp"
 #include "world_map/map/refresh_location_views.hpp"
 #include "world_map/model/energy_savings.hpp"
 
@@ -68,6 +75,11 @@ protected:
     void SetUp() override {
         CurrencyViewsFixture::SetUp();
         Testing::StartTestSdk(data_.path());
+        // The scripted ads again: the SDK's start installed its own service.
+        auto ads = std::make_unique<Testing::ScriptedAdsApi>();
+        api = ads.get();
+        Persistence::ApiService::Initialize(std::move(ads));
+        Persistence::AdsController::ResetManager();
         DeviceClock();
         Engine::Screen::SetResolution(1080, 1920);
         Engine::SceneManager::SetBuildScenes({"Boot", "Map", "Game", "Base", "Cartoon"});
@@ -446,3 +458,162 @@ TEST_F(LocationInfoWindowTest, AnUnlistedLocationShowsLockedWithOneError) {
 }
 
 }  // namespace
+
+// Auto loot of the hospital: a price in bones, the items to the inbox, the
+// cleared window and its repeats.
+class AutoLootWindowsTest : public LocationInfoWindowTest {
+protected:
+    void SetUp() override {
+        LocationInfoWindowTest::SetUp();
+        Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
+        appContainer.BindInstance<Offers::InBoxManager>(&inbox);
+    }
+    // The hospital's auto loot: two scraps at the given price.
+    void PriceAutoLoot(int price) {
+        std::vector<WorldMap::LevelLocationsInfo> locations =
+            WorldMap::LevelLocationsDataHandler::LevelLocationsInfos();
+        for (WorldMap::LevelLocationsInfo& location : locations)
+            if (location.locationType == LocationType::Hospital) {
+                location.autoLootConfig.emplace();
+                location.autoLootConfig->currencyItem = Inventory::CurrencyItem(CurrencyType::Bones, price);
+                WorldMap::AutoLootItemsGroup group;
+                group.weight = 2;
+                Inventory::WeightedItem item;
+                item.itemKey = "collectable_scrap";
+                item.weight = 1;
+                item.amount.minValue = 1;
+                item.amount.maxValue = 2;
+                group.itemsGroup.weightedItems.push_back(item);
+                location.autoLootConfig->itemsGroups = {group};
+            }
+        WorldMap::LevelLocationsDataHandler::Initialize(locations);
+    }
+    static int InboxCount(const std::string& key) {
+        int count = 0;
+        for (const Inventory::ItemData& item : Persistence::SaveManager::StorageSavings().InboxSavedData().items)
+            if (item.itemKey == key) count += item.itemAmount;
+        return count;
+    }
+    WorldMap::LocationClearedWindow* Cleared() const {
+        return manager->GetActiveWindow<WorldMap::LocationClearedWindow>();
+    }
+
+    Offers::InBoxManager inbox;
+};
+
+TEST_F(AutoLootWindowsTest, OneUnitIsAnAdButtonMoreIsACurrencyButtonALockedLocationHasNone) {
+    struct Row {
+        int price;
+        bool isOpened;
+        const char* button;  // "", "ad", "currency"
+    };
+    for (const Row& row : std::vector<Row>{{1, true, "ad"}, {2, true, "currency"}, {2, false, ""}}) {
+        SCOPED_TRACE(row.price);
+        TearDown();
+        SetUp();
+        PriceAutoLoot(row.price);
+        WorldMap::LocationInfoWindow* window = Open(LocationType::Hospital, row.isOpened);
+        UI::CustomButton* button = window->uiAutoLootLocation.CreatedButton();
+        const std::string kind = button == nullptr                                      ? ""
+                                 : dynamic_cast<UI::CurrencyButton*>(button) != nullptr ? "currency"
+                                                                                        : "ad";
+        EXPECT_EQ(kind, row.button);
+        if (button != nullptr) {
+            EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+            EXPECT_EQ(button->ButtonText()->text(), "AUTO");
+        }
+        const bool offered = std::count(api->offers.begin(), api->offers.end(), "ad_rewarded_auto_loot_location") > 0;
+        EXPECT_EQ(offered, std::string(row.button) == "ad");
+    }
+}
+
+TEST_F(AutoLootWindowsTest, PaidInCurrencyTheItemsGoToTheInboxAndTheClearedWindowRepeats) {
+    PriceAutoLoot(3);
+    Add(CurrencyType::Bones, 7);
+    WorldMap::LocationInfoWindow* window = Open(LocationType::Hospital);
+    Tap(window->uiAutoLootLocation.CreatedButton());
+    StepFrames(30, 0.05f);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 4);
+    const int first = InboxCount("collectable_scrap");
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(Shown(), nullptr) << "the location window hid";
+    WorldMap::LocationClearedWindow* cleared = Cleared();
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_FALSE(cleared->CreatedItems().empty());
+    EXPECT_FALSE(cleared->IsWithIncreaseReward());
+    EXPECT_FLOAT_EQ(cleared->TargetPopupHeight(), cleared->StartPopupHeight());
+    UI::CustomButton* repeat = cleared->uiAutoLootLocation.CreatedButton();
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_EQ(repeat->ButtonText()->text(), "REPEAT");
+    EXPECT_EQ(cleared->uiAutoLootLocation.AnalyticAutoLootCounts(), 1);
+
+    // A repeat pays again, counts 1 then 2, and replaces the cells.
+    Tap(repeat);
+    StepFrames(10, 0.05f);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 1);
+    EXPECT_GT(InboxCount("collectable_scrap"), first);
+    EXPECT_EQ(cleared->uiAutoLootLocation.AnalyticAutoLootCounts(), 2);
+    // Too little for a third: nothing changes.
+    const int second = InboxCount("collectable_scrap");
+    Tap(repeat);
+    StepFrames(10, 0.05f);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 1);
+    EXPECT_EQ(InboxCount("collectable_scrap"), second);
+    EXPECT_EQ(cleared->uiAutoLootLocation.AnalyticAutoLootCounts(), 2);
+    EXPECT_EQ(Cleared(), cleared);
+    Tap(cleared->closeButtons.front().Get());
+    StepFrames(30, 0.05f);
+    EXPECT_EQ(Cleared(), nullptr);
+}
+
+TEST_F(AutoLootWindowsTest, TooLittleCurrencyOrAFailedAdChangesNothing) {
+    PriceAutoLoot(3);
+    Add(CurrencyType::Bones, 2);
+    WorldMap::LocationInfoWindow* window = Open(LocationType::Hospital);
+    Tap(window->uiAutoLootLocation.CreatedButton());
+    StepFrames(10, 0.05f);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 2);
+    EXPECT_EQ(InboxCount("collectable_scrap"), 0);
+    EXPECT_EQ(Cleared(), nullptr);
+    window->Hide();
+    StepFrames(30, 0.05f);
+
+    PriceAutoLoot(1);
+    window = Open(LocationType::Hospital);
+    Tap(window->uiAutoLootLocation.CreatedButton());
+    ASSERT_EQ(api->rewardedShown, std::vector<std::string>{"ad_rewarded_auto_loot_location"});
+    api->CloseRewarded(false);
+    StepFrames(10, 0.05f);
+    EXPECT_EQ(InboxCount("collectable_scrap"), 0);
+    EXPECT_EQ(Cleared(), nullptr);
+    EXPECT_EQ(Shown(), window);
+    Tap(window->uiAutoLootLocation.CreatedButton());
+    api->CloseRewarded(true);
+    StepFrames(30, 0.05f);
+    EXPECT_GE(InboxCount("collectable_scrap"), 1);
+    EXPECT_NE(Cleared(), nullptr);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 2) << "an ad costs no currency";
+}
+
+TEST_F(AutoLootWindowsTest, TheMultiplierLineAndThePopupHeight) {
+    PriceAutoLoot(3);
+    auto info = std::make_shared<WorldMap::LocationClearedWindowInfo>();
+    info->locationType = LocationType::Hospital;
+    for (int i = 0; i < 12; ++i)
+        info->items.push_back(Inventory::ItemsFactory::CreateBackPackItem("collectable_scrap", 1, "", false));
+    info->multiplier = 1.5f;
+    WorldMap::LocationClearedWindow* cleared = manager->ShowWindowWithInfo<WorldMap::LocationClearedWindow>(info);
+    StepFrames(10, 0.05f);
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_TRUE(cleared->IsWithIncreaseReward());
+    EXPECT_NE(cleared->increaseRewardInfo.increasedRewardText->text().find("50%"), std::string::npos);
+    EXPECT_EQ(cleared->CreatedItems().size(), 12u);
+    const float start = cleared->StartPopupHeight();
+    EXPECT_FLOAT_EQ(cleared->popupRectTransform->sizeDelta().y,
+                    start + cleared->increaseRewardInfo.additionalHeightWithMoreRows)
+        << "three rows of five with the line";
+    cleared->RecreateMultiplier(1.0f, false);
+    EXPECT_FALSE(cleared->increaseRewardInfo.increaseRewardGroup->activeSelf());
+    StepFrames(20, 0.05f);
+    EXPECT_FLOAT_EQ(cleared->popupRectTransform->sizeDelta().y, start) << "the height tweens back";
+}

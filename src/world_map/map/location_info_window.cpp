@@ -21,10 +21,12 @@
 #include "ui/buttons/custom_button.hpp"
 #include "ui/model/currency_view_services.hpp"
 #include "ui/widgets/custom_group_container.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "world_map/energy/energy_extensions.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_item_element.hpp"
+#include "world_map/map/location_cleared_window.hpp"
 #include "world_map/map/location_difficulty_warning_panel.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
 #include "world_map/map/map_controller.hpp"
@@ -110,6 +112,13 @@ void LocationInfoWindow::ShowWithInfo(std::shared_ptr<Windows::LocationInfoWindo
         if (locationInfo.locationName.empty())
             if (const LocationInfo* display = LevelLocationsData::GetLocationInfo(locationType))
                 locationInfo = *display;
+    }
+
+    if (isLevelOpened) {
+        uiAutoLootLocation.Initialize(locationType, 0, buttonsContainer.Get(), UiAutoLootLocation::DEFAULT_BUTTON_TEXT,
+                                      UiAutoLootLocation::ANALYTIC_AUTO_LOOT_LOCATION);
+        autoLooted = uiAutoLootLocation.OnAutoLoot.Subscribe(
+            [this](const UiAutoLootLocation::Items& items, float multiplier) { AutoLoot_OnDone(items, multiplier); });
     }
 
     // 3.
@@ -400,17 +409,28 @@ void LocationInfoWindow::SpeedUpButton_OnClick() {
     if (energyManager != nullptr && energyManager->TrySpeedUp()) Hide();
 }
 
+void LocationInfoWindow::AutoLoot_OnDone(const UiAutoLootLocation::Items& items, float multiplier) {
+    const Engine::Ref<LocationInfoWindow> self(this);
+    if (UI::WindowManager::IsInstanceExist())
+        UI::WindowManager::Instance()->ShowWindowWithInfo<LocationClearedWindow>(
+            std::make_shared<LocationClearedWindowInfo>(items, locationType, multiplier));
+    if (self) Hide();
+}
+
 void LocationInfoWindow::Hide(Callback onComplete, bool shouldDestroy) {
     const Engine::Ref<LocationInfoWindow> self(this);
     DetachButtons();
+    autoLooted.Reset();
     UI::BaseWindowWithInfo<Windows::LocationInfoWindowInfo>::Hide(std::move(onComplete), shouldDestroy);
     if (!self) return;
     uiRefreshLocation.TryHide();
+    uiAutoLootLocation.TryHide();
     if (UI::CustomButton* go = goButton.Get()) go->Hide(false);
 }
 
 void LocationInfoWindow::OnDestroy() {
     DetachButtons();
+    autoLooted.Reset();
     UI::BaseWindowWithInfo<Windows::LocationInfoWindowInfo>::OnDestroy();
 }
 

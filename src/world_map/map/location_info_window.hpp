@@ -11,7 +11,10 @@
 //     first group (named "GoButton") and shown; the buttons are followed;
 //     the run button is active exactly while the energy is on;
 //  2. the record is kept (a location outside the remote list shows locked,
-//     with one error line);
+//     with one error line); an opened location offers its auto loot in the
+//     button container ("AUTO", placement "map_auto_loot"), whose success
+//     opens the location cleared window with the items, the location and
+//     the multiplier, and hides this window;
 //  3. the level keys gain the catalogue's sub-levels of each, after the
 //     location's own;
 //  4. the locked texts read the record's closed text; the objects of
@@ -69,8 +72,8 @@
 // OnTutorialButtonClicked; run starts a run (on success the tutorial event
 // and the hide; without the energy the refill offer opens over the
 // window); walk starts a walk and hides; speed-up hides when it went
-// ahead; the close buttons hide. Hide hides the refresh button and the go
-// button and leaves every button.
+// ahead; the close buttons hide. Hide hides the refresh, auto-loot and go
+// buttons and leaves every button.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>
@@ -83,6 +86,7 @@
 #include "platform/util/color.hpp"
 #include "ui/windows/base_window_with_info.hpp"
 #include "windows/model/location_info_window_info.hpp"
+#include "world_map/map/ui_auto_loot_location.hpp"
 #include "world_map/map/ui_refresh_location.hpp"
 #include "world_map/model/panel_info.hpp"
 
@@ -146,6 +150,7 @@ public:
     std::vector<Engine::Ref<Engine::UI::Text>> lockedLevelDescriptionTexts;
     Engine::Ref<TimeLimitedLocationView> timeLimitedLocationView;
     UiRefreshLocation uiRefreshLocation;
+    UiAutoLootLocation uiAutoLootLocation;
     Engine::Ref<UI::CustomGroupContainer> buttonsContainer;
     Engine::Ref<Engine::GameObject> unavailableRunLocationPanel;
     Engine::Ref<Engine::GameObject> onTheWayPanel;
@@ -199,8 +204,8 @@ public:
                           locationDifficultyFrontText, locationImage, levelItemElementTemplate, levelItemsParent,
                           rewardItemElementTemplate, rewardItemsGridLayoutGroup, panelYIncreaseOnManyRewardRows,
                           additionalContentPanel, lockIcon, lockedDescription, lockedGoButton, emptyRunEnergyObject,
-                          lockedLevelDescriptionTexts, timeLimitedLocationView, uiRefreshLocation, buttonsContainer,
-                          unavailableRunLocationPanel, onTheWayPanel, lockedImageColor, scrollRect,
+                          lockedLevelDescriptionTexts, timeLimitedLocationView, uiRefreshLocation, uiAutoLootLocation,
+                          buttonsContainer, unavailableRunLocationPanel, onTheWayPanel, lockedImageColor, scrollRect,
                           variousValuableCargoPanelHeight, panelYIncreaseOnManyRewardRowsForVariousCargo,
                           rectSizeAnimation, energyRefreshingPanelInfo, energyRefreshingButtonsLayout,
                           panelAdditionalYIncreaseByRefreshingEnergyLayout, warningPanel,
@@ -218,6 +223,7 @@ private:
     void WalkButton_OnClick();
     void SpeedUpButton_OnClick();
     void UpdateRunTexts();
+    void AutoLoot_OnDone(const UiAutoLootLocation::Items& items, float multiplier);
     bool ForceRefresh();
 
     EnergyManager* energyManager = nullptr;
@@ -233,6 +239,7 @@ private:
     bool isGrownForRows = false;
     std::vector<std::string> possibleItemKeys;
     std::vector<Engine::Subscription> buttonClicks;
+    Engine::Subscription autoLooted;
 };
 
 }  // namespace WorldMap

@@ -22,6 +22,7 @@
 #include "world_map/map/level_map_element_visual.hpp"
 #include "world_map/map/line_map_controller.hpp"
 #include "world_map/map/local_touch_controller.hpp"
+#include "world_map/map/location_cleared_window.hpp"
 #include "world_map/map/location_difficulty_warning_panel.hpp"
 #include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
@@ -57,6 +58,7 @@ void RegisterMapTypes() {
     Engine::RegisterComponent<RefreshLocationAdButton>("WorldMap.RefreshLocationAdButton");
     Engine::RegisterComponent<RefreshLocationCurrencyButton>("WorldMap.RefreshLocationCurrencyButton");
     Engine::RegisterComponent<LocationInfoWindow>("WorldMap.LocationInfoWindow");
+    Engine::RegisterComponent<LocationClearedWindow>("WorldMap.LocationClearedWindow");
     Engine::RegisterSettingsAsset<LevelLocationsData>("WorldMap.LevelLocationsData");
 }
 
