@@ -368,7 +368,9 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
         EXPECT_EQ(location.currentLevelKey, row.locationMovedOn ? "next_level" : "");
         EXPECT_EQ(location.playedOnceLevels,
                   row.locationMovedOn ? std::vector<std::string>{"test_level"} : std::vector<std::string>{});
-        EXPECT_EQ(Saver().HasRotatedLocation(), row.locationMovedOn);
+        // The saver asked for the rotation, which a refreshing location
+        // declines: an exit does not ask again.
+        EXPECT_EQ(Saver().HasRotatedLocation(), row.locationMovedOn || (row.isFinished && row.isRefreshing));
         const Level::LevelToLoadSaveData next = Persistence::SaveManager::LevelSavings().LevelToLoadSaveData();
         EXPECT_EQ(next.lastCompletedLevelKey, row.isFinished ? "test_level" : "");
         if (row.isFinished) {

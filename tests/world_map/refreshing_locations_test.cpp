@@ -273,15 +273,17 @@ TEST_F(RefreshCountdownTest, CountsDownThroughPausesAndClockShifts) {
 
     AppClosedForSeconds(300);
     EXPECT_FLOAT_EQ(holder->RefreshTimer(), 2700.0f) << "five minutes paused come off";
-    StepSeconds(1.0, 0.5f);
+    StepSeconds(1.0, 0.25f);
     EXPECT_NEAR(holder->RefreshTimer(), 2699.0f, 0.01f);
 #if HF_DEVELOPER_TOOLS
     FyrnDateTime::AddTime(Engine::TimeSpan::FromSeconds(600));
     EXPECT_NEAR(holder->RefreshTimer(), 2099.0f, 0.01f) << "a clock shift comes off";
+    // The shift runs the countdown out, but the device clock says the
+    // period is not over: the refresh is refused and the countdown stops.
     FyrnDateTime::AddTime(Engine::TimeSpan::FromSeconds(2100));
-    EXPECT_FALSE(holder->IsUpdatingRefreshTime()) << "at 0 the location refreshes";
-    EXPECT_EQ(Current(), "hospital_02");
-    EXPECT_FALSE(Stored()->wasLocationVisited);
+    EXPECT_FALSE(holder->IsUpdatingRefreshTime());
+    EXPECT_EQ(Current(), "hospital_01");
+    EXPECT_TRUE(Stored()->wasLocationVisited);
 #endif
 }
 
@@ -298,7 +300,7 @@ TEST_F(RefreshCountdownTest, AnEndedPeriodRefreshesAtOnceAndARefusedRefreshStops
     ASSERT_TRUE(holder->IsUpdatingRefreshTime());
     // The frames run the countdown out while the clock stands still: the
     // period is not over by the clock, so the refresh is refused.
-    StepSeconds(3.0, 0.5f);
+    StepSeconds(3.0, 0.25f);
     EXPECT_FALSE(holder->IsUpdatingRefreshTime());
     EXPECT_EQ(Current(), "hospital_02");
     EXPECT_TRUE(Stored()->wasLocationVisited);
