@@ -35,6 +35,9 @@
 #include "platform/ui/grid_layout_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "skills/model/skills_view_config.hpp"
+#include "skills/spell_books/spell_book_items.hpp"
+#include "skills/spell_books_generators_manager.hpp"
 #include "ui/currency/currency_buttons.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "windows/model/location_info_window_info.hpp"
@@ -345,6 +348,8 @@ TEST_F(LocationInfoWindowTest, ClosedLocationGoRaisesNothing) {
 // (the looting objects' too), without the sure items and the hidden keys,
 // ordered by value with ties kept.
 TEST_F(LocationInfoWindowTest, ItemsSureAndPossible) {
+    Testing::ChangeRemoteConfig(
+        [](NuvoKit::NuvoKitGameConfig& config) { config.items_values_list = R"({"itemsValues":[]})"; });
     // The cellar, a sub-level of the shop, drops two items of its own.
     for (Level::LevelData& data : Level::AllLevelsSettings::Instance()->levelData)
         if (data.levelKey == "shop_01_cellar")
@@ -616,4 +621,38 @@ TEST_F(AutoLootWindowsTest, TheMultiplierLineAndThePopupHeight) {
     EXPECT_FALSE(cleared->increaseRewardInfo.increaseRewardGroup->activeSelf());
     StepFrames(20, 0.05f);
     EXPECT_FLOAT_EQ(cleared->popupRectTransform->sizeDelta().y, start) << "the height tweens back";
+}
+
+// The spell books the generators can place on a location's levels, grouped
+// by category into reward cells whose popup lists the books and ranges.
+TEST_F(LocationInfoWindowTest, SpellBookCategoriesInTheOrderMet) {
+    auto configs = std::make_shared<Skills::SpellBooksGenerationConfigs>();
+    Skills::SpellBookGenerationConfig config;
+    Inventory::LootingObjectsLinks links;
+    links.levelLink.levelKey = "hospital_01";
+    config.lootObjectLinks = {links};
+    Skills::ItemInfo fire;
+    fire.item = "spell_book_fire";
+    fire.bookLevel = {1, 3};
+    config.itemInfos = {fire};
+    configs->spellBookGenerationConfigs = {config};
+    Skills::SpellBookGenerationConfig elsewhere = config;
+    elsewhere.lootObjectLinks.front().levelLink.levelKey = "shop_01";
+    elsewhere.itemInfos.front().item = "spell_book_ice";
+    configs->spellBookGenerationConfigs.push_back(elsewhere);
+    Skills::SpellBooksGeneratorsManager generators(configs);
+    EXPECT_EQ(generators.GetAvailableBooks({"hospital_01"}).size(), 1u);
+    EXPECT_EQ(generators.GetAvailableBooks({"hospital_01", "shop_01"}).size(), 2u);
+    appContainer.BindInstance<Skills::SpellBooksGeneratorsManager>(&generators);
+    appContainer.BindInstance<Skills::ISpellBooksViewsContainer>(Skills::SpellBookItems::Instance());
+
+    WorldMap::LocationInfoWindow* window = Open(LocationType::Hospital);
+    ASSERT_EQ(window->SpellBookCategories(), std::vector<Skills::SpellCategory>{Skills::SpellCategory::Weapons});
+    std::vector<WorldMap::LevelItemElement*> cells;
+    window->rewardItemsGridLayoutGroup->gameObject()->GetComponentsInChildren(cells);
+    ASSERT_EQ(cells.size(), window->PossibleItemKeys().size() + 1);
+    WorldMap::LevelItemElement* books = cells.back();
+    EXPECT_FALSE(books->amountContainer->activeSelf()) << "a category cell shows no amount";
+    ASSERT_NE(books->PopupInfo(), nullptr);
+    EXPECT_NE(books->PopupInfo()->Description().find("levels 1-3"), std::string::npos);
 }

@@ -86,6 +86,7 @@ void LevelMapElementHolder::Update() {
 void LevelMapElementHolder::TakeOffCountdown(double seconds) {
     refreshTimer -= static_cast<float>(seconds);
     if (LevelMapElementVisual* visual = spawnedVisual.Get()) visual->UpdateRefreshingTimer(refreshTimer);
+    if (LocationInfoWindow* window = locationInfoWindow.Get()) window->UpdateTimer(refreshTimer);
     if (refreshTimer <= 0) RefreshLocation(false);
 }
 
@@ -109,6 +110,7 @@ void LevelMapElementHolder::RefreshLocation(bool isByForce) {
     isUpdatingRefreshTime = false;
     if (!LevelLocationsDataHandler::TryRefreshLocation(GetLocationType(), isByForce)) return;
     if (LevelMapElementVisual* visual = spawnedVisual.Get()) visual->HideRefreshTimer();
+    if (LocationInfoWindow* window = locationInfoWindow.Get()) window->HideRefreshView();
 }
 
 void LevelMapElementHolder::ShowUi() {
@@ -150,6 +152,7 @@ void LevelMapElementHolder::Marker_OnClicked(LocationType) {
         UI::WindowManager::Instance()->ShowWindowWithInfo<LocationInfoWindow, Windows::LocationInfoWindowInfo>(info);
     if (window == nullptr) return;
     locationInfoWindow = Engine::Ref<LocationInfoWindow>(window);
+    if (isUpdatingRefreshTime) window->UpdateTimer(refreshTimer);
     windowRefreshed = window->OnForceRefreshed.Subscribe([this] {
         if (Windows::LevelMapElement* shown = SpawnedUiLocationMarker()) shown->ForceRefresh();
     });

@@ -15,7 +15,8 @@
 // refused one stops the countdown and leaves the marker's timer). A tap on
 // the marker opens the location window with the marker's record; the
 // window's forced refresh is the marker's (OnLocationForceRefreshed), and
-// the holder stops following the window when it hides. The marker's
+// the holder stops following the window when it hides; while it is open the
+// refresh countdown shows in it too. The marker's
 // speed-up button speeds the walk up.
 #include <boost/describe/class.hpp>
 #include <optional>

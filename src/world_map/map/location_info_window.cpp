@@ -17,12 +17,16 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "skills/model/skills_view_config.hpp"
+#include "skills/spell_books_generators_manager.hpp"
+#include "skills/spell_books_group_popup_info.hpp"
 #include "ui/animations/rect_size_animation.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/model/currency_view_services.hpp"
 #include "ui/widgets/custom_group_container.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "world_map/energy/energy_extensions.hpp"
+#include "world_map/energy/energy_panel_view.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_item_element.hpp"
@@ -30,6 +34,7 @@
 #include "world_map/map/location_difficulty_warning_panel.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
 #include "world_map/map/map_controller.hpp"
+#include "world_map/map/map_windows.hpp"
 #include "world_map/map/time_limited_location_view.hpp"
 
 namespace WorldMap {
@@ -45,6 +50,13 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool isActive) {
 
 void SetActive(UI::CustomButton* button, bool isActive) {
     if (button != nullptr) button->gameObject()->SetActive(isActive);
+}
+
+// The energy panel of the open map HUD; none without one.
+EnergyPanelView* HudEnergyPanel() {
+    if (!UI::WindowManager::IsInstanceExist()) return nullptr;
+    MapHudWindow* hud = UI::WindowManager::Instance()->GetActiveWindow<MapHudWindow>();
+    return hud != nullptr ? hud->EnergyPanel() : nullptr;
 }
 
 void SetText(const Engine::Ref<Engine::UI::Text>& text, const std::string& value) {
@@ -240,6 +252,8 @@ void LocationInfoWindow::FillItems(float& height) {
                 cell->Initialize(Inventory::ItemsFactory::CreateBackPackItem(key, 1, "", false));
             }
 
+    FillSpellBooks();
+
     // 9.
     const int count = static_cast<int>(possibleItemKeys.size());
     const Engine::UI::GridLayoutGroup* layout = rewardItemsGridLayoutGroup.Get();
@@ -260,6 +274,39 @@ void LocationInfoWindow::FillItems(float& height) {
             else if (!panelYIncreaseOnManyRewardRowsForVariousCargo.empty())
                 height += panelYIncreaseOnManyRewardRowsForVariousCargo.rbegin()->second;
         }
+    }
+}
+
+void LocationInfoWindow::FillSpellBooks() {
+    spellBookCategories.clear();
+    const auto* generators = UI::ResolveFromContainers<Skills::SpellBooksGeneratorsManager>();
+    if (generators == nullptr) return;
+    const auto books = generators->GetAvailableBooks(levelsKeys);
+    if (books.empty()) return;
+    const auto* views = UI::ResolveFromContainers<Skills::ISpellBooksViewsContainer>();
+    const auto* settings = UI::ResolveFromContainers<Skills::ISkillsViewConfig>();
+    for (const auto& [key, range] : books) {
+        const Skills::SpellCategory category =
+            views != nullptr ? views->GetBookCategory(key) : Skills::SpellCategory::None;
+        if (std::find(spellBookCategories.begin(), spellBookCategories.end(), category) == spellBookCategories.end())
+            spellBookCategories.push_back(category);
+    }
+    Engine::Transform* grid = rewardItemsGridLayoutGroup ? rewardItemsGridLayoutGroup->transform() : nullptr;
+    if (grid == nullptr || !rewardItemElementTemplate) return;
+    for (const Skills::SpellCategory category : spellBookCategories) {
+        LevelItemElement* cell = Engine::Instantiate(rewardItemElementTemplate.Get(), grid);
+        if (cell == nullptr) continue;
+        cell->gameObject()->SetActive(true);
+        Engine::Ref<Engine::Sprite> icon;
+        if (settings != nullptr)
+            if (const Skills::ISpellCategoryViewData* view = settings->GetSpellCategoryViewData(category))
+                icon = view->Icon();
+        cell->Initialize(
+            icon,
+            [category, views, settings, books]() -> std::shared_ptr<const UI::IPopupInfo> {
+                return std::make_shared<Skills::SpellBooksGroupPopupInfo>(category, views, settings, books);
+            },
+            0);
     }
 }
 
@@ -314,6 +361,8 @@ void LocationInfoWindow::TryEnableEnergyButtons() {
     }
     if (go != nullptr) go->SetText(ENTER_BUTTON_TEXT);
     TryUpdateTexts();
+    if (EnergyPanelView* panel = HudEnergyPanel())
+        if (!panel->IsHighlighted()) panel->HighlightPanel(true);
     const RunModel* run = energyManager->GetRunModel();
     const bool available = isLevelOpened || isBase;
     const bool started = run != nullptr && run->IsStarted();
@@ -425,6 +474,8 @@ void LocationInfoWindow::Hide(Callback onComplete, bool shouldDestroy) {
     if (!self) return;
     uiRefreshLocation.TryHide();
     uiAutoLootLocation.TryHide();
+    if (IsEnergyEnabled())
+        if (EnergyPanelView* panel = HudEnergyPanel()) panel->HighlightPanel(false);
     if (UI::CustomButton* go = goButton.Get()) go->Hide(false);
 }
 

@@ -28,6 +28,10 @@
 //  7. with an items-values list the possible items are ordered by
 //     descending value, ties keeping their order; each becomes a reward cell
 //     of one item;
+//  8. the spell books the generators can place on those levels are grouped
+//     by their views' categories; each category, in the order met, is one
+//     more reward cell with the category's icon, no amount, and a popup of
+//     its books and level ranges;
 //  9. the panel height starts at the panel's own; a reward grid of fixed
 //     columns fewer than the possible items grows it by
 //     panelYIncreaseOnManyRewardRows (not for the base or a various-cargo
@@ -51,7 +55,7 @@
 //     panelAdditionalYIncreaseByRefreshingEnergyLayout when grown for rows)
 //     and the run and walk buttons under energyRefreshingButtonsLayout;
 // 13. the travel buttons (TryEnableEnergyButtons), with the energy on: the
-//     go button reads "ENTER"; with available = opened or the base,
+//     go button reads "ENTER" and the map HUD's energy panel is highlighted; with available = opened or the base,
 //     started/fast the run's state, here = the run's destination, current
 //     = the saved current location:
 //     unavailable panel: started, not here, available; go: current, not
@@ -73,7 +77,8 @@
 // and the hide; without the energy the refill offer opens over the
 // window); walk starts a walk and hides; speed-up hides when it went
 // ahead; the close buttons hide. Hide hides the refresh, auto-loot and go
-// buttons and leaves every button.
+// buttons, leaves every button and, with the energy on, switches the energy
+// panel's highlight off.
 #include <boost/describe/class.hpp>
 #include <map>
 #include <memory>
@@ -84,6 +89,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
 #include "platform/util/color.hpp"
+#include "skills/model/spell_category.hpp"
 #include "ui/windows/base_window_with_info.hpp"
 #include "windows/model/location_info_window_info.hpp"
 #include "world_map/map/ui_auto_loot_location.hpp"
@@ -195,6 +201,7 @@ public:
     // The possible items' keys in their shown order.
     const std::vector<std::string>& PossibleItemKeys() const { return possibleItemKeys; }
     const std::vector<std::string>& LevelsKeys() const { return levelsKeys; }
+    const std::vector<Skills::SpellCategory>& SpellBookCategories() const { return spellBookCategories; }
 
     BOOST_DESCRIBE_CLASS(LocationInfoWindow, (UI::BaseWindowWithInfo<Windows::LocationInfoWindowInfo>),
                          (panelRectTransform, baseLocationPanelY, disableOnVariousValuableCargos, goButtonTemplate,
@@ -217,6 +224,7 @@ private:
     void AttachButtons();
     void DetachButtons();
     void FillItems(float& height);
+    void FillSpellBooks();
     void FillRefreshPart();
     void GoButton_OnClick();
     void RunButton_OnClick();
@@ -238,6 +246,7 @@ private:
     float panelHeight = 0;
     bool isGrownForRows = false;
     std::vector<std::string> possibleItemKeys;
+    std::vector<Skills::SpellCategory> spellBookCategories;
     std::vector<Engine::Subscription> buttonClicks;
     Engine::Subscription autoLooted;
 };
