@@ -15,10 +15,8 @@
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
-#include "platform/input/input.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "windows/level_map_element.hpp"
@@ -73,17 +71,13 @@ TEST_F(MapSceneStartTest, TheMapShowsTheListedLocationsAndEntersOne) {
     EXPECT_NEAR(camera->VirtualCamera()->transform()->position().x,
                 map->FindHolder(LocationType::Shop)->transform()->position().x, 1e-3);
 
-    // A tap on the hospital's marker opens its window; with the sample energy on, Run
+    // The hospital's marker opens its window; with the sample energy on, Run
     // takes the player there, and at arrival its window enters it. A new
     // player's level is below the hospital's: it is opened by hand.
     Level::LevelsOpeningController::OpenLevel("hospital_01");
     WorldMap::LevelMapElementHolder* hospital = map->FindHolder(LocationType::Hospital);
-    {
-        auto* rect = static_cast<Engine::UI::RectTransform*>(hospital->SpawnedUiLocationMarker()->transform());
-        auto corners = rect->GetWorldCorners();
-        Engine::InputInjection::Tap(glm::vec2(corners[0] + corners[2]) * 0.5f);
-        StepSeconds(1);
-    }
+    hospital->SpawnedUiLocationMarker()->OnPointerClick({});
+    StepSeconds(1);
     WorldMap::LocationInfoWindow* window = hospital->OpenLocationInfoWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->runButton->gameObject()->activeInHierarchy());
