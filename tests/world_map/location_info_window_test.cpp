@@ -464,12 +464,27 @@ TEST_F(LocationInfoWindowTest, AnUnlistedLocationShowsLockedWithOneError) {
 
 }  // namespace
 
+// The scripted ads, also recording the analytics events sent with their
+// first number.
+class RecordingAdsApi : public Testing::ScriptedAdsApi {
+public:
+    std::vector<std::string> events;
+    void TrackEvent(const std::string& name, int first, int, const std::string& text, const std::string&) override {
+        events.push_back(name + " " + std::to_string(first) + " " + text);
+    }
+};
+
 // Auto loot of the hospital: a price in bones, the items to the inbox, the
 // cleared window and its repeats.
 class AutoLootWindowsTest : public LocationInfoWindowTest {
 protected:
     void SetUp() override {
         LocationInfoWindowTest::SetUp();
+        auto ads = std::make_unique<RecordingAdsApi>();
+        recording = ads.get();
+        api = ads.get();
+        Persistence::ApiService::Initialize(std::move(ads));
+        Persistence::AdsController::ResetManager();
         Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
         appContainer.BindInstance<Offers::InBoxManager>(&inbox);
     }
@@ -503,8 +518,33 @@ protected:
         return manager->GetActiveWindow<WorldMap::LocationClearedWindow>();
     }
 
+    std::vector<std::string> EventsNamed(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& event : recording->events)
+            if (event.rfind(name + " ", 0) == 0) found.push_back(event);
+        return found;
+    }
+
     Offers::InBoxManager inbox;
+    RecordingAdsApi* recording = nullptr;
 };
+
+TEST_F(AutoLootWindowsTest, TheInboxTakesAListWithOneSaveAndOneEvent) {
+    auto make = [](const char* key, int amount) {
+        return Inventory::ItemsFactory::CreateBackPackItem(key, amount, "", false);
+    };
+    inbox.AddItems({make("collectable_scrap", 2), make("collectable_wood", 1), nullptr, make("collectable_scrap", 1)},
+                   "map_auto_loot");
+    EXPECT_EQ(InboxCount("collectable_scrap"), 3);
+    EXPECT_EQ(InboxCount("collectable_wood"), 1);
+    const auto items = Persistence::SaveManager::StorageSavings().InboxSavedData().items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.front().itemKey, "collectable_scrap") << "the last added goes first";
+    ASSERT_EQ(EventsNamed("inbox_items").size(), 1u);
+    EXPECT_NE(EventsNamed("inbox_items").front().find("map_auto_loot"), std::string::npos);
+    inbox.AddItems({}, "map_auto_loot");
+    EXPECT_EQ(EventsNamed("inbox_items").size(), 1u) << "nothing added, nothing sent";
+}
 
 TEST_F(AutoLootWindowsTest, OneUnitIsAnAdButtonMoreIsACurrencyButtonALockedLocationHasNone) {
     struct Row {
@@ -566,6 +606,11 @@ TEST_F(AutoLootWindowsTest, PaidInCurrencyTheItemsGoToTheInboxAndTheClearedWindo
     EXPECT_EQ(InboxCount("collectable_scrap"), second);
     EXPECT_EQ(cleared->uiAutoLootLocation.AnalyticAutoLootCounts(), 2);
     EXPECT_EQ(Cleared(), cleared);
+    // "auto_loot_location" with the counts 0 (the location window), 1 and 2.
+    const std::vector<std::string> looted = EventsNamed("auto_loot_location");
+    ASSERT_EQ(looted.size(), 2u);
+    EXPECT_EQ(looted[0], "auto_loot_location 0 hospital");
+    EXPECT_EQ(looted[1], "auto_loot_location 1 hospital");
     Tap(cleared->closeButtons.front().Get());
     StepFrames(30, 0.05f);
     EXPECT_EQ(Cleared(), nullptr);
