@@ -81,18 +81,26 @@ void UiDrawing::Draw(int width, int height, glm::ivec2 origin) {
     if (width <= 0 || height <= 0) return;
     std::vector<Engine::UI::Canvas*>& roots = roots_;
     roots.clear();
+    // A nested canvas that overrides the sorting is drawn in its own order,
+    // as a root is, and its tree's walk leaves it out.
     for (Engine::UI::Canvas* canvas : Engine::FindObjectsByType<Engine::UI::Canvas>())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+        if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || canvas->overrideSorting))
+            roots.push_back(canvas);
     // World-space canvases belong to the world: every overlay covers them.
-    std::stable_sort(roots.begin(), roots.end(), [](const Engine::UI::Canvas* a, const Engine::UI::Canvas* b) {
-        const bool aOverlay = a->renderMode != Engine::UI::RenderMode::WorldSpace;
-        const bool bOverlay = b->renderMode != Engine::UI::RenderMode::WorldSpace;
-        if (aOverlay != bOverlay) return bOverlay;
-        return a->sortingOrder < b->sortingOrder;
-    });
+    const auto isWorldSpace = [](const Engine::UI::Canvas* canvas) {
+        return canvas->rootCanvas()->renderMode == Engine::UI::RenderMode::WorldSpace;
+    };
+    std::stable_sort(roots.begin(), roots.end(),
+                     [&isWorldSpace](const Engine::UI::Canvas* a, const Engine::UI::Canvas* b) {
+                         const bool aOverlay = !isWorldSpace(a);
+                         const bool bOverlay = !isWorldSpace(b);
+                         if (aOverlay != bOverlay) return bOverlay;
+                         return a->sortingOrder < b->sortingOrder;
+                     });
     const Engine::Camera* camera = Engine::Camera::main();
     for (Engine::UI::Canvas* canvas : roots) {
-        worldSpace_ = canvas->renderMode == Engine::UI::RenderMode::WorldSpace;
+        drawnCanvas_ = canvas;
+        worldSpace_ = isWorldSpace(canvas);
         if (worldSpace_) {
             if (camera == nullptr) continue;
             viewProjection_ = CameraViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height));
@@ -136,7 +144,9 @@ void UiDrawing::Draw(int width, int height, glm::ivec2 origin) {
 void UiDrawing::Walk(Engine::Transform* transform, float alpha) {
     Engine::GameObject* object = transform->gameObject();
     if (!object->activeInHierarchy()) return;
-    if (auto* nested = object->GetComponent<Engine::UI::Canvas>(); nested != nullptr && !nested->enabled()) return;
+    if (auto* nested = object->GetComponent<Engine::UI::Canvas>();
+        nested != nullptr && (!nested->enabled() || (nested != drawnCanvas_ && nested->overrideSorting)))
+        return;
     for (Engine::UI::CanvasGroup* group : object->GetComponents<Engine::UI::CanvasGroup>())
         if (group->isActiveAndEnabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     if (alpha <= 0.0f) return;

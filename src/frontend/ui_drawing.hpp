@@ -2,7 +2,9 @@
 // UiDrawing: the UI tree over the world. Root canvases are drawn in their
 // sorting order (scene order among equals), the world-space ones first, so
 // that every overlay canvas covers them, each tree depth first in
-// hierarchy order, so later siblings cover earlier ones. An inactive object,
+// hierarchy order, so later siblings cover earlier ones. A nested canvas
+// that overrides the sorting is drawn in its own order among the roots, not
+// in its tree's (a highlighted panel over an open window). An inactive object,
 // a disabled nested canvas or a canvas group at alpha 0 hides everything
 // below it; a canvas group multiplies the opacity of everything below it
 // (unless it ignores the groups above it).
@@ -85,6 +87,8 @@ private:
     std::vector<Engine::Transform*> viewports_;
     // The root canvases of the frame, and the objects above the one drawn.
     std::vector<Engine::UI::Canvas*> roots_;
+    // The canvas whose tree is being drawn.
+    const Engine::UI::Canvas* drawnCanvas_ = nullptr;
     std::vector<Engine::Transform*> above_;
     glm::ivec4 clip_ = kNoClip;
     int quads_ = 0;

@@ -1,9 +1,15 @@
 #pragma once
 // SpellBooksGeneratorsManager: the generation of spell books in levels
-// (application-wide). This is the part the containers make: it holds its
-// constructor arguments; the spells complete it.
+// (application-wide). It holds its generation configs; GetAvailableBooks
+// gives, for the given level keys, each book the configs of those levels
+// can place (the books they generate and the ones they only show) with its
+// level range (the widest over the configs that name it).
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "skills/model/spell_books_generation_configs.hpp"
 
@@ -15,6 +21,9 @@ public:
         : spellBooksGenerationConfigs(std::move(spellBooksGenerationConfigs)) {}
 
     std::shared_ptr<SpellBooksGenerationConfigs> spellBooksGenerationConfigs;
+
+    std::map<std::string, FyrnCommon::CustomTypes::MinMaxType::MinMaxInt> GetAvailableBooks(
+        const std::vector<std::string>& levelKeys) const;
 };
 
 }  // namespace Skills

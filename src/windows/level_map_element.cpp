@@ -3,7 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "level/model/all_levels_settings.hpp"
+#include "level/opening/levels_opening_controller.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
+#include "ui/buttons/custom_button.hpp"
+#include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
 namespace Windows {
@@ -25,6 +31,10 @@ void LevelMapElement::Initialize(WorldMap::LocationType locationType, float mark
     SetActive(refreshTimerObject, false);
     SetActive(deathViewObject, isDeathView);
     SetSelected(isSelected);
+    speedUpClicked.Reset();
+    if (UI::CustomButton* button =
+            speedUpButtonObject ? speedUpButtonObject->GetComponent<UI::CustomButton>() : nullptr)
+        speedUpClicked = button->OnClick.Subscribe([this](UI::CustomButton*) { SpeedUp(); });
 }
 
 void LevelMapElement::SetShownImmediately(bool isShown) {
@@ -64,6 +74,10 @@ void LevelMapElement::CreateTimeLimitedLocationTimer() { SetActive(timeLimitedTi
 
 void LevelMapElement::ForceRefresh() { OnLocationForceRefreshed.Raise(); }
 
+void LevelMapElement::SpeedUp() { OnSpeedUpClicked.Raise(); }
+
+bool LevelMapElement::IsSpeedUpButtonShown() const { return speedUpButtonObject && speedUpButtonObject->activeSelf(); }
+
 std::string LevelMapElement::FormatTime(float seconds) {
     const long total = seconds > 0 && std::isfinite(seconds) ? static_cast<long>(std::ceil(seconds)) : 0;
     const long hours = total / 3600;
@@ -75,6 +89,34 @@ std::string LevelMapElement::FormatTime(float seconds) {
     else
         std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, rest);
     return text;
+}
+
+std::shared_ptr<LocationInfoWindowInfo> LevelMapElement::CreateLocationInfoWindowInfo() const {
+    using WorldMap::LevelLocationsDataHandler;
+    auto info = std::make_shared<LocationInfoWindowInfo>();
+    info->locationType = location;
+    if (const WorldMap::LocationInfo* display = WorldMap::LevelLocationsData::GetLocationInfo(location)) {
+        info->locationInfo = *display;
+        info->locationDifficulty = display->locationDifficulty;
+    }
+    const std::optional<std::string> current = LevelLocationsDataHandler::GetCurrentLocationLevelKey(location, false);
+    if (current) {
+        std::string reason;
+        info->isLevelOpened = Level::LevelsOpeningController::IsLevelOpened(*current, reason);
+        if (!info->isLevelOpened) info->closedLevelText = reason;
+        info->isBase = *current == Level::AllLevelsSettings::GetPlayerBaseLevelKey();
+    }
+    if (const Level::LevelsInfos* levels = LevelLocationsDataHandler::GetAllLevels(location))
+        for (const Level::LevelInfo& level : levels->levels) info->levelsKeys.push_back(level.levelLink.levelKey);
+    info->isTimeLimited = isTimeLimited;
+    info->shouldUpdateTimeLimitedTimer = timeLimitedTimerObject && timeLimitedTimerObject->activeSelf();
+    if (const auto settings = Persistence::AbTestController::RefreshingLocationsSettings())
+        for (const WorldMap::RefreshingLocation& refreshing : settings->refreshingLocations)
+            if (refreshing.locationType == location) {
+                info->refreshingLocation = refreshing;
+                break;
+            }
+    return info;
 }
 
 void LevelMapElement::OnPointerClick(const Engine::UI::PointerEventData&) { OnClicked.Raise(location); }

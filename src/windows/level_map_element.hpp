@@ -8,9 +8,19 @@
 // selection (the player's current location), the speed-up button, a refresh
 // countdown ("mm:ss", hours first when there are any) and the death view
 // (the place of the player's last death), each on an object of its own. A
-// tap raises OnClicked with the location; the refresh view's button asks
-// for a forced refresh (OnLocationForceRefreshed).
+// tap raises OnClicked with the location (the map's holder opens the
+// location window with CreateLocationInfoWindowInfo's record); the refresh
+// view's button asks for a forced refresh (OnLocationForceRefreshed); the
+// speed-up button (a CustomButton on its object, when it has one) raises
+// OnSpeedUpClicked.
+//
+// CreateLocationInfoWindowInfo: the location, its display data and
+// difficulty, whether its current level is opened (with the reason it is
+// not), its level keys, whether its current level is the player base,
+// whether it is time-limited with its countdown shown, and its refreshing
+// settings (none for a location the remote settings do not list).
 #include <boost/describe/class.hpp>
+#include <memory>
 #include <string>
 
 #include "platform/events/event.hpp"
@@ -18,6 +28,7 @@
 #include "platform/object/object.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "platform/ui/text.hpp"
+#include "windows/model/location_info_window_info.hpp"
 #include "world_map/linked_ui/animated_base_world_position_linked_ui_element.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 
@@ -37,6 +48,7 @@ public:
 
     Engine::Event<WorldMap::LocationType> OnClicked;
     Engine::Event<> OnLocationForceRefreshed;
+    Engine::Event<> OnSpeedUpClicked;
 
     void Initialize(WorldMap::LocationType location, float markerScale, const glm::vec2& downUiElementsOffset,
                     bool isTimeLimitedLocation);
@@ -51,6 +63,10 @@ public:
     void CreateTimeLimitedLocationTimer();
     // The refresh view's button.
     void ForceRefresh();
+    std::shared_ptr<LocationInfoWindowInfo> CreateLocationInfoWindowInfo() const;
+    // The speed-up button.
+    void SpeedUp();
+    bool IsSpeedUpButtonShown() const;
 
     WorldMap::LocationType Location() const { return location; }
     bool IsSelected() const { return isSelected; }
@@ -76,6 +92,7 @@ private:
     bool isDeathView = false;
     bool isRefreshTimerShown = false;
     std::string refreshTimerValue;
+    Engine::Subscription speedUpClicked;
 };
 
 }  // namespace Windows

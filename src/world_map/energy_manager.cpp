@@ -67,9 +67,29 @@ void EnergyManager::Initialize() {
 }
 
 void EnergyManager::Dispose() {
+    runMap = nullptr;
     if (!isInitialized) return;
     isInitialized = false;
     for (const auto& controller : controllers) controller->Dispose();
+}
+
+void EnergyManager::OnMapHolderAdded(LocationType locationType) {
+    if (RunProgressController* run = RunController(); run != nullptr && isInitialized)
+        run->OnMapHolderAdded(locationType);
+}
+
+void EnergyManager::SetRunMap(IRunMap* map) {
+    if (!isInitialized) {
+        runMap = nullptr;
+        return;
+    }
+    runMap = map;
+    RunController()->SetMap(map);
+}
+
+void EnergyManager::SetEnergyPanel(EnergyPanelView* panel) {
+    if (EnergyProgressController* progress = ProgressController(); progress != nullptr && isInitialized)
+        progress->SetPanel(panel);
 }
 
 bool EnergyManager::TryFastRunToLocation(LocationType destination) {

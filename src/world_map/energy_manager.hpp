@@ -15,16 +15,13 @@
 
 #include "core/architecture/base_controller.hpp"
 #include "platform/di/container_hooks.hpp"
-#include "platform/resources/settings_asset.hpp"
+#include "world_map/energy/energy_config.hpp"
 #include "world_map/energy/energy_model.hpp"
+#include "world_map/model/i_run_map.hpp"
 
 namespace WorldMap {
 
-class EnergyConfig : public Engine::SettingsAsset {
-public:
-    BOOST_DESCRIBE_CLASS(EnergyConfig, (), (), (), ())
-};
-
+class EnergyPanelView;
 class EnergyProgressController;
 class EnergyRefillController;
 class RunProgressController;
@@ -61,6 +58,13 @@ public:
     bool TrySpeedUp();
     // A time-limited location has gone (its map holder removed).
     void OnTimeLimitedLocationRemoved(LocationType locationType);
+    // The map scene calls these: a holder joined the map; the map's side of
+    // the trip (none when the map goes), which the manager keeps only while
+    // its controllers run; the HUD's energy panel.
+    void OnMapHolderAdded(LocationType locationType);
+    void SetRunMap(IRunMap* runMap);
+    IRunMap* RunMap() const { return runMap; }
+    void SetEnergyPanel(EnergyPanelView* panel);
 
     EnergyProgressController* ProgressController() const;
     EnergyRefillController* RefillController() const;
@@ -69,6 +73,7 @@ public:
 private:
     bool isEnabled = false;
     bool isInitialized = false;
+    IRunMap* runMap = nullptr;
     std::unique_ptr<EnergyModel> energyModel;
     std::unique_ptr<RunModel> runModel;
     std::vector<std::unique_ptr<Architecture::BaseController<>>> controllers;

@@ -1,10 +1,12 @@
 #pragma once
 // TemporaryLocationsManager: the time-limited locations (application-wide),
-// as the containers make it: it holds its constructor arguments.
+// as the containers make it: it holds its constructor arguments and the
+// model the time-limited views follow.
 #include <memory>
 #include <utility>
 
 #include "world_map/model/temporary_locations_common_data.hpp"
+#include "world_map/model/temporary_locations_model.hpp"
 #include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace WorldMap {
@@ -18,6 +20,11 @@ public:
 
     std::shared_ptr<TemporaryLocationsRemoteInfo> temporaryLocationsRemoteInfo;
     const TemporaryLocationsCommonData* temporaryLocationsCommonData;
+
+    TemporaryLocationsModel& Model() { return model; }
+
+private:
+    TemporaryLocationsModel model;
 };
 
 }  // namespace WorldMap

@@ -11,13 +11,17 @@
 #include "fixtures/platform_test.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
+#include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
 
@@ -67,7 +71,27 @@ TEST_F(MapSceneStartTest, TheMapShowsTheListedLocationsAndEntersOne) {
     EXPECT_NEAR(camera->VirtualCamera()->transform()->position().x,
                 map->FindHolder(LocationType::Shop)->transform()->position().x, 1e-3);
 
-    map->FindHolder(LocationType::Hospital)->SpawnedUiLocationMarker()->OnPointerClick({});
+    // The hospital's marker opens its window; with the sample energy on, Run
+    // takes the player there, and at arrival its window enters it. A new
+    // player's level is below the hospital's: it is opened by hand.
+    Level::LevelsOpeningController::OpenLevel("hospital_01");
+    WorldMap::LevelMapElementHolder* hospital = map->FindHolder(LocationType::Hospital);
+    hospital->SpawnedUiLocationMarker()->OnPointerClick({});
+    StepSeconds(1);
+    WorldMap::LocationInfoWindow* window = hospital->OpenLocationInfoWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->runButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(window->GoButton()->gameObject()->activeInHierarchy());
+    window->runButton->ButtonClicked();
+    StepSeconds(25);
+    ASSERT_EQ(Persistence::SaveManager::LevelSavings().CurrentLocation(), LocationType::Hospital);
+    hospital->SpawnedUiLocationMarker()->OnPointerClick({});
+    StepSeconds(1);
+    window = hospital->OpenLocationInfoWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->GoButton()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(window->GoButton()->ButtonText()->text(), "ENTER");
+    window->GoButton()->ButtonClicked();
     StepSeconds(5);
     EXPECT_EQ(SceneLoader::GetCurrentScene(), SceneType::Game);
     ASSERT_TRUE(Level::BaseLevelManager::IsInstanceExist());

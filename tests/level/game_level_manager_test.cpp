@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/custom_types/fyrn_date_time.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
+#include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
@@ -148,6 +151,44 @@ TEST_F(MissingLevelTest, WithNoLevelToMakeTheWorldMapOpens) {
     // shown.)
     StepFrames(10);
     EXPECT_EQ(loading, std::vector<Core::SceneType>{Core::SceneType::Map});
+}
+
+// The first game scene of a run (the game reopens inside a level) refreshes
+// a due refreshing location by timer, plays its new level and marks it
+// visited at once, so its next period starts now.
+TEST_F(MissingLevelTest, TheFirstGameSceneRefreshesADueLocationAndMarksItVisited) {
+    WorldMap::LevelLocationsInfo location;
+    location.locationType = LocationType::Hospital;
+    for (const char* key : {"shop_01", "hospital_01"}) {
+        Level::LevelInfo level;
+        level.levelLink.levelKey = key;
+        location.levelsInfos.levels.push_back(level);
+    }
+    auto settings = std::make_shared<WorldMap::RefreshingLocationsSettings>();
+    settings->refreshingLocations.emplace_back();
+    settings->refreshingLocations.back().locationType = LocationType::Hospital;
+    settings->refreshingLocations.back().refreshDuration.minutes = 10;
+    WorldMap::LevelLocationsDataHandler::Initialize({location}, [settings] { return settings; });
+    Level::LevelsOpeningController::Dispose();
+    Level::LevelsOpeningController::Initialize({location});
+    Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
+    WorldMap::LocationSaveInfo saved;
+    saved.currentLevelKey = "shop_01";
+    savings.SetLocationSaveInfo(LocationType::Hospital, saved);
+    WorldMap::RefreshingLocationSavedInfo record;
+    record.wasLocationVisited = true;
+    record.refreshDateTime = FyrnCommon::CustomTypes::FyrnDateTime::Now().AddSeconds(-601);
+    savings.SetRefreshingLocationSavedInfo(LocationType::Hospital, record);
+    Level::LevelToLoadSaveData::SetCurrentGameLevelKey("shop_01");
+
+    auto* manager = Engine::GameObject::Create("LevelManager")->AddComponent<Level::GameLevelManager>();
+    manager->CreateLevel();
+    ASSERT_NE(manager->CurrentLevel(), nullptr);
+    EXPECT_EQ(manager->CurrentLevel()->levelKey, "hospital_01");
+    const auto after = savings.GetRefreshingLocationSavedInfo(LocationType::Hospital);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->wasLocationVisited);
+    EXPECT_GT(after->refreshDateTime, record.refreshDateTime);
 }
 
 }  // namespace

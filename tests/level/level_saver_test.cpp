@@ -344,7 +344,9 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
         {"unfinished, refreshing", false, true, false, false, false, true, false},
         {"finished", true, false, false, false, false, false, true},
         {"finished, kept by its mission", true, false, false, true, true, false, true},
-        {"finished, refreshing", true, true, false, false, true, true, true},
+        // A refreshing location moves on only through its refresh, which a
+        // location not visited since its last one never has.
+        {"finished, refreshing", true, true, false, false, true, true, false},
         {"finished, time-limited", true, false, true, false, false, false, false},
         {"finished, time-limited, kept by its mission", true, false, true, true, true, true, false},
     };
@@ -366,7 +368,9 @@ TEST_F(LevelSaverTest, LeavingThroughAnExit) {
         EXPECT_EQ(location.currentLevelKey, row.locationMovedOn ? "next_level" : "");
         EXPECT_EQ(location.playedOnceLevels,
                   row.locationMovedOn ? std::vector<std::string>{"test_level"} : std::vector<std::string>{});
-        EXPECT_EQ(Saver().HasRotatedLocation(), row.locationMovedOn);
+        // The saver asked for the rotation, which a refreshing location
+        // declines: an exit does not ask again.
+        EXPECT_EQ(Saver().HasRotatedLocation(), row.locationMovedOn || (row.isFinished && row.isRefreshing));
         const Level::LevelToLoadSaveData next = Persistence::SaveManager::LevelSavings().LevelToLoadSaveData();
         EXPECT_EQ(next.lastCompletedLevelKey, row.isFinished ? "test_level" : "");
         if (row.isFinished) {

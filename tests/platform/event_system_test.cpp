@@ -9,6 +9,7 @@
 #include "fixtures/ui_objects.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -101,6 +102,25 @@ TEST_F(EventSystemTest, ANestedCanvasSortsByItsOwnOrderOnlyWhenItOverrides) {
     nestedCanvas->overrideSorting = true;
     nestedCanvas->sortingOrder = 7;
     EXPECT_EQ(HitsAt({500, 500}), (std::vector<std::string>{"InNested", "InRoot"}));
+}
+
+// A canvas added at run time to a panel of a lower window lifts the panel,
+// for the pointer, above a window opened over it; taking it away puts the
+// panel back.
+TEST_F(EventSystemTest, ACanvasAddedAtRunTimeLiftsAPanelAboveAnotherWindow) {
+    GameObject* hud = MakeCanvas("Hud", 5);
+    GameObject* panel = Testing::CreateUiObject("Panel", hud->transform());
+    Testing::RectOf(panel)->SetSizeDelta({100, 100});
+    panel->AddComponent<Image>();
+    GameObject* window = MakeCanvas("Window", 30);
+    MakeImage("Shade", window, {0, 0}, {500, 500});
+    EXPECT_EQ(HitsAt({500, 500}), (std::vector<std::string>{"Shade", "Panel"}));
+    auto* lift = panel->AddComponent<Canvas>();
+    lift->overrideSorting = true;
+    lift->sortingOrder = 50;
+    EXPECT_EQ(HitsAt({500, 500}), (std::vector<std::string>{"Panel", "Shade"}));
+    Engine::DestroyImmediate(lift);
+    EXPECT_EQ(HitsAt({500, 500}), (std::vector<std::string>{"Shade", "Panel"}));
 }
 
 }  // namespace

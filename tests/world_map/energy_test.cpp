@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
@@ -18,14 +19,18 @@
 #include "persistence/prefs/custom_prefs.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/sdk/nuvokit.hpp"
 #include "platform/sdk/nuvokit_settings.hpp"
 #include "world_map/energy/energy_controllers.hpp"
 #include "world_map/energy/energy_extensions.hpp"
+#include "world_map/energy/energy_map_pointer.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/energy_savings.hpp"
+#include "world_map/model/i_run_map.hpp"
+#include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace {
 
@@ -357,6 +362,120 @@ TEST_F(EnergyTest, OffMakesNothing) {
     EXPECT_FALSE(energy.IsEnabled());
     EXPECT_EQ(energy.GetEnergyModel(), nullptr);
     EXPECT_FALSE(energy.TryFastRunToLocation(LocationType::Hospital));
+}
+
+// The map's side of a trip, as the map scene would give it, recording what
+// the trip asks of it.
+class RecordingRunMap : public WorldMap::IRunMap {
+public:
+    bool HasLocationHolder(LocationType location) const override { return location != absent; }
+    void CreateTravelLine(LocationType source, LocationType destination) override {
+        lines.push_back(std::to_string(static_cast<int>(source)) + "->" +
+                        std::to_string(static_cast<int>(destination)));
+        isLineShown = true;
+    }
+    void DestroyTravelLine() override { isLineShown = false; }
+    void PlaceOnTravelLine(Engine::Transform* pointer, float progress, bool isRotate) override {
+        if (pointer != nullptr) placed = progress;
+        if (isRotate) ++turns;
+    }
+    Engine::Transform* PointerParent() override { return nullptr; }
+    void RefreshMarkers(LocationType destination, bool isSpeedUpShown) override {
+        speedUp = isSpeedUpShown ? destination : LocationType::None;
+        ++refreshes;
+    }
+
+    LocationType absent = LocationType::None;
+    std::vector<std::string> lines;
+    bool isLineShown = false;
+    float placed = -1;
+    int turns = 0;
+    int refreshes = 0;
+    LocationType speedUp = LocationType::None;
+};
+
+class EnergyMapTest : public EnergyTest {
+protected:
+    void SetUp() override {
+        EnergyTest::SetUp();
+        Engine::GameObject* figure = Engine::GameObject::Create("Figure");
+        config_.runProgressPointerTemplate =
+            Engine::Ref<WorldMap::EnergyMapPointer>(figure->AddComponent<WorldMap::EnergyMapPointer>());
+        StoreEnergy(10, 10);
+    }
+    EnergyManager& OpenOnMap() {
+        manager = std::make_unique<EnergyManager>(&config_);
+        manager->Initialize();
+        manager->SetRunMap(&map_);
+        return *manager;
+    }
+    static int Figures() {
+        int count = 0;
+        for (auto* pointer : Engine::FindObjectsByType<WorldMap::EnergyMapPointer>())
+            if (pointer->gameObject()->name() == "Figure(Clone)") ++count;
+        return count;
+    }
+
+    WorldMap::EnergyConfig config_;
+    RecordingRunMap map_;
+};
+
+TEST_F(EnergyMapTest, AWalkShowsOnTheMapUntilItArrives) {
+    EnergyManager& energy = OpenOnMap();
+    energy.SlowRunToLocation(LocationType::Hospital);
+    EXPECT_EQ(map_.lines, std::vector<std::string>{"1->3"}) << "from the current location to the destination";
+    EXPECT_TRUE(map_.isLineShown);
+    EXPECT_EQ(Figures(), 1);
+    EXPECT_EQ(map_.turns, 1) << "the figure turns along the line once";
+    EXPECT_EQ(map_.speedUp, LocationType::Hospital) << "a walk offers its speed-up";
+    StepSeconds(30);
+    EXPECT_NEAR(map_.placed, 0.5f, 0.02f);
+    ASSERT_TRUE(energy.TrySpeedUp());
+    EXPECT_EQ(map_.speedUp, LocationType::None) << "a run offers none";
+    EXPECT_EQ(map_.lines.size(), 1u) << "the speed-up keeps the line";
+    StepSeconds(11);
+    EXPECT_FALSE(energy.IsRunStarted());
+    EXPECT_FALSE(map_.isLineShown);
+    EXPECT_EQ(Figures(), 0);
+    EXPECT_EQ(map_.speedUp, LocationType::None);
+}
+
+TEST_F(EnergyMapTest, ATripUnderWayShowsOnTheMapItGetsAndLeavesItWithIt) {
+    manager = std::make_unique<EnergyManager>(&config_);
+    manager->Initialize();
+    ASSERT_TRUE(manager->TryFastRunToLocation(LocationType::Hospital));
+    EXPECT_EQ(Figures(), 0) << "no map yet";
+    StepSeconds(5);
+    manager->SetRunMap(&map_);
+    EXPECT_EQ(map_.lines, std::vector<std::string>{"1->3"});
+    EXPECT_NEAR(map_.placed, 0.25f, 0.02f) << "the figure starts where the trip is";
+    manager->SetRunMap(nullptr);
+    EXPECT_FALSE(map_.isLineShown);
+    StepFrames(1);
+    EXPECT_EQ(Figures(), 0);
+    StepSeconds(16);
+    EXPECT_FALSE(manager->IsRunStarted()) << "the trip arrives without a map";
+}
+
+TEST_F(EnergyMapTest, ATripToATimeLimitedLocationWaitsForItsHolder) {
+    WorldMap::TemporaryLocationsRemoteInfo remote;
+    remote.locationsSequences.emplace_back();
+    remote.locationsSequences.back().locationsQueue = {LocationType::Hospital};
+    const std::string text = Persistence::FyrnJson::ToJson(remote, false);
+    ASSERT_TRUE(Open().TryFastRunToLocation(LocationType::Hospital));
+    manager.reset();
+    Testing::ChangeRemoteConfig(
+        [&](NuvoKit::NuvoKitGameConfig& config) { config.time_limited_location_settings = text; });
+    UseRemote(Remote());
+    map_.absent = LocationType::Hospital;
+    EnergyManager& energy = OpenOnMap();
+    EXPECT_TRUE(energy.RunController()->IsWaitingForDestination());
+    EXPECT_TRUE(map_.lines.empty());
+    energy.OnMapHolderAdded(LocationType::Shop);
+    EXPECT_TRUE(energy.RunController()->IsWaitingForDestination());
+    energy.OnMapHolderAdded(LocationType::Hospital);
+    EXPECT_FALSE(energy.RunController()->IsWaitingForDestination());
+    EXPECT_EQ(map_.lines, std::vector<std::string>{"1->3"});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The map scene: the holders of the listed locations with their models and
 // markers, the camera over the current location, the controller's own
-// update lock, and entering a location from its marker.
+// update lock, and a marker's tap opening its location window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,15 +18,21 @@
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "ui/buttons/custom_button.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/camera_movement_ui_controller.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/level_map_element_visual.hpp"
 #include "world_map/map/line_map_controller.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
+#include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
+#include "world_map/map/map_windows.hpp"
 #include "world_map/model/level_locations_data.hpp"
 
 namespace {
@@ -201,11 +207,42 @@ TEST_F(MapSceneTest, EnteringALocation) {
     }
 }
 
-TEST_F(MapSceneTest, ATapOnAMarkerEntersItsLocation) {
+// A tap opens the location window with the marker's record; its go button
+// enters the location.
+TEST_F(MapSceneTest, ATapOnAMarkerOpensItsWindowWhoseGoButtonEnters) {
+    GameObject* ui = GameObject::Create("UI");
+    GameObject* windows = GameObject::Create("Windows");
+    windows->transform()->SetParent(ui->transform());
+    auto* manager = ui->AddComponent<UI::WindowManager>();
+    manager->windowTransform = windows->transform();
+    Level::LevelsOpeningController::OpenLevel("hospital_01");
     WorldMap::MapController* map = OpenMap();
-    Windows::LevelMapElement* marker = map->FindHolder(LocationType::Hospital)->SpawnedUiLocationMarker();
+    WorldMap::LevelMapElementHolder* holder = map->FindHolder(LocationType::Hospital);
+    Windows::LevelMapElement* marker = holder->SpawnedUiLocationMarker();
     ASSERT_NE(marker, nullptr);
     marker->OnPointerClick({});
+    StepFrames(2);
+    WorldMap::LocationInfoWindow* window = holder->OpenLocationInfoWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(manager->GetActiveWindow<WorldMap::LocationInfoWindow>(), window);
+    const auto& record = window->WindowInfo();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->locationType, LocationType::Hospital);
+    EXPECT_TRUE(record->isLevelOpened);
+    EXPECT_FALSE(record->isBase);
+    EXPECT_EQ(record->levelsKeys, std::vector<std::string>{"hospital_01"});
+    EXPECT_TRUE(scenes.empty()) << "a tap enters nothing by itself";
+    window->Hide();
+    StepFrames(30);
+    EXPECT_EQ(holder->OpenLocationInfoWindow(), nullptr) << "the holder forgets the hidden window";
+    marker->OnPointerClick({});
+    StepFrames(2);
+    window = holder->OpenLocationInfoWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GoButton(), nullptr);
+    EXPECT_EQ(window->GoButton()->gameObject()->name(), "GoButton");
+    EXPECT_TRUE(window->GoButton()->gameObject()->activeInHierarchy());
+    window->GoButton()->ButtonClicked();
     EXPECT_EQ(Savings().CurrentLocation(), LocationType::Hospital);
     EXPECT_EQ(Level::LevelToLoadSaveData::CurrentGameLevelKey(), "hospital_01");
     EXPECT_EQ(scenes, std::vector<Core::SceneType>{Core::SceneType::Game});
@@ -254,6 +291,49 @@ TEST_F(MapSceneTest, APointerFollowsTheLineBetweenTwoLocations) {
     controller->DestroyLine(line);
     EXPECT_EQ(controller->LinesCount(), 0u);
     StepFrames(2);
+}
+
+}  // namespace
+
+namespace {
+
+// The map window's drag surface moves the map camera through the map
+// controller's drag controller: a drag step ends the camera's show, and the
+// map tutorial's switch stops the drag.
+TEST_F(MapSceneTest, ADragOfTheMapWindowEndsTheCameraShow) {
+    GameObject* ui = GameObject::Create("UI");
+    GameObject* windows = GameObject::Create("Windows");
+    windows->transform()->SetParent(ui->transform());
+    auto* manager = ui->AddComponent<UI::WindowManager>();
+    manager->windowTransform = windows->transform();
+    WorldMap::MapController* map = OpenMap();
+    auto* window = manager->GetActiveWindow<WorldMap::MapWindow>();
+    ASSERT_NE(window, nullptr);
+    Map::Ui::LocalDragController* drag = window->CameraMovementDragController();
+    ASSERT_NE(drag, nullptr);
+    WorldMap::CameraMovementUiController* movement = map->GetCameraMovementUiController();
+    ASSERT_NE(movement, nullptr);
+
+    GameObject* shownObject = GameObject::Create("Shown");
+    shownObject->SetActive(false);
+    auto* shown = shownObject->AddComponent<Engine::CameraRig::VirtualCamera>();
+    int done = 0;
+    camera->ShowCamera(
+        shown, true, 5, nullptr, nullptr, [&] { ++done; }, nullptr);
+    StepFrames(2);
+    ASSERT_TRUE(camera->IsShowing());
+    Engine::UI::PointerEventData data;
+    data.delta = {-30, 10};
+    drag->OnBeginDrag(data);
+    drag->OnDrag(data);
+    drag->OnEndDrag(data);
+    EXPECT_FALSE(camera->IsShowing()) << "the drag ended the show";
+    EXPECT_EQ(done, 1);
+
+    map->SetCameraDragAndZoomEnabled(false);
+    EXPECT_FALSE(movement->IsEnabled);
+    map->SetCameraDragAndZoomEnabled(true);
+    EXPECT_TRUE(movement->IsEnabled);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/content_size_fitter.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/font_asset.hpp"
+#include "platform/ui/grid_layout_group.hpp"
 #include "platform/ui/horizontal_or_vertical_layout_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
@@ -26,6 +27,7 @@ void RegisterUiTypes() {
     RegisterComponent<CanvasScaler>("Engine.UI.CanvasScaler");
     RegisterComponent<HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup");
     RegisterComponent<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup");
+    RegisterComponent<GridLayoutGroup>("Engine.UI.GridLayoutGroup");
     RegisterComponent<ContentSizeFitter>("Engine.UI.ContentSizeFitter");
     RegisterComponent<Image>("Engine.UI.Image");
     RegisterComponent<RawImage>("Engine.UI.RawImage");

@@ -67,6 +67,8 @@ public:
 class ISpellBooksViewsContainer {
 public:
     virtual ~ISpellBooksViewsContainer() = default;
+    // The spell category of the book's view (None for a key without one).
+    virtual SpellCategory GetBookCategory(const std::string& bookKey) const = 0;
 };
 
 class SkillsData : public Engine::SettingsAsset, public ISkillsViewConfig {

@@ -23,4 +23,11 @@ int SpellBookItems::GetLevel(const std::string& key) {
     return first != last && error == std::errc() && end == last ? level : -1;
 }
 
+SpellCategory SpellBookItems::GetBookCategory(const std::string& bookKey) const {
+    if (const SpellBookItemData* data = GetDataInternal(bookKey)) return data->spellCategory;
+    for (const auto* entry : Entries())
+        if (entry->key.rfind(bookKey + "_", 0) == 0 && GetLevel(entry->key) >= 0) return entry->value.spellCategory;
+    return SpellCategory::None;
+}
+
 }  // namespace Skills

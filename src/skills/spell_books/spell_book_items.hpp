@@ -47,6 +47,9 @@ public:
     std::shared_ptr<Inventory::IBackpackItem> TryCreateInstance(const std::string& key, int amount,
                                                                 const std::string& additionalSaveData,
                                                                 bool isToBackpack) const override;
+    // The category of the book's data, by its key or by a book key with a
+    // level ("<book>_<level>").
+    SpellCategory GetBookCategory(const std::string& bookKey) const override;
 
     BOOST_DESCRIBE_CLASS(SpellBookItems, (Base), (), (), ())
 };

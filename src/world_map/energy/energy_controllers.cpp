@@ -11,7 +11,16 @@
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/application.hpp"
+#include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
+#include "ui/windows/window_manager.hpp"
+#include "world_map/energy/energy_config.hpp"
 #include "world_map/energy/energy_extensions.hpp"
+#include "world_map/energy/energy_map_pointer.hpp"
+#include "world_map/energy/energy_panel_view.hpp"
+#include "world_map/energy/energy_refill_window.hpp"
+#include "world_map/energy/run_progress_map_element.hpp"
+#include "world_map/linked_ui/world_position_linked_ui_elements.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/model/energy_savings.hpp"
 
@@ -36,6 +45,7 @@ void EnergyProgressController::Initialize() {
     isSubscribed = true;
     Engine::Application::pauseChanged().Add(this, &EnergyProgressController::OnApplicationPause);
     FyrnDateTime::OnDateTimeChanged().Add(this, &EnergyProgressController::OnDateTimeChanged);
+    model->OnEnergyTracked.Add(this, &EnergyProgressController::OnEnergyTracked);
     Core::UpdateManager::AddToUpdate(static_cast<Core::IUpdate*>(this));
 }
 
@@ -45,7 +55,23 @@ void EnergyProgressController::Dispose() {
     Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IUpdate*>(this));
     Engine::Application::pauseChanged().Remove(this, &EnergyProgressController::OnApplicationPause);
     FyrnDateTime::OnDateTimeChanged().Remove(this, &EnergyProgressController::OnDateTimeChanged);
+    model->OnEnergyTracked.Remove(this, &EnergyProgressController::OnEnergyTracked);
+    panel.Reset();
 }
+
+void EnergyProgressController::SetPanel(EnergyPanelView* view) {
+    panel = Engine::Ref<EnergyPanelView>(view);
+    ShowEnergy();
+}
+
+void EnergyProgressController::ShowEnergy() {
+    EnergyPanelView* view = panel.Get();
+    if (view == nullptr) return;
+    view->SetProgressBarValue(static_cast<float>(model->Energy()), static_cast<float>(model->MaxEnergy()));
+    view->SetProgressBarTime(TimeToNextEnergy());
+}
+
+void EnergyProgressController::OnEnergyTracked(int, int) { ShowEnergy(); }
 
 void EnergyProgressController::Refresh() {
     // Measured between instants: a clock set back counts as no time.
@@ -61,7 +87,10 @@ void EnergyProgressController::CustomUpdate(float deltaTime) {
     tick += deltaTime;
     timerTick += deltaTime;
     saveTick += deltaTime;
-    if (timerTick >= TIME_TO_UPDATE_TIMER) timerTick = 0;
+    if (timerTick >= TIME_TO_UPDATE_TIMER) {
+        timerTick = 0;
+        ShowEnergy();
+    }
     if (saveTick >= TIME_TO_SAVE_PROGRESS) {
         saveTick = 0;
         model->SetLastTime(FyrnDateTime::Now().AddSeconds(-static_cast<double>(tick)), false);
@@ -98,6 +127,7 @@ void EnergyRefillController::Initialize() {
     if (!isSubscribed) {
         isSubscribed = true;
         model->OnRepairOffered.Add(this, &EnergyRefillController::OnRepairOffered);
+        UI::WindowManager::OnWindowHided().Add(this, &EnergyRefillController::OnWindowHided);
         Engine::Application::pauseChanged().Add(this, &EnergyRefillController::OnApplicationPause);
         FyrnDateTime::OnDateTimeChanged().Add(this, &EnergyRefillController::OnDateTimeChanged);
     }
@@ -110,6 +140,9 @@ void EnergyRefillController::Dispose() {
     if (!isSubscribed) return;
     isSubscribed = false;
     model->OnRepairOffered.Remove(this, &EnergyRefillController::OnRepairOffered);
+    UI::WindowManager::OnWindowHided().Remove(this, &EnergyRefillController::OnWindowHided);
+    repairClicked.Reset();
+    window.Reset();
     Engine::Application::pauseChanged().Remove(this, &EnergyRefillController::OnApplicationPause);
     FyrnDateTime::OnDateTimeChanged().Remove(this, &EnergyRefillController::OnDateTimeChanged);
 }
@@ -136,6 +169,28 @@ void EnergyRefillController::OnReloadEnded() {
 void EnergyRefillController::OnRepairOffered() {
     Persistence::AdsController::TrackRewardedOffer(AD_PLACE);
     isOfferShown = true;
+    if (!UI::WindowManager::IsInstanceExist()) return;
+    EnergyRefillWindow* shown = UI::WindowManager::Instance()->ShowWindow<EnergyRefillWindow>();
+    if (shown == nullptr) return;
+    window = Engine::Ref<EnergyRefillWindow>(shown);
+    shown->SetEnergyRefillText(static_cast<float>(model->remote.refillByAdsEnergyAmount));
+    shown->SetLimitText(model->RefillAttemptsCount(), model->remote.refillAttemptsCount);
+    repairClicked = shown->OnRepairButtonClicked.Subscribe([this] { Repair(); });
+}
+
+void EnergyRefillController::OnWindowHided(UI::BaseWindow* hidden) {
+    if (hidden == nullptr || hidden != static_cast<UI::BaseWindow*>(window.Get())) return;
+    repairClicked.Reset();
+    window.Reset();
+    isOfferShown = false;
+}
+
+void EnergyRefillController::HideOffer() {
+    isOfferShown = false;
+    repairClicked.Reset();
+    EnergyRefillWindow* shown = window.Get();
+    window.Reset();
+    if (shown != nullptr) shown->Hide();
 }
 
 void EnergyRefillController::Repair() {
@@ -145,7 +200,7 @@ void EnergyRefillController::Repair() {
         const auto live = guard.lock();
         if (!live || !*live || !success) return;
         model->SetRefillAttemptsCount(model->RefillAttemptsCount() - 1, false);
-        isOfferShown = false;
+        HideOffer();
         model->SetEnergy(std::min(model->Energy() + model->remote.refillByAdsEnergyAmount, model->MaxEnergy()), true);
     });
 }
@@ -189,7 +244,36 @@ void RunProgressController::Dispose() {
         FyrnDateTime::OnDateTimeChanged().Remove(this, &RunProgressController::OnDateTimeChanged);
     }
     runTimer.Stop();
+    HideFromMap(false);
+    map = nullptr;
 }
+
+void RunProgressController::Execute() {
+    paidEnergy = model->IsStarted() && model->IsFast() ? EnergyExtensions::CalculateEnergy(*model) : 0;
+    // A trip to a time-limited location goes on once its holder is there.
+    if (model->IsStarted() && LevelLocationsDataHandler::IsTimeLimitedLocation(model->DestinationLocation()) &&
+        !(map != nullptr && map->HasLocationHolder(model->DestinationLocation()))) {
+        isWaiting = true;
+        return;
+    }
+    Continue();
+}
+
+void RunProgressController::OnMapHolderAdded(LocationType location) {
+    if (!isWaiting || location != model->DestinationLocation()) return;
+    isWaiting = false;
+    Continue();
+}
+
+void RunProgressController::SetMap(IRunMap* runMap) {
+    if (runMap == map) return;
+    HideFromMap(false);
+    map = runMap;
+    if (map != nullptr && isShown) ShowOnMap();
+}
+
+EnergyMapPointer* RunProgressController::Pointer() const { return pointer.Get(); }
+RunProgressMapElement* RunProgressController::ProgressElement() const { return progressElement.Get(); }
 
 void RunProgressController::Continue() {
     if (!model->IsStarted()) return;
@@ -211,16 +295,69 @@ void RunProgressController::OnRunStarted(LocationType destination, bool isFast) 
 }
 
 void RunProgressController::Open(float left, float total) {
+    StartTimer(left, total);
+    pointerProgress = total > 0 ? 1.0f - left / total : 1.0f;
     isShown = true;
+    ShowOnMap();
+}
+
+void RunProgressController::StartTimer(float left, float total) {
     totalDuration = total;
     previousLeft = left;
     secondTick = 0;
     saveTick = 0;
     labelSeconds = left;
-    pointerProgress = total > 0 ? 1.0f - left / total : 1.0f;
     model->SetCurrentTime(left);
     runTimer.Start(left, Engine::Action<>(this, &RunProgressController::OnArrival),
                    Engine::Action<float>(this, &RunProgressController::OnStep));
+}
+
+void RunProgressController::ShowOnMap() {
+    if (map == nullptr) return;
+    const EnergyConfig* config = model->config;
+    if (!pointer && config != nullptr && config->RunProgressPointerTemplate() != nullptr) {
+        pointer = Engine::Ref<EnergyMapPointer>(
+            Engine::Instantiate(config->RunProgressPointerTemplate(), map->PointerParent()));
+        pointer->Initialize();
+    }
+    map->CreateTravelLine(Persistence::SaveManager::LevelSavings().CurrentLocation(), model->DestinationLocation());
+    if (EnergyMapPointer* figure = pointer.Get()) {
+        map->PlaceOnTravelLine(figure->transform(), pointerProgress, true);
+        const RunProgressMapElement* labelTemplate =
+            config != nullptr ? config->RunProgressUiElementTemplate() : nullptr;
+        RunProgressMapElement* label = nullptr;
+        if (!progressElement && labelTemplate != nullptr && WorldPositionLinkedUiElements::IsInstanceExist() &&
+            WorldPositionLinkedUiElements::Instance()->TryAddUiElement(figure->transform(), labelTemplate, label)) {
+            progressElement = Engine::Ref<RunProgressMapElement>(label);
+            progressTarget = Engine::Ref<Engine::Transform>(figure->transform());
+        }
+    }
+    if (RunProgressMapElement* label = progressElement.Get()) label->SetProgressText(labelSeconds);
+    RefreshMarkers();
+}
+
+void RunProgressController::HideFromMap(bool isAnimated) {
+    if (map != nullptr) map->DestroyTravelLine();
+    if (RunProgressMapElement* label = progressElement.Get();
+        label != nullptr && WorldPositionLinkedUiElements::IsInstanceExist())
+        WorldPositionLinkedUiElements::Instance()->TryRemoveElement(progressTarget.Get(), label);
+    progressElement.Reset();
+    progressTarget.Reset();
+    EnergyMapPointer* figure = pointer.Get();
+    pointer.Reset();
+    if (figure == nullptr) return;
+    if (!isAnimated) {
+        Engine::Destroy(figure->gameObject());
+        return;
+    }
+    Engine::Ref<EnergyMapPointer> kept(figure);
+    figure->Dispose([kept] {
+        if (kept) Engine::Destroy(kept->gameObject());
+    });
+}
+
+void RunProgressController::RefreshMarkers() {
+    if (map != nullptr) map->RefreshMarkers(model->DestinationLocation(), model->IsStarted() && !model->IsFast());
 }
 
 void RunProgressController::OnStep(float left) {
@@ -228,12 +365,16 @@ void RunProgressController::OnStep(float left) {
     previousLeft = left;
     pointerProgress = totalDuration > 0 ? 1.0f - std::max(left, 0.0f) / totalDuration : 1.0f;
     model->SetCurrentTime(left);
+    if (map != nullptr)
+        if (EnergyMapPointer* figure = pointer.Get())
+            map->PlaceOnTravelLine(figure->transform(), pointerProgress, false);
     secondTick += step;
     saveTick += step;
     if (secondTick >= INTERVAL_TO_UPDATE_TIMER) {
         secondTick = 0;
         labelSeconds = std::max(left, 0.0f);
         model->SetLastTime(FyrnDateTime::Now(), false);
+        if (RunProgressMapElement* label = progressElement.Get()) label->SetProgressText(labelSeconds);
     }
     if (saveTick >= INTERVAL_TO_SAVE) {
         saveTick = 0;
@@ -249,10 +390,9 @@ void RunProgressController::OnSpeedUp() {
     runTimer.Stop();
     const float total = EnergyExtensions::CalculateDuration(*model, true);
     // The pointer keeps its place: only the pace changes.
-    const float keptProgress = pointerProgress;
-    Open(share * total, total);
-    pointerProgress = keptProgress;
+    StartTimer(share * total, total);
     model->SetLastTime(FyrnDateTime::Now(), true);
+    RefreshMarkers();
 }
 
 void RunProgressController::OnArrival() {
@@ -268,7 +408,10 @@ void RunProgressController::OnArrival() {
 void RunProgressController::Close() {
     runTimer.Stop();
     isShown = false;
+    isWaiting = false;
     paidEnergy = 0;
+    HideFromMap(true);
+    RefreshMarkers();
     model->RunEnded();
 }
 
@@ -287,6 +430,7 @@ void RunProgressController::OnTimeLimitedLocationRemoved(LocationType locationTy
     savings.SetCurrentLocation(LocationType::Base);
     if (const auto key = LevelLocationsDataHandler::GetCurrentLocationLevelKey(LocationType::Base, false))
         Level::LevelToLoadSaveData::SetCurrentGameLevelKey(*key);
+    RefreshMarkers();
 }
 
 void RunProgressController::OnApplicationPause(bool paused) {

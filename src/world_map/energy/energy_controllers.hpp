@@ -4,13 +4,19 @@
 //   time, in every frame (also while updates are locked) and for the time
 //   the game was closed or in the background (measured between instants: a
 //   device clock set back gives no time). A developer clock shift moves the
-//   energy, never below 0.
+//   energy, never below 0. The map HUD's energy panel, once the map hands
+//   it over, shows the energy, the cap and the time to the next unit.
 // - EnergyRefillController: the rewarded-ad refills, a number of attempts
 //   per reload period; the period counts the time the game was closed and
-//   the time it spent in the background.
+//   the time it spent in the background. An offer opens the refill window,
+//   whose get button it follows until that window hides.
 // - RunProgressController: the trip on the map, its timer, speed-up and
 //   arrival (the destination becomes the current location and its current
-//   level the level to load).
+//   level the level to load). While the map scene gives it its side
+//   (IRunMap), the trip shows as a running figure along the travel line with
+//   its time-left label, and the markers show the current location and the
+//   destination's speed-up button. A trip to a time-limited location waits
+//   for that location's holder before it goes on.
 // - EnergyAnalyticsController: "energy_used" for every decrease.
 // - EnergySaveController, RunEventController: write the records on OnSaved.
 // On disposal the analytics controller and the run event controller write
@@ -20,10 +26,22 @@
 #include "core/architecture/base_controller.hpp"
 #include "core/timers/backward_timer.hpp"
 #include "core/update/update_interfaces.hpp"
+#include "platform/events/event.hpp"
+#include "platform/object/object.hpp"
 #include "platform/time/time_span.hpp"
 #include "world_map/energy/energy_model.hpp"
+#include "world_map/model/i_run_map.hpp"
+
+namespace UI {
+class BaseWindow;
+}
 
 namespace WorldMap {
+
+class EnergyMapPointer;
+class EnergyPanelView;
+class EnergyRefillWindow;
+class RunProgressMapElement;
 
 class EnergyProgressController : public Architecture::BaseController<EnergyModel*>, public Core::IUpdate {
 public:
@@ -42,10 +60,14 @@ public:
     float Tick() const { return tick; }
     // Seconds until the next unit.
     float TimeToNextEnergy() const { return Period() - tick; }
+    // The panel that shows the energy (none: nothing shows it).
+    void SetPanel(EnergyPanelView* panel);
 
 private:
     float Period() const;
     void Refresh();
+    void ShowEnergy();
+    void OnEnergyTracked(int newEnergy, int oldEnergy);
     void OnApplicationPause(bool paused);
     void OnDateTimeChanged(Engine::TimeSpan change);
 
@@ -53,6 +75,7 @@ private:
     float timerTick = 0;
     float saveTick = 0;
     bool isSubscribed = false;
+    Engine::Ref<EnergyPanelView> panel;
 };
 
 class EnergyRefillController : public Architecture::BaseController<EnergyModel*> {
@@ -68,14 +91,17 @@ public:
     // The refill window's repair button: with an attempt left, the rewarded
     // ad; a watched ad takes an attempt and gives the refill.
     void Repair();
+    // The refill window is open (or, without a window manager, the offer
+    // was made and not yet taken).
     bool IsOfferShown() const { return isOfferShown; }
-    void HideOffer() { isOfferShown = false; }
+    void HideOffer();
     const Core::BackwardTimer& ReloadTimer() const { return reloadTimer; }
 
 private:
     void Refresh(float sinceSeconds);
     void OnReloadEnded();
     void OnRepairOffered();
+    void OnWindowHided(UI::BaseWindow* window);
     void OnApplicationPause(bool paused);
     void OnDateTimeChanged(Engine::TimeSpan change);
 
@@ -83,6 +109,8 @@ private:
     std::optional<Engine::DateTime> pausedAt;
     bool isOfferShown = false;
     bool isSubscribed = false;
+    Engine::Ref<EnergyRefillWindow> window;
+    Engine::Subscription repairClicked;
     // Guards the ad's callback against a controller gone meanwhile.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
@@ -96,15 +124,23 @@ public:
         : BaseController(runModel), energyModel(energyModel) {}
     ~RunProgressController() override;
     void Initialize() override;
-    void Execute() override { Continue(); }
+    void Execute() override;
     void Dispose() override;
 
     // A time-limited location has gone: a run to it ends without arrival
     // and its energy comes back; a run elsewhere goes on. Without a run, a
     // player standing there goes back to Base.
     void OnTimeLimitedLocationRemoved(LocationType locationType);
+    // The map scene's side of the trip (none: the map is gone). A trip under
+    // way shows itself on a map as soon as it has one.
+    void SetMap(IRunMap* runMap);
+    // A location's holder joined the map: a trip waiting for it goes on.
+    void OnMapHolderAdded(LocationType location);
 
     bool IsRunShown() const { return isShown; }
+    bool IsWaitingForDestination() const { return isWaiting; }
+    EnergyMapPointer* Pointer() const;
+    RunProgressMapElement* ProgressElement() const;
     float TotalDuration() const { return totalDuration; }
     // The pointer's place along the line, 0 at the start and 1 on arrival.
     float PointerProgress() const { return pointerProgress; }
@@ -117,7 +153,11 @@ private:
     void OnRunStarted(LocationType destination, bool isFast);
     void OnSpeedUp();
     void Open(float left, float total);
+    void StartTimer(float left, float total);
     void Close();
+    void ShowOnMap();
+    void HideFromMap(bool isAnimated);
+    void RefreshMarkers();
     void OnStep(float left);
     void OnArrival();
     void OnApplicationPause(bool paused);
@@ -134,7 +174,12 @@ private:
     // What the run under way has cost, given back when its destination goes.
     int paidEnergy = 0;
     bool isShown = false;
+    bool isWaiting = false;
     bool isSubscribed = false;
+    IRunMap* map = nullptr;
+    Engine::Ref<EnergyMapPointer> pointer;
+    Engine::Ref<RunProgressMapElement> progressElement;
+    Engine::Ref<Engine::Transform> progressTarget;
 };
 
 class EnergyAnalyticsController : public Architecture::BaseController<EnergyModel*> {

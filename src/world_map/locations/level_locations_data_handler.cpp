@@ -4,25 +4,32 @@
 #include <map>
 
 #include "core/custom_types/fyrn_date_time.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "level/base_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_remotes_manager.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "persistence/analytic_manager/analytic_manager.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/util/static_reset.hpp"
+#include "world_map/locations/auto_loot_controller.hpp"
 #include "world_map/model/level_locations_data.hpp"
 #include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace WorldMap {
 namespace {
 
+using FyrnCommon::CustomTypes::FyrnDateTime;
+
 struct HandlerState {
     std::vector<LevelLocationsInfo> infos;
     std::map<LocationType, std::size_t> byType;
+    LevelLocationsDataHandler::RefreshingSettingsGetter getRefreshingSettings;
+    std::optional<std::map<LocationType, RefreshingLocation>> refreshing;
 };
 
 HandlerState& State() {
@@ -38,6 +45,21 @@ std::map<LocationType, std::string>& Pins() {
     static const bool registered = Engine::StaticReset::Register([] { pins.clear(); });
     (void)registered;
     return pins;
+}
+
+// The run's auto-loot controller: made with multiplier 1 with the service.
+AutoLootController& AutoLoot() {
+    static AutoLootController controller;
+    static const bool registered = Engine::StaticReset::Register([] { controller = AutoLootController{}; });
+    (void)registered;
+    return controller;
+}
+
+Engine::Event<LocationType, const RefreshingLocationSavedInfo&>& RefreshedEvent() {
+    static Engine::Event<LocationType, const RefreshingLocationSavedInfo&> event;
+    static const bool registered = Engine::StaticReset::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
 }
 
 const LevelLocationsInfo* Find(LocationType locationType) {
@@ -84,14 +106,6 @@ bool IsOpened(const std::string& levelKey) {
     return Level::LevelsOpeningController::IsLevelOpened(levelKey, closedDescription);
 }
 
-std::optional<RefreshingLocation> RefreshingOf(LocationType locationType) {
-    const auto settings = Persistence::AbTestController::RefreshingLocationsSettings();
-    if (!settings) return std::nullopt;
-    for (const RefreshingLocation& location : settings->refreshingLocations)
-        if (location.locationType == locationType) return location;
-    return std::nullopt;
-}
-
 // The saved location state: the level savings.
 Persistence::LevelSavings& Savings() { return Persistence::SaveManager::LevelSavings(); }
 
@@ -99,10 +113,12 @@ std::string LocationName(LocationType locationType) { return std::to_string(stat
 
 }  // namespace
 
-void LevelLocationsDataHandler::Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos) {
+void LevelLocationsDataHandler::Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos,
+                                           RefreshingSettingsGetter getRefreshingLocationsSettings) {
     HandlerState& s = State();
     s = HandlerState{};
     s.infos = std::move(levelLocationsInfos);
+    s.getRefreshingSettings = std::move(getRefreshingLocationsSettings);
     for (std::size_t i = 0; i < s.infos.size(); ++i)
         if (!s.byType.emplace(s.infos[i].locationType, i).second)
             Engine::Log::Error("LevelLocationsDataHandler: the location " + LocationName(s.infos[i].locationType) +
@@ -283,6 +299,23 @@ void LevelLocationsDataHandler::TrySetNextLevelByLocation(LocationType locationT
     const std::optional<Level::LevelsInfos> opened = GetAllOpenedLevels(locationType);
     if (!opened || opened->levels.empty()) return;
     const std::vector<Level::LevelInfo>& levels = opened->levels;
+
+    // A refreshing location rotates only through its refresh.
+    bool isRefreshed = false;
+    if (const RefreshingLocation* refreshing = IsRefreshingLocation(locationType)) {
+        if (!IsRefreshTimerEnded(locationType)) return;
+        std::optional<RefreshingLocationSavedInfo> record = GetRefreshingLocationSavedInfo(locationType);
+        if (!record || !record->wasLocationVisited) return;
+        Persistence::AnalyticManager::TrackLocationRefreshed(locationType, record->isRefreshedByForce);
+        record->refreshDateTime = FyrnDateTime::Now();
+        record->wasLocationVisited = false;
+        record->adRefreshesLeft = refreshing->refreshesCount;
+        RefreshedEvent().Raise(locationType, *record);
+        record->isRefreshedByForce = false;
+        Savings().SetRefreshingLocationSavedInfo(locationType, record);
+        isRefreshed = true;
+    }
+
     const auto played = std::find_if(levels.begin(), levels.end(),
                                      [&](const Level::LevelInfo& level) { return level.LevelKey() == levelKey; });
     if (played == levels.end()) return;
@@ -298,47 +331,124 @@ void LevelLocationsDataHandler::TrySetNextLevelByLocation(LocationType locationT
     }
     SetLevelKey(saved, locationType, next);
     Savings().SetLocationSaveInfo(locationType, saved);
+    // The refreshed location starts its new current level afresh.
+    if (isRefreshed && !saved.currentLevelKey.empty()) Savings().SetLevelSaveData(saved.currentLevelKey, nullptr);
+}
+
+Engine::Event<LocationType, const RefreshingLocationSavedInfo&>& LevelLocationsDataHandler::OnLocationRefreshed() {
+    return RefreshedEvent();
+}
+
+const std::map<LocationType, RefreshingLocation>& LevelLocationsDataHandler::RefreshingLocations() {
+    HandlerState& s = State();
+    if (s.refreshing) return *s.refreshing;
+    s.refreshing.emplace();
+    const std::shared_ptr<const RefreshingLocationsSettings> settings =
+        s.getRefreshingSettings ? s.getRefreshingSettings()
+                                : Persistence::AbTestController::RefreshingLocationsSettings();
+    if (settings)
+        for (const RefreshingLocation& location : settings->refreshingLocations)
+            s.refreshing->emplace(location.locationType, location);
+    return *s.refreshing;
+}
+
+const RefreshingLocation* LevelLocationsDataHandler::IsRefreshingLocation(LocationType locationType) {
+    const auto& refreshing = RefreshingLocations();
+    auto it = refreshing.find(locationType);
+    return it == refreshing.end() ? nullptr : &it->second;
 }
 
 std::optional<RefreshingLocationSavedInfo> LevelLocationsDataHandler::GetRefreshingLocationSavedInfo(
     LocationType locationType) {
     std::optional<RefreshingLocationSavedInfo> saved = Savings().GetRefreshingLocationSavedInfo(locationType);
-    if (saved) return saved;
-    std::optional<RefreshingLocation> refreshing = RefreshingOf(locationType);
-    if (!refreshing) return std::nullopt;
+    const RefreshingLocation* refreshing = IsRefreshingLocation(locationType);
+    if (refreshing == nullptr) return saved;
+    if (saved) {
+        if (refreshing->refreshesCount == -1) saved->adRefreshesLeft = -1;
+        return saved;
+    }
     RefreshingLocationSavedInfo fresh;
-    fresh.refreshDateTime = FyrnCommon::CustomTypes::FyrnDateTime::Now();
+    fresh.refreshDateTime = FyrnDateTime::Now();
     fresh.adRefreshesLeft = refreshing->refreshesCount;
     return fresh;
 }
 
-bool LevelLocationsDataHandler::TryRefreshLocation(LocationType locationType, bool isByForce) {
-    std::optional<RefreshingLocation> refreshing = RefreshingOf(locationType);
-    const LevelLocationsInfo* info = Find(locationType);
-    if (!refreshing || info == nullptr || info->levelsInfos.levels.empty()) return false;
-    std::optional<RefreshingLocationSavedInfo> saved = Savings().GetRefreshingLocationSavedInfo(locationType);
-    const Engine::DateTime now = FyrnCommon::CustomTypes::FyrnDateTime::Now();
-    const bool dueByTime = !saved || FyrnCommon::CustomTypes::FyrnDateTime::ElapsedSeconds(
-                                         saved->refreshDateTime, now) >= refreshing->refreshDuration.GetTotalSeconds();
-    const bool dueByForce = isByForce && saved && saved->CanRefreshForceRefresh();
-    if (!dueByTime && !dueByForce) return false;
-
-    LocationSaveInfo location = Savings().GetLocationSaveInfo(locationType);
-    const std::vector<Level::LevelInfo>& levels = info->levelsInfos.levels;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].LevelKey() == location.currentLevelKey) next = (i + 1) % levels.size();
-    location.currentLevelKey = levels[next].LevelKey();
-    Savings().SetLocationSaveInfo(locationType, location);
-
-    RefreshingLocationSavedInfo record = saved.value_or(RefreshingLocationSavedInfo{});
-    if (!saved || dueByTime) record.adRefreshesLeft = refreshing->refreshesCount;
-    if (!dueByTime && record.adRefreshesLeft > 0) --record.adRefreshesLeft;
-    record.refreshDateTime = now;
-    record.isRefreshedByForce = !dueByTime;
-    record.wasLocationVisited = false;
+bool LevelLocationsDataHandler::IsRefreshTimerEnded(LocationType locationType) {
+    const RefreshingLocation* refreshing = IsRefreshingLocation(locationType);
+    if (refreshing == nullptr) return true;
+    const std::optional<RefreshingLocationSavedInfo> record = GetRefreshingLocationSavedInfo(locationType);
     Savings().SetRefreshingLocationSavedInfo(locationType, record);
+    return FyrnDateTime::ElapsedSeconds(record->refreshDateTime, FyrnDateTime::Now()) >=
+           refreshing->refreshDuration.GetTotalSeconds();
+}
+
+bool LevelLocationsDataHandler::TryRefreshLocation(LocationType locationType, bool isByForce) {
+    const RefreshingLocation* found = IsRefreshingLocation(locationType);
+    if (found == nullptr) return false;
+    const RefreshingLocation refreshing = *found;
+    std::optional<RefreshingLocationSavedInfo> record = GetRefreshingLocationSavedInfo(locationType);
+    // A refresh that would change nothing is refused before anything is
+    // stored: the rotation refreshes only a visited location with an opened
+    // level, and a forced refresh would use up a refresh for nothing.
+    const std::optional<Level::LevelsInfos> opened = GetAllOpenedLevels(locationType);
+    if (!record->wasLocationVisited || !opened || opened->levels.empty()) return false;
+    const bool isUnlimited = refreshing.refreshesCount == -1;
+    if (isByForce ? !(isUnlimited || record->CanRefreshForceRefresh()) : !IsRefreshTimerEnded(locationType))
+        return false;
+
+    int refreshesLeft = 0;
+    if (isUnlimited)
+        refreshesLeft = -1;
+    else if (record->adRefreshesLeft == -1)
+        refreshesLeft = 1;  // the settings changed from unlimited to limited
+    else
+        refreshesLeft = std::max(record->adRefreshesLeft - 1, 0);
+
+    record = GetRefreshingLocationSavedInfo(locationType);
+    record->isRefreshedByForce = isByForce;
+    if (isByForce) record->refreshDateTime = Engine::DateTime::MinValue();
+    Savings().SetRefreshingLocationSavedInfo(locationType, record);
+
+    TrySetNextLevelByLocation(locationType, GetCurrentLocationLevelKey(locationType, false).value_or(std::string()));
+
+    if (isByForce) {
+        // A forced refresh uses one refresh; only a timer refresh restores
+        // the full count.
+        record = GetRefreshingLocationSavedInfo(locationType);
+        record->adRefreshesLeft = refreshesLeft;
+        Savings().SetRefreshingLocationSavedInfo(locationType, record);
+    }
     return true;
 }
+
+bool LevelLocationsDataHandler::IsAutoLootAvailable(LocationType locationType, Inventory::CurrencyItem& price) {
+    const LevelLocationsInfo* info = Find(locationType);
+    if (info == nullptr || !info->autoLootConfig) {
+        price = Inventory::CurrencyItem{};
+        return false;
+    }
+    price = info->autoLootConfig->currencyItem;
+    return true;
+}
+
+std::optional<std::vector<std::shared_ptr<Inventory::IBackpackItem>>> LevelLocationsDataHandler::GetAutoLootItems(
+    LocationType locationType, float& multiplier) {
+    multiplier = 1.0f;
+    const LevelLocationsInfo* info = Find(locationType);
+    if (info == nullptr || !info->autoLootConfig) return std::nullopt;
+    multiplier = AutoLoot().Multiplier();
+    std::vector<std::shared_ptr<Inventory::IBackpackItem>> items;
+    for (const auto& [key, amount] : AutoLoot().OpenAutoLoot(*info->autoLootConfig))
+        if (auto item = Inventory::ItemsFactory::CreateBackPackItem(key, amount, "", true))
+            items.push_back(std::move(item));
+        else
+            Engine::Log::Error("Auto loot of location " + LocationName(locationType) + ": no item " +
+                               Engine::Log::Printable(key));
+    return items;
+}
+
+void LevelLocationsDataHandler::SetAutoLootMultiplier(float multiplier) { AutoLoot().SetMultiplier(multiplier); }
+
+const AutoLootController& LevelLocationsDataHandler::GetAutoLootController() { return AutoLoot(); }
 
 }  // namespace WorldMap

@@ -22,23 +22,41 @@
 // Rotation (TrySetNextLevelByLocation): after a played level among the
 // location's opened entries, the level joins the played list once and the
 // next opened entry in cyclic order that is neither a played play-once entry
-// nor a sub-level becomes current (none when all are skipped). A refreshing
-// location rotates as any other: its refresh is TryRefreshLocation's.
+// nor a sub-level becomes current (none when all are skipped).
 //
-// Refreshing locations are the ones the remote refreshing settings list
-// (AbTestController::RefreshingLocationsSettings, read each time): a refresh
-// is due when the location's period has passed since its last refresh (or
-// it never had one), or when it is forced and the location has forced
-// refreshes left; a refresh moves the location to its next level in list
-// order and starts a new period. Time-limited locations are the ones a
-// sequence of the remote time-limited settings lists, whether or not such a
-// location is on the map now.
+// Refreshing locations are the ones the refreshing settings list (the
+// function Initialize is given, read once after each Initialize). Each keeps
+// a refresh record: a period starts at the first visit after a refresh; once
+// the period is over (or a forced refresh ended it) the location's next
+// rotation refreshes it: "location_refreshed" is sent, a new period starts
+// unvisited with the full count of forced refreshes, OnLocationRefreshed is
+// raised, and the saved progress of the level that becomes current is
+// deleted. A location not visited since its last refresh never refreshes
+// and never rotates. TryRefreshLocation asks for such a refresh by timer or
+// forced; a forced one uses one of the period's forced refreshes. A refresh
+// that would change nothing (the location not visited since its last
+// refresh, or without an opened level) is refused before anything is
+// stored, so a forced one costs nothing.
+//
+// Auto loot: a location whose remote entry has an auto-loot configuration
+// gives, for its price, items drawn from its weighted groups, each group's
+// budget scaled by the auto-loot controller's multiplier (the auto-loot
+// skill sets it; 1 at start).
+//
+// Time-limited locations are the ones a sequence of the remote time-limited
+// settings lists, whether or not such a location is on the map now.
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "inventory/model/currency_item.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_data.hpp"
 #include "level/model/levels_infos.hpp"
+#include "platform/events/event.hpp"
 #include "world_map/model/level_locations_infos.hpp"
 #include "world_map/model/refreshing_locations_settings.hpp"
 #include "world_map/model/vocabulary/location_save_info.hpp"
@@ -47,10 +65,17 @@
 
 namespace WorldMap {
 
+class AutoLootController;
+
 class LevelLocationsDataHandler {
 public:
-    // Stores the list and maps each location type to its entry.
-    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos);
+    using RefreshingSettingsGetter = std::function<std::shared_ptr<const RefreshingLocationsSettings>()>;
+
+    // Stores the list and maps each location type to its entry; forgets the
+    // refreshing locations, which the getter gives again on first use (no
+    // getter: the remote "refreshing_locations_settings").
+    static void Initialize(std::vector<LevelLocationsInfo> levelLocationsInfos,
+                           RefreshingSettingsGetter getRefreshingLocationsSettings = {});
     // Forgets the list (the pins stay).
     static void Dispose();
     static const std::vector<LevelLocationsInfo>& LevelLocationsInfos();
@@ -114,12 +139,33 @@ public:
     // Rotation of one location after the level was played (above).
     static void TrySetNextLevelByLocation(LocationType locationType, const std::string& levelKey);
 
-    // The location's saved refresh record; for a refreshing location without
-    // one, a new record dated now; none for other locations.
+    // Raised by a refresh with the location and its new record.
+    static Engine::Event<LocationType, const RefreshingLocationSavedInfo&>& OnLocationRefreshed();
+    // The refreshing locations by type, in the settings' order (a type
+    // listed twice keeps its first entry).
+    static const std::map<LocationType, RefreshingLocation>& RefreshingLocations();
+    // The location's refreshing settings; none for another location.
+    static const RefreshingLocation* IsRefreshingLocation(LocationType locationType);
+    // The location's refresh record: as stored (for a refreshing location
+    // with an unlimited count, its count reads -1); for a refreshing
+    // location without one, a new record dated now with the full count (not
+    // stored); none for another location without a stored record.
     static std::optional<RefreshingLocationSavedInfo> GetRefreshingLocationSavedInfo(LocationType locationType);
-    // Refreshes the location when it is a refreshing one and its refresh is
-    // due (above); whether it did.
+    // True for a location that is not refreshing; else stores its record
+    // (creating it) and tells whether its period is over.
+    static bool IsRefreshTimerEnded(LocationType locationType);
+    // A refresh by timer (its period over) or forced (a forced refresh
+    // left), through the location's rotation; whether it went ahead.
     static bool TryRefreshLocation(LocationType locationType, bool isByForce);
+
+    // Whether the location has auto loot, and its price (zero without).
+    static bool IsAutoLootAvailable(LocationType locationType, Inventory::CurrencyItem& price);
+    // The items of one auto loot as backpack items, and the multiplier used
+    // (1 and none without auto loot).
+    static std::optional<std::vector<std::shared_ptr<Inventory::IBackpackItem>>> GetAutoLootItems(
+        LocationType locationType, float& multiplier);
+    static void SetAutoLootMultiplier(float multiplier);
+    static const AutoLootController& GetAutoLootController();
 };
 
 }  // namespace WorldMap

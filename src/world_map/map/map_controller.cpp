@@ -24,11 +24,13 @@
 #include "world_map/death_pointer_controller.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/camera_movement_ui_controller.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/level_map_element_visual.hpp"
 #include "world_map/map/line_map_controller.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
 #include "world_map/map/map_camera_controller.hpp"
+#include "world_map/map/map_run_display.hpp"
 #include "world_map/map/map_windows.hpp"
 
 namespace WorldMap {
@@ -113,17 +115,26 @@ void MapController::Awake() {
             holder->SpawnVisual(locationMarkerTemplate.Get(), false);
             AddMapLocationHolder(holder.Get());
         }
+
+    // 5. The trip under way.
+    runDisplay = std::make_unique<MapRunDisplay>(*this);
+    if (EnergyManager* energy = Energy()) energy->SetRunMap(runDisplay.get());
+}
+
+EnergyManager* MapController::Energy() {
+    const Engine::DI::DiContainer* container = Core::GameExtensions::Container();
+    return container != nullptr ? container->TryResolve<EnergyManager>() : nullptr;
 }
 
 void MapController::Start() {
     Engine::Ref<MapController> self(this);
     // 1. The energy panel.
-    const EnergyManager* energy = nullptr;
-    if (const Engine::DI::DiContainer* container = Core::GameExtensions::Container())
-        energy = container->TryResolve<EnergyManager>();
+    EnergyManager* energy = Energy();
     if (UI::WindowManager* windows = SceneWindowManager())
-        if (MapHudWindow* hud = windows->GetActiveWindow<MapHudWindow>())
+        if (MapHudWindow* hud = windows->GetActiveWindow<MapHudWindow>()) {
             hud->SetEnergyPanelShown(energy != nullptr && energy->IsEnabled());
+            if (energy != nullptr) energy->SetEnergyPanel(hud->EnergyPanel());
+        }
 
     // 2. The markers (no fog: all shown).
     const float scale = mapLevel ? mapLevel->locationsUiScale : 1.0f;
@@ -140,6 +151,17 @@ void MapController::Start() {
         [this](LocationType location, const RefreshingLocationSavedInfo& record) {
             OnLocationRefreshed.Raise(location, record);
         });
+    if (UI::WindowManager* windows = SceneWindowManager())
+        if (MapWindow* mapWindow = windows->GetActiveWindow<MapWindow>()) {
+            MapCameraController* camera = MapCameraController::CameraInstance();
+            cameraMovementUiController = std::make_unique<CameraMovementUiController>(
+                mapWindow->CameraMovementDragController(), cameraMovementSettings,
+                camera != nullptr ? camera->VirtualCamera() : nullptr);
+            cameraMoved = cameraMovementUiController->OnMove.Subscribe([] {
+                if (MapCameraController* shown = MapCameraController::CameraInstance())
+                    shown->TryInterruptCurrentShowTarget();
+            });
+        }
 
     // 5. The pointers and the mission window.
     Engine::Transform* center = centerObjectForPointer.Get();
@@ -161,8 +183,13 @@ void MapController::Start() {
 }
 
 void MapController::OnDestroy() {
+    if (EnergyManager* energy = Energy(); energy != nullptr && energy->RunMap() == runDisplay.get())
+        energy->SetRunMap(nullptr);
+    runDisplay.reset();
     loadingCompleted.Reset();
     locationRefreshed.Reset();
+    cameraMoved.Reset();
+    cameraMovementUiController.reset();
     locationEntryMapController.reset();
     ReleaseUpdateLock();
 }
@@ -171,6 +198,10 @@ void MapController::ReleaseUpdateLock() {
     if (!isHoldingUpdateLock) return;
     isHoldingUpdateLock = false;
     if (Core::UpdateManager::IsInstanceExist()) Core::UpdateManager::Instance()->UnlockUpdate(this);
+}
+
+void MapController::SetCameraDragAndZoomEnabled(bool isEnabled) {
+    if (cameraMovementUiController) cameraMovementUiController->IsEnabled = isEnabled;
 }
 
 LevelMapElementHolder* MapController::FindHolder(LocationType location) const {
@@ -211,14 +242,21 @@ void MapController::ShowLocationsUi(const std::vector<LocationType>& locations) 
 void MapController::AddMapLocationHolder(LevelMapElementHolder* holder) {
     if (holder == nullptr) return;
     spawnedHolders.emplace_back(holder);
+    Engine::Ref<LevelMapElementHolder> kept(holder);
     OnMapHolderAdded.Raise(holder);
+    if (!kept) return;
+    if (EnergyManager* energy = Energy()) energy->OnMapHolderAdded(kept->GetLocationType());
 }
 
 void MapController::RemoveMapLocationHolder(LevelMapElementHolder* holder) {
     if (holder == nullptr) return;
     Engine::Ref<LevelMapElementHolder> kept(holder);
+    const LocationType location = holder->GetLocationType();
+    const bool isTimeLimited = holder->IsTimeLimitedLocation();
     OnMapHolderRemoved.Raise(holder);
     std::erase_if(spawnedHolders, [holder](const auto& ref) { return !ref || ref.Get() == holder; });
+    if (isTimeLimited)
+        if (EnergyManager* energy = Energy()) energy->OnTimeLimitedLocationRemoved(location);
     if (!kept) return;
     if (LevelMapElementVisual* visual = kept->SpawnedVisual()) visual->RemoveLocationMarker();
     Engine::Destroy(kept->gameObject());

@@ -12,17 +12,26 @@
 // 3. the map window, the map HUD and the universal window open;
 // 4. every holder of the model whose location the remote list holds
 //    (LevelsOpeningController::AvailableLocations) places its model with the
-//    marker template and is added (AddMapLocationHolder).
+//    marker template and is added (AddMapLocationHolder);
+// 5. the map's side of the trip under way (MapRunDisplay) goes to the
+//    energy manager, which keeps it until the controller goes.
 // When it starts (Start):
-// 1. the HUD's energy panel shows only while the energy manager is on;
+// 1. the HUD's energy panel shows only while the energy manager is on, and
+//    the manager drives it;
 // 2. every added holder sets its marker up with the model's marker scale,
 //    shown;
 // 3. OnLevelsHoldersInitialized is raised;
 // 4. the entry controller is made (its OnLocationRefreshed passed on);
+//    with the map window open, the camera drag controller is made over its
+//    drag surface, cameraMovementSettings and the map camera's main
+//    virtual camera; every drag step interrupts the camera's current show;
 // 5. the death pointer window opens centred on centerObjectForPointer, the
 //    death pointer is asked to show itself, and the mission window opens;
 // 6. unless the camera was set meanwhile, it moves at once over the saved
 //    current location (Base when None).
+//
+// The energy manager hears of every holder added, and of every holder of a
+// time-limited location removed (OnTimeLimitedLocationRemoved).
 //
 // CanGoToMap (static): the completed levels reach the common objects'
 // unlock level, or a saved level to load exists and is not the first
@@ -39,13 +48,17 @@
 #include "windows/level_map_element.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/line_map_controller.hpp"
+#include "world_map/model/camera_movement_settings.hpp"
 #include "world_map/model/camera_zoom_info.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 #include "world_map/model/vocabulary/refreshing_location_saved_info.hpp"
 
 namespace WorldMap {
 
+class CameraMovementUiController;
+class EnergyManager;
 class LocationEntryMapController;
+class MapRunDisplay;
 
 class MapLevel : public Engine::Behaviour {
 public:
@@ -75,6 +88,7 @@ public:
     Engine::Ref<MapLevel> increaseFogMapLevel;
     Engine::Ref<Engine::Transform> centerObjectForPointer;
     Engine::Ref<LineMapController> lineMapController;
+    CameraMovementSettings cameraMovementSettings;
 
     MapController();
     ~MapController() override;
@@ -93,6 +107,9 @@ public:
     MapLevel* GetMapLevel() const { return mapLevel.Get(); }
     LineMapController* GetLineMapController() const { return lineMapController.Get(); }
     LocationEntryMapController* GetLocationEntryMapController() const { return locationEntryMapController.get(); }
+    CameraMovementUiController* GetCameraMovementUiController() const { return cameraMovementUiController.get(); }
+    // The player's drag of the map (the map tutorial switches it off).
+    void SetCameraDragAndZoomEnabled(bool isEnabled);
     const std::vector<LocationType>& AvailableLocations() const { return availableLocations; }
     bool IsCameraSetted() const { return isCameraSetted; }
     // Whether the controller still holds its update lock.
@@ -106,7 +123,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(MapController, (),
                          (locationMarkerTemplate, defaultMapLevel, increaseFogMapLevel, centerObjectForPointer,
-                          lineMapController),
+                          lineMapController, cameraMovementSettings),
                          (), ())
 
 protected:
@@ -116,9 +133,13 @@ protected:
 
 private:
     void ReleaseUpdateLock();
+    static EnergyManager* Energy();
 
     std::vector<LocationType> availableLocations;
     std::unique_ptr<LocationEntryMapController> locationEntryMapController;
+    std::unique_ptr<CameraMovementUiController> cameraMovementUiController;
+    Engine::Subscription cameraMoved;
+    std::unique_ptr<MapRunDisplay> runDisplay;
     std::vector<Engine::Ref<LevelMapElementHolder>> spawnedHolders;
     Engine::Ref<MapLevel> mapLevel;
     bool isCameraSetted = false;
