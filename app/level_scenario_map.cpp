@@ -14,9 +14,12 @@
 #include "platform/events/event.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/object/game_object.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
 
@@ -25,6 +28,7 @@ namespace {
 
 constexpr float kMapBudget = 10.0f;
 constexpr float kLevelBudget = 15.0f;
+constexpr float kTripBudget = 60.0f;
 
 const char* NameOf(WorldMap::LocationType location) { return boost::describe::enum_to_string(location, "unknown"); }
 
@@ -33,6 +37,17 @@ Windows::LevelMapElement* Marker(WorldMap::LocationType location) {
     WorldMap::LevelMapElementHolder* holder = WorldMap::MapController::Instance()->FindHolder(location);
     Windows::LevelMapElement* marker = holder != nullptr ? holder->SpawnedUiLocationMarker() : nullptr;
     return marker != nullptr && marker->IsShowed() ? marker : nullptr;
+}
+
+// The open location window's button that `pick` names, when it is shown.
+Engine::UI::RectTransform* WindowButton(WorldMap::LocationType location,
+                                        UI::CustomButton* (*pick)(const WorldMap::LocationInfoWindow&)) {
+    if (!WorldMap::MapController::IsInstanceExist()) return nullptr;
+    WorldMap::LevelMapElementHolder* holder = WorldMap::MapController::Instance()->FindHolder(location);
+    const WorldMap::LocationInfoWindow* window = holder != nullptr ? holder->OpenLocationInfoWindow() : nullptr;
+    UI::CustomButton* button = window != nullptr ? pick(*window) : nullptr;
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) return nullptr;
+    return dynamic_cast<Engine::UI::RectTransform*>(button->transform());
 }
 
 std::string Joined(const std::vector<std::string>& keys) {
@@ -110,8 +125,36 @@ void AddMarkerTap(LevelRoute& route, WorldMap::LocationType location) {
                   [] { return true; }));
 }
 
+void AddLocationWindowRun(LevelRoute& route, WorldMap::LocationType location) {
+    const std::string name = NameOf(location);
+    route.Add("the tap on Run in " + name + "'s window", kMapBudget,
+              route.TapOn(
+                  [location] {
+                      return WindowButton(location, [](const WorldMap::LocationInfoWindow& window) {
+                          return window.runButton.Get();
+                      });
+                  },
+                  [] { return true; }));
+    route.Add("the arrival at " + name, kTripBudget, route.StandUntil([location] {
+        return Persistence::SaveManager::LevelSavings().CurrentLocation() == location;
+    }));
+}
+
+void AddLocationWindowEnter(LevelRoute& route, WorldMap::LocationType location) {
+    route.Add(std::string("the tap on ENTER in ") + NameOf(location) + "'s window", kMapBudget,
+              route.TapOn(
+                  [location] {
+                      return WindowButton(location,
+                                          [](const WorldMap::LocationInfoWindow& window) { return window.GoButton(); });
+                  },
+                  [] { return true; }));
+}
+
 void AddMapVisit(LevelRoute& route) {
     AddMarkerTap(route, WorldMap::LocationType::Hospital);
+    AddLocationWindowRun(route, WorldMap::LocationType::Hospital);
+    AddMarkerTap(route, WorldMap::LocationType::Hospital);
+    AddLocationWindowEnter(route, WorldMap::LocationType::Hospital);
     route.Add("hospital_01's scene shows", kLevelBudget, route.UntilSceneShown(Core::SceneType::Game));
 }
 

@@ -2,11 +2,12 @@
 // The level scenario's map visit.
 //
 // AddMarkerTap adds the step that taps a location's marker where the map
-// draws it (the tap goes through the UI raycast); AddMapVisit adds the
-// visit from the map: the tap on Hospital's marker and the wait until its
-// level's scene is shown. A step that confirms the marker's choice (a
-// location window's button) follows the tap in the route when the marker
-// asks for one.
+// draws it (the tap goes through the UI raycast), which opens the
+// location's window. AddLocationWindowRun taps that window's Run (the
+// energy is paid) and waits for the arrival; AddLocationWindowEnter taps
+// its ENTER. AddMapVisit adds the visit from the map: Hospital's marker,
+// Run, the marker again at the arrival, ENTER, and the wait until its
+// level's scene is shown.
 //
 // WatchMap prints, at each scene shown, each location's current level and
 // played list and the saved level to load; on the map, each holder
@@ -22,6 +23,8 @@ class LevelRoute;
 class ScenarioLines;
 
 void AddMarkerTap(LevelRoute& route, WorldMap::LocationType location);
+void AddLocationWindowRun(LevelRoute& route, WorldMap::LocationType location);
+void AddLocationWindowEnter(LevelRoute& route, WorldMap::LocationType location);
 void AddMapVisit(LevelRoute& route);
 
 class MapLines {
