@@ -1,12 +1,14 @@
 // The world map scene of the sample content, reached as the game reaches
 // it: after the boot into shop_01, the map loads with a holder and a marker
-// for each listed location and the camera over the current one, and a tap
-// on a marker loads that location's level.
+// for each listed location and the camera over the current one; a tap on
+// another marker runs there with energy, and a tap on the current one loads
+// that location's level.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/start_hooks.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/base_level_manager.hpp"
@@ -17,6 +19,8 @@
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "windows/level_map_element.hpp"
+#include "world_map/energy/energy_controllers.hpp"
+#include "world_map/energy_manager.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
@@ -67,6 +71,26 @@ TEST_F(MapSceneStartTest, TheMapShowsTheListedLocationsAndEntersOne) {
     EXPECT_NEAR(camera->VirtualCamera()->transform()->position().x,
                 map->FindHolder(LocationType::Shop)->transform()->position().x, 1e-3);
 
+    // With energy on, a tap on another marker runs there: 3 energy for the
+    // 9.85 map units, about 20 s with the figure on the travel line.
+    WorldMap::EnergyManager* energy = Core::GameExtensions::Container()->TryResolve<WorldMap::EnergyManager>();
+    ASSERT_NE(energy, nullptr);
+    ASSERT_TRUE(energy->IsEnabled());
+    const int before = energy->GetEnergyModel()->Energy();
+    map->FindHolder(LocationType::Hospital)->SpawnedUiLocationMarker()->OnPointerClick({});
+    EXPECT_TRUE(energy->IsRunStarted());
+    EXPECT_EQ(energy->GetEnergyModel()->Energy(), before - 3);
+    ASSERT_NE(energy->RunController()->Pointer(), nullptr);
+    ASSERT_NE(energy->RunController()->ProgressElement(), nullptr);
+    StepSeconds(10);
+    EXPECT_NEAR(energy->RunController()->PointerProgress(), 0.5f, 0.05f);
+    StepSeconds(10.5);
+    EXPECT_FALSE(energy->IsRunStarted());
+    EXPECT_EQ(Persistence::SaveManager::LevelSavings().CurrentLocation(), LocationType::Hospital);
+    EXPECT_TRUE(map->FindHolder(LocationType::Hospital)->SpawnedUiLocationMarker()->IsSelected());
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), SceneType::Map);
+
+    // A tap on the current location's marker enters it.
     map->FindHolder(LocationType::Hospital)->SpawnedUiLocationMarker()->OnPointerClick({});
     StepSeconds(5);
     EXPECT_EQ(SceneLoader::GetCurrentScene(), SceneType::Game);
