@@ -147,7 +147,6 @@ struct EnergyFixture {
     // The plain loop's values.
     float tick = 0, timerTick = 0, saveTick = 0, reloadLeft = 1e6f, runLeft = 1e6f, runTotal = 1e6f;
     float pointer = 0, label = 0, secondTick = 0, runSaveTick = 0;
-    double frames = 0;
 };
 
 EnergyFixture& SharedEnergy() {
@@ -155,23 +154,24 @@ EnergyFixture& SharedEnergy() {
     return *fixture;
 }
 
-// A frame within one of the one-second or ten-second steps (of the frame
-// count since the run started), whose bookkeeping may write a record.
-bool IsStepFrame(double frame) {
-    const double seconds = frame * kFrame;
-    return std::fabs(seconds - std::round(seconds)) < 2.0 * kFrame;
-}
-
+// The timed loop is the frames alone. The allocations are counted after it,
+// over twenty seconds of frames, outside the frames of the one-second and
+// ten-second steps (those that write a record: the models raise OnSaved),
+// so that counting them costs the timed frames nothing.
 void BM_EnergyFrame(benchmark::State& state) {
     EnergyFixture& f = SharedEnergy();
+    for (auto _ : state) f.loop->Update();
+    long saves = 0;
+    const Engine::Subscription energySaved = f.manager->GetEnergyModel()->OnSaved.Subscribe([&saves] { ++saves; });
+    const Engine::Subscription runSaved = f.manager->GetRunModel()->OnSaved.Subscribe([&saves] { ++saves; });
     long outside = 0;
     long outsideFrames = 0;
-    for (auto _ : state) {
+    for (int frame = 0; frame < 1200; ++frame) {
+        const long savesBefore = saves;
         const long before = bench::AllocationCount();
         f.loop->Update();
         const long made = bench::AllocationCount() - before;
-        f.frames += 1;
-        if (!IsStepFrame(f.frames)) {
+        if (saves == savesBefore) {
             outside += made;
             ++outsideFrames;
         }

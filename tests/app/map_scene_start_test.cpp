@@ -1,12 +1,14 @@
 // The world map scene of the sample content, reached as the game reaches
 // it: after the boot into shop_01, the map loads with a holder and a marker
-// for each listed location and the camera over the current one, and a tap
-// on a marker loads that location's level.
+// for each listed location and the camera over the current one; a tap on
+// another marker runs there with energy, and a tap on the current one loads
+// that location's level.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/start_hooks.hpp"
+#include "core/architecture/game_extensions.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "fixtures/platform_test.hpp"
 #include "level/base_level_manager.hpp"
@@ -20,6 +22,8 @@
 #include "platform/ui/text.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "windows/level_map_element.hpp"
+#include "world_map/energy/energy_controllers.hpp"
+#include "world_map/energy_manager.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
@@ -72,8 +76,13 @@ TEST_F(MapSceneStartTest, TheMapShowsTheListedLocationsAndEntersOne) {
                 map->FindHolder(LocationType::Shop)->transform()->position().x, 1e-3);
 
     // The hospital's marker opens its window; with the sample energy on, Run
-    // takes the player there, and at arrival its window enters it. A new
-    // player's level is below the hospital's: it is opened by hand.
+    // takes the player there (3 energy for the 9.85 map units, about 20 s
+    // with the figure on the travel line), and at arrival its window enters
+    // it. A new player's level is below the hospital's: it is opened by hand.
+    WorldMap::EnergyManager* energy = Core::GameExtensions::Container()->TryResolve<WorldMap::EnergyManager>();
+    ASSERT_NE(energy, nullptr);
+    ASSERT_TRUE(energy->IsEnabled());
+    const int before = energy->GetEnergyModel()->Energy();
     Level::LevelsOpeningController::OpenLevel("hospital_01");
     WorldMap::LevelMapElementHolder* hospital = map->FindHolder(LocationType::Hospital);
     hospital->SpawnedUiLocationMarker()->OnPointerClick({});
@@ -83,8 +92,18 @@ TEST_F(MapSceneStartTest, TheMapShowsTheListedLocationsAndEntersOne) {
     ASSERT_TRUE(window->runButton->gameObject()->activeInHierarchy());
     EXPECT_FALSE(window->GoButton()->gameObject()->activeInHierarchy());
     window->runButton->ButtonClicked();
-    StepSeconds(25);
+    EXPECT_TRUE(energy->IsRunStarted());
+    EXPECT_EQ(energy->GetEnergyModel()->Energy(), before - 3);
+    ASSERT_NE(energy->RunController()->Pointer(), nullptr);
+    ASSERT_NE(energy->RunController()->ProgressElement(), nullptr);
+    StepSeconds(10);
+    EXPECT_NEAR(energy->RunController()->PointerProgress(), 0.5f, 0.05f);
+    StepSeconds(10.5);
+    EXPECT_FALSE(energy->IsRunStarted());
     ASSERT_EQ(Persistence::SaveManager::LevelSavings().CurrentLocation(), LocationType::Hospital);
+    EXPECT_TRUE(hospital->SpawnedUiLocationMarker()->IsSelected());
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), SceneType::Map);
+
     hospital->SpawnedUiLocationMarker()->OnPointerClick({});
     StepSeconds(1);
     window = hospital->OpenLocationInfoWindow();

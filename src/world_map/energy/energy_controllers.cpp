@@ -37,8 +37,6 @@ double SecondsSince(Engine::DateTime from) { return FyrnDateTime::ElapsedSeconds
 
 EnergyProgressController::~EnergyProgressController() { Dispose(); }
 
-float EnergyProgressController::Period() const { return model->remote.durationToRefillOneEnergy; }
-
 void EnergyProgressController::Initialize() {
     BaseController::Initialize();
     if (isSubscribed) return;
@@ -61,13 +59,19 @@ void EnergyProgressController::Dispose() {
 
 void EnergyProgressController::SetPanel(EnergyPanelView* view) {
     panel = Engine::Ref<EnergyPanelView>(view);
+    shownEnergy = shownMaxEnergy = -1;
     ShowEnergy();
 }
 
 void EnergyProgressController::ShowEnergy() {
     EnergyPanelView* view = panel.Get();
     if (view == nullptr) return;
-    view->SetProgressBarValue(static_cast<float>(model->Energy()), static_cast<float>(model->MaxEnergy()));
+    // The bar moves (a tween) only when the energy or the cap did.
+    if (model->Energy() != shownEnergy || model->MaxEnergy() != shownMaxEnergy) {
+        shownEnergy = model->Energy();
+        shownMaxEnergy = model->MaxEnergy();
+        view->SetProgressBarValue(static_cast<float>(shownEnergy), static_cast<float>(shownMaxEnergy));
+    }
     view->SetProgressBarTime(TimeToNextEnergy());
 }
 
@@ -76,7 +80,6 @@ void EnergyProgressController::OnEnergyTracked(int, int) { ShowEnergy(); }
 void EnergyProgressController::Refresh() {
     // Measured between instants: a clock set back counts as no time.
     const double elapsed = SecondsSince(model->LastTime());
-    const double period = Period();
     const int gained = static_cast<int>(std::floor(elapsed / period));
     tick = static_cast<float>(std::fmod(elapsed, period));
     model->SetLastTime(FyrnDateTime::Now(), false);
@@ -96,7 +99,7 @@ void EnergyProgressController::CustomUpdate(float deltaTime) {
         model->SetLastTime(FyrnDateTime::Now().AddSeconds(-static_cast<double>(tick)), false);
         model->ForceSave();
     }
-    if (tick >= Period()) {
+    if (tick >= period) {
         tick = 0;
         model->SetEnergy(std::min(model->Energy() + 1, model->MaxEnergy()), true);
     }
@@ -108,7 +111,6 @@ void EnergyProgressController::OnApplicationPause(bool paused) {
 
 void EnergyProgressController::OnDateTimeChanged(Engine::TimeSpan change) {
     const double seconds = change.TotalSeconds();
-    const double period = Period();
     const int gained = static_cast<int>(std::floor(seconds / period));
     // A shift backwards lowers the energy no further than 0.
     model->SetEnergy(std::max(std::min(model->Energy() + gained, model->MaxEnergy()), 0), true);

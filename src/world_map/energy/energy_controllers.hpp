@@ -43,12 +43,15 @@ class EnergyPanelView;
 class EnergyRefillWindow;
 class RunProgressMapElement;
 
-class EnergyProgressController : public Architecture::BaseController<EnergyModel*>, public Core::IUpdate {
+// The loop's interface comes first: its per-frame call enters CustomUpdate
+// without the adjusting thunk of a second base.
+class EnergyProgressController : public Core::IUpdate, public Architecture::BaseController<EnergyModel*> {
 public:
     static constexpr float TIME_TO_UPDATE_TIMER = 1.0f;
     static constexpr float TIME_TO_SAVE_PROGRESS = 10.0f;
 
-    using BaseController::BaseController;
+    explicit EnergyProgressController(EnergyModel* energyModel)
+        : BaseController(energyModel), period(energyModel->remote.durationToRefillOneEnergy) {}
     ~EnergyProgressController() override;
     void Initialize() override;
     void Execute() override { Refresh(); }
@@ -59,23 +62,26 @@ public:
     // Seconds into the current refill period.
     float Tick() const { return tick; }
     // Seconds until the next unit.
-    float TimeToNextEnergy() const { return Period() - tick; }
+    float TimeToNextEnergy() const { return period - tick; }
     // The panel that shows the energy (none: nothing shows it).
     void SetPanel(EnergyPanelView* panel);
 
 private:
-    float Period() const;
     void Refresh();
     void ShowEnergy();
     void OnEnergyTracked(int newEnergy, int oldEnergy);
     void OnApplicationPause(bool paused);
     void OnDateTimeChanged(Engine::TimeSpan change);
 
+    // The remote refill period, kept for the frame.
+    float period;
     float tick = 0;
     float timerTick = 0;
     float saveTick = 0;
     bool isSubscribed = false;
     Engine::Ref<EnergyPanelView> panel;
+    int shownEnergy = -1;
+    int shownMaxEnergy = -1;
 };
 
 class EnergyRefillController : public Architecture::BaseController<EnergyModel*> {

@@ -115,10 +115,6 @@ void MapController::Awake() {
             holder->SpawnVisual(locationMarkerTemplate.Get(), false);
             AddMapLocationHolder(holder.Get());
         }
-
-    // 5. The trip under way.
-    runDisplay = std::make_unique<MapRunDisplay>(*this);
-    if (EnergyManager* energy = Energy()) energy->SetRunMap(runDisplay.get());
 }
 
 EnergyManager* MapController::Energy() {
@@ -135,6 +131,10 @@ void MapController::Start() {
             hud->SetEnergyPanelShown(energy != nullptr && energy->IsEnabled());
             if (energy != nullptr) energy->SetEnergyPanel(hud->EnergyPanel());
         }
+    // The trip under way, once the controller is the scene's instance (the
+    // line controller finds the holders through it).
+    runDisplay = std::make_unique<MapRunDisplay>(*this);
+    if (energy != nullptr) energy->SetRunMap(runDisplay.get());
 
     // 2. The markers (no fog: all shown).
     const float scale = mapLevel ? mapLevel->locationsUiScale : 1.0f;

@@ -12,12 +12,12 @@
 // 3. the map window, the map HUD and the universal window open;
 // 4. every holder of the model whose location the remote list holds
 //    (LevelsOpeningController::AvailableLocations) places its model with the
-//    marker template and is added (AddMapLocationHolder);
-// 5. the map's side of the trip under way (MapRunDisplay) goes to the
-//    energy manager, which keeps it until the controller goes.
+//    marker template and is added (AddMapLocationHolder).
 // When it starts (Start):
 // 1. the HUD's energy panel shows only while the energy manager is on, and
-//    the manager drives it;
+//    the manager drives it; the map's side of the trip under way
+//    (MapRunDisplay) goes to the manager, which keeps it until the
+//    controller goes;
 // 2. every added holder sets its marker up with the model's marker scale,
 //    shown;
 // 3. OnLevelsHoldersInitialized is raised;
