@@ -125,6 +125,33 @@ void ManifoldEnded(btPersistentManifold* const& manifold) {
         world->Contacts().ManifoldEnded(*manifold);
 }
 
+// The dispatcher's look at a pair, with one addition: a pair with a
+// trigger that was never looked at is looked at once even when both its
+// objects rest. Bullet skips a pair whose two objects are inactive, and a
+// static trigger never is active: a trigger placed, switched on or let
+// through the filter around a sleeping body would miss its enter until
+// the body woke. After that first look the pair follows Bullet's rule (no
+// stays while both rest), and the body sleeps on.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool firstLookAtRest = pair.m_algorithm == nullptr && !object0->isActive() && !object1->isActive() &&
+                                 (!object0->hasContactResponse() || !object1->hasContactResponse());
+    if (!firstLookAtRest || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (!object0->checkCollideWith(object1) || !object1->checkCollideWith(object0)) return;
+    btCollisionObjectWrapper wrap0(nullptr, object0->getCollisionShape(), object0, object0->getWorldTransform(), -1,
+                                   -1);
+    btCollisionObjectWrapper wrap1(nullptr, object1->getCollisionShape(), object1, object1->getWorldTransform(), -1,
+                                   -1);
+    pair.m_algorithm = dispatcher.findAlgorithm(&wrap0, &wrap1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (pair.m_algorithm == nullptr) return;
+    btManifoldResult result(&wrap0, &wrap1);
+    pair.m_algorithm->processCollision(&wrap0, &wrap1, info, &result);
+}
+
 bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     auto* a = static_cast<const ColliderState*>(shape0->getUserPointer());
     auto* b = static_cast<const ColliderState*>(shape1->getUserPointer());
@@ -267,6 +294,7 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     // Trigger spheres meet capsules and boxes by their distance in closed form.
     TriggerDistance::Register(*config_, *dispatcher_, triggerDistances_);
+    dispatcher_->setNearCallback(&NearCallback);
     pairFilter_ = std::make_unique<PairFilter>(*this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
