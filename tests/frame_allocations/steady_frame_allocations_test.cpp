@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "core/helpers/disable_collider_notifier.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "fixtures/platform_test.hpp"
 #include "fixtures/sample_level_test.hpp"
 #include "level/controllers/spawner_level_controller.hpp"
 #include "level/presets/base_spawner.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/physics/collider.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 
@@ -131,6 +135,38 @@ TEST_F(SteadyFrameAllocationsTest, SoundsPlayedEveryFrameAllocateNothingOnceThei
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_EQ(played, 300 * 8);
     EXPECT_GT(finished, 0);
+}
+
+// A crowd's detection triggers watching each other's colliders: every
+// owner starts watching a collider and stops again, as units come into and
+// leave a fight. The notifier's lists are made for a horde when it starts,
+// so neither the first crowd nor the next one allocates.
+class DisableColliderNotifierAllocationsTest : public Testing::PlatformTest {};
+
+TEST_F(DisableColliderNotifierAllocationsTest, ACrowdWatchingAndLeavingAllocatesNothing) {
+    constexpr int kCrowd = 100;
+    Core::DisableColliderNotifier notifier;
+    notifier.Initialize();
+    std::vector<Engine::Collider*> colliders;
+    std::vector<Engine::Ref<Engine::Collider>> held;  // each collider's handle made before the count
+    std::vector<Core::DisableColliderNotifier::Callback> callbacks;
+    std::vector<int> owners(kCrowd);
+    int notices = 0;
+    for (int i = 0; i < kCrowd; ++i) {
+        auto* go = Engine::GameObject::Create("Unit" + std::to_string(i));
+        colliders.push_back(go->AddComponent<Engine::SphereCollider>());
+        held.emplace_back(colliders.back());
+        callbacks.emplace_back([&notices](Engine::Collider*) { ++notices; });
+    }
+    for (int round = 0; round < 2; ++round) {
+        const long before = bench::AllocationCount();
+        for (int i = 0; i < kCrowd; ++i) notifier.Add(&owners[static_cast<std::size_t>(i)], colliders[i], callbacks[i]);
+        EXPECT_EQ(notifier.ColliderCount(), kCrowd);
+        for (int i = 0; i < kCrowd; ++i) notifier.Remove(&owners[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(bench::AllocationCount() - before, 0) << "round " << round;
+        EXPECT_EQ(notifier.ColliderCount(), 0);
+    }
+    notifier.Dispose();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Trigger and collision callbacks, stepped in fixed steps.
 #include <algorithm>
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "physics_fixture.hpp"
+#include "platform/object/layer_mask.hpp"
 #include "platform/object/object_api.hpp"
 
 namespace {
@@ -202,6 +204,80 @@ TEST_F(PhysicsContactsTest, ChangingIsTriggerStartsThePairOver) {
     collider->isTrigger = true;
     Steps(2);
     EXPECT_EQ(ContactLog::Take(), (Strings{"Floor:TriggerEnter:Box"}));
+}
+
+// A trigger that comes around a ball asleep on the floor: the ball enters
+// it at the next step without waking, hears no stays while it sleeps, and
+// leaves it once it moves away. Each case is one way the trigger comes.
+TEST_F(PhysicsContactsTest, ATriggerThatComesAroundASleepingBodyReportsItsEnter) {
+    auto Sorted = [](Strings entries) {
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const int enemy = Engine::LayerMask::NameToLayer("Enemy");
+    struct Case {
+        const char* name;
+        // Readies the zone before the ball sleeps (null: no zone yet).
+        std::function<void(GameObject& zone, Engine::Collider& trigger)> ready;
+        // Brings the trigger around the ball.
+        std::function<void(GameObject*& zone)> bring;
+    };
+    auto makeZone = [this](const glm::vec3& at) {
+        GameObject* zone = Make("Zone", at);
+        AddBox(zone, {2.0f, 2.0f, 2.0f}, true);
+        zone->AddComponent<ContactLog>()->logStays = true;
+        return zone;
+    };
+    const Case cases[] = {
+        {"placed", nullptr,
+         [&](GameObject*& zone) {
+             zone = makeZone({0.0f, 0.5f, 0.0f});
+         }},
+        {"switched on", [](GameObject&, Engine::Collider& trigger) { trigger.SetEnabled(false); },
+         [](GameObject*& zone) { zone->GetComponent<Engine::Collider>()->SetEnabled(true); }},
+        {"let through by the layers",
+         [&](GameObject& zone, Engine::Collider&) {
+             zone.SetLayer(enemy);
+             Engine::Physics::IgnoreLayerCollision(enemy, 0);
+         },
+         [&](GameObject*&) { Engine::Physics::IgnoreLayerCollision(enemy, 0, false); }},
+        {"moved onto it",
+         [](GameObject& zone, Engine::Collider&) {
+             zone.transform()->SetPosition({6.0f, 0.5f, 0.0f});
+         },
+         [](GameObject*& zone) {
+             zone->transform()->SetPosition({0.0f, 0.5f, 0.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {  // each case in a world of its own
+            TearDown();
+            SetUp();
+        }
+        Floor();
+        Rigidbody* ball = Ball("Ball", {0.0f, 0.5f, 0.0f});
+        ball->gameObject()->AddComponent<ContactLog>();
+        GameObject* zone = nullptr;
+        if (c.ready) {
+            zone = makeZone({0.0f, 0.5f, 0.0f});
+            c.ready(*zone, *zone->GetComponent<Engine::Collider>());
+        }
+        Steps(150);
+        ContactLog::Take();
+        ASSERT_TRUE(ball->IsSleeping());
+
+        c.bring(zone);
+        Steps(1);
+        EXPECT_EQ(Sorted(ContactLog::Take()), (Strings{"Ball:TriggerEnter:Zone", "Zone:TriggerEnter:Ball"}));
+        EXPECT_TRUE(ball->IsSleeping()) << "a trigger wakes nobody";
+        Steps(5);
+        EXPECT_TRUE(ContactLog::Take().empty()) << "no stays while the ball sleeps";
+
+        ball->SetPosition({0.0f, 0.5f, 6.0f});
+        Steps(1);
+        EXPECT_EQ(Sorted(ContactLog::Take()), (Strings{"Ball:TriggerExit:Zone", "Zone:TriggerExit:Ball"}));
+    }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@ namespace Core {
 
 namespace {
 
-// The colliders the lists are made for up front.
-constexpr std::size_t kPreparedColliders = 64;
+// The lists are made up front for a horde: the colliders watched at once
+// (every unit of a crowd inside some unit's trigger), and the owners that
+// watch with the colliders each watches.
+constexpr std::size_t kPreparedColliders = 128;
+constexpr std::size_t kPreparedOwners = 128;
+constexpr std::size_t kPreparedPairs = 16;
 
 }  // namespace
 
@@ -37,8 +41,13 @@ void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Ca
     entry->callbacks.Add(callback);
     auto owner = std::find_if(owners.begin(), owners.end(), [&](const OwnerEntry& o) { return o.id == id; });
     if (owner == owners.end()) {
-        owner = owners.insert(owners.end(), OwnerEntry{id, {}});
-        owner->pairs.reserve(kPreparedColliders);
+        // A free entry (its list kept) before a new one.
+        owner = std::find_if(owners.begin(), owners.end(), [](const OwnerEntry& o) { return o.id == nullptr; });
+        if (owner == owners.end()) {
+            owner = owners.insert(owners.end(), OwnerEntry{nullptr, {}});
+            owner->pairs.reserve(kPreparedPairs);
+        }
+        owner->id = id;
     }
     owner->pairs.emplace_back(Engine::Ref<Engine::Collider>(collider), std::move(callback));
 }
@@ -54,6 +63,7 @@ void DisableColliderNotifier::Remove(Engine::Collider* collider, const Callback&
                                  [&](const auto& p) { return p.first.Get() == collider && p.second == callback; });
         if (pair == owner.pairs.end()) continue;
         owner.pairs.erase(pair);
+        if (owner.pairs.empty()) owner.id = nullptr;  // free for the next owner
         break;
     }
     // An entry whose callbacks are running may go: they finish on their own
@@ -72,9 +82,13 @@ void DisableColliderNotifier::Forget(std::vector<std::unique_ptr<ColliderEntry>>
 void DisableColliderNotifier::Remove(const void* id) {
     auto owner = std::find_if(owners.begin(), owners.end(), [&](const OwnerEntry& o) { return o.id == id; });
     if (owner == owners.end()) return;
-    // A copy: a removal must not disturb the list it walks.
-    std::vector<std::pair<Engine::Ref<Engine::Collider>, Callback>> pairs = owner->pairs;
-    for (const auto& [collider, callback] : pairs) Remove(collider.Get(), callback);
+    // Taken out first, in the kept list: a removal must not disturb the
+    // list it walks.
+    removing.clear();
+    removing.swap(owner->pairs);
+    owner->id = nullptr;
+    for (const auto& [collider, callback] : removing) Remove(collider.Get(), callback);
+    removing.clear();
 }
 
 void DisableColliderNotifier::Initialize() {
@@ -87,6 +101,12 @@ void DisableColliderNotifier::Initialize() {
     notices.reserve(kPreparedColliders);
     while (spareEntries.size() + colliders.size() < kPreparedColliders)
         spareEntries.push_back(std::make_unique<ColliderEntry>());
+    owners.reserve(kPreparedOwners);
+    while (owners.size() < kPreparedOwners) {
+        owners.push_back(OwnerEntry{nullptr, {}});
+        owners.back().pairs.reserve(kPreparedPairs);
+    }
+    removing.reserve(kPreparedPairs);
     UpdateManager::AddToUpdate(static_cast<IUpdate*>(this));
 }
 

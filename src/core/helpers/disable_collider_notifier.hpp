@@ -18,8 +18,10 @@
 // destroyed collider is forgotten with its callbacks: nothing is left to
 // notice, and its owner holds it through a Ref that now reads empty. A
 // collected frame allocates nothing once its lists have grown, and neither
-// do colliders coming and going: a forgotten collider's entry waits for the
-// next one. Handle gives a handle that reads as none once the notifier is
+// do colliders and owners coming and going: a forgotten collider's entry
+// and a removed owner's entry wait, their lists kept, for the next one.
+// Initialize makes the lists for a horde up front (128 colliders, 128
+// owners with room for 16 colliders each). Handle gives a handle that reads as none once the notifier is
 // gone: its users live in the scene beside the container that owns it, and
 // a scene's unload may destroy the container first.
 #include <memory>
@@ -75,7 +77,10 @@ private:
     // callbacks run, whatever they add or remove.
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::vector<std::unique_ptr<ColliderEntry>> spareEntries;  // forgotten, for the next collider
+    // Entries with no id are free, their lists kept for the next owner.
     std::vector<OwnerEntry> owners;
+    // The pairs of an owner being removed (Remove(id)), in a kept list.
+    std::vector<std::pair<Engine::Ref<Engine::Collider>, Callback>> removing;
     std::vector<Engine::Ref<Engine::Collider>> notices;  // the current frame's disabled colliders
     bool registered = false;
     Engine::DestructionWatch watch;

@@ -125,6 +125,33 @@ void ManifoldEnded(btPersistentManifold* const& manifold) {
         world->Contacts().ManifoldEnded(*manifold);
 }
 
+// The dispatcher's look at a pair, with one addition: a pair with a
+// trigger that was never looked at is looked at once even when both its
+// objects rest. Bullet skips a pair whose two objects are inactive, and a
+// static trigger never is active: a trigger placed, switched on or let
+// through the filter around a sleeping body would miss its enter until
+// the body woke. After that first look the pair follows Bullet's rule (no
+// stays while both rest), and the body sleeps on.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool firstLookAtRest = pair.m_algorithm == nullptr && !object0->isActive() && !object1->isActive() &&
+                                 (!object0->hasContactResponse() || !object1->hasContactResponse());
+    if (!firstLookAtRest || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (!object0->checkCollideWith(object1) || !object1->checkCollideWith(object0)) return;
+    btCollisionObjectWrapper wrap0(nullptr, object0->getCollisionShape(), object0, object0->getWorldTransform(), -1,
+                                   -1);
+    btCollisionObjectWrapper wrap1(nullptr, object1->getCollisionShape(), object1, object1->getWorldTransform(), -1,
+                                   -1);
+    pair.m_algorithm = dispatcher.findAlgorithm(&wrap0, &wrap1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (pair.m_algorithm == nullptr) return;
+    btManifoldResult result(&wrap0, &wrap1);
+    pair.m_algorithm->processCollision(&wrap0, &wrap1, info, &result);
+}
+
 bool ChildShapesMayMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     auto* a = static_cast<const ColliderState*>(shape0->getUserPointer());
     auto* b = static_cast<const ColliderState*>(shape1->getUserPointer());
@@ -267,6 +294,7 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     // Trigger spheres meet capsules and boxes by their distance in closed form.
     TriggerDistance::Register(*config_, *dispatcher_, triggerDistances_);
+    dispatcher_->setNearCallback(&NearCallback);
     pairFilter_ = std::make_unique<PairFilter>(*this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
@@ -755,7 +783,10 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.body->setInterpolationWorldTransform(b.placedTransform);
     b.synced = frame;
     ApplyBodySettings(b);
-    AddBodyToWorld(b);
+    if (CanPark(b))
+        Park(b);
+    else
+        AddBodyToWorld(b);
     for (ColliderState* s : b.triggers) {
         if (!s->object) continue;
         s->object->setWorldTransform(Compose(frame, s->pose));
@@ -764,7 +795,43 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     ++treeVersion_;
 }
 
+bool PhysicsWorld::CanPark(const BodyState& b) const {
+    if (!b.owner->isKinematic || !b.solids.empty() || !b.triggers.empty() || b.hasMovePosition || b.hasMoveRotation)
+        return false;
+    for (const JointState* joint : b.joints) {
+        const BodyState* other = joint->a == &b ? joint->b : joint->a;
+        if (other != nullptr && !other->owner->isKinematic) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::Park(BodyState& b) {
+    for (JointState* joint : b.joints) {
+        if (!joint->inWorld) continue;
+        world_->removeConstraint(joint->constraint.get());
+        joint->inWorld = false;
+    }
+    RemoveBodyFromWorld(b);
+    // The velocities Bullet derived from its kinematic moves are no longer
+    // followed.
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
+    b.parked = true;
+}
+
+void PhysicsWorld::Unpark(BodyState& b) {
+    b.parked = false;
+    const Pose pose = TransformPose(*b.owner->transform());
+    b.placedTransform = BodyTransform(pose, b.centerOfMass);
+    b.body->setWorldTransform(b.placedTransform);
+    b.body->setInterpolationWorldTransform(b.placedTransform);
+    b.synced = pose;
+    ApplyBodySettings(b);
+    AddBodyToWorld(b);
+}
+
 void PhysicsWorld::AddBodyToWorld(BodyState& b) {
+    b.parked = false;
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     ++treeVersion_;
@@ -954,8 +1021,15 @@ void PhysicsWorld::SyncColliderShapes() {
 void PhysicsWorld::SyncBodies(float dt) {
     for (auto& owned : bodies_) {
         BodyState& b = *owned;
-        if (!b.inWorld) continue;
+        if (!b.inWorld) {
+            if (!b.parked || CanPark(b)) continue;
+            Unpark(b);
+        }
         ApplyBodySettings(b);
+        if (CanPark(b)) {
+            Park(b);
+            continue;
+        }
         btRigidBody& body = *b.body;
         Pose current = TransformPose(*b.owner->transform());
         Pose target = current;
@@ -1369,6 +1443,10 @@ PhysicsStatistics PhysicsWorld::Statistics() {
     for (int i = 0; i < pairs.size(); ++i)
         if (empty(pairs[i].m_pProxy0) || empty(pairs[i].m_pProxy1)) ++statistics.emptyShapePairs;
     statistics.trackedPairs = static_cast<int>(contacts_.PairCount());
+    for (const auto& body : bodies_) {
+        statistics.steppedBodies += body->inWorld ? 1 : 0;
+        statistics.parkedBodies += body->parked ? 1 : 0;
+    }
     return statistics;
 }
 

@@ -28,31 +28,51 @@ void BaseAnimation::KillActiveTween() {
         activeTween.reset();
         old->Kill(false);
     }
+    completion = nullptr;
 }
 
-void BaseAnimation::Run(bool isImmediately, float additionalDelay, bool show, Callback completion) {
+void BaseAnimation::Run(bool isImmediately, float additionalDelay, bool show, bool stoppedAtStart, Callback callback) {
     KillActiveTween();
     if (isImmediately) {
         if (show)
             SetShowImmediately();
         else
             SetHideImmediately();
-        completion();
+        Completed(show, stoppedAtStart, callback);
         return;
     }
     Engine::TweenPtr tween = show ? CreateShowTween() : CreateHideTween();
     if (!tween) {
         // Nothing to move: the animation is at its end at once.
-        completion();
+        Completed(show, stoppedAtStart, callback);
         return;
     }
+    // The caller's callback waits here, not in the tween's callback, which
+    // then holds two words and takes no memory of its own: a bar that shows
+    // and hides with every hit allocates nothing.
+    completion = std::move(callback);
+    completionShows = show;
+    completionStoppedAtStart = stoppedAtStart;
     Engine::Tween* raw = tween.get();
     tween->AppendOnComplete([this, raw] {
         if (activeTween.get() == raw) activeTween.reset();
+        // Taken first: the callback may start the next show or hide.
+        Callback callback = std::move(completion);
+        completion = nullptr;
+        Completed(completionShows, completionStoppedAtStart, callback);
     });
-    tween->AppendOnComplete(std::move(completion));
     (show ? showUiAnimationInfo : HideInfo()).Setup(tween, gameObject(), additionalDelay);
     activeTween = std::move(tween);
+}
+
+void BaseAnimation::Completed(bool show, bool stoppedAtStart, const Callback& callback) {
+    if (show) {
+        StartLoopAnimations();
+        if (callback) callback();
+        return;
+    }
+    if (callback) callback();
+    if (!stoppedAtStart) StopLoopAnimations();
 }
 
 void BaseAnimation::Show(bool isImmediately, Callback callback, float additionalDelay, bool isForce) {
@@ -63,10 +83,7 @@ void BaseAnimation::Show(bool isImmediately, Callback callback, float additional
     }
     if (setInBegin) SetInBegin();
     isShow = true;
-    Run(isImmediately, additionalDelay, true, [this, callback = std::move(callback)] {
-        StartLoopAnimations();
-        if (callback) callback();
-    });
+    Run(isImmediately, additionalDelay, true, false, std::move(callback));
 }
 
 void BaseAnimation::Hide(bool isImmediately, Callback callback, float additionalDelay, bool isForce) {
@@ -78,28 +95,32 @@ void BaseAnimation::Hide(bool isImmediately, Callback callback, float additional
     isShow = false;
     const bool stoppedAtStart = shouldStopLoopAnimationsOnStartHide;
     if (stoppedAtStart) StopLoopAnimations();
-    Run(isImmediately, additionalDelay, false, [this, stoppedAtStart, callback = std::move(callback)] {
-        if (callback) callback();
-        if (!stoppedAtStart) StopLoopAnimations();
-    });
+    Run(isImmediately, additionalDelay, false, stoppedAtStart, std::move(callback));
 }
 
 void BaseAnimation::Stop(bool isNeedComplete) {
     if (!activeTween || !activeTween->IsActive()) {
         activeTween.reset();
+        completion = nullptr;
         return;
     }
     Engine::TweenPtr tween = activeTween;
     if (isNeedComplete) tween->Complete(true);
     tween->Kill(false);
-    if (activeTween == tween) activeTween.reset();
+    if (activeTween == tween) {
+        activeTween.reset();
+        completion = nullptr;  // killed without its callback
+    }
 }
 
 void BaseAnimation::Complete(bool isWithCallback) {
     if (!activeTween || !activeTween->IsActive()) return;
     Engine::TweenPtr tween = activeTween;
     tween->Complete(isWithCallback);
-    if (activeTween == tween && !tween->IsActive()) activeTween.reset();
+    if (activeTween == tween && !tween->IsActive()) {
+        activeTween.reset();
+        completion = nullptr;  // completed without its callback
+    }
 }
 
 void BaseAnimation::Play(bool isImmediately, Callback callback, Callback showedCallback) {

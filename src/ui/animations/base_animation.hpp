@@ -92,13 +92,22 @@ protected:
     Engine::TweenPtr activeTween;
 
 private:
+    // Kills the running tween without its callbacks; the caller's callback
+    // goes with it.
     void KillActiveTween();
-    void Run(bool isImmediately, float additionalDelay, bool show, Callback completion);
+    // Moves to the shown or hidden state, at once or by a tween; then the
+    // loop animations follow and the caller's callback runs (Completed).
+    void Run(bool isImmediately, float additionalDelay, bool show, bool stoppedAtStart, Callback callback);
+    void Completed(bool show, bool stoppedAtStart, const Callback& callback);
     void StartLoopAnimations();
     void StopLoopAnimations();
 
     std::vector<Engine::Ref<BaseLoopAnimation>> loopAnimations;
     bool isShow = false;
+    // The running tween's caller callback and what its end does.
+    Callback completion;
+    bool completionShows = false;
+    bool completionStoppedAtStart = false;
 };
 
 }  // namespace UI
