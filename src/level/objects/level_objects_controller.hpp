@@ -208,9 +208,11 @@ public:
                           teleportPoints, levelStoryPacks, preSpawnedLootingObjects),
                          (), ())
 
+    // The upgradable objects that are IUpgradableLevelObjects, in order.
+    std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
+
 private:
     void PreparePool() const;
-    std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
     void DisposeHandlers();
     LevelObjects::LootingObject* FindLooting(const std::string& key, bool includeSpawned) const;
 
