@@ -304,7 +304,17 @@ std::optional<std::vector<Combat::DamageOverTimeZoneRemoteInfo>> DamageOverTimeZ
 void DamageOverTimeZonesHelper::ApplyRemoteInfoToTemplate(
     const Level& level, const std::vector<Combat::DamageOverTimeZoneRemoteInfo>& entries) {
     // Every zone, so that an entry may switch a zone that is off on again.
-    ApplyRemoteConfig(entries, ZonesOf(level, false));
+    // On a template the entry also becomes the zone's authored values, which
+    // its next export reads.
+    if (entries.empty()) return;
+    for (Combat::DamageOverTimeZoneOverlap* zone : ZonesOf(level, false)) {
+        const Combat::DamageOverTimeZoneRemoteInfo* entry = FindEntry(entries, zone->id);
+        if (entry == nullptr || entry->id.empty()) continue;
+        zone->TryApplyOverridingData(*entry);
+        zone->damage = entry->damage;
+        zone->delayToTakeDamage = entry->delayToTakeDamage;
+        zone->damageDuration = entry->damageDuration;
+    }
 }
 
 }  // namespace Level

@@ -39,7 +39,9 @@
 // - damage-over-time zones: GetRemoteInfos(level) the current values of each
 //   zone among the level's active descendants {id, isEnabled = active by
 //   itself, damage, delay, duration}, none when the level has no zone;
-//   ApplyRemoteInfoToTemplate(level, entries) is ApplyRemoteConfig over them.
+//   ApplyRemoteInfoToTemplate(level, entries) applies each entry to the
+//   zone of its id among all the level's zones as ApplyRemoteConfig does,
+//   and makes its values the zone's authored ones.
 #include <optional>
 #include <string>
 #include <vector>
