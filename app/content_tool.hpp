@@ -12,10 +12,26 @@
 //   hordefall-content [--content DIR] check
 //     every level under templates/levels/ as fill would leave it: prints
 //     what differs and answers 1 when anything does.
+//   hordefall-content [--content DIR] export LEVEL
+//     prints the level's "levels_difficulty" record ({"infos": [one
+//     level's record]}, the engine JSON form the remote value holds): the
+//     remote entries of its placed objects as the level-template tools
+//     export them (level/objects/level_objects_level_helpers.hpp), with the
+//     level's multipliers at 1. Writes nothing.
+//   hordefall-content [--content DIR] paste LEVEL FILE
+//     reads such a record from FILE, takes its entry of the level's key and
+//     pastes it into the level's objects through the same tools, then writes
+//     into the level's file what changed: an object's activity (also of a
+//     placed template's instance) and the authored fields of the enemy
+//     presets, looting objects, upgradable objects and damage zones. Pasting
+//     the export of a level changes nothing. Values with no authored field
+//     (a weapon preset's right to create its weapon) and objects inside
+//     another template are reported, not written. A record without an entry
+//     of the level is an error.
 //
 // A path outside the content folder, a file that is missing or does not
-// parse, and a template the content reader refuses are one error naming
-// the file; nothing is written then. An object placed through another
+// parse (a level, or the record to paste), and a template the content
+// reader refuses are one error naming the file; nothing is written then. An object placed through another
 // template takes its key from that template: a key fill would have to
 // change there is reported, not written.
 #include <iosfwd>

@@ -30,6 +30,9 @@ public:
         itemsToUpgradeBuilding = items;
         ++defaultItemsSetCount;
     }
+    const std::vector<ItemsToUpgradeBuilding>& DefaultItemsToUpgradeBuilding() const override {
+        return itemsToUpgradeBuilding;
+    }
 
     const std::string& LevelKey() const { return levelKey; }
     // How often the default items were replaced.

@@ -3,7 +3,10 @@
 // the save controller's list and gives repeated and empty keys new unique
 // ones (the first holder keeps its key); a second run changes nothing;
 // check agrees; paths outside the folder and files that do not parse are
-// one error each and write nothing.
+// one error each and write nothing. export prints a level's remote record
+// (a golden file), paste of that record changes nothing, and paste of a
+// changed record writes the activity and fields it changed, after which
+// export gives the changed record back.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -153,6 +156,119 @@ TEST_F(ContentToolTest, BadPathsAndFilesAreOneErrorAndWriteNothing) {
     EXPECT_EQ(ReadFileBytes(Level()), before);
     EXPECT_EQ(ReadFileBytes(outside), outsideBefore);
     EXPECT_EQ(Run("frobnicate").code, 2);
+}
+
+class ContentToolRecordTest : public ContentToolTest {
+public:
+    fs::path RemoteLevel() const { return content / "templates" / "remote" / "RemoteLevel.json"; }
+    fs::path WriteRecord(const std::string& name, const std::string& text) {
+        const fs::path path = folder / name;
+        WriteFileBytes(path, text);
+        return path;
+    }
+    static const Json& Child(const Json& level, const std::string& name) {
+        for (const Json& child : level["children"])
+            if (child.value("name", "") == name) return child;
+        static const Json none;
+        ADD_FAILURE() << "no child " << name;
+        return none;
+    }
+};
+
+TEST_F(ContentToolRecordTest, ExportGivesTheLevelsRecordAndPastingItBackChangesNothing) {
+    const ToolRun exported = Run("export remote/RemoteLevel");
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    ExpectGolden("golden/content_tool_remote_level.json", exported.out);
+
+    const std::string before = ReadFileBytes(RemoteLevel());
+    const ToolRun paste = Run("paste remote/RemoteLevel " + WriteRecord("record.json", exported.out).string());
+    ASSERT_EQ(paste.code, 0) << paste.err;
+    EXPECT_NE(paste.out.find("remote/RemoteLevel: unchanged"), std::string::npos) << paste.out;
+    EXPECT_EQ(ReadFileBytes(RemoteLevel()), before);
+}
+
+TEST_F(ContentToolRecordTest, PasteWritesWhatTheRecordChangesAndExportGivesItBack) {
+    Json record = Json::parse(Run("export remote/RemoteLevel").out);
+    Json& info = record["infos"][0];
+    Json& zombieA = info["enemyPresetRemoteInfos"][0];
+    ASSERT_EQ(zombieA["id"], "remote_zombie_a");
+    zombieA["isActive"] = false;
+    zombieA["enemyType"]["unitKey"] = "zombie_axe";
+    zombieA["enemySkin"]["index"] = 3;
+    zombieA["overridingData"][0]["data"]["speed"] = 7;
+    Json& zombieB = info["enemyPresetRemoteInfos"][1];
+    ASSERT_EQ(zombieB["id"], "remote_zombie_b");
+    zombieB["isActive"] = true;
+    Json& chest = info["lootingObjectsRemoteInfos"][0];
+    ASSERT_EQ(chest["id"], "remote_chest");
+    chest["items"][0]["itemAmount"] = 5;
+    chest["items"].push_back(Json::parse(
+        R"({"itemKey": "ammo", "itemAmount": 1, "itemType": 0, "additionalData": "", "isCrafted": false})"));
+    // An entry that names no object of the level changes nothing.
+    info["enemyPresetRemoteInfos"].push_back(Json::parse(R"({"id": "nobody", "isActive": false})"));
+
+    const ToolRun paste = Run("paste remote/RemoteLevel " + WriteRecord("changed.json", record.dump(2)).string());
+    ASSERT_EQ(paste.code, 0) << paste.err;
+    EXPECT_NE(paste.out.find("remote/RemoteLevel: written"), std::string::npos) << paste.out;
+
+    const Json level = Json::parse(ReadFileBytes(RemoteLevel()));
+    const Json& a = Child(level, "ZombieA");
+    EXPECT_EQ(a.value("active", true), false);
+    const Json& aFields = a["components"][0]["fields"];
+    EXPECT_EQ(aFields["enemyTypeKey"]["unitKey"], "zombie_axe");
+    EXPECT_EQ(aFields["enemySkinIndex"]["index"], 3);
+    ASSERT_EQ(aFields["overridingData"].size(), 1u);
+    EXPECT_EQ(aFields["overridingData"][0]["type"], "Character.Components.UnitOverridingData");
+    EXPECT_EQ(aFields["overridingData"][0]["fields"]["speed"], 7);
+    EXPECT_EQ(aFields["saveKey"], "remote_zombie_a") << "the other fields stay";
+    EXPECT_EQ(Child(level, "ZombieB").value("active", false), true);
+    const Json& items = Child(level, "Chest")["components"][0]["fields"]["storedItems"];
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["itemAmount"], 5);
+    EXPECT_EQ(items[1]["itemKey"], "ammo");
+
+    // The file reads back as content, and gives the pasted record.
+    Json expected = record;
+    expected["infos"][0]["enemyPresetRemoteInfos"].erase(2);
+    const ToolRun again = Run("export remote/RemoteLevel");
+    ASSERT_EQ(again.code, 0) << again.err;
+    const Json back = Json::parse(again.out);
+    EXPECT_EQ(back["infos"][0]["enemyPresetRemoteInfos"], expected["infos"][0]["enemyPresetRemoteInfos"]);
+    EXPECT_EQ(back["infos"][0]["lootingObjectsRemoteInfos"], expected["infos"][0]["lootingObjectsRemoteInfos"]);
+
+    const std::string written = ReadFileBytes(RemoteLevel());
+    const ToolRun second = Run("paste remote/RemoteLevel " + (folder / "changed.json").string());
+    EXPECT_EQ(second.code, 0) << second.err;
+    EXPECT_NE(second.out.find("unchanged"), std::string::npos) << second.out;
+    EXPECT_EQ(ReadFileBytes(RemoteLevel()), written) << "a second paste changes nothing";
+}
+
+TEST_F(ContentToolRecordTest, ABadRecordIsOneErrorAndWritesNothing) {
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"broken.json", "{\"infos\": [", "broken.json"},
+        {"wrong_kind.json", R"({"infos": [{"levelLink": {"levelKey": "remote_01"}, "zombieHealthMultiplier": "x"}]})",
+         "wrong_kind.json"},
+        {"other_level.json", R"({"infos": [{"levelLink": {"levelKey": "shop_01"}}]})", "no record of the level"},
+    };
+    const std::string before = ReadFileBytes(RemoteLevel());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Run("paste remote/RemoteLevel " + WriteRecord(c.name, c.text).string());
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err.rfind("error: ", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+    const ToolRun missing = Run("paste remote/RemoteLevel " + (folder / "missing.json").string());
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("missing.json"), std::string::npos) << missing.err;
+    EXPECT_EQ(Run("export ../../outside").code, 1);
+    EXPECT_EQ(ReadFileBytes(RemoteLevel()), before);
 }
 
 }  // namespace

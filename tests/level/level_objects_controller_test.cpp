@@ -26,6 +26,7 @@
 #include "level/model/level_remotes_manager.hpp"
 #include "level/model/level_upgradable_object_link.hpp"
 #include "level/model/survivor_unit_link.hpp"
+#include "level/objects/level_objects_level_helpers.hpp"
 #include "level/objects/super_hit_controller.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level_objects/looting/looting_object.hpp"
@@ -794,6 +795,84 @@ TEST_F(LevelObjectsTest, ZonesAreInitialisedOnlyWithARemoteListAndAMissingOneKee
         }
         TearDown();
     }
+}
+
+// ---- template tools
+
+TEST_F(LevelObjectsTest, TheTemplateToolsExportEachKindAndPasteChangedEntriesBack) {
+    EnemyPreset* zombie = AddEnemy("zombie_1");
+    zombie->enemySkinIndex.index = 2;
+    zombie->overridingData.push_back(std::make_shared<UnitOverridingData>());
+    EnemyPreset* bot = AddEnemy("bot_1", false, true);
+    WeaponPreset* weapon = AddWeapon("bat_1");
+    Units::LevelObject* barrel = AddLevelObject("barrel_1");
+    auto* survivor = Place("Survivor")->AddComponent<Behaviour::SurvivorUnit>();
+    survivor->saveKey = "survivor_1";
+    Objects()->survivorUnits = {survivor};
+    auto* fence = Place("Fence")->AddComponent<Base::UpgradableObjectUnitComponent>();
+    fence->saveKey = "fence";
+    Objects()->upgradableObjects = {fence};
+    auto* fire = Place("Fire")->AddComponent<Combat::DamageOverTimeZoneOverlap>();
+    fire->id = "fire";
+    fire->damage = 7;
+    auto* loot = Place("Box")->AddComponent<LevelObjects::LootingObject>();
+    loot->saveKey = "box";
+    Objects()->preSpawnedLootingObjects = {loot};
+
+    Level::LevelRemoteInfo info = Level::ExportLevelRemoteInfo(*level);
+    EXPECT_EQ(info.levelLink.levelKey, level->LevelKey());
+    ASSERT_EQ(info.enemyPresetRemoteInfos.size(), 1u);
+    EXPECT_EQ(info.enemyPresetRemoteInfos[0].id, "zombie_1");
+    EXPECT_EQ(info.enemyPresetRemoteInfos[0].enemyType.unitKey, "zombie");
+    EXPECT_EQ(info.enemyPresetRemoteInfos[0].enemySkin.index, 2);
+    EXPECT_EQ(info.enemyPresetRemoteInfos[0].overridingData.size(), 1u);
+    EXPECT_NE(info.enemyPresetRemoteInfos[0].overridingData[0], zombie->overridingData[0]) << "a copy";
+    ASSERT_EQ(info.botsRemoteInfos.size(), 1u);
+    EXPECT_TRUE(info.botsRemoteInfos[0].isActive);
+    ASSERT_EQ(info.weaponsRemoteInfos.size(), 1u);
+    EXPECT_TRUE(info.weaponsRemoteInfos[0].isEnabled);
+    ASSERT_EQ(info.levelObjectsRemoteInfos.size(), 1u);
+    ASSERT_EQ(info.survivorsRemoteInfos.size(), 1u);
+    ASSERT_EQ(info.upgradableObjectsRemoteInfos.size(), 1u);
+    ASSERT_EQ(info.damageOverTimeZoneInfos.size(), 1u);
+    EXPECT_EQ(info.damageOverTimeZoneInfos[0].damage, 7);
+    ASSERT_EQ(info.lootingObjectsRemoteInfos.size(), 1u);
+
+    // A paste of the export changes nothing; a changed entry changes its object.
+    Level::PasteLevelRemoteInfo(*level, info);
+    EXPECT_TRUE(zombie->gameObject()->activeSelf());
+    EXPECT_EQ(zombie->OverridingData().size(), 1u);
+    info.enemyPresetRemoteInfos[0].isActive = false;
+    info.enemyPresetRemoteInfos[0].enemyType.unitKey = "zombie_axe";
+    info.enemyPresetRemoteInfos[0].enemySkin.index = 4;
+    info.enemyPresetRemoteInfos[0].overridingData.clear();
+    info.botsRemoteInfos[0].isActive = false;
+    info.weaponsRemoteInfos[0].isEnabled = false;
+    info.levelObjectsRemoteInfos[0].isActive = false;
+    info.survivorsRemoteInfos[0].isActive = false;
+    info.upgradableObjectsRemoteInfos[0].itemsToUpgradeBuilding.resize(3);
+    info.damageOverTimeZoneInfos[0].damage = 40;
+    info.lootingObjectsRemoteInfos[0].items.resize(2);
+    Level::PasteLevelRemoteInfo(*level, info);
+    EXPECT_FALSE(zombie->gameObject()->activeSelf());
+    EXPECT_EQ(zombie->NotFixedEnemyKey(), "zombie_axe");
+    EXPECT_EQ(zombie->EnemySkinIndex().index, 4);
+    EXPECT_TRUE(zombie->OverridingData().empty()) << "the entry's list replaces the preset's";
+    EXPECT_FALSE(bot->gameObject()->activeSelf());
+    EXPECT_FALSE(weapon->CanCreateObject());
+    EXPECT_FALSE(barrel->gameObject()->activeSelf());
+    EXPECT_FALSE(survivor->gameObject()->activeSelf());
+    EXPECT_EQ(fence->itemsToUpgradeBuilding.size(), 3u);
+    EXPECT_EQ(fire->damage, 40);
+    EXPECT_EQ(loot->storedItems.size(), 2u);
+}
+
+TEST_F(LevelObjectsTest, TheTemplateToolsGiveNoneWithoutAnObjectsController) {
+    EXPECT_FALSE(Level::EnemiesLevelHelper::GetEnemyPresetRemoteInfos(*level).has_value());
+    EXPECT_FALSE(Level::WeaponsLevelHelper::GetRemotesForWeaponObjects(*level).has_value());
+    const Level::LevelRemoteInfo info = Level::ExportLevelRemoteInfo(*level);
+    EXPECT_TRUE(info.enemyPresetRemoteInfos.empty());
+    Level::PasteLevelRemoteInfo(*level, info);  // nothing to paste into
 }
 
 // ---- links

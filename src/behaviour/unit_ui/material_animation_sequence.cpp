@@ -93,10 +93,12 @@ void MaterialAnimationSequence::AddRenderer(Engine::Renderer* renderer) {
 void MaterialAnimationSequence::SetFactor(float factor) {
     Initialize();
     factor_ = factor;
+    // Each renderer's copies are fetched once for all the animators.
     for (const Engine::Ref<Engine::Renderer>& ref : renderers) {
         Engine::Renderer* renderer = ref.Get();
         if (renderer == nullptr) continue;
-        for (MaterialAnimator* animator : materialAnimators) animator->SetFactor(renderer, factor);
+        renderer->materials(instances_);
+        for (MaterialAnimator* animator : materialAnimators) animator->ApplyFactor(renderer, instances_, factor);
     }
 }
 

@@ -78,6 +78,8 @@ private:
 
     std::vector<MaterialAnimator*> materialAnimators;
     Renderers renderers;
+    // One renderer's copies at a time, kept so that a step allocates nothing.
+    std::vector<Engine::Material*> instances_;
     bool isInitialized = false;
     Engine::TweenPtr animateTween;
     float factor_ = 0.0f;

@@ -12,6 +12,12 @@ float Clamp01(float factor) { return std::clamp(factor, 0.0f, 1.0f); }
 
 }  // namespace
 
+void MaterialAnimator::SetFactor(Engine::Renderer* renderer, float factor) {
+    if (renderer == nullptr) return;
+    renderer->materials(instances_);
+    ApplyFactor(renderer, instances_, factor);
+}
+
 template <class TInfo>
 void FloatMaterialAnimator<TInfo>::Initialize(const MaterialAnimator::Renderers& renderers) {
     const std::string& key = this->info.propertyKey;
@@ -29,11 +35,11 @@ void FloatMaterialAnimator<TInfo>::Initialize(const MaterialAnimator::Renderers&
 }
 
 template <class TInfo>
-void FloatMaterialAnimator<TInfo>::SetFactor(Engine::Renderer* renderer, float factor) {
+void FloatMaterialAnimator<TInfo>::ApplyFactor(Engine::Renderer* renderer,
+                                               const std::vector<Engine::Material*>& instances, float factor) {
     if (renderer == nullptr) return;
     const float value = startValue + (this->info.targetFloat - startValue) * Clamp01(factor);
-    renderer->materials(this->instances_);
-    for (Engine::Material* instance : this->instances_)
+    for (Engine::Material* instance : instances)
         if (instance != nullptr) instance->SetFloat(this->info.propertyKey, value);
 }
 
@@ -78,19 +84,24 @@ void ColorMaterialAnimator<TInfo>::AddRenderer(Engine::Renderer* renderer) {
 }
 
 template <class TInfo>
-void ColorMaterialAnimator<TInfo>::SetFactor(Engine::Renderer* renderer, float factor) {
+bool ColorMaterialAnimator<TInfo>::IsFilled(const Engine::Renderer* renderer) const {
+    for (const FilledRenderer& filled : filledRenderers)
+        if (filled.address == renderer && filled.instanceId == renderer->GetInstanceID()) return true;
+    return false;
+}
+
+template <class TInfo>
+void ColorMaterialAnimator<TInfo>::ApplyFactor(Engine::Renderer* renderer,
+                                               const std::vector<Engine::Material*>& instances, float factor) {
     if (renderer == nullptr) return;
-    renderer->materials(this->instances_);
-    const bool filled = std::any_of(filledRenderers.begin(), filledRenderers.end(),
-                                    [&](const Engine::Ref<Engine::Renderer>& r) { return r.Get() == renderer; });
-    if (!filled) {
-        filledRenderers.emplace_back(renderer);
+    if (!IsFilled(renderer)) {
+        filledRenderers.push_back(FilledRenderer{renderer, renderer->GetInstanceID()});
         for (const auto& entry : originalMaterialsDictionary) {
             if (entry.first.Get() != renderer) continue;
-            const std::size_t slots = std::min(entry.second.size(), this->instances_.size());
+            const std::size_t slots = std::min(entry.second.size(), instances.size());
             for (std::size_t i = 0; i < slots; ++i)
-                if (this->instances_[i] != nullptr && Qualifies(entry.second[i].Get()))
-                    materialsToAnimate.push_back(this->instances_[i]);
+                if (instances[i] != nullptr && Qualifies(entry.second[i].Get()))
+                    materialsToAnimate.push_back(instances[i]);
         }
     }
     const Engine::Color& target = this->info.TargetColor();
@@ -98,7 +109,7 @@ void ColorMaterialAnimator<TInfo>::SetFactor(Engine::Renderer* renderer, float f
     const Engine::Color value{
         startValue.r + (target.r - startValue.r) * t, startValue.g + (target.g - startValue.g) * t,
         startValue.b + (target.b - startValue.b) * t, startValue.a + (target.a - startValue.a) * t};
-    for (Engine::Material* instance : this->instances_)
+    for (Engine::Material* instance : instances)
         if (instance != nullptr &&
             std::find(materialsToAnimate.begin(), materialsToAnimate.end(), instance) != materialsToAnimate.end())
             instance->SetColor(this->info.propertyKey, value);

@@ -8,7 +8,11 @@
 //
 // MaterialAnimator, in slot order: Initialize(renderers), DeInitialize,
 // AddRenderer(renderer), SetFactor(renderer, factor); a factor outside
-// [0, 1] acts as 0 or 1.
+// [0, 1] acts as 0 or 1. SetFactor fetches the renderer's instances and
+// hands them to ApplyFactor(renderer, instances, factor), the work of each
+// kind: a caller that drives several animators over one renderer (the
+// sequence, every step of its tween) fetches them once and calls
+// ApplyFactor on each.
 //
 // The colour animators: the start colour is the property's colour of the
 // last qualifying shared material of the last renderer at Initialize
@@ -49,11 +53,15 @@ public:
     virtual void Initialize(const Renderers& renderers) = 0;
     virtual void DeInitialize() = 0;
     virtual void AddRenderer(Engine::Renderer* renderer) = 0;
-    virtual void SetFactor(Engine::Renderer* renderer, float factor) = 0;
+    virtual void SetFactor(Engine::Renderer* renderer, float factor);
+    // `instances` are the renderer's own copies as Renderer::materials gave
+    // them just before, for this renderer.
+    virtual void ApplyFactor(Engine::Renderer* renderer, const std::vector<Engine::Material*>& instances,
+                             float factor) = 0;
 
     BOOST_DESCRIBE_CLASS(MaterialAnimator, (), (), (), ())
 
-protected:
+private:
     // The renderer's instances, into a list the animator keeps.
     std::vector<Engine::Material*> instances_;
 };
@@ -77,7 +85,8 @@ public:
     void Initialize(const MaterialAnimator::Renderers& renderers) override;
     void DeInitialize() override {}
     void AddRenderer(Engine::Renderer*) override {}
-    void SetFactor(Engine::Renderer* renderer, float factor) override;
+    void ApplyFactor(Engine::Renderer* renderer, const std::vector<Engine::Material*>& instances,
+                     float factor) override;
     float StartValue() const { return startValue; }
 
     BOOST_DESCRIBE_CLASS(FloatMaterialAnimator, (MaterialAnimatorWithInfo<TInfo>), (), (), ())
@@ -94,7 +103,8 @@ public:
     void Initialize(const MaterialAnimator::Renderers& renderers) override;
     void DeInitialize() override;
     void AddRenderer(Engine::Renderer* renderer) override;
-    void SetFactor(Engine::Renderer* renderer, float factor) override;
+    void ApplyFactor(Engine::Renderer* renderer, const std::vector<Engine::Material*>& instances,
+                     float factor) override;
     const Engine::Color& StartValue() const { return startValue; }
 
     BOOST_DESCRIBE_CLASS(ColorMaterialAnimator, (MaterialAnimatorWithInfo<TInfo>), (), (), ())
@@ -103,11 +113,20 @@ protected:
     // Whether a recorded shared material is animated.
     bool Qualifies(const Engine::Material* material) const;
     void Record(Engine::Renderer* renderer);
+    // Whether the renderer's instances to animate were collected.
+    bool IsFilled(const Engine::Renderer* renderer) const;
 
     std::vector<std::pair<Engine::Ref<Engine::Renderer>, std::vector<Engine::Ref<Engine::Material>>>>
         originalMaterialsDictionary;
     std::vector<const Engine::Material*> materialsToAnimate;
-    std::vector<Engine::Ref<Engine::Renderer>> filledRenderers;
+    // The renderers whose instances were collected, by address and instance
+    // id: a renderer made where one that died lay has an id of its own, and
+    // both are read from the renderer at hand, not through a reference.
+    struct FilledRenderer {
+        const Engine::Renderer* address;
+        int instanceId;
+    };
+    std::vector<FilledRenderer> filledRenderers;
     Engine::Color startValue;
 };
 

@@ -17,6 +17,8 @@ public:
     virtual void SetLevelKey(const std::string& levelKey) = 0;
     // Replaces the upgrade items with a copy of the given list.
     virtual void SetDefaultItemsToUpgradeBuilding(const std::vector<Base::ItemsToUpgradeBuilding>& items) = 0;
+    // The upgrade items as they stand (the authoring export reads them).
+    virtual const std::vector<Base::ItemsToUpgradeBuilding>& DefaultItemsToUpgradeBuilding() const = 0;
 };
 
 }  // namespace Level

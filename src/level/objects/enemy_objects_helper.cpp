@@ -1,11 +1,13 @@
 #include "level/objects/enemy_objects_helper.hpp"
 
+#include <algorithm>
 #include <array>
 #include <glm/vec3.hpp>
 #include <map>
 
 #include "core/extensions/number_extensions.hpp"
 #include "level/model/enemy_object_saved_data.hpp"
+#include "level/model/ignore_level_overridings_remote_info.hpp"
 #include "level/model/level_remote_info.hpp"
 #include "level/model/zombies_remote_config.hpp"
 #include "level/presets/enemy_preset.hpp"
@@ -34,6 +36,11 @@ OverridingList ZombieOverridingData(const EnemyPreset& preset) {
 void Merge(EnemyPreset& preset, const OverridingList& list) {
     for (const auto& data : list)
         if (data) preset.AddOverridingData(data->Clone());
+}
+
+bool IsNotOverridingData(const Units::IOverridingData& data) {
+    const std::vector<std::type_index>& kept = EnemyObjectsHelper::NotOverridingData();
+    return std::find(kept.begin(), kept.end(), std::type_index(typeid(data))) != kept.end();
 }
 
 }  // namespace
@@ -194,6 +201,83 @@ void BotsObjectsHelper::ApplyRemoteConfig() {
         Merge(*preset, ZombieOverridingData(*preset));
         Merge(*preset, info->OverridingData());
     }
+}
+
+// ---- template tools
+
+const std::vector<std::type_index>& EnemyObjectsHelper::NotOverridingData() {
+    static const std::vector<std::type_index> none;
+    return none;
+}
+
+std::vector<EnemyPresetRemoteInfo> EnemyObjectsHelper::GetEnemyRemoteInfos(
+    const std::vector<Engine::Ref<EnemyPreset>>& presets) {
+    const auto ignoredRemote = Persistence::AbTestController::IgnoreLevelOverridingsRemoteInfo();
+    const std::vector<std::type_index> ignored =
+        ignoredRemote != nullptr ? ignoredRemote->OverridingDataTypes() : std::vector<std::type_index>{};
+    std::vector<EnemyPresetRemoteInfo> infos;
+    for (EnemyPreset* preset : Present(presets)) {
+        EnemyPresetRemoteInfo info;
+        info.id = preset->saveKey;
+        info.isActive = preset->gameObject()->activeSelf();
+        info.enemyType.unitKey = preset->NotFixedEnemyKey();
+        info.enemySkin = preset->EnemySkinIndex();
+        OverridingList list;
+        for (const std::shared_ptr<Units::IOverridingData>& data : preset->OverridingData()) {
+            if (!data || IsNotOverridingData(*data)) continue;
+            const Units::IOverridingData& element = *data;
+            if (std::find(ignored.begin(), ignored.end(), std::type_index(typeid(element))) != ignored.end()) {
+                std::shared_ptr<Units::IOverridingData> marked = data->Clone();
+                marked->IgnoreLevelData();
+                list.push_back(std::move(marked));
+            } else {
+                list.push_back(data);
+            }
+        }
+        info.SetOverridingData(list);
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+void EnemyObjectsHelper::SetEnemyRemoteInfoToTemplate(const std::vector<Engine::Ref<EnemyPreset>>& presets,
+                                                      const std::vector<EnemyPresetRemoteInfo>& infos) {
+    for (EnemyPreset* preset : Present(presets)) {
+        const EnemyPresetRemoteInfo* info = FindEntry(infos, preset->saveKey);
+        if (info == nullptr) continue;
+        preset->gameObject()->SetActive(info->isActive);
+        preset->OverrideEnemyType(info->enemyType);
+        preset->OverrideEnemySkin(info->enemySkin);
+        OverridingList kept;
+        for (const std::shared_ptr<Units::IOverridingData>& data : preset->OverridingData())
+            if (data && IsNotOverridingData(*data)) kept.push_back(data);
+        preset->overridingData.clear();
+        for (const std::shared_ptr<Units::IOverridingData>& data : kept) preset->AddOverridingData(data);
+        for (const std::shared_ptr<Units::IOverridingData>& data : info->OverridingData())
+            if (data) preset->AddOverridingData(data->Clone());
+    }
+}
+
+std::vector<BotRemoteInfo> BotsObjectsHelper::GetBotsRemoteInfos(const std::vector<Engine::Ref<EnemyPreset>>& presets) {
+    std::vector<BotRemoteInfo> infos;
+    for (EnemyPreset* preset : Present(presets)) {
+        BotRemoteInfo info;
+        info.id = preset->saveKey;
+        info.isActive = preset->gameObject()->activeSelf();
+        OverridingList list;
+        for (const std::shared_ptr<Units::IOverridingData>& data : preset->OverridingData())
+            if (data && !IsNotOverridingData(*data)) list.push_back(data);
+        info.SetOverridingData(list);
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+void BotsObjectsHelper::PasteRemotesToTemplate(const std::vector<Engine::Ref<EnemyPreset>>& presets,
+                                               const std::vector<BotRemoteInfo>& infos) {
+    for (EnemyPreset* preset : Present(presets))
+        if (const BotRemoteInfo* info = FindEntry(infos, preset->saveKey))
+            preset->gameObject()->SetActive(info->isActive);
 }
 
 }  // namespace Level

@@ -31,13 +31,32 @@
 // alone. Bots are neither restored nor initialised here: their spawn
 // controller does that.
 //
+// Template tools (static), for the authoring tools that export a level
+// template's presets into remote entries and paste entries back:
+// - EnemyObjectsHelper::GetEnemyRemoteInfos: one entry per preset: its save
+//   key, whether its object is active by itself, its unit key as authored
+//   (no old-to-new replacement), a copy of its skin and a copy of its
+//   overriding data, leaving out the types of NotOverridingData and marking
+//   each entry of a remotely ignored type to ignore level data.
+// - EnemyObjectsHelper::SetEnemyRemoteInfoToTemplate: each preset with an
+//   entry of its save key takes the entry's active flag, unit key and skin,
+//   and its overriding data become its own of the NotOverridingData types
+//   followed by the entry's, merged one by one (AddOverridingData).
+// - BotsObjectsHelper::GetBotsRemoteInfos: one entry per bot preset: save
+//   key, active flag and its overriding data but the NotOverridingData
+//   types; PasteRemotesToTemplate switches each preset with an entry on or
+//   off by it. Presets without an entry are left alone.
+//
 // Lifetime: every subscription is a token the handler holds, so a handler
 // destroyed before its presets, or presets destroyed before it, leave no
 // handler behind.
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "level/model/bot_remote_info.hpp"
+#include "level/model/enemy_preset_remote_info.hpp"
 #include "level/objects/base_objects_helper.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
@@ -72,6 +91,13 @@ public:
     // Nothing to release: the presets and their enemies belong to the level.
     void Dispose() override {}
 
+    // The overriding-data types that the template tools leave out of an
+    // export and keep on paste: none.
+    static const std::vector<std::type_index>& NotOverridingData();
+    static std::vector<EnemyPresetRemoteInfo> GetEnemyRemoteInfos(const std::vector<Engine::Ref<EnemyPreset>>& presets);
+    static void SetEnemyRemoteInfoToTemplate(const std::vector<Engine::Ref<EnemyPreset>>& presets,
+                                             const std::vector<EnemyPresetRemoteInfo>& infos);
+
 private:
     struct Followed;
 
@@ -97,6 +123,10 @@ public:
                       const LevelRemoteInfo* levelRemoteInfo);
 
     const std::vector<Engine::Ref<EnemyPreset>>& BotsPresets() const { return botsPresets; }
+
+    static std::vector<BotRemoteInfo> GetBotsRemoteInfos(const std::vector<Engine::Ref<EnemyPreset>>& presets);
+    static void PasteRemotesToTemplate(const std::vector<Engine::Ref<EnemyPreset>>& presets,
+                                       const std::vector<BotRemoteInfo>& infos);
 
 private:
     void ApplyRemoteConfig();

@@ -230,10 +230,12 @@ public:
                           blackoutObjects, fixableObjects, killEnemiesRooms),
                          (), ())
 
+    // The upgradable objects that are IUpgradableLevelObjects, in order.
+    std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
+
 private:
     void PreparePool() const;
     std::vector<LevelObjects::FixableObject*> PlacedActiveFixableObjects() const;
-    std::vector<IUpgradableLevelObject*> UpgradableLevelObjects() const;
     void DisposeHandlers();
     LevelObjects::LootingObject* FindLooting(const std::string& key, bool includeSpawned) const;
 

@@ -220,4 +220,31 @@ void LootingObjectsHelper::LoseLootSpawned(LevelObjects::LootingObject* lootingO
     if (lootingObject != nullptr) spawnedLootingObjects_.emplace_back(lootingObject);
 }
 
+// ---- template tools
+
+std::vector<LootingObjectRemoteInfo> LootingObjectsHelper::GetLootingObjectsRemoteInfo(
+    const std::vector<Engine::Ref<LevelObjects::LootingObject>>& containers) {
+    std::vector<LootingObjectRemoteInfo> infos;
+    for (LevelObjects::LootingObject* container : Present(containers)) {
+        LootingObjectRemoteInfo info;
+        info.id = container->SaveKey();
+        info.isActive = container->gameObject()->activeSelf();
+        info.items = container->storedItems;
+        info.shouldUnlockLockedObjects = container->shouldUnlockLockedObjects;
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+void LootingObjectsHelper::TrySetOverridenLootingObjectsInTemplate(
+    const std::vector<Engine::Ref<LevelObjects::LootingObject>>& containers,
+    const std::vector<LootingObjectRemoteInfo>& infos) {
+    for (LevelObjects::LootingObject* container : Present(containers)) {
+        const LootingObjectRemoteInfo* info = FindEntry(infos, container->SaveKey());
+        if (info == nullptr) continue;
+        container->EnableLootingObject(info->isActive);
+        container->SetItemsInTemplate(info->items);
+    }
+}
+
 }  // namespace Level

@@ -31,6 +31,14 @@
 // containers open and adds what they move into the VIP storage to the
 // level's moved items, until each window's controller reports OnWorked.
 //
+// Template tools (static), for the authoring tools:
+// GetLootingObjectsRemoteInfo gives one entry per container (save key,
+// active by itself, a copy of its authored storedItems, its
+// shouldUnlockLockedObjects; shouldAddToExistedItems stays false);
+// TrySetOverridenLootingObjectsInTemplate switches each container with an
+// entry of its key on or off by the entry (EnableLootingObject) and gives
+// it the entry's items as its storedItems; the others are left alone.
+//
 // Dispose, in order: the VIP tracker, the opening handlers, the saving
 // controllers, the lost backpack's spawn. Writes after the set-up reach
 // the saver through its handle; a destroyed container is dropped from the
@@ -115,6 +123,12 @@ public:
     LevelObjects::LootingObject* GetLootingObject(const std::string& key) const;
     void GetOpenedLootingObjectsCount(int& opened, int& all) const;
     const PutToVipItemsOnLevelSaver* VipSaver() const { return putToVipItemsOnLevelSaver_.get(); }
+
+    static std::vector<LootingObjectRemoteInfo> GetLootingObjectsRemoteInfo(
+        const std::vector<Engine::Ref<LevelObjects::LootingObject>>& containers);
+    static void TrySetOverridenLootingObjectsInTemplate(
+        const std::vector<Engine::Ref<LevelObjects::LootingObject>>& containers,
+        const std::vector<LootingObjectRemoteInfo>& infos);
 
     void Dispose() override;
 

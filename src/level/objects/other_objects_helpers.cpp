@@ -4,6 +4,7 @@
 #include "combat/attacks/damage_over_time_zone_overlap.hpp"
 #include "combat/model/damage_over_time_zone_remote_info.hpp"
 #include "combat/objects/explosive_object.hpp"
+#include "level/level.hpp"
 #include "level/model/enabled_object_saved_data.hpp"
 #include "level/model/explosive_object_saved_data.hpp"
 #include "level/model/health_object_save_data.hpp"
@@ -61,6 +62,14 @@ void WeaponObjectsHelper::TrySetOverridenWeapons(const std::vector<Engine::Ref<W
     for (WeaponPreset* preset : Present(presets))
         if (const WeaponRemoteInfo* entry = FindEntry(entries, preset->saveKey))
             preset->SetCanCreateWeapon(entry->isEnabled);
+}
+
+std::vector<WeaponRemoteInfo> WeaponObjectsHelper::GetWeaponsRemoteInfo(
+    const std::vector<Engine::Ref<WeaponPreset>>& presets) {
+    std::vector<WeaponRemoteInfo> infos;
+    for (WeaponPreset* preset : Present(presets))
+        infos.push_back(WeaponRemoteInfo{preset->saveKey, preset->gameObject()->activeSelf()});
+    return infos;
 }
 
 void WeaponObjectsHelper::WriteEnabled(WeaponPreset* preset, bool isEnabled) {
@@ -130,6 +139,21 @@ LevelObjectsHelper::LevelObjectsHelper(const std::vector<Engine::Ref<Units::Leve
 
 void LevelObjectsHelper::Dispose() { subscriptions.clear(); }
 
+std::vector<LevelObjectsRemoteInfo> LevelObjectsHelper::GetRemoteInfos(
+    const std::vector<Engine::Ref<Units::LevelObject>>& objects) {
+    std::vector<LevelObjectsRemoteInfo> infos;
+    for (Units::LevelObject* object : Present(objects))
+        infos.push_back(LevelObjectsRemoteInfo{object->saveKey, object->gameObject()->activeSelf()});
+    return infos;
+}
+
+void LevelObjectsHelper::SetRemoteInfoToTemplate(const std::vector<Engine::Ref<Units::LevelObject>>& objects,
+                                                 const std::vector<LevelObjectsRemoteInfo>& infos) {
+    for (Units::LevelObject* object : Present(objects))
+        if (const LevelObjectsRemoteInfo* entry = FindEntry(infos, object->saveKey))
+            object->gameObject()->SetActive(entry->isActive);
+}
+
 // ---- explosives
 
 ExplosiveObjectsHelper::ExplosiveObjectsHelper(
@@ -159,6 +183,22 @@ SurvivorsObjectsHelper::SurvivorsObjectsHelper(const std::vector<Engine::Ref<::B
             survivor->gameObject()->SetActive(entry->isActive);
 }
 
+std::vector<SurvivorRemoteInfo> SurvivorsObjectsHelper::GetSurvivorsRemoteInfos(
+    const std::vector<Engine::Ref<::Behaviour::SurvivorUnit>>& survivors) {
+    std::vector<SurvivorRemoteInfo> infos;
+    for (::Behaviour::SurvivorUnit* survivor : Present(survivors))
+        infos.push_back(SurvivorRemoteInfo{survivor->saveKey, survivor->gameObject()->activeSelf()});
+    return infos;
+}
+
+void SurvivorsObjectsHelper::PasteRemotesToTemplate(
+    const std::vector<Engine::Ref<::Behaviour::SurvivorUnit>>& survivors,
+    const std::vector<SurvivorRemoteInfo>& infos) {
+    for (::Behaviour::SurvivorUnit* survivor : Present(survivors))
+        if (const SurvivorRemoteInfo* entry = FindEntry(infos, survivor->saveKey))
+            survivor->gameObject()->SetActive(entry->isActive);
+}
+
 // ---- upgradable objects
 
 UpgradableObjectsHelper::UpgradableObjectsHelper(const std::vector<IUpgradableLevelObject*>& upgradableObjects,
@@ -178,6 +218,19 @@ void UpgradableObjectsHelper::TrySetOverridenUpgradableObjects(const std::vector
         if (object != nullptr)
             if (const UpgradableObjectRemoteInfo* entry = FindEntry(entries, object->SaveKey()))
                 object->SetDefaultItemsToUpgradeBuilding(entry->itemsToUpgradeBuilding);
+}
+
+std::vector<UpgradableObjectRemoteInfo> UpgradableObjectsHelper::GetUpgradableObjectsRemoteInfo(
+    const std::vector<IUpgradableLevelObject*>& objects) {
+    std::vector<UpgradableObjectRemoteInfo> infos;
+    for (IUpgradableLevelObject* object : objects) {
+        if (object == nullptr) continue;
+        UpgradableObjectRemoteInfo info;
+        info.id = object->SaveKey();
+        info.itemsToUpgradeBuilding = object->DefaultItemsToUpgradeBuilding();
+        infos.push_back(std::move(info));
+    }
+    return infos;
 }
 
 // ---- building health
@@ -261,6 +314,50 @@ void DamageOverTimeZonesHelper::ApplyRemoteConfig(const std::vector<Combat::Dama
         if (zone != nullptr)
             if (const auto* entry = FindEntry(entries, zone->id); entry != nullptr && !entry->id.empty())
                 zone->TryApplyOverridingData(*entry);
+}
+
+namespace {
+// The level's zones; with `activeOnly`, those whose object and every object
+// up to the level's are active by themselves (a template outside a scene
+// has no active state of its own to ask).
+std::vector<Combat::DamageOverTimeZoneOverlap*> ZonesOf(const Level& level, bool activeOnly) {
+    const Engine::GameObject* root = level.gameObject();
+    std::vector<Combat::DamageOverTimeZoneOverlap*> zones;
+    for (Combat::DamageOverTimeZoneOverlap* zone :
+         root->GetComponentsInChildren<Combat::DamageOverTimeZoneOverlap>(true)) {
+        bool active = true;
+        for (const Engine::GameObject* object = zone->gameObject(); activeOnly && object != nullptr;
+             object = object == root ? nullptr : object->Parent())
+            active = active && object->activeSelf();
+        if (active) zones.push_back(zone);
+    }
+    return zones;
+}
+}  // namespace
+
+std::optional<std::vector<Combat::DamageOverTimeZoneRemoteInfo>> DamageOverTimeZonesHelper::GetRemoteInfos(
+    const Level& level) {
+    const std::vector<Combat::DamageOverTimeZoneOverlap*> zones = ZonesOf(level, true);
+    if (zones.empty()) return std::nullopt;
+    std::vector<Combat::DamageOverTimeZoneRemoteInfo> infos;
+    for (const Combat::DamageOverTimeZoneOverlap* zone : zones) infos.push_back(zone->GetCurrentOverridingData());
+    return infos;
+}
+
+void DamageOverTimeZonesHelper::ApplyRemoteInfoToTemplate(
+    const Level& level, const std::vector<Combat::DamageOverTimeZoneRemoteInfo>& entries) {
+    // Every zone, so that an entry may switch a zone that is off on again.
+    // On a template the entry also becomes the zone's authored values, which
+    // its next export reads.
+    if (entries.empty()) return;
+    for (Combat::DamageOverTimeZoneOverlap* zone : ZonesOf(level, false)) {
+        const Combat::DamageOverTimeZoneRemoteInfo* entry = FindEntry(entries, zone->id);
+        if (entry == nullptr || entry->id.empty()) continue;
+        zone->TryApplyOverridingData(*entry);
+        zone->damage = entry->damage;
+        zone->delayToTakeDamage = entry->delayToTakeDamage;
+        zone->damageDuration = entry->damageDuration;
+    }
 }
 
 }  // namespace Level

@@ -34,10 +34,28 @@
 // - DamageOverTimeZonesHelper: only with a remote zone list, each zone is
 //   initialised with damage allowed and no owner, with its entry; a zone
 //   missing from a present list is initialised with its authored values.
+// Template tools (static), for the authoring tools that export a level
+// template's objects into remote entries and paste entries back; a paste
+// leaves the objects without an entry unchanged:
+// - weapons: GetWeaponsRemoteInfo {save key, isEnabled = active by itself};
+//   the paste is TrySetOverridenWeapons;
+// - level objects: GetRemoteInfos {save key, isActive = active by itself};
+//   SetRemoteInfoToTemplate switches each object with an entry on or off;
+// - survivors: GetSurvivorsRemoteInfos and PasteRemotesToTemplate, the same;
+// - upgradable objects: GetUpgradableObjectsRemoteInfo {save key, a copy of
+//   its default upgrade items}; the paste is TrySetOverridenUpgradableObjects;
+// - damage-over-time zones: GetRemoteInfos(level) the current values of each
+//   zone among the level's active descendants {id, isEnabled = active by
+//   itself, damage, delay, duration}, none when the level has no zone;
+//   ApplyRemoteInfoToTemplate(level, entries) applies each entry to the
+//   zone of its id among all the level's zones as ApplyRemoteConfig does,
+//   and makes its values the zone's authored ones.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/model/items/items_list.hpp"
+#include "level/model/switchable_object_remote_infos.hpp"
 #include "level/model/upgradable_object_remote_info.hpp"
 #include "level/model/weapon_remote_info.hpp"
 #include "level/objects/base_objects_helper.hpp"
@@ -71,6 +89,7 @@ class RoomBlackoutObject;
 
 namespace Level {
 
+class Level;
 class WeaponPreset;
 class IUpgradableLevelObject;
 
@@ -88,6 +107,7 @@ public:
     // entry's isEnabled says; the others are left alone.
     static void TrySetOverridenWeapons(const std::vector<Engine::Ref<WeaponPreset>>& presets,
                                        const std::vector<WeaponRemoteInfo>& entries);
+    static std::vector<WeaponRemoteInfo> GetWeaponsRemoteInfo(const std::vector<Engine::Ref<WeaponPreset>>& presets);
     void Dispose() override;
 
 private:
@@ -105,6 +125,11 @@ public:
     LevelObjectsHelper(const std::vector<Engine::Ref<Units::LevelObject>>& levelObjects, LevelSaver* levelSaver,
                        const LevelRemoteInfo* levelRemoteInfo);
     void Dispose() override;
+
+    static std::vector<LevelObjectsRemoteInfo> GetRemoteInfos(
+        const std::vector<Engine::Ref<Units::LevelObject>>& objects);
+    static void SetRemoteInfoToTemplate(const std::vector<Engine::Ref<Units::LevelObject>>& objects,
+                                        const std::vector<LevelObjectsRemoteInfo>& infos);
 
 private:
     std::vector<Engine::Ref<Units::LevelObject>> levelObjects;
@@ -127,6 +152,11 @@ public:
     SurvivorsObjectsHelper(const std::vector<Engine::Ref<::Behaviour::SurvivorUnit>>& survivors, LevelSaver* levelSaver,
                            const LevelRemoteInfo* levelRemoteInfo);
 
+    static std::vector<SurvivorRemoteInfo> GetSurvivorsRemoteInfos(
+        const std::vector<Engine::Ref<::Behaviour::SurvivorUnit>>& survivors);
+    static void PasteRemotesToTemplate(const std::vector<Engine::Ref<::Behaviour::SurvivorUnit>>& survivors,
+                                       const std::vector<SurvivorRemoteInfo>& infos);
+
 private:
     std::vector<Engine::Ref<::Behaviour::SurvivorUnit>> survivors;
 };
@@ -142,6 +172,8 @@ public:
     // its default upgrade items; an empty list changes nothing.
     static void TrySetOverridenUpgradableObjects(const std::vector<IUpgradableLevelObject*>& objects,
                                                  const std::vector<UpgradableObjectRemoteInfo>& entries);
+    static std::vector<UpgradableObjectRemoteInfo> GetUpgradableObjectsRemoteInfo(
+        const std::vector<IUpgradableLevelObject*>& objects);
 
 private:
     // The objects belong to the level template, which outlives the handler.
@@ -197,6 +229,9 @@ public:
     // takes the entry's values (TryApplyOverridingData).
     static void ApplyRemoteConfig(const std::vector<Combat::DamageOverTimeZoneRemoteInfo>& entries,
                                   const std::vector<Combat::DamageOverTimeZoneOverlap*>& zones);
+    static std::optional<std::vector<Combat::DamageOverTimeZoneRemoteInfo>> GetRemoteInfos(const Level& level);
+    static void ApplyRemoteInfoToTemplate(const Level& level,
+                                          const std::vector<Combat::DamageOverTimeZoneRemoteInfo>& entries);
 
 private:
     std::vector<Engine::Ref<Combat::DamageOverTimeZoneOverlap>> zones;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 
 #include "core/logging/custom_debug.hpp"
@@ -23,6 +24,14 @@ constexpr std::uint8_t kSame = 0;     // no call: as the field knows it, or not 
 constexpr std::uint8_t kEnters = 1;   // newly inside
 constexpr std::uint8_t kLeaves = 2;   // newly outside
 constexpr std::uint8_t kPending = 3;  // its position is not kept: the main thread tests it
+
+// Whether the eight results from `first` on are all kSame.
+inline bool NoChangeIn(const std::uint8_t* first) {
+    static_assert(kSame == 0);
+    std::uint64_t word;
+    std::memcpy(&word, first, sizeof word);
+    return word == 0;
+}
 }  // namespace
 
 // ---- membership
@@ -239,8 +248,13 @@ void OcclusionField::TestObjects() {
         Engine::Ref<OcclusionField> self;
     } scope(*this);
     const Engine::Ref<OcclusionField>& self = scope.self;
+    const std::uint8_t* changes = results.data();
     for (int i = count - 1; i >= 0; --i) {
-        const std::uint8_t change = results[static_cast<std::size_t>(i)];
+        // Most objects stay as they were: whole words of unchanged results
+        // are passed over at once.
+        while (i >= 7 && NoChangeIn(changes + i - 7)) i -= 8;
+        if (i < 0) break;
+        const std::uint8_t change = changes[static_cast<std::size_t>(i)];
         if (change == kSame) continue;
         IOcclusionObject* object = objectsForOcclusion[static_cast<std::size_t>(i)];
         if (object == nullptr) continue;

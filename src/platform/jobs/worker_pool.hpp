@@ -27,6 +27,7 @@
 // scheduler allocates per task and brings a whole runtime (its own thread
 // arena, work stealing, an allocator) for one loop of box tests a frame.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <semaphore>
 #include <thread>
@@ -83,6 +84,7 @@ public:
 
 private:
     using ChunkFunction = void (*)(void* body, int begin, int end);
+    static constexpr std::size_t kCacheLine = 64;
 
     template <class Callable>
     static void RunChunk(void* body, int begin, int end) {
@@ -104,15 +106,19 @@ private:
     // a worker woken late never runs a chunk of a loop it did not read. A new
     // loop first closes the state (its number, no chunk to take), then
     // writes its fields (atomics), then opens the state at chunk 0.
-    std::atomic<std::uint64_t> state_{0};
-    std::atomic<ChunkFunction> function_{nullptr};
+    // The state, taken once per chunk, and the count of chunks left, told
+    // once per chunk, each have a cache line of their own: the loop's fields,
+    // which every take reads again, then stay in every thread's cache for
+    // the whole loop.
+    alignas(kCacheLine) std::atomic<std::uint64_t> state_{0};
+    alignas(kCacheLine) std::atomic<ChunkFunction> function_{nullptr};
     std::atomic<void*> body_{nullptr};
     std::atomic<int> count_{0};
     std::atomic<int> chunkSize_{1};
     std::atomic<int> chunkCount_{0};
     // Chunks of the current loop not finished yet.
-    std::atomic<int> pending_{0};
-    std::counting_semaphore<> wake_{0};
+    alignas(kCacheLine) std::atomic<int> pending_{0};
+    alignas(kCacheLine) std::counting_semaphore<> wake_{0};
     // Workers asleep on wake_ (or about to be).
     std::atomic<int> sleepers_{0};
     std::vector<std::jthread> workers_;

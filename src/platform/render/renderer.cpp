@@ -31,9 +31,13 @@ std::vector<Material*> Renderer::materials() {
 
 void Renderer::materials(std::vector<Material*>& result) {
     result.clear();
-    for (Ref<Material>& slot : sharedMaterials) {
+    for (std::size_t i = 0; i < sharedMaterials.size(); ++i) {
+        Ref<Material>& slot = sharedMaterials[i];
         Material* shared = slot.Get();
-        if (shared != nullptr && !OwnsMaterial(shared)) {
+        // A slot's copy is most often the one made for it first, at its own
+        // index: that look spares the search of every copy on a frame path.
+        const bool ownAtIndex = i < instances_.size() && instances_[i].get() == shared;
+        if (shared != nullptr && !ownAtIndex && !OwnsMaterial(shared)) {
             instances_.push_back(shared->Copy());
             shared = instances_.back().get();
             slot = Ref<Material>(shared);
