@@ -4,6 +4,7 @@
 #include "core/logging/custom_debug.hpp"
 #include "inventory/containers/simple_backpack.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace LevelObjects {
@@ -13,6 +14,16 @@ Engine::GameObject* BodyLootingObject::LootingGameObject() { return gameObject()
 void BodyLootingObject::Awake() {
     LootingObject::Awake();
     OnLootWindowClosed.Add(this, &BodyLootingObject::WindowClosed);
+}
+
+void BodyLootingObject::Update() {
+    if (Engine::Transform* point = progressUiTransform.Get())
+        point->SetPosition(transform()->position() + uiPointOffset);
+}
+
+void BodyLootingObject::SetInfo(const std::vector<Inventory::ItemData>& itemDatas, const std::string& overridenTitle) {
+    if (!overridenTitle.empty()) uiName = overridenTitle;
+    SetItemsToBackpack(itemDatas, false);
 }
 
 void BodyLootingObject::OnDestroy() {

@@ -8,10 +8,14 @@
 // by EnableCollider and off when the object goes back to the pool, which
 // also withdraws its interaction request and forgets the container and the
 // id. Opening it (the interaction's completion) shows its chest-loot
-// window; its title is uiName.
+// window; its title is uiName. SetInfo fills its container with item
+// records (an empty title keeps uiName). Every frame its interaction UI
+// point (progressUiTransform) follows the body, raised by uiPointOffset.
 #include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "behaviour/model/i_body_looting_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
@@ -26,6 +30,11 @@ namespace LevelObjects {
 class BodyLootingObject : public LootingObject, public ::Behaviour::IBodyLootingObject, public Engine::IPoolable {
 public:
     Engine::Ref<Engine::Collider> interactionCollider;
+    glm::vec3 uiPointOffset{0.0f};
+
+    // The container's contents become the records (not saved); a non-empty
+    // title replaces uiName.
+    void SetInfo(const std::vector<Inventory::ItemData>& itemDatas, const std::string& overridenTitle);
 
     // Behaviour::IBodyLootingObject.
     Engine::GameObject* LootingGameObject() override;
@@ -43,9 +52,10 @@ public:
 
     void OnDespawn() override;
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
-    BOOST_DESCRIBE_CLASS(BodyLootingObject, (LootingObject), (interactionCollider), (), ())
+    BOOST_DESCRIBE_CLASS(BodyLootingObject, (LootingObject), (interactionCollider, uiPointOffset), (), ())
 
 protected:
     const void* InteractableId() const override { return mainId_.get(); }

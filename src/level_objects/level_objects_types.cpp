@@ -3,6 +3,7 @@
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/looting/permanent_looting_object.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
@@ -16,6 +17,7 @@ namespace LevelObjects {
 void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<ObjectTweens>("LevelObjects.ObjectTweens");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
+    Engine::RegisterComponent<PermanentLootingObject>("LevelObjects.PermanentLootingObject");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");
