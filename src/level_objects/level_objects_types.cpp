@@ -1,9 +1,11 @@
 #include "level_objects/level_objects_types.hpp"
 
+#include "level/presets/enemy_preset.hpp"
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/looting/permanent_looting_object.hpp"
+#include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
@@ -18,6 +20,7 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<ObjectTweens>("LevelObjects.ObjectTweens");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<PermanentLootingObject>("LevelObjects.PermanentLootingObject");
+    Engine::RegisterComponent<UnpredictableLootComponent>("LevelObjects.UnpredictableLootComponent");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");
