@@ -4,9 +4,11 @@
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/looting/looting_objects_controller.hpp"
 #include "level_objects/looting/permanent_looting_object.hpp"
 #include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "level_objects/model/looting_objects_links.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "level_objects/player_storage_chest.hpp"
 #include "level_objects/story_packs/level_story_pack.hpp"
@@ -21,6 +23,8 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<PermanentLootingObject>("LevelObjects.PermanentLootingObject");
     Engine::RegisterComponent<UnpredictableLootComponent>("LevelObjects.UnpredictableLootComponent");
+    Engine::RegisterComponent<LootingObjectsController>("LevelObjects.LootingObjectsController");
+    Engine::RegisterSettingsAsset<LootingObjectsLinks>("LevelObjects.LootingObjectsLinks");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");
