@@ -6,6 +6,8 @@
 // additions only while VIP is active.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +160,41 @@ TEST_F(LostBackpackObjectTest, WornClothesAreShownAndRemovedAndAnItemWithoutALoo
     EXPECT_EQ(lost.EquippedCloth(Combat::EquipmentType::Hat), nullptr);
     EXPECT_EQ(lost.EquippedClothesCount(), 0u);
     EXPECT_EQ(RecordItems(), "bag:1 wood:2");
+}
+
+// Taking the lost backpack back piece by piece: after every step the
+// pockets and the death record hold the first totals between them, and the
+// record holds what the lost backpack holds.
+TEST_F(LostBackpackObjectTest, EveryStepOfTakingBackKeepsTheTotals) {
+    using Totals = std::map<std::string, int>;
+    auto add = [](Totals& totals, const Items& items) {
+        for (const ItemPtr& item : items)
+            if (item) totals[NameOf(item->Key())] += item->Amount();
+    };
+    auto record = [] { return Persistence::SaveManager::LevelSavings().PlayerDeathInfo().backpackItems; };
+    LevelObjects::LostBackPackLootingObject& lost = MakeBackpack({"wood:3", "scrap:2", "kit"});
+    Totals first;
+    add(first, record());
+    int step = 0;
+    while (!lost.GetItems().empty()) {
+        SCOPED_TRACE(step++);
+        const ItemPtr slot = lost.GetItems().front();
+        const int amount = std::min(2, slot->Amount());
+        ItemPtr taken = slot->Clone();
+        taken->SetAmount(amount);
+        ASSERT_TRUE(Storage::TryAddItem(taken, StorageType::Player, "lose_backpack"));
+        lost.RemoveItem(slot, amount, "lose_backpack", false);
+        Totals now;
+        add(now, Storage::PocketBackpack()->StackedBackpackItemsNonCached());
+        add(now, record());
+        EXPECT_EQ(now, first);
+        Totals inBackpack;
+        Totals inRecord;
+        add(inBackpack, lost.GetItems());
+        add(inRecord, record());
+        EXPECT_EQ(inBackpack, inRecord);
+    }
+    EXPECT_TRUE(Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey.empty());
 }
 
 class StorageChestTest : public LootingObjectVariantsTest {

@@ -13,14 +13,18 @@
 
 #include "containers_fixture.hpp"
 #include "core/ids/objects_id_generator.hpp"
+#include "level/level.hpp"
 #include "level/model/level_save_data.hpp"
+#include "level/objects/level_objects_controller.hpp"
 #include "level/objects/looting_objects_helper.hpp"
 #include "level/saving/level_saver.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/looting/looting_objects_controller.hpp"
+#include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/model/looting_objects_links.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/resources/resources.hpp"
 #include "platform/util/random.hpp"
 
 namespace {
@@ -189,6 +193,37 @@ TEST_F(RandomLootingBoxesTest, PlacedBoxesAndTheirContentsComeBackOnTheNextVisit
     EXPECT_EQ(second.SpawnedLootingObjectsData().size(), 2u);
     Core::ObjectsIdGenerator generator;
     EXPECT_FALSE(second.TryInitialize(generator));
+}
+
+// The sample loot level: its controller places two of its three points,
+// one box with the mandatory bandage, and its surprise crate holds its
+// zombie's preset.
+TEST_F(RandomLootingBoxesTest, TheSampleLevelPlacesItsBoxesAndHidesAZombieInACrate) {
+    Engine::Random::InitState(5);
+    root = Engine::Instantiate(Engine::Resources::LoadTemplate("levels/SampleLootLevel"));
+    ASSERT_NE(root, nullptr);
+    auto* level = root->GetComponent<Level::Level>();
+    ASSERT_NE(level, nullptr);
+    level->Initialize();
+    auto* controller = root->GetComponentInChildren<LootingObjectsController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->SpawnedLootingObjects().size(), 2u);
+    int bandages = 0;
+    for (const LootingObject* box : controller->SpawnedLootingObjects()) {
+        EXPECT_EQ(box->gameObject()->name().rfind("FromController - RandomBox", 0), 0u) << box->gameObject()->name();
+        int held = 0;
+        box->Backpack().Contain("medicine_bandage", held);
+        bandages += held;
+    }
+    EXPECT_EQ(bandages, 1);
+    const auto* objects = root->GetComponentInChildren<Level::LevelObjectsController>();
+    ASSERT_NE(objects, nullptr);
+    LootingObject* crate = objects->GetLootObject("sample_surprise_crate");
+    ASSERT_NE(crate, nullptr);
+    ASSERT_EQ(crate->unpredictableLootComponents.size(), 1u);
+    auto* surprise = dynamic_cast<LevelObjects::UnpredictableLootComponent*>(crate->unpredictableLootComponents[0].Get());
+    ASSERT_NE(surprise, nullptr);
+    EXPECT_TRUE(surprise->CanBePerformed());
 }
 
 }  // namespace
