@@ -221,7 +221,8 @@ TEST_F(RandomLootingBoxesTest, TheSampleLevelPlacesItsBoxesAndHidesAZombieInACra
     LootingObject* crate = objects->GetLootObject("sample_surprise_crate");
     ASSERT_NE(crate, nullptr);
     ASSERT_EQ(crate->unpredictableLootComponents.size(), 1u);
-    auto* surprise = dynamic_cast<LevelObjects::UnpredictableLootComponent*>(crate->unpredictableLootComponents[0].Get());
+    auto* surprise =
+        dynamic_cast<LevelObjects::UnpredictableLootComponent*>(crate->unpredictableLootComponents[0].Get());
     ASSERT_NE(surprise, nullptr);
     EXPECT_TRUE(surprise->CanBePerformed());
 }
