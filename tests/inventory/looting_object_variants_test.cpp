@@ -88,8 +88,17 @@ TEST_F(LootingObjectVariantsTest, ABodysContainersShareTheIdAndTheirPointFollows
     body.progressUiTransform = point->transform();
     body.uiPointOffset = glm::vec3(0.0f, 1.5f, 0.0f);
     body.transform()->SetPosition(glm::vec3(2.0f, 0.0f, 3.0f));
-    body.Update();
-    EXPECT_EQ(point->transform()->position(), glm::vec3(2.0f, 1.5f, 3.0f));
+    body.EnableCollider();
+    StepFrames(1);
+    EXPECT_EQ(point->transform()->position(), glm::vec3(2.0f, 1.5f, 3.0f)) << "followed from the collider's switch-on";
+    body.OnDespawn();
+    body.transform()->SetPosition(glm::vec3(5.0f, 0.0f, 5.0f));
+    StepFrames(1);
+    EXPECT_EQ(point->transform()->position(), glm::vec3(2.0f, 1.5f, 3.0f)) << "not followed in the pool";
+    // A followed body destroyed: the loop no longer calls it.
+    part.EnableCollider();
+    Engine::DestroyImmediate(part.gameObject());
+    StepFrames(2);
 
     body.uiName = "Zombie";
     body.SetInfo({Entry("scrap", 2), Entry("kit", 1)}, "");
