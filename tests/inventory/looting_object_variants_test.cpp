@@ -28,6 +28,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/resources/resources.hpp"
 #include "player_storage_fixture.hpp"
 #include "progression/markers_manager.hpp"
 
@@ -169,6 +170,21 @@ TEST_F(LostBackpackObjectTest, WornClothesAreShownAndRemovedAndAnItemWithoutALoo
     EXPECT_EQ(lost.EquippedCloth(Combat::EquipmentType::Hat), nullptr);
     EXPECT_EQ(lost.EquippedClothesCount(), 0u);
     EXPECT_EQ(RecordItems(), "bag:1 wood:2");
+}
+
+TEST_F(LostBackpackObjectTest, TheTemplateShowsTheBareLookAndCanBeOpenedByThePlayer) {
+    Engine::GameObject* made = Engine::Instantiate(Engine::Resources::LoadTemplate("level_objects/LostBackpack"));
+    ASSERT_NE(made, nullptr);
+    auto* lost = made->GetComponent<LevelObjects::LostBackPackLootingObject>();
+    ASSERT_NE(lost, nullptr);
+    ASSERT_NE(lost->skinnedMeshRenderer.Get(), nullptr);
+    EXPECT_EQ(lost->skinnedMeshRenderer->sharedMesh.Get(), nullptr);
+    lost->Initialize();
+    EXPECT_NE(lost->skinnedMeshRenderer->sharedMesh.Get(), nullptr) << "the bare look";
+    EXPECT_EQ(lost->skinnedMeshRenderer->sharedMesh.Get(), lost->nakedMesh.Get());
+    EXPECT_NE(lost->backpackParent.Get(), nullptr);
+    EXPECT_NE(lost->pickTrigger.Get(), nullptr);
+    EXPECT_TRUE(lost->CheckContent().empty());
 }
 
 // Taking the lost backpack back piece by piece: after every step the
