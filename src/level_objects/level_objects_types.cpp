@@ -2,7 +2,9 @@
 
 #include "level/presets/enemy_preset.hpp"
 #include "level_objects/body_looting_object.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "level_objects/interactive/object_tweens.hpp"
+#include "level_objects/interactive/permanent_fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/looting/looting_objects_controller.hpp"
 #include "level_objects/looting/permanent_looting_object.hpp"
@@ -20,6 +22,9 @@ namespace LevelObjects {
 
 void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<ObjectTweens>("LevelObjects.ObjectTweens");
+    Engine::RegisterComponent<FixableObject>("LevelObjects.FixableObject");
+    Engine::RegisterComponent<PermanentFixableObject>("LevelObjects.PermanentFixableObject");
+    Engine::RegisterComponent<BuildingFixableObject>("LevelObjects.BuildingFixableObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<PermanentLootingObject>("LevelObjects.PermanentLootingObject");
     Engine::RegisterComponent<UnpredictableLootComponent>("LevelObjects.UnpredictableLootComponent");

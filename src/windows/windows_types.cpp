@@ -17,11 +17,13 @@
 #include "windows/player_preview_window.hpp"
 #include "windows/settings_window.hpp"
 #include "windows/sound_settings_button.hpp"
+#include "windows/unlock_with_items_object_view.hpp"
 
 namespace Windows {
 
 void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::SettingsWindow>("Windows.SettingsWindow");
+    Engine::RegisterComponent<Windows::UnlockWithItemsObjectView>("Windows.UnlockWithItemsObjectView");
     Engine::RegisterComponent<Windows::LevelMapElement>("Windows.LevelMapElement");
     Engine::RegisterComponent<Windows::DpsCalculatorWindow>("Windows.DpsCalculatorWindow");
     Engine::RegisterComponent<Windows::PlayerPreviewWindow>("Windows.PlayerPreviewWindow");
