@@ -8,6 +8,7 @@
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/looting/looting_objects_controller.hpp"
 #include "level_objects/looting/permanent_looting_object.hpp"
+#include "level_objects/looting/unlock_with_items_looting_object.hpp"
 #include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/model/looting_objects_links.hpp"
@@ -27,6 +28,7 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<BuildingFixableObject>("LevelObjects.BuildingFixableObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
     Engine::RegisterComponent<PermanentLootingObject>("LevelObjects.PermanentLootingObject");
+    Engine::RegisterComponent<UnlockWithItemsLootingObject>("LevelObjects.UnlockWithItemsLootingObject");
     Engine::RegisterComponent<UnpredictableLootComponent>("LevelObjects.UnpredictableLootComponent");
     Engine::RegisterComponent<LootingObjectsController>("LevelObjects.LootingObjectsController");
     Engine::RegisterSettingsAsset<LootingObjectsLinks>("LevelObjects.LootingObjectsLinks");

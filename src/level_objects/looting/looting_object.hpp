@@ -278,6 +278,9 @@ protected:
     // Ends a visit without the closing steps (a body back in its pool).
     void Close() { isOpened_ = false; }
     void SetOpenedOnce(bool value) { wasOpenedOnce_ = value; }
+    // An opening by a kind's own way (the chest unlocked with items): the
+    // first-open check against the stored entries, then the opened flags.
+    void MarkOpenedByOwnWay();
 
 private:
     void PickEntered(Engine::Collider* trigger, Engine::Collider* other);
