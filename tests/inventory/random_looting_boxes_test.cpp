@@ -20,6 +20,7 @@
 #include "level/saving/level_saver.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "level_objects/looting/looting_objects_controller.hpp"
+#include "level_objects/looting/unlock_with_items_looting_object.hpp"
 #include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/model/looting_objects_links.hpp"
 #include "platform/object/game_object.hpp"
@@ -197,7 +198,7 @@ TEST_F(RandomLootingBoxesTest, PlacedBoxesAndTheirContentsComeBackOnTheNextVisit
 
 // The sample loot level: its controller places two of its three points,
 // one box with the mandatory bandage, and its surprise crate holds its
-// zombie's preset.
+// zombie's preset; its special chest waits for two stacks.
 TEST_F(RandomLootingBoxesTest, TheSampleLevelPlacesItsBoxesAndHidesAZombieInACrate) {
     Engine::Random::InitState(5);
     root = Engine::Instantiate(Engine::Resources::LoadTemplate("levels/SampleLootLevel"));
@@ -225,6 +226,15 @@ TEST_F(RandomLootingBoxesTest, TheSampleLevelPlacesItsBoxesAndHidesAZombieInACra
         dynamic_cast<LevelObjects::UnpredictableLootComponent*>(crate->unpredictableLootComponents[0].Get());
     ASSERT_NE(surprise, nullptr);
     EXPECT_TRUE(surprise->CanBePerformed());
+
+    auto* special =
+        dynamic_cast<LevelObjects::UnlockWithItemsLootingObject*>(objects->GetLootObject("sample_special_chest"));
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->NeededItems().size(), 2u);
+    EXPECT_NE(special->unlockCollider.Get(), nullptr);
+    EXPECT_NE(special->openCollider.Get(), nullptr);
+    EXPECT_NE(special->unlockWithItemsObjectViewTemplate.Get(), nullptr);
+    EXPECT_FALSE(special->WasOpenedOnce());
 }
 
 }  // namespace
