@@ -302,11 +302,14 @@ void RandomLevelLootController::TryAddRandomItems(Group& group, FillResult& resu
                 std::vector<int> candidates;
                 for (int i = 0; i < static_cast<int>(group.pool.size()); ++i)
                     if (group.pool[static_cast<std::size_t>(i)].left > 0) candidates.push_back(i);
-                const int picked = candidates[static_cast<std::size_t>(
+                int pickedIndex =
                     Core::WeightUtility::GetIndexByWeight(static_cast<int>(candidates.size()), [&](int i) {
                         return group.pool[static_cast<std::size_t>(candidates[static_cast<std::size_t>(i)])]
                             .info.weight;
-                    }))];
+                    });
+                // A rounding of the float sum may leave the draw past the last weight.
+                if (pickedIndex < 0) pickedIndex = static_cast<int>(candidates.size()) - 1;
+                const int picked = candidates[static_cast<std::size_t>(pickedIndex)];
                 PoolEntry& entry = group.pool[static_cast<std::size_t>(picked)];
                 const MinMaxInt range = entry.info.shouldRewriteMinMaxAmount
                                             ? entry.info.minMaxItemAmountToAdd
