@@ -64,20 +64,15 @@ bool BaseCharacter::TryJump(float jumpTime, float speedMultiplayer, Engine::Coll
     if (isJumped) return false;
     Engine::Ref<Engine::Collider> other(collider);
     Engine::Ref<Engine::Collider> own(MainCollider());
-    // A pair is ignored only while both colliders take part in the physics;
-    // a collider switched off meanwhile has left it, and its pair with it.
-    auto bothInWorld = [](const Engine::Ref<Engine::Collider>& a, const Engine::Ref<Engine::Collider>& b) {
-        return a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled();
-    };
-    if (bothInWorld(own, other)) Engine::Physics::IgnoreCollision(own.Get(), other.Get(), true);
+    if (own && other) Engine::Physics::IgnoreCollision(own.Get(), other.Get(), true);
     targetMoveDirection = Transform()->forward() * speedMultiplayer;
     isJumped = true;
     OnJumped.Raise(true);
     Engine::Tweens::DelayedCall(
         jumpTime,
-        [this, own, other, bothInWorld, onJumpEnd = std::move(onJumpEnd)] {
+        [this, own, other, onJumpEnd = std::move(onJumpEnd)] {
             isJumped = false;
-            if (bothInWorld(own, other)) Engine::Physics::IgnoreCollision(own.Get(), other.Get(), false);
+            if (own && other) Engine::Physics::IgnoreCollision(own.Get(), other.Get(), false);
             if (onJumpEnd) onJumpEnd();
             OnJumped.Raise(false);
         },
