@@ -2,8 +2,10 @@
 
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "core/logging/custom_debug.hpp"
+#include "core/update/update_manager.hpp"
 #include "inventory/containers/simple_backpack.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/transform.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace LevelObjects {
@@ -15,7 +17,29 @@ void BodyLootingObject::Awake() {
     OnLootWindowClosed.Add(this, &BodyLootingObject::WindowClosed);
 }
 
+void BodyLootingObject::CustomUpdate(float /*deltaTime*/) {
+    Engine::Transform* point = progressUiTransform.Get();
+    if (point == nullptr) return;
+    const glm::vec3 target = transform()->position() + uiPointOffset;
+    if (point->position() != target) point->SetPosition(target);
+}
+
+void BodyLootingObject::FollowBody(bool follow) {
+    if (follow == followsBody_) return;
+    followsBody_ = follow;
+    if (follow)
+        Core::UpdateManager::AddToUpdate(static_cast<Core::IUpdate*>(this));
+    else if (Core::UpdateManager::IsInstanceExist())
+        Core::UpdateManager::RemoveFromUpdate(static_cast<Core::IUpdate*>(this));
+}
+
+void BodyLootingObject::SetInfo(const std::vector<Inventory::ItemData>& itemDatas, const std::string& overridenTitle) {
+    if (!overridenTitle.empty()) uiName = overridenTitle;
+    SetItemsToBackpack(itemDatas, false);
+}
+
 void BodyLootingObject::OnDestroy() {
+    FollowBody(false);
     OnLootWindowClosed.Remove(this, &BodyLootingObject::WindowClosed);
     LootingObject::OnDestroy();
 }
@@ -34,6 +58,7 @@ Engine::Collider* BodyLootingObject::InteractionCollider() const {
 
 void BodyLootingObject::EnableCollider() {
     if (Engine::Collider* collider = InteractionCollider()) collider->SetEnabled(true);
+    FollowBody(true);
 }
 
 std::shared_ptr<Inventory::IBackpack> BodyLootingObject::CreateBackpackBySettings() const {
@@ -53,6 +78,7 @@ void BodyLootingObject::SetBackpack(std::shared_ptr<Inventory::IBackpack> contai
 Inventory::IBackpack& BodyLootingObject::Backpack() { return LootingObject::Backpack(); }
 
 void BodyLootingObject::OnDespawn() {
+    FollowBody(false);
     StopInteraction();
     if (Engine::Collider* collider = InteractionCollider()) collider->SetEnabled(false);
     LootingObject::SetBackpack(LootingObject::CreateBackpackBySettings());

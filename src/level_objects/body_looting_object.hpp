@@ -8,12 +8,19 @@
 // by EnableCollider and off when the object goes back to the pool, which
 // also withdraws its interaction request and forgets the container and the
 // id. Opening it (the interaction's completion) shows its chest-loot
-// window; its title is uiName.
+// window; its title is uiName. SetInfo fills its container with item
+// records (an empty title keeps uiName). While its collider is on, its
+// interaction UI point (progressUiTransform) follows the body every frame,
+// raised by uiPointOffset (an update of the game's loop, from
+// EnableCollider until the object goes back to the pool or is destroyed).
 #include <boost/describe/class.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "behaviour/model/i_body_looting_object.hpp"
+#include "core/update/update_interfaces.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "platform/pool/i_poolable.hpp"
 
@@ -23,9 +30,17 @@ class Collider;
 
 namespace LevelObjects {
 
-class BodyLootingObject : public LootingObject, public ::Behaviour::IBodyLootingObject, public Engine::IPoolable {
+class BodyLootingObject : public LootingObject,
+                          public ::Behaviour::IBodyLootingObject,
+                          public Engine::IPoolable,
+                          public Core::IUpdate {
 public:
     Engine::Ref<Engine::Collider> interactionCollider;
+    glm::vec3 uiPointOffset{0.0f};
+
+    // The container's contents become the records (not saved); a non-empty
+    // title replaces uiName.
+    void SetInfo(const std::vector<Inventory::ItemData>& itemDatas, const std::string& overridenTitle);
 
     // Behaviour::IBodyLootingObject.
     Engine::GameObject* LootingGameObject() override;
@@ -42,10 +57,14 @@ public:
     bool IsSpawnedLoot() const override { return true; }
 
     void OnDespawn() override;
+    // Core::IUpdate: the UI point follows the body.
+    void CustomUpdate(float deltaTime) override;
+    bool IsIndependenceUpdate() const override { return false; }
+
     void Awake() override;
     void OnDestroy() override;
 
-    BOOST_DESCRIBE_CLASS(BodyLootingObject, (LootingObject), (interactionCollider), (), ())
+    BOOST_DESCRIBE_CLASS(BodyLootingObject, (LootingObject), (interactionCollider, uiPointOffset), (), ())
 
 protected:
     const void* InteractableId() const override { return mainId_.get(); }
@@ -55,7 +74,10 @@ private:
     Engine::Collider* InteractionCollider() const;
     void WindowClosed(LootingObject& object);
 
+    void FollowBody(bool follow);
+
     std::shared_ptr<const ::Behaviour::InteractionId> mainId_;
+    bool followsBody_ = false;
     Engine::Event<::Behaviour::IBodyLootingObject&> lootWindowClosed_;
 };
 

@@ -1,5 +1,6 @@
 #include "level_objects/level_objects_types.hpp"
 
+#include "level/presets/enemy_preset.hpp"
 #include "level_objects/body_looting_object.hpp"
 #include "level_objects/interactive/check_point.hpp"
 #include "level_objects/interactive/interactable_trigger.hpp"
@@ -13,7 +14,12 @@
 #include "level_objects/interactive/object_tweens.hpp"
 #include "level_objects/interactive/permanent_fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/looting/looting_objects_controller.hpp"
+#include "level_objects/looting/permanent_looting_object.hpp"
+#include "level_objects/looting/unlock_with_items_looting_object.hpp"
+#include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
+#include "level_objects/model/looting_objects_links.hpp"
 #include "level_objects/model/note_settings.hpp"
 #include "level_objects/notes/note_object.hpp"
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
@@ -36,6 +42,11 @@ void RegisterLevelObjectsTypes() {
     Engine::RegisterComponent<LockedByCodeObjectController>("LevelObjects.LockedByCodeObjectController");
     Engine::RegisterComponent<LockedByPlayerLevelObject>("LevelObjects.LockedByPlayerLevelObject");
     Engine::RegisterComponent<LootingObject>("LevelObjects.LootingObject");
+    Engine::RegisterComponent<PermanentLootingObject>("LevelObjects.PermanentLootingObject");
+    Engine::RegisterComponent<UnlockWithItemsLootingObject>("LevelObjects.UnlockWithItemsLootingObject");
+    Engine::RegisterComponent<UnpredictableLootComponent>("LevelObjects.UnpredictableLootComponent");
+    Engine::RegisterComponent<LootingObjectsController>("LevelObjects.LootingObjectsController");
+    Engine::RegisterSettingsAsset<LootingObjectsLinks>("LevelObjects.LootingObjectsLinks");
     Engine::RegisterComponent<BodyLootingObject>("LevelObjects.BodyLootingObject");
     Engine::RegisterComponent<LostBackPackLootingObject>("LevelObjects.LostBackPackLootingObject");
     Engine::RegisterComponent<PlayerStorageChest>("LevelObjects.PlayerStorageChest");

@@ -158,8 +158,9 @@ TEST_F(LostBackpackTest, EveryPieceCarriedIsInThePocketsOrInTheDeathRecordAndThe
     auto* lostBackpack = dynamic_cast<LevelObjects::LostBackPackLootingObject*>(spawned_[0]);
     ASSERT_NE(lostBackpack, nullptr);
     EXPECT_EQ(lostBackpack->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
-    ASSERT_EQ(lostBackpack->WornItems().size(), 1u);
-    EXPECT_EQ(NameOf(lostBackpack->WornItems()[0]->Key()), "bag") << "the worn bag is worn by the lost backpack";
+    EXPECT_EQ(lostBackpack->EquippedCloth(Combat::EquipmentType::Backpack), nullptr)
+        << "the worn bag has no look of its own: shown without a model";
+    EXPECT_EQ(CountLogsContaining("VisualEquipmentInfo is null for equipment type Backpack"), 1);
     EXPECT_TRUE(Progression::MarkersManager::IsRegistered("lost_backpack"));
     EXPECT_EQ(lostBackpack->transform()->parent(), sample.transform());
     const auto* controller = sample.GetComponentInChildren<Level::LevelObjectsController>();

@@ -19,8 +19,14 @@ public:
     static void IgnoreColliders(const IgnoreList& ignoreColliders, const ColliderList& colliders, bool isIgnore) {
         if (std::empty(ignoreColliders)) return;
         for (const auto& collider : colliders)
-            for (const auto& ignored : ignoreColliders)
-                Engine::Physics::IgnoreCollision(Raw(collider), Raw(ignored), isIgnore);
+            for (const auto& ignored : ignoreColliders) {
+                Engine::Collider* a = Raw(collider);
+                Engine::Collider* b = Raw(ignored);
+                // A collider that is gone or switched off has left the
+                // physics, and its pairs with it.
+                if (a == nullptr || b == nullptr || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+                Engine::Physics::IgnoreCollision(a, b, isIgnore);
+            }
     }
 
 private:

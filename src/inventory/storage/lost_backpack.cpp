@@ -30,7 +30,8 @@ int SaturatingSum(int a, int b) {
 // A new lost backpack under the level's root object at the position, made
 // from the backpack settings' template (a bare one when none is authored);
 // none when the template holds no lost backpack.
-LevelObjects::LostBackPackLootingObject* CreateLostBackpack(Engine::GameObject& levelRoot, const glm::vec3& position) {
+LevelObjects::LostBackPackLootingObject* CreateLostBackpack(Engine::GameObject& levelRoot, const glm::vec3& position,
+                                                            int recordStacks) {
     const LostBackpackLootingInfo info = BackpackSettings::LostBackpackLootingInfo();
     LevelObjects::LostBackPackLootingObject* lostBackpack = nullptr;
     if (const Engine::GameObject* lostBackpackTemplate = info.lostBackpackTemplate.Get()) {
@@ -42,6 +43,7 @@ LevelObjects::LostBackPackLootingObject* CreateLostBackpack(Engine::GameObject& 
         lostBackpack = made->AddComponent<LevelObjects::LostBackPackLootingObject>();
     }
     if (!lostBackpack) return nullptr;
+    lostBackpack->SetDeathRecordStacks(recordStacks);
     lostBackpack->Initialize();
     lostBackpack->transform()->SetPosition(position);
     return lostBackpack;
@@ -143,7 +145,9 @@ LevelObjects::LootingObject* PlayerStorageController::TryCreateLostBackpack(
     const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     if (record.deathLevelKey.empty() || record.deathLevelKey != levelKey) return nullptr;
     const glm::vec3 position = placeInLevel ? placeInLevel(record.position) : record.position;
-    LevelObjects::LostBackPackLootingObject* lostBackpack = CreateLostBackpack(levelRoot, position);
+    const int recordStacks = static_cast<int>(std::count_if(record.backpackItems.begin(), record.backpackItems.end(),
+                                                            [](const ItemPtr& item) { return item != nullptr; }));
+    LevelObjects::LostBackPackLootingObject* lostBackpack = CreateLostBackpack(levelRoot, position, recordStacks);
     if (!lostBackpack) return nullptr;
     // One pass over the record: the items go in together, and the worn
     // ones are found by key in a set.

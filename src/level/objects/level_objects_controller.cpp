@@ -6,10 +6,12 @@
 
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
+#include "level/model/i_save_keys_container.hpp"
 #include "level/model/i_upgradable_level_object.hpp"
 #include "level/model/level_save_object.hpp"
 #include "level/objects/sub_levels_level_controller.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/looting/looting_objects_controller.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/pool/object_pool.hpp"
@@ -35,6 +37,21 @@ std::vector<LevelObjects::LootingObject*> PresentLootingObjects(
     for (const auto& entry : list)
         if (LevelObjects::LootingObject* object = entry.Get()) present.push_back(object);
     return present;
+}
+
+// The level's random box controllers that are active, and every save key
+// its objects hold, for the boxes' new keys.
+void FindRandomBoxes(const Engine::GameObject* root, std::vector<LevelObjects::LootingObjectsController*>& controllers,
+                     std::vector<std::string>& keys) {
+    if (root == nullptr) return;
+    for (Engine::Component* component : root->GetComponentsInChildren<Engine::Component>(true)) {
+        if (auto* saved = dynamic_cast<ISaveKeyObject*>(component)) keys.push_back(saved->SaveKey());
+        if (auto* container = dynamic_cast<ISaveKeysContainer*>(component))
+            for (const ISaveKeyObject* object : container->GetObjects())
+                if (object != nullptr) keys.push_back(object->SaveKey());
+        auto* controller = dynamic_cast<LevelObjects::LootingObjectsController*>(component);
+        if (controller != nullptr && controller->gameObject()->activeInHierarchy()) controllers.push_back(controller);
+    }
 }
 
 bool IsBelow(const Engine::GameObject* object, const Engine::GameObject* root) {
@@ -152,9 +169,12 @@ void LevelObjectsController::Initialize(Level* startedLevel, LevelSaver* saver) 
     const LootingObjectsRemoteInfosGetter lootingInfos(
         remote != nullptr ? remote->lootingObjectsRemoteInfos : std::vector<LootingObjectRemoteInfo>{},
         StoryPacksOverrideLootingObjects());
-    lootingObjectsHelper = std::make_unique<LootingObjectsHelper>(PresentLootingObjects(preSpawnedLootingObjects),
-                                                                  lootingInfos.LootingObjectRemoteInfos(),
-                                                                  lootingInfos.LootingObjectWithoutRandomLoot(), saver);
+    std::vector<LevelObjects::LootingObjectsController*> boxControllers;
+    std::vector<std::string> levelSaveKeys;
+    FindRandomBoxes(LevelRootOf(*this), boxControllers, levelSaveKeys);
+    lootingObjectsHelper = std::make_unique<LootingObjectsHelper>(
+        PresentLootingObjects(preSpawnedLootingObjects), lootingInfos.LootingObjectRemoteInfos(),
+        lootingInfos.LootingObjectWithoutRandomLoot(), saver, boxControllers, levelSaveKeys);
     log("looting objects set up, " + std::to_string(lootingObjectsHelper->LootingObjects().size()) + " of " +
         std::to_string(preSpawnedLootingObjects.size()) + " active");
     fixableObjectsHelper = std::make_unique<FixableObjectsHelper>(fixableObjects, saver, remote);

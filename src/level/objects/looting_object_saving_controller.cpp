@@ -20,7 +20,11 @@ LootingObjectSavingController::LootingObjectSavingController(LevelObjects::Looti
     isPermanentObject_ = lootingObject->IsPermanent();
     lootingObject->OnItemsChanged.Add(this, &LootingObjectSavingController::ItemsChanged);
     lootingObject->OnBubbleShown.Add(this, &LootingObjectSavingController::BubbleShown);
+    // Every opening is recorded: a kind with an opening event of its own
+    // (the chest unlocked with items) raises that one in place of the base.
     lootingObject->OnLootOpened.Add(this, &LootingObjectSavingController::Opened);
+    if (&lootingObject->LootOpened() != &lootingObject->OnLootOpened)
+        lootingObject->LootOpened().Add(this, &LootingObjectSavingController::Opened);
     lootingObject->OnLockedObjectUnlocked.Add(this, &LootingObjectSavingController::LockUnlocked);
     lootingObject->OnResetRandomFillInfo.Add(this, &LootingObjectSavingController::ResetRandomFill);
 }
@@ -32,6 +36,8 @@ void LootingObjectSavingController::Dispose() {
         lootingObject->OnItemsChanged.Remove(this, &LootingObjectSavingController::ItemsChanged);
         lootingObject->OnBubbleShown.Remove(this, &LootingObjectSavingController::BubbleShown);
         lootingObject->OnLootOpened.Remove(this, &LootingObjectSavingController::Opened);
+        if (&lootingObject->LootOpened() != &lootingObject->OnLootOpened)
+            lootingObject->LootOpened().Remove(this, &LootingObjectSavingController::Opened);
         lootingObject->OnLockedObjectUnlocked.Remove(this, &LootingObjectSavingController::LockUnlocked);
         lootingObject->OnResetRandomFillInfo.Remove(this, &LootingObjectSavingController::ResetRandomFill);
     }

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "core/architecture/game_extensions.hpp"
+#include "core/ids/objects_id_generator.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "inventory/windows/chest_loot_window_controller.hpp"
 #include "level/saving/level_saver.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/looting/looting_objects_controller.hpp"
 #include "level_objects/random_level_loot_manager.hpp"
 #include "persistence/analytic_manager/analytic_manager.hpp"
 #include "platform/object/game_object.hpp"
@@ -82,10 +84,12 @@ void PutToVipItemsOnLevelSaver::ItemAddedToVip(const std::string& itemKey, int a
 
 // ---- the handler
 
-LootingObjectsHelper::LootingObjectsHelper(const std::vector<LevelObjects::LootingObject*>& preSpawnedLootingObjects,
-                                           const std::vector<LootingObjectRemoteInfo>& lootingObjectsRemoteInfos,
-                                           const std::vector<std::string>& lootingObjectsWithoutRandomLoot,
-                                           LevelSaver* saver)
+LootingObjectsHelper::LootingObjectsHelper(
+    const std::vector<LevelObjects::LootingObject*>& preSpawnedLootingObjects,
+    const std::vector<LootingObjectRemoteInfo>& lootingObjectsRemoteInfos,
+    const std::vector<std::string>& lootingObjectsWithoutRandomLoot, LevelSaver* saver,
+    const std::vector<LevelObjects::LootingObjectsController*>& lootingObjectsControllers,
+    const std::vector<std::string>& levelSaveKeys)
     : BaseObjectsHelper(saver, nullptr) {
     Core::GameExtensions::InjectSelf(this);
     if (randomLevelLootManager_ != nullptr)
@@ -99,21 +103,7 @@ LootingObjectsHelper::LootingObjectsHelper(const std::vector<LevelObjects::Looti
         lootingObject->Initialize(entry);
         if (!lootingObject->gameObject()->activeInHierarchy()) continue;
         activePreSpawnedLootingObjects_.emplace_back(lootingObject);
-        lootingObjectSavingControllers_.push_back(std::make_unique<LootingObjectSavingController>(
-            lootingObject,
-            [this](LevelObjects::LootingObject& object, const LootingObjectSavingController::Change& change,
-                   bool isPermanent) { ChangeSavingData(object, change, isPermanent); },
-            [this](LevelObjects::LootingObject& object) {
-                if (LevelSaver* live = LiveSaver()) live->AddKeyToOpenedRewardedObjects(object.SaveKey());
-            },
-            [this](LevelObjects::LootingObject& object, bool wasOpenedOnce) {
-                if (LevelSaver* live = LiveSaver())
-                    live->LootObjectOpened(object.SaveKey(), object.OpenedCount(), wasOpenedOnce);
-            },
-            [this](LevelObjects::LootingObject& object, const std::vector<std::string>& itemKeys) {
-                if (LevelSaver* live = LiveSaver())
-                    live->LootObjectResetOpenedCount(object.SaveKey(), object.OpenedCount(), itemKeys);
-            }));
+        AddSavingController(lootingObject);
     }
 
     const std::vector<LevelObjects::LootingObject*> active = Active();
@@ -137,9 +127,91 @@ LootingObjectsHelper::LootingObjectsHelper(const std::vector<LevelObjects::Looti
         levelSaver->SetupObjects<LootingObjectSavedData>(permanent, true);
     }
 
+    SetupRandomBoxes(lootingObjectsControllers, levelSaveKeys, lootingObjectsRemoteInfos);
+
+    std::vector<LevelObjects::LootingObject*> tracked = Active();
+    for (const auto& entry : spawnedLootingObjects_)
+        if (LevelObjects::LootingObject* box = entry.Get()) tracked.push_back(box);
     putToVipItemsOnLevelSaver_ = std::make_unique<PutToVipItemsOnLevelSaver>(
-        Active(), levelSaver != nullptr ? levelSaver->Handle() : std::weak_ptr<LevelSaver* const>());
+        tracked, levelSaver != nullptr ? levelSaver->Handle() : std::weak_ptr<LevelSaver* const>());
     Inventory::PlayerStorageController::OnLoseLootSpawned().Add(this, &LootingObjectsHelper::LoseLootSpawned);
+}
+
+void LootingObjectsHelper::AddSavingController(LevelObjects::LootingObject* lootingObject) {
+    lootingObjectSavingControllers_.push_back(std::make_unique<LootingObjectSavingController>(
+        lootingObject,
+        [this](LevelObjects::LootingObject& object, const LootingObjectSavingController::Change& change,
+               bool isPermanent) { ChangeSavingData(object, change, isPermanent); },
+        [this](LevelObjects::LootingObject& object) {
+            if (LevelSaver* live = LiveSaver()) live->AddKeyToOpenedRewardedObjects(object.SaveKey());
+        },
+        [this](LevelObjects::LootingObject& object, bool wasOpenedOnce) {
+            if (LevelSaver* live = LiveSaver())
+                live->LootObjectOpened(object.SaveKey(), object.OpenedCount(), wasOpenedOnce);
+        },
+        [this](LevelObjects::LootingObject& object, const std::vector<std::string>& itemKeys) {
+            if (LevelSaver* live = LiveSaver())
+                live->LootObjectResetOpenedCount(object.SaveKey(), object.OpenedCount(), itemKeys);
+        }));
+}
+
+void LootingObjectsHelper::SetupRandomBoxes(const std::vector<LevelObjects::LootingObjectsController*>& controllers,
+                                            const std::vector<std::string>& levelSaveKeys,
+                                            const std::vector<LootingObjectRemoteInfo>& lootingObjectsRemoteInfos) {
+    std::vector<Engine::Ref<LevelObjects::LootingObjectsController>> present;
+    for (LevelObjects::LootingObjectsController* controller : controllers)
+        if (controller != nullptr) present.emplace_back(controller);
+    if (present.empty()) return;
+
+    for (const auto& entry : present)
+        if (LevelObjects::LootingObjectsController* controller = entry.Get(); controller != nullptr && levelSaver)
+            levelSaver->SetupObject<LootingObjectsControllerSavedData>(controller, false);
+
+    Core::ObjectsIdGenerator generator;
+    for (const std::string& key : levelSaveKeys) generator.AddId(key);
+    for (const auto& entry : present) {
+        LevelObjects::LootingObjectsController* controller = entry.Get();
+        if (controller == nullptr) continue;
+        generator.AddId(controller->SaveKey());
+        for (const LevelObjects::LootingObjectData& data : controller->SpawnedLootingObjectsData())
+            generator.AddId(data.generatedLootingObjectSaveKey);
+        for (const LevelObjects::LootingObject* box : controller->SpawnedLootingObjects())
+            generator.AddId(box->SaveKey());
+    }
+
+    for (const auto& entry : present) {
+        LevelObjects::LootingObjectsController* controller = entry.Get();
+        if (controller == nullptr) continue;
+        const std::vector<LevelObjects::LootingObject*> restored = controller->SpawnedLootingObjects();
+        const bool placed = controller->TryInitialize(generator);
+        if (!entry) continue;
+        if (placed && levelSaver != nullptr)
+            levelSaver->SetData<LootingObjectsControllerSavedData>(
+                *controller,
+                [controller](LootingObjectsControllerSavedData& data) {
+                    data.savedLootingObjectsList = controller->SpawnedLootingObjectsData();
+                },
+                false);
+        std::vector<LevelObjects::LootingObject*> listed;
+        for (LevelObjects::LootingObject* box : controller->SpawnedLootingObjects()) {
+            const LootingObjectRemoteInfo* remote =
+                lootingObjectsRemoteInfos.empty() ? nullptr : FindEntry(lootingObjectsRemoteInfos, box->SaveKey());
+            box->Initialize(remote);
+            if (!box->gameObject()->activeInHierarchy()) continue;
+            spawnedLootingObjects_.emplace_back(box);
+            AddSavingController(box);
+            listed.push_back(box);
+        }
+        if (levelSaver == nullptr) continue;
+        for (LevelObjects::LootingObject* box : listed) {
+            const bool isNew = std::find(restored.begin(), restored.end(), box) == restored.end();
+            if (isNew)
+                levelSaver->SetData<LootingObjectSavedData>(
+                    *box, [](LootingObjectSavedData&) {}, false);
+            else
+                levelSaver->SetupObject<LootingObjectSavedData>(box, false);
+        }
+    }
 }
 
 LootingObjectsHelper::~LootingObjectsHelper() { Dispose(); }

@@ -19,6 +19,16 @@
 // A container switched off (by its entry or in the template) is neither
 // listed, restored, saved, tracked nor counted.
 //
+// The level's random box controllers (LootingObjectsController) follow:
+// each is restored from its record (its boxes made again with their save
+// keys), then asked to place its boxes with an id generator that knows
+// every save key of the level (the level's keys given, the restored boxes'
+// and the controllers' records); a controller that placed boxes has its
+// record written, and each new box its record with the contents it got.
+// The boxes join the spawned containers with a saving controller, so their
+// contents come back by their save keys on the next visit; they are not
+// counted among the listed containers.
+//
 // Its saving controllers write each change into the container's record
 // (the permanent or the per-visit part), record a taken one-time rewarded
 // container, count the permanent openings and reset them on request. The
@@ -59,6 +69,7 @@ class IBackpackWindowController;
 }  // namespace Inventory
 namespace LevelObjects {
 class LootingObject;
+class LootingObjectsController;
 class RandomLevelLootManager;
 }  // namespace LevelObjects
 
@@ -109,7 +120,9 @@ class LootingObjectsHelper : public BaseObjectsHelper, public Engine::DI::IInjec
 public:
     LootingObjectsHelper(const std::vector<LevelObjects::LootingObject*>& preSpawnedLootingObjects,
                          const std::vector<LootingObjectRemoteInfo>& lootingObjectsRemoteInfos,
-                         const std::vector<std::string>& lootingObjectsWithoutRandomLoot, LevelSaver* levelSaver);
+                         const std::vector<std::string>& lootingObjectsWithoutRandomLoot, LevelSaver* levelSaver,
+                         const std::vector<LevelObjects::LootingObjectsController*>& lootingObjectsControllers = {},
+                         const std::vector<std::string>& levelSaveKeys = {});
     ~LootingObjectsHelper() override;
 
     Engine::Event<LevelObjects::LootingObject&> OnLootStartOpening;
@@ -139,6 +152,10 @@ private:
     void ChangeSavingData(LevelObjects::LootingObject& lootingObject,
                           const LootingObjectSavingController::Change& change, bool isPermanent);
     std::vector<LevelObjects::LootingObject*> Active() const;
+    void AddSavingController(LevelObjects::LootingObject* lootingObject);
+    void SetupRandomBoxes(const std::vector<LevelObjects::LootingObjectsController*>& controllers,
+                          const std::vector<std::string>& levelSaveKeys,
+                          const std::vector<LootingObjectRemoteInfo>& lootingObjectsRemoteInfos);
 
     LevelObjects::RandomLevelLootManager* randomLevelLootManager_ = nullptr;
     std::unique_ptr<PutToVipItemsOnLevelSaver> putToVipItemsOnLevelSaver_;

@@ -45,7 +45,7 @@ void LootingObjectCondition::OnLevelCreated(Level::Level* level) {
     lootingObject_ = found;
     if (found == nullptr) return;
     if (watched_ == Watched::Opened)
-        subscription_ = found->OnLootOpened.Subscribe([this](ILootingObject&) { OnReported(); });
+        subscription_ = found->LootOpened().Subscribe([this](ILootingObject&) { OnReported(); });
     else
         subscription_ = found->OnLootPreOpened.Subscribe([this](LootingObject&) { OnReported(); });
 }

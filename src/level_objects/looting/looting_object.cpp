@@ -341,6 +341,12 @@ void LootingObject::OpenLoot() {
     OnLootOpened.Raise(*this);
 }
 
+void LootingObject::MarkOpenedByOwnWay() {
+    UpdateFirstOpen();
+    wasOpenedOnceInCurrentLevelSession_ = true;
+    wasOpenedOnce_ = true;
+}
+
 Inventory::IBackpackWindowController* LootingObject::ShowWindow() {
     const Engine::Ref<LootingObject> self(this);
     Inventory::IBackpackWindowController* controller =

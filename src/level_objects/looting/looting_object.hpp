@@ -198,11 +198,11 @@ public:
 
     // Opening.
     void OpenLoot();
-    Inventory::IBackpackWindowController* ShowWindow();
+    virtual Inventory::IBackpackWindowController* ShowWindow();
     virtual ::Behaviour::InteractionComponentSequenceInfo GetInteractionComponentInfo();
     virtual std::shared_ptr<Inventory::ChestLootWindowControllerInfo> GetLootControllerInfo();
     virtual std::shared_ptr<Windows::ChestLootWindowInfo> GetWindowInfo() const;
-    void CheckItems(bool shouldInstantMaterialAnimate);
+    virtual void CheckItems(bool shouldInstantMaterialAnimate);
     void EnableLootingObject(bool isActive);
 
     // Contents.
@@ -218,25 +218,26 @@ public:
     void ShouldResetSetRandomFillInfo(const std::vector<std::string>& itemKeys);
 
     // The container operations of the chest-loot window.
-    int MaxChestSlots() const;
+    virtual int MaxChestSlots() const;
     int MaxSlotsCountWithFakes() const { return maxSlotsCountWithFake; }
     virtual int GetBackpackMaxSlots() const { return maxChestSlots; }
-    Items GetItems() const;
-    Items AllItemsNonCached() const { return Container().AllItemsNonCached(); }
+    virtual Items GetItems() const;
+    virtual Items AllItemsNonCached() const { return Container().AllItemsNonCached(); }
     bool IsEmpty() const;
-    bool CanAddItem(const Inventory::IBackpackItem& item) const;
+    virtual bool CanAddItem(const Inventory::IBackpackItem& item) const;
     bool TryAddItem(const ItemPtr& item, int& notAddedAmount, Items& addedItems, const std::string& eventPlacement,
                     bool shouldAddAsStackable) override;
     // amount -1: the whole stack. With canLeftEmptySlot false the emptied
     // slot closes up.
-    void RemoveItem(const ItemPtr& item, int amount, const std::string& placement, bool canLeftEmptySlot);
-    bool TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount, const std::string& placement);
-    bool TryReplaceItem(const ItemPtr& item, int index, const std::string& placement, ItemPtr& replacedItem);
-    bool TrySwapItems(const Inventory::IBackpackItem& item, int newIndex);
-    bool CanDivideItem(const Inventory::IBackpackItem& item) const;
-    void DivideItem(const Inventory::IBackpackItem& item);
-    void CombineSameItems();
-    void ClearAllEmptySpaces();
+    virtual void RemoveItem(const ItemPtr& item, int amount, const std::string& placement, bool canLeftEmptySlot);
+    virtual bool TryAddItemInExistedSlot(const ItemPtr& existedItem, int amount, int& leftAmount,
+                                         const std::string& placement);
+    virtual bool TryReplaceItem(const ItemPtr& item, int index, const std::string& placement, ItemPtr& replacedItem);
+    virtual bool TrySwapItems(const Inventory::IBackpackItem& item, int newIndex);
+    virtual bool CanDivideItem(const Inventory::IBackpackItem& item) const;
+    virtual void DivideItem(const Inventory::IBackpackItem& item);
+    virtual void CombineSameItems();
+    virtual void ClearAllEmptySpaces();
     Inventory::StorageType ContainerStorageType() const { return Container().StorageType(); }
 
     // A looting template must name its interaction collider.
@@ -277,6 +278,9 @@ protected:
     // Ends a visit without the closing steps (a body back in its pool).
     void Close() { isOpened_ = false; }
     void SetOpenedOnce(bool value) { wasOpenedOnce_ = value; }
+    // An opening by a kind's own way (the chest unlocked with items): the
+    // first-open check against the stored entries, then the opened flags.
+    void MarkOpenedByOwnWay();
 
 private:
     void PickEntered(Engine::Collider* trigger, Engine::Collider* other);
