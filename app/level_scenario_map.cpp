@@ -12,9 +12,9 @@
 #include "persistence/saving/save_manager.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/events/event.hpp"
+#include "platform/object/game_object.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/object/game_object.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
@@ -130,9 +130,8 @@ void AddLocationWindowRun(LevelRoute& route, WorldMap::LocationType location) {
     route.Add("the tap on Run in " + name + "'s window", kMapBudget,
               route.TapOn(
                   [location] {
-                      return WindowButton(location, [](const WorldMap::LocationInfoWindow& window) {
-                          return window.runButton.Get();
-                      });
+                      return WindowButton(
+                          location, [](const WorldMap::LocationInfoWindow& window) { return window.runButton.Get(); });
                   },
                   [] { return true; }));
     route.Add("the arrival at " + name, kTripBudget, route.StandUntil([location] {

@@ -227,11 +227,11 @@ void LevelObjectsController::OnDestroy() { DisposeHandlers(); }
 
 void LevelObjectsController::DisposeHandlers() {
     BaseObjectsHelper* order[] = {
-        enemyObjectsHelper.get(),        upgradableObjectsHelper.get(),     checkPointObjectsHelper.get(),
-        weaponObjectsHelper.get(),       buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),
-        notesObjectsHelper.get(),        blackoutObjectsHelper.get(),       explosiveObjectsHelper.get(),
-        lootingObjectsHelper.get(),      fixableObjectsHelper.get(),        levelObjectsHelper.get(),
-        killEnemiesRoomsHelper.get(),    botsObjectsHelper.get(),           damageOverTimeZonesHelper.get(),
+        enemyObjectsHelper.get(),     upgradableObjectsHelper.get(),     checkPointObjectsHelper.get(),
+        weaponObjectsHelper.get(),    buildingHealthObjectsHelper.get(), teleportPointsHelper.get(),
+        notesObjectsHelper.get(),     blackoutObjectsHelper.get(),       explosiveObjectsHelper.get(),
+        lootingObjectsHelper.get(),   fixableObjectsHelper.get(),        levelObjectsHelper.get(),
+        killEnemiesRoomsHelper.get(), botsObjectsHelper.get(),           damageOverTimeZonesHelper.get(),
         levelStoryPacksHelper.get()};
     const char* names[] = {"enemies",
                            "upgradable objects",
