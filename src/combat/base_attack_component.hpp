@@ -94,7 +94,7 @@ class Transform;
 namespace Units {
 class BaseObject;
 class DamageableUnitComponent;
-struct DamageableInfo;
+class DamageableInfo;
 }  // namespace Units
 
 namespace UI {

@@ -26,7 +26,7 @@ class InGameNotificationManager;
 namespace Units {
 
 class BaseObject;
-struct DamageableInfo;
+class DamageableInfo;
 
 class DamageNotificationUnitComponent : public UnitComponent<BaseObject>, public Engine::DI::IInjectable {
 public:

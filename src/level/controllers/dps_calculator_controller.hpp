@@ -38,7 +38,7 @@ class Weapon;
 
 namespace Units {
 class DamageableUnitComponent;
-struct DamageableInfo;
+class DamageableInfo;
 }  // namespace Units
 
 namespace Windows {

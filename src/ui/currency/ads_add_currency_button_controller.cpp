@@ -5,19 +5,10 @@
 #include "inventory/currency/currency_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "ui/currency/currency_buttons.hpp"
+#include "ui/currency/currency_ui_data_of.hpp"
 #include "ui/model/currency_view_services.hpp"
 
 namespace UI {
-namespace {
-
-const Inventory::ICurrencyUiData* UiDataOf(Inventory::CurrencyType type) {
-    const Inventory::ICurrencyUiItems* items = ResolveFromContainers<Inventory::ICurrencyUiItems>();
-    if (items == nullptr) items = Inventory::CurrencyItems::Instance();
-    return items != nullptr ? items->GetCurrencyUiData(type) : nullptr;
-}
-
-}  // namespace
-
 AdsAddCurrencyButtonController::AdsAddCurrencyButtonController(AddCurrencyButton* button, Inventory::CurrencyItem item,
                                                                std::string placement, bool isActive)
     : addCurrencyButton(button),
@@ -25,7 +16,8 @@ AdsAddCurrencyButtonController::AdsAddCurrencyButtonController(AddCurrencyButton
       addedItem(item),
       self(std::make_shared<AdsAddCurrencyButtonController*>(this)) {
     if (AddCurrencyButton* b = addCurrencyButton.Get()) {
-        b->Initialize(UiDataOf(addedItem.currencyType), addedItem.amount, AddCurrencyButton::ADDED_AMOUNT_PATTERN);
+        b->Initialize(CurrencyUiDataOf(addedItem.currencyType), addedItem.amount,
+                      AddCurrencyButton::ADDED_AMOUNT_PATTERN);
         b->OnClick.Add(this, &AdsAddCurrencyButtonController::AddCurrencyButton_OnClick);
     }
     ChangeControlState(isActive);

@@ -16,12 +16,13 @@ int AutoLootController::Budget(int weight) const {
 AutoLootController::Amounts AutoLootController::OpenAutoLoot(const AutoLootConfig& config) const {
     Amounts result;
     for (const AutoLootItemsGroup& group : config.itemsGroups)
-        for (const auto& [key, amount] : group.itemsGroup.GetRandomItems(Budget(group.weight))) {
-            auto it = std::find_if(result.begin(), result.end(), [&](const auto& entry) { return entry.first == key; });
+        for (const auto& drawn : group.itemsGroup.GetRandomItems(Budget(group.weight))) {
+            auto it = std::find_if(result.begin(), result.end(),
+                                   [&drawn](const auto& entry) { return entry.first == drawn.first; });
             if (it == result.end())
-                result.emplace_back(key, amount);
+                result.emplace_back(drawn.first, drawn.second);
             else
-                it->second += amount;
+                it->second += drawn.second;
         }
     return result;
 }

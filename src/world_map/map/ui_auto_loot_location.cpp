@@ -9,6 +9,7 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "ui/currency/currency_buttons.hpp"
+#include "ui/currency/currency_ui_data_of.hpp"
 #include "ui/model/currency_view_services.hpp"
 #include "ui/widgets/custom_group_container.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
@@ -16,12 +17,6 @@
 namespace WorldMap {
 
 namespace {
-
-const Inventory::ICurrencyUiData* UiDataOf(Inventory::CurrencyType type) {
-    const Inventory::ICurrencyUiItems* items = UI::ResolveFromContainers<Inventory::ICurrencyUiItems>();
-    if (items == nullptr) items = Inventory::CurrencyItems::Instance();
-    return items != nullptr ? items->GetCurrencyUiData(type) : nullptr;
-}
 
 template <class T>
 T* Make(const T* original, UI::CustomGroupContainer* container, Engine::Transform* parent) {
@@ -52,7 +47,7 @@ void UiAutoLootLocation::UpdateCurrencyButton(const std::string& text, UI::Custo
         if (button != nullptr) button->SetText(text);
     } else if (UI::CurrencyButton* currency =
                    Make(moreOneCurrencyButtonTemplate.Get(), container, autoLootButtonTransform.Get())) {
-        currency->Initialize(UiDataOf(price.currencyType), price.amount, true, text);
+        currency->Initialize(UI::CurrencyUiDataOf(price.currencyType), price.amount, true, text);
         button = currency;
     }
     createdButton = Engine::Ref<UI::CustomButton>(button);

@@ -4,21 +4,12 @@
 #include "inventory/currency/currency_manager.hpp"
 #include "persistence/ads/ads_controller.hpp"
 #include "platform/object/game_object.hpp"
+#include "ui/currency/currency_ui_data_of.hpp"
 #include "ui/model/currency_view_services.hpp"
 #include "ui/widgets/custom_group_container.hpp"
 #include "world_map/map/refresh_location_views.hpp"
 
 namespace WorldMap {
-
-namespace {
-
-const Inventory::ICurrencyUiData* UiDataOf(Inventory::CurrencyType type) {
-    const Inventory::ICurrencyUiItems* items = UI::ResolveFromContainers<Inventory::ICurrencyUiItems>();
-    if (items == nullptr) items = Inventory::CurrencyItems::Instance();
-    return items != nullptr ? items->GetCurrencyUiData(type) : nullptr;
-}
-
-}  // namespace
 
 void UiRefreshLocation::CreateButton(UI::CustomGroupContainer* groups, const RefreshingLocation& settings,
                                      int refreshesLeft, std::function<bool()> onRefresh) {
@@ -36,8 +27,8 @@ void UiRefreshLocation::CreateButton(UI::CustomGroupContainer* groups, const Ref
     } else if (groups != nullptr && refreshLocationCurrencyButtonTemplate) {
         if (RefreshLocationCurrencyButton* made =
                 groups->InstantiateElement(refreshLocationCurrencyButtonTemplate.Get())) {
-            made->Initialize(UiDataOf(settings.refreshCurrency.currencyType), settings.refreshCurrency.amount, true,
-                             "");
+            made->Initialize(UI::CurrencyUiDataOf(settings.refreshCurrency.currencyType),
+                             settings.refreshCurrency.amount, true, "");
             made->SetLimit(refreshesLeft, settings.refreshesCount);
             button = made;
         }
