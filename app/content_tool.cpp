@@ -301,9 +301,10 @@ private:
         if (entry.contains("components") && entry["components"].is_array()) {
             const auto& live = object.Components();
             std::size_t next = 0;
+            const auto typeOf = [](const Engine::Component& c) { return Engine::TypeRegistry::FullNameOf(typeid(c)); };
             for (Json& component : entry["components"]) {
                 const std::string type = component.value("type", "");
-                while (next < live.size() && Engine::TypeRegistry::FullNameOf(typeid(*live[next])) != type) ++next;
+                while (next < live.size() && typeOf(*live[next]) != type) ++next;
                 if (next == live.size()) break;
                 components[live[next++].get()] = &component;
             }

@@ -33,8 +33,11 @@ void PrintWeaponRecords(ScenarioLines& lines) {
     for (const Combat::WeaponRemoteConfig& config : list->weaponRemoteConfigs)
         for (const Combat::WeaponRemoteConfigByUnitType& byUnit : config.weaponSettingsByUnits) {
             std::string kinds;
-            for (const auto& record : byUnit.overridingDatas)
-                if (record != nullptr) kinds += (kinds.empty() ? "" : ", ") + ShortName(typeid(*record));
+            for (const auto& record : byUnit.overridingDatas) {
+                if (record == nullptr) continue;
+                const auto& data = *record;
+                kinds += (kinds.empty() ? "" : ", ") + ShortName(typeid(data));
+            }
             lines.Line("remote weapon record of %s for %s: %s", config.weaponKey.c_str(),
                        std::string(Engine::EnumName(byUnit.unitType)).c_str(), kinds.c_str());
         }

@@ -184,8 +184,11 @@ Engine::Ref<Engine::GameObject> WeaponItems::BreakWeaponNotificationItemTemplate
 std::shared_ptr<Combat::ModificatorVisualData> WeaponItems::GetWeaponModificatorVisualData(const std::type_info& type) {
     const WeaponItems* store = Instance();
     if (store == nullptr) return nullptr;
-    for (const auto& visual : store->modificatorsVisualData)
-        if (visual != nullptr && typeid(*visual) == type) return visual->Copy();
+    for (const auto& visual : store->modificatorsVisualData) {
+        if (visual == nullptr) continue;
+        const Combat::ModificatorVisualData& data = *visual;
+        if (typeid(data) == type) return visual->Copy();
+    }
     return nullptr;
 }
 
