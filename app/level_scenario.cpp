@@ -8,6 +8,7 @@
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_crates.hpp"
+#include "app/level_scenario_energy.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
 #include "app/level_scenario_route.hpp"
@@ -60,7 +61,7 @@ constexpr int kScriptFrames = 60 * 70;
 // The route's run: its steps, then two seconds more, within a bound that
 // no route with its budgets reaches.
 constexpr int kRouteTailFrames = 120;
-constexpr int kMaxRouteFrames = 60 * 240;
+constexpr int kMaxRouteFrames = 60 * 330;
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -285,8 +286,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Core::RandomSeedsHolder::Clear();
     Engine::ObjectPool::Clear();
     // A new player's run without a script of its own follows the route: the
-    // crate visit, shop_01's script to the map, the map visit and the zone
-    // walk. A player who starts on the base plays shop_01's script there.
+    // crate visit, shop_01's script to the map, the map visit, the zone
+    // walk and the return to the map. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
     if (followsRoute) {
@@ -294,6 +295,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
         AddShopRoute(route);
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
+        AddMapReturn(route);
     } else {
         Engine::InputScript::Play(inputFile.empty()
                                       ? Engine::InputScript::Parse(LevelScenarioScript(), "level scenario")
@@ -307,6 +309,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelWavesLines> wavesLines = WatchLevelWaves(lines);
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
     const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
+    const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -1,7 +1,10 @@
 #include "app/level_scenario_map.hpp"
 
+#include <algorithm>
+#include <array>
 #include <boost/describe/enum_to_string.hpp>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/level_scenario_route.hpp"
@@ -12,16 +15,21 @@
 #include "persistence/saving/save_manager.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/events/event.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/buttons/custom_button.hpp"
+#include "ui/widgets/local_drag_controller.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
+#include "world_map/map/camera_movement_ui_controller.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
+#include "world_map/map/map_windows.hpp"
 
 namespace Game {
 namespace {
@@ -29,6 +37,13 @@ namespace {
 constexpr float kMapBudget = 10.0f;
 constexpr float kLevelBudget = 15.0f;
 constexpr float kTripBudget = 60.0f;
+// The drag: a press low on the map window's drag area (clear of the
+// markers), kDragFrames moves of kDragStep pixels up and left, a release.
+constexpr int kDragFrames = 8;
+constexpr glm::vec2 kDragStep{-12.0f, 18.0f};
+constexpr float kGlideBudget = 10.0f;
+// How long the player stays on the map after the return.
+constexpr float kStayOnMapSeconds = 65.0f;
 
 const char* NameOf(WorldMap::LocationType location) { return boost::describe::enum_to_string(location, "unknown"); }
 
@@ -149,12 +164,70 @@ void AddLocationWindowEnter(LevelRoute& route, WorldMap::LocationType location) 
                   [] { return true; }));
 }
 
+void AddMapDrag(LevelRoute& route) {
+    auto start = std::make_shared<glm::vec2>(0.0f);
+    route.Add("the drag over the map", kMapBudget, [start](int frame) {
+        if (frame == 0) {
+            auto* window = Engine::FindFirstObjectByType<WorldMap::MapWindow>();
+            Map::Ui::LocalDragController* area = window != nullptr ? window->CameraMovementDragController() : nullptr;
+            auto* rect = area != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(area->transform()) : nullptr;
+            if (rect == nullptr) return false;
+            const std::array<glm::vec3, 4> corners = rect->GetWorldCorners();
+            *start = glm::vec2(corners[0].x + (corners[2].x - corners[0].x) * 0.75f,
+                               corners[0].y + (corners[2].y - corners[0].y) * 0.2f);
+            Engine::InputInjection::PointerDown(*start);
+            return false;
+        }
+        const glm::vec2 at = *start + kDragStep * static_cast<float>(std::min(frame, kDragFrames));
+        if (frame <= kDragFrames) {
+            Engine::InputInjection::PointerMove(at);
+            return false;
+        }
+        Engine::InputInjection::PointerUp(at);
+        return true;
+    });
+    route.Add("the map view's glide stops", kGlideBudget, route.StandUntil([] {
+        if (!WorldMap::MapController::IsInstanceExist()) return false;
+        const WorldMap::CameraMovementUiController* movement =
+            WorldMap::MapController::Instance()->GetCameraMovementUiController();
+        return movement != nullptr && movement->IsDragEnded() && movement->LastDragDelta() == glm::vec2(0.0f);
+    }));
+}
+
+void AddLocationWindowClose(LevelRoute& route, WorldMap::LocationType location) {
+    route.Add(std::string("the tap on close in ") + NameOf(location) + "'s window", kMapBudget,
+              route.TapOn(
+                  [location] {
+                      return WindowButton(location, [](const WorldMap::LocationInfoWindow& window) {
+                          for (const Engine::Ref<UI::CustomButton>& close : window.closeButtons)
+                              if (close.Get() != nullptr && close->gameObject()->name() == "CloseButton")
+                                  return close.Get();
+                          return static_cast<UI::CustomButton*>(nullptr);
+                      });
+                  },
+                  [location] {
+                      WorldMap::LevelMapElementHolder* holder =
+                          WorldMap::MapController::IsInstanceExist()
+                              ? WorldMap::MapController::Instance()->FindHolder(location)
+                              : nullptr;
+                      return holder != nullptr && holder->OpenLocationInfoWindow() == nullptr;
+                  }));
+}
+
 void AddMapVisit(LevelRoute& route) {
+    AddMapDrag(route);
     AddMarkerTap(route, WorldMap::LocationType::Hospital);
     AddLocationWindowRun(route, WorldMap::LocationType::Hospital);
     AddMarkerTap(route, WorldMap::LocationType::Hospital);
     AddLocationWindowEnter(route, WorldMap::LocationType::Hospital);
     route.Add("hospital_01's scene shows", kLevelBudget, route.UntilSceneShown(Core::SceneType::Game));
+}
+
+void AddMapReturn(LevelRoute& route) {
+    AddMarkerTap(route, WorldMap::LocationType::Hospital);
+    AddLocationWindowClose(route, WorldMap::LocationType::Hospital);
+    route.Add("the stay on the map", kStayOnMapSeconds + 1.0f,
+              [](int frame) { return static_cast<float>(frame) * ScenarioLines::kFrame >= kStayOnMapSeconds; });
 }
 
 std::unique_ptr<MapLines> WatchMap(ScenarioLines& lines) { return std::make_unique<WatchedMap>(lines); }

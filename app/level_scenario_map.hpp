@@ -5,9 +5,13 @@
 // draws it (the tap goes through the UI raycast), which opens the
 // location's window. AddLocationWindowRun taps that window's Run (the
 // energy is paid) and waits for the arrival; AddLocationWindowEnter taps
-// its ENTER. AddMapVisit adds the visit from the map: Hospital's marker,
-// Run, the marker again at the arrival, ENTER, and the wait until its
-// level's scene is shown.
+// its ENTER; AddLocationWindowClose taps its close button and waits until
+// it is gone. AddMapDrag drags the map view with the pointer (a press low
+// on the map window's drag area, moves, a release) and waits until its
+// glide stops. AddMapVisit adds the visit from the map: the drag, Hospital's
+// marker, Run, the marker again at the arrival, ENTER, and the wait until
+// its level's scene is shown. AddMapReturn adds the steps back on the map:
+// Hospital's marker, the window's close, and a stay of a minute and more.
 //
 // WatchMap prints, at each scene shown, each location's current level and
 // played list and the saved level to load; on the map, each holder
@@ -25,7 +29,10 @@ class ScenarioLines;
 void AddMarkerTap(LevelRoute& route, WorldMap::LocationType location);
 void AddLocationWindowRun(LevelRoute& route, WorldMap::LocationType location);
 void AddLocationWindowEnter(LevelRoute& route, WorldMap::LocationType location);
+void AddLocationWindowClose(LevelRoute& route, WorldMap::LocationType location);
+void AddMapDrag(LevelRoute& route);
 void AddMapVisit(LevelRoute& route);
+void AddMapReturn(LevelRoute& route);
 
 class MapLines {
 public:
