@@ -22,6 +22,7 @@
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "level_objects/random_level_loot_manager.hpp"
 #include "offers/in_box_manager.hpp"
 #include "persistence/json/fyrn_json.hpp"
 #include "persistence/model/level_savings.hpp"
@@ -387,6 +388,33 @@ TEST_F(LocationInfoWindowTest, ItemsSureAndPossible) {
     std::vector<WorldMap::LevelItemElement*> rewards;
     window->rewardItemsGridLayoutGroup->gameObject()->GetComponentsInChildren(rewards);
     EXPECT_EQ(rewards.size(), expected.size());
+}
+
+// A level's random loot from the remote pools joins its possible items,
+// after the level's own drops, each key once.
+TEST_F(LocationInfoWindowTest, TheRandomLevelLootJoinsThePossibleItems) {
+    Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.items_values_list = R"({"itemsValues":[]})";
+        config.random_level_loot_list =
+            R"({"levelLootRemoteInfos":[{"levelLink":{"levelKey":"shop_01"},"levelRandomLootObjectInfos":[)"
+            R"({"levelLootObjectLinks":[],"rewriteLevelLootRandomInfos":[)"
+            R"({"itemData":{"itemKey":"random_only_item","itemAmount":1},"weight":1}]}]}]})";
+    });
+    LevelObjects::RandomLevelLootManager randomLoot;
+    randomLoot.Initialize();
+    container->BindInstance<LevelObjects::RandomLevelLootManager>(&randomLoot);
+    std::vector<std::string> expected = Level::AllLevelsSettings::GetLevelItems("shop_01", true);
+    for (const std::string& key : Level::AllLevelsSettings::GetLevelItems("shop_01_cellar", true))
+        if (std::find(expected.begin(), expected.end(), key) == expected.end()) expected.push_back(key);
+    ASSERT_EQ(std::find(expected.begin(), expected.end(), "random_only_item"), expected.end());
+
+    WorldMap::LocationInfoWindow* window = Open(LocationType::Shop);
+    const std::vector<std::string>& possible = window->PossibleItemKeys();
+    ASSERT_FALSE(possible.empty());
+    EXPECT_EQ(std::count(possible.begin(), possible.end(), "random_only_item"), 1);
+    EXPECT_EQ(possible.size(), expected.size() + 1);
+    window->Hide();
+    StepFrames(30, 0.05f);
 }
 
 // The panel height over the possible items' count against a grid of fixed

@@ -7,6 +7,7 @@
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "level/model/all_levels_settings.hpp"
+#include "level_objects/random_level_loot_manager.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -212,9 +213,14 @@ void LocationInfoWindow::ShowWithInfo(std::shared_ptr<Windows::LocationInfoWindo
 void LocationInfoWindow::FillItems(float& height) {
     // 5.
     possibleItemKeys.clear();
-    for (const std::string& key : levelsKeys)
+    const auto* randomLoot = UI::ResolveFromContainers<LevelObjects::RandomLevelLootManager>();
+    for (const std::string& key : levelsKeys) {
         for (const std::string& item : Level::AllLevelsSettings::GetLevelItems(key, true))
             AddOnce(possibleItemKeys, item);
+        if (randomLoot != nullptr)
+            for (const Inventory::ItemData& item : randomLoot->GetAllRandomItemsOnLevel(key))
+                AddOnce(possibleItemKeys, item.itemKey);
+    }
 
     // 6.
     if (const std::optional<std::vector<Inventory::ItemData>> sure =
