@@ -12,6 +12,7 @@
 #include "behaviour/interaction/survivor_unit.hpp"
 #include "behaviour/interaction/unlock_dialog_controller.hpp"
 #include "behaviour/interaction/unlock_dialog_with_items_unit_component.hpp"
+#include "combat/physics/collision_checker.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/player_storage.hpp"
@@ -23,8 +24,10 @@
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/resources/resources.hpp"
 #include "units/enemy.hpp"
+#include "units/main_character.hpp"
 #include "units/model/damageable_info.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
 #include "units/unit_test_support.hpp"
@@ -339,6 +342,48 @@ TEST_F(UnlockDialogTest, AStepOfAStateTheAnimatorLacksKeepsItsDurationWithOneRep
     StepSeconds(0.35);
     EXPECT_EQ(controller->QueuedSteps(), 0);
     EXPECT_EQ(CountLogsContaining("Attacking"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The survivor given its items plays its lines one by one while the player
+// stands in the open zone: a line that finished waits while the player is
+// outside, the rest follow when the player comes back, and after the last
+// line the object switches its zone and itself off.
+TEST_F(UnlockDialogTest, TheLinesPlayOneByOneWhileThePlayerStandsInTheOpenZone) {
+    Engine::GameObject* zoneObject = Engine::GameObject::Create("OpenZone");
+    zoneObject->transform()->SetParent(dialogObjectTemplate->transform(), false);
+    auto* zone = zoneObject->AddComponent<CollisionChecker>();
+    zone->colliders.emplace_back(zoneObject->AddComponent<Engine::SphereCollider>());
+    dialogObjectTemplate->GetComponent<OpenedWithItemsSurvivorDialogObject>()->openCollider = zone;
+    Testing::UnitBuilder<Units::MainCharacter> hero("Hero", false);
+    Units::MainCharacter* player = hero.Spawn();
+    auto* body = player->gameObject()->AddComponent<Engine::SphereCollider>();
+
+    data.dialogConfigs = {Line(SpeakerType::ConnectedCharacter, "bubble_a"),
+                          Line(SpeakerType::ConnectedCharacter, "bubble_b")};
+    std::shared_ptr<UnlockDialogController> controller = Start(false);
+    OpenedWithItemsSurvivorDialogObject* object = DialogObject(*controller);
+    ASSERT_NE(object, nullptr);
+    CollisionChecker* open = object->openCollider.Get();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open, zone) << "the copy's own";
+    ASSERT_TRUE(Repair(object));
+    open->OnTriggerExitEvent.Raise(body);
+    EXPECT_FALSE(object->CanShowBubbles());
+    StepSeconds(0.6);
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started, says bubble_a, stops")
+        << "the first line finishes, the next waits for the player";
+    EXPECT_EQ(object->CurrentBubbleIndex(), 1);
+    StepSeconds(1.0);
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started, says bubble_a, stops");
+    open->OnTriggerEnterEvent.Raise(body);
+    StepFrames(2);
+    EXPECT_EQ(log.Text(),
+              "items given, unlocked, sequence started, says bubble_a, stops, says bubble_b, sequence ended");
+    EXPECT_TRUE(controller->IsDisposed());
 }
 
 }  // namespace
