@@ -13,6 +13,7 @@
 #include "behaviour/unit_ui/render_camera_studio.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/physics/physics.hpp"
@@ -114,6 +115,10 @@ private:
         stick_.release();
         lines_.Line("player: stick released at %s, holds %d %s", Vector(player_.Position()).c_str(),
                     Inventory::PlayerStorageController::GetAmount(kWood), kWood);
+        // The player presses the repair button the dialog object offers in
+        // its fix zone, then stands still until the repair completes.
+        if (auto* fixable = dynamic_cast<LevelObjects::OpenedWithItemsSurvivorDialogObject*>(dialogObject))
+            fixable->InteractAndUnlock();
         for (frame = 0; frame < kMaxFrames && !ended; ++frame) stick_.walk(1);
         subscriptions_.clear();
     }

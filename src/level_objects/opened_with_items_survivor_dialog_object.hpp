@@ -1,55 +1,58 @@
 #pragma once
-// OpenedWithItemsSurvivorDialogObject: a survivor's dialog that opens when
-// the player hands over the needed items, then plays its lines. This is the
-// least of the fixable dialog object that a survivor's unlock dialog drives
-// (through ISurvivorDialogObject); the fixable objects' repair views, the
-// bubbles over the speakers and the dialog zone come with the complete
-// level objects.
+// OpenedWithItemsSurvivorDialogObject: the fixable object beside a survivor
+// that opens once the player brings the items the survivor asks for (its
+// trigger is "Open"); the survivor and the player then talk in speech
+// bubbles, and the object switches itself off. A survivor's unlock dialog
+// drives it through ISurvivorDialogObject.
 //
-// EnableDialogObject keeps the lines, the needed items, the storages in
-// which they are counted (StorageType), the survivor and the open text
-// (an empty one keeps repairText), and activates the object.
-// SetSavedData keeps the record; when its items count as given they are
-// taken as handed over (SpeakingEnded), and unless the object awaits an
-// interaction (waitInteractionToOpen) it opens at once as from a save.
+// Creation follows openCollider (the zone the dialog runs in) and switches
+// it off. EnableDialogObject keeps the lines and the storages the items are
+// counted in, takes an open text in place of the repair text when one is
+// given, moves and sizes the sphere zones of fixCollider and openCollider
+// when the lines carry a zone of their own, and initialises the fixable
+// object with the needed items (no check on open). SetSavedData restores
+// the record (a record whose items were given opens the object as a
+// restore) and then, when the items are given, raises SpeakingEnded.
+// TryShowView also offers the unlock button at once when the storages hold
+// the items. ItemsGiven mirrors the fixable object's OnItemsGiven.
 //
-// Handing over: when the player enters itemsTrigger while the items are not
-// given and the storages hold all of them, they are taken from there
-// (placement "survivor_dialog"), the record says so, ItemsGiven is raised,
-// and the object opens (unless it awaits an interaction: then Interact
-// opens it). Opening: IsOpened, DialogUnlocked, then the lines: after
-// firstDialogDelay seconds of game time DialogSequenceStarted, then each
-// line in order: a line of the survivor raises SpeakingStarted with its
-// key, then after dialogDelay seconds SpeakingEnded; a line of the main
-// character waits dialogDelay without those events. After the last line,
-// DialogSequenceEnded. The lines run as a routine of the object and end
-// with it.
+// Opening switches openCollider on, raises DialogUnlocked and (re)starts
+// the dialog: DialogSequenceStarted, then firstDialogDelay seconds, then
+// one line at a time from the current line: a survivor's line raises
+// SpeakingStarted, its bubble is shown over the speaker (the main
+// character for MainCharacter, otherwise the survivor), and when it is
+// done the last line raises DialogSequenceEnded and a survivor's line
+// SpeakingEnded. The next line waits for that and for the main character
+// standing inside openCollider. A line whose bubble cannot be shown (empty
+// key, unknown key, no bubble manager, no speaking component) counts as
+// done at once. After the last line openCollider goes off, the lines are
+// dropped and the object's scene object is deactivated. The dialog runs as
+// a routine of the object and ends with it.
 #include <boost/describe/class.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "behaviour/model/i_survivor_dialog_object.hpp"
+#include "level_objects/interactive/base_fixable_object.hpp"
+#include "level_objects/model/dialogs_data.hpp"
 #include "platform/async/task.hpp"
-#include "platform/object/behaviour.hpp"
-#include "platform/object/object.hpp"
-#include "units/player_entrance_checker.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
 
-namespace Level {
-class FixableObjectSavedData;
+namespace Units {
+class CharactersManager;
 }
 
 namespace LevelObjects {
 
-class OpenedWithItemsSurvivorDialogObject : public Engine::Behaviour, public ::Behaviour::ISurvivorDialogObject {
+class OpenedWithItemsSurvivorDialogObject : public BaseFixableObject<Level::FixableObjectSavedData>,
+                                            public ::Behaviour::ISurvivorDialogObject {
 public:
-    static constexpr const char* GIVE_ITEMS_PLACEMENT = "survivor_dialog";
+    static constexpr const char* OPEN_TRIGGER_NAME = "Open";
 
-    std::string saveKey;
-    std::string repairText;
-    bool waitInteractionToOpen = false;
-    Engine::Ref<Units::TriggerPlayerEntranceChecker> itemsTrigger;
+    // Authored.
+    Engine::Ref<CollisionChecker> openCollider;
     Engine::Ref<Units::PlayerEntranceLoopSoundController> beforeUnlockLoopSoundController;
 
     ~OpenedWithItemsSurvivorDialogObject() override;
@@ -57,11 +60,11 @@ public:
     // Behaviour::ISurvivorDialogObject.
     Engine::GameObject* DialogGameObject() override { return gameObject(); }
     void EnableDialogObject(const DialogsData& dialogsData, const std::vector<Inventory::ItemData>& neededItems,
-                            Inventory::StorageType storageType, Units::BaseObject* connectedUnit,
+                            Inventory::StorageType checkItemsIn, Units::BaseObject* connectedBaseObject,
                             const std::string& overridenOpenText) override;
     void SetSavedData(std::shared_ptr<Level::FixableObjectSavedData> savedData) override;
     const std::string& SaveKey() const override { return saveKey; }
-    bool IsOpened() const override { return isOpened_; }
+    bool IsOpened() const override { return OpenedObject::IsOpened(); }
     Units::PlayerEntranceLoopSoundController* BeforeUnlockLoopSoundController() override {
         return beforeUnlockLoopSoundController.Get();
     }
@@ -70,45 +73,61 @@ public:
     Engine::Event<>& SpeakingEnded() override { return OnSpeakingEnded; }
     Engine::Event<ISurvivorDialogObject&>& DialogSequenceStarted() override { return OnDialogSequenceStarted; }
     Engine::Event<ISurvivorDialogObject&>& DialogSequenceEnded() override { return OnDialogSequenceEnded; }
-    Engine::Event<ISurvivorDialogObject&>& ItemsGiven() override { return OnItemsGiven; }
+    Engine::Event<ISurvivorDialogObject&>& ItemsGiven() override { return onDialogItemsGiven_; }
 
     Engine::Event<ISurvivorDialogObject&> OnDialogUnlocked;
     Engine::Event<const UI::BubbleTextKey&> OnSpeakingStarted;
     Engine::Event<> OnSpeakingEnded;
     Engine::Event<ISurvivorDialogObject&> OnDialogSequenceStarted;
     Engine::Event<ISurvivorDialogObject&> OnDialogSequenceEnded;
-    Engine::Event<ISurvivorDialogObject&> OnItemsGiven;
 
-    // Hands the items over when the storages hold them; true when given.
-    bool TryGiveItems();
-    // The awaited interaction: opens an object whose items were given.
-    void Interact();
-    bool IsItemsGiven() const { return isItemsGiven_; }
-    const std::string& OpenText() const { return openText_; }
+    // BaseFixableObject.
+    using BaseFixableObject::SetSavedData;
+    void SetSavedData(const Level::FixableObjectSavedData& record) override;
+    Inventory::StorageType StorageTypeToCheckItems() const override { return storageTypeForCheckItems_; }
+    Level::SavedObjectType SavedObjectType() const override { return Level::SavedObjectType::DialogWithItemsObject; }
+    std::shared_ptr<Level::FixableObjectSavedData> GetDefaultData() const override;
+    void TryShowView() override;
+
+    const DialogsData& Dialogs() const { return dialogsData_; }
     const Level::FixableObjectSavedData* SavedData() const { return savedData_.get(); }
-    Units::BaseObject* ConnectedUnit() const { return connectedUnit_.Get(); }
+    Units::BaseObject* ConnectedUnit() const { return connectedBaseObject_.Get(); }
+    bool CanShowBubbles() const { return canShowBubbles_; }
+    int CurrentBubbleIndex() const { return currentBubbleIndex_; }
 
+    void Construct(Units::CharactersManager* charactersManager);
+    void Inject(const Engine::DI::DiContainer& container) override;
     void Awake() override;
     void OnDestroy() override;
 
-    BOOST_DESCRIBE_CLASS(OpenedWithItemsSurvivorDialogObject, (),
-                         (saveKey, repairText, waitInteractionToOpen, itemsTrigger, beforeUnlockLoopSoundController),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(OpenedWithItemsSurvivorDialogObject, (BaseFixableObject<Level::FixableObjectSavedData>),
+                         (openCollider, beforeUnlockLoopSoundController), (), ())
+
+protected:
+    std::string OpenTriggerName() const override { return OPEN_TRIGGER_NAME; }
+    void OpenObject(bool isFromSave) override;
 
 private:
-    void PlayerEntered(Units::MainCharacter* character);
-    void Open();
-    Engine::Task<void> PlayLines();
+    void OpenEntered(Engine::Collider* other);
+    void OpenExited(Engine::Collider* other);
+    void FixableItemsGiven(BaseFixableObject& object);
+    void StopDialog();
+    // Shows the line's bubble; false when it cannot be shown, so the line
+    // counts as done at once.
+    bool TryShowLine(const DialogConfig& config, std::function<void()> done);
+    Engine::Task<void> TryShowBubble(bool isFirst);
 
     DialogsData dialogsData_;
-    std::vector<Inventory::ItemData> neededItems_;
-    Inventory::StorageType storageType_ = Inventory::StorageType::Player;
-    Engine::Ref<Units::BaseObject> connectedUnit_;
-    std::string openText_;
+    Inventory::StorageType storageTypeForCheckItems_ = Inventory::StorageType::Player;
+    Engine::Ref<Units::BaseObject> connectedBaseObject_;
+    Units::CharactersManager* charactersManager_ = nullptr;
     std::shared_ptr<Level::FixableObjectSavedData> savedData_;
-    Engine::Ref<Units::TriggerPlayerEntranceChecker> followedTrigger_;
-    bool isItemsGiven_ = false;
-    bool isOpened_ = false;
+    std::shared_ptr<Engine::TaskState> dialogRoutine_;
+    Engine::Ref<CollisionChecker> followedOpen_;
+    Engine::Event<ISurvivorDialogObject&> onDialogItemsGiven_;
+    bool canShowBubbles_ = true;
+    bool isLineDone_ = false;
+    int currentBubbleIndex_ = 0;
 };
 
 }  // namespace LevelObjects

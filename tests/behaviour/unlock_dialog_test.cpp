@@ -12,6 +12,7 @@
 #include "behaviour/interaction/survivor_unit.hpp"
 #include "behaviour/interaction/unlock_dialog_controller.hpp"
 #include "behaviour/interaction/unlock_dialog_with_items_unit_component.hpp"
+#include "combat/physics/collision_checker.hpp"
 #include "fixtures/backpack_items.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/player_storage.hpp"
@@ -23,8 +24,10 @@
 #include "level_objects/opened_with_items_survivor_dialog_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/resources/resources.hpp"
 #include "units/enemy.hpp"
+#include "units/main_character.hpp"
 #include "units/model/damageable_info.hpp"
 #include "units/sounds/player_entrance_loop_sound_controller.hpp"
 #include "units/unit_test_support.hpp"
@@ -93,7 +96,6 @@ protected:
         templateObject->SetActive(false);
         auto* dialogTemplate = templateObject->AddComponent<OpenedWithItemsSurvivorDialogObject>();
         dialogTemplate->saveKey = "james_dialog";
-        dialogTemplate->repairText = "Bring me wood";
         dialogObjectTemplate = templateObject;
 
         Testing::UnitBuilder<SurvivorUnit> builder("James", false);
@@ -115,11 +117,23 @@ protected:
     }
 
     std::shared_ptr<UnlockDialogController> Start(bool isItemsGiven, const void* id = nullptr,
-                                                  std::vector<Inventory::ItemData> needed = {}) {
+                                                  std::vector<Inventory::ItemData> needed = {Wood(1)}) {
         std::shared_ptr<UnlockDialogController> controller =
             dialogs->StartDialog(id != nullptr ? id : this, states, data, needed, isItemsGiven, "");
         if (controller) log.Follow(*controller);
         return controller;
+    }
+    static Inventory::ItemData Wood(int amount) {
+        return Inventory::ItemData("collectable_wood", amount, Inventory::BackpackItemType::None, false, "");
+    }
+    // The repair's completion as the fixable object runs it once the player
+    // finished the interaction in its fix zone (the fixable objects' tests
+    // cover the zones and the taking of the items).
+    static bool Repair(OpenedWithItemsSurvivorDialogObject* object) {
+        if (object == nullptr || object->IsItemsGiven()) return false;
+        object->SetIsItemsGiven(true);
+        object->CheckOnFix(false);
+        return true;
     }
     static OpenedWithItemsSurvivorDialogObject* DialogObject(const UnlockDialogController& controller) {
         return dynamic_cast<OpenedWithItemsSurvivorDialogObject*>(controller.SurvivorDialogObject());
@@ -140,10 +154,11 @@ protected:
     std::vector<Engine::Subscription> tokens;
 };
 
-// The lines are shorter than the steps: start (0.7 s), end (0.6 s), start,
-// end queue up and each waits its own duration; the sequence ends after the
-// main character's three lines (at 3 s), and the dialog with it.
-TEST_F(UnlockDialogTest, TwoLinesQueueStartEndStartEndEachForItsOwnDuration) {
+// No bubble service runs here, so every line counts as done as soon as it
+// is taken: after the first delay the lines follow one another at once,
+// the sequence ends with the last line, and the dialog with it; the
+// object switches itself off.
+TEST_F(UnlockDialogTest, LinesWithoutABubbleCountAsDoneAndTheDialogEndsAfterTheFirstDelay) {
     states.unlockCharacterStateSequence.clear();
     data.dialogConfigs = {Line(SpeakerType::ConnectedCharacter, "bubble_a"),
                           Line(SpeakerType::ConnectedCharacter, "bubble_b"),
@@ -155,26 +170,16 @@ TEST_F(UnlockDialogTest, TwoLinesQueueStartEndStartEndEachForItsOwnDuration) {
     OpenedWithItemsSurvivorDialogObject* object = DialogObject(*controller);
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->gameObject()->activeSelf()) << "enabled";
-    EXPECT_EQ(object->OpenText(), "Bring me wood");
+    EXPECT_FALSE(object->isNeedOverrideRepairText) << "no open text given";
+    EXPECT_FALSE(object->IsOpened());
     EXPECT_EQ(object->ConnectedUnit(), survivor);
-    ASSERT_TRUE(object->TryGiveItems()) << "nothing needed";
-    EXPECT_EQ(log.Text(), "items given, unlocked");
+    ASSERT_TRUE(Repair(object));
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started");
+    EXPECT_TRUE(object->IsOpened());
 
-    // Lines: a at 0.5 s, its end and b at 1.0 s, b's end at 1.5 s; the steps
-    // are taken at 0.5 (start), 1.2 (end), 1.8 (start), 2.5 (end).
-    struct Check {
-        double at;
-        int queued;
-    };
-    double now = 0;
-    for (const Check& check : {Check{0.4, 0}, Check{0.6, 0}, Check{1.1, 2}, Check{1.3, 1}, Check{1.6, 2}, Check{1.9, 1},
-                               Check{2.4, 1}, Check{2.6, 0}}) {
-        StepSeconds(check.at - now);
-        now = check.at;
-        EXPECT_EQ(controller->QueuedSteps(), check.queued) << "at " << check.at << " s";
-    }
-    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started, says bubble_a, stops, says bubble_b, stops");
-    StepSeconds(3.1 - now);
+    StepSeconds(0.4);
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started") << "the first delay";
+    StepSeconds(0.2);
     EXPECT_EQ(log.Text(),
               "items given, unlocked, sequence started, says bubble_a, stops, says bubble_b, stops, sequence ended");
     EXPECT_EQ((std::vector<std::string>{"created", "ended"}), events);
@@ -199,29 +204,29 @@ TEST_F(UnlockDialogTest, ItemsGivenInAnEarlierGamePlayNoUnlockStepsButTheLines) 
     EXPECT_TRUE(object->SavedData()->isItemsGiven);
     EXPECT_EQ(object->SavedData()->key, "james_dialog");
     EXPECT_EQ(controller->QueuedSteps(), 0);
-    EXPECT_FALSE(object->TryGiveItems()) << "already given";
-    StepSeconds(0.6);
-    EXPECT_EQ(log.Text(), "sequence started, says bubble_a");
-    EXPECT_EQ(controller->QueuedSteps(), 0) << "the start step is playing";
-    StepSeconds(0.5);
-    EXPECT_EQ(log.Text(), "sequence started, says bubble_a, stops, sequence ended");
+    EXPECT_FALSE(Repair(object)) << "already given";
+    StepSeconds(0.4);
+    EXPECT_EQ(log.Text(), "") << "the sequence started during the restore, before the controller followed";
+    StepSeconds(0.2);
+    // The last line ends the sequence before its SpeakingEnded, and the
+    // controller stops following at the sequence's end.
+    EXPECT_EQ(log.Text(), "says bubble_a, sequence ended");
 }
 
-// The player's storage: nothing happens while it lacks the items; then
-// they are taken from it and the dialog unlocks.
-TEST_F(UnlockDialogTest, TheNeededItemsAreTakenFromTheStorageWhenItHoldsThem) {
-    using Inventory::PlayerStorageController;
-    std::shared_ptr<UnlockDialogController> controller = Start(
-        false, nullptr, {Inventory::ItemData("collectable_wood", 5, Inventory::BackpackItemType::None, false, "")});
+// The needed items are the fixable object's, counted in every storage the
+// player can use; the dialog stays locked until they are given, then it
+// unlocks and the record says so.
+TEST_F(UnlockDialogTest, TheNeededItemsAreTheFixableObjectsAndUnlockWhenGiven) {
+    std::shared_ptr<UnlockDialogController> controller = Start(false, nullptr, {Wood(5)});
     OpenedWithItemsSurvivorDialogObject* object = DialogObject(*controller);
     ASSERT_NE(object, nullptr);
-    EXPECT_FALSE(object->TryGiveItems()) << "3 of 5";
+    ASSERT_EQ(object->NeededItems().size(), 1u);
+    EXPECT_EQ(object->NeededItems()[0].itemAmount, 5);
+    EXPECT_EQ(object->StorageTypeToCheckItems(), Inventory::PlayerStorageController::AllAvailableStorage());
+    EXPECT_FALSE(object->IsOpened());
     EXPECT_EQ(log.Text(), "");
-    PlayerStorageController::PocketBackpack()->TryAddItemWithoutStackableCheck(
-        std::make_shared<Testing::TestBackpackItem>("collectable_wood", 2));
-    EXPECT_TRUE(object->TryGiveItems());
-    EXPECT_EQ(PlayerStorageController::GetAmount("collectable_wood"), 0);
-    EXPECT_EQ(log.Text(), "items given, unlocked");
+    EXPECT_TRUE(Repair(object));
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started");
     EXPECT_EQ(controller->QueuedSteps(), 2) << "the unlock steps wait for the routine's next check";
     StepFrames(1);
     EXPECT_EQ(controller->QueuedSteps(), 1);
@@ -240,8 +245,8 @@ TEST_F(UnlockDialogTest, DeathRemovalAndDestructionEndTheDialogsWithoutOnDialogE
     EXPECT_EQ(Start(false, &first), nullptr) << "one running dialog per id";
     EXPECT_EQ(CountLogsContaining("still runs on James"), 1);
     ASSERT_EQ(dialogs->CurrentDialogControllers().size(), 2u);
-    DialogObject(*a)->TryGiveItems();
-    DialogObject(*b)->TryGiveItems();
+    Repair(DialogObject(*a));
+    Repair(DialogObject(*b));
 
     dialogs->RemoveDialogController(&first);
     EXPECT_TRUE(a->IsDisposed());
@@ -256,7 +261,8 @@ TEST_F(UnlockDialogTest, DeathRemovalAndDestructionEndTheDialogsWithoutOnDialogE
     EXPECT_EQ(a->SurvivorDialogObject(), nullptr);
     EXPECT_EQ(b->SurvivorDialogObject(), nullptr);
     EXPECT_EQ((std::vector<std::string>{"created", "created"}), events) << "no OnDialogEnded";
-    EXPECT_EQ(log.Text(), "items given, unlocked, items given, unlocked") << "no line after the end";
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started, items given, unlocked, sequence started")
+        << "no line after the end";
 
     // A dialog running when the component goes ends with it.
     std::shared_ptr<UnlockDialogController> c = Start(false, &first);
@@ -292,7 +298,7 @@ TEST_F(UnlockDialogTest, TheLoopSoundPlaysOnlyForALivingSurvivorAtAnActiveLocked
         ASSERT_NE(loop, sound) << "the copy's own";
         EXPECT_EQ(loop->CanPlay(), c.canPlay);
         if (c.canPlay) {
-            DialogObject(*controller)->TryGiveItems();
+            Repair(DialogObject(*controller));
             EXPECT_FALSE(loop->CanPlay()) << "stopped by the unlock";
         }
         dialogs->RemoveDialogController(&id);
@@ -324,17 +330,60 @@ TEST_F(UnlockDialogTest, AStepOfAStateTheAnimatorLacksKeepsItsDurationWithOneRep
     zombie->UnitSpawned(true);
     states.unlockCharacterStateSequence = {Step(0.5f, Units::AnimationType::Attacking), Step(0.5f)};
     std::shared_ptr<UnlockDialogController> controller =
-        zombieDialogs->StartDialog(this, states, data, {}, false, "Open");
+        zombieDialogs->StartDialog(this, states, data, {Wood(1)}, false, "Open");
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(DialogObject(*controller)->OpenText(), "Open");
+    EXPECT_TRUE(DialogObject(*controller)->isNeedOverrideRepairText);
+    EXPECT_EQ(DialogObject(*controller)->overriddenRepairText, "Open");
     ClearLogs();
-    DialogObject(*controller)->TryGiveItems();
+    Repair(DialogObject(*controller));
     StepSeconds(0.25);
     EXPECT_EQ(CountLogsContaining("Attacking"), 1);
     EXPECT_EQ(controller->QueuedSteps(), 1) << "the step without a state still lasts";
     StepSeconds(0.35);
     EXPECT_EQ(controller->QueuedSteps(), 0);
     EXPECT_EQ(CountLogsContaining("Attacking"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The survivor given its items plays its lines one by one while the player
+// stands in the open zone: a line that finished waits while the player is
+// outside, the rest follow when the player comes back, and after the last
+// line the object switches its zone and itself off.
+TEST_F(UnlockDialogTest, TheLinesPlayOneByOneWhileThePlayerStandsInTheOpenZone) {
+    Engine::GameObject* zoneObject = Engine::GameObject::Create("OpenZone");
+    zoneObject->transform()->SetParent(dialogObjectTemplate->transform(), false);
+    auto* zone = zoneObject->AddComponent<CollisionChecker>();
+    zone->colliders.emplace_back(zoneObject->AddComponent<Engine::SphereCollider>());
+    dialogObjectTemplate->GetComponent<OpenedWithItemsSurvivorDialogObject>()->openCollider = zone;
+    Testing::UnitBuilder<Units::MainCharacter> hero("Hero", false);
+    Units::MainCharacter* player = hero.Spawn();
+    auto* body = player->gameObject()->AddComponent<Engine::SphereCollider>();
+
+    data.dialogConfigs = {Line(SpeakerType::ConnectedCharacter, "bubble_a"),
+                          Line(SpeakerType::ConnectedCharacter, "bubble_b")};
+    std::shared_ptr<UnlockDialogController> controller = Start(false);
+    OpenedWithItemsSurvivorDialogObject* object = DialogObject(*controller);
+    ASSERT_NE(object, nullptr);
+    CollisionChecker* open = object->openCollider.Get();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open, zone) << "the copy's own";
+    ASSERT_TRUE(Repair(object));
+    open->OnTriggerExitEvent.Raise(body);
+    EXPECT_FALSE(object->CanShowBubbles());
+    StepSeconds(0.6);
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started, says bubble_a, stops")
+        << "the first line finishes, the next waits for the player";
+    EXPECT_EQ(object->CurrentBubbleIndex(), 1);
+    StepSeconds(1.0);
+    EXPECT_EQ(log.Text(), "items given, unlocked, sequence started, says bubble_a, stops");
+    open->OnTriggerEnterEvent.Raise(body);
+    StepFrames(2);
+    EXPECT_EQ(log.Text(),
+              "items given, unlocked, sequence started, says bubble_a, stops, says bubble_b, sequence ended");
+    EXPECT_TRUE(controller->IsDisposed());
 }
 
 }  // namespace

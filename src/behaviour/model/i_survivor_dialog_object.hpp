@@ -9,8 +9,9 @@
 //
 // Events: DialogUnlocked (the items were handed over and it opened),
 // SpeakingStarted and SpeakingEnded (lines of the survivor only),
-// DialogSequenceStarted (after the first-line delay), DialogSequenceEnded
-// (after the last line), ItemsGiven (the fixable object's).
+// DialogSequenceStarted (when the lines start, before the first-line
+// delay), DialogSequenceEnded (when the last line's bubble is done),
+// ItemsGiven (the fixable object's).
 #include <memory>
 #include <string>
 #include <vector>

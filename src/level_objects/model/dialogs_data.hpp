@@ -26,7 +26,7 @@ struct DialogsData {
     float dialogDelay = 2.0f;
     std::vector<DialogConfig> dialogConfigs;
     bool shouldOverrideDialogZone = false;
-    float overridenDialogRadius = 0.0f;
+    float overridenDialogRadius = -1.0f;
     glm::vec3 overridenDialogZoneOffset{0.0f};
 };
 BOOST_DESCRIBE_STRUCT(DialogsData, (),
