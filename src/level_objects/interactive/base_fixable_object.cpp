@@ -62,17 +62,7 @@ void BaseFixableObject<TSaved>::Initialize(const Level::FixableObjectRemoteInfo*
 
     const Engine::Ref<BaseFixableObject> self(this);
     if (shouldCheckLockableObjects) {
-        for (std::size_t i = 0; i < lockableObjects.size(); ++i) {
-            LockableObjectController* lock = lockableObjects[i].Get();
-            if (lock == nullptr || lock->IsUnLocked()) continue;
-            const bool followed = std::any_of(neededToUnlockObjects_.begin(), neededToUnlockObjects_.end(),
-                                              [lock](const auto& held) { return held.Get() == lock; });
-            if (!followed) {
-                neededToUnlockObjects_.emplace_back(lock);
-                lock->OnUnLocked.Add(this, &BaseFixableObject::LockUnlocked);
-            }
-            lock->Initialize(analyticKey_, static_cast<int>(i));
-        }
+        FollowLocks(lockableObjects, neededToUnlockObjects_, analyticKey_, this, &BaseFixableObject::LockUnlocked);
     } else {
         for (const Engine::Ref<LockableObjectController>& lock : lockableObjects) {
             if (LockableObjectController* held = lock.Get()) held->ForceUnlock(true);

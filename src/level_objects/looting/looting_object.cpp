@@ -133,17 +133,7 @@ void LootingObject::Initialize(const Level::LootingObjectRemoteInfo* remoteInfo)
     if (shouldUseFirstItemSprite && itemSpriteRenderer && !storedItems.empty()) FitIcon();
 
     if (shouldUnlockLockedObjects) {
-        for (std::size_t i = 0; i < lockableObjects.size(); ++i) {
-            LockableObjectController* lock = lockableObjects[i].Get();
-            if (lock == nullptr || lock->IsUnLocked()) continue;
-            const bool followed = std::any_of(neededToUnlockObjects_.begin(), neededToUnlockObjects_.end(),
-                                              [lock](const auto& held) { return held.Get() == lock; });
-            if (!followed) {
-                neededToUnlockObjects_.emplace_back(lock);
-                lock->OnUnLocked.Add(this, &LootingObject::LockUnlocked);
-            }
-            lock->Initialize(analyticKey_, static_cast<int>(i));
-        }
+        FollowLocks(lockableObjects, neededToUnlockObjects_, analyticKey_, this, &LootingObject::LockUnlocked);
     } else {
         for (const Engine::Ref<LockableObjectController>& lock : lockableObjects)
             if (LockableObjectController* held = lock.Get(); held != nullptr && !held->IsUnLocked())
