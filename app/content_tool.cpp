@@ -25,6 +25,7 @@
 #include "level/objects/level_objects_controller.hpp"
 #include "level/objects/level_objects_level_helpers.hpp"
 #include "level/presets/enemy_preset.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "persistence/json/fyrn_json.hpp"
 #include "platform/log/log.hpp"
@@ -62,6 +63,12 @@ struct LootingFields {
     std::vector<Inventory::ItemData> storedItems;
 };
 BOOST_DESCRIBE_STRUCT(LootingFields, (), (storedItems))
+struct FixableFields {
+    bool shouldOpenOnlyAfterInteraction = false;
+    std::vector<Inventory::ItemData> neededItems;
+    bool shouldCheckLockableObjects = true;
+};
+BOOST_DESCRIBE_STRUCT(FixableFields, (), (shouldOpenOnlyAfterInteraction, neededItems, shouldCheckLockableObjects))
 struct UpgradableFields {
     std::vector<Base::ItemsToUpgradeBuilding> itemsToUpgradeBuilding;
 };
@@ -151,7 +158,8 @@ public:
 
     // Pastes the record into the level's objects and writes into the JSON
     // what the paste changed: an object's activity, and the authored fields
-    // of the presets, looting objects, upgradable objects and zones.
+    // of the presets, looting objects, fixable objects, upgradable objects
+    // and zones.
     void Paste(const Level::LevelRemoteInfo& info) {
         pastedActivity.clear();
         RecordActivity(*root);
@@ -235,6 +243,11 @@ private:
                 PresetFields{preset->enemyTypeKey, preset->enemySkinIndex, preset->overridingData}, true));
         if (auto* looting = dynamic_cast<const LevelObjects::LootingObject*>(&component))
             return Parse(Persistence::FyrnJson::ToJson(LootingFields{looting->storedItems}, true));
+        if (auto* fixable = dynamic_cast<const LevelObjects::FixableObject*>(&component))
+            return Parse(Persistence::FyrnJson::ToJson(
+                FixableFields{fixable->ShouldOpenOnlyAfterInteraction(), fixable->NeededItems(),
+                              fixable->ShouldCheckLockableObjects()},
+                true));
         if (auto* upgradable = dynamic_cast<const Base::UpgradableObjectUnitComponent*>(&component))
             return Parse(Persistence::FyrnJson::ToJson(UpgradableFields{upgradable->itemsToUpgradeBuilding}, true));
         if (auto* zone = dynamic_cast<const Combat::DamageOverTimeZoneOverlap*>(&component))

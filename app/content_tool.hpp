@@ -23,8 +23,9 @@
 //     pastes it into the level's objects through the same tools, then writes
 //     into the level's file what changed: an object's activity (also of a
 //     placed template's instance) and the authored fields of the enemy
-//     presets, looting objects, upgradable objects and damage zones. Pasting
-//     the export of a level changes nothing. Values with no authored field
+//     presets, looting objects, fixable objects, upgradable objects and
+//     damage zones (notes and blackout rooms change only their activity).
+//     Pasting the export of a level changes nothing. Values with no authored field
 //     (a weapon preset's right to create its weapon) and objects inside
 //     another template are reported, not written. A record without an entry
 //     of the level is an error.

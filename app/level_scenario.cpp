@@ -12,6 +12,7 @@
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
 #include "app/level_scenario_route.hpp"
+#include "app/level_scenario_story_packs.hpp"
 #include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
 #include "app/level_scenario_zones.hpp"
@@ -275,7 +276,7 @@ private:
 
 }  // namespace
 
-int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile) {
+int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelScenarioRoute routeKind) {
     int frame = 0;
     ScenarioLines lines(out, frame);
     auto clock = std::make_shared<Engine::ManualClock>();
@@ -290,7 +291,9 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     // walk and the return to the map. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
-    if (followsRoute) {
+    if (followsRoute && routeKind == LevelScenarioRoute::StoryPacks) {
+        AddStoryPacksVisit(route);
+    } else if (followsRoute) {
         AddCrateVisit(route);
         AddShopRoute(route);
         AddMapVisit(route);
@@ -310,6 +313,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
     const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
     const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
+    const std::unique_ptr<StoryPacksLines> storyPacksLines =
+        routeKind == LevelScenarioRoute::StoryPacks ? WatchStoryPacks(lines) : nullptr;
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -24,8 +24,14 @@
 
 namespace Game {
 
+// The route a run without an input script follows: the route above, or
+// shop_01's story packs visit (level_scenario_story_packs.hpp), whose run
+// also prints the story packs' lines.
+enum class LevelScenarioRoute { Main, StoryPacks };
+
 // Runs the scenario on the prepared content and writes the transcript to
 // `out`; returns the exit code.
-int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile = {});
+int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile = {},
+                     LevelScenarioRoute routeKind = LevelScenarioRoute::Main);
 
 }  // namespace Game

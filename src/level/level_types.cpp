@@ -16,7 +16,6 @@
 #include "level/presets/enemy_preset.hpp"
 #include "level/presets/occlusion_field.hpp"
 #include "level/presets/weapon_preset.hpp"
-#include "level/quest_items_level_controller.hpp"
 #include "level/shader_properties_setter.hpp"
 #include "level/world_camera_ui_connector.hpp"
 #include "platform/resources/content_registration.hpp"
@@ -35,7 +34,6 @@ void RegisterLevelTypes() {
     Engine::RegisterComponent<LevelObjectLinkHolder>("Level.LevelObjectLinkHolder");
     Engine::RegisterComponent<OcclusionField>("Level.OcclusionField");
     Engine::RegisterComponent<PlayerBaseLevelManager>("Level.PlayerBaseLevelManager");
-    Engine::RegisterComponent<QuestItemsLevelController>("Level.QuestItemsLevelController");
     Engine::RegisterComponent<EnemyPreset>("Level.EnemyPreset");
     Engine::RegisterComponent<WeaponPreset>("Level.WeaponPreset");
     Engine::RegisterComponent<Level>("Level.Level");

@@ -204,6 +204,18 @@ TEST_F(ContentToolRecordTest, PasteWritesWhatTheRecordChangesAndExportGivesItBac
     chest["items"][0]["itemAmount"] = 5;
     chest["items"].push_back(Json::parse(
         R"({"itemKey": "ammo", "itemAmount": 1, "itemType": 0, "additionalData": "", "isCrafted": false})"));
+    Json& door = info["fixableObjectsRemoteInfos"][0];
+    ASSERT_EQ(door["id"], "remote_door");
+    door["isActive"] = false;
+    door["shouldOpenOnlyAfterInteraction"] = true;
+    door["shouldUnlockLockedObjects"] = false;
+    door["itemsToFix"][0]["itemAmount"] = 4;
+    Json& note = info["noteObjectRemoteInfos"][0];
+    ASSERT_EQ(note["id"], "remote_note");
+    note["isActive"] = false;
+    Json& blackout = info["blackoutRemoteInfos"][0];
+    ASSERT_EQ(blackout["id"], "remote_blackout");
+    blackout["isActive"] = true;
     // An entry that names no object of the level changes nothing.
     info["enemyPresetRemoteInfos"].push_back(Json::parse(R"({"id": "nobody", "isActive": false})"));
 
@@ -226,6 +238,16 @@ TEST_F(ContentToolRecordTest, PasteWritesWhatTheRecordChangesAndExportGivesItBac
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]["itemAmount"], 5);
     EXPECT_EQ(items[1]["itemKey"], "ammo");
+    const Json& doorEntry = Child(level, "Door");
+    EXPECT_EQ(doorEntry.value("active", true), false);
+    const Json& doorFields = doorEntry["components"][0]["fields"];
+    EXPECT_EQ(doorFields["shouldOpenOnlyAfterInteraction"], true);
+    EXPECT_EQ(doorFields["shouldCheckLockableObjects"], false);
+    ASSERT_EQ(doorFields["neededItems"].size(), 1u);
+    EXPECT_EQ(doorFields["neededItems"][0]["itemAmount"], 4);
+    EXPECT_EQ(doorFields["saveKey"], "remote_door");
+    EXPECT_EQ(Child(level, "Note").value("active", true), false);
+    EXPECT_EQ(Child(level, "Blackout").value("active", false), true);
 
     // The file reads back as content, and gives the pasted record.
     Json expected = record;
@@ -235,6 +257,8 @@ TEST_F(ContentToolRecordTest, PasteWritesWhatTheRecordChangesAndExportGivesItBac
     const Json back = Json::parse(again.out);
     EXPECT_EQ(back["infos"][0]["enemyPresetRemoteInfos"], expected["infos"][0]["enemyPresetRemoteInfos"]);
     EXPECT_EQ(back["infos"][0]["lootingObjectsRemoteInfos"], expected["infos"][0]["lootingObjectsRemoteInfos"]);
+    for (const char* kind : {"fixableObjectsRemoteInfos", "noteObjectRemoteInfos", "blackoutRemoteInfos"})
+        EXPECT_EQ(back["infos"][0][kind], expected["infos"][0][kind]) << kind;
 
     const std::string written = ReadFileBytes(RemoteLevel());
     const ToolRun second = Run("paste remote/RemoteLevel " + (folder / "changed.json").string());

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/item_services.hpp"
 #include "core/custom_types/fyrn_date_time.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "fixtures/platform_test.hpp"
+#include "inventory/model/items_factory.hpp"
 #include "level/first_level_creation_controller.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
@@ -81,11 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Table, GameLevelManagerTest,
 // A catalogue entry whose template is not there, or is no level: one error
 // naming the catalogue file, the entry and the path; the first location's
 // level plays in its place, and the saved level to load stays. With no
-// level to make at all the world map opens.
+// level to make at all the world map opens. The item stores make the
+// contents of the played level's crates.
 class MissingLevelTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        Inventory::ItemsFactory::InitializeStores(Game::AllItemsStores());
         WorldMap::LevelLocationsInfo location;
         location.locationType = LocationType::Hospital;
         for (const char* key : {"shop_01", "hospital_01"}) {

@@ -29,7 +29,10 @@
 #include "level/objects/level_objects_level_helpers.hpp"
 #include "level/objects/super_hit_controller.hpp"
 #include "level/presets/weapon_preset.hpp"
+#include "level_objects/interactive/fixable_object.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/notes/note_object.hpp"
+#include "level_objects/rooms/room_blackout_object.hpp"
 #include "level_runtime_fixture.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "platform/object/game_object.hpp"
@@ -818,6 +821,17 @@ TEST_F(LevelObjectsTest, TheTemplateToolsExportEachKindAndPasteChangedEntriesBac
     auto* loot = Place("Box")->AddComponent<LevelObjects::LootingObject>();
     loot->saveKey = "box";
     Objects()->preSpawnedLootingObjects = {loot};
+    auto* door = Place("Door")->AddComponent<LevelObjects::FixableObject>();
+    door->saveKey = "door";
+    door->neededItems = {Inventory::ItemData("wood", 2, Inventory::BackpackItemType::None, false, "")};
+    Objects()->fixableObjects = {door};
+    auto* note = Place("Note")->AddComponent<LevelObjects::NoteObject>();
+    note->SetSaveKey("note");
+    Objects()->noteObjects = {note};
+    auto* dark = Place("DarkRoom")->AddComponent<LevelObjects::RoomBlackoutObject>();
+    dark->saveKey = "dark";
+    dark->gameObject()->SetActive(false);
+    Objects()->blackoutObjects = {dark};
 
     Level::LevelRemoteInfo info = Level::ExportLevelRemoteInfo(*level);
     EXPECT_EQ(info.levelLink.levelKey, level->LevelKey());
@@ -837,11 +851,25 @@ TEST_F(LevelObjectsTest, TheTemplateToolsExportEachKindAndPasteChangedEntriesBac
     ASSERT_EQ(info.damageOverTimeZoneInfos.size(), 1u);
     EXPECT_EQ(info.damageOverTimeZoneInfos[0].damage, 7);
     ASSERT_EQ(info.lootingObjectsRemoteInfos.size(), 1u);
+    ASSERT_EQ(info.fixableObjectsRemoteInfos.size(), 1u);
+    EXPECT_EQ(info.fixableObjectsRemoteInfos[0].id, "door");
+    EXPECT_TRUE(info.fixableObjectsRemoteInfos[0].isActive);
+    ASSERT_EQ(info.fixableObjectsRemoteInfos[0].itemsToFix.size(), 1u);
+    EXPECT_EQ(info.fixableObjectsRemoteInfos[0].itemsToFix[0].itemAmount, 2);
+    ASSERT_EQ(info.noteObjectRemoteInfos.size(), 1u);
+    EXPECT_EQ(info.noteObjectRemoteInfos[0].id, "note");
+    EXPECT_TRUE(info.noteObjectRemoteInfos[0].isActive);
+    ASSERT_EQ(info.blackoutRemoteInfos.size(), 1u);
+    EXPECT_EQ(info.blackoutRemoteInfos[0].id, "dark");
+    EXPECT_FALSE(info.blackoutRemoteInfos[0].isActive) << "active by itself";
 
     // A paste of the export changes nothing; a changed entry changes its object.
     Level::PasteLevelRemoteInfo(*level, info);
     EXPECT_TRUE(zombie->gameObject()->activeSelf());
     EXPECT_EQ(zombie->OverridingData().size(), 1u);
+    EXPECT_EQ(door->NeededItems().size(), 1u);
+    EXPECT_TRUE(note->gameObject()->activeSelf());
+    EXPECT_FALSE(dark->gameObject()->activeSelf());
     info.enemyPresetRemoteInfos[0].isActive = false;
     info.enemyPresetRemoteInfos[0].enemyType.unitKey = "zombie_axe";
     info.enemyPresetRemoteInfos[0].enemySkin.index = 4;
@@ -853,6 +881,12 @@ TEST_F(LevelObjectsTest, TheTemplateToolsExportEachKindAndPasteChangedEntriesBac
     info.upgradableObjectsRemoteInfos[0].itemsToUpgradeBuilding.resize(3);
     info.damageOverTimeZoneInfos[0].damage = 40;
     info.lootingObjectsRemoteInfos[0].items.resize(2);
+    info.fixableObjectsRemoteInfos[0].isActive = false;
+    info.fixableObjectsRemoteInfos[0].shouldOpenOnlyAfterInteraction = true;
+    info.fixableObjectsRemoteInfos[0].shouldUnlockLockedObjects = false;
+    info.fixableObjectsRemoteInfos[0].itemsToFix.clear();
+    info.noteObjectRemoteInfos[0].isActive = false;
+    info.blackoutRemoteInfos[0].isActive = true;
     Level::PasteLevelRemoteInfo(*level, info);
     EXPECT_FALSE(zombie->gameObject()->activeSelf());
     EXPECT_EQ(zombie->NotFixedEnemyKey(), "zombie_axe");
@@ -865,11 +899,20 @@ TEST_F(LevelObjectsTest, TheTemplateToolsExportEachKindAndPasteChangedEntriesBac
     EXPECT_EQ(fence->itemsToUpgradeBuilding.size(), 3u);
     EXPECT_EQ(fire->damage, 40);
     EXPECT_EQ(loot->storedItems.size(), 2u);
+    EXPECT_FALSE(door->gameObject()->activeSelf());
+    EXPECT_TRUE(door->ShouldOpenOnlyAfterInteraction());
+    EXPECT_FALSE(door->ShouldCheckLockableObjects());
+    EXPECT_TRUE(door->NeededItems().empty());
+    EXPECT_FALSE(note->gameObject()->activeSelf());
+    EXPECT_TRUE(dark->gameObject()->activeSelf());
 }
 
 TEST_F(LevelObjectsTest, TheTemplateToolsGiveNoneWithoutAnObjectsController) {
     EXPECT_FALSE(Level::EnemiesLevelHelper::GetEnemyPresetRemoteInfos(*level).has_value());
     EXPECT_FALSE(Level::WeaponsLevelHelper::GetRemotesForWeaponObjects(*level).has_value());
+    EXPECT_FALSE(Level::FixableObjectsLevelHelper::GetRemotesForFixableObjects(*level).has_value());
+    EXPECT_FALSE(Level::NotesLevelHelper::GetRemotesForNotes(*level).has_value());
+    EXPECT_FALSE(Level::BlackoutsLevelHelper::GetRemotesForBlackouts(*level).has_value());
     const Level::LevelRemoteInfo info = Level::ExportLevelRemoteInfo(*level);
     EXPECT_TRUE(info.enemyPresetRemoteInfos.empty());
     Level::PasteLevelRemoteInfo(*level, info);  // nothing to paste into

@@ -9,6 +9,8 @@ struct CraftState {
     Engine::Event<UI::BaseWindow*> windowShow;
     Engine::Event<> windowHided;
     Engine::Event<const std::vector<std::string>&> availableChanged;
+    Engine::Event<const ICraftedItem&, Inventory::IBackpackItem*> itemCrafted;
+    Engine::Event<const ICraftedItem&> itemPrepareToCraft;
     std::vector<std::string> available;
     bool initialized = false;
 };
@@ -19,6 +21,8 @@ CraftState& State() {
         state.windowShow.Clear();
         state.windowHided.Clear();
         state.availableChanged.Clear();
+        state.itemCrafted.Clear();
+        state.itemPrepareToCraft.Clear();
         state.available.clear();
         state.initialized = false;
     });
@@ -37,6 +41,11 @@ Engine::Event<>& CraftController::OnCraftWindowHided() { return State().windowHi
 Engine::Event<const std::vector<std::string>&>& CraftController::OnAvailableToCraftedItemsChanged() {
     return State().availableChanged;
 }
+
+Engine::Event<const ICraftedItem&, Inventory::IBackpackItem*>& CraftController::OnItemCrafted() {
+    return State().itemCrafted;
+}
+Engine::Event<const ICraftedItem&>& CraftController::OnItemPrepareToCraft() { return State().itemPrepareToCraft; }
 
 bool CraftController::CanCraftAnyItem() { return !State().available.empty(); }
 

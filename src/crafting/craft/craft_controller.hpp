@@ -5,6 +5,10 @@
 // now, and the event of the items craftable now. SetAvailableToCraftItems
 // sets the list and raises the event when it changes.
 //
+// The craft's two moments: OnItemPrepareToCraft just before a craft takes
+// its ingredients, and OnItemCrafted after it made the item (the recipe and
+// the item it put into the player's storage, none when it made none).
+//
 // Start-up calls Initialize (it starts to follow the player storage and
 // takes the saved crafted items) and its teardown Dispose (it stops).
 #include <string>
@@ -12,11 +16,16 @@
 
 #include "platform/events/event.hpp"
 
+namespace Inventory {
+class IBackpackItem;
+}
 namespace UI {
 class BaseWindow;
 }
 
 namespace Crafting {
+
+class ICraftedItem;
 
 class CraftController {
 public:
@@ -27,6 +36,8 @@ public:
     static Engine::Event<UI::BaseWindow*>& OnCraftWindowShow();
     static Engine::Event<>& OnCraftWindowHided();
     static Engine::Event<const std::vector<std::string>&>& OnAvailableToCraftedItemsChanged();
+    static Engine::Event<const ICraftedItem&, Inventory::IBackpackItem*>& OnItemCrafted();
+    static Engine::Event<const ICraftedItem&>& OnItemPrepareToCraft();
 
     // True when the list of items craftable now is not empty.
     static bool CanCraftAnyItem();

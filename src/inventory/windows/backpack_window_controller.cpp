@@ -8,7 +8,7 @@
 #include "inventory/model/i_usable_backpack_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
-#include "level/quest_items_level_controller.hpp"
+#include "level/objects/quest_items_level_controller.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
 #include "skills/model/i_readable_backpack_item.hpp"

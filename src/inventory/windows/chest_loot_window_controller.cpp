@@ -10,7 +10,7 @@
 #include "inventory/model/i_stackable_item.hpp"
 #include "inventory/model/i_usable_backpack_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
-#include "level/quest_items_level_controller.hpp"
+#include "level/objects/quest_items_level_controller.hpp"
 #include "level_objects/player_storage_chest.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"

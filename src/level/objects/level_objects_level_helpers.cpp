@@ -4,6 +4,7 @@
 
 #include "level/level.hpp"
 #include "level/objects/enemy_objects_helper.hpp"
+#include "level/objects/fixable_objects_helper.hpp"
 #include "level/objects/level_objects_controller.hpp"
 #include "level/objects/looting_objects_helper.hpp"
 #include "level/objects/other_objects_helpers.hpp"
@@ -40,6 +41,19 @@ std::optional<std::vector<EnemyPresetRemoteInfo>> EnemiesLevelHelper::GetEnemyPr
 void EnemiesLevelHelper::PasteRemotesForEnemyLooting(Level& level, const std::vector<EnemyPresetRemoteInfo>& infos) {
     if (LevelObjectsController* controller = ControllerOf(level))
         EnemyObjectsHelper::SetEnemyRemoteInfoToTemplate(controller->enemyPresets, infos);
+}
+
+std::optional<std::vector<FixableObjectRemoteInfo>> FixableObjectsLevelHelper::GetRemotesForFixableObjects(
+    Level& level) {
+    LevelObjectsController* controller = ControllerOf(level);
+    if (controller == nullptr) return std::nullopt;
+    return FixableObjectsHelper::GetFixableObjectsRemoteInfo(Present(controller->fixableObjects));
+}
+
+void FixableObjectsLevelHelper::PasteRemotesForFixableObjects(Level& level,
+                                                              const std::vector<FixableObjectRemoteInfo>& infos) {
+    if (LevelObjectsController* controller = ControllerOf(level))
+        FixableObjectsHelper::TrySetOverridenFixableObjectsToTemplate(Present(controller->fixableObjects), infos);
 }
 
 std::optional<std::vector<BotRemoteInfo>> BotsLevelHelper::GetBotsRemoteInfos(Level& level) {
@@ -125,14 +139,39 @@ void TeleportPointsLevelHelper::PasteRemotesForTeleportPoints(Level& level,
         LevelObjects::TeleportPointsHelper::TrySetOverridenTeleportPoints(Present(controller->teleportPoints), infos);
 }
 
+std::optional<std::vector<NoteObjectRemoteInfo>> NotesLevelHelper::GetRemotesForNotes(Level& level) {
+    LevelObjectsController* controller = ControllerOf(level);
+    if (controller == nullptr) return std::nullopt;
+    return NotesObjectsHelper::GetNotesRemoteInfo(controller->noteObjects);
+}
+
+void NotesLevelHelper::PasteRemotesForNotes(Level& level, const std::vector<NoteObjectRemoteInfo>& infos) {
+    if (LevelObjectsController* controller = ControllerOf(level))
+        NotesObjectsHelper::PasteRemotesToTemplate(controller->noteObjects, infos);
+}
+
+std::optional<std::vector<BlackoutRemoteInfo>> BlackoutsLevelHelper::GetRemotesForBlackouts(Level& level) {
+    LevelObjectsController* controller = ControllerOf(level);
+    if (controller == nullptr) return std::nullopt;
+    return BlackoutObjectsHelper::GetBlackoutRemoteInfos(controller->blackoutObjects);
+}
+
+void BlackoutsLevelHelper::PasteRemotesForBlackouts(Level& level, const std::vector<BlackoutRemoteInfo>& infos) {
+    if (LevelObjectsController* controller = ControllerOf(level))
+        BlackoutObjectsHelper::PasteRemotesToTemplate(controller->blackoutObjects, infos);
+}
+
 LevelRemoteInfo ExportLevelRemoteInfo(Level& level) {
     LevelRemoteInfo info;
     info.levelLink.levelKey = level.LevelKey();
     info.lootingObjectsRemoteInfos = OrEmpty(LootingObjectsLevelHelper::GetRemotesForLootingObjects(level));
     info.weaponsRemoteInfos = OrEmpty(WeaponsLevelHelper::GetRemotesForWeaponObjects(level));
     info.enemyPresetRemoteInfos = OrEmpty(EnemiesLevelHelper::GetEnemyPresetRemoteInfos(level));
+    info.fixableObjectsRemoteInfos = OrEmpty(FixableObjectsLevelHelper::GetRemotesForFixableObjects(level));
     info.upgradableObjectsRemoteInfos = OrEmpty(UpgradableObjectsLevelHelper::GetRemotesForUpgradableObjects(level));
     info.teleportPointRemoteInfos = OrEmpty(TeleportPointsLevelHelper::GetRemotesForTeleportPoints(level));
+    info.noteObjectRemoteInfos = OrEmpty(NotesLevelHelper::GetRemotesForNotes(level));
+    info.blackoutRemoteInfos = OrEmpty(BlackoutsLevelHelper::GetRemotesForBlackouts(level));
     info.survivorsRemoteInfos = OrEmpty(SurvivorsLevelHelper::GetRemotesForSurvivors(level));
     info.botsRemoteInfos = OrEmpty(BotsLevelHelper::GetBotsRemoteInfos(level));
     info.levelObjectsRemoteInfos = OrEmpty(LevelObjectsLevelHelper::GetRemoteInfos(level));
@@ -144,8 +183,11 @@ void PasteLevelRemoteInfo(Level& level, const LevelRemoteInfo& info) {
     LootingObjectsLevelHelper::PasteRemotesForLootingObjects(level, info.lootingObjectsRemoteInfos);
     WeaponsLevelHelper::PasteRemotesForWeaponObjects(level, info.weaponsRemoteInfos);
     EnemiesLevelHelper::PasteRemotesForEnemyLooting(level, info.enemyPresetRemoteInfos);
+    FixableObjectsLevelHelper::PasteRemotesForFixableObjects(level, info.fixableObjectsRemoteInfos);
     UpgradableObjectsLevelHelper::PasteRemotesForUpgradableObjects(level, info.upgradableObjectsRemoteInfos);
     TeleportPointsLevelHelper::PasteRemotesForTeleportPoints(level, info.teleportPointRemoteInfos);
+    NotesLevelHelper::PasteRemotesForNotes(level, info.noteObjectRemoteInfos);
+    BlackoutsLevelHelper::PasteRemotesForBlackouts(level, info.blackoutRemoteInfos);
     SurvivorsLevelHelper::PasteRemotesForSurvivors(level, info.survivorsRemoteInfos);
     BotsLevelHelper::PasteRemotesForBots(level, info.botsRemoteInfos);
     LevelObjectsLevelHelper::PasteRemoteInfos(level, info.levelObjectsRemoteInfos);

@@ -7,6 +7,7 @@
 // template tool of the handler of that kind of object, over the
 // controller's list of that kind:
 // - EnemiesLevelHelper: the enemy presets (EnemyObjectsHelper);
+// - FixableObjectsLevelHelper: the fixable objects (FixableObjectsHelper);
 // - BotsLevelHelper: the bot presets (BotsObjectsHelper);
 // - LevelObjectsLevelHelper: the level objects (LevelObjectsHelper);
 // - LootingObjectsLevelHelper: the pre-placed looting objects
@@ -15,7 +16,9 @@
 //   (UpgradableObjectsHelper);
 // - WeaponsLevelHelper: the weapon presets (WeaponObjectsHelper);
 // - SurvivorsLevelHelper: the survivors (SurvivorsObjectsHelper);
-// - TeleportPointsLevelHelper: the teleport points (TeleportPointsHelper).
+// - TeleportPointsLevelHelper: the teleport points (TeleportPointsHelper);
+// - NotesLevelHelper: the notes (NotesObjectsHelper);
+// - BlackoutsLevelHelper: the blackout rooms (BlackoutObjectsHelper).
 // The damage-over-time zones are found among the level's objects, with or
 // without the controller (DamageOverTimeZonesHelper::GetRemoteInfos).
 #include <optional>
@@ -31,6 +34,11 @@ class Level;
 struct EnemiesLevelHelper {
     static std::optional<std::vector<EnemyPresetRemoteInfo>> GetEnemyPresetRemoteInfos(Level& level);
     static void PasteRemotesForEnemyLooting(Level& level, const std::vector<EnemyPresetRemoteInfo>& infos);
+};
+
+struct FixableObjectsLevelHelper {
+    static std::optional<std::vector<FixableObjectRemoteInfo>> GetRemotesForFixableObjects(Level& level);
+    static void PasteRemotesForFixableObjects(Level& level, const std::vector<FixableObjectRemoteInfo>& infos);
 };
 
 struct BotsLevelHelper {
@@ -66,6 +74,16 @@ struct SurvivorsLevelHelper {
 struct TeleportPointsLevelHelper {
     static std::optional<std::vector<TeleportPointRemoteInfo>> GetRemotesForTeleportPoints(Level& level);
     static void PasteRemotesForTeleportPoints(Level& level, const std::vector<TeleportPointRemoteInfo>& infos);
+};
+
+struct NotesLevelHelper {
+    static std::optional<std::vector<NoteObjectRemoteInfo>> GetRemotesForNotes(Level& level);
+    static void PasteRemotesForNotes(Level& level, const std::vector<NoteObjectRemoteInfo>& infos);
+};
+
+struct BlackoutsLevelHelper {
+    static std::optional<std::vector<BlackoutRemoteInfo>> GetRemotesForBlackouts(Level& level);
+    static void PasteRemotesForBlackouts(Level& level, const std::vector<BlackoutRemoteInfo>& infos);
 };
 
 // The level's record as the tools export it: its key, the multipliers at 1

@@ -263,6 +263,21 @@ NotesObjectsHelper::NotesObjectsHelper(const std::vector<Engine::Ref<LevelObject
                                                     : nullptr);
 }
 
+std::vector<NoteObjectRemoteInfo> NotesObjectsHelper::GetNotesRemoteInfo(
+    const std::vector<Engine::Ref<LevelObjects::NoteObject>>& notes) {
+    std::vector<NoteObjectRemoteInfo> infos;
+    for (LevelObjects::NoteObject* note : Present(notes))
+        infos.push_back(NoteObjectRemoteInfo{note->SaveKey(), note->gameObject()->activeSelf()});
+    return infos;
+}
+
+void NotesObjectsHelper::PasteRemotesToTemplate(const std::vector<Engine::Ref<LevelObjects::NoteObject>>& notes,
+                                                const std::vector<NoteObjectRemoteInfo>& infos) {
+    for (LevelObjects::NoteObject* note : Present(notes))
+        if (const NoteObjectRemoteInfo* entry = FindEntry(infos, note->SaveKey()))
+            note->gameObject()->SetActive(entry->isActive);
+}
+
 // ---- blackout rooms
 
 BlackoutObjectsHelper::BlackoutObjectsHelper(
@@ -272,6 +287,22 @@ BlackoutObjectsHelper::BlackoutObjectsHelper(
     if (levelRemoteInfo == nullptr || levelRemoteInfo->blackoutRemoteInfos.empty()) return;
     for (LevelObjects::RoomBlackoutObject* room : Present(blackoutObjects))
         room->ApplyRemoteInfo(FindEntry(levelRemoteInfo->blackoutRemoteInfos, room->saveKey));
+}
+
+std::vector<BlackoutRemoteInfo> BlackoutObjectsHelper::GetBlackoutRemoteInfos(
+    const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& rooms) {
+    std::vector<BlackoutRemoteInfo> infos;
+    for (LevelObjects::RoomBlackoutObject* room : Present(rooms))
+        infos.push_back(BlackoutRemoteInfo{room->saveKey, room->gameObject()->activeSelf()});
+    return infos;
+}
+
+void BlackoutObjectsHelper::PasteRemotesToTemplate(
+    const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& rooms,
+    const std::vector<BlackoutRemoteInfo>& infos) {
+    for (LevelObjects::RoomBlackoutObject* room : Present(rooms))
+        if (const BlackoutRemoteInfo* entry = FindEntry(infos, room->saveKey))
+            room->gameObject()->SetActive(entry->isActive);
 }
 
 // ---- check points

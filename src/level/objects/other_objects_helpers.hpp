@@ -42,6 +42,9 @@
 // - level objects: GetRemoteInfos {save key, isActive = active by itself};
 //   SetRemoteInfoToTemplate switches each object with an entry on or off;
 // - survivors: GetSurvivorsRemoteInfos and PasteRemotesToTemplate, the same;
+// - notes: GetNotesRemoteInfo and PasteRemotesToTemplate, the same;
+// - blackout rooms: GetBlackoutRemoteInfos and PasteRemotesToTemplate, the
+//   same;
 // - upgradable objects: GetUpgradableObjectsRemoteInfo {save key, a copy of
 //   its default upgrade items}; the paste is TrySetOverridenUpgradableObjects;
 // - damage-over-time zones: GetRemoteInfos(level) the current values of each
@@ -196,6 +199,11 @@ public:
     NotesObjectsHelper(const std::vector<Engine::Ref<LevelObjects::NoteObject>>& noteObjects, LevelSaver* levelSaver,
                        const LevelRemoteInfo* levelRemoteInfo);
 
+    static std::vector<NoteObjectRemoteInfo> GetNotesRemoteInfo(
+        const std::vector<Engine::Ref<LevelObjects::NoteObject>>& notes);
+    static void PasteRemotesToTemplate(const std::vector<Engine::Ref<LevelObjects::NoteObject>>& notes,
+                                       const std::vector<NoteObjectRemoteInfo>& infos);
+
 private:
     std::vector<Engine::Ref<LevelObjects::NoteObject>> noteObjects;
 };
@@ -204,6 +212,11 @@ class BlackoutObjectsHelper : public BaseObjectsHelper {
 public:
     BlackoutObjectsHelper(const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& blackoutObjects,
                           LevelSaver* levelSaver, const LevelRemoteInfo* levelRemoteInfo);
+
+    static std::vector<BlackoutRemoteInfo> GetBlackoutRemoteInfos(
+        const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& rooms);
+    static void PasteRemotesToTemplate(const std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>>& rooms,
+                                       const std::vector<BlackoutRemoteInfo>& infos);
 
 private:
     std::vector<Engine::Ref<LevelObjects::RoomBlackoutObject>> blackoutObjects;
