@@ -26,6 +26,7 @@
 #include "level_objects/interactive/check_point.hpp"
 #include "level_objects/interactive/push_button_controller.hpp"
 #include "level_objects/looting/looting_object.hpp"
+#include "level_objects/looting/unlock_with_items_looting_object.hpp"
 #include "level_objects/looting/unpredictable_loot_component.hpp"
 #include "level_objects/lost_back_pack_looting_object.hpp"
 #include "level_objects/notes/note_object.hpp"
@@ -44,6 +45,7 @@
 #include "windows/backpack/plain_chest_loot_window.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/note_window.hpp"
+#include "windows/unlock_with_items_object_view.hpp"
 
 namespace Game {
 namespace {
@@ -58,6 +60,7 @@ const glm::vec3 kWestOfStart(-3.0f, 0.0f, 0.5f);
 const glm::vec3 kPastCheckPoint(-3.0f, 0.0f, 6.0f);
 const glm::vec3 kFireFloor(0.0f, 0.0f, 6.0f);
 const glm::vec3 kAtLetter(-4.0f, 0.0f, 8.3f);
+const glm::vec3 kAtSpecialChest(-6.0f, 0.0f, 9.4f);
 const glm::vec3 kSouthEastOfPushCrate(-4.6f, 0.0f, 11.6f);
 const glm::vec3 kEastOfPushCrate(-5.0f, 0.0f, 12.5f);
 const glm::vec3 kWestWall(-14.0f, 0.0f, 12.5f);
@@ -129,6 +132,22 @@ Engine::UI::RectTransform* NoteCloseButton() {
 Level::LevelObjectsController* CurrentObjects() {
     Level::Level* level = Level::FindCurrentLevel();
     return level != nullptr ? level->GetLevelController<Level::LevelObjectsController>() : nullptr;
+}
+
+// The special chest's needed-items view, while it shows its unlock button.
+Windows::UnlockWithItemsObjectView* SpecialChestView() {
+    Level::Level* level = Level::FindCurrentLevel();
+    if (level == nullptr) return nullptr;
+    for (LevelObjects::UnlockWithItemsLootingObject* chest :
+         level->GetComponentsInChildren<LevelObjects::UnlockWithItemsLootingObject>())
+        if (Windows::UnlockWithItemsObjectView* view = chest->View(); view != nullptr && view->IsUnlockButtonShown())
+            return view;
+    return nullptr;
+}
+
+Engine::UI::RectTransform* SpecialChestUnlockButton() {
+    Windows::UnlockWithItemsObjectView* view = SpecialChestView();
+    return view != nullptr ? RectOf(view->unlockButton.Get()) : nullptr;
 }
 
 bool IsHurt() {
@@ -316,10 +335,11 @@ private:
                     lines_.Line("note %s read", read->SaveKey().c_str());
                     PrintNewEvents();
                 }));
+        // The special chests' own opening event stands in for the base one.
         for (const auto& listed : objects->preSpawnedLootingObjects)
             if (LevelObjects::LootingObject* chest = listed.Get())
                 events_.push_back(
-                    chest->OnLootOpened.Subscribe([this](LevelObjects::ILootingObject&) { PrintNewEvents(); }));
+                    chest->LootOpened().Subscribe([this](LevelObjects::ILootingObject&) { PrintNewEvents(); }));
     }
 
     static std::string HealthBars(const LevelObjects::RoomBlackoutObject& room) {
@@ -407,6 +427,13 @@ void AddCheckPointVisit(LevelRoute& route) {
               route.StandUntil([] { return ShownWindow<Windows::NoteWindow>() != nullptr; }));
     route.Add("the letter's window hides", kTapBudget,
               route.TapOn(NoteCloseButton, [] { return ShownWindow<Windows::NoteWindow>() == nullptr; }));
+    route.Add("the player stands at the special chest", kWalkBudget, route.WalkTo(kAtSpecialChest, kStandReach));
+    route.Add("the special chest offers its unlock", kWindowBudget,
+              route.StandUntil([] { return SpecialChestView() != nullptr; }));
+    route.Add("the special chest unlocks and its window shows", kWindowBudget,
+              route.TapOn(SpecialChestUnlockButton, ChestWindowShown));
+    route.Add("the special chest's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestEmptied));
+    route.Add("the special chest's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player walks round the push crate", kWalkBudget, route.WalkTo(kSouthEastOfPushCrate, kWayReach));
     route.Add("the player stands east of the push crate", kWalkBudget, route.WalkTo(kEastOfPushCrate, kStandReach));
     route.Add("the push crate pushes the floor button", kWalkBudget, route.WalkUntil(kWestWall, AnyButtonPushed));

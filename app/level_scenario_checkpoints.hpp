@@ -9,7 +9,9 @@
 // and stands while shop_01 loads again and puts it at cp_1. It walks to the
 // lost backpack by the fire floor, stands until its window opens, takes all
 // and closes it; stands at the owner's letter until its window opens and
-// taps the window's close button; walks round the push crate and pushes it
+// taps the window's close button; stands at the special chest until its
+// needed-items view offers the unlock, taps the unlock button, takes all
+// from the window that opens and closes it; walks round the push crate and pushes it
 // west onto the floor button until the button is pushed; walks into the
 // dark room until it is revealed and stands until its zombie falls; walks
 // to the surprise crate and stands until its zombie is out, until that
