@@ -7,6 +7,7 @@
 
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
+#include "app/level_scenario_checkpoints.hpp"
 #include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_energy.hpp"
 #include "app/level_scenario_map.hpp"
@@ -295,6 +296,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
         AddStoryPacksVisit(route);
     } else if (followsRoute) {
         AddCrateVisit(route);
+        AddCheckPointVisit(route);
         AddShopRoute(route);
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
@@ -308,6 +310,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelCameraLines> cameraLines = WatchLevelCamera(lines, frame);
     const std::unique_ptr<LevelObjectsLines> objectsLines = WatchLevelObjects(lines);
     const std::unique_ptr<LevelCratesLines> cratesLines = WatchLevelCrates(lines);
+    const std::unique_ptr<LevelCheckPointsLines> checkPointsLines = WatchLevelCheckPoints(lines);
     const std::unique_ptr<BaseLevelLines> baseLines = WatchBaseLevel(lines);
     const std::unique_ptr<LevelWavesLines> wavesLines = WatchLevelWaves(lines);
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);

@@ -135,9 +135,10 @@ void LevelSaver::UpdateRespawnData(bool shouldMovePlayer) {
     const std::optional<glm::vec3> spawn = checkPoints->CheckPointSpawnPosition(levelSaveData_->checkPointSaveKey);
     Units::MainCharacter* character = MainCharacter();
     if (!spawn || character == nullptr) return;
-    auto* respawn = character->GetUnitComponent<Units::RespawnUnitComponent>();
-    if (respawn == nullptr) return;
-    respawn->UpdateRespawnPosition(*spawn);
+    // A character that does not respawn in place still starts the level at
+    // its check point.
+    if (auto* respawn = character->GetUnitComponent<Units::RespawnUnitComponent>())
+        respawn->UpdateRespawnPosition(*spawn);
     if (shouldMovePlayer) character->SetPosition(*spawn);
 }
 

@@ -118,8 +118,9 @@ public:
     // Kept when leaving: always-saved levels, and the level (or a level of
     // its sub-levels) the current story mission is bound to.
     bool IsSaveLevel() const;
-    // Moves the respawn point to the record's check point; with
-    // shouldMovePlayer the player goes there too.
+    // Moves the respawn point (of a character with a respawn component) to
+    // the record's check point; with shouldMovePlayer the player goes there
+    // too, with or without one.
     void UpdateRespawnData(bool shouldMovePlayer);
 
     // The object's record, without creating it; none when the level has no

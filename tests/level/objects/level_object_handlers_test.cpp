@@ -83,7 +83,14 @@ TEST_F(LevelObjectHandlersTest, APassIsSavedAndMovesTheRespawnPoint) {
     EXPECT_EQ(Stored()->checkPointSaveKey, "cp_2");
 }
 
-TEST_F(LevelObjectHandlersTest, AfterARefusedReviveTheReloadStartsThePlayerAtThePassedCheckPoint) {
+// A pass, a death with the map locked and a refused revive, then the game
+// scene again: a new level of the same key and a new player, with or
+// without a respawn component. The reload starts the player at the check
+// point either way.
+class CheckPointReloadTest : public LevelObjectHandlersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CheckPointReloadTest, AfterARefusedReviveTheReloadStartsThePlayerAtThePassedCheckPoint) {
+    const bool respawns = GetParam();
     UnlockMap(false);
     Engine::DestroyImmediate(windows->gameObject());
     CheckPoint* checkPoint = AddCheckPoint("cp_1", {10, 0, 10});
@@ -93,12 +100,11 @@ TEST_F(LevelObjectHandlersTest, AfterARefusedReviveTheReloadStartsThePlayerAtThe
     Character().OnUnitKilled.Raise(&Character(), nullptr);
     ASSERT_EQ(events.lines, std::vector<std::string>{"reload"});
 
-    // The game scene again: a new level of the same key and a new player.
     Engine::DestroyImmediate(level->gameObject());
     hero = std::make_unique<UnitBuilder<Units::MainCharacter>>("Hero", false);
     hero->Add<Units::DamageableUnitComponent>()->shouldPlayHitAnimation = false;
     hero->Add<Units::DeathUnitComponent>();
-    hero->Add<Units::RespawnUnitComponent>();
+    if (respawns) hero->Add<Units::RespawnUnitComponent>();
     characterCollider = hero->gameObject->AddComponent<Engine::BoxCollider>();
     level = MakeLevel();
     AddObjectsController();
@@ -107,11 +113,18 @@ TEST_F(LevelObjectHandlersTest, AfterARefusedReviveTheReloadStartsThePlayerAtThe
     auto passed = again->OnCheckPointPassed.Subscribe([&](CheckPoint*) { ++passes; });
     Start();
     EXPECT_EQ(Character().Position(), glm::vec3(10, 0, 10));
-    EXPECT_EQ(Character().GetUnitComponent<Units::RespawnUnitComponent>()->RespawnPosition, glm::vec3(10, 0, 10));
+    if (respawns) {
+        EXPECT_EQ(Character().GetUnitComponent<Units::RespawnUnitComponent>()->RespawnPosition, glm::vec3(10, 0, 10));
+    }
     EXPECT_FALSE(again->colliders.front()->enabled()) << "restored as passed";
     again->OnTriggerEnter(characterCollider);
     EXPECT_EQ(passes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(RespawnComponent, CheckPointReloadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithRespawnComponent" : "WithoutRespawnComponent";
+                         });
 
 }  // namespace
 }  // namespace Testing
