@@ -23,9 +23,9 @@
 #include <string>
 
 #include "behaviour/model/i_interactable.hpp"
-#include "level_objects/interactive/interactable_action_trigger.hpp"
 #include "core/sound/sound_key.hpp"
 #include "level/model/level_save_object.hpp"
+#include "level_objects/interactive/interactable_action_trigger.hpp"
 #include "level_objects/model/i_fixable_object_callbacker.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
