@@ -9,6 +9,7 @@
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_energy.hpp"
+#include "app/level_scenario_locks.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
 #include "app/level_scenario_route.hpp"
@@ -292,6 +293,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
     if (followsRoute) {
         AddCrateVisit(route);
+        AddStockRoomVisit(route);
         AddShopRoute(route);
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
@@ -310,6 +312,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
     const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
     const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
+    const std::unique_ptr<LevelLocksLines> locksLines = WatchLevelLocks(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
