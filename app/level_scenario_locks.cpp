@@ -71,7 +71,6 @@ const glm::vec3 kAtCellarCrate(-3.0f, 0.0f, 2.0f);
 const glm::vec3 kStairsUp(0.0f, 0.0f, 3.0f);
 const char* const kRoomKey = "shop_01_stock_room";
 const char* const kDoorKey = "door_1";
-const char* const kCodeCrateKey = "shop_01_code_crate";
 const char* const kCellarKey = "shop_01_cellar";
 const char* const kShopKey = "shop_01";
 // The label beside the code crate that shows its code.
