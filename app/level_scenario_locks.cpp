@@ -85,6 +85,9 @@ constexpr float kShowBudget = 10.0f;
 constexpr float kSceneBudget = 15.0f;
 // Within the fists' reach of a zombie.
 constexpr float kFightReach = 1.0f;
+// What a walk that starts from standing loses against one under way, about
+// the player's time to full speed.
+constexpr double kWalkRestartSeconds = 0.3;
 // Between two taps on a window the route did not ask for.
 constexpr int kTapGapFrames = 10;
 // After the frame's own work.
@@ -473,10 +476,13 @@ LevelRoute::Goal PlayScriptPastBodyChests(LevelRoute& route, std::string text, s
             }
             if (play->isPointerDown) Engine::InputInjection::PointerMove(play->lastAt);
             play->isPressed = false;
+            // A walk the window broke off starts again from standing: the
+            // script's next events come later by what that start costs.
+            const double restart = play->isPointerDown ? kWalkRestartSeconds : 0.0;
             std::string rest;
             for (const Engine::InputScript::Event& e : play->rest) {
                 char time[32];
-                std::snprintf(time, sizeof time, "%.4f ", std::max(0.0, e.time - play->cut));
+                std::snprintf(time, sizeof time, "%.4f ", std::max(0.0, e.time - play->cut) + restart);
                 std::string line = time;
                 if (e.action == Engine::InputScript::Action::Command) {
                     line += e.command;

@@ -53,7 +53,8 @@ LevelRoute::Goal PastBodyChests(LevelRoute& route, LevelRoute::Goal goal, int af
 // holds loot only after an earlier visit) stops the script where it is: the
 // window's take-all and close buttons are tapped, the pointer is put back
 // as the script left it, and the rest of the script plays on from there,
-// as if the window had never shown.
+// as if the window had never shown (a walk it broke off gets back the time
+// its new start from standing costs).
 LevelRoute::Goal PlayScriptPastBodyChests(LevelRoute& route, std::string text, std::string name, int afterFrames);
 
 class LevelLocksLines {
