@@ -10,6 +10,7 @@
 #include "app/level_scenario_checkpoints.hpp"
 #include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_energy.hpp"
+#include "app/level_scenario_locks.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
 #include "app/level_scenario_route.hpp"
@@ -297,6 +298,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     } else if (followsRoute) {
         AddCrateVisit(route);
         AddCheckPointVisit(route);
+        AddStockRoomVisit(route);
         AddShopRoute(route);
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
@@ -318,6 +320,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
     const std::unique_ptr<StoryPacksLines> storyPacksLines =
         routeKind == LevelScenarioRoute::StoryPacks ? WatchStoryPacks(lines) : nullptr;
+    const std::unique_ptr<LevelLocksLines> locksLines = WatchLevelLocks(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/level_scenario_locks.hpp"
 #include "app/level_scenario_route.hpp"
 #include "core/scene_loading/scene_type.hpp"
 #include "platform/input/input_script.hpp"
@@ -73,8 +74,12 @@ void AddShopRoute(LevelRoute& route) {
     // loading follow.
     constexpr float kBudget = 80.0f;
     auto mapShown = std::make_shared<LevelRoute::Goal>(route.UntilSceneShown(Core::SceneType::Map));
-    route.Add("shop_01's route ends on the map", kBudget, [mapShown](int frame) {
-        if (frame == 0) Engine::InputScript::Play(Engine::InputScript::Parse(LevelScenarioScript(), "level scenario"));
+    // The script closes its one body's chest window within 70 frames.
+    constexpr int kUnclosedChestFrames = 75;
+    auto script = std::make_shared<LevelRoute::Goal>(
+        PlayScriptPastBodyChests(route, LevelScenarioScript(), "level scenario", kUnclosedChestFrames));
+    route.Add("shop_01's route ends on the map", kBudget, [mapShown, script](int frame) {
+        (*script)(frame);
         return (*mapShown)(frame);
     });
 }

@@ -340,8 +340,8 @@ TEST_F(LevelLocationsTest, ASubLevelIsValidWhileAnEntryPointIsOn) {
     };
     const std::vector<Row> rows = {
         {"no remote record for the parent", "", true},
-        {"the parent's remote leaves the point on", R"([{"id":"shop_01_cellar_door","isActive":true}])", true},
-        {"the parent's remote switches the point off", R"([{"id":"shop_01_cellar_door","isActive":false}])", false},
+        {"the parent's remote leaves the point on", R"([{"id":"tp_cellar","isActive":true}])", true},
+        {"the parent's remote switches the point off", R"([{"id":"tp_cellar","isActive":false}])", false},
         {"another point switched off", R"([{"id":"other_door","isActive":false}])", true},
     };
     for (const Row& row : rows) {

@@ -73,7 +73,11 @@ void KillEnemiesRoom::Start() {
     Units::MainCharacter* character = level != nullptr ? level->CurrentCharacter() : nullptr;
     if (character == nullptr) return;
     if (Engine::Transform* spawn = spawnPlayerPosition.Get()) {
+        // The body's move lands at the next physics step; the transform
+        // goes there at once, so the physics step does not carry the body's
+        // old place back and the camera's focus finds the player inside.
         character->SetPosition(spawn->position(), true);
+        character->transform()->SetPosition(spawn->position());
         character->transform()->SetRotation(spawn->rotation());
     }
     StartRoom(character, true);

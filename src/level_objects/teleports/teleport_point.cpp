@@ -30,13 +30,13 @@ void TeleportPoint::SetRemoteInfoToTemplate(const ::Level::TeleportPointRemoteIn
 }
 
 void TeleportPoint::DoAction(Units::BaseObject* baseObject, bool isSuccess) {
-    if (!isSuccess || !canInteract || baseObject == nullptr) return;
+    if (!isSuccess || !CanInteract() || baseObject == nullptr) return;
     if (baseObject->GetUnitComponent<::Behaviour::CharacterInteractionComponent>() == nullptr) return;
     OnTeleportUsed(this);
 }
 
-void TeleportPoint::ObjectFixed(bool /*isFromSaves*/) { canInteract = true; }
+void TeleportPoint::ObjectFixed(bool /*isFromSaves*/) { SetCanInteract(true); }
 
-void TeleportPoint::ObjectNotFixed(bool /*isFromSaves*/) { canInteract = false; }
+void TeleportPoint::ObjectNotFixed(bool /*isFromSaves*/) { SetCanInteract(false); }
 
 }  // namespace LevelObjects

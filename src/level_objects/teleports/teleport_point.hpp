@@ -1,17 +1,19 @@
 #pragma once
-// TeleportPoint: a door between a level and one of its sub-levels. The
-// player uses it by the stand-still interaction of kind Teleporting (the
-// look of the shared interaction settings, its progress over
-// interactUiTransform, else over the point); when an interaction ends with
-// success for a unit that interacts, DoAction raises OnTeleportUsed, which
-// the level's teleport handler turns into the sub-levels controller's
-// UseTeleport. A failed or cancelled interaction does nothing, and so does
-// one while the point cannot be interacted with.
+// TeleportPoint: a door between a level and one of its sub-levels, an
+// interaction trigger (InteractableActionTrigger): the player walks into
+// the point's physics trigger and stands still there through the
+// interaction of kind Teleporting (the look of the shared interaction
+// settings, its progress over interactUiTransform, else over the point).
+// When an interaction ends with success for a unit that interacts,
+// DoAction raises OnTeleportUsed, which the level's teleport handler turns
+// into the sub-levels controller's UseTeleport. A failed or cancelled
+// interaction does nothing, and so does one while the point cannot be
+// interacted with (CanInteract off: the trigger also offers nothing).
 //
 // A repairable object that lists the point among the objects it activates
 // calls ObjectFixed / ObjectNotFixed (also when restored from the saves):
 // they switch CanInteract on and off, so a door behind a broken one opens
-// only after the repair, on every visit.
+// only after the repair, on every visit. A point starts usable.
 //
 // Initialize applies the point's remote record: its object goes active or
 // inactive by isActive; without a record it keeps its authored state.
@@ -23,6 +25,7 @@
 #include "behaviour/model/i_interactable.hpp"
 #include "core/sound/sound_key.hpp"
 #include "level/model/level_save_object.hpp"
+#include "level_objects/interactive/interactable_action_trigger.hpp"
 #include "level_objects/model/i_fixable_object_callbacker.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/behaviour.hpp"
@@ -40,17 +43,13 @@ class BaseObject;
 
 namespace LevelObjects {
 
-class TeleportPoint : public Engine::Behaviour,
-                      public ::Behaviour::IInteractable,
+class TeleportPoint : public InteractableActionTrigger,
                       public ::Level::ISaveKeyObject,
                       public IFixableObjectCallbacker {
 public:
     std::string saveKey;
     Engine::Ref<Engine::Transform> interactUiTransform;
     Engine::Ref<Engine::Transform> missionPointerTransform;
-    // Whether the point can be used when the level starts; a repairable
-    // object it is linked to switches it.
-    bool canInteract = true;
     Core::PlayAnimationInfo playAnimationInfo;
     FYRNCommon::SoundManager::SoundKey interactLoopSoundKey;
 
@@ -71,9 +70,7 @@ public:
     const FYRNCommon::SoundManager::SoundKey& InteractLoopSoundKey() const override { return interactLoopSoundKey; }
 
     // The end of an interaction by the unit (see above).
-    void DoAction(Units::BaseObject* baseObject, bool isSuccess);
-    bool CanInteract() const { return canInteract; }
-    void SetCanInteract(bool value) { canInteract = value; }
+    void DoAction(Units::BaseObject* baseObject, bool isSuccess) override;
 
     const std::string& SaveKey() const override { return saveKey; }
     void SetSaveKey(std::string key) override { saveKey = std::move(key); }
@@ -85,8 +82,8 @@ public:
         return missionPointerTransform ? missionPointerTransform.Get() : transform();
     }
 
-    BOOST_DESCRIBE_CLASS(TeleportPoint, (),
-                         (saveKey, interactUiTransform, missionPointerTransform, canInteract, playAnimationInfo,
+    BOOST_DESCRIBE_CLASS(TeleportPoint, (InteractableActionTrigger),
+                         (saveKey, interactUiTransform, missionPointerTransform, playAnimationInfo,
                           interactLoopSoundKey),
                          (), ())
 

@@ -23,6 +23,7 @@
 #include "persistence/model/level_savings.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/physics/collider.hpp"
 
 namespace Testing {
 namespace {
@@ -296,6 +297,27 @@ TEST_F(SubLevelsTest, APointBehindABrokenDoorIsUsableOnlyAfterTheRepairOnEveryVi
     down->ObjectFixed(false);
     Use(down);
     EXPECT_EQ(Reloads(), 1);
+}
+
+TEST_F(SubLevelsTest, ThePlayerWalkingIntoAPointIsOfferedItsInteractionOnlyWhileItCanBeUsed) {
+    TeleportPoint* down = MakeShop();
+    Start();
+    auto* interaction = Character().GetUnitComponent<Behaviour::CharacterInteractionComponent>();
+    ASSERT_NE(interaction, nullptr);
+    auto* body = Character().gameObject()->AddComponent<Engine::BoxCollider>();
+
+    down->ObjectNotFixed(true);
+    down->OnTriggerEnter(body);
+    EXPECT_FALSE(interaction->HasInteraction()) << "a point behind a broken door offers nothing";
+    down->OnTriggerExit(body);
+
+    down->ObjectFixed(false);
+    down->OnTriggerEnter(body);
+    EXPECT_TRUE(interaction->HasInteraction());
+    EXPECT_EQ(down->InteractionComponent(), interaction);
+    down->OnTriggerExit(body);
+    EXPECT_FALSE(interaction->HasInteraction()) << "leaving withdraws the request";
+    EXPECT_EQ(Reloads(), 0);
 }
 
 TEST_F(SubLevelsTest, AnInteractionThatEndsWithoutSuccessOrWithoutAnInteractingUnitDoesNotTeleport) {
