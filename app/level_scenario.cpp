@@ -11,6 +11,7 @@
 #include "app/level_scenario_energy.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
+#include "app/level_scenario_revisits.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
@@ -287,7 +288,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::ObjectPool::Clear();
     // A new player's run without a script of its own follows the route: the
     // crate visit, shop_01's script to the map, the map visit, the zone
-    // walk and the return to the map. A player who starts on the base plays shop_01's script there.
+    // walk, the return to the map with the auto loot, and the levels entered
+    // again. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
     if (followsRoute) {
@@ -296,6 +298,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
         AddMapReturn(route);
+        AddRevisits(route);
     } else {
         Engine::InputScript::Play(inputFile.empty()
                                       ? Engine::InputScript::Parse(LevelScenarioScript(), "level scenario")
@@ -310,6 +313,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
     const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
     const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
+    const std::unique_ptr<LevelRevisitsLines> revisitsLines = WatchRevisits(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
