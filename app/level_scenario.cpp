@@ -13,6 +13,7 @@
 #include "app/level_scenario_locks.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
+#include "app/level_scenario_revisits.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/level_scenario_story_packs.hpp"
 #include "app/level_scenario_visits.hpp"
@@ -290,7 +291,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::ObjectPool::Clear();
     // A new player's run without a script of its own follows the route: the
     // crate visit, shop_01's script to the map, the map visit, the zone
-    // walk and the return to the map. A player who starts on the base plays shop_01's script there.
+    // walk, the return to the map with the auto loot, and the levels entered
+    // again. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
     if (followsRoute && routeKind == LevelScenarioRoute::StoryPacks) {
@@ -303,6 +305,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
         AddMapReturn(route);
+        AddRevisits(route);
     } else {
         Engine::InputScript::Play(inputFile.empty()
                                       ? Engine::InputScript::Parse(LevelScenarioScript(), "level scenario")
@@ -321,6 +324,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<StoryPacksLines> storyPacksLines =
         routeKind == LevelScenarioRoute::StoryPacks ? WatchStoryPacks(lines) : nullptr;
     const std::unique_ptr<LevelLocksLines> locksLines = WatchLevelLocks(lines);
+    const std::unique_ptr<LevelRevisitsLines> revisitsLines = WatchRevisits(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -10,22 +10,28 @@
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
+#include "inventory/model/i_backpack_item.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/events/event.hpp"
 #include "platform/input/input.hpp"
+#include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/widgets/local_drag_controller.hpp"
+#include "ui/windows/base_window.hpp"
+#include "ui/windows/window_manager.hpp"
 #include "windows/level_map_element.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/camera_movement_ui_controller.hpp"
+#include "world_map/map/level_item_element.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
+#include "world_map/map/location_cleared_window.hpp"
 #include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
@@ -44,6 +50,8 @@ constexpr glm::vec2 kDragStep{-12.0f, 18.0f};
 constexpr float kGlideBudget = 10.0f;
 // How long the player stays on the map after the return.
 constexpr float kStayOnMapSeconds = 65.0f;
+// After the frame driver's own end-of-frame work.
+constexpr int kEndFrameOrder = 1002;
 
 const char* NameOf(WorldMap::LocationType location) { return boost::describe::enum_to_string(location, "unknown"); }
 
@@ -65,6 +73,11 @@ Engine::UI::RectTransform* WindowButton(WorldMap::LocationType location,
     return dynamic_cast<Engine::UI::RectTransform*>(button->transform());
 }
 
+WorldMap::LocationClearedWindow* ShownClearedWindow() {
+    auto* window = Engine::FindFirstObjectByType<WorldMap::LocationClearedWindow>();
+    return window != nullptr && window->IsShowed() ? window : nullptr;
+}
+
 std::string Joined(const std::vector<std::string>& keys) {
     std::string text;
     for (const std::string& key : keys) text += (text.empty() ? "" : ", ") + key;
@@ -75,9 +88,38 @@ class WatchedMap final : public MapLines {
 public:
     explicit WatchedMap(ScenarioLines& lines) : lines_(lines) {
         shown_ = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType type) { Shown(type); });
+        // The window fills its cells after its show is raised: they are read
+        // at the end of that frame.
+        windowShown_ = UI::WindowManager::OnWindowShowed().Subscribe([this](UI::BaseWindow* window) {
+            if (auto* cleared = dynamic_cast<WorldMap::LocationClearedWindow*>(window))
+                shownCleared_ = Engine::Ref<WorldMap::LocationClearedWindow>(cleared);
+        });
+        hook_ = Engine::FrameDriver::AddHook(Engine::FrameHook::EndOfFrame, kEndFrameOrder, [this] {
+            if (const WorldMap::LocationClearedWindow* cleared = shownCleared_.Get()) PrintCleared(*cleared);
+            shownCleared_.Reset();
+        });
     }
+    ~WatchedMap() override { Engine::FrameDriver::RemoveHook(hook_); }
 
 private:
+    // The cleared window's cells, its multiplier line and its repeat offer.
+    void PrintCleared(const WorldMap::LocationClearedWindow& window) {
+        std::string cells;
+        for (const Engine::Ref<WorldMap::LevelItemElement>& cell : window.CreatedItems()) {
+            const WorldMap::LevelItemElement* element = cell.Get();
+            if (element == nullptr || element->Item() == nullptr) continue;
+            cells += (cells.empty() ? "" : ", ") + element->Item()->Key() + " x" + std::to_string(element->Amount());
+        }
+        const WorldMap::UiAutoLootLocation& repeat = window.uiAutoLootLocation;
+        std::string offer = "none";
+        if (repeat.IsAvailable())
+            offer = repeat.CanBeByAds() ? std::string("by ad")
+                                        : std::to_string(repeat.Price().amount) + " " +
+                                              boost::describe::enum_to_string(repeat.Price().currencyType, "unknown");
+        lines_.Line("  cleared window lists [%s], increase line %s, repeat %s", cells.c_str(),
+                    window.IsWithIncreaseReward() ? "shown" : "hidden", offer.c_str());
+    }
+
     void Shown(Core::SceneType type) {
         for (const WorldMap::LevelLocationsInfo& info : WorldMap::LevelLocationsDataHandler::LevelLocationsInfos()) {
             const WorldMap::LocationSaveInfo saved =
@@ -124,6 +166,9 @@ private:
 
     ScenarioLines& lines_;
     Engine::Subscription shown_;
+    Engine::Subscription windowShown_;
+    Engine::Ref<WorldMap::LocationClearedWindow> shownCleared_;
+    int hook_ = -1;
 };
 
 }  // namespace
@@ -223,9 +268,32 @@ void AddMapVisit(LevelRoute& route) {
     route.Add("hospital_01's scene shows", kLevelBudget, route.UntilSceneShown(Core::SceneType::Game));
 }
 
+void AddLocationAutoLoot(LevelRoute& route, WorldMap::LocationType location) {
+    route.Add(std::string("the tap on auto loot in ") + NameOf(location) + "'s window", kMapBudget,
+              route.TapOn(
+                  [location] {
+                      return WindowButton(location, [](const WorldMap::LocationInfoWindow& window) {
+                          return window.uiAutoLootLocation.CreatedButton();
+                      });
+                  },
+                  [] { return ShownClearedWindow() != nullptr; }));
+    route.Add("the tap on close in the cleared window", kMapBudget,
+              route.TapOn(
+                  []() -> Engine::UI::RectTransform* {
+                      const WorldMap::LocationClearedWindow* window = ShownClearedWindow();
+                      if (window == nullptr) return nullptr;
+                      for (const Engine::Ref<UI::CustomButton>& close : window->closeButtons)
+                          if (close.Get() != nullptr && close->gameObject()->name() == "CloseButton" &&
+                              close->gameObject()->activeInHierarchy())
+                              return dynamic_cast<Engine::UI::RectTransform*>(close->transform());
+                      return nullptr;
+                  },
+                  [] { return ShownClearedWindow() == nullptr; }));
+}
+
 void AddMapReturn(LevelRoute& route) {
     AddMarkerTap(route, WorldMap::LocationType::Hospital);
-    AddLocationWindowClose(route, WorldMap::LocationType::Hospital);
+    AddLocationAutoLoot(route, WorldMap::LocationType::Hospital);
     route.Add("the stay on the map", kStayOnMapSeconds + 1.0f,
               [](int frame) { return static_cast<float>(frame) * ScenarioLines::kFrame >= kStayOnMapSeconds; });
 }

@@ -106,8 +106,10 @@ public:
     int priorityForEnemies = 0;
     bool isMoveToContactPoint = false;
     Engine::Ref<ObjectModel::BaseComponent> damageBlockComponentIfClothesEnabled;
-    // The runtime component configurations; absent by default. Polymorphic
-    // records are not read from content yet, so they are set by code.
+    // The runtime component configurations; absent by default. Content names
+    // each by its registered record type ({"type", "fields"}); a copied unit
+    // holds copies of its template's, so overriding one unit leaves the
+    // others alone.
     std::optional<RuntimeComponentConfigs> unitRuntimeComponentsConfigs;
 
     // Events, raised only when they have subscribers.
@@ -285,10 +287,10 @@ public:
     bool IsMoveToContactPoint() const { return isMoveToContactPoint; }
 
     BOOST_DESCRIBE_CLASS(BaseObject, (ModelBase),
-                         (oldUnitKey, unitKey, unitName, unitNamePlural, unitModel, uiTransform, rigidbody, collider,
-                          targetHintPoint, unitType, isNeutral, centerPositionOffset, isSelfInitialize,
-                          isInitializeOnAwake, canReceiveShotsOnDefault, priorityForEnemies, isMoveToContactPoint,
-                          damageBlockComponentIfClothesEnabled),
+                         (oldUnitKey, unitKey, unitName, unitNamePlural, unitRuntimeComponentsConfigs, unitModel,
+                          uiTransform, rigidbody, collider, targetHintPoint, unitType, isNeutral, centerPositionOffset,
+                          isSelfInitialize, isInitializeOnAwake, canReceiveShotsOnDefault, priorityForEnemies,
+                          isMoveToContactPoint, damageBlockComponentIfClothesEnabled),
                          (), ())
 
 protected:

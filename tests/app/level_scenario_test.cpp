@@ -12,6 +12,8 @@
 #include "app/game.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "platform/device/data_directory.hpp"
 #include "platform/jobs/jobs.hpp"
 
 namespace Testing {
@@ -23,8 +25,12 @@ public:
         Engine::Jobs::SetWorkerCount(Engine::Jobs::WorkerPool::DefaultWorkerCount());
         PlatformTest::TearDown();
     }
+    // Each run on a fresh data folder of its own, as the executable's run:
+    // the SDK's events file the observers read is never another run's.
     std::string Run(std::uint32_t seed, int workers) {
         Engine::Jobs::SetWorkerCount(workers);
+        TempDir dir;
+        Engine::DataDirectory::Set(dir.path());
         char* buffer = nullptr;
         std::size_t size = 0;
         // As the executable prepares the sample content.
@@ -34,6 +40,7 @@ public:
         std::fclose(out);
         std::string text(buffer, size);
         std::free(buffer);
+        Engine::DataDirectory::Set({});
         EXPECT_EQ(code, 0);
         return text;
     }

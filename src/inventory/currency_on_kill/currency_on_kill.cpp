@@ -1,9 +1,13 @@
 #include "inventory/currency_on_kill/currency_on_kill.hpp"
 
+#include <string>
+
 #include "core/architecture/game_extensions.hpp"
 #include "inventory/currency/currency_controller.hpp"
 #include "inventory/currency/currency_manager.hpp"
 #include "inventory/currency_on_kill/currency_on_kill_announcer_controller.hpp"
+#include "platform/log/log.hpp"
+#include "platform/serialization/reflection.hpp"
 
 namespace Inventory {
 
@@ -16,6 +20,12 @@ std::unique_ptr<Units::IUnitRuntimeComponent> CurrencyOnKillConfig::CreateCompon
 }
 
 void CurrencyOnKillConfig::TryApplyOverridingData(const CurrencyOnKillOverride& overridingData) {
+    const Inventory::CurrencyItem& item = overridingData.currencyItem;
+    if (item.currencyType != CurrencyType::None && item.amount < 0) {
+        Engine::Log::Error("Currency on kill: an override paying " + std::to_string(item.amount) + " " +
+                           std::string(Engine::EnumName(item.currencyType)) + " is below 0 and is ignored");
+        return;
+    }
     overrideData = overridingData;
 }
 
@@ -33,6 +43,11 @@ void CurrencyOnKillComponent::Kill() {
     auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
     if (manager == nullptr) return;
     const Inventory::CurrencyItem item = config.CurrencyItem();
+    if (item.amount < 0) {
+        Engine::Log::Error("Currency on kill: the authored " + std::to_string(item.amount) + " " +
+                           std::string(Engine::EnumName(item.currencyType)) + " is below 0; nothing is paid");
+        return;
+    }
     manager->GetCurrencyController().AddCurrency(item, ANALYTIC_PLACEMENT);
     OnCurrencyAdded().Raise(item.currencyType, item.amount);
 }

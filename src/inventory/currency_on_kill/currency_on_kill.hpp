@@ -9,7 +9,14 @@
 // override names a currency, else the authored one. Each unit holds its
 // own configuration, so overriding one unit leaves the others alone.
 // GetCurrentOverridingData gives an override holding the authored item, so
-// that reverting a unit's overrides restores it.
+// that reverting a unit's overrides restores it. Content authors it on a
+// unit template's unitRuntimeComponentsConfigs as the record
+// "Inventory.CurrencyOnKillConfig" with its currencyItem.
+//
+// Bad values: an override whose item names a currency with an amount below
+// 0 (a bad remote record) is logged and ignored, so the item in force
+// stays; an authored item below 0 is logged at each kill and pays nothing.
+// A kill never takes currency from the wallet.
 //
 // CurrencyOnKillComponent: made from a copy of the configuration each time
 // the unit's runtime components are built. Kill (called by the unit root

@@ -167,4 +167,90 @@ TEST_F(CurrencyOnKillTest, OnlyTheBarOfThePaidCurrencyAnnouncesAndOnlyOverAPlaye
     EXPECT_EQ(bonesAnnouncer.AnnouncedGains(), 1) << "a disposed announcer follows nothing";
 }
 
+// The sample's zombies carry their payment on their templates; each copy
+// of a template holds a configuration of its own.
+TEST_F(CurrencyOnKillTest, TemplatesAuthorThePaymentAndEachCopyOverridesItsOwn) {
+    for (const char* path : {"units/ZombieWithClaws", "units/ZombieWithAxe", "units/RingZombie"}) {
+        SCOPED_TRACE(path);
+        auto* unit = Engine::Resources::LoadTemplate(path)->GetComponent<Units::Enemy>();
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(unit->unitRuntimeComponentsConfigs);
+        ASSERT_EQ(unit->unitRuntimeComponentsConfigs->size(), 1u);
+        const auto* config =
+            dynamic_cast<const CurrencyOnKillConfig*>(unit->unitRuntimeComponentsConfigs->front().get());
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->CurrencyItem().currencyType, CurrencyType::Bones);
+        EXPECT_EQ(config->CurrencyItem().amount, 1);
+    }
+
+    auto* original = Engine::Resources::LoadTemplate("units/RingZombie")->GetComponent<Units::Enemy>();
+    Units::Enemy* first = Engine::Instantiate(original);
+    Units::Enemy* second = Engine::Instantiate(original);
+    first->TryOverrideRuntimeComponentConfigs({CurrencyOnKillOverride(CurrencyItem(CurrencyType::Bones, 7)).Clone()});
+    const auto configOf = [](const Units::Enemy* unit) {
+        return std::dynamic_pointer_cast<CurrencyOnKillConfig>(unit->unitRuntimeComponentsConfigs->front());
+    };
+    EXPECT_EQ(configOf(first)->CurrencyItem().amount, 7);
+    EXPECT_EQ(configOf(second)->CurrencyItem().amount, 1) << "the other copy keeps its own";
+    EXPECT_EQ(configOf(original)->CurrencyItem().amount, 1) << "the template keeps its own";
+
+    // The overridden copy's configuration pays its override on a kill.
+    Hit(Zombie(configOf(first)), 50);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 7);
+}
+
+TEST_F(CurrencyOnKillTest, BadConfigurationsInATemplateAreContentErrorsNamingTheEntry) {
+    Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_currency_on_kill");
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"UnknownConfigType", "unknown record type Inventory.NoSuchConfig"},
+        {"OverridingDataAsConfig", "unknown record type Inventory.CurrencyOnKillOverride"},
+        {"UnknownConfigField", "unknown field"},
+        {"UnknownCurrency", "unknown enum member Gold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            Engine::Resources::LoadTemplate(c.file);
+            ADD_FAILURE() << "no error";
+        } catch (const Engine::ContentError& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(std::string("templates/") + c.file + ".json"), std::string::npos) << what;
+            EXPECT_NE(what.find("unitRuntimeComponentsConfigs"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
+    auto* none = Engine::Resources::LoadTemplate("NoConfigs")->GetComponent<Units::Enemy>();
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->unitRuntimeComponentsConfigs) << "null leaves the list absent";
+}
+
+// A payment below 0 would take currency on a kill: an authored one is
+// logged and pays nothing, an override is logged and ignored.
+TEST_F(CurrencyOnKillTest, APaymentBelowZeroNeverTakesCurrency) {
+    Engine::Resources::SetContentRoot(Testing::FixturesDir() / "content_currency_on_kill");
+    auto* authored = Engine::Resources::LoadTemplate("NegativeAmount")->GetComponent<Units::Enemy>();
+    ASSERT_NE(authored, nullptr);
+    auto negative = std::dynamic_pointer_cast<CurrencyOnKillConfig>(authored->unitRuntimeComponentsConfigs->front());
+    ASSERT_NE(negative, nullptr);
+    int told = 0;
+    Engine::Subscription follow =
+        Inventory::CurrencyOnKillComponent::OnCurrencyAdded().Subscribe([&](CurrencyType, int) { ++told; });
+    Hit(Zombie(negative), 50);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 0);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(CountLogsContaining("the authored -4 Bones is below 0; nothing is paid"), 1);
+
+    auto config = std::make_shared<CurrencyOnKillConfig>(CurrencyItem(CurrencyType::Bones, 2));
+    config->TryApplyOverridingData(CurrencyOnKillOverride(CurrencyItem(CurrencyType::Bones, -5)).Clone().get());
+    EXPECT_EQ(CountLogsContaining("an override paying -5 Bones is below 0 and is ignored"), 1);
+    EXPECT_EQ(config->CurrencyItem().amount, 2);
+    Hit(Zombie(config), 50);
+    EXPECT_EQ(Amount(CurrencyType::Bones), 2);
+    EXPECT_EQ(told, 1);
+}
+
 }  // namespace
