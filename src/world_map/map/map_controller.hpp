@@ -53,6 +53,7 @@
 #include "windows/level_map_element.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/line_map_controller.hpp"
+#include "world_map/map/map_fog_controller.hpp"
 #include "world_map/model/camera_movement_settings.hpp"
 #include "world_map/model/camera_zoom_info.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
@@ -63,7 +64,6 @@ namespace WorldMap {
 class CameraMovementUiController;
 class EnergyManager;
 class LocationEntryMapController;
-class MapFogController;
 class MapRunDisplay;
 class TemporaryLocationsModel;
 

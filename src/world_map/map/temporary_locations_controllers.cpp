@@ -91,11 +91,18 @@ void RestartAppearance(TemporaryLocationsSequencesSavedData& all, TemporaryLocat
 }  // namespace
 
 std::vector<int> FreeTemporarySpawnPointIndexes(const TemporaryLocationsSequencesSavedData& saved, int pointCount,
-                                                const std::string& exceptKey) {
+                                                const std::string& exceptKey, Engine::DateTime now,
+                                                LocationType current) {
+    const auto holds = [&](const TemporaryLocationSequenceSavedData& record) {
+        if (record.key == exceptKey || record.spawnPointIndex < 0) return false;
+        return record.isAfterLocalMission ||
+               (record.locationType != LocationType::None && record.locationType == current) ||
+               ReadDateTime(record.closedDateTime) > now;
+    };
     std::vector<int> free;
     for (int index = 0; index < pointCount; ++index) {
         const bool used = std::any_of(saved.savedDatas.begin(), saved.savedDatas.end(), [&](const auto& record) {
-            return record.key != exceptKey && record.spawnPointIndex == index;
+            return holds(record) && record.spawnPointIndex == index;
         });
         if (!used) free.push_back(index);
     }
@@ -301,7 +308,7 @@ void LifeCycleTemporaryLocationsController::SetUpSequence(const TemporaryLocatio
         if (model->RemoteInfo == nullptr || all.daySpawnsCount >= model->RemoteInfo->maxSpawnsPerDay) return;
         // No free spawn point: the appearance waits for the next set-up.
         const int pointCount = static_cast<int>(MapTemporarySpawnPoints().size());
-        if (FreeTemporarySpawnPointIndexes(all, pointCount, sequence.key).empty()) return;
+        if (FreeTemporarySpawnPointIndexes(all, pointCount, sequence.key, now, current).empty()) return;
         const int size = static_cast<int>(sequence.locationsQueue.size());
         const int index = std::clamp(saved.nextLocationQueueIndex, 0, size - 1);
         saved.nextLocationQueueIndex = index + 1 >= size ? 0 : index + 1;
@@ -372,8 +379,9 @@ void SpawnTemporaryLocationsController::SpawnNewLocation(TemporaryLocationSequen
                                                          bool shouldUpdateTimer) {
     saved.isLocationAnnounced = false;
     const std::vector<Engine::Transform*> points = MapTemporarySpawnPoints();
-    const std::vector<int> free =
-        FreeTemporarySpawnPointIndexes(model->SavedData, static_cast<int>(points.size()), saved.key);
+    const std::vector<int> free = FreeTemporarySpawnPointIndexes(
+        model->SavedData, static_cast<int>(points.size()), saved.key, FyrnCommon::CustomTypes::FyrnDateTime::Now(),
+        Persistence::SaveManager::LevelSavings().CurrentLocation());
     // No free point: the location is not placed (sharing a point would put
     // two locations on one spot).
     if (free.empty()) {

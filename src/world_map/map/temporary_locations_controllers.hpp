@@ -42,7 +42,8 @@
 //
 // SpawnTemporaryLocationsController: places the shown appearances on the
 // map's temporary spawn points (a new one on a random free point; none free:
-// none placed), each as a time-limited holder on a child of its point with
+// none placed, and the life cycle leaves such an appearance for a later
+// set-up), each as a time-limited holder on a child of its point with
 // the common marker template; announces each appearance once (the
 // temporary-location window and "location_restarted"), queued behind open
 // non-overlay windows and shown one per hidden window; at a life's end
@@ -56,6 +57,7 @@
 #include "core/timers/backward_timer.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
+#include "platform/time/date_time.hpp"
 #include "world_map/model/temporary_locations_model.hpp"
 
 namespace Engine {
@@ -67,9 +69,12 @@ namespace WorldMap {
 class LevelMapElementHolder;
 
 // The spawn point indexes (0..pointCount-1) that no saved record but the one
-// of exceptKey holds.
+// of exceptKey holds. A record holds its point while its appearance is shown:
+// before its planned end, while the story mission keeps it, or while its
+// location is the player's current one (`current`).
 std::vector<int> FreeTemporarySpawnPointIndexes(const TemporaryLocationsSequencesSavedData& saved, int pointCount,
-                                                const std::string& exceptKey);
+                                                const std::string& exceptKey, Engine::DateTime now,
+                                                LocationType current);
 // The map's temporary spawn points (none without a map).
 std::vector<Engine::Transform*> MapTemporarySpawnPoints();
 
