@@ -40,8 +40,11 @@ void MapFogController::Inject(const Engine::DI::DiContainer& container) {
     Construct(container.TryResolve<FyrnCommon::SoundManager::SoundManager>());
 }
 
-void MapFogController::Awake() {
-    sceneShowed = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType) { OnSceneShowed(); });
+void MapFogController::Awake() { ListenToSceneShowed(); }
+
+void MapFogController::ListenToSceneShowed() {
+    if (!sceneShowed.IsActive())
+        sceneShowed = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType) { OnSceneShowed(); });
 }
 
 void MapFogController::OnDestroy() {
@@ -57,6 +60,8 @@ void MapFogController::OnDestroy() {
 }
 
 void MapFogController::Initialize() {
+    // The model may be placed inactive: the rise still follows the scene.
+    ListenToSceneShowed();
     const auto remote = Persistence::AbTestController::MapFogRemoteInfo();
     isIncreaseFogLogic = remote != nullptr && remote->isIncreaseFogLogic;
     mapFogLevelDatas = remote != nullptr ? remote->mapFogLevelDatas : std::vector<MapFogLevelData>{};

@@ -108,6 +108,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ListenToSceneShowed();
     void OnSceneShowed();
     void SetControlsLocked(bool isLocked);
     void EndRise();
