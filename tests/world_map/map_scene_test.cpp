@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -561,6 +563,23 @@ TEST_F(MapFogTest, ALevelListWithoutLevelsSwitchesTheFogOff) {
     EXPECT_FALSE(PlacedFog()->IsIncreaseFogLogic());
     EXPECT_EQ(CountLogsContaining("without fog levels"), 1);
     EXPECT_EQ(ShownMarkers().size(), 3u);
+}
+
+// The scenario fixture's fog: three levels, read as the map reads them.
+TEST_F(MapFogTest, TheFixtureFogReads) {
+    std::ifstream file(Testing::FixturesDir() / "map_fog" / "nuvokit_remote_config.json");
+    const nlohmann::json fixture = nlohmann::json::parse(file);
+    const std::string text = fixture.at("map_fog_remote_info").dump();
+    Testing::ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.map_fog_remote_info = text; });
+    SaveLevels(2, 0);
+    ClearLogs();
+    OpenFogMap();
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+    ASSERT_NE(PlacedFog(), nullptr);
+    EXPECT_TRUE(PlacedFog()->IsIncreaseFogLogic());
+    EXPECT_EQ(PlacedFog()->CurrentLevel(), 2);
+    EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().maxValue, 9);
+    EXPECT_EQ(ShownMarkers(), (std::vector<LocationType>{LocationType::Base, LocationType::Shop}));
 }
 
 }  // namespace

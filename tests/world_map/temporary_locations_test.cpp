@@ -5,7 +5,9 @@
 // bad remote values and records.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -602,6 +604,29 @@ TEST_F(TemporaryLocationsTest, BadRemoteValuesAndRecords) {
     Start(Remote({Sequence("a", {LocationType::Hospital})}));
     OpenMap();
     EXPECT_TRUE(Shown().empty()) << "a missing point places nothing";
+}
+
+// The scenario fixture's remote value: two sequences, the second held back
+// after the start, and the first appearance of the first at a free point.
+TEST_F(TemporaryLocationsTest, TheFixtureSequencesRead) {
+    std::ifstream file(Testing::FixturesDir() / "temporary_locations" / "nuvokit_remote_config.json");
+    const nlohmann::json fixture = nlohmann::json::parse(file);
+    const std::string text = fixture.at("time_limited_location_settings").dump();
+    Testing::ChangeRemoteConfig(
+        [&](NuvoKit::NuvoKitGameConfig& config) { config.time_limited_location_settings = text; });
+    ClearLogs();
+    WorldMap::TemporaryLocationsManager& temporary = StartWithStoredRemote();
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+    ASSERT_EQ(temporary.Model().LocationsSequences.size(), 2u);
+    EXPECT_EQ(temporary.Model().RemoteInfo->maxSpawnsPerDay, 3);
+    EXPECT_EQ(temporary.Model().LocationsSequences[0].locationsQueue,
+              (std::vector<LocationType>{LocationType::DestroyedConvoy, LocationType::CrashedPlane}));
+    EXPECT_EQ(temporary.Model().DelayedLocationsSequencesKeys, std::vector<std::string>{"air_drop"});
+    OpenMap();
+    EXPECT_EQ(Shown(), std::vector<LocationType>{LocationType::DestroyedConvoy}) << "the held-back one waits";
+    StepSeconds(601);
+    Revisit(1);
+    EXPECT_EQ(Shown().size(), 2u) << "after its hold-back the second one comes";
 }
 
 }  // namespace
