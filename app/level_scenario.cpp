@@ -14,6 +14,7 @@
 #include "app/level_scenario_route.hpp"
 #include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
+#include "app/level_scenario_world_map_iv.hpp"
 #include "app/level_scenario_zones.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -310,6 +311,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
     const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
     const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
+    const std::unique_ptr<WorldMapIvLines> fogLines = WatchMapFog(lines);
+    const std::unique_ptr<WorldMapIvLines> temporaryLines = WatchTemporaryLocations(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
