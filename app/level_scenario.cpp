@@ -294,8 +294,10 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     if (followsRoute) {
         AddCrateVisit(route);
         AddShopRoute(route);
+        AddTemporaryLocationWindowClose(route);
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
+        AddTemporaryLocationWindowClose(route);
         AddMapReturn(route);
     } else {
         Engine::InputScript::Play(inputFile.empty()

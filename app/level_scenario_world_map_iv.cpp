@@ -3,11 +3,18 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <string>
 
+#include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
+#include "persistence/json/fyrn_json.hpp"
+#include "platform/device/data_directory.hpp"
 #include "platform/di/container.hpp"
 #include "platform/object/transform.hpp"
+#include "platform/sdk/nuvokit.hpp"
+#include "platform/sdk/nuvokit_remote_config.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "ui/buttons/custom_button.hpp"
 #include "ui/windows/base_window.hpp"
 #include "ui/windows/window_manager.hpp"
 #include "windows/level_map_element.hpp"
@@ -16,6 +23,7 @@
 #include "world_map/map/map_fog_controller.hpp"
 #include "world_map/map/temp_location_info_window.hpp"
 #include "world_map/map/temporary_locations_manager.hpp"
+#include "world_map/model/temporary_locations_remote_info.hpp"
 
 namespace Game {
 namespace {
@@ -108,7 +116,38 @@ private:
     Engine::Subscription exited_;
 };
 
+WorldMap::TempLocationInfoWindow* OpenTempWindow() {
+    if (!UI::WindowManager::IsInstanceExist()) return nullptr;
+    return UI::WindowManager::Instance()->GetActiveWindow<WorldMap::TempLocationInfoWindow>();
+}
+
 }  // namespace
+
+void AddTemporaryLocationWindowClose(LevelRoute& route) {
+    // The route is made before the SDK delivers the remote values: the
+    // delivery they will be is read here.
+    const NuvoKit::NuvoKitSettings& settings = NuvoKit::NuvoKitSdk::Settings();
+    const NuvoKit::NuvoKitRemoteConfigLoad delivered = NuvoKit::NuvoKitRemoteConfig::Load(
+        settings.remoteDefaultsPath, Engine::DataDirectory::Path() / settings.overrideFileName);
+    const auto remote = Persistence::FyrnJson::GetFromJson(delivered.config.time_limited_location_settings,
+                                                           WorldMap::TemporaryLocationsRemoteInfo{}, false);
+    if (!remote.isTimeLimitedLocationsAvailable) return;
+    LevelRoute::Goal tap = route.TapOn(
+        [] {
+            WorldMap::TempLocationInfoWindow* window = OpenTempWindow();
+            if (window == nullptr) return static_cast<Engine::UI::RectTransform*>(nullptr);
+            for (const Engine::Ref<UI::CustomButton>& close : window->closeButtons)
+                if (close.Get() != nullptr && close->gameObject()->activeInHierarchy()) return close->RectTransform();
+            return static_cast<Engine::UI::RectTransform*>(nullptr);
+        },
+        [] { return OpenTempWindow() == nullptr; });
+    constexpr int kLookFrames = 30;
+    route.Add("the tap on close in the temporary location's window", 10.0f, [tap, seen = false](int frame) mutable {
+        seen = seen || OpenTempWindow() != nullptr;
+        if (!seen) return frame >= kLookFrames;
+        return tap(frame);
+    });
+}
 
 std::unique_ptr<WorldMapIvLines> WatchMapFog(ScenarioLines& lines) { return std::make_unique<WatchedFog>(lines); }
 
