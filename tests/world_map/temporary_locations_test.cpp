@@ -34,11 +34,13 @@
 #include "platform/object/object_api.hpp"
 #include "platform/scene/scene.hpp"
 #include "ui/windows/window_manager.hpp"
+#include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/map_controller.hpp"
 #include "world_map/map/temp_location_info_window.hpp"
 #include "world_map/map/temporary_locations_manager.hpp"
+#include "world_map/model/energy_remote_info.hpp"
 #include "world_map/model/temporary_locations_common_data.hpp"
 #include "world_map/model/temporary_locations_savings.hpp"
 
@@ -556,6 +558,34 @@ TEST_F(TemporaryLocationsTest, AtTheEndOfItsLifeALocationLeavesUnlessThePlayerIs
     StepSeconds(3);
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(Shown(), std::vector<LocationType>{LocationType::Mine}) << "the player's own location stays";
+}
+
+TEST_F(TemporaryLocationsTest, ARunToALocationWhoseLifeEndsStops) {
+    WorldMap::EnergyRemoteInfo energyRemote;
+    energyRemote.isEnergyEnabled = true;
+    energyRemote.defaultEnergyLocationRemoteInfo = {3, 40.0f, 8.0f};
+    energyRemote.maxEnergyAmount = 10;
+    energyRemote.refillAttemptsReloadInterval = 1000.0f;
+    energyRemote.durationToRefillOneEnergy = 100.0f;
+    const std::string text = Persistence::FyrnJson::ToJson(energyRemote, false);
+    Testing::ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.energy_remote_info = text; });
+    TemporaryLocationsSequencesSavedData saved;
+    saved.savedDatas.push_back(Record("a", LocationType::Hospital, kLife - 2, 0));
+    Store(saved);
+    Start(Remote({Sequence("a", {LocationType::Hospital})}));
+    WorldMap::EnergyManager energy(nullptr);
+    energy.Initialize();
+    container->BindInstance<WorldMap::EnergyManager>(&energy);
+    OpenMap();
+    ASSERT_EQ(Shown(), std::vector<LocationType>{LocationType::Hospital});
+    energy.SlowRunToLocation(LocationType::Hospital);
+    ASSERT_TRUE(energy.IsRunStarted());
+    StepSeconds(3);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(energy.IsRunStarted()) << "the trip to the gone location ends";
+    EXPECT_EQ(Savings().CurrentLocation(), LocationType::Base) << "it ended without arriving";
+    LeaveMap();
+    energy.Dispose();
 }
 
 TEST_F(TemporaryLocationsTest, LeavingTheMapStopsEveryCountdown) {
