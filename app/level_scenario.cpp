@@ -18,6 +18,7 @@
 #include "app/level_scenario_story_packs.hpp"
 #include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
+#include "app/level_scenario_world_map_iv.hpp"
 #include "app/level_scenario_zones.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -302,8 +303,10 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
         AddCheckPointVisit(route);
         AddStockRoomVisit(route);
         AddShopRoute(route);
+        AddTemporaryLocationWindowClose(route);
         AddMapVisit(route);
         AddHospitalZoneWalk(route);
+        AddTemporaryLocationWindowClose(route);
         AddMapReturn(route);
         AddRevisits(route);
     } else {
@@ -325,6 +328,8 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
         routeKind == LevelScenarioRoute::StoryPacks ? WatchStoryPacks(lines) : nullptr;
     const std::unique_ptr<LevelLocksLines> locksLines = WatchLevelLocks(lines);
     const std::unique_ptr<LevelRevisitsLines> revisitsLines = WatchRevisits(lines);
+    const std::unique_ptr<WorldMapIvLines> fogLines = WatchMapFog(lines);
+    const std::unique_ptr<WorldMapIvLines> temporaryLines = WatchTemporaryLocations(lines);
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -44,8 +44,8 @@
 #include "ui/windows/window_manager.hpp"
 #include "ui/windows/window_manager_getter.hpp"
 #include "units/weapon_holster_manager.hpp"
+#include "world_map/map/temporary_locations_manager.hpp"
 #include "world_map/model/temporary_locations_common_data.hpp"
-#include "world_map/temporary_locations_manager.hpp"
 
 namespace Game {
 namespace {

@@ -5,16 +5,27 @@
 namespace Progression {
 namespace {
 
-bool& AfterRevive() {
-    static bool isAfterRevive = false;
-    static const bool registered = Engine::StaticReset::Register([] { isAfterRevive = false; });
+struct AnnouncerState {
+    bool isAfterRevive = false;
+    bool isShowHintEnabled = true;
+    int autoHintRequests = 0;
+};
+
+AnnouncerState& State() {
+    static AnnouncerState state;
+    static const bool registered = Engine::StaticReset::Register([] { state = AnnouncerState{}; });
     (void)registered;
-    return isAfterRevive;
+    return state;
 }
 
 }  // namespace
 
-bool MissionAnnouncerController::IsAfterRevive() { return AfterRevive(); }
-void MissionAnnouncerController::SetIsAfterRevive(bool value) { AfterRevive() = value; }
+bool MissionAnnouncerController::IsAfterRevive() { return State().isAfterRevive; }
+void MissionAnnouncerController::SetIsAfterRevive(bool value) { State().isAfterRevive = value; }
+
+bool MissionAnnouncerController::IsShowHintEnabled() { return State().isShowHintEnabled; }
+void MissionAnnouncerController::SetIsShowHintEnabled(bool value) { State().isShowHintEnabled = value; }
+void MissionAnnouncerController::ShowAutoHint() { ++State().autoHintRequests; }
+int MissionAnnouncerController::AutoHintRequests() { return State().autoHintRequests; }
 
 }  // namespace Progression

@@ -2,6 +2,7 @@
 
 #include "platform/resources/content_registration.hpp"
 #include "ui/animations/base_animation.hpp"
+#include "windows/level_map_element.hpp"
 #include "world_map/energy/energy_config.hpp"
 #include "world_map/energy/energy_map_pointer.hpp"
 #include "world_map/energy/energy_panel_view.hpp"

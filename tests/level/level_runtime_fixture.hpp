@@ -130,7 +130,9 @@ protected:
             config.refreshing_locations_settings =
                 isRefreshing ? R"({"refreshingLocations":[{"locationType":6}]})" : R"({"refreshingLocations":[]})";
             config.time_limited_location_settings =
-                isTimeLimited ? R"({"locationsSequences":[{"locationsQueue":[6]}]})" : R"({"locationsSequences":[]})";
+                isTimeLimited
+                    ? R"({"isTimeLimitedLocationsAvailable":true,"locationsSequences":[{"locationsQueue":[6]}]})"
+                    : R"({"locationsSequences":[]})";
         });
     }
     // The world map opens once the completed levels reach the unlock level.

@@ -42,6 +42,7 @@
 #include "skills/model/spell_books_savings.hpp"
 #include "world_map/model/energy_savings.hpp"
 #include "world_map/model/map_fog_savings.hpp"
+#include "world_map/model/temporary_locations_savings.hpp"
 
 namespace {
 
@@ -241,6 +242,20 @@ void SetEverySavingsMember() {
 
     // Savings of other subsystems that the migration writes.
     SaveManager::MapFogSavings().SetMapFogLevel(2);
+    SaveManager::MapFogSavings().SetPreviousMapFogLevel(1);
+    WorldMap::TemporaryLocationsSequencesSavedData sequences;
+    WorldMap::TemporaryLocationSequenceSavedData sequence("sequence_1");
+    sequence.openedDateTime = kTime.ToBinary();
+    sequence.closedDateTime = kTime.ToBinary();
+    sequence.spawnPointIndex = 1;
+    sequence.locationType = WorldMap::LocationType::Hospital;
+    sequence.nextLocationQueueIndex = 1;
+    sequence.isLocationAnnounced = true;
+    sequences.savedDatas.push_back(sequence);
+    sequences.daySpawnsCount = 1;
+    sequences.spawnDayOfTheYear = 32;
+    sequences.spawnYear = 2024;
+    SaveManager::TemporaryLocationsSavings().SetTemporaryLocationsSequencesSavedData(sequences);
     SaveManager::StoryPacksSavings().SetClearedStoryPacksLevelsSavings({"pack_1"});
 }
 

@@ -459,6 +459,7 @@ TEST_F(EnergyMapTest, ATripUnderWayShowsOnTheMapItGetsAndLeavesItWithIt) {
 
 TEST_F(EnergyMapTest, ATripToATimeLimitedLocationWaitsForItsHolder) {
     WorldMap::TemporaryLocationsRemoteInfo remote;
+    remote.isTimeLimitedLocationsAvailable = true;
     remote.locationsSequences.emplace_back();
     remote.locationsSequences.back().locationsQueue = {LocationType::Hospital};
     const std::string text = Persistence::FyrnJson::ToJson(remote, false);

@@ -390,11 +390,15 @@ TEST_F(LevelLocationsTest, TimeLimitedLocationsFollowTheRemoteSequences) {
     Use({MakeLocation(LocationType::Shop, {{"s1"}})});
     Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
         config.time_limited_location_settings =
-            R"({"locationsSequences":[{"locationsQueue":[2]},{"locationsQueue":[9,13]}]})";
+            R"({"isTimeLimitedLocationsAvailable":true,"locationsSequences":[{"locationsQueue":[2]},{"locationsQueue":[9,13]}]})";
     });
     EXPECT_TRUE(LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType::CrashedPlane));
     EXPECT_TRUE(LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType::PoliceStation));
     EXPECT_FALSE(LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType::Shop));
+    Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.time_limited_location_settings = R"({"locationsSequences":[{"locationsQueue":[2]}]})";
+    });
+    EXPECT_FALSE(LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType::Construction)) << "the feature is off";
 }
 
 }  // namespace

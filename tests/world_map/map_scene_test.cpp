@@ -1,23 +1,34 @@
 // The map scene: the holders of the listed locations with their models and
 // markers, the camera over the current location, the controller's own
-// update lock, and a marker's tap opening its location window.
+// update lock, a marker's tap opening its location window, and the fog
+// with its rise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/update/update_manager.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/remote_config.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "fixtures/test_sdk.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
+#include "persistence/json/fyrn_json.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/camera_rig/virtual_camera.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "progression/mission_announcer_controller.hpp"
 #include "ui/buttons/custom_button.hpp"
 #include "ui/widgets/local_drag_controller.hpp"
 #include "ui/windows/window_manager.hpp"
@@ -32,8 +43,12 @@
 #include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
+#include "world_map/map/map_fog_controller.hpp"
 #include "world_map/map/map_windows.hpp"
+#include "world_map/map/temp_location_info_window.hpp"
 #include "world_map/model/level_locations_data.hpp"
+#include "world_map/model/map_fog_remote_info.hpp"
+#include "world_map/model/map_fog_savings.hpp"
 
 namespace {
 
@@ -334,6 +349,237 @@ TEST_F(MapSceneTest, ADragOfTheMapWindowEndsTheCameraShow) {
     EXPECT_FALSE(movement->IsEnabled);
     map->SetCameraDragAndZoomEnabled(true);
     EXPECT_TRUE(movement->IsEnabled);
+}
+
+// The fog version of the map model: the fog with three levels (Base and
+// Shop, then Hospital, then Mine), one spawn point per level, its renderer
+// and its rise camera.
+class MapFogTest : public MapSceneTest {
+protected:
+    void SetUp() override {
+        MapSceneTest::SetUp();
+        Testing::StartTestSdk(data_.path());
+        GameObject* fogObject = GameObject::Create("Fog");
+        fogObject->transform()->SetParent(mapModel->transform(), false);
+        fog = fogObject->AddComponent<WorldMap::MapFogController>();
+        GameObject* rendererObject = GameObject::Create("FogRenderer");
+        rendererObject->transform()->SetParent(fogObject->transform(), false);
+        auto* renderer = rendererObject->AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterial(&material);
+        fog->increaseFogRenderer = Engine::Ref<Engine::Renderer>(renderer);
+        GameObject* riseObject = GameObject::Create("RiseCamera");
+        riseObject->transform()->SetParent(fogObject->transform(), false);
+        riseObject->SetActive(false);
+        fog->fogIncreaseVirtualCamera =
+            Engine::Ref<Engine::CameraRig::VirtualCamera>(riseObject->AddComponent<Engine::CameraRig::VirtualCamera>());
+        fog->fogIncreaseCameraHoldTime = 1;
+        fog->delayToShowLocationsUi = 0.2f;
+        fog->fogIncreaseAnimation = UI::TweenAnimationInfo(0.5f, 0);
+        for (int level = 0; level < 3; ++level) {
+            GameObject* point = GameObject::Create("Point" + std::to_string(level));
+            point->transform()->SetParent(mapModel->transform(), false);
+            WorldMap::SpawnPoints points;
+            points.points.emplace_back(point->transform());
+            fog->temporaryLocationsSpawnPoints.push_back(points);
+        }
+        mapModel->mapFogController = Engine::Ref<WorldMap::MapFogController>(fog);
+        GameObject* plainObject = GameObject::Create("PlainModel");
+        plainObject->SetActive(false);
+        plainModel = plainObject->AddComponent<WorldMap::MapLevel>();
+    }
+    void TearDown() override {
+        Testing::StopTestSdk();
+        MapSceneTest::TearDown();
+    }
+    static void UseFog(bool isOn) {
+        WorldMap::MapFogRemoteInfo remote;
+        remote.isIncreaseFogLogic = isOn;
+        const std::vector<std::vector<LocationType>> unlocks = {
+            {LocationType::Base, LocationType::Shop}, {LocationType::Hospital}, {LocationType::Mine}};
+        for (int level = 0; level < 3; ++level) {
+            WorldMap::MapFogLevelData data;
+            data.shaderRadiuses = {static_cast<float>(2 * level + 1), static_cast<float>(2 * level + 2)};
+            data.showFogCameraPosition = {static_cast<float>(level), 50, 0};
+            data.showFogLocationUiHeight = 80;
+            data.unlockLocationTypes = unlocks[static_cast<std::size_t>(level)];
+            remote.mapFogLevelDatas.push_back(data);
+        }
+        const std::string text = Persistence::FyrnJson::ToJson(remote, true);
+        Testing::ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.map_fog_remote_info = text; });
+    }
+    static void SaveLevels(int reached, int shown) {
+        Persistence::SaveManager::MapFogSavings().SetMapFogLevel(reached);
+        Persistence::SaveManager::MapFogSavings().SetPreviousMapFogLevel(shown);
+    }
+    WorldMap::MapController* OpenFogMap() {
+        GameObject* object = GameObject::Create("Map");
+        object->SetActive(false);
+        map = object->AddComponent<WorldMap::MapController>();
+        map->locationMarkerTemplate = Engine::Ref<Windows::LevelMapElement>(markerTemplate);
+        map->defaultMapLevel = Engine::Ref<WorldMap::MapLevel>(plainModel);
+        map->increaseFogMapLevel = Engine::Ref<WorldMap::MapLevel>(mapModel);
+        object->SetActive(true);
+        StepFrames(1);
+        return map;
+    }
+    void CloseMap() {
+        Engine::DestroyImmediate(map->gameObject());
+        map = nullptr;
+        StepFrames(1);
+    }
+    WorldMap::MapFogController* PlacedFog() const {
+        return map->GetMapLevel() != nullptr ? map->GetMapLevel()->mapFogController.Get() : nullptr;
+    }
+    std::vector<LocationType> ShownMarkers() const {
+        std::vector<LocationType> shown;
+        for (WorldMap::LevelMapElementHolder* holder : map->AllHolders())
+            if (Windows::LevelMapElement* marker = holder->SpawnedUiLocationMarker(); marker && marker->IsShowed())
+                shown.push_back(holder->GetLocationType());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+    static void ShowScene() { Core::SceneLoader::OnNewSceneShowed().Raise(Core::SceneType::Map); }
+
+    Testing::TempDir data_;
+    Engine::Material material;
+    WorldMap::MapFogController* fog = nullptr;
+    WorldMap::MapLevel* plainModel = nullptr;
+    WorldMap::MapController* map = nullptr;
+};
+
+TEST_F(MapFogTest, WithTheLogicOffThePlainModelShowsEveryMarker) {
+    UseFog(false);
+    SaveLevels(2, 0);
+    OpenFogMap();
+    EXPECT_EQ(map->GetMapLevel()->mapFogController.Get(), nullptr) << "the plain model is placed";
+    map->defaultMapLevel = Engine::Ref<WorldMap::MapLevel>(mapModel);
+    CloseMap();
+
+    // The fog model placed with the logic off: no fog, every marker.
+    GameObject* object = GameObject::Create("Map");
+    object->SetActive(false);
+    map = object->AddComponent<WorldMap::MapController>();
+    map->locationMarkerTemplate = Engine::Ref<Windows::LevelMapElement>(markerTemplate);
+    map->defaultMapLevel = Engine::Ref<WorldMap::MapLevel>(mapModel);
+    object->SetActive(true);
+    StepFrames(1);
+    ASSERT_NE(PlacedFog(), nullptr);
+    EXPECT_FALSE(PlacedFog()->IsIncreaseFogLogic());
+    EXPECT_FALSE(PlacedFog()->increaseFogRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(ShownMarkers(),
+              (std::vector<LocationType>{LocationType::Base, LocationType::Hospital, LocationType::Shop}));
+    ShowScene();
+    StepSeconds(3);
+    EXPECT_EQ(Persistence::SaveManager::MapFogSavings().PreviousMapFogLevel(), 0) << "no rise without the logic";
+}
+
+TEST_F(MapFogTest, ARaisedLevelRisesOnceWhenTheMapIsShown) {
+    UseFog(true);
+    SaveLevels(2, 0);
+    OpenFogMap();
+    WorldMap::MapFogController* placed = PlacedFog();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->increaseFogRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(ShownMarkers(), (std::vector<LocationType>{LocationType::Base, LocationType::Shop}));
+    EXPECT_FLOAT_EQ(placed->CurrentRadiuses().minValue, 1);
+    EXPECT_FLOAT_EQ(placed->CurrentRadiuses().maxValue, 2);
+    EXPECT_EQ(map->GetMapLevel()->SpawnTemporaryLocationsPoints().size(), 1u) << "the points of level 0 only";
+    EXPECT_FALSE(camera->CanSetCameraToLocation) << "controls are off until the rise is over";
+    EXPECT_FALSE(Progression::MissionAnnouncerController::IsShowHintEnabled());
+
+    ShowScene();
+    StepSeconds(0.3);
+    EXPECT_FALSE(camera->CanInterruptCurrentShowTarget) << "during the rise";
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(placed->CurrentRadiuses().minValue, 5);
+    EXPECT_FLOAT_EQ(placed->CurrentRadiuses().maxValue, 6);
+    EXPECT_EQ(ShownMarkers(),
+              (std::vector<LocationType>{LocationType::Base, LocationType::Hospital, LocationType::Shop}))
+        << "the uncovered locations' markers (Mine has no holder on the list)";
+    StepSeconds(3);
+    EXPECT_TRUE(camera->CanSetCameraToLocation);
+    EXPECT_TRUE(camera->CanInterruptCurrentShowTarget);
+    EXPECT_TRUE(Progression::MissionAnnouncerController::IsShowHintEnabled());
+    EXPECT_EQ(Progression::MissionAnnouncerController::AutoHintRequests(), 1);
+    EXPECT_EQ(Persistence::SaveManager::MapFogSavings().PreviousMapFogLevel(), 2);
+
+    // The next visit starts at level 2, with no rise.
+    CloseMap();
+    OpenFogMap();
+    EXPECT_FALSE(PlacedFog()->IsLevelUpped());
+    EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().minValue, 5);
+    EXPECT_EQ(map->GetMapLevel()->SpawnTemporaryLocationsPoints().size(), 3u);
+    ShowScene();
+    StepSeconds(3);
+    EXPECT_EQ(Progression::MissionAnnouncerController::AutoHintRequests(), 1);
+}
+
+TEST_F(MapFogTest, SavedLevelsAreHeldWithinTheList) {
+    struct Case {
+        int reached, shown;
+        int expectedPrevious, expectedCurrent;
+    };
+    UseFog(true);
+    for (const Case& c : {Case{7, 0, 0, 2}, Case{9, 9, 2, 2}, Case{-3, -1, 0, 0}}) {
+        SaveLevels(c.reached, c.shown);
+        OpenFogMap();
+        ASSERT_NE(PlacedFog(), nullptr);
+        EXPECT_EQ(PlacedFog()->PreviousLevel(), c.expectedPrevious) << c.reached << "/" << c.shown;
+        EXPECT_EQ(PlacedFog()->CurrentLevel(), c.expectedCurrent) << c.reached << "/" << c.shown;
+        CloseMap();
+    }
+}
+
+TEST_F(MapFogTest, TheRiseWaitsForAWindowToClose) {
+    UseFog(true);
+    SaveLevels(1, 0);
+    GameObject* ui = GameObject::Create("UI");
+    GameObject* windows = GameObject::Create("Windows");
+    windows->transform()->SetParent(ui->transform());
+    auto* manager = ui->AddComponent<UI::WindowManager>();
+    manager->windowTransform = windows->transform();
+    OpenFogMap();
+    auto* open = manager->ShowWindowWithInfo<WorldMap::TempLocationInfoWindow>(
+        std::make_shared<WorldMap::TempLocationWindowInfo>(WorldMap::LocationInfo{}, LocationType::Shop, false));
+    ASSERT_NE(open, nullptr);
+    StepFrames(2);
+    ShowScene();
+    StepSeconds(3);
+    EXPECT_TRUE(PlacedFog()->IsLevelUpped()) << "waiting";
+    EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().minValue, 1);
+    open->Hide();
+    StepSeconds(3);
+    EXPECT_FALSE(PlacedFog()->IsLevelUpped());
+    EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().minValue, 3);
+}
+
+TEST_F(MapFogTest, ALevelListWithoutLevelsSwitchesTheFogOff) {
+    Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
+        config.map_fog_remote_info = R"({"isIncreaseFogLogic":true,"mapFogLevelDatas":[]})";
+    });
+    ClearLogs();
+    OpenFogMap();
+    ASSERT_NE(PlacedFog(), nullptr);
+    EXPECT_FALSE(PlacedFog()->IsIncreaseFogLogic());
+    EXPECT_EQ(CountLogsContaining("without fog levels"), 1);
+    EXPECT_EQ(ShownMarkers().size(), 3u);
+}
+
+// The scenario fixture's fog: three levels, read as the map reads them.
+TEST_F(MapFogTest, TheFixtureFogReads) {
+    std::ifstream file(Testing::FixturesDir() / "map_fog" / "nuvokit_remote_config.json");
+    const nlohmann::json fixture = nlohmann::json::parse(file);
+    const std::string text = fixture.at("map_fog_remote_info").dump();
+    Testing::ChangeRemoteConfig([&](NuvoKit::NuvoKitGameConfig& config) { config.map_fog_remote_info = text; });
+    SaveLevels(2, 0);
+    ClearLogs();
+    OpenFogMap();
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+    ASSERT_NE(PlacedFog(), nullptr);
+    EXPECT_TRUE(PlacedFog()->IsIncreaseFogLogic());
+    EXPECT_EQ(PlacedFog()->CurrentLevel(), 2);
+    EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().maxValue, 9);
+    EXPECT_EQ(ShownMarkers(), (std::vector<LocationType>{LocationType::Base, LocationType::Shop}));
 }
 
 }  // namespace

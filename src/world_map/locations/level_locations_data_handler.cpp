@@ -175,7 +175,7 @@ bool LevelLocationsDataHandler::IsValidSubLevel(const std::string& levelKey) {
 
 bool LevelLocationsDataHandler::IsTimeLimitedLocation(LocationType locationType) {
     const auto remote = Persistence::AbTestController::TemporaryLocationsRemoteInfo();
-    if (!remote) return false;
+    if (!remote || !remote->isTimeLimitedLocationsAvailable) return false;
     for (const TemporaryLocationsSequence& sequence : remote->locationsSequences)
         if (std::find(sequence.locationsQueue.begin(), sequence.locationsQueue.end(), locationType) !=
             sequence.locationsQueue.end())

@@ -96,6 +96,8 @@ public:
     // its entry points is on in its data and not switched off by its parent
     // level's remote teleport entries.
     static bool IsValidSubLevel(const std::string& levelKey);
+    // Whether the location belongs to a sequence of the time-limited
+    // locations (false while that feature is off).
     static bool IsTimeLimitedLocation(LocationType locationType);
 
     // The location's entries; none for an unlisted location.

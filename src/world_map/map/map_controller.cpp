@@ -10,6 +10,7 @@
 #include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
 #include "persistence/model/level_savings.hpp"
+#include "persistence/remote/ab_test_controller.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
@@ -30,8 +31,11 @@
 #include "world_map/map/line_map_controller.hpp"
 #include "world_map/map/location_entry_map_controller.hpp"
 #include "world_map/map/map_camera_controller.hpp"
+#include "world_map/map/map_fog_controller.hpp"
 #include "world_map/map/map_run_display.hpp"
 #include "world_map/map/map_windows.hpp"
+#include "world_map/map/temporary_locations_manager.hpp"
+#include "world_map/model/map_fog_remote_info.hpp"
 
 namespace WorldMap {
 
@@ -50,7 +54,12 @@ void MapLevel::Initialize() {
         if (MapCameraController* camera = MapCameraController::CameraInstance())
             if (Engine::CameraRig::VirtualCamera* main = camera->VirtualCamera())
                 main->transform()->SetPosition(overridenStartCameraPosition);
-    spawnPoints = spawnTemporaryLocationsPoints;
+    if (MapFogController* fog = mapFogController.Get()) {
+        fog->Initialize();
+        spawnPoints = fog->GetSpawnTemporaryLocationsPoints();
+    } else {
+        spawnPoints = spawnTemporaryLocationsPoints;
+    }
 }
 
 MapController::MapController() = default;
@@ -73,8 +82,16 @@ bool MapController::CanGoToMap() {
 }
 
 void MapController::Awake() {
-    // 1. The map model: the default one (this build keeps no fog).
-    if (MapLevel* model = defaultMapLevel.Get()) {
+    // 1. The map model: the fog one with the fog logic on.
+    const auto fogRemote = Persistence::AbTestController::MapFogRemoteInfo();
+    MapLevel* chosen = defaultMapLevel.Get();
+    if (fogRemote != nullptr && fogRemote->isIncreaseFogLogic) {
+        if (increaseFogMapLevel)
+            chosen = increaseFogMapLevel.Get();
+        else
+            Engine::Log::Error("MapController: the fog logic is on but no fog map model is set; the default is used");
+    }
+    if (MapLevel* model = chosen) {
         mapLevel = Engine::Ref<MapLevel>(Engine::Instantiate(model, transform()));
         mapLevel->Initialize();
     } else {
@@ -115,6 +132,23 @@ void MapController::Awake() {
             holder->SpawnVisual(locationMarkerTemplate.Get(), false);
             AddMapLocationHolder(holder.Get());
         }
+
+    // 5. The time-limited locations' holders.
+    if (TemporaryLocationsModel* temporary = TemporaryLocations()) {
+        temporaryLocationSpawned = temporary->OnTemporaryLocationSpawned.Subscribe(
+            [this](LevelMapElementHolder* holder) { AddMapLocationHolder(holder); });
+        temporaryLocationDestroyed = temporary->OnTemporaryLocationDestroyed.Subscribe(
+            [this](LevelMapElementHolder* holder) { RemoveMapLocationHolder(holder); });
+    }
+}
+
+TemporaryLocationsModel* MapController::TemporaryLocations() {
+    for (const Engine::DI::DiContainer* container :
+         {Core::GameExtensions::ApplicationContainer(), Core::GameExtensions::Container()})
+        if (container != nullptr)
+            if (TemporaryLocationsManager* manager = container->TryResolve<TemporaryLocationsManager>())
+                return &manager->Model();
+    return nullptr;
 }
 
 EnergyManager* MapController::Energy() {
@@ -136,10 +170,16 @@ void MapController::Start() {
     runDisplay = std::make_unique<MapRunDisplay>(*this);
     if (energy != nullptr) energy->SetRunMap(runDisplay.get());
 
-    // 2. The markers (no fog: all shown).
+    // 2. The markers: all shown without a fog, else those it uncovers.
     const float scale = mapLevel ? mapLevel->locationsUiScale : 1.0f;
-    for (const Engine::Ref<LevelMapElementHolder>& holder : spawnedHolders)
-        if (holder) holder->Initialize(scale, true);
+    const MapFogController* fog = mapLevel ? mapLevel->mapFogController.Get() : nullptr;
+    const bool isFog = fog != nullptr && fog->IsIncreaseFogLogic();
+    for (const Engine::Ref<LevelMapElementHolder>& holder : spawnedHolders) {
+        if (!holder) continue;
+        const bool shown = !isFog || std::ranges::find(fog->UnlockedByFogLocations(), holder->GetLocationType()) !=
+                                         fog->UnlockedByFogLocations().end();
+        holder->Initialize(scale, shown);
+    }
 
     // 3.
     OnLevelsHoldersInitialized().Raise();
@@ -188,6 +228,8 @@ void MapController::OnDestroy() {
     runDisplay.reset();
     loadingCompleted.Reset();
     locationRefreshed.Reset();
+    temporaryLocationSpawned.Reset();
+    temporaryLocationDestroyed.Reset();
     cameraMoved.Reset();
     cameraMovementUiController.reset();
     locationEntryMapController.reset();

@@ -3,8 +3,11 @@
 // MapLevel, the map model it places.
 //
 // When its object is created (Awake):
-// 1. the default map model is placed and initialised (a start camera
-//    position it overrides moves the map camera there);
+// 1. the fog map model is placed when "map_fog_remote_info"'s fog logic is
+//    on (and the model is set), else the default one, and initialised (a
+//    start camera position it overrides moves the map camera there; a
+//    model with a fog initialises it and takes its points for the
+//    time-limited locations, else its own points);
 // 2. the update loop is locked with the controller's own lock, released
 //    (that lock only: a pausing window keeps its own) at once when no
 //    loading runs or it is complete, else when the loading reports
@@ -12,14 +15,16 @@
 // 3. the map window, the map HUD and the universal window open;
 // 4. every holder of the model whose location the remote list holds
 //    (LevelsOpeningController::AvailableLocations) places its model with the
-//    marker template and is added (AddMapLocationHolder).
+//    marker template and is added (AddMapLocationHolder);
+// 5. the holders of time-limited locations are added when the temporary
+//    locations' model places them and removed when it takes them away.
 // When it starts (Start):
 // 1. the HUD's energy panel shows only while the energy manager is on, and
 //    the manager drives it; the map's side of the trip under way
 //    (MapRunDisplay) goes to the manager, which keeps it until the
 //    controller goes;
 // 2. every added holder sets its marker up with the model's marker scale,
-//    shown;
+//    shown without a fog, else only when the fog uncovers its location;
 // 3. OnLevelsHoldersInitialized is raised;
 // 4. the entry controller is made (its OnLocationRefreshed passed on);
 //    with the map window open, the camera drag controller is made over its
@@ -48,6 +53,7 @@
 #include "windows/level_map_element.hpp"
 #include "world_map/map/level_map_element_holder.hpp"
 #include "world_map/map/line_map_controller.hpp"
+#include "world_map/map/map_fog_controller.hpp"
 #include "world_map/model/camera_movement_settings.hpp"
 #include "world_map/model/camera_zoom_info.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
@@ -59,6 +65,7 @@ class CameraMovementUiController;
 class EnergyManager;
 class LocationEntryMapController;
 class MapRunDisplay;
+class TemporaryLocationsModel;
 
 class MapLevel : public Engine::Behaviour {
 public:
@@ -68,13 +75,14 @@ public:
     float locationsUiScale = 1;
     bool shouldOverrideStartCameraPosition = false;
     glm::vec3 overridenStartCameraPosition{0.0f};
+    Engine::Ref<MapFogController> mapFogController;
 
     void Initialize();
     const std::vector<Engine::Ref<Engine::Transform>>& SpawnTemporaryLocationsPoints() const { return spawnPoints; }
 
     BOOST_DESCRIBE_CLASS(MapLevel, (),
                          (homeHolder, allHolders, spawnTemporaryLocationsPoints, locationsUiScale,
-                          shouldOverrideStartCameraPosition, overridenStartCameraPosition),
+                          shouldOverrideStartCameraPosition, overridenStartCameraPosition, mapFogController),
                          (), ())
 
 private:
@@ -134,6 +142,7 @@ protected:
 private:
     void ReleaseUpdateLock();
     static EnergyManager* Energy();
+    static TemporaryLocationsModel* TemporaryLocations();
 
     std::vector<LocationType> availableLocations;
     std::unique_ptr<LocationEntryMapController> locationEntryMapController;
@@ -146,6 +155,8 @@ private:
     bool isHoldingUpdateLock = false;
     Engine::Subscription loadingCompleted;
     Engine::Subscription locationRefreshed;
+    Engine::Subscription temporaryLocationSpawned;
+    Engine::Subscription temporaryLocationDestroyed;
 };
 
 }  // namespace WorldMap

@@ -27,6 +27,7 @@
 #include "world_map/map/location_info_window.hpp"
 #include "world_map/map/map_camera_controller.hpp"
 #include "world_map/map/map_controller.hpp"
+#include "world_map/map/map_fog_controller.hpp"
 #include "world_map/map/map_windows.hpp"
 #include "world_map/map/refresh_location_views.hpp"
 #include "world_map/map/temp_location_info_window.hpp"
@@ -51,6 +52,7 @@ void RegisterMapTypes() {
     Engine::RegisterComponent<TimerView>("WorldMap.TimerView");
     Engine::RegisterComponent<TimeLimitedLocationView>("WorldMap.TimeLimitedLocationView");
     Engine::RegisterComponent<TempLocationInfoWindow>("WorldMap.TempLocationInfoWindow");
+    Engine::RegisterComponent<MapFogController>("WorldMap.MapFogController");
     Engine::RegisterComponent<LocalTouchController>("WorldMap.LocalTouchController");
     Engine::RegisterComponent<LevelItemElement>("WorldMap.LevelItemElement");
     Engine::RegisterComponent<LocationDifficultyWarningPanel>("WorldMap.LocationDifficultyWarningPanel");

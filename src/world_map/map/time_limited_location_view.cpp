@@ -6,7 +6,7 @@
 #include "platform/ui/text.hpp"
 #include "ui/animations/animation_list.hpp"
 #include "ui/animations/base_animation.hpp"
-#include "world_map/temporary_locations_manager.hpp"
+#include "world_map/map/temporary_locations_manager.hpp"
 
 namespace WorldMap {
 
