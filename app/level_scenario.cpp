@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_backpack.hpp"
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_crates.hpp"
@@ -290,7 +291,12 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     // walk and the return to the map. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
-    if (followsRoute) {
+    // A player who starts in shop_01's cellar follows the way back to its
+    // lost backpack instead.
+    const bool isBackpackRun = followsRoute && IsBackpackRunStart();
+    if (isBackpackRun) {
+        AddBackpackRoute(route);
+    } else if (followsRoute) {
         AddCrateVisit(route);
         AddShopRoute(route);
         AddMapVisit(route);
@@ -310,6 +316,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelZonesLines> zonesLines = WatchLevelZones(lines);
     const std::unique_ptr<MapLines> mapLines = WatchMap(lines);
     const std::unique_ptr<MapEnergyLines> energyLines = WatchMapEnergy(lines);
+    const std::unique_ptr<BackpackLines> backpackLines = isBackpackRun ? WatchBackpack(lines) : nullptr;
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -67,6 +67,8 @@ public:
     bool IsRewarded() const { return isRewarded_; }
     bool IsFreeReward() const { return isFreeReward_; }
     UI::UiTimer* Timer() const { return timer.Get(); }
+    // The button that refuses the revive.
+    UI::CustomButton* CloseButton() const { return closeButton.Get(); }
 
     BOOST_DESCRIBE_CLASS(BaseReviveWindow, (UI::BaseWindowWithInfo<ReviveWindowInfo>), (), (),
                          (reviveButton, closeButton, timer))
@@ -106,6 +108,7 @@ public:
     bool ShouldDisableUpdate() const override { return true; }
     void Awake() override;
     void OnDestroy() override;
+    UI::CustomButton* CloseButton() const { return closeButton.Get(); }
 
     BOOST_DESCRIBE_CLASS(BaseDeathWindow, (UI::BaseWindowWithInfo<DeathWindowInfo>), (), (), (closeButton))
 
