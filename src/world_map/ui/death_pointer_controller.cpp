@@ -97,11 +97,6 @@ void DeathPointerController::Update() {
     deathPointerWindow->SetAims(aims_);
 }
 
-void DeathPointerController::OnDestroy() {
-    if (isLostBackpackOnSubLevel) {
-        isLostBackpackOnSubLevel = false;
-        Progression::MarkersManager::UnregisterMarkersUser(Inventory::LostBackpackLootingInfo::ARROW_KEY);
-    }
-}
+void DeathPointerController::OnDestroy() { Clear(); }
 
 }  // namespace WorldMap
