@@ -175,6 +175,22 @@ TEST_F(DeathPointerTest, APointerOpenedBeforeItsWindowFindsTheWindowLater) {
     EXPECT_EQ(window->Aims(), std::vector<Engine::Transform*>{shopMarker});
 }
 
+// The window goes (with its scene's windows) before the pointer: the next
+// frames aim at nothing and a window opened again is found.
+TEST_F(DeathPointerTest, ThePointerOutlivesItsWindowAndFindsTheNextOne) {
+    Windows::DeathPointerWindow* window = OpenPointerWindow();
+    ASSERT_NE(window, nullptr);
+    SetDeathLevel("shop_01");
+    Pointer().TryShowPointer(map);
+    StepFrames(1);
+    Engine::DestroyImmediate(window->gameObject());
+    StepFrames(2);
+    Windows::DeathPointerWindow* again = OpenPointerWindow();
+    ASSERT_NE(again, nullptr);
+    StepFrames(1);
+    EXPECT_EQ(again->Aims(), std::vector<Engine::Transform*>{shopMarker});
+}
+
 // ---- a level
 
 TEST_F(DeathPointerTest, TheParentLevelPutsArrowsOnEveryDoorIntoTheSubLevelOfTheDeath) {
