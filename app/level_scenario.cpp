@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_backpack.hpp"
 #include "app/level_scenario_base.hpp"
 #include "app/level_scenario_camera.hpp"
 #include "app/level_scenario_checkpoints.hpp"
@@ -296,8 +297,13 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     // again. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
     const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
+    // A player who starts in shop_01's cellar follows the way back to its
+    // lost backpack instead.
+    const bool isBackpackRun = followsRoute && IsBackpackRunStart();
     if (followsRoute && routeKind == LevelScenarioRoute::StoryPacks) {
         AddStoryPacksVisit(route);
+    } else if (isBackpackRun) {
+        AddBackpackRoute(route);
     } else if (followsRoute) {
         AddCrateVisit(route);
         AddCheckPointVisit(route);
@@ -330,6 +336,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     const std::unique_ptr<LevelRevisitsLines> revisitsLines = WatchRevisits(lines);
     const std::unique_ptr<WorldMapIvLines> fogLines = WatchMapFog(lines);
     const std::unique_ptr<WorldMapIvLines> temporaryLines = WatchTemporaryLocations(lines);
+    const std::unique_ptr<BackpackLines> backpackLines = isBackpackRun ? WatchBackpack(lines) : nullptr;
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();

@@ -9,7 +9,9 @@
 // who starts on the base: shop_01's script). The route: the crate visit of shop_01 (level_scenario_crates.hpp),
 // shop_01's input script from the start to its map exit (level_scenario_visits.hpp: the stick, the HUD's super-hit
 // button, the revive window's button and the device's pause), the tap on Hospital's marker (level_scenario_map.hpp) and
-// hospital_01's zone walk back to the map (level_scenario_zones.hpp); the run ends two seconds after its last step. Its
+// hospital_01's zone walk back to the map (level_scenario_zones.hpp); the run ends two seconds after its last step. A
+// player whose saved level to load is shop_01's cellar follows the way back to its lost backpack instead
+// (level_scenario_backpack.hpp). Its
 // lines come only from observers of game events: each scene loaded and shown, each level created (key, name, remote
 // record, the player's health and invulnerability), at the first creation every level of the location list (open or
 // closed with its description, and the next level of the opening order), each level opened, the level's events, the

@@ -49,7 +49,7 @@
 #include "units/playable_character_initializer.hpp"
 #include "units/weapon_holster_component.hpp"
 #include "windows/death_windows.hpp"
-#include "world_map/death_pointer_controller.hpp"
+#include "world_map/ui/death_pointer_controller.hpp"
 
 namespace Level {
 namespace {
@@ -274,7 +274,7 @@ void Level::Initialize(const Units::MainCharacter* mainCharacterTemplate) {
     if (UI::WindowManager* manager = SceneWindowManager())
         manager->ShowWindowWithInfo<Windows::DeathPointerWindow>(
             std::make_shared<Windows::BasePointerWindowInfo>(center));
-    WorldMap::DeathPointerController::TryShowPointer(center);
+    WorldMap::DeathPointerController::Instance()->TryShowPointer(this);
     Log("12 death pointer");
 
     // 13.

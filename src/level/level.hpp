@@ -40,7 +40,9 @@
 //     target and jumps to its place (a scene without a camera controller
 //     moves no camera and gets none);
 // 12. the death pointer window is shown through the scene's window manager
-//     and the world map's death pointer is asked for;
+//     and the scene's death pointer is asked for over this level (the
+//     doors into a sub-level of the death carry the lost backpack's
+//     arrows);
 // 13. the level's own update lock is released when loading has completed
 //     (at once when there is no loading window or it is done). Only that
 //     lock: a pausing window or a camera show that locked the loop during

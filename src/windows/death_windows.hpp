@@ -68,6 +68,7 @@ public:
     bool IsFreeReward() const { return isFreeReward_; }
     UI::UiTimer* Timer() const { return timer.Get(); }
     UI::CustomButton* ReviveButton() const { return reviveButton.Get(); }
+    // The button that refuses the revive.
     UI::CustomButton* CloseButton() const { return closeButton.Get(); }
 
     BOOST_DESCRIBE_CLASS(BaseReviveWindow, (UI::BaseWindowWithInfo<ReviveWindowInfo>), (), (),

@@ -29,7 +29,10 @@ void LevelMapElement::Initialize(WorldMap::LocationType locationType, float mark
             locationNameText->SetText(info->LocationNameUpper());
     SetActive(timeLimitedTimerObject, false);
     SetActive(refreshTimerObject, false);
-    SetActive(deathViewObject, isDeathView);
+    // A marker from the pool may have shown the death view for another
+    // location; its location's visual switches it on again.
+    isDeathView = false;
+    SetActive(deathViewObject, false);
     SetSelected(isSelected);
     speedUpClicked.Reset();
     if (UI::CustomButton* button =

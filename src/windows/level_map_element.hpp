@@ -4,7 +4,8 @@
 // through its animations (AnimatedBaseWorldPositionLinkedUiElement).
 //
 // Initialize sets the location, the marker's scale, the offset of its lower
-// elements and whether the location is time-limited. The marker shows its
+// elements and whether the location is time-limited, without the death view
+// (the markers come from a pool). The marker shows its
 // selection (the player's current location), the speed-up button, a refresh
 // countdown ("mm:ss", hours first when there are any) and the death view
 // (the place of the player's last death), each on an object of its own. A

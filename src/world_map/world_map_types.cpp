@@ -24,6 +24,10 @@ void RegisterWorldMapTypes() {
         "WorldMap.AnimatedBaseWorldPositionLinkedUiElement");
     Engine::RegisterSettingsAsset<LoadingHintsData>("WorldMap.LoadingHintsData");
     Engine::RegisterContentRecord<CustomHint, IHint>("WorldMap.CustomHint");
+    Engine::RegisterContentRecord<BuildingInfoHint, IHint>("WorldMap.BuildingInfoHint");
+    Engine::RegisterContentRecord<CraftItemHint, IHint>("WorldMap.CraftItemHint");
+    Engine::RegisterContentRecord<LocationHint, IHint>("WorldMap.LocationHint");
+    Engine::RegisterContentRecord<UpgradeBuildingHint, IHint>("WorldMap.UpgradeBuildingHint");
     Engine::RegisterSettingsAsset<EnergyConfig>("WorldMap.EnergyConfig");
     Engine::RegisterComponent<EnergyPanelView>("WorldMap.EnergyPanelView");
     Engine::RegisterComponent<EnergyRefillWindow>("WorldMap.EnergyRefillWindow");

@@ -14,7 +14,7 @@
 #include "persistence/json/fyrn_json.hpp"
 #include "platform/time/date_time.hpp"
 #include "platform/time/time_span.hpp"
-#include "world_map/death_pointer_controller.hpp"
+#include "world_map/ui/death_pointer_controller.hpp"
 
 namespace {
 
@@ -187,10 +187,9 @@ TEST_F(LevelDeathTest, ReviveRules) {
 }
 
 // The death pointer window opens with the level, centred on its player, and
-// the world map's pointer is asked for; the death window carries the
-// remote difficulty's hints.
+// the scene's death pointer is asked for (no death yet: it points nowhere);
+// the death window carries the remote difficulty's hints.
 TEST_F(LevelDeathTest, ThePointerWindowAtTheStartAndTheHintsOfTheDeathWindow) {
-    const int pointers = WorldMap::DeathPointerController::ShowRequestsCount();
     Testing::ChangeRemoteConfig([](NuvoKit::NuvoKitGameConfig& config) {
         config.player_difficulty_info = R"({"shouldLimitReviveCount":false,"isNewDeathWindowHints":true})";
     });
@@ -198,8 +197,8 @@ TEST_F(LevelDeathTest, ThePointerWindowAtTheStartAndTheHintsOfTheDeathWindow) {
     auto* pointer = OpenWindow<Windows::DeathPointerWindow>();
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ(pointer->WindowInfo()->centerObject, Character().transform());
-    EXPECT_EQ(WorldMap::DeathPointerController::ShowRequestsCount(), pointers + 1);
-    EXPECT_EQ(WorldMap::DeathPointerController::LastCenterObjectName(), Character().gameObject()->name());
+    ASSERT_TRUE(WorldMap::DeathPointerController::IsInstanceExist());
+    EXPECT_TRUE(WorldMap::DeathPointerController::Instance()->Targets().empty());
     Kill();
     Decide(Decision::Refused);
     ASSERT_NE(DeathWindow(), nullptr);

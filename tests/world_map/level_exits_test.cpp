@@ -15,10 +15,10 @@
 #include "platform/object/object_api.hpp"
 #include "platform/physics/collider.hpp"
 #include "units/camera_target_unit_component.hpp"
-#include "world_map/death_pointer_controller.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/go_to_collider.hpp"
 #include "world_map/map/map_controller.hpp"
+#include "world_map/ui/death_pointer_controller.hpp"
 
 namespace {
 
@@ -211,12 +211,17 @@ TEST_F(LevelExitsTest, AnExitDestroyedByItsSaverChangesNoScene) {
     EXPECT_TRUE(scenes.empty());
 }
 
-TEST_F(LevelExitsTest, TheDeathPointerRecordsEachRequest) {
-    const int before = WorldMap::DeathPointerController::ShowRequestsCount();
-    WorldMap::DeathPointerController::TryShowPointer(Character().transform());
-    WorldMap::DeathPointerController::TryShowPointer(nullptr);
-    EXPECT_EQ(WorldMap::DeathPointerController::ShowRequestsCount(), before + 2);
-    EXPECT_EQ(WorldMap::DeathPointerController::LastCenterObjectName(), "");
+// The level asked for its death pointer at its start; without a death
+// record, and without a level, it points nowhere.
+TEST_F(LevelExitsTest, TheDeathPointerOfALevelWithoutADeathPointsNowhere) {
+    ASSERT_TRUE(WorldMap::DeathPointerController::IsInstanceExist());
+    WorldMap::DeathPointerController* pointer = WorldMap::DeathPointerController::Instance();
+    EXPECT_TRUE(pointer->Targets().empty());
+    pointer->TryShowPointer(static_cast<Level::Level*>(nullptr));
+    pointer->TryShowPointer(level.Get());
+    EXPECT_TRUE(pointer->Targets().empty());
+    EXPECT_FALSE(pointer->IsShowPointer());
+    EXPECT_FALSE(pointer->IsLostBackpackOnSubLevel());
 }
 
 // Until the level is completed an exit may hide: the map exit while the

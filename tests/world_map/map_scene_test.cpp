@@ -17,6 +17,7 @@
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/test_sdk.hpp"
 #include "fixtures/ui_objects.hpp"
+#include "inventory/model/player_death_info.hpp"
 #include "level/model/all_levels_settings.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "level/opening/levels_opening_controller.hpp"
@@ -49,6 +50,7 @@
 #include "world_map/model/level_locations_data.hpp"
 #include "world_map/model/map_fog_remote_info.hpp"
 #include "world_map/model/map_fog_savings.hpp"
+#include "world_map/ui/death_pointer_controller.hpp"
 
 namespace {
 
@@ -580,6 +582,31 @@ TEST_F(MapFogTest, TheFixtureFogReads) {
     EXPECT_EQ(PlacedFog()->CurrentLevel(), 2);
     EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().maxValue, 9);
     EXPECT_EQ(ShownMarkers(), (std::vector<LocationType>{LocationType::Base, LocationType::Shop}));
+// The death in the shop's cellar, a sub-level of the shop's current level:
+// the shop's marker shows the death view and is the death pointer's target.
+TEST_F(MapSceneTest, TheMapMarksTheLocationOfTheDeathForItsPointer) {
+    Core::PlayerDeathInfo death;
+    death.deathLevelKey = "shop_01_cellar";
+    Savings().SetPlayerDeathInfo(death);
+    WorldMap::MapController* map = OpenMap();
+    for (WorldMap::LevelMapElementHolder* holder : map->AllHolders())
+        EXPECT_EQ(holder->SpawnedUiLocationMarker()->IsDeathView(), holder->GetLocationType() == LocationType::Shop)
+            << static_cast<int>(holder->GetLocationType());
+    ASSERT_TRUE(WorldMap::DeathPointerController::IsInstanceExist());
+    const WorldMap::DeathPointerController* pointer = WorldMap::DeathPointerController::Instance();
+    EXPECT_TRUE(pointer->IsShowPointer());
+    EXPECT_EQ(pointer->Targets(), std::vector<Engine::Transform*>{map->FindHolder(LocationType::Shop)->MarkerPoint()});
+}
+
+// A marker from the pool starts without the death view it showed for
+// another location.
+TEST_F(MapSceneTest, AMarkerSetUpAgainDropsTheDeathView) {
+    WorldMap::MapController* map = OpenMap();
+    Windows::LevelMapElement* marker = map->FindHolder(LocationType::Shop)->SpawnedUiLocationMarker();
+    marker->EnableDeathView();
+    ASSERT_TRUE(marker->IsDeathView());
+    marker->Initialize(LocationType::Hospital, 1.0f, {0, 0}, false);
+    EXPECT_FALSE(marker->IsDeathView());
 }
 
 }  // namespace

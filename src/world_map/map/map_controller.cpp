@@ -22,7 +22,6 @@
 #include "windows/death_windows.hpp"
 #include "windows/level_map_element.hpp"
 #include "windows/model/death_window_infos.hpp"
-#include "world_map/death_pointer_controller.hpp"
 #include "world_map/energy_manager.hpp"
 #include "world_map/locations/level_locations_data_handler.hpp"
 #include "world_map/map/camera_movement_ui_controller.hpp"
@@ -36,6 +35,7 @@
 #include "world_map/map/map_windows.hpp"
 #include "world_map/map/temporary_locations_manager.hpp"
 #include "world_map/model/map_fog_remote_info.hpp"
+#include "world_map/ui/death_pointer_controller.hpp"
 
 namespace WorldMap {
 
@@ -208,7 +208,7 @@ void MapController::Start() {
     if (UI::WindowManager* windows = SceneWindowManager())
         windows->ShowWindowWithInfo<Windows::DeathPointerWindow>(
             std::make_shared<Windows::BasePointerWindowInfo>(center));
-    DeathPointerController::TryShowPointer(center);
+    DeathPointerController::Instance()->TryShowPointer(*this);
     if (!self) return;
     if (UI::WindowManager* windows = SceneWindowManager()) windows->ShowWindow<UI::MissionWindow>();
     if (!self) return;
@@ -250,6 +250,14 @@ LevelMapElementHolder* MapController::FindHolder(LocationType location) const {
     for (const Engine::Ref<LevelMapElementHolder>& holder : spawnedHolders)
         if (holder && holder->GetLocationType() == location) return holder.Get();
     return nullptr;
+}
+
+bool MapController::TryEnableDeathView(LocationType location, Engine::Transform*& markerPoint) {
+    LevelMapElementHolder* holder = FindHolder(location);
+    if (holder == nullptr) return false;
+    holder->EnableDeathView();
+    markerPoint = holder->MarkerPoint();
+    return true;
 }
 
 LevelMapElementHolder* MapController::CurrentHolder() const {

@@ -31,7 +31,9 @@
 //    drag surface, cameraMovementSettings and the map camera's main
 //    virtual camera; every drag step interrupts the camera's current show;
 // 5. the death pointer window opens centred on centerObjectForPointer, the
-//    death pointer is asked to show itself, and the mission window opens;
+//    scene's death pointer is asked to show itself over this map (the death
+//    location's holder shows its death view, as IDeathPointerMap says), and
+//    the mission window opens;
 // 6. unless the camera was set meanwhile, it moves at once over the saved
 //    current location (Base when None).
 //
@@ -56,6 +58,7 @@
 #include "world_map/map/map_fog_controller.hpp"
 #include "world_map/model/camera_movement_settings.hpp"
 #include "world_map/model/camera_zoom_info.hpp"
+#include "world_map/model/i_death_pointer_map.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 #include "world_map/model/vocabulary/refreshing_location_saved_info.hpp"
 
@@ -89,7 +92,7 @@ private:
     std::vector<Engine::Ref<Engine::Transform>> spawnPoints;
 };
 
-class MapController : public FyrnCommon::Singleton::Singleton<MapController> {
+class MapController : public FyrnCommon::Singleton::Singleton<MapController>, public IDeathPointerMap {
 public:
     Engine::Ref<Windows::LevelMapElement> locationMarkerTemplate;
     Engine::Ref<MapLevel> defaultMapLevel;
@@ -128,6 +131,8 @@ public:
     void ShowLocationsUi(const std::vector<LocationType>& locations);
     void AddMapLocationHolder(LevelMapElementHolder* holder);
     void RemoveMapLocationHolder(LevelMapElementHolder* holder);
+    // The spawned holder of the location shows its death view.
+    bool TryEnableDeathView(LocationType location, Engine::Transform*& markerPoint) override;
 
     BOOST_DESCRIBE_CLASS(MapController, (),
                          (locationMarkerTemplate, defaultMapLevel, increaseFogMapLevel, centerObjectForPointer,

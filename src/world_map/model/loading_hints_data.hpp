@@ -5,8 +5,19 @@
 // current (its HintInfoKey); otherwise a random entry is shown.
 //
 // An entry holds one hint of a kind (IHint): an icon, a title and a
-// description. CustomHint gives its own three; the kinds that take them from
-// buildings, crafting groups and locations come with those subsystems.
+// description. CustomHint gives its own three; the other kinds build the
+// icon and the title from game data, so they stay in step with it:
+//   BuildingInfoHint: the building's UI icon and upper-case name (empty
+//     when it has none), from BuildingsInfos;
+//   UpgradeBuildingHint: the building's upgrade icon and "UPGRADE " with
+//     its upper-case name;
+//   CraftItemHint: its own icon and "CRAFTING " with the upper-case plural
+//     name of the craft item group, from CommonObjectsData;
+//   LocationHint: the location's mission icon and upper-case name, from
+//     LevelLocationsData.
+// A kind whose data has no entry for its building, group or location shows
+// no icon and an empty title, and its Title logs one error naming what is
+// missing.
 //
 // Lookups never fail: an empty table gives none (one error), and a key that
 // is not in the table gives a random entry (one error naming the key).
@@ -16,9 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "base/model/vocabulary/building_type.hpp"
 #include "core/singleton/settings_asset_singleton.hpp"
+#include "crafting/model/vocabulary/craft_item_type.hpp"
 #include "platform/object/object.hpp"
 #include "platform/ui/sprite.hpp"
+#include "world_map/model/vocabulary/location_type.hpp"
 
 namespace WorldMap {
 
@@ -41,6 +55,55 @@ public:
     std::string Description() const override { return description; }
 
     BOOST_DESCRIBE_CLASS(CustomHint, (), (hintIcon, title, description), (), ())
+};
+
+class BuildingInfoHint : public IHint {
+public:
+    Base::BuildingType buildingType = Base::BuildingType::None;
+    std::string description;
+
+    Engine::Ref<Engine::Sprite> Icon() const override;
+    std::string Title() const override;
+    std::string Description() const override { return description; }
+
+    BOOST_DESCRIBE_CLASS(BuildingInfoHint, (), (buildingType, description), (), ())
+};
+
+class UpgradeBuildingHint : public IHint {
+public:
+    Base::BuildingType buildingType = Base::BuildingType::None;
+    std::string description;
+
+    Engine::Ref<Engine::Sprite> Icon() const override;
+    std::string Title() const override;
+    std::string Description() const override { return description; }
+
+    BOOST_DESCRIBE_CLASS(UpgradeBuildingHint, (), (buildingType, description), (), ())
+};
+
+class CraftItemHint : public IHint {
+public:
+    Crafting::CraftItemType craftItemType = Crafting::CraftItemType::None;
+    std::string description;
+    Engine::Ref<Engine::Sprite> icon;
+
+    Engine::Ref<Engine::Sprite> Icon() const override { return icon; }
+    std::string Title() const override;
+    std::string Description() const override { return description; }
+
+    BOOST_DESCRIBE_CLASS(CraftItemHint, (), (craftItemType, description, icon), (), ())
+};
+
+class LocationHint : public IHint {
+public:
+    LocationType locationType = LocationType::None;
+    std::string descriptionHint;
+
+    Engine::Ref<Engine::Sprite> Icon() const override;
+    std::string Title() const override;
+    std::string Description() const override { return descriptionHint; }
+
+    BOOST_DESCRIBE_CLASS(LocationHint, (), (locationType, descriptionHint), (), ())
 };
 
 struct HintInfo {
