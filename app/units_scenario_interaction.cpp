@@ -98,6 +98,11 @@ private:
         for (const Engine::Ref<LevelObjects::LootingObject>& crate : crates_) {
             subscriptions_.push_back(crate->OnLootPreOpened.Subscribe(
                 [this](LevelObjects::LootingObject& opened) { lines_.Line("%s: opening", NameOf(&opened)); }));
+            subscriptions_.push_back(crate->OnWindowOpened.Subscribe(
+                [this](LevelObjects::LootingObject& opened, Inventory::IBackpackWindowController* controller) {
+                    lines_.Line("%s: chest window opened%s", NameOf(&opened),
+                                controller != nullptr ? "" : " without a controller");
+                }));
             subscriptions_.push_back(crate->OnLootOpened.Subscribe([this](LevelObjects::ILootingObject& opened) {
                 auto* object = dynamic_cast<LevelObjects::LootingObject*>(&opened);
                 lines_.Line("%s: opened", object != nullptr ? NameOf(object) : "?");
