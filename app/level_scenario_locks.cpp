@@ -55,7 +55,7 @@ namespace {
 // crate inside its triggers, the cellar stairs behind door_1 and the way
 // back's arrival point west of door_1.
 const glm::vec3 kPastTheStart(3.0f, 0.0f, 1.0f);
-const glm::vec3 kNorthOfTheFireFloor(3.0f, 0.0f, 11.5f);
+const glm::vec3 kNorthOfTheFireFloor(6.2f, 0.0f, 10.0f);
 const glm::vec3 kStockRoomInside(9.5f, 0.0f, 12.5f);
 const glm::vec3 kAtDoor1(11.0f, 0.0f, 12.0f);
 const glm::vec3 kAtCodeCrate(13.5f, 0.0f, 12.2f);
@@ -63,7 +63,7 @@ const glm::vec3 kCellarStairs(11.0f, 0.0f, 14.0f);
 const glm::vec3 kDoorOut(10.0f, 0.0f, 12.0f);
 // The way back to the start passes west of the fire floor, far from the
 // east wall's zombies until it turns east to the start.
-const glm::vec3 kNorthWestOfTheFireFloor(-3.0f, 0.0f, 11.0f);
+const glm::vec3 kNorthWestOfTheFireFloor(-2.5f, 0.0f, 8.0f);
 const glm::vec3 kWestOfTheStart(-3.0f, 0.0f, -1.0f);
 const glm::vec3 kStart(0.0f, 0.0f, 0.0f);
 // shop_01_cellar: north of its crate, and its stairs up.

@@ -582,6 +582,8 @@ TEST_F(MapFogTest, TheFixtureFogReads) {
     EXPECT_EQ(PlacedFog()->CurrentLevel(), 2);
     EXPECT_FLOAT_EQ(PlacedFog()->CurrentRadiuses().maxValue, 9);
     EXPECT_EQ(ShownMarkers(), (std::vector<LocationType>{LocationType::Base, LocationType::Shop}));
+}
+
 // The death in the shop's cellar, a sub-level of the shop's current level:
 // the shop's marker shows the death view and is the death pointer's target.
 TEST_F(MapSceneTest, TheMapMarksTheLocationOfTheDeathForItsPointer) {
