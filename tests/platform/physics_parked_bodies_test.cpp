@@ -12,7 +12,9 @@
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/physics/character_joint.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/physics/physics_statistics.hpp"
+#include "platform/pool/object_pool.hpp"
 
 namespace {
 
@@ -151,6 +153,122 @@ TEST_F(PhysicsParkedBodiesTest, ABoneComesBackIntoTheWorldOnceWhatItDoesCanMatte
         Steps(30);
         c.check(*bone);
     }
+}
+
+// A unit taken from the pool after a ragdoll death: its bones are parked
+// again, nothing is left where it died, and where it now stands a ray and a
+// trigger meet its body as they met it before its death; a second ragdoll
+// starts from there. The bones are re-armed either in the spawn's frame or
+// a step later, after the copy took part in one step as a ragdoll.
+TEST_F(PhysicsParkedBodiesTest, AUnitFromThePoolAfterARagdollDeathIsMetWhereItNowStands) {
+    Floor();
+    // The template: a floating body with a box, the hips and a head bone.
+    GameObject* original = Make("Unit", {0.0f, 1.0f, 0.0f});
+    AddBox(original, {0.6f, 1.8f, 0.6f});
+    original->AddComponent<Rigidbody>()->useGravity = false;
+    Rigidbody* hips = Bone("Hips", {0.0f, 1.0f, 0.0f});
+    Rigidbody* head = Bone("Head", {0.0f, 1.6f, 0.0f});
+    hips->transform()->SetParent(original->transform());
+    head->transform()->SetParent(hips->transform());
+    original->SetActive(false);
+
+    const glm::vec3 died(-5.0f, 1.0f, 0.0f);
+    const glm::vec3 respawned(5.0f, 1.0f, 0.0f);
+    GameObject* watchDied = Make("WatchDied", died);
+    AddSphere(watchDied, 1.5f, true);
+    watchDied->AddComponent<ContactLog>();
+    GameObject* watchRespawned = Make("WatchRespawned", respawned);
+    AddSphere(watchRespawned, 1.5f, true);
+    watchRespawned->AddComponent<ContactLog>();
+
+    const auto bonesOf = [](GameObject& unit) {
+        Engine::Transform* hipsOf = unit.transform()->Find("Hips");
+        Engine::Transform* headOf = hipsOf != nullptr ? hipsOf->Find("Head") : nullptr;
+        return std::vector<Rigidbody*>{hipsOf != nullptr ? hipsOf->gameObject()->GetComponent<Rigidbody>() : nullptr,
+                                       headOf != nullptr ? headOf->gameObject()->GetComponent<Rigidbody>() : nullptr};
+    };
+    // As the unit's death does: its own collider off, the bones loose.
+    const auto ragdoll = [](GameObject& unit, const std::vector<Rigidbody*>& bones) {
+        unit.GetComponent<Engine::Collider>()->SetEnabled(false);
+        for (Rigidbody* bone : bones) {
+            bone->isKinematic = false;
+            bone->useGravity = true;
+            bone->GetComponent<Engine::Collider>()->SetEnabled(true);
+        }
+    };
+    // As the unit's respawn does: its collider on, the bones kinematic
+    // with their colliders off, back in place.
+    const auto rearm = [](GameObject& unit, const std::vector<Rigidbody*>& bones) {
+        unit.GetComponent<Engine::Collider>()->SetEnabled(true);
+        const glm::vec3 rest[] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.6f, 0.0f}};
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            bones[i]->isKinematic = true;
+            bones[i]->useGravity = false;
+            bones[i]->GetComponent<Engine::Collider>()->SetEnabled(false);
+            bones[i]->transform()->SetLocalPosition(rest[i]);
+            bones[i]->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+    };
+    // The collider a ray along +z meets in front of a point, or none.
+    const auto metBy = [](const glm::vec3& at) -> GameObject* {
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::Raycast(at - glm::vec3(0.0f, 0.0f, 4.0f), {0.0f, 0.0f, 1.0f}, hit, 8.0f,
+                                      Engine::Physics::DefaultRaycastLayers, Engine::QueryTriggerInteraction::Ignore))
+            return nullptr;
+        return hit.collider ? hit.collider->gameObject() : nullptr;
+    };
+
+    for (const bool rearmAStepLater : {false, true}) {
+        SCOPED_TRACE(rearmAStepLater ? "re-armed a step after the spawn" : "re-armed in the spawn's frame");
+        GameObject* unit = Engine::ObjectPool::Spawn(original, died, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        ASSERT_NE(unit, nullptr);
+        std::vector<Rigidbody*> bones = bonesOf(*unit);
+        ASSERT_TRUE(bones[0] != nullptr && bones[1] != nullptr);
+        rearm(*unit, bones);
+        Steps(2);
+        ASSERT_EQ(Parked(), 2);
+        EXPECT_EQ(metBy(died), unit);
+        EXPECT_EQ(ContactLog::Count("WatchDied:TriggerEnter:" + unit->name()), 1);
+
+        // It dies: the bones fall to the floor.
+        ragdoll(*unit, bones);
+        Steps(60);
+        EXPECT_EQ(Parked(), 0);
+        for (Rigidbody* bone : bones) EXPECT_LT(bone->position().y, 0.6f) << bone->gameObject()->name();
+        Engine::ObjectPool::Despawn(unit);
+        Steps(2);
+        ContactLog::Take();
+
+        GameObject* again = Engine::ObjectPool::Spawn(original, respawned, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        ASSERT_EQ(again, unit) << "the pool hands out the same copy";
+        if (rearmAStepLater) Steps(1);
+        rearm(*unit, bones);
+        Steps(2);
+        EXPECT_EQ(Parked(), 2);
+        EXPECT_EQ(Stepped(), 1) << "the unit's own body";
+        EXPECT_EQ(metBy(respawned), unit);
+        EXPECT_EQ(metBy(died), nullptr) << "nothing of it where it died";
+        EXPECT_FALSE(Engine::Physics::CheckSphere(glm::vec3(died.x, 0.2f, 0.0f), 0.15f,
+                                                  Engine::Physics::DefaultRaycastLayers,
+                                                  Engine::QueryTriggerInteraction::Ignore))
+            << "no bone left on the floor where it died";
+        EXPECT_EQ(ContactLog::Count("WatchRespawned:TriggerEnter:" + unit->name()), 1);
+        EXPECT_EQ(ContactLog::Count("WatchDied:TriggerEnter:" + unit->name()), 0);
+        EXPECT_NEAR(glm::length(bones[1]->position() - (respawned + glm::vec3(0.0f, 0.6f, 0.0f))), 0.0f, 1e-4f);
+
+        // The second death starts where it now stands.
+        ragdoll(*unit, bones);
+        Steps(60);
+        for (Rigidbody* bone : bones) {
+            EXPECT_LT(bone->position().y, 0.6f) << bone->gameObject()->name();
+            EXPECT_NEAR(bone->position().x, respawned.x, 1.0f) << bone->gameObject()->name();
+        }
+        Engine::ObjectPool::Despawn(unit);
+        Steps(1);
+        ContactLog::Take();
+    }
+    Engine::ObjectPool::Clear();
+    EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
 }
 
 }  // namespace
