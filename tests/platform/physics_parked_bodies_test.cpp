@@ -155,6 +155,29 @@ TEST_F(PhysicsParkedBodiesTest, ABoneComesBackIntoTheWorldOnceWhatItDoesCanMatte
     }
 }
 
+// A trigger added to a bone the animator moved while it was parked is
+// where the bone is at once: a query before the next step meets it there,
+// not where the bone was parked.
+TEST_F(PhysicsParkedBodiesTest, ATriggerAddedToAMovedParkedBoneIsWhereTheBoneIs) {
+    const glm::vec3 start(0.0f, 2.0f, 0.0f);
+    const glm::vec3 moved = start + glm::vec3(3.0f, 0.0f, 0.0f);
+    Rigidbody* bone = Bone("Bone", start);
+    Steps(2);
+    ASSERT_EQ(Parked(), 1);
+    bone->transform()->SetPosition(moved);
+    Steps(1);
+    AddSphere(bone->gameObject(), 0.3f, true);
+    const auto triggerAt = [](const glm::vec3& point) {
+        return Engine::Physics::CheckSphere(point, 0.1f, Engine::Physics::DefaultRaycastLayers,
+                                            Engine::QueryTriggerInteraction::Collide);
+    };
+    EXPECT_TRUE(triggerAt(moved));
+    EXPECT_FALSE(triggerAt(start));
+    Steps(1);
+    EXPECT_EQ(Parked(), 0);
+    EXPECT_TRUE(triggerAt(moved));
+}
+
 // A unit taken from the pool after a ragdoll death: its bones are parked
 // again, nothing is left where it died, and where it now stands a ray and a
 // trigger meet its body as they met it before its death; a second ragdoll

@@ -589,7 +589,10 @@ void PhysicsWorld::Place(ColliderState& s) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
         s.pose = RelativeTo(world, TransformPose(*s.body->owner->transform()));
-        object->setWorldTransform(Compose(s.body->ObjectPose(), s.pose));
+        // A parked body's Bullet pose is where it was parked; its transform
+        // is where it is.
+        const Pose frame = s.body->parked ? TransformPose(*s.body->owner->transform()) : s.body->ObjectPose();
+        object->setWorldTransform(Compose(frame, s.pose));
         s.body->triggers.push_back(&s);
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
