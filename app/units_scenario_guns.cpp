@@ -309,7 +309,7 @@ private:
     }
 
     // A zombie gunner stands behind the wall; the player, on the other side,
-    // holds its shotgun at it. The wall takes the player's pellets and the
+    // turns to it and holds its shotgun at it. The wall takes the player's pellets and the
     // gunner holds fire; the player walks out by the stick and both fire.
     void Gunner() {
         PlaceUnit(player_, kArea + glm::vec3(0.0f, 0.0f, 4.0f));
@@ -319,6 +319,9 @@ private:
         FollowPicks(*gunner);
         Units::IWeapon* held = gunner->GetUnitWeaponComponent()->CurrentWeapon();
         if (auto* gun = dynamic_cast<Combat::Weapon*>(held)) FollowGun(*gun, *gunner);
+        // Whichever way the last fight left the player, it turns to the
+        // gunner: its aim takes only a unit in front of it.
+        Face(*gunner);
         lines_.Line("zombie_gunner at %s holding %s, the wall between it and the player at %s",
                     Vector(gunner->Position()).c_str(), KeyOf(held).c_str(), Vector(player_.Position()).c_str());
         const int before = shots_;

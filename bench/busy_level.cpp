@@ -6,8 +6,9 @@
 // reach it. Nobody dies: every unit's health is made too large for the
 // run, so the zombies crowd round the player and fight. After a warm-up,
 // 600 frames of 1/60 s are timed in the main thread's CPU time, with the
-// physics world's pairs per step, the pairs that touch, and the heap
-// allocations of the frames in which no unit was spawned or killed.
+// physics world's pairs per step, the pairs that touch, the bodies it
+// steps and those it keeps out (the living units' ragdoll bones), and the
+// heap allocations of the frames in which no unit was spawned or killed.
 //
 // Beside it, in the same run: a raw Bullet world of the same bodies with
 // the same shapes at the same places, copied from the game at the end of
@@ -567,6 +568,8 @@ void BM_BusyLevel(benchmark::State& state, int zombies) {
     double pairs = 0;
     double emptyPairs = 0;
     double touching = 0;
+    double stepped = 0;
+    double parked = 0;
     long quietAllocations = 0;
     int quietFrames = 0;
     for (auto _ : state) {
@@ -581,6 +584,8 @@ void BM_BusyLevel(benchmark::State& state, int zombies) {
             pairs += statistics.broadphasePairs;
             emptyPairs += statistics.emptyShapePairs;
             touching += statistics.trackedPairs;
+            stepped += statistics.steppedBodies;
+            parked += statistics.parkedBodies;
             if (level.Alive() == alive) {
                 quietAllocations += allocations;
                 ++quietFrames;
@@ -593,6 +598,8 @@ void BM_BusyLevel(benchmark::State& state, int zombies) {
     state.counters["pairs_per_step"] = pairs / kFrames;
     state.counters["empty_shape_pairs"] = emptyPairs / kFrames;
     state.counters["touching_pairs"] = touching / kFrames;
+    state.counters["stepped_bodies"] = stepped / kFrames;
+    state.counters["parked_bodies"] = parked / kFrames;
     state.counters["quiet_frames"] = quietFrames;
     state.counters["allocs"] = quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0.0;
 }

@@ -14,6 +14,7 @@
 
 #include "alloc_counter.hpp"
 #include "core/helpers/disable_collider_notifier.hpp"
+#include "core/sound/audio_source_wrapper.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/sample_level_test.hpp"
@@ -135,6 +136,51 @@ TEST_F(SteadyFrameAllocationsTest, SoundsPlayedEveryFrameAllocateNothingOnceThei
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_EQ(played, 300 * 8);
     EXPECT_GT(finished, 0);
+}
+
+// Sounds stopped together for the first time: the wrappers exist (as
+// many looping sounds as are then played started together once, were
+// stopped one frame apart and parked), and then they all start together
+// and are stopped in one frame. The manager's lists are made for its cap
+// when it wakes, so neither the start nor the stop allocates.
+TEST_F(SteadyFrameAllocationsTest, SoundsStoppedTogetherForTheFirstTimeAllocateNothing) {
+    using FyrnCommon::SoundManager::AudioSourceWrapper;
+    using FyrnCommon::SoundManager::SoundManager;
+    constexpr int kSounds = 6;
+    SoundManager* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_LE(kSounds, sounds->MaxSoundsCount());
+    Immortal(*player);
+    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
+    const FYRNCommon::SoundManager::SoundKey alarm("alarm");  // loops until stopped
+    std::vector<AudioSourceWrapper*> playing;
+    playing.reserve(kSounds);
+    const auto startAll = [&] {
+        playing.clear();
+        for (int i = 0; i < kSounds; ++i)
+            if (AudioSourceWrapper* wrapper = sounds->Play(alarm)) playing.push_back(wrapper);
+    };
+    StepFrames(600);
+    startAll();
+    ASSERT_EQ(playing.size(), static_cast<std::size_t>(kSounds));
+    StepFrames(1);
+    for (AudioSourceWrapper* wrapper : playing) {
+        EXPECT_TRUE(sounds->Stop(wrapper));
+        StepFrames(1);
+    }
+    StepFrames(60);
+    ClearLogs();
+
+    const long before = bench::AllocationCount();
+    startAll();
+    EXPECT_EQ(bench::AllocationCount() - before, 0) << "the start";
+    EXPECT_EQ(playing.size(), static_cast<std::size_t>(kSounds));
+    StepFrames(1);
+    const long stopping = bench::AllocationCount();
+    for (AudioSourceWrapper* wrapper : playing) EXPECT_TRUE(sounds->Stop(wrapper));
+    EXPECT_EQ(bench::AllocationCount() - stopping, 0) << "the stops";
+    const std::vector<std::string> allocating = AllocatingFrames(60);
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
 }
 
 // A crowd's detection triggers watching each other's colliders: every

@@ -41,6 +41,12 @@ void SoundManager::Awake() {
     silenceNoSoundExceptions = config->silenceNoSoundExceptions;
     audioSourceWrapperTemplate = config->audioSourceWrapperTemplate;
     maxSoundsCount = config->maxSoundsCount;
+    // The lists are made for the cap at once, so that the first frame in
+    // which more sounds play or end together than ever before allocates
+    // nothing once their wrappers exist.
+    activeSounds.reserve(ParkedLimit());
+    soundsToRemove.reserve(ParkedLimit());
+    removing_.reserve(ParkedLimit());
     parked_.reserve(ParkedLimit());
     removed_.reserve(ParkedLimit());
 }

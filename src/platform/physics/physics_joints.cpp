@@ -222,6 +222,11 @@ void PhysicsWorld::SyncJoints(float dt) {
         JointLimits limits = LimitsOf(joint, dt);
         if (!(limits == j.applied)) ApplyLimits(j, limits);
         bool acts = a->Dynamic() || (b != nullptr && b->Dynamic());
+        if (acts) {
+            // A joint that acts holds both its bodies in the world.
+            if (a->parked) Unpark(*a);
+            if (b != nullptr && b->parked) Unpark(*b);
+        }
         if (acts && !j.inWorld) {
             world_->addConstraint(j.constraint.get(), !joint.enableCollision);
             j.inWorld = true;

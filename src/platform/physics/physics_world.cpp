@@ -589,7 +589,10 @@ void PhysicsWorld::Place(ColliderState& s) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
         s.pose = RelativeTo(world, TransformPose(*s.body->owner->transform()));
-        object->setWorldTransform(Compose(s.body->ObjectPose(), s.pose));
+        // A parked body's Bullet pose is where it was parked; its transform
+        // is where it is.
+        const Pose frame = s.body->parked ? TransformPose(*s.body->owner->transform()) : s.body->ObjectPose();
+        object->setWorldTransform(Compose(frame, s.pose));
         s.body->triggers.push_back(&s);
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -783,7 +786,10 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.body->setInterpolationWorldTransform(b.placedTransform);
     b.synced = frame;
     ApplyBodySettings(b);
-    AddBodyToWorld(b);
+    if (CanPark(b))
+        Park(b);
+    else
+        AddBodyToWorld(b);
     for (ColliderState* s : b.triggers) {
         if (!s->object) continue;
         s->object->setWorldTransform(Compose(frame, s->pose));
@@ -792,7 +798,43 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     ++treeVersion_;
 }
 
+bool PhysicsWorld::CanPark(const BodyState& b) const {
+    if (!b.owner->isKinematic || !b.solids.empty() || !b.triggers.empty() || b.hasMovePosition || b.hasMoveRotation)
+        return false;
+    for (const JointState* joint : b.joints) {
+        const BodyState* other = joint->a == &b ? joint->b : joint->a;
+        if (other != nullptr && !other->owner->isKinematic) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::Park(BodyState& b) {
+    for (JointState* joint : b.joints) {
+        if (!joint->inWorld) continue;
+        world_->removeConstraint(joint->constraint.get());
+        joint->inWorld = false;
+    }
+    RemoveBodyFromWorld(b);
+    // The velocities Bullet derived from its kinematic moves are no longer
+    // followed.
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
+    b.parked = true;
+}
+
+void PhysicsWorld::Unpark(BodyState& b) {
+    b.parked = false;
+    const Pose pose = TransformPose(*b.owner->transform());
+    b.placedTransform = BodyTransform(pose, b.centerOfMass);
+    b.body->setWorldTransform(b.placedTransform);
+    b.body->setInterpolationWorldTransform(b.placedTransform);
+    b.synced = pose;
+    ApplyBodySettings(b);
+    AddBodyToWorld(b);
+}
+
 void PhysicsWorld::AddBodyToWorld(BodyState& b) {
+    b.parked = false;
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     ++treeVersion_;
@@ -982,8 +1024,15 @@ void PhysicsWorld::SyncColliderShapes() {
 void PhysicsWorld::SyncBodies(float dt) {
     for (auto& owned : bodies_) {
         BodyState& b = *owned;
-        if (!b.inWorld) continue;
+        if (!b.inWorld) {
+            if (!b.parked || CanPark(b)) continue;
+            Unpark(b);
+        }
         ApplyBodySettings(b);
+        if (CanPark(b)) {
+            Park(b);
+            continue;
+        }
         btRigidBody& body = *b.body;
         Pose current = TransformPose(*b.owner->transform());
         Pose target = current;
@@ -1397,6 +1446,10 @@ PhysicsStatistics PhysicsWorld::Statistics() {
     for (int i = 0; i < pairs.size(); ++i)
         if (empty(pairs[i].m_pProxy0) || empty(pairs[i].m_pProxy1)) ++statistics.emptyShapePairs;
     statistics.trackedPairs = static_cast<int>(contacts_.PairCount());
+    for (const auto& body : bodies_) {
+        statistics.steppedBodies += body->inWorld ? 1 : 0;
+        statistics.parkedBodies += body->parked ? 1 : 0;
+    }
     return statistics;
 }
 

@@ -145,6 +145,11 @@ struct BodyState {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
     bool shapeDirty = true;
     bool inWorld = false;
+    // Kept out of the Bullet world while it can neither touch nor move
+    // anything (PhysicsWorld::CanPark): a ragdoll's bones while their unit
+    // lives and the animator moves them. Its Bullet body is left as it
+    // was; its pose is its transform's.
+    bool parked = false;
     glm::vec3 centerOfMass{0.0f};    // from the object's origin, in its rotated frame
     btVector3 unitInertia{1, 1, 1};  // local inertia of a mass of 1
 
@@ -412,6 +417,18 @@ private:
     void OrderWriteBack();
     void AddBodyToWorld(BodyState& body);
     void RemoveBodyFromWorld(BodyState& body);
+    // Whether the body may stay out of the Bullet world: kinematic (as its
+    // rigidbody now says), without a solid or trigger collider, no move
+    // asked of it, and every joint of it between kinematic bodies (such a
+    // joint does not act). Such a body touches nothing, is found by no
+    // query and moves nothing: it costs a step nothing out of the world.
+    bool CanPark(const BodyState& body) const;
+    // Takes the body out of the Bullet world with its joints' constraints,
+    // at rest.
+    void Park(BodyState& body);
+    // Puts a parked body back into the Bullet world where its transform
+    // now is.
+    void Unpark(BodyState& body);
     // Caps the spin of a dynamic body at its maxAngularVelocity.
     static void ClampAngularVelocity(BodyState& body);
     // Continuous detection after the step: a body that moved farther than

@@ -45,18 +45,21 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
     body.activate(true);
 }
 
+// A body out of the world (parked) is where its transform is.
 glm::vec3 Rigidbody::position() const {
-    return state_ != nullptr ? state_->ObjectPose().position : transform()->position();
+    return state_ != nullptr && !state_->parked ? state_->ObjectPose().position : transform()->position();
 }
 
 glm::quat Rigidbody::rotation() const {
-    return state_ != nullptr ? state_->ObjectPose().rotation : transform()->rotation();
+    return state_ != nullptr && !state_->parked ? state_->ObjectPose().rotation : transform()->rotation();
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
     if (state_ == nullptr) return transform()->position();
     detail::PhysicsWorld::Get().FlushIfDirty();
-    return state_ != nullptr ? ToGlm(state_->body->getWorldTransform().getOrigin()) : transform()->position();
+    if (state_ == nullptr) return transform()->position();
+    if (state_->parked) return transform()->position() + transform()->rotation() * state_->centerOfMass;
+    return ToGlm(state_->body->getWorldTransform().getOrigin());
 }
 
 glm::vec3 Rigidbody::centerOfMass() const {
