@@ -62,6 +62,8 @@ constexpr int kScriptFrames = 60 * 70;
 // no route with its budgets reaches.
 constexpr int kRouteTailFrames = 120;
 constexpr int kMaxRouteFrames = 60 * 330;
+// A run of another route ends by its budgets long before this bound.
+constexpr int kMaxRunFrames = 60 * 1800;
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -74,6 +76,8 @@ std::string OneLine(const std::string& text) {
     }
     return line;
 }
+
+int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelRun* run);
 
 class LevelTranscript {
 public:
@@ -276,9 +280,18 @@ private:
 }  // namespace
 
 int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile) {
+    return RunLevel(seed, out, inputFile, nullptr);
+}
+
+void RunLevelRoute(std::uint32_t seed, std::FILE* out, LevelRun& run) { RunLevel(seed, out, {}, &run); }
+
+namespace {
+
+int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelRun* run) {
     int frame = 0;
     ScenarioLines lines(out, frame);
-    auto clock = std::make_shared<Engine::ManualClock>();
+    auto clock = run != nullptr ? std::make_shared<Engine::ManualClock>(run->clockStart)
+                                : std::make_shared<Engine::ManualClock>();
     Engine::Clock::SetSource(clock);
     // The shared source, the seeded sequences and the object pools start
     // anew, whatever ran before this run in the process.
@@ -289,8 +302,11 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     // crate visit, shop_01's script to the map, the map visit, the zone
     // walk and the return to the map. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
-    const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
-    if (followsRoute) {
+    const bool followsRoute = run != nullptr || (inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase());
+    if (run != nullptr) {
+        route.StopAtMiss();
+        run->addRoute(route);
+    } else if (followsRoute) {
         AddCrateVisit(route);
         AddShopRoute(route);
         AddMapVisit(route);
@@ -314,17 +330,27 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
     const Engine::TimeSpan step = Engine::TimeSpan::FromSeconds(ScenarioLines::kFrame);
-    const int frames = followsRoute ? kMaxRouteFrames : kScriptFrames;
-    int tail = kRouteTailFrames;
+    const int frames = run != nullptr ? kMaxRunFrames : followsRoute ? kMaxRouteFrames : kScriptFrames;
+    // A run of its own route ends at its last goal or its miss, or when the
+    // device quits; the level scenario's route runs two seconds more.
+    int tail = run != nullptr ? 0 : kRouteTailFrames;
     for (int i = 0; i < frames && (!followsRoute || !route.IsDone() || tail-- > 0); ++i) {
         if (followsRoute) route.Frame();
+        if (run != nullptr && run->eachFrame) run->eachFrame(route);
         lines.Step(1);
         clock->Advance(step);
         transcript.EachFrame();
         transcript.EachSecond(frame);
+        if (Engine::Application::isQuitting()) break;
     }
     transcript.Stop();
-    lines.Line("end");
+    if (run != nullptr) {
+        run->missedGoal = route.MissedGoal();
+        run->clockEnd = Engine::DateTime(clock->UtcNowTicks(), Engine::DateTimeKind::Utc);
+        lines.Line("end, the clock at %s", run->clockEnd.ToIsoString().c_str());
+    } else {
+        lines.Line("end");
+    }
     // The game ends on the scenario's folder, in the platform's teardown
     // order: the routines and tweens, the scenes' objects, then the
     // application container, whose objects store their last values (the
@@ -335,5 +361,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::DI::ProjectContext::Dispose();
     return 0;
 }
+
+}  // namespace
 
 }  // namespace Game

@@ -18,14 +18,35 @@
 // keys the store holds; on a level with base links, the base's parts, spots and linked objects
 // (level_scenario_base.hpp); the containers, the zones and the map as their files say. Floats are printed with two
 // decimals, so one seed gives the same bytes.
+//
+// RunLevelRoute is the same runner with another route: the steps `addRoute`
+// adds, told to stop at their first miss, from the clock instant
+// `clockStart`; `eachFrame` runs after the route's step of each frame. It
+// ends at the route's last step, its miss or the device's quit, and its
+// transcript ends with the clock ("end, the clock at <instant>").
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "platform/time/date_time.hpp"
+
 namespace Game {
+
+class LevelRoute;
+
+struct LevelRun {
+    std::function<void(LevelRoute&)> addRoute;
+    std::function<void(LevelRoute&)> eachFrame;
+    Engine::DateTime clockStart{2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc};
+    // What the run ended with: the goal missed (empty: none) and the clock.
+    std::string missedGoal;
+    Engine::DateTime clockEnd;
+};
 
 // Runs the scenario on the prepared content and writes the transcript to
 // `out`; returns the exit code.
 int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile = {});
+void RunLevelRoute(std::uint32_t seed, std::FILE* out, LevelRun& run);
 
 }  // namespace Game

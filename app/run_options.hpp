@@ -7,6 +7,7 @@
 //             [--workers N]
 //   hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]
 //             [--workers N]
+//   hordefall --autoplay [--seed N] [--clock INSTANT] [--content DIR] [--data-dir DIR] [--workers N]
 // The run is headless unless --window asks for the game in a desktop window
 // (frontend/window.hpp); --screenshot writes the window's last frame to a
 // PNG file (a name ending in .png) and implies --window; it needs --frames
@@ -28,12 +29,17 @@
 // exist yet is made when the saved data is first written), never a file nor
 // the empty text. Anything else is a usage error. --help (or -h) asks for
 // the usage and nothing else.
+// --autoplay runs the autoplay (app/autoplay/autoplay.hpp) as a scenario
+// named "autoplay": it takes the level scenario's flags but --input, and
+// --clock, the manual clock's start as "YYYY-MM-DDTHH:MM:SSZ" (a real
+// date and time of day in universal time), which needs --autoplay.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/platform_options.hpp"
+#include "platform/time/date_time.hpp"
 
 namespace Game {
 
@@ -53,6 +59,8 @@ struct RunOptions {
     std::uint32_t seed = 1;
     bool newDeathForces = false;
     bool help = false;  // --help: print the usage, run nothing
+    bool autoplay = false;
+    Engine::DateTime clockStart{2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc};
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
     int FramesToRun() const;
