@@ -14,7 +14,8 @@
 
 namespace Game {
 
-int RunAutoplay(std::uint32_t seed, std::FILE* out, std::FILE* err, Engine::DateTime clockStart) {
+int RunAutoplay(std::uint32_t seed, std::FILE* out, std::FILE* err, Engine::DateTime clockStart,
+                Engine::DateTime* clockEnd) {
     // The level the save sends the player to, read before anything runs.
     const std::string startedIn = Level::LevelToLoadSaveData::CurrentGameLevelKey();
     bool sceneChanged = false;
@@ -31,6 +32,7 @@ int RunAutoplay(std::uint32_t seed, std::FILE* out, std::FILE* err, Engine::Date
         route.SkipDoneGoals();
     };
     RunLevelRoute(seed, out, run);
+    if (clockEnd != nullptr) *clockEnd = run.clockEnd;
     if (run.missedGoal.empty()) return kExitOk;
     std::fprintf(err, "hordefall: autoplay: the goal \"%s\" was not reached\n",
                  Engine::Log::Printable(run.missedGoal, 400).c_str());

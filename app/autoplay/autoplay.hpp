@@ -9,7 +9,8 @@
 // folder goes on from the first one's save. The run ends at the device's
 // quit, or at the first goal not reached within its budget: that goal is
 // named on the transcript's "route: ..." line and on one line of `err`, and
-// the answer is kExitGoalNotReached. The transcript ends with the clock.
+// the answer is kExitGoalNotReached. The transcript ends with the clock,
+// which `clockEnd`, when given, receives.
 #include <cstdint>
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 
 namespace Game {
 
-int RunAutoplay(std::uint32_t seed, std::FILE* out, std::FILE* err, Engine::DateTime clockStart);
+int RunAutoplay(std::uint32_t seed, std::FILE* out, std::FILE* err, Engine::DateTime clockStart,
+                Engine::DateTime* clockEnd = nullptr);
 
 }  // namespace Game

@@ -360,10 +360,27 @@ void AddHospital(LevelRoute& route, const std::string& startedIn) {
 }  // namespace
 
 void AddAutoplayRoute(LevelRoute& route, const std::string& startedIn) {
-    // The first scene shows when the boot scene's splash has hidden.
-    route.Add("the first scene shows", kSceneBudget, StandUntilSeen(route, [](bool& seen) {
-                  return Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([&seen] { seen = true; });
-              }));
+    // The first scene shows when the boot scene's splash has hidden (a
+    // level), or as any scene shows.
+    struct First {
+        Engine::Subscription splash;
+        Engine::Subscription shown;
+        bool seen = false;
+    };
+    auto first = std::make_shared<First>();
+    route.Add("the first scene shows", kSceneBudget, [&route, first](int frame) {
+        route.ReleaseStick();
+        if (frame == 0) {
+            first->splash =
+                Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([seen = &first->seen] { *seen = true; });
+            first->shown = Core::SceneLoader::OnNewSceneShowed().Subscribe(
+                [seen = &first->seen](Core::SceneType) { *seen = true; });
+        }
+        if (!first->seen) return false;
+        first->splash.Reset();
+        first->shown.Reset();
+        return true;
+    });
     AddShop(route);
     AddTrip(route);
     AddHospital(route, startedIn);
