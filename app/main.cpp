@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/autoplay.hpp"
 #include "app/game.hpp"
 #include "app/level_scenario.hpp"
 #include "app/platform_options.hpp"

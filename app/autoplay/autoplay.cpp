@@ -1,5 +1,3 @@
-#include "app/autoplay/autoplay.hpp"
-
 #include <string>
 
 #include "app/autoplay/autoplay_route.hpp"

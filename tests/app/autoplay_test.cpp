@@ -2,7 +2,6 @@
 // folder ten minutes later, each pair twice, byte for byte the same and
 // equal to their golden transcripts; the events file of each run and the
 // store after run 1; seed 2 finishes the route too.
-#include "app/autoplay/autoplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "app/game.hpp"
+#include "app/level_scenario.hpp"
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/store_dump.hpp"
