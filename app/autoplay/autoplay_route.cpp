@@ -51,9 +51,9 @@ constexpr float kFightBudget = 60.0f;
 constexpr float kWindowBudget = 8.0f;
 constexpr float kTapBudget = 3.0f;
 constexpr float kCountdownBudget = 10.0f;
-// Where the player stands to take a weapon or open a crate: on the crate's
-// north side, inside its pick trigger and clear of its box.
-const glm::vec3 kCrateSide(0.0f, 0.0f, 1.0f);
+// Where the player stands to open a container: inside its pick trigger,
+// beside its box.
+constexpr float kCrateReach = 1.0f;
 constexpr float kStandReach = 0.2f;
 constexpr float kWeaponReach = 0.5f;
 // Within this the player stands still and its weapon's attack cycle swings.
@@ -210,9 +210,9 @@ void AddContainerLoot(LevelRoute& route, const std::string& saveKey) {
         [saveKey]() -> std::optional<glm::vec3> {
             auto* chest = OpenableContainer(saveKey);
             if (chest == nullptr) return std::nullopt;
-            return chest->transform()->position() + kCrateSide;
+            return chest->transform()->position();
         },
-        kStandReach));
+        kCrateReach));
     route.Add("the player stands at " + saveKey, kWalkBudget, [absent, walk, saveKey](int frame) {
         if (frame == 0) *absent = OpenableContainer(saveKey) == nullptr;
         return *absent || (*walk)(frame);

@@ -107,17 +107,30 @@ TEST_F(AutoplayTest, RunOneThenRunTwoOnOneFolderGiveTheirGoldenTranscriptsEachTi
         EXPECT_EQ(EventCount(dir.path(), "chest_opened"), 1);
         EXPECT_EQ(EventCount(dir.path(), "energy_used"), 1);
         EXPECT_EQ(EventCount(dir.path(), "location_exit"), 1);
-        // The store after run 1: the player left in hospital_01, shop_01
-        // played, hospital_01's record and the loot in the pockets.
+        // The store after run 1: shop_01 completed, the player left in
+        // hospital_01, the current location, hospital_01's record and the
+        // loot in the pockets.
+        EXPECT_EQ(StoreValue(first.store, "completed_levels_keys"), "text\t[\"shop_01\"]");
+        EXPECT_NE(StoreValue(first.store, "3_location_save_info").find("\"currentLevelKey\":\"hospital_01\""),
+                  std::string::npos);
         EXPECT_NE(StoreValue(first.store, "current_level_path_for_load").find("hospital_01"), std::string::npos)
             << first.store;
         EXPECT_FALSE(StoreValue(first.store, "hospital_01_level_save_data").empty()) << first.store;
-        EXPECT_NE(first.store.find("collectable_scrap"), std::string::npos) << first.store;
+        EXPECT_NE(StoreValue(first.store, "backpack_pocketsbackpack_items").find("collectable_scrap"),
+                  std::string::npos)
+            << first.store;
+        // The hospital's crate was not touched: its record keeps no object,
+        // so it comes back full.
+        EXPECT_NE(StoreValue(first.store, "hospital_01_level_save_data").find("\"savedObjectsDataWithKeys\":[]"),
+                  std::string::npos)
+            << first.store;
         const AutoplayRun second = Run(dir.path(), 1, first.clockEnd.AddMinutes(10));
         ASSERT_EQ(second.code, Game::kExitOk) << second.errors;
         EXPECT_EQ(second.transcript.find("route:"), std::string::npos);
         EXPECT_EQ(second.transcript.find("level created shop_01"), std::string::npos);
         EXPECT_NE(second.transcript.find("level created hospital_01"), std::string::npos);
+        // Run 2's events: the hospital's crate, no trip, hospital_01's exit.
+        EXPECT_EQ(EventCount(dir.path(), "chest_opened"), 1);
         EXPECT_EQ(EventCount(dir.path(), "energy_used"), 0);
         EXPECT_EQ(EventCount(dir.path(), "location_exit"), 1);
         firsts[repeat] = first.transcript;
