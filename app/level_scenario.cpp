@@ -290,6 +290,7 @@ namespace {
 int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelRun* run) {
     int frame = 0;
     ScenarioLines lines(out, frame);
+    if (run != nullptr && run->onLine) lines.SetListener(run->onLine);
     auto clock = run != nullptr ? std::make_shared<Engine::ManualClock>(run->clockStart)
                                 : std::make_shared<Engine::ManualClock>();
     Engine::Clock::SetSource(clock);
@@ -342,6 +343,7 @@ int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, L
         transcript.EachFrame();
         transcript.EachSecond(frame);
         if (Engine::Application::isQuitting()) break;
+        if (run != nullptr && run->afterFrame && !run->afterFrame()) break;
     }
     transcript.Stop();
     if (run != nullptr) {

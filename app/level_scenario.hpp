@@ -21,15 +21,23 @@
 //
 // RunLevelRoute is the same runner with another route: the steps `addRoute`
 // adds, told to stop at their first miss, from the clock instant
-// `clockStart`; `eachFrame` runs after the route's step of each frame. It
-// ends at the route's last step, its miss or the device's quit, and its
+// `clockStart`; `eachFrame` runs after the route's step of each frame,
+// `afterFrame` after the frame itself (false ends the run: a closed
+// window), and `onLine` hears each transcript line's text. It ends at the
+// route's last step, its miss, the device's quit or `afterFrame`, and its
 // transcript ends with the clock ("end, the clock at <instant>").
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/time/date_time.hpp"
+
+namespace Frontend {
+class Window;
+}
 
 namespace Game {
 
@@ -38,6 +46,8 @@ class LevelRoute;
 struct LevelRun {
     std::function<void(LevelRoute&)> addRoute;
     std::function<void(LevelRoute&)> eachFrame;
+    std::function<bool()> afterFrame;
+    std::function<void(const std::string&)> onLine;
     Engine::DateTime clockStart{2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc};
     // What the run ended with: the goal missed (empty: none) and the clock.
     std::string missedGoal;
@@ -49,7 +59,7 @@ struct LevelRun {
 int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile = {});
 void RunLevelRoute(std::uint32_t seed, std::FILE* out, LevelRun& run);
 
-// RunAutoplay, the autoplay (hordefall --autoplay --seed N [--clock INSTANT]): the level
+// RunAutoplay, the autoplay (hordefall --autoplay --seed N [--clock INSTANT] [--window]): the level
 // scenario's runner (above: the game's own start-up on the
 // scenario's data folder, fixed frames, the seeded random source, the
 // manual clock from `clockStart`, the same observers and transcript) with
@@ -61,8 +71,23 @@ void RunLevelRoute(std::uint32_t seed, std::FILE* out, LevelRun& run);
 // named on the transcript's "route: ..." line and on one line of `err`, and
 // the answer is kExitGoalNotReached. The transcript ends with the clock,
 // which `clockEnd`, when given, receives.
+// With a `flushLog` file (emptied at the start), each commit of the store
+// appends "digest <the store's digest with the commit>" before it and
+// "committed" after it, each line synced to the disk, so a process killed
+// at any instant leaves a store whose digest is the last committed one or
+// the one under way. With a `window` it plays there at the same fixed step
+// and draws each frame (the real mouse plays no part), and writes each
+// screenshot of `screenshotsAt` (an event, a PNG file) after the frame
+// whose transcript line begins with the event's text; one that cannot be
+// written, or whose event never came, is one error line and the status 1.
 // It is defined in app/autoplay/, which builds on this runner.
-int RunAutoplay(std::uint32_t seed, std::FILE* out, std::FILE* err, Engine::DateTime clockStart,
-                Engine::DateTime* clockEnd = nullptr);
+struct AutoplaySettings {
+    std::uint32_t seed = 1;
+    Engine::DateTime clockStart{2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc};
+    std::string flushLog;
+    Frontend::Window* window = nullptr;
+    std::vector<std::pair<std::string, std::string>> screenshotsAt;
+};
+int RunAutoplay(const AutoplaySettings& settings, std::FILE* out, std::FILE* err, Engine::DateTime* clockEnd = nullptr);
 
 }  // namespace Game

@@ -46,8 +46,8 @@ void Usage(std::FILE* out) {
                  "                 [--workers N]\n"
                  "       hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]\n"
                  "                 [--workers N]\n"
-                 "       hordefall --autoplay [--seed N] [--clock INSTANT] [--content DIR] [--data-dir DIR]\n"
-                 "                 [--workers N]\n"
+                 "       hordefall --autoplay [--seed N] [--clock INSTANT] [--flush-log FILE] [--content DIR]\n"
+                 "                 [--data-dir DIR] [--workers N] [--window [--screenshot-at EVENT=FILE.png]...]\n"
                  "       hordefall --help\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall), which one\n"
@@ -131,9 +131,18 @@ int main(int argc, char** argv) {
             try {
                 Game::Prepare(options.content);
                 App::ApplyWorkersOption(options.platform);
-                if (options.autoplay)
-                    status = Game::RunAutoplay(options.seed, stdout, stderr, options.clockStart);
-                else if (options.scenario == "level")
+                if (options.autoplay) {
+                    Game::AutoplaySettings settings;
+                    settings.seed = options.seed;
+                    settings.clockStart = options.clockStart;
+                    settings.flushLog = options.flushLog;
+                    settings.screenshotsAt = options.screenshotsAt;
+                    // The window goes before the platform's teardown.
+                    std::unique_ptr<Frontend::Window> window;
+                    if (options.window) window = Game::OpenGameWindow(options);
+                    settings.window = window.get();
+                    status = Game::RunAutoplay(settings, stdout, stderr);
+                } else if (options.scenario == "level")
                     status = Game::RunLevelScenario(options.seed, stdout, options.platform.inputFile);
                 else
                     status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);

@@ -126,7 +126,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         }
         const bool takesValue = arg == "--screenshot" || arg == "--frames" || arg == "--seconds" || arg == "--delta" ||
                                 arg == "--content" || arg == "--data-dir" || arg == "--scenario" || arg == "--seed" ||
-                                arg == "--clock";
+                                arg == "--clock" || arg == "--flush-log" || arg == "--screenshot-at";
         if (!takesValue || i + 1 >= args.size()) {
             error = "unknown or incomplete argument " + arg;
             return std::nullopt;
@@ -149,6 +149,24 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             clockGiven = true;
+        } else if (arg == "--screenshot-at") {
+            const std::size_t equals = value.find('=');
+            if (equals == std::string::npos || equals == 0 || !EndsWithPng(value.substr(equals + 1))) {
+                error = "--screenshot-at takes EVENT=FILE.png, not " + value;
+                return std::nullopt;
+            }
+            options.screenshotsAt.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else if (arg == "--flush-log") {
+#ifdef HF_DEVELOPER_TOOLS
+            if (value.empty()) {
+                error = "--flush-log needs a file";
+                return std::nullopt;
+            }
+            options.flushLog = value;
+#else
+            error = "--flush-log exists only in builds with the developer tools";
+            return std::nullopt;
+#endif
         } else if (arg == "--scenario") {
             if (options.autoplay) {
                 error = "--scenario does not go with --autoplay";
@@ -216,8 +234,12 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         error = std::string(seedGiven ? "--seed" : "--new-death-forces") + " needs --scenario";
         return std::nullopt;
     }
-    if (clockGiven && !options.autoplay) {
-        error = "--clock needs --autoplay";
+    if (!options.screenshotsAt.empty() && (!options.autoplay || !options.window)) {
+        error = "--screenshot-at needs --autoplay --window";
+        return std::nullopt;
+    }
+    if ((clockGiven || !options.flushLog.empty()) && !options.autoplay) {
+        error = std::string(clockGiven ? "--clock" : "--flush-log") + " needs --autoplay";
         return std::nullopt;
     }
     if (framesGiven && secondsGiven) {
@@ -235,7 +257,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         const bool level = options.scenario == "level";
         const bool takesInput = level;
         const std::pair<bool, const char*> ignored[] = {
-            {options.window, "--window"},
+            {options.window && !options.autoplay, "--window"},
             {headlessAsked, "--headless"},
             {framesGiven, "--frames"},
             {secondsGiven, "--seconds"},

@@ -51,6 +51,7 @@ constexpr float kFightBudget = 60.0f;
 constexpr float kWindowBudget = 8.0f;
 constexpr float kTapBudget = 3.0f;
 constexpr float kCountdownBudget = 10.0f;
+constexpr float kTripBudget = 60.0f;
 // Where the player stands to open a container: inside its pick trigger,
 // beside its box.
 constexpr float kCrateReach = 1.0f;
@@ -322,6 +323,9 @@ void AddTrip(LevelRoute& route) {
     route.SkipWhen([] { return AtHospital() || TripUnderWay(); });
     AddMarkerTap(route, WorldMap::LocationType::Hospital);
     AddLocationWindowRun(route, WorldMap::LocationType::Hospital);
+    // A run that starts on the map with the trip under way waits for it here.
+    route.SkipWhen(AtHospital);
+    route.Add("the trip under way arrives at Hospital", kTripBudget, route.StandUntil(AtHospital));
     route.SkipWhen([] { return !NotIn("hospital_01"); });
     AddMarkerTap(route, WorldMap::LocationType::Hospital);
     AddLocationWindowEnter(route, WorldMap::LocationType::Hospital);

@@ -54,7 +54,10 @@ public:
         std::size_t errSize = 0;
         std::FILE* outFile = open_memstream(&out, &outSize);
         std::FILE* errFile = open_memstream(&err, &errSize);
-        run.code = Game::RunAutoplay(seed, outFile, errFile, clock, &run.clockEnd);
+        Game::AutoplaySettings settings;
+        settings.seed = seed;
+        settings.clockStart = clock;
+        run.code = Game::RunAutoplay(settings, outFile, errFile, &run.clockEnd);
         std::fclose(outFile);
         std::fclose(errFile);
         run.transcript.assign(out, outSize);

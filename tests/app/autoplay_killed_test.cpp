@@ -1,0 +1,124 @@
+// The autoplay killed at random: run 1 as a child process with a flush log,
+// killed by SIGKILL at instants drawn from a seed over the whole route
+// (fights, the open loot window, the trip, the scene loads); after each
+// kill the store's digest is the last committed one or the one under way,
+// and run 2 on the same folder finishes the route from there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fixtures/platform_test.hpp"
+#include "fixtures/temp_dir.hpp"
+#include "platform/prefs/device_prefs.hpp"
+
+extern char** environ;
+
+namespace Testing {
+namespace {
+
+#ifdef HF_DEVELOPER_TOOLS
+
+// Starts the game with `args`, its output thrown away; the child's id.
+pid_t StartGame(const std::vector<std::string>& args) {
+    std::vector<std::string> all{HF_GAME_EXECUTABLE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? child : -1;
+}
+
+// Waits for the child; its exit status, or -1 when a signal ended it.
+int Wait(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct FlushLog {
+    std::string committed;  // the last digest committed; empty: none
+    std::string underWay;   // a digest logged and not committed; empty: none
+};
+
+FlushLog ReadFlushLog(const std::filesystem::path& file) {
+    FlushLog log;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("digest ", 0) == 0) {
+            log.underWay = line.substr(7);
+        } else if (line == "committed" && !log.underWay.empty()) {
+            log.committed = log.underWay;
+            log.underWay.clear();
+        }
+    }
+    return log;
+}
+
+class AutoplayKilledTest : public PlatformTest {};
+
+TEST_F(AutoplayKilledTest, AKillAtAnyInstantLeavesTheLastCommitOrTheOneUnderWayAndRunTwoFinishes) {
+    // How long run 1 takes here, to draw the kills over its whole length.
+    const auto start = std::chrono::steady_clock::now();
+    {
+        TempDir whole;
+        const pid_t child = StartGame({"--autoplay", "--seed", "1", "--data-dir", whole.path().string()});
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(Wait(child), 0);
+    }
+    const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string emptyStore = Engine::DevicePrefs::Digest();
+    std::mt19937 draw(98);
+    std::uniform_real_distribution<double> instant(0.0, length);
+    int killedAfterACommit = 0;
+    for (int kill = 0; kill < 4; ++kill) {
+        TempDir dir;
+        const std::filesystem::path log = dir.path() / "flush.log";
+        const std::filesystem::path data = dir.path() / "data";
+        const double at = instant(draw);
+        SCOPED_TRACE("killed after " + std::to_string(at) + " s of " + std::to_string(length) + " s");
+        const pid_t child =
+            StartGame({"--autoplay", "--seed", "1", "--data-dir", data.string(), "--flush-log", log.string()});
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::duration<double>(at));
+        ::kill(child, SIGKILL);
+        Wait(child);
+        const FlushLog flushed = ReadFlushLog(log);
+        Engine::DevicePrefs::Open(data / Engine::DevicePrefs::FileName);
+        const std::string digest = Engine::DevicePrefs::Digest();
+        Engine::DevicePrefs::OpenInMemory();
+        if (!flushed.committed.empty()) ++killedAfterACommit;
+        const std::string committed = flushed.committed.empty() ? emptyStore : flushed.committed;
+        EXPECT_TRUE(digest == committed || (!flushed.underWay.empty() && digest == flushed.underWay))
+            << "the store's digest " << digest << ", committed " << committed << ", under way " << flushed.underWay;
+        const pid_t second =
+            StartGame({"--autoplay", "--seed", "1", "--data-dir", data.string(), "--clock", "2024-01-01T12:30:00Z"});
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(Wait(second), 0);
+    }
+    // The kills fall over the route, not all before its first commit.
+    EXPECT_GT(killedAfterACommit, 0);
+}
+
+#endif
+
+}  // namespace
+}  // namespace Testing
