@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -9,11 +11,14 @@
 #include "core/runtime/scene_loading/scene_loader.hpp"
 #include "core/scene_loading/splash_screen_events.hpp"
 #include "frontend/window.hpp"
+#include "level/current_level.hpp"
+#include "level/level.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "platform/device/application.hpp"
 #include "platform/events/event.hpp"
 #include "platform/log/log.hpp"
 #include "platform/prefs/device_prefs.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/util/durable_file.hpp"
 
 namespace Game {
@@ -26,6 +31,56 @@ void LogLine(const std::string& file, const std::string& line, std::FILE* err) {
         std::fprintf(err, "hordefall: the flush log %s cannot be written (%s)\n",
                      Engine::Log::Printable(file, 400).c_str(), error.message().c_str());
 }
+
+// The real time the frames take in each scene, for the run's last lines.
+class FrameTimes {
+public:
+    void FrameEnded() {
+        const Clock::time_point now = Clock::now();
+        if (started_) {
+            const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+            Scene& scene = SceneOf(Where());
+            scene.total += ms;
+            scene.highest = std::max(scene.highest, ms);
+            ++scene.frames;
+        }
+        started_ = true;
+        last_ = now;
+    }
+
+    void Print(std::FILE* err) const {
+        for (const Scene& scene : scenes_)
+            std::fprintf(err, "hordefall: autoplay frames in %s: %d, mean %.2f ms, highest %.2f ms\n",
+                         scene.name.c_str(), scene.frames, scene.frames > 0 ? scene.total / scene.frames : 0.0,
+                         scene.highest);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Scene {
+        std::string name;
+        int frames = 0;
+        double total = 0;
+        double highest = 0;
+    };
+
+    static std::string Where() {
+        std::string name = Engine::SceneManager::GetActiveScene().name();
+        if (const Level::Level* level = Level::FindCurrentLevel()) name += " (" + level->levelKey + ")";
+        return name;
+    }
+
+    Scene& SceneOf(const std::string& name) {
+        for (Scene& scene : scenes_)
+            if (scene.name == name) return scene;
+        scenes_.push_back(Scene{name});
+        return scenes_.back();
+    }
+
+    bool started_ = false;
+    Clock::time_point last_;
+    std::vector<Scene> scenes_;
+};
 
 }  // namespace
 
@@ -67,12 +122,17 @@ int RunAutoplay(const AutoplaySettings& settings, std::FILE* out, std::FILE* err
     for (const auto& [event, file] : settings.screenshotsAt) shots.push_back(Shot{event, file});
     bool shotFailed = false;
     Frontend::Window* window = settings.window;
-    if (window != nullptr) {
+    // The real time of each frame, by the scene (and level) it ran in.
+    FrameTimes times;
+    if (window != nullptr)
         run.onLine = [&shots](const std::string& line) {
             for (Shot& shot : shots)
                 if (!shot.taken && line.rfind(shot.event, 0) == 0) shot.due = true;
         };
-        run.afterFrame = [window, &shots, &shotFailed, err] {
+    run.afterFrame = [window, &shots, &shotFailed, &times, err] {
+        times.FrameEnded();
+        if (window == nullptr) return true;
+        {
             if (!window->PumpEvents()) {
                 // A closed window is the application going away.
                 Engine::Application::SetPaused(true);
@@ -91,10 +151,11 @@ int RunAutoplay(const AutoplaySettings& settings, std::FILE* out, std::FILE* err
                     shotFailed = true;
                 }
             }
-            return true;
-        };
-    }
+        }
+        return true;
+    };
     RunLevelRoute(settings.seed, out, run);
+    times.Print(err);
     Engine::DevicePrefs::SetCommitObserver({});
     if (clockEnd != nullptr) *clockEnd = run.clockEnd;
     for (const Shot& shot : shots)

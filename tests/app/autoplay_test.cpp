@@ -161,7 +161,10 @@ TEST_F(AutoplayTest, AGoalNotReachedEndsTheRunWithItsLineAndItsStatus) {
     EXPECT_EQ(run.code, Game::kExitGoalNotReached);
     EXPECT_NE(run.transcript.find("level created player_base"), std::string::npos);
     EXPECT_NE(run.transcript.find("route: the map shows not reached in 15 s"), std::string::npos) << run.transcript;
-    EXPECT_EQ(run.errors, "hordefall: autoplay: the goal \"the map shows\" was not reached\n");
+    // One line names the goal, after the frame times of the scenes.
+    EXPECT_NE(run.errors.find("\nhordefall: autoplay: the goal \"the map shows\" was not reached\n"), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.errors.find("was not reached"), run.errors.rfind("was not reached"));
     EXPECT_NE(run.transcript.substr(run.transcript.rfind('[')).find("] end, the clock at 2024-01-01T12:00:"),
               std::string::npos);
 }
