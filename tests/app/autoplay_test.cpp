@@ -153,6 +153,24 @@ TEST_F(AutoplayTest, SeedTwoFinishesTheRouteToo) {
     EXPECT_EQ(second.code, Game::kExitOk) << second.errors;
 }
 
+TEST_F(AutoplayTest, ACorruptSavedValueGivesItsDefaultAndTheAutoplayStillEndsWithItsStatus) {
+    const char* keys[] = {"current_level_path_for_load", "backpack_pocketsbackpack_items", "completed_levels_keys",
+                          "3_location_save_info"};
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        TempDir dir;
+        // Run 1's save, with one value broken.
+        const AutoplayRun first = Run(dir.path(), 1, Start());
+        ASSERT_EQ(first.code, Game::kExitOk);
+        Engine::DevicePrefs::Open(dir.path() / Engine::DevicePrefs::FileName);
+        Engine::DevicePrefs::SetString(key, "{\"broken\": [1, 2");
+        Engine::DevicePrefs::OpenInMemory();
+        const AutoplayRun second = Run(dir.path(), 1, first.clockEnd.AddMinutes(10));
+        EXPECT_TRUE(second.code == Game::kExitOk || second.code == Game::kExitGoalNotReached) << second.errors;
+        EXPECT_NE(second.transcript.find("] end, the clock at "), std::string::npos);
+    }
+}
+
 TEST_F(AutoplayTest, AGoalNotReachedEndsTheRunWithItsLineAndItsStatus) {
     // A player last seen on the base meets no goal of the route there: the
     // wait for the map runs out.
