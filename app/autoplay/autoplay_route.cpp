@@ -56,6 +56,7 @@ constexpr float kTripBudget = 60.0f;
 // beside its box.
 constexpr float kCrateReach = 1.0f;
 constexpr float kStandReach = 0.2f;
+const glm::vec3 kShopEastSide(8.0f, 0.0f, -1.0f);
 constexpr float kWeaponReach = 0.5f;
 // Within this the player stands still and its weapon's attack cycle swings.
 constexpr float kFightReach = 1.0f;
@@ -299,10 +300,16 @@ void AddShop(LevelRoute& route) {
     route.Add("the backpack window shows", kTapBudget, route.TapOn(HudBackpackButton, BackpackWindowShown));
     route.Add("the backpack window hides", kTapBudget,
               route.TapOn(BackpackCloseButton, [] { return !BackpackWindowShown(); }));
+    // The zombies that come for the player walk in from the east wall; the
+    // player meets them on the east side, clear of the fire floor.
     route.SkipWhen([] {
         const Level::Level* level = Level::FindCurrentLevel();
         return NotIn("shop_01") || level->IsFinished();
     });
+    route.Add("the player stands on shop_01's east side", kWalkBudget,
+              WalkOnPath(
+                  route, [] { return std::optional<glm::vec3>(kShopEastSide); }, kStandReach));
+    route.Add("the zombies the screen shows on shop_01's east side are dead", kFightBudget, FightInView(route));
     route.Add("shop_01 is finished", kWalkBudget,
               WalkOnPathUntil(
                   route, [] { return LevelPoint("FinishTrigger"); },

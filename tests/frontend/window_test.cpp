@@ -1080,7 +1080,7 @@ TEST(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
 
 // The autoplay in the window, on a virtual display of its own that holds
 // the phone's 1080 x 1920 screen: it writes the headless run's transcript,
-// and its three screenshots (the fight in hospital_01, the backpack window
+// and its three screenshots (the fight on shop_01's east side, the backpack window
 // after the loot, the map as the trip starts) are PNGs of the window's
 // size, none of one flat colour.
 TEST(GameWindow, TheAutoplayPlaysTheSameRouteInTheWindowAndTakesItsScreenshots) {
@@ -1091,7 +1091,7 @@ TEST(GameWindow, TheAutoplayPlaysTheSameRouteInTheWindowAndTakesItsScreenshots) 
     const std::string command = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 " + std::string(HF_XVFB_RUN) +
                                 " -a -s '-screen 0 1200x2000x24 -nolisten tcp' " + HF_GAME_EXECUTABLE +
                                 " --autoplay --seed 1 --window --data-dir " + (dir / "data").string() +
-                                " --screenshot-at \"ring zone's RingZombieEast killed=" + shots[0] + "\"" +
+                                " --screenshot-at \"damage number over ZombieWithClaws=" + shots[0] + "\"" +
                                 " --screenshot-at \"window shown BackpackWindow=" + shots[1] + "\"" +
                                 " --screenshot-at \"trip to Hospital starts=" + shots[2] + "\" > " +
                                 (dir / "out.txt").string() + " 2> " + (dir / "log.txt").string();
