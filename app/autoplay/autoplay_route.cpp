@@ -392,6 +392,11 @@ void AddAutoplayRoute(LevelRoute& route, const std::string& startedIn) {
         first->shown.Reset();
         return true;
     });
+    // A player the game starts on the base (one last seen on the map) goes
+    // to the map through the base's exit.
+    route.SkipWhen([] { return NotIn("player_base"); });
+    route.Add("the player takes player_base's map exit", kWalkBudget,
+              WalkOnPathUntil(route, MapExit, [] { return Level::FindCurrentLevel() == nullptr; }));
     AddShop(route);
     AddTrip(route);
     AddHospital(route, startedIn);

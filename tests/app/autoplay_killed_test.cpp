@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "platform/prefs/device_prefs.hpp"
@@ -29,8 +30,9 @@ namespace {
 
 #ifdef HF_DEVELOPER_TOOLS
 
-// Starts the game with `args`, its output thrown away; the child's id.
-pid_t StartGame(const std::vector<std::string>& args) {
+// Starts the game with `args`, its transcript into `out` (none: thrown
+// away) and its errors thrown away; the child's id.
+pid_t StartGame(const std::vector<std::string>& args, const std::string& out = "/dev/null") {
     std::vector<std::string> all{HF_GAME_EXECUTABLE};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -38,7 +40,7 @@ pid_t StartGame(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = -1;
     const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -109,10 +111,12 @@ TEST_F(AutoplayKilledTest, AKillAtAnyInstantLeavesTheLastCommitOrTheOneUnderWayA
         const std::string committed = flushed.committed.empty() ? emptyStore : flushed.committed;
         EXPECT_TRUE(digest == committed || (!flushed.underWay.empty() && digest == flushed.underWay))
             << "the store's digest " << digest << ", committed " << committed << ", under way " << flushed.underWay;
+        const std::filesystem::path transcript = dir.path() / "run2.txt";
         const pid_t second =
-            StartGame({"--autoplay", "--seed", "1", "--data-dir", data.string(), "--clock", "2024-01-01T12:30:00Z"});
+            StartGame({"--autoplay", "--seed", "1", "--data-dir", data.string(), "--clock", "2024-01-01T12:30:00Z"},
+                      transcript.string());
         ASSERT_GT(second, 0);
-        EXPECT_EQ(Wait(second), 0);
+        EXPECT_EQ(Wait(second), 0) << Testing::ReadFileBytes(transcript);
     }
     // The kills fall over the route, not all before its first commit.
     EXPECT_GT(killedAfterACommit, 0);

@@ -172,15 +172,19 @@ TEST_F(AutoplayTest, ACorruptSavedValueGivesItsDefaultAndTheAutoplayStillEndsWit
 }
 
 TEST_F(AutoplayTest, AGoalNotReachedEndsTheRunWithItsLineAndItsStatus) {
-    // A player last seen on the base meets no goal of the route there: the
-    // wait for the map runs out.
+    // A new player put on the base: its walk to the base's map exit runs out
+    // of time.
     TempDir dir;
     const AutoplayRun run = Run(dir.path(), 1, Start(), [] { Level::LevelToLoadSaveData::SetIsOnBase(true); });
     EXPECT_EQ(run.code, Game::kExitGoalNotReached);
     EXPECT_NE(run.transcript.find("level created player_base"), std::string::npos);
-    EXPECT_NE(run.transcript.find("route: the map shows not reached in 15 s"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("route: the player takes player_base's map exit not reached in 20 s"),
+              std::string::npos)
+        << run.transcript;
     // One line names the goal, after the frame times of the scenes.
-    EXPECT_NE(run.errors.find("\nhordefall: autoplay: the goal \"the map shows\" was not reached\n"), std::string::npos)
+    EXPECT_NE(run.errors.find(
+                  "\nhordefall: autoplay: the goal \"the player takes player_base's map exit\" was not reached\n"),
+              std::string::npos)
         << run.errors;
     EXPECT_EQ(run.errors.find("was not reached"), run.errors.rfind("was not reached"));
     EXPECT_NE(run.transcript.substr(run.transcript.rfind('[')).find("] end, the clock at 2024-01-01T12:00:"),
