@@ -4,10 +4,13 @@
 // of simulated seconds and a test of the game's state that says it is done
 // already, so a run resumes wherever the save puts it.
 //
-// shop_01: the bat taken by standing beside it, the zombies the screen
-// shows killed (after the bat and again at the finish), crate_1 looted by
-// take-all in its chest window, the HUD's backpack window opened and
-// closed, the finish trigger stepped on and the map exit taken. The map:
+// A run the game starts on the base (a player last seen on the map) first
+// walks through the base's map exit. shop_01: the bat taken by standing
+// beside it, the zombies the screen shows killed after the bat, crate_1
+// looted by take-all in its chest window, the HUD's backpack window opened
+// and closed, the zombies met on the east side killed, the finish trigger
+// stepped on, the zombies the screen shows there killed and the map exit
+// taken. The map:
 // Hospital's marker, Run in its window (the energy is paid), the arrival
 // (a run that starts with the trip under way waits for it), the marker
 // again and ENTER. hospital_01: the walk to its ring zone and its zombies
