@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -75,32 +76,27 @@ FlushLog ReadFlushLog(const std::filesystem::path& file) {
     return log;
 }
 
-class AutoplayKilledTest : public PlatformTest {};
+// How many commits the flush log holds.
+int Commits(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int commits = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line == "committed") ++commits;
+    return commits;
+}
 
-TEST_F(AutoplayKilledTest, AKillAtAnyInstantLeavesTheLastCommitOrTheOneUnderWayAndRunTwoFinishes) {
-    // How long run 1 takes here, to draw the kills over its whole length.
-    const auto start = std::chrono::steady_clock::now();
-    {
-        TempDir whole;
-        const pid_t child = StartGame({"--autoplay", "--seed", "1", "--data-dir", whole.path().string()});
-        ASSERT_GT(child, 0);
-        ASSERT_EQ(Wait(child), 0);
-    }
-    const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string emptyStore = Engine::DevicePrefs::Digest();
-    std::mt19937 draw(98);
-    std::uniform_real_distribution<double> instant(0.0, length);
-    int killedAfterACommit = 0;
-    for (int kill = 0; kill < 4; ++kill) {
+class AutoplayKilledTest : public PlatformTest {
+public:
+    // Run 1 on a new folder, killed once `kill` has waited for its moment;
+    // then the store against the flush log, and run 2 on the folder.
+    void KillAndGoOn(const std::function<void(pid_t child, const std::filesystem::path& log)>& waitForMoment) {
         TempDir dir;
         const std::filesystem::path log = dir.path() / "flush.log";
         const std::filesystem::path data = dir.path() / "data";
-        const double at = instant(draw);
-        SCOPED_TRACE("killed after " + std::to_string(at) + " s of " + std::to_string(length) + " s");
         const pid_t child =
             StartGame({"--autoplay", "--seed", "1", "--data-dir", data.string(), "--flush-log", log.string()});
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::duration<double>(at));
+        waitForMoment(child, log);
         ::kill(child, SIGKILL);
         Wait(child);
         const FlushLog flushed = ReadFlushLog(log);
@@ -117,6 +113,50 @@ TEST_F(AutoplayKilledTest, AKillAtAnyInstantLeavesTheLastCommitOrTheOneUnderWayA
                       transcript.string());
         ASSERT_GT(second, 0);
         EXPECT_EQ(Wait(second), 0) << Testing::ReadFileBytes(transcript);
+    }
+
+    std::string emptyStore;  // the digest of a store that holds nothing
+    int killedAfterACommit = 0;
+};
+
+TEST_F(AutoplayKilledTest, AKillAtAnyInstantLeavesTheLastCommitOrTheOneUnderWayAndRunTwoFinishes) {
+    // How long run 1 takes here and how many commits it makes, to draw the
+    // kills over the whole route.
+    emptyStore = Engine::DevicePrefs::Digest();  // the fixture's store, empty
+    int commits = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        TempDir whole;
+        const std::filesystem::path log = whole.path() / "flush.log";
+        const pid_t child = StartGame(
+            {"--autoplay", "--seed", "1", "--data-dir", (whole.path() / "data").string(), "--flush-log", log.string()});
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(Wait(child), 0);
+        commits = Commits(log);
+    }
+    const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_GT(commits, 2);
+    std::mt19937 draw(98);
+    // At instants of real time: wherever the run happens to be.
+    std::uniform_real_distribution<double> instant(0.0, length);
+    for (int kill = 0; kill < 4; ++kill) {
+        const double at = instant(draw);
+        SCOPED_TRACE("killed after " + std::to_string(at) + " s of " + std::to_string(length) + " s");
+        KillAndGoOn([at](pid_t, const std::filesystem::path&) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(at));
+        });
+    }
+    // Right after a commit, whatever the machine's speed: the saved states
+    // the route passes through (the level left for the map, the trip, the
+    // hospital), each one a start for run 2.
+    std::uniform_int_distribution<int> commit(1, commits - 1);
+    for (int kill = 0; kill < 3; ++kill) {
+        const int after = commit(draw);
+        SCOPED_TRACE("killed after commit " + std::to_string(after) + " of " + std::to_string(commits));
+        KillAndGoOn([after](pid_t child, const std::filesystem::path& log) {
+            while (Commits(log) < after && waitpid(child, nullptr, WNOHANG) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
     }
     // The kills fall over the route, not all before its first commit.
     EXPECT_GT(killedAfterACommit, 0);
