@@ -11,6 +11,7 @@ constexpr int kExitFailedStart = 1;  // bad content, or another failure before t
 constexpr int kExitUsage = 2;
 constexpr int kExitSavedDataLost = 3;       // changes to the saved data could not be written
 constexpr int kExitDataDirectoryInUse = 4;  // another running game holds the data folder
+constexpr int kExitGoalNotReached = 5;      // the autoplay missed a goal of its route
 
 // Registers the content types of the platform and of every subsystem, and
 // connects the services (ConnectServices).

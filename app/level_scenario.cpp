@@ -68,6 +68,8 @@ constexpr int kScriptFrames = 60 * 70;
 // no route with its budgets reaches.
 constexpr int kRouteTailFrames = 120;
 constexpr int kMaxRouteFrames = 60 * 330;
+// A run of another route ends by its budgets long before this bound.
+constexpr int kMaxRunFrames = 60 * 1800;
 
 // A text from data on one transcript line: line breaks as \n.
 std::string OneLine(const std::string& text) {
@@ -80,6 +82,9 @@ std::string OneLine(const std::string& text) {
     }
     return line;
 }
+
+int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelScenarioRoute routeKind,
+             LevelRun* run);
 
 class LevelTranscript {
 public:
@@ -282,9 +287,22 @@ private:
 }  // namespace
 
 int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelScenarioRoute routeKind) {
+    return RunLevel(seed, out, inputFile, routeKind, nullptr);
+}
+
+void RunLevelRoute(std::uint32_t seed, std::FILE* out, LevelRun& run) {
+    RunLevel(seed, out, {}, LevelScenarioRoute::Main, &run);
+}
+
+namespace {
+
+int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, LevelScenarioRoute routeKind,
+             LevelRun* run) {
     int frame = 0;
     ScenarioLines lines(out, frame);
-    auto clock = std::make_shared<Engine::ManualClock>();
+    if (run != nullptr && run->onLine) lines.SetListener(run->onLine);
+    auto clock = run != nullptr ? std::make_shared<Engine::ManualClock>(run->clockStart)
+                                : std::make_shared<Engine::ManualClock>();
     Engine::Clock::SetSource(clock);
     // The shared source, the seeded sequences and the object pools start
     // anew, whatever ran before this run in the process.
@@ -296,11 +314,14 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     // walk, the return to the map with the auto loot, and the levels entered
     // again. A player who starts on the base plays shop_01's script there.
     LevelRoute route(lines);
-    const bool followsRoute = inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase();
+    const bool followsRoute = run != nullptr || (inputFile.empty() && !Level::LevelToLoadSaveData::IsOnBase());
     // A player who starts in shop_01's cellar follows the way back to its
     // lost backpack instead.
-    const bool isBackpackRun = followsRoute && IsBackpackRunStart();
-    if (followsRoute && routeKind == LevelScenarioRoute::StoryPacks) {
+    const bool isBackpackRun = run == nullptr && followsRoute && IsBackpackRunStart();
+    if (run != nullptr) {
+        route.StopAtMiss();
+        run->addRoute(route);
+    } else if (followsRoute && routeKind == LevelScenarioRoute::StoryPacks) {
         AddStoryPacksVisit(route);
     } else if (isBackpackRun) {
         AddBackpackRoute(route);
@@ -341,17 +362,28 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::SceneManager::LoadScene(0);
     Core::UpdateManager::Instance();
     const Engine::TimeSpan step = Engine::TimeSpan::FromSeconds(ScenarioLines::kFrame);
-    const int frames = followsRoute ? kMaxRouteFrames : kScriptFrames;
-    int tail = kRouteTailFrames;
+    const int frames = run != nullptr ? kMaxRunFrames : followsRoute ? kMaxRouteFrames : kScriptFrames;
+    // A run of its own route ends at its last goal or its miss, or when the
+    // device quits; the level scenario's route runs two seconds more.
+    int tail = run != nullptr ? 0 : kRouteTailFrames;
     for (int i = 0; i < frames && (!followsRoute || !route.IsDone() || tail-- > 0); ++i) {
         if (followsRoute) route.Frame();
+        if (run != nullptr && run->eachFrame) run->eachFrame(route);
         lines.Step(1);
         clock->Advance(step);
         transcript.EachFrame();
         transcript.EachSecond(frame);
+        if (Engine::Application::isQuitting()) break;
+        if (run != nullptr && run->afterFrame && !run->afterFrame()) break;
     }
     transcript.Stop();
-    lines.Line("end");
+    if (run != nullptr) {
+        run->missedGoal = route.MissedGoal();
+        run->clockEnd = Engine::DateTime(clock->UtcNowTicks(), Engine::DateTimeKind::Utc);
+        lines.Line("end, the clock at %s", run->clockEnd.ToIsoString().c_str());
+    } else {
+        lines.Line("end");
+    }
     // The game ends on the scenario's folder, in the platform's teardown
     // order: the routines and tweens, the scenes' objects, then the
     // application container, whose objects store their last values (the
@@ -362,5 +394,7 @@ int RunLevelScenario(std::uint32_t seed, std::FILE* out, const std::string& inpu
     Engine::DI::ProjectContext::Dispose();
     return 0;
 }
+
+}  // namespace
 
 }  // namespace Game

@@ -18,7 +18,18 @@ namespace Game {
 
 void LevelRoute::Add(std::string goal, float budgetSeconds, Goal step) {
     const int frames = static_cast<int>(std::lround(budgetSeconds / ScenarioLines::kFrame));
-    steps_.push_back(Step{std::move(goal), frames, std::move(step)});
+    steps_.push_back(Step{std::move(goal), frames, std::move(step), skipWhen_});
+}
+
+void LevelRoute::SkipDoneGoals() {
+    bool skipped = false;
+    while (!IsDone() && steps_[next_].doneAlready && steps_[next_].doneAlready()) {
+        ++next_;
+        skipped = true;
+    }
+    if (!skipped) return;
+    stepFrame_ = 0;
+    ReleaseStick();
 }
 
 void LevelRoute::Frame() {
@@ -31,12 +42,21 @@ void LevelRoute::Frame() {
         ReleaseStick();
         lines_.Line("route: %s not reached in %.0f s", step.goal.c_str(),
                     static_cast<double>(static_cast<float>(step.budgetFrames) * ScenarioLines::kFrame));
+        if (stopAtMiss_) {
+            missed_ = step.goal;
+            next_ = steps_.size();
+            return;
+        }
     }
     ++next_;
     stepFrame_ = 0;
 }
 
 void LevelRoute::HoldStickToward(const glm::vec3& from, const glm::vec3& to) {
+    HoldStickAlong(glm::vec2(to.x - from.x, to.z - from.z));
+}
+
+void LevelRoute::HoldStickAlong(glm::vec2 screenDirection) {
     const glm::vec2 centre(kStickCentreX, kStickCentreY);
     if (!stickHeld_) {
         // The press places the stick; the deflection follows from the next
@@ -45,9 +65,8 @@ void LevelRoute::HoldStickToward(const glm::vec3& from, const glm::vec3& to) {
         stickHeld_ = true;
         return;
     }
-    const glm::vec2 flat(to.x - from.x, to.z - from.z);
-    const float length = glm::length(flat);
-    const glm::vec2 direction = length > 1e-4f ? flat / length : glm::vec2(0.0f);
+    const float length = glm::length(screenDirection);
+    const glm::vec2 direction = length > 1e-4f ? screenDirection / length : glm::vec2(0.0f);
     Engine::InputInjection::PointerMove(centre + direction * kStickReach);
 }
 

@@ -5,7 +5,13 @@
 // and says each frame whether its goal is reached. A step that has not
 // reached it within its budget of simulated seconds ends with the line
 // "route: <goal> not reached in <N> s", and the route goes on with the next
-// step, so one failed goal shows where it failed and the rest still runs.
+// step, so one failed goal shows where it failed and the rest still runs;
+// a route told to StopAtMiss ends there instead (MissedGoal names it).
+//
+// A step may carry a test of the game's state that says its goal is done
+// already (SkipWhen sets it for the steps added after it): SkipDoneGoals
+// passes over the steps from the current one on whose test says so, up to
+// the first that has none or whose test says not yet.
 //
 // The stick is the HUD's floating stick driven by the pointer: a press at
 // kStickCentre, then the pointer held a full deflection away toward the
@@ -16,6 +22,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scenario_lines.hpp"
@@ -45,6 +52,12 @@ public:
     LevelRoute& operator=(const LevelRoute&) = delete;
 
     void Add(std::string goal, float budgetSeconds, Goal step);
+    // The done-already test of the steps added from now on (none: empty).
+    void SkipWhen(std::function<bool()> done) { skipWhen_ = std::move(done); }
+    void SkipDoneGoals();
+    void StopAtMiss() { stopAtMiss_ = true; }
+    // The goal a route told to StopAtMiss missed; empty while none was.
+    const std::string& MissedGoal() const { return missed_; }
     // Runs the current step once; before each frame.
     void Frame();
     bool IsDone() const { return next_ >= steps_.size(); }
@@ -52,6 +65,8 @@ public:
 
     // The stick held toward `to` from `from` (over the ground), and let go.
     void HoldStickToward(const glm::vec3& from, const glm::vec3& to);
+    // The stick held along a direction on the screen (x right, y up).
+    void HoldStickAlong(glm::vec2 screenDirection);
     void ReleaseStick();
 
     // The steps' common goals. WalkTo: the player walks by the stick until
@@ -74,6 +89,7 @@ private:
         std::string goal;
         int budgetFrames = 0;
         Goal run;
+        std::function<bool()> doneAlready;
     };
 
     ScenarioLines& lines_;
@@ -81,6 +97,9 @@ private:
     std::size_t next_ = 0;
     int stepFrame_ = 0;
     bool stickHeld_ = false;
+    bool stopAtMiss_ = false;
+    std::string missed_;
+    std::function<bool()> skipWhen_;
 };
 
 // The current level's player; none between levels.

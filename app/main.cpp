@@ -46,15 +46,20 @@ void Usage(std::FILE* out) {
                  "                 [--workers N]\n"
                  "       hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]\n"
                  "                 [--workers N]\n"
+                 "       hordefall --autoplay [--seed N] [--clock INSTANT] [--flush-log FILE] [--content DIR]\n"
+                 "                 [--data-dir DIR] [--workers N] [--window [--screenshot-at EVENT=FILE.png]...]\n"
                  "       hordefall --help\n"
                  "  runs the game headless on a content pack (default: %s, 600 frames at 1/60 s; a delta of at\n"
                  "  most 1 s); saved data lives in --data-dir (default: $XDG_DATA_HOME/hordefall), which one\n"
                  "  running game holds at a time\n"
                  "  exit status: 0 done, 1 bad content or a failed start (or the screenshot not written), 2 usage,\n"
-                 "  3 saved data could not be written, 4 the data folder is in use by another running game\n"
+                 "  3 saved data could not be written, 4 the data folder is in use by another running game,\n"
+                 "  5 the autoplay missed a goal of its route\n"
                  "  --scenario units prints the transcript of the scripted units scene instead, on --data-dir\n"
                  "  or on a temporary folder it removes; --scenario level prints the transcript of the game's\n"
-                 "  own start-up into its first level, on the same kind of folder\n"
+                 "  own start-up into its first level, on the same kind of folder; --autoplay plays the game\n"
+                 "  through the pointer from a new player to Hospital (or on from the save of --data-dir), its\n"
+                 "  clock starting at --clock (2024-01-01T12:00:00Z)\n"
                  "  (a scenario takes only the flags of its usage line)\n"
                  "  --window shows the game in a window (540x960, or --screen) until it closes or --frames\n"
                  "  or --seconds run out; --screenshot writes the last frame of a run of --frames or --seconds\n"
@@ -126,7 +131,18 @@ int main(int argc, char** argv) {
             try {
                 Game::Prepare(options.content);
                 App::ApplyWorkersOption(options.platform);
-                if (options.scenario == "level")
+                if (options.autoplay) {
+                    Game::AutoplaySettings settings;
+                    settings.seed = options.seed;
+                    settings.clockStart = options.clockStart;
+                    settings.flushLog = options.flushLog;
+                    settings.screenshotsAt = options.screenshotsAt;
+                    // The window goes before the platform's teardown.
+                    std::unique_ptr<Frontend::Window> window;
+                    if (options.window) window = Game::OpenGameWindow(options);
+                    settings.window = window.get();
+                    status = Game::RunAutoplay(settings, stdout, stderr);
+                } else if (options.scenario == "level")
                     status = Game::RunLevelScenario(options.seed, stdout, options.platform.inputFile);
                 else
                     status = Game::RunUnitsScenario(options.seed, stdout, options.newDeathForces);

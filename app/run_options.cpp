@@ -35,6 +35,34 @@ bool ParseFinite(const std::string& text, double& out) {
 
 double FramesOf(double seconds, double delta) { return std::floor(seconds / delta + 0.5); }
 
+// A fixed-width whole number of `digits` digits at `text[at]`.
+bool Digits(const std::string& text, std::size_t at, std::size_t digits, int& out) {
+    if (at + digits > text.size()) return false;
+    out = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// An instant in universal time, "YYYY-MM-DDTHH:MM:SSZ".
+bool ParseInstant(const std::string& text, Engine::DateTime& out) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return false;
+    if (!Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) || !Digits(text, 8, 2, day) ||
+        !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) || !Digits(text, 17, 2, second))
+        return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return false;
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+    out = Engine::DateTime(year, month, day, hour, minute, second, Engine::DateTimeKind::Utc);
+    return true;
+}
+
 // Whether the file name ends in ".png", in any case.
 bool EndsWithPng(const std::string& name) {
     if (name.size() < 4) return false;
@@ -60,6 +88,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     bool framesGiven = false;
     bool secondsGiven = false;
     bool deltaGiven = false;
+    bool clockGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -78,6 +107,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             options.newDeathForces = true;
             continue;
         }
+        if (arg == "--autoplay") {
+            if (options.autoplay || !options.scenario.empty()) {
+                error = "--autoplay is given once, and not with --scenario";
+                return std::nullopt;
+            }
+            options.autoplay = true;
+            options.scenario = "autoplay";
+            continue;
+        }
         if (arg == "--window" || arg == "--headless") {
             if (headlessAsked || options.window) {
                 error = "--headless and --window exclude each other, and each is given once";
@@ -87,7 +125,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
             continue;
         }
         const bool takesValue = arg == "--screenshot" || arg == "--frames" || arg == "--seconds" || arg == "--delta" ||
-                                arg == "--content" || arg == "--data-dir" || arg == "--scenario" || arg == "--seed";
+                                arg == "--content" || arg == "--data-dir" || arg == "--scenario" || arg == "--seed" ||
+                                arg == "--clock" || arg == "--flush-log" || arg == "--screenshot-at";
         if (!takesValue || i + 1 >= args.size()) {
             error = "unknown or incomplete argument " + arg;
             return std::nullopt;
@@ -104,7 +143,35 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             options.screenshot = value;
+        } else if (arg == "--clock") {
+            if (!ParseInstant(value, options.clockStart)) {
+                error = "--clock takes an instant in universal time (2024-01-01T12:00:00Z), not " + value;
+                return std::nullopt;
+            }
+            clockGiven = true;
+        } else if (arg == "--screenshot-at") {
+            const std::size_t equals = value.find('=');
+            if (equals == std::string::npos || equals == 0 || !EndsWithPng(value.substr(equals + 1))) {
+                error = "--screenshot-at takes EVENT=FILE.png, not " + value;
+                return std::nullopt;
+            }
+            options.screenshotsAt.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else if (arg == "--flush-log") {
+#ifdef HF_DEVELOPER_TOOLS
+            if (value.empty()) {
+                error = "--flush-log needs a file";
+                return std::nullopt;
+            }
+            options.flushLog = value;
+#else
+            error = "--flush-log exists only in builds with the developer tools";
+            return std::nullopt;
+#endif
         } else if (arg == "--scenario") {
+            if (options.autoplay) {
+                error = "--scenario does not go with --autoplay";
+                return std::nullopt;
+            }
             if (value != "units" && value != "level") {
                 error = "--scenario takes units or level, not " + value;
                 return std::nullopt;
@@ -167,6 +234,14 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         error = std::string(seedGiven ? "--seed" : "--new-death-forces") + " needs --scenario";
         return std::nullopt;
     }
+    if (!options.screenshotsAt.empty() && (!options.autoplay || !options.window)) {
+        error = "--screenshot-at needs --autoplay --window";
+        return std::nullopt;
+    }
+    if ((clockGiven || !options.flushLog.empty()) && !options.autoplay) {
+        error = std::string(clockGiven ? "--clock" : "--flush-log") + " needs --autoplay";
+        return std::nullopt;
+    }
     if (framesGiven && secondsGiven) {
         error = "--frames and --seconds exclude each other";
         return std::nullopt;
@@ -180,14 +255,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         // the flags of its usage line.
         const App::PlatformOptions& p = options.platform;
         const bool level = options.scenario == "level";
+        const bool takesInput = level;
         const std::pair<bool, const char*> ignored[] = {
-            {options.window, "--window"},
+            {options.window && !options.autoplay, "--window"},
             {headlessAsked, "--headless"},
             {framesGiven, "--frames"},
             {secondsGiven, "--seconds"},
             {deltaGiven, "--delta"},
-            {!level && !p.inputFile.empty(), "--input"},
-            {level && options.newDeathForces, "--new-death-forces"},
+            {!takesInput && !p.inputFile.empty(), "--input"},
+            {options.scenario != "units" && options.newDeathForces, "--new-death-forces"},
             {p.memoryMb.has_value(), "--memory-mb"},
             {p.deviceModel.has_value(), "--device-model"},
             {p.audioChosen, "--audio"},
@@ -196,7 +272,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
         };
         for (const auto& [given, flag] : ignored) {
             if (!given) continue;
-            error = std::string(flag) + " does not go with --scenario " + options.scenario;
+            error = std::string(flag) + " does not go with " +
+                    (options.autoplay ? std::string("--autoplay") : "--scenario " + options.scenario);
             return std::nullopt;
         }
     }

@@ -7,6 +7,8 @@
 //             [--workers N]
 //   hordefall --scenario level [--seed N] [--input FILE] [--content DIR] [--data-dir DIR]
 //             [--workers N]
+//   hordefall --autoplay [--seed N] [--clock INSTANT] [--flush-log FILE] [--content DIR] [--data-dir DIR]
+//             [--workers N] [--window [--screenshot-at EVENT=FILE]...]
 // The run is headless unless --window asks for the game in a desktop window
 // (frontend/window.hpp); --screenshot writes the window's last frame to a
 // PNG file (a name ending in .png) and implies --window; it needs --frames
@@ -28,12 +30,23 @@
 // exist yet is made when the saved data is first written), never a file nor
 // the empty text. Anything else is a usage error. --help (or -h) asks for
 // the usage and nothing else.
+// --autoplay runs the autoplay (app/autoplay/autoplay.hpp) as a scenario
+// named "autoplay": it takes the level scenario's flags but --input, and
+// --clock, the manual clock's start as "YYYY-MM-DDTHH:MM:SSZ" (a real
+// date and time of day in universal time), which needs --autoplay, and in
+// builds with the developer tools --flush-log FILE (a file name, with
+// --autoplay), the store's commits as the autoplay logs them; a build
+// without them refuses it as a usage error. --window plays the autoplay in
+// the window, and --screenshot-at EVENT=FILE (repeatable; a non-empty
+// event, a file name ending in .png) needs --autoplay and --window.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/platform_options.hpp"
+#include "platform/time/date_time.hpp"
 
 namespace Game {
 
@@ -53,6 +66,11 @@ struct RunOptions {
     std::uint32_t seed = 1;
     bool newDeathForces = false;
     bool help = false;  // --help: print the usage, run nothing
+    bool autoplay = false;
+    std::string flushLog;  // --flush-log FILE (developer builds): empty, none
+    // --screenshot-at EVENT=FILE, each in the order given.
+    std::vector<std::pair<std::string, std::string>> screenshotsAt;
+    Engine::DateTime clockStart{2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc};
 
     // The frames to step: `frames`, or `seconds` in frames of `delta`.
     int FramesToRun() const;

@@ -2,11 +2,13 @@
 // The transcript lines of the scenarios: each line starts with the frame
 // counter, which Step advances one frame of 1/60 s at a time; numbers with
 // two decimals, never printed as -0.00 (Fixed, Vector); units by name and
-// health (NameOf, Health).
+// health (NameOf, Health). A listener may hear each line's text.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 
 #include "platform/loop/frame_driver.hpp"
 #include "platform/object/game_object.hpp"
@@ -23,12 +25,20 @@ public:
     template <class... Args>
     void Line(const char* format, Args... args) {
         std::fprintf(out_, "[%4d] ", frame_);
-        if constexpr (sizeof...(Args) == 0)
-            std::fputs(format, out_);
-        else
-            std::fprintf(out_, format, args...);
+        std::string text;
+        if constexpr (sizeof...(Args) == 0) {
+            text = format;
+        } else {
+            const int size = std::snprintf(nullptr, 0, format, args...);
+            text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+            if (size > 0) std::snprintf(text.data(), text.size() + 1, format, args...);
+        }
+        std::fputs(text.c_str(), out_);
         std::fputc('\n', out_);
+        if (listener_) listener_(text);
     }
+    // Hears each line's text (without the frame) once it is written.
+    void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
             Engine::FrameDriver::Step(kFrame);
@@ -39,6 +49,7 @@ public:
 private:
     std::FILE* out_;
     int& frame_;
+    std::function<void(const std::string&)> listener_;
 };
 
 // Two decimals; a value that rounds to zero prints as 0.00, never -0.00.

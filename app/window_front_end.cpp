@@ -29,6 +29,13 @@ std::unique_ptr<Frontend::Window> OpenGameWindow(const RunOptions& options) {
         windowOptions.width = options.platform.screen->first;
         windowOptions.height = options.platform.screen->second;
     }
+    if (options.autoplay) {
+        // The headless run's phone screen, so the autoplay sees the same
+        // layout and writes the same transcript; the mouse plays no part.
+        windowOptions.width = 1080;
+        windowOptions.height = 1920;
+        windowOptions.mouseIsPointer = false;
+    }
     Engine::RouteSystemLibraryLogs();
     // Without a display server to reach SDL would only probe its drivers,
     // and the display libraries would print their own lines doing it.
@@ -49,7 +56,7 @@ std::unique_ptr<Frontend::Window> OpenGameWindow(const RunOptions& options) {
         return nullptr;
     }
     if (options.platform.safeArea) Engine::Screen::SetSafeArea(*options.platform.safeArea);
-    if (!options.platform.audioChosen) Engine::Audio::UseDevice();
+    if (!options.platform.audioChosen && !options.autoplay) Engine::Audio::UseDevice();
     window->AddOverlaySection("Update loop", [] {
         if (!Core::UpdateManager::IsInstanceExist()) return std::vector<std::string>{"not started"};
         auto* loop = Core::UpdateManager::Instance();

@@ -137,6 +137,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetWindowMinimumSize(made->window_, kMinimumWidth, kMinimumHeight);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     made->fontFile_ = ChooseFont(options.fontFile);
+    made->mouseIsPointer_ = options.mouseIsPointer;
     made->passes_ = std::make_unique<Passes>();
     if (!made->passes_->scene.Create(error) || !made->passes_->ui.Create(made->fontFile_, error)) {
         error = "the drawing shaders do not compile: " + error;
@@ -294,7 +295,8 @@ bool Window::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !pointerHeld_ && inside(pixel(e.button.x, e.button.y))) {
+                if (mouseIsPointer_ && e.button.button == SDL_BUTTON_LEFT && !pointerHeld_ &&
+                    inside(pixel(e.button.x, e.button.y))) {
                     pointerHeld_ = true;
                     Engine::InputInjection::PointerDown(pixel(e.button.x, e.button.y));
                 }

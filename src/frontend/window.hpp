@@ -61,6 +61,9 @@ struct WindowOptions {
     // there is one, else the system's DejaVu Sans.
     std::string fontFile;
     bool vsync = true;
+    // The mouse reaches the game as the pointer; false for a run that plays
+    // itself (the autoplay), whose pointer the real mouse must not move.
+    bool mouseIsPointer = true;
 };
 
 class DeveloperOverlay;
@@ -113,6 +116,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string fontFile_;
+    bool mouseIsPointer_ = true;
     struct Passes;
     std::unique_ptr<Passes> passes_;
     glm::ivec2 drawable_{0, 0};

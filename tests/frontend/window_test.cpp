@@ -1077,3 +1077,34 @@ TEST(GameWindow, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage) {
 }
 
 }  // namespace
+
+// The autoplay in the window, on a virtual display of its own that holds
+// the phone's 1080 x 1920 screen: it writes the headless run's transcript,
+// and its three screenshots (the fight on shop_01's east side, the backpack window
+// after the loot, the map as the trip starts) are PNGs of the window's
+// size, none of one flat colour.
+TEST(GameWindow, TheAutoplayPlaysTheSameRouteInTheWindowAndTakesItsScreenshots) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    Testing::TempDir dir;
+    const std::string shots[] = {(dir / "fight.png").string(), (dir / "backpack.png").string(),
+                                 (dir / "map.png").string()};
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 " + std::string(HF_XVFB_RUN) +
+                                " -a -s '-screen 0 1200x2000x24 -nolisten tcp' " + HF_GAME_EXECUTABLE +
+                                " --autoplay --seed 1 --window --data-dir " + (dir / "data").string() +
+                                " --screenshot-at \"damage number over ZombieWithClaws=" + shots[0] + "\"" +
+                                " --screenshot-at \"window shown BackpackWindow=" + shots[1] + "\"" +
+                                " --screenshot-at \"trip to Hospital starts=" + shots[2] + "\" > " +
+                                (dir / "out.txt").string() + " 2> " + (dir / "log.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Testing::ReadFileBytes(dir / "log.txt");
+    EXPECT_EQ(Testing::ReadFileBytes(dir / "out.txt"),
+              Testing::ReadFileBytes(Testing::FixturesDir() / "golden" / "autoplay_run1_seed1.txt"));
+    for (const std::string& shot : shots) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(IsPng(shot));
+        Png png(shot);
+        ASSERT_NE(png.surface, nullptr);
+        EXPECT_EQ(png.width(), 1080);
+        EXPECT_EQ(png.height(), 1920);
+        EXPECT_FALSE(png.OneColour());
+    }
+}

@@ -188,6 +188,58 @@ TEST_F(DevicePrefsTest, TheStoreLivesInTheDataDirectoryByDefault) {
     EXPECT_TRUE(OnDisk(dir.path() / "data" / "prefs.sqlite", "a"));
 }
 
+TEST_F(DevicePrefsTest, TheCommitObserverHearsEachCommitBeforeAndAfterItWithTheDigestItHolds) {
+    DevicePrefs::Open(file);
+    std::vector<std::string> heard;
+    DevicePrefs::SetCommitObserver([&heard, this](bool committed) {
+        heard.push_back(committed
+                            ? "committed"
+                            : "digest " + DevicePrefs::Digest() + " on disk " + (OnDisk(file, "a") ? "yes" : "no"));
+    });
+    DevicePrefs::Save();  // nothing to commit
+    EXPECT_TRUE(heard.empty());
+    DevicePrefs::SetInt("a", 1);
+    const std::string withA = DevicePrefs::Digest();
+    DevicePrefs::Save();
+    EXPECT_EQ(heard, (std::vector<std::string>{"digest " + withA + " on disk no", "committed"}));
+    // A store that refuses the commit: the observer hears the attempt only.
+    heard.clear();
+    {
+        const OtherConnection other(file, "BEGIN IMMEDIATE;");
+        DevicePrefs::SetInt("b", 2);
+        DevicePrefs::Save();
+    }
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("digest ", 0), 0u);
+    DevicePrefs::Reset();
+    DevicePrefs::Open(file);
+    DevicePrefs::SetInt("c", 3);
+    DevicePrefs::Save();
+    EXPECT_EQ(heard.size(), 1u);  // a reset removes the observer
+}
+
+TEST_F(DevicePrefsTest, TheDigestFollowsEveryKeyKindAndValue) {
+    const std::string empty = DevicePrefs::Digest();
+    EXPECT_EQ(empty.size(), 16u);
+    DevicePrefs::SetInt("a", 1);
+    const std::string intOne = DevicePrefs::Digest();
+    DevicePrefs::SetString("a", "1");
+    const std::string textOne = DevicePrefs::Digest();
+    DevicePrefs::SetFloat("a", 1.0f);
+    const std::string floatOne = DevicePrefs::Digest();
+    DevicePrefs::DeleteKey("a");
+    DevicePrefs::SetString("ab", "");
+    const std::string keyAb = DevicePrefs::Digest();
+    DevicePrefs::DeleteKey("ab");
+    DevicePrefs::SetString("a", "b");
+    const std::string keyAValueB = DevicePrefs::Digest();
+    const std::vector<std::string> all{empty, intOne, textOne, floatOne, keyAb, keyAValueB};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i], all[j]) << i << " and " << j;
+    DevicePrefs::DeleteKey("a");
+    EXPECT_EQ(DevicePrefs::Digest(), empty);
+}
+
 TEST_F(DevicePrefsTest, AWriteIsVisibleAtOnceAndOnDiskAfterTheFlush) {
     DevicePrefs::Open(file);
     DevicePrefs::SetInt("a", 1);

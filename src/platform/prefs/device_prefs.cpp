@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/device/application.hpp"
@@ -637,11 +640,66 @@ bool DevicePrefs::HasUnsavedChanges() {
     return s.open && (s.clearAll || !s.dirty.empty());
 }
 
+namespace {
+
+// The commit observer; a reset clears it.
+std::function<void(bool)>& CommitObserver() {
+    static std::function<void(bool)> observer;
+    return observer;
+}
+
+}  // namespace
+
+void DevicePrefs::SetCommitObserver(std::function<void(bool committed)> observer) {
+    CommitObserver() = std::move(observer);
+}
+
+std::string DevicePrefs::Digest() {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](std::string_view text) {
+        for (const char c : text) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+        // A separator no text holds keeps "ab"+"c" apart from "a"+"bc".
+        hash ^= 0xffu;
+        hash *= 1099511628211ull;
+    };
+    for (const std::string& key : Keys()) {
+        add(key);
+        switch (KindOf(key)) {
+            case ValueKind::Int:
+                add("int");
+                add(std::to_string(GetInt(key)));
+                break;
+            case ValueKind::Float: {
+                char buffer[32];
+                const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, GetFloat(key));
+                add("float");
+                add(ec == std::errc() ? std::string_view(buffer, static_cast<std::size_t>(end - buffer)) : "?");
+                break;
+            }
+            case ValueKind::Text:
+                add("text");
+                add(GetString(key));
+                break;
+            case ValueKind::None:
+                add("none");
+                break;
+        }
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
 void DevicePrefs::Save() {
     Store& s = DeviceStore();
     if (!HasUnsavedChanges() || s.unwritable) return;
     if (s.db != nullptr) {
         std::string error;
+        // A copy: the observer may replace itself.
+        if (const std::function<void(bool)> observer = CommitObserver()) observer(false);
         if (!Commit(s, error)) {
             if (!s.flushFailing)
                 Log::Error("Key-value store: saving to " + s.file.string() + " failed (" + Log::Printable(error) +
@@ -651,6 +709,7 @@ void DevicePrefs::Save() {
         }
         if (s.flushFailing) Log::Info("Key-value store: saving to " + s.file.string() + " works again");
         s.flushFailing = false;
+        if (const std::function<void(bool)> observer = CommitObserver()) observer(true);
     }
     for (EntryMap::value_type* entry : s.dirty) {
         if (entry->second.deleted)
@@ -728,6 +787,7 @@ void DevicePrefs::Reset() {
     Discard(s);
     s.flushInterval = kDefaultFlushInterval;
     s.busyTimeoutMs = kDefaultBusyTimeoutMs;
+    CommitObserver() = nullptr;
 }
 
 }  // namespace Engine

@@ -64,6 +64,7 @@
 // a non-zero status.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,14 @@ public:
     // Seconds of real time between periodic flushes; 0 turns them off.
     static void SetFlushInterval(double seconds);
     static double FlushInterval();
+
+    // Follows each commit of the changes to the file: called with false just
+    // before the transaction and with true once it is committed (a failed
+    // one is not told); none: empty. A reset removes it.
+    static void SetCommitObserver(std::function<void(bool committed)> observer);
+    // A digest of the store's whole contents as reads see them (each key,
+    // kind and value in key order): 64-bit FNV-1a, 16 hex digits.
+    static std::string Digest();
 
     // Hooks the periodic flush into the frame and the flush on pause and
     // quit into the application (Platform::Initialize calls it).
