@@ -11,6 +11,7 @@
 #include "app/level_scenario_checkpoints.hpp"
 #include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_energy.hpp"
+#include "app/level_scenario_fog_and_timed_locations.hpp"
 #include "app/level_scenario_locks.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_objects.hpp"
@@ -19,7 +20,6 @@
 #include "app/level_scenario_story_packs.hpp"
 #include "app/level_scenario_visits.hpp"
 #include "app/level_scenario_waves.hpp"
-#include "app/level_scenario_world_map_iv.hpp"
 #include "app/level_scenario_zones.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/start_hooks.hpp"
@@ -355,8 +355,8 @@ int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, L
         routeKind == LevelScenarioRoute::StoryPacks ? WatchStoryPacks(lines) : nullptr;
     const std::unique_ptr<LevelLocksLines> locksLines = WatchLevelLocks(lines);
     const std::unique_ptr<LevelRevisitsLines> revisitsLines = WatchRevisits(lines);
-    const std::unique_ptr<WorldMapIvLines> fogLines = WatchMapFog(lines);
-    const std::unique_ptr<WorldMapIvLines> temporaryLines = WatchTemporaryLocations(lines);
+    const std::unique_ptr<FogAndTimedLocationsLines> fogLines = WatchMapFog(lines);
+    const std::unique_ptr<FogAndTimedLocationsLines> temporaryLines = WatchTemporaryLocations(lines);
     const std::unique_ptr<BackpackLines> backpackLines = isBackpackRun ? WatchBackpack(lines) : nullptr;
     RunStartHooks();
     Engine::SceneManager::LoadScene(0);
@@ -384,6 +384,7 @@ int RunLevel(std::uint32_t seed, std::FILE* out, const std::string& inputFile, L
     } else {
         lines.Line("end");
     }
+    lines.Close();
     // The game ends on the scenario's folder, in the platform's teardown
     // order: the routines and tweens, the scenes' objects, then the
     // application container, whose objects store their last values (the

@@ -2,7 +2,9 @@
 // The transcript lines of the scenarios: each line starts with the frame
 // counter, which Step advances one frame of 1/60 s at a time; numbers with
 // two decimals, never printed as -0.00 (Fixed, Vector); units by name and
-// health (NameOf, Health). A listener may hear each line's text.
+// health (NameOf, Health). A listener may hear each line's text. After
+// Close (the transcript's end line) lines are dropped: what observers hear
+// while the game is torn down is not part of the transcript.
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -24,6 +26,7 @@ public:
     ScenarioLines(std::FILE* out, int& frame) : out_(out), frame_(frame) {}
     template <class... Args>
     void Line(const char* format, Args... args) {
+        if (closed_) return;
         std::fprintf(out_, "[%4d] ", frame_);
         std::string text;
         if constexpr (sizeof...(Args) == 0) {
@@ -39,6 +42,7 @@ public:
     }
     // Hears each line's text (without the frame) once it is written.
     void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+    void Close() { closed_ = true; }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
             Engine::FrameDriver::Step(kFrame);
@@ -50,6 +54,7 @@ private:
     std::FILE* out_;
     int& frame_;
     std::function<void(const std::string&)> listener_;
+    bool closed_ = false;
 };
 
 // Two decimals; a value that rounds to zero prints as 0.00, never -0.00.

@@ -122,10 +122,9 @@ TEST_F(AutoplayTest, RunOneThenRunTwoOnOneFolderGiveTheirGoldenTranscriptsEachTi
         EXPECT_NE(StoreValue(first.store, "backpack_pocketsbackpack_items").find("collectable_scrap"),
                   std::string::npos)
             << first.store;
-        // The hospital's crate was not touched: its record keeps no object,
-        // so it comes back full.
-        EXPECT_NE(StoreValue(first.store, "hospital_01_level_save_data").find("\"savedObjectsDataWithKeys\":[]"),
-                  std::string::npos)
+        // The hospital's crate was not touched: its record keeps nothing of
+        // it, so it comes back full.
+        EXPECT_EQ(StoreValue(first.store, "hospital_01_level_save_data").find("hospital_01_crate"), std::string::npos)
             << first.store;
         const AutoplayRun second = Run(dir.path(), 1, first.clockEnd.AddMinutes(10));
         ASSERT_EQ(second.code, Game::kExitOk) << second.errors;

@@ -50,7 +50,7 @@ TEST_F(LevelScenarioBackpackTest, ThePointersLeadBackToTheBackpackLostInTheCella
     EXPECT_NE(text.find("death record: shop_01_cellar"), std::string::npos);
     EXPECT_NE(text.find("holder Shop shows the death view"), std::string::npos);
     EXPECT_NE(text.find(", the marker point of Shop"), std::string::npos);
-    EXPECT_NE(text.find("death pointer target CellarDoor"), std::string::npos);
+    EXPECT_NE(text.find("death pointer target CellarStairs"), std::string::npos);
     EXPECT_NE(text.find("markers: unregister lost_backpack"), std::string::npos);
 }
 

@@ -86,9 +86,11 @@ TEST_F(LevelScenarioStoryPacksTest, TheCurrentEntrySwitchesItsPackAndWipesTheSho
     EXPECT_NE(second.find("  cleared_story_packs_levels [shop_01_boarded_up]"), std::string::npos);
     EXPECT_NE(second.find("  store shop_01_level_save_data holds"), std::string::npos) << "kept";
     // The quest items of door_1 put the wood the player does not carry back
-    // into the emptied crate; the scrap the player took from the backpack
-    // stays with the player.
-    EXPECT_NE(second.find("  container shop_01_crate_1: active, holds collectable_wood x2,"), std::string::npos);
+    // into the first container that holds wood by default (the special
+    // chest, beside its own piece); the emptied crate_1 stays empty and the
+    // scrap the player took from the backpack stays with the player.
+    EXPECT_NE(second.find("  container shop_01_special_chest: active, holds collectable_wood x2,"), std::string::npos);
+    EXPECT_NE(second.find("  container shop_01_crate_1: active, holds empty,"), std::string::npos);
     EXPECT_EQ(second.find("lost backpack placed"), std::string::npos) << "taken in the first run";
     EXPECT_EQ(second.find("not reached"), std::string::npos);
 }

@@ -25,12 +25,12 @@ class ScenarioLines;
 
 void AddTemporaryLocationWindowClose(LevelRoute& route);
 
-class WorldMapIvLines {
+class FogAndTimedLocationsLines {
 public:
-    virtual ~WorldMapIvLines() = default;
+    virtual ~FogAndTimedLocationsLines() = default;
 };
 
-std::unique_ptr<WorldMapIvLines> WatchMapFog(ScenarioLines& lines);
-std::unique_ptr<WorldMapIvLines> WatchTemporaryLocations(ScenarioLines& lines);
+std::unique_ptr<FogAndTimedLocationsLines> WatchMapFog(ScenarioLines& lines);
+std::unique_ptr<FogAndTimedLocationsLines> WatchTemporaryLocations(ScenarioLines& lines);
 
 }  // namespace Game

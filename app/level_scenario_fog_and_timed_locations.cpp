@@ -1,4 +1,4 @@
-#include "app/level_scenario_world_map_iv.hpp"
+#include "app/level_scenario_fog_and_timed_locations.hpp"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <string>
@@ -30,7 +30,7 @@ namespace {
 
 const char* NameOf(WorldMap::LocationType location) { return boost::describe::enum_to_string(location, "unknown"); }
 
-class WatchedFog final : public WorldMapIvLines {
+class WatchedFog final : public FogAndTimedLocationsLines {
 public:
     explicit WatchedFog(ScenarioLines& lines) : lines_(lines) {
         shown_ = Core::SceneLoader::OnNewSceneShowed().Subscribe([this](Core::SceneType type) {
@@ -74,7 +74,7 @@ WorldMap::TemporaryLocationsModel* TemporaryModel() {
     return nullptr;
 }
 
-class WatchedTemporaryLocations final : public WorldMapIvLines {
+class WatchedTemporaryLocations final : public FogAndTimedLocationsLines {
 public:
     explicit WatchedTemporaryLocations(ScenarioLines& lines) : lines_(lines) {
         windowShowed_ = UI::WindowManager::OnWindowShowed().Subscribe([this](UI::BaseWindow* window) {
@@ -149,9 +149,11 @@ void AddTemporaryLocationWindowClose(LevelRoute& route) {
     });
 }
 
-std::unique_ptr<WorldMapIvLines> WatchMapFog(ScenarioLines& lines) { return std::make_unique<WatchedFog>(lines); }
+std::unique_ptr<FogAndTimedLocationsLines> WatchMapFog(ScenarioLines& lines) {
+    return std::make_unique<WatchedFog>(lines);
+}
 
-std::unique_ptr<WorldMapIvLines> WatchTemporaryLocations(ScenarioLines& lines) {
+std::unique_ptr<FogAndTimedLocationsLines> WatchTemporaryLocations(ScenarioLines& lines) {
     return std::make_unique<WatchedTemporaryLocations>(lines);
 }
 
