@@ -173,7 +173,7 @@ void LevelSaver::ClearSaveData() {
     if (isDisposed_) return;
     Save(true);
     Persistence::LevelSavings& savings = Persistence::SaveManager::LevelSavings();
-    if (savings.PlayerDeathInfo().deathLevelKey == levelKey_ && !levelKey_.empty())
+    if (!levelKey_.empty() && savings.PlayerDeathLevelKey() == levelKey_)
         savings.SetPlayerDeathInfo(Core::PlayerDeathInfo{});
     if (write_) write_(nullptr);
 }

@@ -102,6 +102,15 @@ void LevelSavings::SetLevelToLoadSaveData(const Level::LevelToLoadSaveData& valu
 bool LevelSavings::IsCartoonEnded() const { return CustomPrefs::GetBool(IS_CARTOON_ENDED, false); }
 void LevelSavings::SetIsCartoonEnded(bool value) const { CustomPrefs::SetBool(IS_CARTOON_ENDED, value); }
 
+std::string LevelSavings::PlayerDeathLevelKey() const {
+    const std::string text = CustomPrefs::GetString(PLAYER_DEATH_INFO);
+    if (text.empty()) return {};
+    const nlohmann::json record = ParseLimited(text);
+    if (!record.is_object()) return {};
+    const auto key = record.find("deathLevelKey");
+    return key != record.end() && key->is_string() ? key->get<std::string>() : std::string();
+}
+
 Core::PlayerDeathInfo LevelSavings::PlayerDeathInfo() const {
     // An item of a class this build does not know (or cannot read) costs
     // only that item, with its error line: the rest of the lost backpack

@@ -85,6 +85,9 @@ public:
     // Engine JSON; a new (empty) record when absent.
     Core::PlayerDeathInfo PlayerDeathInfo() const;
     void SetPlayerDeathInfo(const Core::PlayerDeathInfo& value) const;
+    // The record's death level alone, without reading its items (quiet:
+    // the record's own read reports what does not read); empty when absent.
+    std::string PlayerDeathLevelKey() const;
 
     // Engine JSON; a record with an empty list when absent.
     Level::OpenedLevels OpenedLevelsKeys() const;

@@ -24,7 +24,7 @@ constexpr int kArrowsPriority = 50;
 }  // namespace
 
 std::string DeathPointerController::DeathLevelKey() {
-    return Persistence::SaveManager::LevelSavings().PlayerDeathInfo().deathLevelKey;
+    return Persistence::SaveManager::LevelSavings().PlayerDeathLevelKey();
 }
 
 void DeathPointerController::Clear() {
