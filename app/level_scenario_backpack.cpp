@@ -51,7 +51,7 @@ constexpr glm::vec3 kBaseMapExit{-8.0f, 0.0f, -6.0f};
 constexpr glm::vec3 kShopMapExit{12.0f, 0.0f, 6.0f};
 
 template <class Window>
-Window* ShownWindow() {
+Window* ActiveShownWindow() {
     if (!UI::WindowManager::IsInstanceExist()) return nullptr;
     Window* window = UI::WindowManager::Instance()->GetActiveWindow<Window>();
     return window != nullptr && window->IsShowed() ? window : nullptr;
@@ -64,17 +64,17 @@ Engine::UI::RectTransform* ShownButton(const UI::CustomButton* button) {
 }
 
 Engine::UI::RectTransform* TakeAllButton() {
-    const auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    const auto* window = ActiveShownWindow<Windows::PlainChestLootWindow>();
     return window != nullptr ? ShownButton(window->takeAllButton.Get()) : nullptr;
 }
 
 Engine::UI::RectTransform* ChestCloseButton() {
-    const auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    const auto* window = ActiveShownWindow<Windows::PlainChestLootWindow>();
     return window != nullptr && !window->closeButtons.empty() ? ShownButton(window->closeButtons.front().Get())
                                                               : nullptr;
 }
 
-bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
+bool ChestWindowShown() { return ActiveShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
 
 // Walks toward the point until a scene of the type shows (its loading
 // window gone) after the step began.
@@ -136,7 +136,7 @@ private:
             if (marker != nullptr && marker->IsDeathView())
                 lines_.Line("  holder %s shows the death view", NameOf(holder->GetLocationType()));
         }
-        const Windows::DeathPointerWindow* window = ShownWindow<Windows::DeathPointerWindow>();
+        const Windows::DeathPointerWindow* window = ActiveShownWindow<Windows::DeathPointerWindow>();
         if (window == nullptr) {
             lines_.Line("  death pointer window: none");
             return;
@@ -190,7 +190,7 @@ void AddBackpackRoute(LevelRoute& route) {
     route.Add("the player stands at the cellar's crate", kWalkBudget, route.WalkTo(kCellarCrateSide, kCrateReach));
     route.Add("the cellar crate's chest window shows", kWindowBudget, route.StandUntil(ChestWindowShown));
     route.Add("the cellar crate's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, [] {
-        const auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+        const auto* window = ActiveShownWindow<Windows::PlainChestLootWindow>();
         return window != nullptr && !window->CanTakeAny();
     }));
     route.Add("the cellar crate's chest window hides", kTapBudget,
@@ -200,17 +200,17 @@ void AddBackpackRoute(LevelRoute& route) {
     route.Add("the revive is refused", kWindowBudget,
               route.TapOn(
                   [] {
-                      const auto* window = ShownWindow<Windows::BaseReviveWindow>();
+                      const auto* window = ActiveShownWindow<Windows::BaseReviveWindow>();
                       return window != nullptr ? ShownButton(window->CloseButton()) : nullptr;
                   },
-                  [] { return ShownWindow<Windows::BaseReviveWindow>() == nullptr; }));
+                  [] { return ActiveShownWindow<Windows::BaseReviveWindow>() == nullptr; }));
     route.Add("the death window is closed", kWindowBudget,
               route.TapOn(
                   [] {
-                      const auto* window = ShownWindow<Windows::BaseDeathWindow>();
+                      const auto* window = ActiveShownWindow<Windows::BaseDeathWindow>();
                       return window != nullptr ? ShownButton(window->CloseButton()) : nullptr;
                   },
-                  [] { return ShownWindow<Windows::BaseDeathWindow>() == nullptr; }));
+                  [] { return ActiveShownWindow<Windows::BaseDeathWindow>() == nullptr; }));
     route.Add("the base's scene shows", kSceneBudget, route.UntilSceneShown(Core::SceneType::PlayerBase));
     route.Add("the base's map exit leads to the map", kWalkBudget + kSceneBudget,
               WalkUntilSceneShown(route, kBaseMapExit, Core::SceneType::Map));

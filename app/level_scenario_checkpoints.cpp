@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_setup.hpp"
@@ -86,46 +87,42 @@ constexpr float kDeathBudget = 10.0f;
 constexpr float kLoadBudget = 15.0f;
 constexpr float kFightBudget = 25.0f;
 
-Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
-    return component != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(component->transform()) : nullptr;
-}
-
 template <class Window>
-Window* ShownWindow() {
+Window* AnyShownWindow() {
     for (Window* window : Engine::FindObjectsByType<Window>())
         if (window->IsShowed()) return window;
     return nullptr;
 }
 
-bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
+bool ChestWindowShown() { return AnyShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
 bool ChestWindowHidden() { return !ChestWindowShown(); }
 bool ChestEmptied() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    auto* window = AnyShownWindow<Windows::PlainChestLootWindow>();
     return window != nullptr && !window->CanTakeAny();
 }
 
 Engine::UI::RectTransform* TakeAllButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    auto* window = AnyShownWindow<Windows::PlainChestLootWindow>();
     return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
 }
 
 Engine::UI::RectTransform* ChestCloseButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    auto* window = AnyShownWindow<Windows::PlainChestLootWindow>();
     return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
 }
 
 Engine::UI::RectTransform* ReviveCloseButton() {
-    auto* window = ShownWindow<Windows::BaseReviveWindow>();
+    auto* window = AnyShownWindow<Windows::BaseReviveWindow>();
     return window != nullptr ? RectOf(window->CloseButton()) : nullptr;
 }
 
 Engine::UI::RectTransform* DeathCloseButton() {
-    auto* window = ShownWindow<Windows::BaseDeathWindow>();
+    auto* window = AnyShownWindow<Windows::BaseDeathWindow>();
     return window != nullptr ? RectOf(window->CloseButton()) : nullptr;
 }
 
 Engine::UI::RectTransform* NoteCloseButton() {
-    auto* window = ShownWindow<Windows::NoteWindow>();
+    auto* window = AnyShownWindow<Windows::NoteWindow>();
     return window != nullptr && !window->exitButtons.empty() ? RectOf(window->exitButtons.front().Get()) : nullptr;
 }
 
@@ -233,21 +230,6 @@ bool SurpriseZombieDown() {
 }
 
 // The stacks of a list of items, as "key xN, key xN" ("empty" when none).
-template <class Items, class Key, class Amount>
-std::string Stacks(const Items& items, Key key, Amount amount) {
-    std::string text;
-    for (const auto& item : items)
-        if (const std::string itemKey = key(item); !itemKey.empty())
-            text += (text.empty() ? "" : ", ") + itemKey + " x" + std::to_string(amount(item));
-    return text.empty() ? "empty" : text;
-}
-
-std::string Contents(const LevelObjects::LootingObject& chest) {
-    return Stacks(
-        chest.GetCurrentChestItems(), [](const Inventory::ItemData& item) { return item.itemKey; },
-        [](const Inventory::ItemData& item) { return item.itemAmount; });
-}
-
 std::string DeathRecord() {
     const Core::PlayerDeathInfo record = Persistence::SaveManager::LevelSavings().PlayerDeathInfo();
     if (record.deathLevelKey.empty()) return "none";
@@ -389,13 +371,13 @@ void AddCheckPointVisit(LevelRoute& route) {
     route.Add("the player stands past cp_1", kWalkBudget, route.WalkTo(kPastCheckPoint, kWayReach));
     route.Add("the fire floor burns the player", kWalkBudget, route.WalkUntil(kFireFloor, IsHurt));
     route.Add("the player dies on the fire floor", kDeathBudget,
-              route.StandUntil([] { return ShownWindow<Windows::BaseReviveWindow>() != nullptr; }));
+              route.StandUntil([] { return AnyShownWindow<Windows::BaseReviveWindow>() != nullptr; }));
     route.Add("the revive is refused", kTapBudget,
-              route.TapOn(ReviveCloseButton, [] { return ShownWindow<Windows::BaseReviveWindow>() == nullptr; }));
+              route.TapOn(ReviveCloseButton, [] { return AnyShownWindow<Windows::BaseReviveWindow>() == nullptr; }));
     route.Add("the death window shows", kWindowBudget,
-              route.StandUntil([] { return ShownWindow<Windows::BaseDeathWindow>() != nullptr; }));
+              route.StandUntil([] { return AnyShownWindow<Windows::BaseDeathWindow>() != nullptr; }));
     route.Add("the death window hides", kTapBudget,
-              route.TapOn(DeathCloseButton, [] { return ShownWindow<Windows::BaseDeathWindow>() == nullptr; }));
+              route.TapOn(DeathCloseButton, [] { return AnyShownWindow<Windows::BaseDeathWindow>() == nullptr; }));
     route.Add("shop_01 shows again", kLoadBudget, route.UntilSceneShown(Core::SceneType::Game));
     route.Add("the player stands at cp_1's spawn point", kTapBudget, route.StandUntil([] {
         const LevelObjects::CheckPoint* point = FirstCheckPoint();
@@ -424,9 +406,9 @@ void AddCheckPointVisit(LevelRoute& route) {
     route.Add("the lost backpack's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player stands at the owner's letter", kWalkBudget, route.WalkTo(kAtLetter, kStandReach));
     route.Add("the letter's window shows", kWindowBudget,
-              route.StandUntil([] { return ShownWindow<Windows::NoteWindow>() != nullptr; }));
+              route.StandUntil([] { return AnyShownWindow<Windows::NoteWindow>() != nullptr; }));
     route.Add("the letter's window hides", kTapBudget,
-              route.TapOn(NoteCloseButton, [] { return ShownWindow<Windows::NoteWindow>() == nullptr; }));
+              route.TapOn(NoteCloseButton, [] { return AnyShownWindow<Windows::NoteWindow>() == nullptr; }));
     route.Add("the player stands at the special chest", kWalkBudget, route.WalkTo(kAtSpecialChest, kStandReach));
     route.Add("the special chest offers its unlock", kWindowBudget,
               route.StandUntil([] { return SpecialChestView() != nullptr; }));

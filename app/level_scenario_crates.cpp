@@ -47,16 +47,6 @@ constexpr float kWalkBudget = 15.0f;
 constexpr float kWindowBudget = 8.0f;
 constexpr float kTapBudget = 2.0f;
 
-Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
-    return component != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(component->transform()) : nullptr;
-}
-
-template <class Window>
-Window* ShownWindow() {
-    Window* window = Engine::FindFirstObjectByType<Window>();
-    return window != nullptr && window->IsShowed() ? window : nullptr;
-}
-
 bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
 bool ChestWindowHidden() { return !ChestWindowShown(); }
 bool BackpackWindowShown() { return ShownWindow<Windows::PlainBackpackWindow>() != nullptr; }
@@ -84,21 +74,6 @@ Engine::UI::RectTransform* BackpackCloseButton() {
 }
 
 // The stacks of a list of items, as "key xN, key xN" ("empty" when none).
-template <class Items, class Key, class Amount>
-std::string Stacks(const Items& items, Key key, Amount amount) {
-    std::string text;
-    for (const auto& item : items)
-        if (const std::string itemKey = key(item); !itemKey.empty())
-            text += (text.empty() ? "" : ", ") + itemKey + " x" + std::to_string(amount(item));
-    return text.empty() ? "empty" : text;
-}
-
-std::string Contents(const LevelObjects::LootingObject& chest) {
-    return Stacks(
-        chest.GetCurrentChestItems(), [](const Inventory::ItemData& item) { return item.itemKey; },
-        [](const Inventory::ItemData& item) { return item.itemAmount; });
-}
-
 std::string Pockets() {
     for (const auto& backpack : Inventory::PlayerStorageController::GetBackpacks())
         if (backpack != nullptr && backpack->Key() == Inventory::PlayerStorageController::POCKETS_KEY)
@@ -213,6 +188,12 @@ void AddCrateVisit(LevelRoute& route) {
     }));
     route.Add("the rewarded crate's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player is back at the start", kWalkBudget, route.WalkTo(kStart, kStandReach));
+}
+
+std::string Contents(const LevelObjects::LootingObject& chest) {
+    return Stacks(
+        chest.GetCurrentChestItems(), [](const Inventory::ItemData& item) { return item.itemKey; },
+        [](const Inventory::ItemData& item) { return item.itemAmount; });
 }
 
 std::unique_ptr<LevelCratesLines> WatchLevelCrates(ScenarioLines& lines) {

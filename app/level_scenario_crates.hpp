@@ -16,7 +16,14 @@
 // rewarded ad's close; at each close of a container's window, the pockets'
 // stacks by key; and when a level goes, the SDK stand-in's "chest_opened"
 // records not printed before.
+//
+// Stacks writes items as "key xN, ..." ("empty" for none; items with an
+// empty key are left out); Contents is a container's current stacks so.
 #include <memory>
+#include <string>
+
+#include "inventory/model/item_data.hpp"
+#include "level_objects/looting/looting_object.hpp"
 
 namespace Game {
 
@@ -31,5 +38,16 @@ public:
 };
 
 std::unique_ptr<LevelCratesLines> WatchLevelCrates(ScenarioLines& lines);
+
+template <class Items, class Key, class Amount>
+std::string Stacks(const Items& items, Key key, Amount amount) {
+    std::string text;
+    for (const auto& item : items)
+        if (const std::string itemKey = key(item); !itemKey.empty())
+            text += (text.empty() ? "" : ", ") + itemKey + " x" + std::to_string(amount(item));
+    return text.empty() ? "empty" : text;
+}
+
+std::string Contents(const LevelObjects::LootingObject& chest);
 
 }  // namespace Game

@@ -93,16 +93,6 @@ constexpr int kTapGapFrames = 10;
 // After the frame's own work.
 constexpr int kEndFrameOrder = 1000;
 
-Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
-    return component != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(component->transform()) : nullptr;
-}
-
-template <class Window>
-Window* ShownWindow() {
-    Window* window = Engine::FindFirstObjectByType<Window>();
-    return window != nullptr && window->IsShowed() ? window : nullptr;
-}
-
 bool CanUpdate() {
     Core::UpdateManager* update = Core::UpdateManager::Instance();
     return update != nullptr && update->CanUpdate();

@@ -140,6 +140,10 @@ LevelRoute::Goal LevelRoute::UntilSceneShown(Core::SceneType type) {
     };
 }
 
+Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
+    return component != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(component->transform()) : nullptr;
+}
+
 Units::MainCharacter* RoutePlayer() { return Level::FindCurrentLevelCharacter(); }
 
 glm::vec2 DrawnCentre(const Engine::UI::RectTransform& rect) {

@@ -27,7 +27,11 @@
 
 #include "app/scenario_lines.hpp"
 #include "core/scene_loading/scene_type.hpp"
+#include "platform/object/object_api.hpp"
 
+namespace Engine {
+class Component;
+}
 namespace Engine::UI {
 class RectTransform;
 }
@@ -108,5 +112,15 @@ Units::MainCharacter* RoutePlayer();
 // The screen point (pixels, origin at the lower left) at the centre of a
 // rect drawn on an overlay canvas.
 glm::vec2 DrawnCentre(const Engine::UI::RectTransform& rect);
+
+// The rect a UI component is drawn in, or none.
+Engine::UI::RectTransform* RectOf(const Engine::Component* component);
+
+// The first window of its type when it is shown, else none.
+template <class Window>
+Window* ShownWindow() {
+    Window* window = Engine::FindFirstObjectByType<Window>();
+    return window != nullptr && window->IsShowed() ? window : nullptr;
+}
 
 }  // namespace Game

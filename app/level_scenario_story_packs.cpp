@@ -42,10 +42,6 @@ Windows::PlainChestLootWindow* ShownChestWindow() {
     return window != nullptr && window->IsShowed() ? window : nullptr;
 }
 
-Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
-    return component != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(component->transform()) : nullptr;
-}
-
 // The lost backpack of the current level, once it is placed.
 LevelObjects::LootingObject* LostBackpack() {
     Level::BaseLevelManager* manager = Level::BaseLevelManager::Instance();

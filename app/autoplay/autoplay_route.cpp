@@ -70,16 +70,6 @@ std::string CurrentLevelKey() {
 
 bool NotIn(const char* levelKey) { return CurrentLevelKey() != levelKey; }
 
-Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
-    return component != nullptr ? dynamic_cast<Engine::UI::RectTransform*>(component->transform()) : nullptr;
-}
-
-template <class Window>
-Window* ShownWindow() {
-    Window* window = Engine::FindFirstObjectByType<Window>();
-    return window != nullptr && window->IsShowed() ? window : nullptr;
-}
-
 bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
 bool BackpackWindowShown() { return ShownWindow<Windows::PlainBackpackWindow>() != nullptr; }
 
