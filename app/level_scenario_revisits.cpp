@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/level_scenario_fog_and_timed_locations.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
@@ -132,6 +133,7 @@ void AddRevisits(LevelRoute& route) {
                   return true;
               }));
     route.Add("the map shows after the second visit", kLevelBudget, route.UntilSceneShown(Core::SceneType::Map));
+    AddTemporaryLocationWindowClose(route);
     AddMarkerTap(route, WorldMap::LocationType::Shop);
     AddLocationWindowRun(route, WorldMap::LocationType::Shop);
     AddMarkerTap(route, WorldMap::LocationType::Shop);

@@ -65,6 +65,13 @@ TEST_F(LevelScenarioWorldMapTest, TheFixtureSequencesShowTheirLocationsOnTheMap)
     ExpectGolden("golden/level_scenario_temporary_locations_seed1.txt", text);
     EXPECT_NE(text.find("temporary location DestroyedConvoy placed at"), std::string::npos);
     EXPECT_EQ(Count(text, "temporary location window shown for DestroyedConvoy"), 1) << "announced once";
+    // After its life and its interval the sequence comes back with the next
+    // location of its queue, announced once.
+    const std::size_t ended = text.find("temporary location DestroyedConvoy: its life ended");
+    ASSERT_NE(ended, std::string::npos);
+    EXPECT_NE(text.find("temporary location CrashedPlane placed at", ended), std::string::npos);
+    EXPECT_EQ(Count(text, "temporary location window shown for CrashedPlane"), 1);
+    EXPECT_EQ(text.find("not reached"), std::string::npos);
 }
 
 }  // namespace
