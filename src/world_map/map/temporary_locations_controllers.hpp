@@ -41,9 +41,9 @@
 // mission's target level.
 //
 // SpawnTemporaryLocationsController: places the shown appearances on the
-// map's temporary spawn points (a new one on a random free point; none free:
-// none placed, and the life cycle leaves such an appearance for a later
-// set-up), each as a time-limited holder on a child of its point with
+// map's temporary spawn points (a new one on a random free point; with none
+// free nothing is placed, and the life cycle tries the appearance again at
+// each set-up), each as a time-limited holder on a child of its point with
 // the common marker template; announces each appearance once (the
 // temporary-location window and "location_restarted"), queued behind open
 // non-overlay windows and shown one per hidden window; at a life's end
