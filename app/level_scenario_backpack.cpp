@@ -8,7 +8,6 @@
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
-#include "core/scene_loading/splash_screen_events.hpp"
 #include "inventory/model/player_death_info.hpp"
 #include "level/current_level.hpp"
 #include "level/level.hpp"
@@ -175,18 +174,8 @@ private:
 bool IsBackpackRunStart() { return Level::LevelToLoadSaveData::CurrentGameLevelKey() == kStartLevel; }
 
 void AddBackpackRoute(LevelRoute& route) {
-    struct Splash {
-        Engine::Subscription hiddenEvent;
-        bool hidden = false;
-    };
-    auto splash = std::make_shared<Splash>();
-    splash->hiddenEvent =
-        Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([seen = splash.get()] { seen->hidden = true; });
-    route.Add("shop_01_cellar shows", kSceneBudget, route.StandUntil([splash] {
-        if (!splash->hidden) return false;
-        splash->hiddenEvent.Reset();
-        return true;
-    }));
+    // The first scene shows when the boot scene's splash has hidden.
+    route.Add("shop_01_cellar shows", kSceneBudget, route.UntilSplashHidden());
     route.Add("the player stands at the cellar's crate", kWalkBudget, route.WalkTo(kCellarCrateSide, kCrateReach));
     route.Add("the cellar crate's chest window shows", kWindowBudget, route.StandUntil(ChestWindowShown));
     route.Add("the cellar crate's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, [] {

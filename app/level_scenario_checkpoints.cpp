@@ -1,7 +1,6 @@
 #include "app/level_scenario_checkpoints.hpp"
 
 #include <glm/vec3.hpp>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,42 +86,18 @@ constexpr float kDeathBudget = 10.0f;
 constexpr float kLoadBudget = 15.0f;
 constexpr float kFightBudget = 25.0f;
 
-template <class Window>
-Window* AnyShownWindow() {
-    for (Window* window : Engine::FindObjectsByType<Window>())
-        if (window->IsShowed()) return window;
-    return nullptr;
-}
-
-bool ChestWindowShown() { return AnyShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
-bool ChestWindowHidden() { return !ChestWindowShown(); }
-bool ChestEmptied() {
-    auto* window = AnyShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr && !window->CanTakeAny();
-}
-
-Engine::UI::RectTransform* TakeAllButton() {
-    auto* window = AnyShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* ChestCloseButton() {
-    auto* window = AnyShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
-}
-
 Engine::UI::RectTransform* ReviveCloseButton() {
-    auto* window = AnyShownWindow<Windows::BaseReviveWindow>();
+    auto* window = ShownWindow<Windows::BaseReviveWindow>();
     return window != nullptr ? RectOf(window->CloseButton()) : nullptr;
 }
 
 Engine::UI::RectTransform* DeathCloseButton() {
-    auto* window = AnyShownWindow<Windows::BaseDeathWindow>();
+    auto* window = ShownWindow<Windows::BaseDeathWindow>();
     return window != nullptr ? RectOf(window->CloseButton()) : nullptr;
 }
 
 Engine::UI::RectTransform* NoteCloseButton() {
-    auto* window = AnyShownWindow<Windows::NoteWindow>();
+    auto* window = ShownWindow<Windows::NoteWindow>();
     return window != nullptr && !window->exitButtons.empty() ? RectOf(window->exitButtons.front().Get()) : nullptr;
 }
 
@@ -264,7 +239,7 @@ private:
     void Created(Level::Level* level) {
         events_.clear();
         if (level == nullptr) return;
-        events_.push_back(level->OnDestroyEvent().Subscribe([this](Level::Level*) { PrintNewEvents(); }));
+        events_.push_back(level->OnDestroyEvent().Subscribe([this](Level::Level*) { records_.PrintNew(lines_); }));
         if (auto* notices = Engine::FindFirstObjectByType<Level::InGameNotificationManager>())
             events_.push_back(
                 notices->OnTextShown.Subscribe([this](UI::TextNotificationItem* item, Level::NotificationItemType) {
@@ -315,13 +290,13 @@ private:
             if (LevelObjects::NoteObject* note = listed.Get())
                 events_.push_back(note->OnNoteRead.Subscribe([this](LevelObjects::NoteObject* read) {
                     lines_.Line("note %s read", read->SaveKey().c_str());
-                    PrintNewEvents();
+                    records_.PrintNew(lines_);
                 }));
         // The special chests' own opening event stands in for the base one.
         for (const auto& listed : objects->preSpawnedLootingObjects)
             if (LevelObjects::LootingObject* chest = listed.Get())
-                events_.push_back(
-                    chest->LootOpened().Subscribe([this](LevelObjects::ILootingObject&) { PrintNewEvents(); }));
+                events_.push_back(chest->LootOpened().Subscribe(
+                    [this](LevelObjects::ILootingObject&) { records_.PrintNew(lines_); }));
     }
 
     static std::string HealthBars(const LevelObjects::RoomBlackoutObject& room) {
@@ -345,22 +320,12 @@ private:
         }));
     }
 
-    // The events file's records of the small objects since the last print.
-    void PrintNewEvents() {
-        for (const char* name : {"letter_found", "letter_shown", "special_loot_opened"}) {
-            const std::vector<std::string> records = SdkEventRecords(name);
-            std::size_t& printed = printed_[name];
-            for (std::size_t i = printed; i < records.size(); ++i) lines_.Line("  analytics %s", records[i].c_str());
-            if (records.size() > printed) printed = records.size();
-        }
-    }
-
     ScenarioLines& lines_;
     Engine::Subscription created_;
     Engine::Subscription backpackPlaced_;
     std::vector<Engine::Subscription> events_;
     std::vector<Engine::Subscription> backpackEvents_;
-    std::map<std::string, std::size_t> printed_;
+    SdkRecordsPrinter records_{{"letter_found", "letter_shown", "special_loot_opened"}};
 };
 
 }  // namespace
@@ -371,13 +336,13 @@ void AddCheckPointVisit(LevelRoute& route) {
     route.Add("the player stands past cp_1", kWalkBudget, route.WalkTo(kPastCheckPoint, kWayReach));
     route.Add("the fire floor burns the player", kWalkBudget, route.WalkUntil(kFireFloor, IsHurt));
     route.Add("the player dies on the fire floor", kDeathBudget,
-              route.StandUntil([] { return AnyShownWindow<Windows::BaseReviveWindow>() != nullptr; }));
+              route.StandUntil([] { return ShownWindow<Windows::BaseReviveWindow>() != nullptr; }));
     route.Add("the revive is refused", kTapBudget,
-              route.TapOn(ReviveCloseButton, [] { return AnyShownWindow<Windows::BaseReviveWindow>() == nullptr; }));
+              route.TapOn(ReviveCloseButton, [] { return ShownWindow<Windows::BaseReviveWindow>() == nullptr; }));
     route.Add("the death window shows", kWindowBudget,
-              route.StandUntil([] { return AnyShownWindow<Windows::BaseDeathWindow>() != nullptr; }));
+              route.StandUntil([] { return ShownWindow<Windows::BaseDeathWindow>() != nullptr; }));
     route.Add("the death window hides", kTapBudget,
-              route.TapOn(DeathCloseButton, [] { return AnyShownWindow<Windows::BaseDeathWindow>() == nullptr; }));
+              route.TapOn(DeathCloseButton, [] { return ShownWindow<Windows::BaseDeathWindow>() == nullptr; }));
     route.Add("shop_01 shows again", kLoadBudget, route.UntilSceneShown(Core::SceneType::Game));
     route.Add("the player stands at cp_1's spawn point", kTapBudget, route.StandUntil([] {
         const LevelObjects::CheckPoint* point = FirstCheckPoint();
@@ -402,19 +367,19 @@ void AddCheckPointVisit(LevelRoute& route) {
         return false;
     });
     route.Add("the lost backpack's window shows", kWindowBudget, route.StandUntil(ChestWindowShown));
-    route.Add("the lost backpack's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestEmptied));
+    route.Add("the lost backpack's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestTakenAll));
     route.Add("the lost backpack's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player stands at the owner's letter", kWalkBudget, route.WalkTo(kAtLetter, kStandReach));
     route.Add("the letter's window shows", kWindowBudget,
-              route.StandUntil([] { return AnyShownWindow<Windows::NoteWindow>() != nullptr; }));
+              route.StandUntil([] { return ShownWindow<Windows::NoteWindow>() != nullptr; }));
     route.Add("the letter's window hides", kTapBudget,
-              route.TapOn(NoteCloseButton, [] { return AnyShownWindow<Windows::NoteWindow>() == nullptr; }));
+              route.TapOn(NoteCloseButton, [] { return ShownWindow<Windows::NoteWindow>() == nullptr; }));
     route.Add("the player stands at the special chest", kWalkBudget, route.WalkTo(kAtSpecialChest, kStandReach));
     route.Add("the special chest offers its unlock", kWindowBudget,
               route.StandUntil([] { return SpecialChestView() != nullptr; }));
     route.Add("the special chest unlocks and its window shows", kWindowBudget,
               route.TapOn(SpecialChestUnlockButton, ChestWindowShown));
-    route.Add("the special chest's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestEmptied));
+    route.Add("the special chest's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestTakenAll));
     route.Add("the special chest's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player walks round the push crate", kWalkBudget, route.WalkTo(kSouthEastOfPushCrate, kWayReach));
     route.Add("the player stands east of the push crate", kWalkBudget, route.WalkTo(kEastOfPushCrate, kStandReach));
@@ -434,7 +399,7 @@ void AddCheckPointVisit(LevelRoute& route) {
     route.Add("the player stands at the surprise crate again", kWalkBudget,
               route.WalkTo(kAtSurpriseCrate, kStandReach));
     route.Add("the surprise crate's window shows", kWindowBudget, route.StandUntil(ChestWindowShown));
-    route.Add("the surprise crate's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestEmptied));
+    route.Add("the surprise crate's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestTakenAll));
     route.Add("the surprise crate's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player stands east of the counter", kWalkBudget, route.WalkTo(kEastOfCounter, kWayReach));
     route.Add("the player stands west of the start again", kWalkBudget, route.WalkTo(kWestOfStart, kWayReach));

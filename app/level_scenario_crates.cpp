@@ -8,7 +8,6 @@
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_setup.hpp"
-#include "core/scene_loading/splash_screen_events.hpp"
 #include "inventory/model/i_backpack.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/model/item_data.hpp"
@@ -47,33 +46,7 @@ constexpr float kWalkBudget = 15.0f;
 constexpr float kWindowBudget = 8.0f;
 constexpr float kTapBudget = 2.0f;
 
-bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
-bool ChestWindowHidden() { return !ChestWindowShown(); }
-bool BackpackWindowShown() { return ShownWindow<Windows::PlainBackpackWindow>() != nullptr; }
-bool BackpackWindowHidden() { return !BackpackWindowShown(); }
-
-Engine::UI::RectTransform* TakeAllButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* ChestCloseButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* HudBackpackButton() {
-    auto* hud = ShownWindow<UI::UniversalWindow>();
-    Inventory::OpenBackpackButton* button = hud != nullptr ? hud->OpenBackpackButton() : nullptr;
-    return button != nullptr ? RectOf(button->button.Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* BackpackCloseButton() {
-    auto* window = ShownWindow<Windows::PlainBackpackWindow>();
-    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
-}
-
-// The stacks of a list of items, as "key xN, key xN" ("empty" when none).
+// The pockets' stacks ("none" without pockets).
 std::string Pockets() {
     for (const auto& backpack : Inventory::PlayerStorageController::GetBackpacks())
         if (backpack != nullptr && backpack->Key() == Inventory::PlayerStorageController::POCKETS_KEY)
@@ -108,7 +81,7 @@ private:
             }));
         if (level == nullptr) return;
         // The records are read when the level goes, long after its openings.
-        events_.push_back(level->OnDestroyEvent().Subscribe([this](Level::Level*) { PrintNewChestOpened(); }));
+        events_.push_back(level->OnDestroyEvent().Subscribe([this](Level::Level*) { records_.PrintNew(lines_); }));
         auto* objects = level->GetLevelController<Level::LevelObjectsController>();
         if (objects == nullptr) return;
         for (const Engine::Ref<LevelObjects::LootingObject>& listed : objects->preSpawnedLootingObjects) {
@@ -133,43 +106,21 @@ private:
         }
     }
 
-    // The events file's "chest_opened" records since the last print.
-    void PrintNewChestOpened() {
-        const std::vector<std::string> records = SdkEventRecords("chest_opened");
-        for (std::size_t i = printedChestOpened_; i < records.size(); ++i)
-            lines_.Line("  analytics %s", records[i].c_str());
-        if (records.size() > printedChestOpened_) printedChestOpened_ = records.size();
-    }
-
     ScenarioLines& lines_;
     Engine::Subscription created_;
     Engine::Subscription closed_;
     std::vector<Engine::Subscription> events_;
-    std::size_t printedChestOpened_ = 0;
+    SdkRecordsPrinter records_{{"chest_opened"}};
 };
 
 }  // namespace
 
 void AddCrateVisit(LevelRoute& route) {
     // The first scene shows when the boot scene's splash has hidden.
-    struct Splash {
-        Engine::Subscription hiddenEvent;
-        bool hidden = false;
-    };
-    auto splash = std::make_shared<Splash>();
-    splash->hiddenEvent =
-        Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([seen = splash.get()] { seen->hidden = true; });
-    route.Add("shop_01 shows", kSceneBudget, route.StandUntil([splash] {
-        if (!splash->hidden) return false;
-        splash->hiddenEvent.Reset();
-        return true;
-    }));
+    route.Add("shop_01 shows", kSceneBudget, route.UntilSplashHidden());
     route.Add("the player stands at crate_1", kWalkBudget, route.WalkTo(kCrate1 + kStandOffset, kStandReach));
     route.Add("crate_1's chest window shows", kWindowBudget, route.StandUntil(ChestWindowShown));
-    route.Add("crate_1's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, [] {
-        auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-        return window != nullptr && !window->CanTakeAny();
-    }));
+    route.Add("crate_1's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestTakenAll));
     route.Add("crate_1's chest window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the backpack window shows", kTapBudget, route.TapOn(HudBackpackButton, BackpackWindowShown));
     route.Add("the backpack window hides", kTapBudget, route.TapOn(BackpackCloseButton, BackpackWindowHidden));
@@ -182,12 +133,41 @@ void AddCrateVisit(LevelRoute& route) {
     route.Add("the player stands at the rewarded crate again", kWalkBudget,
               route.WalkTo(kRewardedCrate + kStandOffset, kStandReach));
     route.Add("the rewarded crate's window shows without an ad", kWindowBudget, route.StandUntil(ChestWindowShown));
-    route.Add("the rewarded crate's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, [] {
-        auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-        return window != nullptr && !window->CanTakeAny();
-    }));
+    route.Add("the rewarded crate's stacks go into the pockets", kTapBudget, route.TapOn(TakeAllButton, ChestTakenAll));
     route.Add("the rewarded crate's window hides", kTapBudget, route.TapOn(ChestCloseButton, ChestWindowHidden));
     route.Add("the player is back at the start", kWalkBudget, route.WalkTo(kStart, kStandReach));
+}
+
+bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
+bool ChestWindowHidden() { return !ChestWindowShown(); }
+
+bool BackpackWindowShown() { return ShownWindow<Windows::PlainBackpackWindow>() != nullptr; }
+bool BackpackWindowHidden() { return !BackpackWindowShown(); }
+
+Engine::UI::RectTransform* TakeAllButton() {
+    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
+}
+
+Engine::UI::RectTransform* ChestCloseButton() {
+    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
+}
+
+bool ChestTakenAll() {
+    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
+    return window != nullptr && !window->CanTakeAny();
+}
+
+Engine::UI::RectTransform* HudBackpackButton() {
+    auto* hud = ShownWindow<UI::UniversalWindow>();
+    Inventory::OpenBackpackButton* button = hud != nullptr ? hud->OpenBackpackButton() : nullptr;
+    return button != nullptr ? RectOf(button->button.Get()) : nullptr;
+}
+
+Engine::UI::RectTransform* BackpackCloseButton() {
+    auto* window = ShownWindow<Windows::PlainBackpackWindow>();
+    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
 }
 
 std::string Contents(const LevelObjects::LootingObject& chest) {

@@ -17,6 +17,11 @@
 // stacks by key; and when a level goes, the SDK stand-in's "chest_opened"
 // records not printed before.
 //
+// The window lookups the visits share: whether the chest or backpack window
+// is shown, and the rects of the chest
+// window's take-all and close buttons, the HUD's backpack button and the
+// backpack window's close button, or none while their window is not shown.
+//
 // Stacks writes items as "key xN, ..." ("empty" for none; items with an
 // empty key are left out); Contents is a container's current stacks so.
 #include <memory>
@@ -24,6 +29,10 @@
 
 #include "inventory/model/item_data.hpp"
 #include "level_objects/looting/looting_object.hpp"
+
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Game {
 
@@ -49,5 +58,16 @@ std::string Stacks(const Items& items, Key key, Amount amount) {
 }
 
 std::string Contents(const LevelObjects::LootingObject& chest);
+
+bool ChestWindowShown();
+bool ChestWindowHidden();
+bool BackpackWindowShown();
+bool BackpackWindowHidden();
+Engine::UI::RectTransform* TakeAllButton();
+Engine::UI::RectTransform* ChestCloseButton();
+// The chest window shown holds nothing the pockets could take.
+bool ChestTakenAll();
+Engine::UI::RectTransform* HudBackpackButton();
+Engine::UI::RectTransform* BackpackCloseButton();
 
 }  // namespace Game

@@ -123,7 +123,7 @@ private:
         lines_.Line("  energy %d/%d", model->Energy(), model->MaxEnergy());
         events_.push_back(model->OnEnergyTracked.Subscribe([this](int now, int old) {
             lines_.Line("energy %d (was %d)", now, old);
-            PrintNewEnergyUsed();
+            records_.PrintNew(lines_);
         }));
         events_.push_back(run->OnRunStarted.Subscribe([this](WorldMap::LocationType destination, bool isFast) {
             lines_.Line("trip to %s starts, %s", NameOf(destination), isFast ? "running" : "walking");
@@ -133,14 +133,6 @@ private:
             lines_.Line("trip ends, current location %s",
                         NameOf(Persistence::SaveManager::LevelSavings().CurrentLocation()));
         }));
-    }
-
-    // The events file's "energy_used" records since the last print.
-    void PrintNewEnergyUsed() {
-        const std::vector<std::string> records = SdkEventRecords("energy_used");
-        for (std::size_t i = printedEnergyUsed_; i < records.size(); ++i)
-            lines_.Line("  analytics %s", records[i].c_str());
-        if (records.size() > printedEnergyUsed_) printedEnergyUsed_ = records.size();
     }
 
     void PrintWindow(UI::BaseWindow* window, const char* moment) {
@@ -192,7 +184,7 @@ private:
     int mapShows_ = 0;
     int mapFrames_ = 0;
     bool gliding_ = false;
-    std::size_t printedEnergyUsed_ = 0;
+    SdkRecordsPrinter records_{{"energy_used"}};
 };
 
 }  // namespace

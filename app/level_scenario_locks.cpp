@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_setup.hpp"
@@ -146,24 +146,6 @@ Engine::UI::RectTransform* CodeKey(char digit) {
     return index >= 0 && static_cast<std::size_t>(index) < keys.size() ? RectOf(keys[index].Get()) : nullptr;
 }
 
-bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
-bool ChestWindowHidden() { return !ChestWindowShown(); }
-
-Engine::UI::RectTransform* TakeAllButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* ChestCloseButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
-}
-
-bool ChestTakenAll() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr && !window->CanTakeAny();
-}
-
 // The steps that take all from the chest window shown and close it.
 void LootShownChest(LevelRoute& route, const std::string& what) {
     route.Add(what + "'s chest window shows", kWindowBudget, route.StandUntil(ChestWindowShown));
@@ -246,7 +228,7 @@ private:
         codeEntry_.clear();
         level_ = level;
         if (level == nullptr) return;
-        events_.push_back(level->OnDestroyEvent().Subscribe([this](Level::Level*) { PrintNewRecords(); }));
+        events_.push_back(level->OnDestroyEvent().Subscribe([this](Level::Level*) { records_.PrintNew(lines_); }));
         auto* objects = level->GetLevelController<Level::LevelObjectsController>();
         if (objects == nullptr) return;
         for (const auto& held : objects->FixableObjects())
@@ -376,15 +358,6 @@ private:
         }
     }
 
-    void PrintNewRecords() {
-        for (const char* name : {"fixable_object_fixed", "code_lock_started", "code_lock_completed"}) {
-            const std::vector<std::string> records = SdkEventRecords(name);
-            std::size_t& printed = printed_[name];
-            for (std::size_t i = printed; i < records.size(); ++i) lines_.Line("  analytics %s", records[i].c_str());
-            if (records.size() > printed) printed = records.size();
-        }
-    }
-
     ScenarioLines& lines_;
     Engine::Subscription created_;
     Engine::Subscription shown_;
@@ -393,7 +366,7 @@ private:
     std::vector<Engine::Subscription> events_;
     std::vector<Moved> moved_;
     std::string codeEntry_;
-    std::map<std::string, std::size_t> printed_;
+    SdkRecordsPrinter records_{{"fixable_object_fixed", "code_lock_started", "code_lock_completed"}};
 };
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object.hpp"
 #include "platform/object/transform.hpp"
-#include "world_map/map/go_to_collider.hpp"
 #include "world_map/model/vocabulary/location_type.hpp"
 
 namespace Game {
@@ -76,7 +75,7 @@ private:
                     container != nullptr && container->gameObject()->activeInHierarchy())
                     watched_.push_back({listed, Stacks(container->GetCurrentChestItems())});
         pending_ = true;
-        PrintNewRecords();
+        records_.PrintNew(lines_);
     }
 
     // The end of the creation's frame: the containers the refill changed.
@@ -91,15 +90,7 @@ private:
                 lines_.Line("container %s after the refill: holds %s (held %s)", container->SaveKey().c_str(),
                             now.c_str(), entry.atCreation.c_str());
         }
-        PrintNewRecords();
-    }
-
-    void PrintNewRecords() {
-        for (auto& [name, printed] : printed_) {
-            const std::vector<std::string> records = SdkEventRecords(name);
-            for (std::size_t i = printed; i < records.size(); ++i) lines_.Line("  analytics %s", records[i].c_str());
-            if (records.size() > printed) printed = records.size();
-        }
+        records_.PrintNew(lines_);
     }
 
     ScenarioLines& lines_;
@@ -107,7 +98,7 @@ private:
     int hook_ = -1;
     bool pending_ = false;
     std::vector<Watched> watched_;
-    std::vector<std::pair<std::string, std::size_t>> printed_{{"random_loot_available", 0}, {"random_loot_opened", 0}};
+    SdkRecordsPrinter records_{{"random_loot_available", "random_loot_opened"}};
 };
 
 }  // namespace
@@ -117,21 +108,7 @@ void AddRevisits(LevelRoute& route) {
     AddLocationWindowEnter(route, WorldMap::LocationType::Hospital);
     route.Add("hospital_01's scene shows again", kLevelBudget, route.UntilSceneShown(Core::SceneType::Game));
     route.Add("the player walks west of the trap", kWalkBudget, route.WalkTo(kWestOfTheTrap, kReach));
-    // The exit ends the level: the walk lasts until the exit reports it.
-    struct Exit {
-        Engine::Subscription exitEvent;
-        bool taken = false;
-    };
-    auto exit = std::make_shared<Exit>();
-    route.Add("the player takes hospital_01's map exit again", kWalkBudget,
-              route.WalkUntil(kMapExit, [exit, frame = 0]() mutable {
-                  if (frame++ == 0)
-                      exit->exitEvent =
-                          WorldMap::GoToMapCollider::OnExit().Subscribe([seen = exit.get()] { seen->taken = true; });
-                  if (!exit->taken) return false;
-                  exit->exitEvent.Reset();
-                  return true;
-              }));
+    route.Add("the player takes hospital_01's map exit again", kWalkBudget, route.WalkToMapExit(kMapExit));
     route.Add("the map shows after the second visit", kLevelBudget, route.UntilSceneShown(Core::SceneType::Map));
     AddTemporaryLocationWindowClose(route);
     AddMarkerTap(route, WorldMap::LocationType::Shop);

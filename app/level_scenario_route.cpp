@@ -8,11 +8,13 @@
 
 #include "app/units_scenario_setup.hpp"
 #include "core/runtime/scene_loading/scene_loader.hpp"
+#include "core/scene_loading/splash_screen_events.hpp"
 #include "level/current_level.hpp"
 #include "platform/events/event.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "units/main_character.hpp"
+#include "world_map/map/go_to_collider.hpp"
 
 namespace Game {
 
@@ -98,6 +100,37 @@ LevelRoute::Goal LevelRoute::WalkUntil(const glm::vec3& point, std::function<boo
         if (Units::MainCharacter* player = RoutePlayer()) HoldStickToward(player->Position(), point);
         return false;
     };
+}
+
+LevelRoute::Goal LevelRoute::WalkToMapExit(const glm::vec3& exit) {
+    struct Watch {
+        Engine::Subscription exitEvent;
+        bool taken = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    return WalkUntil(exit, [watch, frame = 0]() mutable {
+        if (frame++ == 0)
+            watch->exitEvent =
+                WorldMap::GoToMapCollider::OnExit().Subscribe([seen = watch.get()] { seen->taken = true; });
+        if (!watch->taken) return false;
+        watch->exitEvent.Reset();
+        return true;
+    });
+}
+
+LevelRoute::Goal LevelRoute::UntilSplashHidden() {
+    struct Splash {
+        Engine::Subscription hiddenEvent;
+        bool hidden = false;
+    };
+    auto splash = std::make_shared<Splash>();
+    splash->hiddenEvent =
+        Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([seen = splash.get()] { seen->hidden = true; });
+    return StandUntil([splash] {
+        if (!splash->hidden) return false;
+        splash->hiddenEvent.Reset();
+        return true;
+    });
 }
 
 LevelRoute::Goal LevelRoute::StandUntil(std::function<bool()> done) {

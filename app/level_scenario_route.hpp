@@ -82,11 +82,17 @@ public:
     // WalkUntil: the player walks by the stick toward `point` until `done`
     // (checked first each frame), then the stick is let go.
     Goal WalkUntil(const glm::vec3& point, std::function<bool()> done);
+    // WalkToMapExit: the player walks toward the map exit at `exit` until the
+    // exit reports it taken (the exit ends the level).
+    Goal WalkToMapExit(const glm::vec3& exit);
     Goal StandUntil(std::function<bool()> done);
     Goal TapOn(std::function<Engine::UI::RectTransform*()> find, std::function<bool()> done);
     // UntilSceneShown: the stick let go, the step waits until a scene of
     // `type` is shown after the step began (its loading window gone).
     Goal UntilSceneShown(Core::SceneType type);
+    // UntilSplashHidden: the player stands until the boot scene's splash has
+    // hidden over the first scene, heard from the moment the goal is made.
+    Goal UntilSplashHidden();
 
 private:
     struct Step {
@@ -116,11 +122,12 @@ glm::vec2 DrawnCentre(const Engine::UI::RectTransform& rect);
 // The rect a UI component is drawn in, or none.
 Engine::UI::RectTransform* RectOf(const Engine::Component* component);
 
-// The first window of its type when it is shown, else none.
+// A shown window of its type, else none.
 template <class Window>
 Window* ShownWindow() {
-    Window* window = Engine::FindFirstObjectByType<Window>();
-    return window != nullptr && window->IsShowed() ? window : nullptr;
+    for (Window* window : Engine::FindObjectsByType<Window>())
+        if (window->IsShowed()) return window;
+    return nullptr;
 }
 
 }  // namespace Game

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/scenario_lines.hpp"
-#include "core/scene_loading/splash_screen_events.hpp"
 #include "inventory/model/i_backpack_item.hpp"
 #include "inventory/storage/player_storage_controller.hpp"
 #include "level/base_level_manager.hpp"
@@ -36,11 +36,6 @@ constexpr float kWindowBudget = 8.0f;
 constexpr float kTapBudget = 2.0f;
 // Beside the lost backpack, inside its pick trigger.
 constexpr float kBesideReach = 0.6f;
-
-Windows::PlainChestLootWindow* ShownChestWindow() {
-    auto* window = Engine::FindFirstObjectByType<Windows::PlainChestLootWindow>();
-    return window != nullptr && window->IsShowed() ? window : nullptr;
-}
 
 // The lost backpack of the current level, once it is placed.
 LevelObjects::LootingObject* LostBackpack() {
@@ -120,18 +115,7 @@ private:
 
 void AddStoryPacksVisit(LevelRoute& route) {
     // The first scene shows when the boot scene's splash has hidden.
-    struct Splash {
-        Engine::Subscription hiddenEvent;
-        bool hidden = false;
-    };
-    auto splash = std::make_shared<Splash>();
-    splash->hiddenEvent =
-        Core::SplashScreenEvents::OnGameSceneLoad().Subscribe([seen = splash.get()] { seen->hidden = true; });
-    route.Add("shop_01 shows", kSceneBudget, route.StandUntil([splash] {
-        if (!splash->hidden) return false;
-        splash->hiddenEvent.Reset();
-        return true;
-    }));
+    route.Add("shop_01 shows", kSceneBudget, route.UntilSplashHidden());
     // The walk's goal is made when the backpack is there to walk to; a level
     // without one skips the visit's steps.
     struct Visit {
@@ -149,27 +133,13 @@ void AddStoryPacksVisit(LevelRoute& route) {
         if (!visit->walk) visit->walk = route.WalkTo(backpack->transform()->position(), kBesideReach);
         return visit->walk(frame);
     });
-    route.Add("the lost backpack's window open", kWindowBudget,
-              unlessNoBackpack(route.StandUntil([] { return ShownChestWindow() != nullptr; })));
-    route.Add("everything taken from the lost backpack", kTapBudget,
-              unlessNoBackpack(route.TapOn(
-                  [] {
-                      Windows::PlainChestLootWindow* window = ShownChestWindow();
-                      return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
-                  },
-                  [] {
-                      LevelObjects::LootingObject* backpack = LostBackpack();
-                      return backpack == nullptr || backpack->IsEmpty();
-                  })));
+    route.Add("the lost backpack's window open", kWindowBudget, unlessNoBackpack(route.StandUntil(ChestWindowShown)));
+    route.Add("everything taken from the lost backpack", kTapBudget, unlessNoBackpack(route.TapOn(TakeAllButton, [] {
+                  LevelObjects::LootingObject* backpack = LostBackpack();
+                  return backpack == nullptr || backpack->IsEmpty();
+              })));
     route.Add("the lost backpack's window closed", kTapBudget,
-              unlessNoBackpack(route.TapOn(
-                  [] {
-                      Windows::PlainChestLootWindow* window = ShownChestWindow();
-                      return window != nullptr && !window->closeButtons.empty()
-                                 ? RectOf(window->closeButtons.front().Get())
-                                 : nullptr;
-                  },
-                  [] { return ShownChestWindow() == nullptr; })));
+              unlessNoBackpack(route.TapOn(ChestCloseButton, ChestWindowHidden)));
 }
 
 std::unique_ptr<StoryPacksLines> WatchStoryPacks(ScenarioLines& lines) { return std::make_unique<Watcher>(lines); }

@@ -24,7 +24,6 @@
 #include "units/enemy.hpp"
 #include "units/main_character.hpp"
 #include "units/model/damageable_info.hpp"
-#include "world_map/map/go_to_collider.hpp"
 
 namespace Game {
 namespace {
@@ -138,21 +137,7 @@ void AddHospitalZoneWalk(LevelRoute& route) {
     route.Add("the player walks round the map exit to the ring", kWalkBudget, route.WalkTo(kBeforeTheRing, kReach));
     route.Add("the player stands in the ring zone", kWalkBudget, route.WalkTo(kRingCentre, kReach));
     route.Add("the ring zone completes", kRingBudget, route.StandUntil(NoRingLeft));
-    // The exit ends the level: the walk lasts until the exit reports it.
-    struct Exit {
-        Engine::Subscription exitEvent;
-        bool taken = false;
-    };
-    auto exit = std::make_shared<Exit>();
-    route.Add("the player takes hospital_01's map exit", kWalkBudget,
-              route.WalkUntil(kMapExit, [exit, frame = 0]() mutable {
-                  if (frame++ == 0)
-                      exit->exitEvent =
-                          WorldMap::GoToMapCollider::OnExit().Subscribe([seen = exit.get()] { seen->taken = true; });
-                  if (!exit->taken) return false;
-                  exit->exitEvent.Reset();
-                  return true;
-              }));
+    route.Add("the player takes hospital_01's map exit", kWalkBudget, route.WalkToMapExit(kMapExit));
     route.Add("the map shows again", kWalkBudget, route.UntilSceneShown(Core::SceneType::Map));
 }
 

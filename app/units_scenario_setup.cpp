@@ -207,6 +207,14 @@ std::vector<std::string> SdkEventRecords(const std::string& name) {
     return found;
 }
 
+void SdkRecordsPrinter::PrintNew(ScenarioLines& lines) {
+    for (std::size_t n = 0; n < names_.size(); ++n) {
+        const std::vector<std::string> records = SdkEventRecords(names_[n]);
+        for (std::size_t i = printed_[n]; i < records.size(); ++i) lines.Line("  analytics %s", records[i].c_str());
+        if (records.size() > printed_[n]) printed_[n] = records.size();
+    }
+}
+
 std::vector<std::string> ScenarioAds::Events(const std::string& name) const { return SdkEventRecords(name); }
 
 }  // namespace Game

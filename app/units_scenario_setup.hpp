@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scenario_lines.hpp"
@@ -144,6 +145,18 @@ private:
 // the SDK started, each as "<call> <args as JSON>" (the run's counters and
 // real times left out, so one seed gives the same lines).
 std::vector<std::string> SdkEventRecords(const std::string& name);
+
+// Prints the events file's records of `names` not printed before, the
+// names in their order, each as "  analytics <record>".
+class SdkRecordsPrinter {
+public:
+    explicit SdkRecordsPrinter(std::vector<std::string> names) : names_(std::move(names)), printed_(names_.size()) {}
+    void PrintNew(ScenarioLines& lines);
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::size_t> printed_;
+};
 
 // The unit key of the template's enemy (listed in EnemiesConfig), for a
 // preset to spawn it; an empty key without a template or an enemy.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/autoplay/autoplay_sight.hpp"
+#include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_map.hpp"
 #include "app/level_scenario_route.hpp"
 #include "app/units_scenario_setup.hpp"
@@ -69,30 +70,6 @@ std::string CurrentLevelKey() {
 }
 
 bool NotIn(const char* levelKey) { return CurrentLevelKey() != levelKey; }
-
-bool ChestWindowShown() { return ShownWindow<Windows::PlainChestLootWindow>() != nullptr; }
-bool BackpackWindowShown() { return ShownWindow<Windows::PlainBackpackWindow>() != nullptr; }
-
-Engine::UI::RectTransform* TakeAllButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr ? RectOf(window->takeAllButton.Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* ChestCloseButton() {
-    auto* window = ShownWindow<Windows::PlainChestLootWindow>();
-    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* HudBackpackButton() {
-    auto* hud = ShownWindow<UI::UniversalWindow>();
-    Inventory::OpenBackpackButton* button = hud != nullptr ? hud->OpenBackpackButton() : nullptr;
-    return button != nullptr ? RectOf(button->button.Get()) : nullptr;
-}
-
-Engine::UI::RectTransform* BackpackCloseButton() {
-    auto* window = ShownWindow<Windows::PlainBackpackWindow>();
-    return window != nullptr && !window->closeButtons.empty() ? RectOf(window->closeButtons.front().Get()) : nullptr;
-}
 
 // The current level's container of `saveKey` while the player can open it
 // (shown, its trigger on, something in it); none otherwise.

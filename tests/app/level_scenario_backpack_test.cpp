@@ -15,6 +15,7 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "fixtures/transcript.hpp"
 #include "level/model/level_to_load_save_data.hpp"
 #include "persistence/model/level_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
@@ -33,13 +34,9 @@ TEST_F(LevelScenarioBackpackTest, ThePointersLeadBackToTheBackpackLostInTheCella
     Level::LevelToLoadSaveData::SetCurrentGameLevelKey("shop_01_cellar");
     Persistence::SaveManager::LevelSavings().SetCurrentLocation(WorldMap::LocationType::Shop);
     Persistence::SaveManager::LevelSavings().SetLastLoadedParentLevelKey("shop_01");
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    const int code = Game::RunLevelScenario(1, out);
-    std::fclose(out);
-    const std::string text(buffer, size);
-    std::free(buffer);
+    const Transcript run = CaptureTranscript([](std::FILE* out) { return Game::RunLevelScenario(1, out); });
+    const int code = run.code;
+    const std::string text = run.text;
     Engine::DataDirectory::Set({});
     EXPECT_EQ(code, 0);
     ExpectGolden("golden/level_scenario_backpack_seed1.txt", text);

@@ -16,6 +16,7 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "fixtures/transcript.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/device/data_directory.hpp"
 #include "world_map/model/map_fog_savings.hpp"
@@ -34,13 +35,9 @@ protected:
         Engine::DataDirectory::Set(dir.path());
         Game::Prepare(ContentDir());
         prepare();
-        char* buffer = nullptr;
-        std::size_t size = 0;
-        std::FILE* out = open_memstream(&buffer, &size);
-        const int code = Game::RunLevelScenario(1, out);
-        std::fclose(out);
-        std::string text(buffer, size);
-        std::free(buffer);
+        const Transcript run = CaptureTranscript([](std::FILE* out) { return Game::RunLevelScenario(1, out); });
+        const int code = run.code;
+        std::string text = run.text;
         Engine::DataDirectory::Set({});
         EXPECT_EQ(code, 0);
         EXPECT_EQ(text.find("not reached"), std::string::npos);

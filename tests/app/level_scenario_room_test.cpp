@@ -15,6 +15,7 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "fixtures/transcript.hpp"
 #include "level/model/kill_enemies_room_saved_data.hpp"
 #include "level/model/level_save_data.hpp"
 #include "level/model/saved_object_type.hpp"
@@ -45,13 +46,10 @@ TEST_F(LevelScenarioRoomTest, ARecordWithTheStockRoomInProgressStartsThePlayerIn
     const std::filesystem::path script = dir.path() / "stand_still.txt";
     std::ofstream(script) << "# the player stands still where the level puts it\n";
 
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    const int code = Game::RunLevelScenario(1, out, script.string());
-    std::fclose(out);
-    const std::string text(buffer, size);
-    std::free(buffer);
+    const Transcript run =
+        CaptureTranscript([&](std::FILE* out) { return Game::RunLevelScenario(1, out, script.string()); });
+    const int code = run.code;
+    const std::string text = run.text;
     Engine::DataDirectory::Set({});
     EXPECT_EQ(code, 0);
     ExpectGolden("golden/level_scenario_room_seed1.txt", text);

@@ -4,7 +4,7 @@
 // The entry active for the current mission switches its pack and the
 // counter box's contents, and wipes the shop's record once; the lost
 // backpack is there with its stacks. A second run on the same data folder,
-// with the shop's record of a later visit, keeps that record. Both runs
+// with the shop's record stored again, keeps that record. Both runs
 // against the golden transcript.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "fixtures/transcript.hpp"
 #include "inventory/model/items_factory.hpp"
 #include "inventory/model/player_death_info.hpp"
 #include "level_objects/model/story_packs_savings.hpp"
@@ -41,13 +42,10 @@ constexpr const char* kVisit =
 class LevelScenarioStoryPacksTest : public PlatformTest {
 protected:
     static std::string Run() {
-        char* buffer = nullptr;
-        std::size_t size = 0;
-        std::FILE* out = open_memstream(&buffer, &size);
-        const int code = Game::RunLevelScenario(1, out, {}, Game::LevelScenarioRoute::StoryPacks);
-        std::fclose(out);
-        std::string text(buffer, size);
-        std::free(buffer);
+        const Transcript run = CaptureTranscript(
+            [](std::FILE* out) { return Game::RunLevelScenario(1, out, {}, Game::LevelScenarioRoute::StoryPacks); });
+        const int code = run.code;
+        std::string text = run.text;
         EXPECT_EQ(code, 0);
         return text;
     }

@@ -13,6 +13,7 @@
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
 #include "fixtures/temp_dir.hpp"
+#include "fixtures/transcript.hpp"
 #include "platform/device/data_directory.hpp"
 #include "platform/jobs/jobs.hpp"
 
@@ -31,15 +32,11 @@ public:
         Engine::Jobs::SetWorkerCount(workers);
         TempDir dir;
         Engine::DataDirectory::Set(dir.path());
-        char* buffer = nullptr;
-        std::size_t size = 0;
         // As the executable prepares the sample content.
         Game::Prepare(ContentDir());
-        std::FILE* out = open_memstream(&buffer, &size);
-        int code = Game::RunLevelScenario(seed, out);
-        std::fclose(out);
-        std::string text(buffer, size);
-        std::free(buffer);
+        const Transcript run = CaptureTranscript([seed](std::FILE* out) { return Game::RunLevelScenario(seed, out); });
+        const int code = run.code;
+        std::string text = run.text;
         Engine::DataDirectory::Set({});
         EXPECT_EQ(code, 0);
         return text;
