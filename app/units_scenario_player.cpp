@@ -13,11 +13,6 @@
 #include "combat/weapon_popup_content.hpp"
 #include "core/architecture/game_extensions.hpp"
 #include "core/sound/sound_manager.hpp"
-#include "inventory/currency/currency_items.hpp"
-#include "inventory/currency/currency_manager.hpp"
-#include "inventory/currency_on_kill/currency_on_kill.hpp"
-#include "inventory/model/i_currency_saving.hpp"
-#include "level/base_level_manager.hpp"
 #include "level/game_level_manager.hpp"
 #include "level/level.hpp"
 #include "level/presets/enemy_preset.hpp"
@@ -104,8 +99,8 @@ void UseKit(ScenarioLines& print, const char* when) {
 
 void RunPlayerScenario(std::FILE* out, int& frame) {
     ScenarioLines print(out, frame);
-    // The units' voices play through the content's sound manager; each kill
-    // of a zombie of the group pays bones into the wallet.
+    // The units' voices play through the content's sound manager; the
+    // level's windows follow the wallet.
     Engine::Ref<Engine::GameObject> sounds;
     if (FyrnCommon::SoundManager::SoundManager::Instance() == nullptr)
         if (Engine::GameObject* soundsTemplate = Engine::Resources::LoadTemplate("core/SoundManager"))
@@ -160,9 +155,6 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
     manager->isTestLevel = true;
     manager->testLevel.levelLink.levelKey = "units_player_level";
     manager->mainCharacterTemplate = playerTemplate->GetComponent<Units::MainCharacter>();
-    subscriptions.push_back(Level::BaseLevelManager::OnLevelCreated().Subscribe([&print](Level::Level* created) {
-        print.Line("level created: %s", created != nullptr ? created->levelKey.c_str() : "none");
-    }));
     manager->CreateLevel();
     Engine::Ref<Level::Level> level(manager->CurrentLevel());
     if (!level) {
@@ -188,10 +180,6 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         if (auto* preset = dynamic_cast<Level::EnemyPreset*>(zombie->EnemyPreset()))
             zombie->gameObject()->SetName(preset->saveKey);
         zombies.emplace_back(zombie);
-        zombie->unitRuntimeComponentsConfigs =
-            Units::BaseObject::RuntimeComponentConfigs{std::make_shared<Inventory::CurrencyOnKillConfig>(
-                Inventory::CurrencyItem(Inventory::CurrencyType::Bones, 5))};
-        zombie->InitializeRuntimeComponents();
         print.Line("units list made %s at %s, health %s", NameOf(zombie), Vector(zombie->Position()).c_str(),
                    HealthOf(*zombie).c_str());
         subscriptions.push_back(zombie->OnRespawn.Subscribe([&print, zombie] {
@@ -200,11 +188,6 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         }));
     }
     print.Line("a second TryCreateAllEnemies gives %d", static_cast<int>(list->TryCreateAllEnemies().size()));
-    subscriptions.push_back(Inventory::CurrencyOnKillComponent::OnCurrencyAdded().Subscribe(
-        [&print, &wallet](Inventory::CurrencyType type, int amount) {
-            print.Line("kill paid %d %s; wallet %d bones", amount, std::string(Engine::EnumName(type)).c_str(),
-                       wallet.Bones());
-        }));
     feedback.Print(print, "the level built");
 
     // Every hit of the part, as the units' damageables report it.
@@ -271,13 +254,6 @@ void RunPlayerScenario(std::FILE* out, int& frame) {
         print.Line("%s: alive %s, respawn countdown %s (%.2f s)", NameOf(zombie), zombie->IsAlive ? "yes" : "no",
                    respawn != nullptr && respawn->IsStarted() ? "running" : "idle",
                    respawn != nullptr ? Fixed(respawn->respawnTime) : 0.0);
-        // Its health is written again while it is dead: the kill was paid
-        // once.
-        if (auto* health = zombie->GetUnitComponent<Units::HealthUnitComponent>()) {
-            health->SetCurrentHealth(10);
-            health->SetCurrentHealth(0);
-        }
-        print.Line("%s set to 0 health again while dead: wallet %d bones", NameOf(zombie), wallet.Bones());
         for (int i = 0; i < 240 && respawn != nullptr && respawn->IsStarted(); ++i) print.Step(1);
     }
 

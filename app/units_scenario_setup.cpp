@@ -160,12 +160,6 @@ ScenarioWallet::~ScenarioWallet() {
     Persistence::AdsController::ResetManager();
 }
 
-int ScenarioWallet::Bones() const {
-    Engine::DI::DiContainer* container = Core::GameExtensions::ApplicationContainer();
-    auto* manager = container == nullptr ? nullptr : container->TryResolve<Core::Currency::CurrencyManager>();
-    return manager != nullptr ? manager->GetModel().GetAmount(Inventory::CurrencyType::Bones) : 0;
-}
-
 ScenarioAds::ScenarioAds(ScenarioLines& lines) : lines_(lines) {
     if (Persistence::ApiService::Instance() == nullptr) {
         Persistence::ApiService::Initialize(std::make_unique<Persistence::NuvoKitController>());

@@ -104,8 +104,6 @@ public:
     ScenarioWallet(const ScenarioWallet&) = delete;
     ScenarioWallet& operator=(const ScenarioWallet&) = delete;
     ~ScenarioWallet();
-    // The bones in the wallet the run uses.
-    int Bones() const;
 
 private:
     MemoryCurrencySaving saving_;

@@ -177,8 +177,9 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     // camera point and the level's end.
     for (const char* line :
          {"first-aid kit used on the map: true; saved health 40.00, healed 50.00", "playable character: Player",
-          "popup of weapon_bat: Damage 20; Durability 40; Speed 0.8s", "level created: units_player_level",
-          "health 90.00/100.00", "weapon_bat weapon_pistol]", "units list made zombie_g", "units list made zombie_h",
+          "popup of weapon_bat: Damage 20; Durability 40; Speed 0.8s",
+          "level units_player_level: Player(Clone) at (20.00, 0.00, 18.00), health 90.00/100.00",
+          "weapon_bat weapon_pistol]", "units list made zombie_g", "units list made zombie_h",
           "a second TryCreateAllEnemies gives 2", "player takes weapon_bat",
           "zombie_g hits Player(Clone) with fist: damage 6", "Player(Clone) hits zombie_g with weapon_bat: damage 20",
           "first-aid kit used on the player: true", "respawn countdown running", "OnRespawn zombie_g",
@@ -205,13 +206,8 @@ TEST_F(UnitsScenarioTest, OneSeedGivesTheSameTranscriptTwice) {
     EXPECT_EQ(backFrame - deadFrame, 181);
     EXPECT_EQ(Count(first, "camera point"), 3);
 
-    // The group's zombie pays its bones once per kill, though its health is
-    // written again while it is dead; the voices and the haptics follow the
-    // fight, the kit and the kill.
-    EXPECT_EQ(Count(first.substr(0, back), "kill paid "), 1);
-    for (const char* line : {"kill paid 5 Bones; wallet 5 bones", "health again while dead: wallet 5 bones",
-                             "the kit: sounds [pickup], haptics []"})
-        EXPECT_NE(first.find(line), std::string::npos) << line;
+    // The voices and the haptics follow the fight, the kit and the kill.
+    EXPECT_NE(first.find("the kit: sounds [pickup], haptics []"), std::string::npos);
     const std::size_t feedback = first.find("the fight: sounds [");
     ASSERT_NE(feedback, std::string::npos);
     const std::string fight = first.substr(feedback, first.find('\n', feedback) - feedback);
