@@ -18,6 +18,7 @@
 #include "inventory/open_backpack_button.hpp"
 #include "level/current_level.hpp"
 #include "level/level.hpp"
+#include "level/presets/enemy_preset.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "persistence/model/level_savings.hpp"
@@ -85,13 +86,17 @@ LevelObjects::LootingObject* OpenableContainer(const std::string& saveKey) {
     return nullptr;
 }
 
-Level::WeaponPreset* WeaponPresetOf(const std::string& saveKey) {
+// The current level's preset of its type with `saveKey`; none.
+template <class Preset>
+Preset* PresetOf(const std::string& saveKey) {
     Level::Level* level = Level::FindCurrentLevel();
     if (level == nullptr) return nullptr;
-    for (Level::WeaponPreset* preset : level->GetComponentsInChildren<Level::WeaponPreset>(false))
+    for (Preset* preset : level->GetComponentsInChildren<Preset>(false))
         if (preset->saveKey == saveKey) return preset;
     return nullptr;
 }
+
+Level::WeaponPreset* WeaponPresetOf(const std::string& saveKey) { return PresetOf<Level::WeaponPreset>(saveKey); }
 
 // The player walks by the stick along the mesh's path to what `target`
 // gives, until it stands within `reach`; then the stick is let go.
@@ -126,17 +131,16 @@ LevelRouteGoal WalkOnPathUntil(LevelRoute& route, std::function<std::optional<gl
     };
 }
 
-// The zombies the screen shows, one after another, nearest first: the
-// player walks up to each and stands while its weapon swings, until the
-// screen shows none alive.
-LevelRouteGoal FightInView(LevelRoute& route) {
-    return [&route](int) {
+// The player walks up to the zombie `target` gives for where the player
+// stands and stands while its weapon swings, until `target` gives none.
+LevelRouteGoal FightUntilNone(LevelRoute& route, std::function<Units::Enemy*(const glm::vec3&)> target) {
+    return [&route, target = std::move(target)](int) {
         Units::MainCharacter* player = RoutePlayer();
         if (player == nullptr) {
             route.ReleaseStick();
             return false;
         }
-        Units::Enemy* zombie = NearestZombieInView(player->Position());
+        Units::Enemy* zombie = target(player->Position());
         if (zombie == nullptr) {
             route.ReleaseStick();
             return true;
@@ -149,6 +153,10 @@ LevelRouteGoal FightInView(LevelRoute& route) {
         return false;
     };
 }
+
+// The zombies the screen shows, one after another, nearest first, until
+// the screen shows none alive.
+LevelRouteGoal FightInView(LevelRoute& route) { return FightUntilNone(route, NearestZombieInView); }
 
 // An event seen since the step began: `subscribe` is called at its first
 // frame with the flag to set.
@@ -306,19 +314,18 @@ void AddTrip(LevelRoute& route) {
     route.Add("hospital_01's scene shows", kSceneBudget, route.UntilSceneShown(Core::SceneType::Game));
 }
 
-bool NoZombieAlive() {
-    for (Units::Enemy* enemy : Engine::FindObjectsByType<Units::Enemy>())
-        if (enemy->IsAlive && enemy->gameObject()->activeInHierarchy()) return false;
-    return true;
+// hospital_01's zombie while it lives: the enemy of its preset, which the
+// level's record keeps from spawning again once it is killed.
+Units::Enemy* HospitalZombie() {
+    const Level::EnemyPreset* preset = PresetOf<Level::EnemyPreset>("hospital_01_zombie");
+    Units::Enemy* zombie = preset != nullptr ? preset->Instance() : nullptr;
+    return zombie != nullptr && zombie->IsAlive && zombie->gameObject()->activeInHierarchy() ? zombie : nullptr;
 }
 
 void AddHospital(LevelRoute& route, const std::string& startedIn) {
-    route.SkipWhen([] { return NotIn("hospital_01") || NoZombieAlive(); });
-    // Its zombies wait in the ring zone, beyond the camera's view.
-    route.Add("the player stands in hospital_01's ring zone", kWalkBudget,
-              WalkOnPath(
-                  route, [] { return LevelPoint("RingZone"); }, kStandReach));
-    route.Add("the zombies the screen shows in hospital_01 are dead", kFightBudget, FightInView(route));
+    route.SkipWhen([] { return NotIn("hospital_01") || HospitalZombie() == nullptr; });
+    route.Add("hospital_01's zombie is dead", kFightBudget,
+              FightUntilNone(route, [](const glm::vec3&) { return HospitalZombie(); }));
     // The first visit ends here; a run that starts in the hospital goes on.
     route.SkipWhen([startedIn] { return NotIn("hospital_01") || startedIn == "hospital_01"; });
     route.Add("the device quits after the first visit's fight", kTapBudget, [&route, startedIn](int) {

@@ -13,11 +13,12 @@
 // taken. The map:
 // Hospital's marker, Run in its window (the energy is paid), the arrival
 // (a run that starts with the trip under way waits for it), the marker
-// again and ENTER. hospital_01: the walk to its ring zone and its zombies
-// killed, then the quit, unless the run started in hospital_01; such a run
-// goes on: the hospital's crate looted when the level shows it openable,
-// the map exit, and on the map the quit once Hospital's marker shows its
-// refresh countdown. The player walks by the stick along the navigation
+// again and ENTER. hospital_01: its zombie (the enemy of its saved preset)
+// killed while it lives, then the quit, unless the run started in
+// hospital_01; such a run, whose record keeps the zombie dead, goes on: the
+// hospital's crate looted when the level shows it openable, the map exit,
+// and on the map the quit once Hospital's marker shows its refresh
+// countdown. The player walks by the stick along the navigation
 // mesh's path, steered by where the camera draws the player and the next
 // corner; it taps buttons and markers where they are drawn; it quits
 // through the device's quit. A container is opened from within a metre of

@@ -126,11 +126,19 @@ TEST_F(AutoplayTest, RunOneThenRunTwoOnOneFolderGiveTheirGoldenTranscriptsEachTi
         // it, so it comes back full.
         EXPECT_EQ(StoreValue(first.store, "hospital_01_level_save_data").find("hospital_01_crate"), std::string::npos)
             << first.store;
+        // Its zombie was killed: its preset's record is disabled.
+        EXPECT_NE(StoreValue(first.store, "hospital_01_level_save_data")
+                      .find("\"key\":\"hospital_01_zombie\",\"isEnabled\":false"),
+                  std::string::npos)
+            << first.store;
         const AutoplayRun second = Run(dir.path(), 1, first.clockEnd.AddMinutes(10));
         ASSERT_EQ(second.code, Game::kExitOk) << second.errors;
         EXPECT_EQ(second.transcript.find("route:"), std::string::npos);
         EXPECT_EQ(second.transcript.find("level created shop_01"), std::string::npos);
         EXPECT_NE(second.transcript.find("level created hospital_01"), std::string::npos);
+        // The record keeps the zombie dead: it neither comes back nor is fought.
+        EXPECT_EQ(second.transcript.find("preset hospital_01_zombie created"), std::string::npos);
+        EXPECT_EQ(second.transcript.find("enemy killed"), std::string::npos);
         // Run 2's events: the hospital's crate, no trip, hospital_01's exit.
         EXPECT_EQ(EventCount(dir.path(), "chest_opened"), 1);
         EXPECT_EQ(EventCount(dir.path(), "energy_used"), 0);
