@@ -64,9 +64,15 @@ private:
         double highest = 0;
     };
 
+    // A frame between two scenes, or of the game scene before its level
+    // exists, counts as the loading it is part of.
     static std::string Where() {
         std::string name = Engine::SceneManager::GetActiveScene().name();
-        if (const Level::Level* level = Level::FindCurrentLevel()) name += " (" + level->levelKey + ")";
+        if (name.empty() || Core::SceneLoader::IsCurrentSceneLoading()) return "loading";
+        if (const Level::Level* level = Level::FindCurrentLevel())
+            name += " (" + level->levelKey + ")";
+        else if (Core::SceneLoader::GetCurrentScene() == Core::SceneType::Game)
+            return "loading";
         return name;
     }
 
