@@ -48,6 +48,17 @@ protected:
         health->SetMaxHealth(kHealth);
         health->SetHealth(kHealth);
     }
+    // The shop's wave controller, nobody able to die, and the player waiting
+    // by the west wall, where no unit of the wave (spawned by the fire
+    // floor) reaches it; none when the level has no wave.
+    Level::SpawnerLevelController* WavesWithThePlayerAside() {
+        auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
+        if (waves == nullptr || waves->ObjectsSpawner() == nullptr) return nullptr;
+        Immortal(*player);
+        player->transform()->SetPosition(glm::vec3(-10.0f, 0.0f, 8.0f));
+        for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
+        return waves;
+    }
     // Steps `count` frames; the ones that allocated, with their counts.
     std::vector<std::string> AllocatingFrames(int count) {
         std::vector<std::string> allocating;
@@ -79,16 +90,10 @@ TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
 
 // The shop's wave running: its units alive, their records kept and the
 // list written at each 0.2 s position save, through the controller's
-// reused buffer. The wave spawns by the fire floor, within reach of the
-// level's start: the player waits by the west wall, where no unit reaches
-// it, so no frame holds a fight.
+// reused buffer. The player waits aside, so no frame holds a fight.
 TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSaves) {
-    auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
+    Level::SpawnerLevelController* waves = WavesWithThePlayerAside();
     ASSERT_NE(waves, nullptr);
-    ASSERT_NE(waves->ObjectsSpawner(), nullptr);
-    Immortal(*player);
-    player->transform()->SetPosition(glm::vec3(-10.0f, 0.0f, 8.0f));
-    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
     Engine::Subscription spawned =
         waves->ObjectsSpawner()->OnSpawn.Subscribe([](Units::BaseObject* unit, int, bool) { Immortal(*unit); });
     waves->StartSpawn();
@@ -107,12 +112,8 @@ TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSa
 // start delay, then the entries' delayed calls being made) allocate
 // nothing.
 TEST_F(SteadyFrameAllocationsTest, AWaveStartingAllocatesNothingBeforeItsFirstSpawn) {
-    auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
+    Level::SpawnerLevelController* waves = WavesWithThePlayerAside();
     ASSERT_NE(waves, nullptr);
-    ASSERT_NE(waves->ObjectsSpawner(), nullptr);
-    Immortal(*player);
-    player->transform()->SetPosition(glm::vec3(-10.0f, 0.0f, 8.0f));
-    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
     int spawns = 0;
     Engine::Subscription spawned =
         waves->ObjectsSpawner()->OnSpawn.Subscribe([&spawns](Units::BaseObject*, int, bool) { ++spawns; });
@@ -252,23 +253,40 @@ TEST_F(SteadyFrameAllocationsTest, SoundsStoppedTogetherForTheFirstTimeAllocateN
 // owner starts watching a collider and stops again, as units come into and
 // leave a fight. The notifier's lists are made for a horde when it starts,
 // so neither the first crowd nor the next one allocates.
-class DisableColliderNotifierAllocationsTest : public Testing::PlatformTest {};
+class DisableColliderNotifierAllocationsTest : public Testing::PlatformTest {
+protected:
+    static constexpr int kCrowd = 100;
+
+    // A crowd of colliders, each with its handle made before the count, and
+    // an owner and a callback per collider.
+    void SetUp() override {
+        PlatformTest::SetUp();
+        notifier.Initialize();
+        for (int i = 0; i < kCrowd; ++i) {
+            auto* go = Engine::GameObject::Create("Unit" + std::to_string(i));
+            colliders.push_back(go->AddComponent<Engine::SphereCollider>());
+            held.emplace_back(colliders.back());
+            callbacks.emplace_back([this](Engine::Collider*) { ++notices; });
+        }
+    }
+    // The notifier and the handles go before the platform does.
+    void TearDown() override {
+        notifier.Dispose();
+        callbacks.clear();
+        held.clear();
+        colliders.clear();
+        PlatformTest::TearDown();
+    }
+
+    Core::DisableColliderNotifier notifier;
+    std::vector<Engine::Collider*> colliders;
+    std::vector<Engine::Ref<Engine::Collider>> held;
+    std::vector<Core::DisableColliderNotifier::Callback> callbacks;
+    std::vector<int> owners = std::vector<int>(kCrowd);
+    int notices = 0;
+};
 
 TEST_F(DisableColliderNotifierAllocationsTest, ACrowdWatchingAndLeavingAllocatesNothing) {
-    constexpr int kCrowd = 100;
-    Core::DisableColliderNotifier notifier;
-    notifier.Initialize();
-    std::vector<Engine::Collider*> colliders;
-    std::vector<Engine::Ref<Engine::Collider>> held;  // each collider's handle made before the count
-    std::vector<Core::DisableColliderNotifier::Callback> callbacks;
-    std::vector<int> owners(kCrowd);
-    int notices = 0;
-    for (int i = 0; i < kCrowd; ++i) {
-        auto* go = Engine::GameObject::Create("Unit" + std::to_string(i));
-        colliders.push_back(go->AddComponent<Engine::SphereCollider>());
-        held.emplace_back(colliders.back());
-        callbacks.emplace_back([&notices](Engine::Collider*) { ++notices; });
-    }
     for (int round = 0; round < 2; ++round) {
         const long before = bench::AllocationCount();
         for (int i = 0; i < kCrowd; ++i) notifier.Add(&owners[static_cast<std::size_t>(i)], colliders[i], callbacks[i]);
@@ -277,28 +295,13 @@ TEST_F(DisableColliderNotifierAllocationsTest, ACrowdWatchingAndLeavingAllocates
         EXPECT_EQ(bench::AllocationCount() - before, 0) << "round " << round;
         EXPECT_EQ(notifier.ColliderCount(), 0);
     }
-    notifier.Dispose();
 }
 
 // A unit's collider watched by the activators round it: each of a crowd's
 // colliders is watched by four owners at once, the first time any of them
 // is. Each collider's list of watchers is made with room for them.
 TEST_F(DisableColliderNotifierAllocationsTest, ColliderWatchedBySeveralOwnersAllocatesNothing) {
-    constexpr int kCrowd = 100;
     constexpr int kWatchers = 4;
-    Core::DisableColliderNotifier notifier;
-    notifier.Initialize();
-    std::vector<Engine::Collider*> colliders;
-    std::vector<Engine::Ref<Engine::Collider>> held;
-    std::vector<int> owners(kCrowd);
-    std::vector<Core::DisableColliderNotifier::Callback> callbacks;  // one per owner
-    int notices = 0;
-    for (int i = 0; i < kCrowd; ++i) {
-        auto* go = Engine::GameObject::Create("Unit" + std::to_string(i));
-        colliders.push_back(go->AddComponent<Engine::SphereCollider>());
-        held.emplace_back(colliders.back());
-        callbacks.emplace_back([&notices](Engine::Collider*) { ++notices; });
-    }
     const long before = bench::AllocationCount();
     for (int i = 0; i < kCrowd; ++i)
         for (int w = 0; w < kWatchers; ++w) {
@@ -309,7 +312,6 @@ TEST_F(DisableColliderNotifierAllocationsTest, ColliderWatchedBySeveralOwnersAll
     for (int i = 0; i < kCrowd; ++i) notifier.Remove(&owners[static_cast<std::size_t>(i)]);
     EXPECT_EQ(bench::AllocationCount() - before, 0);
     EXPECT_EQ(notifier.ColliderCount(), 0);
-    notifier.Dispose();
 }
 
 class PlatformAllocationsTest : public Testing::PlatformTest {};
