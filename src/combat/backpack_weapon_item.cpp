@@ -19,7 +19,7 @@ namespace Weapons::Data {
     return *savedInfo_;
 }
 
-void BackpackWeaponItem::SaveAdditionalInfo() { additionalSaveData = AdditionalSavedInfo().GetSavedData(); }
+void BackpackWeaponItem::SaveAdditionalInfo() { AdditionalSavedInfo().WriteSavedData(additionalSaveData); }
 
 void BackpackWeaponItem::SetDurability(float durability, bool shouldUpdateSave) {
     if (std::isnan(durability)) {

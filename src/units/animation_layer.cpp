@@ -52,7 +52,11 @@ void AnimationLayer::EnableLayer(bool value, float duration) {
     }
     Engine::Ref<Engine::Animator> ref = animator;
     int index = layerIndex;
-    weightTween_ = Engine::TweenTo<float>([ref, index] { return ref ? ref->GetLayerWeight(index) : 0.0f; },
+    // From the weight as it is now, as the reused fade above starts: the
+    // getter holds that value, small enough for the tween's own storage, so
+    // a unit's first fade allocates nothing.
+    const float from = a->GetLayerWeight(layerIndex);
+    weightTween_ = Engine::TweenTo<float>([from] { return from; },
                                           [ref, index](const float& weight) {
                                               if (ref) ref->SetLayerWeight(index, weight);
                                           },

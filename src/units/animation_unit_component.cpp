@@ -68,6 +68,10 @@ AnimationUnitComponent::~AnimationUnitComponent() = default;
 
 void AnimationUnitComponent::Initialize(BaseObject* baseObject) {
     UnitComponent<BaseObject>::Initialize(baseObject);
+    // The running attacks that hold the body's rotation, a few at most: an
+    // attack starts in the middle of a fight.
+    constexpr std::size_t kRotationLocks = 4;
+    attackTypesToDisableBodyRotation.reserve(kRotationLocks);
     if (baseObject == nullptr) return;
     UnitModel* model = baseObject->GetUnitModel();
     if (model == nullptr || !model->mainAnimator) {

@@ -24,8 +24,31 @@ using FyrnCommon::FyrnApplication::Debug::CustomDebug;
 
 BaseObject::~BaseObject() = default;
 
+namespace {
+// The listeners of a unit's kill and destruction come and go in the middle
+// of a fight (the zones it stands in, the units that attack it, the level's
+// handlers): their lists are made with room for the most a busy level
+// gives them. The player is attacked by a horde, one listener per attacker.
+constexpr int kKillListeners = 8;
+constexpr int kPlayerKillListeners = 128;
+constexpr int kDestroyListeners = 4;
+
+template <class... Args>
+void Placeholder(Args...) {}
+
+// Room for `count` handlers in `event`: its list keeps its memory when
+// handlers go, so placeholders added and taken out again leave the room.
+template <class... Args>
+void MakeRoom(Engine::Event<Args...>& event, int count) {
+    for (int i = 0; i < count; ++i) event.Add(&Placeholder<Args...>);
+    for (int i = 0; i < count; ++i) event.Remove(&Placeholder<Args...>);
+}
+}  // namespace
+
 void BaseObject::Awake() {
     ModelBase::Awake();
+    MakeRoom(OnUnitKilled, unitType == UnitType::Player ? kPlayerKillListeners : kKillListeners);
+    MakeRoom(OnUnitDestroyed, kDestroyListeners);
     ownTransform = transform();
     if (targetHintPoint && unitModel && unitModel->pelvisTransform)
         targetHintPoint->SetParent(unitModel->pelvisTransform.Get());

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "behaviour/ai/nav_mesh_path_calculator.hpp"
+#include "combat/backpack_weapon_item.hpp"
 #include "core/helpers/disable_collider_notifier.hpp"
 #include "core/sound/audio_source_wrapper.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -20,10 +22,17 @@
 #include "fixtures/sample_level_test.hpp"
 #include "level/controllers/spawner_level_controller.hpp"
 #include "level/presets/base_spawner.hpp"
+#include "level_objects/zones/base_zone.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/pool/object_pool.hpp"
+#include "platform/prefs/device_prefs.hpp"
+#include "platform/render/trail_renderer.hpp"
+#include "platform/tween/animation_curve.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/tween/value_tween.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 
@@ -38,6 +47,17 @@ protected:
         ASSERT_NE(health, nullptr);
         health->SetMaxHealth(kHealth);
         health->SetHealth(kHealth);
+    }
+    // The shop's wave controller, nobody able to die, and the player waiting
+    // by the west wall, where no unit of the wave (spawned by the fire
+    // floor) reaches it; none when the level has no wave.
+    Level::SpawnerLevelController* WavesWithThePlayerAside() {
+        auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
+        if (waves == nullptr || waves->ObjectsSpawner() == nullptr) return nullptr;
+        Immortal(*player);
+        player->transform()->SetPosition(glm::vec3(-10.0f, 0.0f, 8.0f));
+        for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
+        return waves;
     }
     // Steps `count` frames; the ones that allocated, with their counts.
     std::vector<std::string> AllocatingFrames(int count) {
@@ -70,16 +90,10 @@ TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
 
 // The shop's wave running: its units alive, their records kept and the
 // list written at each 0.2 s position save, through the controller's
-// reused buffer. The wave spawns by the fire floor, within reach of the
-// level's start: the player waits by the west wall, where no unit reaches
-// it, so no frame holds a fight.
+// reused buffer. The player waits aside, so no frame holds a fight.
 TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSaves) {
-    auto* waves = level->GetLevelController<Level::SpawnerLevelController>();
+    Level::SpawnerLevelController* waves = WavesWithThePlayerAside();
     ASSERT_NE(waves, nullptr);
-    ASSERT_NE(waves->ObjectsSpawner(), nullptr);
-    Immortal(*player);
-    player->transform()->SetPosition(glm::vec3(-10.0f, 0.0f, 8.0f));
-    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) Immortal(*zombie);
     Engine::Subscription spawned =
         waves->ObjectsSpawner()->OnSpawn.Subscribe([](Units::BaseObject* unit, int, bool) { Immortal(*unit); });
     waves->StartSpawn();
@@ -92,6 +106,58 @@ TEST_F(SteadyFrameAllocationsTest, AFrameOfARunningWaveAllocatesNothingWithItsSa
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_GE(waves->WriteCount() - writesBefore, 45) << "a write every 0.2 s at least";
     EXPECT_EQ(waves->SpawnedEnemies().size(), 4u);
+}
+
+// The shop's wave starting: the frames before its first unit comes (its
+// start delay, then the entries' delayed calls being made) allocate
+// nothing.
+TEST_F(SteadyFrameAllocationsTest, AWaveStartingAllocatesNothingBeforeItsFirstSpawn) {
+    Level::SpawnerLevelController* waves = WavesWithThePlayerAside();
+    ASSERT_NE(waves, nullptr);
+    int spawns = 0;
+    Engine::Subscription spawned =
+        waves->ObjectsSpawner()->OnSpawn.Subscribe([&spawns](Units::BaseObject*, int, bool) { ++spawns; });
+    StepFrames(600);
+    ClearLogs();
+    waves->StartSpawn();
+    ASSERT_EQ(spawns, 0) << "the wave starts after a delay";
+    std::vector<std::string> allocating;
+    int frames = 0;
+    for (; frames < 60 * 5 && spawns == 0; ++frames) {
+        const long before = bench::AllocationCount();
+        StepFrames(1);
+        const long allocations = bench::AllocationCount() - before;
+        if (spawns == 0 && allocations != 0)
+            allocating.push_back("frame " + std::to_string(frames) + ": " + std::to_string(allocations));
+    }
+    EXPECT_EQ(spawns, 1) << "the first unit came within 5 s";
+    EXPECT_GT(frames, 1);
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+}
+
+// The level's units crossing its slowdown zones for the first time, all
+// at once: each zone holds them in a list made for a crowd, and follows
+// each unit's kill and destruction, whose lists the units made with room
+// for a fight's listeners when they woke.
+TEST_F(SteadyFrameAllocationsTest, UnitsEnteringAndLeavingSlowdownZonesForTheFirstTimeAllocateNothing) {
+    const std::vector<LevelObjects::SlowdownZone*> zones = Engine::FindObjectsByType<LevelObjects::SlowdownZone>();
+    ASSERT_FALSE(zones.empty());
+    std::vector<Units::BaseUnit*> units(1, player);
+    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) units.push_back(zombie);
+    ASSERT_GT(units.size(), 1u);
+    for (Units::BaseUnit* unit : units) ASSERT_NE(unit->MainCollider(), nullptr);
+
+    const long before = bench::AllocationCount();
+    int entered = 0;
+    for (LevelObjects::SlowdownZone* zone : zones)
+        for (Units::BaseUnit* unit : units) entered += zone->OnZoneEnter(nullptr, unit->MainCollider()) == unit ? 1 : 0;
+    EXPECT_EQ(bench::AllocationCount() - before, 0) << "the entries";
+    EXPECT_EQ(entered, static_cast<int>(zones.size() * units.size()));
+    const long leaving = bench::AllocationCount();
+    for (LevelObjects::SlowdownZone* zone : zones)
+        for (Units::BaseUnit* unit : units) zone->OnZoneExit(nullptr, unit->MainCollider());
+    EXPECT_EQ(bench::AllocationCount() - leaving, 0) << "the exits";
+    for (LevelObjects::SlowdownZone* zone : zones) EXPECT_EQ(zone->HeldCount(), 0);
 }
 
 // A fight's sounds: every frame plays the level's hit and click sounds
@@ -187,23 +253,40 @@ TEST_F(SteadyFrameAllocationsTest, SoundsStoppedTogetherForTheFirstTimeAllocateN
 // owner starts watching a collider and stops again, as units come into and
 // leave a fight. The notifier's lists are made for a horde when it starts,
 // so neither the first crowd nor the next one allocates.
-class DisableColliderNotifierAllocationsTest : public Testing::PlatformTest {};
+class DisableColliderNotifierAllocationsTest : public Testing::PlatformTest {
+protected:
+    static constexpr int kCrowd = 100;
+
+    // A crowd of colliders, each with its handle made before the count, and
+    // an owner and a callback per collider.
+    void SetUp() override {
+        PlatformTest::SetUp();
+        notifier.Initialize();
+        for (int i = 0; i < kCrowd; ++i) {
+            auto* go = Engine::GameObject::Create("Unit" + std::to_string(i));
+            colliders.push_back(go->AddComponent<Engine::SphereCollider>());
+            held.emplace_back(colliders.back());
+            callbacks.emplace_back([this](Engine::Collider*) { ++notices; });
+        }
+    }
+    // The notifier and the handles go before the platform does.
+    void TearDown() override {
+        notifier.Dispose();
+        callbacks.clear();
+        held.clear();
+        colliders.clear();
+        PlatformTest::TearDown();
+    }
+
+    Core::DisableColliderNotifier notifier;
+    std::vector<Engine::Collider*> colliders;
+    std::vector<Engine::Ref<Engine::Collider>> held;
+    std::vector<Core::DisableColliderNotifier::Callback> callbacks;
+    std::vector<int> owners = std::vector<int>(kCrowd);
+    int notices = 0;
+};
 
 TEST_F(DisableColliderNotifierAllocationsTest, ACrowdWatchingAndLeavingAllocatesNothing) {
-    constexpr int kCrowd = 100;
-    Core::DisableColliderNotifier notifier;
-    notifier.Initialize();
-    std::vector<Engine::Collider*> colliders;
-    std::vector<Engine::Ref<Engine::Collider>> held;  // each collider's handle made before the count
-    std::vector<Core::DisableColliderNotifier::Callback> callbacks;
-    std::vector<int> owners(kCrowd);
-    int notices = 0;
-    for (int i = 0; i < kCrowd; ++i) {
-        auto* go = Engine::GameObject::Create("Unit" + std::to_string(i));
-        colliders.push_back(go->AddComponent<Engine::SphereCollider>());
-        held.emplace_back(colliders.back());
-        callbacks.emplace_back([&notices](Engine::Collider*) { ++notices; });
-    }
     for (int round = 0; round < 2; ++round) {
         const long before = bench::AllocationCount();
         for (int i = 0; i < kCrowd; ++i) notifier.Add(&owners[static_cast<std::size_t>(i)], colliders[i], callbacks[i]);
@@ -212,7 +295,143 @@ TEST_F(DisableColliderNotifierAllocationsTest, ACrowdWatchingAndLeavingAllocates
         EXPECT_EQ(bench::AllocationCount() - before, 0) << "round " << round;
         EXPECT_EQ(notifier.ColliderCount(), 0);
     }
-    notifier.Dispose();
+}
+
+// A unit's collider watched by the activators round it: each of a crowd's
+// colliders is watched by four owners at once, the first time any of them
+// is. Each collider's list of watchers is made with room for them.
+TEST_F(DisableColliderNotifierAllocationsTest, ColliderWatchedBySeveralOwnersAllocatesNothing) {
+    constexpr int kWatchers = 4;
+    const long before = bench::AllocationCount();
+    for (int i = 0; i < kCrowd; ++i)
+        for (int w = 0; w < kWatchers; ++w) {
+            const auto owner = static_cast<std::size_t>((i + w) % kCrowd);
+            notifier.Add(&owners[owner], colliders[static_cast<std::size_t>(i)], callbacks[owner]);
+        }
+    EXPECT_EQ(notifier.ColliderCount(), kCrowd);
+    for (int i = 0; i < kCrowd; ++i) notifier.Remove(&owners[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(notifier.ColliderCount(), 0);
+}
+
+class PlatformAllocationsTest : public Testing::PlatformTest {};
+
+// Units that start following a path in the middle of a fight, up to the
+// horde the path service is made for: its lookup of users is made up front.
+TEST_F(PlatformAllocationsTest, UsersJoiningThePathServiceForTheFirstTimeAllocateNothing) {
+    struct User final : Behaviour::INavMeshPathUser {
+        glm::vec3 place{0.0f};
+        void SetNextSamplePosition(const glm::vec3&) override {}
+        glm::vec3 Position() const override { return place; }
+        glm::vec3 NavMeshTarget() const override { return place + glm::vec3(5.0f, 0.0f, 0.0f); }
+        bool IsRewriteUpdateTime() const override { return false; }
+        float UpdateTime() const override { return 0.5f; }
+        bool ShouldSampleSourcePositionOnNavMesh() const override { return false; }
+    };
+    constexpr int kHorde = 128;
+    std::vector<User> users(kHorde);
+    Behaviour::NavMeshPathCalculator paths;
+    for (int round = 0; round < 2; ++round) {
+        const long before = bench::AllocationCount();
+        for (User& user : users) paths.StartCalculatingPath(&user);
+        EXPECT_EQ(paths.UsersCount(), kHorde);
+        for (User& user : users) paths.StopCalculatingPath(&user);
+        EXPECT_EQ(bench::AllocationCount() - before, 0) << "round " << round;
+        EXPECT_EQ(paths.UsersCount(), 0);
+    }
+}
+
+// A weapon's swing writes its item's state: once the text exists, writing
+// it again allocates nothing.
+TEST_F(PlatformAllocationsTest, AWeaponItemWritingItsStateAgainAllocatesNothing) {
+    Weapons::Data::BackpackWeaponItem item("weapon_test", 1, "");
+    item.SaveAdditionalInfo();
+    const std::string first = item.additionalSaveData;
+    ASSERT_FALSE(first.empty());
+    const long before = bench::AllocationCount();
+    for (int swing = 0; swing < 10; ++swing) item.SaveAdditionalInfo();
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(item.additionalSaveData, first);
+}
+
+// A tween's custom ease set again (a unit's hit tilt at each new hit):
+// the curve is copied into the tween's own, and keys already in time order
+// are not sorted through a buffer. Keys out of order are still sorted.
+TEST_F(PlatformAllocationsTest, ATweenEaseSetAgainAllocatesNothing) {
+    const Engine::AnimationCurve curve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    float value = 0.0f;
+    Engine::ValueTweenPtr<float> tween =
+        Engine::TweenTo<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
+    tween->SetAutoKill(false);
+    tween->SetEase(curve);
+    const long before = bench::AllocationCount();
+    tween->SetEase(curve);
+    EXPECT_EQ(bench::AllocationCount() - before, 0) << "the ease set again";
+    Engine::AnimationCurve sorted = curve;
+    const long sorting = bench::AllocationCount();
+    sorted.SortKeys();
+    EXPECT_EQ(bench::AllocationCount() - sorting, 0) << "keys in time order sorted";
+
+    Engine::AnimationCurve shuffled;
+    shuffled.keys = {Engine::Keyframe(1.0f, 1.0f, 0, 0), Engine::Keyframe(0.0f, 0.0f, 0, 0),
+                     Engine::Keyframe(0.5f, 0.25f, 0, 0)};
+    shuffled.SortKeys();
+    ASSERT_EQ(shuffled.keys.size(), 3u);
+    EXPECT_EQ(shuffled.keys[0].time, 0.0f);
+    EXPECT_EQ(shuffled.keys[1].time, 0.5f);
+    EXPECT_EQ(shuffled.keys[2].time, 1.0f);
+    tween->Kill();
+}
+
+// A pool's copies all out at once and returned in one frame for the first
+// time (a crowd's damage numbers): each copy made room for itself among
+// the parked ones and under the pool's object.
+TEST_F(PlatformAllocationsTest, CopiesAllReturnedToTheirPoolForTheFirstTimeAllocateNothing) {
+    constexpr int kCopies = 40;
+    Engine::GameObject* original = Engine::GameObject::Create("Number");
+    original->SetActive(false);
+    std::vector<Engine::GameObject*> copies;
+    for (int i = 0; i < kCopies; ++i) copies.push_back(Engine::ObjectPool::Spawn(original, nullptr));
+    // The first return makes the pool's object, which the copy then takes
+    // out again.
+    Engine::ObjectPool::Despawn(copies.back());
+    copies.back() = Engine::ObjectPool::Spawn(original, nullptr);
+    ASSERT_EQ(Engine::ObjectPool::ParkedCount(original), 0);
+    const long before = bench::AllocationCount();
+    for (Engine::GameObject* copy : copies) Engine::ObjectPool::Despawn(copy);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(Engine::ObjectPool::ParkedCount(original), kCopies);
+}
+
+// A text the game writes again and again into the store (a wave's records
+// every 0.2 s) whose length changes by a few characters: it grew with room
+// for them.
+TEST_F(PlatformAllocationsTest, AStoredTextGrowingByAFewCharactersAllocatesNothing) {
+    std::vector<std::string> texts;
+    for (int grown = 0; grown <= 40; ++grown) texts.push_back(std::string(200, 'a') + std::string(grown, 'b'));
+    Engine::DevicePrefs::SetString("siege_horde_test", texts.front());
+    const long before = bench::AllocationCount();
+    for (const std::string& text : texts) Engine::DevicePrefs::SetString("siege_horde_test", text);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(Engine::DevicePrefs::GetString("siege_horde_test", ""), texts.back());
+}
+
+// A trail that moves every frame for its whole time: its first point made
+// room for all of them.
+TEST_F(PlatformAllocationsTest, AMovingTrailAllocatesNothingAfterItsFirstPoint) {
+    Engine::GameObject* go = Engine::GameObject::Create("Trail");
+    auto* trail = go->AddComponent<Engine::TrailRenderer>();
+    trail->time = 0.6f;
+    trail->minVertexDistance = 0.01f;
+    StepFrames(1);
+    ASSERT_EQ(trail->positionCount(), 1);
+    const long before = bench::AllocationCount();
+    for (int frame = 1; frame <= 60; ++frame) {
+        go->transform()->SetPosition(glm::vec3(0.1f * static_cast<float>(frame), 0.0f, 0.0f));
+        StepFrames(1);
+    }
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_GE(trail->positionCount(), 30);
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ NavMeshPathCalculator::NavMeshPathCalculator()
     keys.reserve(kPreparedUsers);
     records.reserve(kPreparedUsers);
     users.reserve(kPreparedUsers);
-    spareUsers.reserve(kPreparedUsers);
     ownedLists.reserve(kPreparedUsers);
     cornersPool.reserve(kPreparedUsers);
     for (int i = 0; i < kPreparedUsers; ++i) {
@@ -65,15 +64,7 @@ void NavMeshPathCalculator::StartCalculatingPath(INavMeshPathUser* user) {
     info.corners = TakeList();
     info.updateTime = user->IsRewriteUpdateTime() ? user->UpdateTime() : DEFAULT_UPDATE_PATH_TIME;
     const std::size_t index = keys.size();
-    if (spareUsers.empty()) {
-        users.emplace(user, index);
-    } else {
-        auto node = std::move(spareUsers.back());
-        spareUsers.pop_back();
-        node.key() = user;
-        node.mapped() = index;
-        users.insert(std::move(node));
-    }
+    users.emplace(user, index);
     keys.push_back(user);
     records.push_back(info);
     CalculatePath(user);
@@ -88,7 +79,7 @@ void NavMeshPathCalculator::StopCalculatingPath(INavMeshPathUser* user) {
     auto found = users.find(user);
     if (found == users.end()) return;
     const std::size_t index = found->second;
-    spareUsers.push_back(users.extract(found));
+    users.erase(found);
     records[index].corners->clear();
     cornersPool.push_back(records[index].corners);
     records[index].corners = nullptr;

@@ -26,13 +26,13 @@
 //
 // Steady state allocates nothing: one path object and one corner buffer of
 // kMaxCorners serve all users, corner lists come from a pool of 128 made
-// up front (more are made on demand and kept), the user tables are sized
-// for 128 users, and a user that leaves leaves its table entry to the next
-// one.
+// up front (more are made on demand and kept), and the user tables, the
+// lookup included (an open table that keeps its entries in place), are
+// sized for 128 users.
 #include <array>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "behaviour/model/i_nav_mesh_path_user.hpp"
@@ -85,9 +85,7 @@ private:
     // user's place in both.
     std::vector<INavMeshPathUser*> keys;
     std::vector<NavMeshCalculatePathInfo> records;
-    std::unordered_map<const INavMeshPathUser*, std::size_t> users;
-    // The nodes of users that left, reused by those that come.
-    std::vector<std::unordered_map<const INavMeshPathUser*, std::size_t>::node_type> spareUsers;
+    boost::unordered_flat_map<const INavMeshPathUser*, std::size_t> users;
     std::array<glm::vec3, kMaxCorners> corners{};
     Engine::NavMeshPath path;
     int cornersCount = 0;

@@ -14,6 +14,21 @@ namespace {
 constexpr std::size_t kPreparedColliders = 128;
 constexpr std::size_t kPreparedOwners = 128;
 constexpr std::size_t kPreparedPairs = 16;
+// Watchers per collider made up front: a unit's collider is watched by the
+// few activators round it (the player's by the whole crowd, whose entry
+// grows once and keeps its room).
+constexpr int kPreparedCallbacks = 4;
+
+void NoNotice(Engine::Collider*) {}
+
+// Room for kPreparedCallbacks watchers in an entry: its list keeps its
+// memory when callbacks go, so placeholders added and taken out again leave
+// the room.
+void MakeRoom(Engine::MulticastAction<Engine::Collider*>& callbacks) {
+    const Engine::Action<Engine::Collider*> placeholder(&NoNotice);
+    for (int i = 0; i < kPreparedCallbacks; ++i) callbacks.Add(placeholder);
+    for (int i = 0; i < kPreparedCallbacks; ++i) callbacks.Remove(placeholder);
+}
 
 }  // namespace
 
@@ -31,6 +46,7 @@ void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Ca
     if (entry == nullptr) {
         if (spareEntries.empty()) {
             colliders.push_back(std::make_unique<ColliderEntry>(ColliderEntry{collider, {}}));
+            MakeRoom(colliders.back()->callbacks);
         } else {
             colliders.push_back(std::move(spareEntries.back()));
             spareEntries.pop_back();
@@ -99,8 +115,10 @@ void DisableColliderNotifier::Initialize() {
     colliders.reserve(kPreparedColliders);
     spareEntries.reserve(kPreparedColliders);
     notices.reserve(kPreparedColliders);
-    while (spareEntries.size() + colliders.size() < kPreparedColliders)
+    while (spareEntries.size() + colliders.size() < kPreparedColliders) {
         spareEntries.push_back(std::make_unique<ColliderEntry>());
+        MakeRoom(spareEntries.back()->callbacks);
+    }
     owners.reserve(kPreparedOwners);
     while (owners.size() < kPreparedOwners) {
         owners.push_back(OwnerEntry{nullptr, {}});

@@ -20,10 +20,10 @@
 // collected frame allocates nothing once its lists have grown, and neither
 // do colliders and owners coming and going: a forgotten collider's entry
 // and a removed owner's entry wait, their lists kept, for the next one.
-// Initialize makes the lists for a horde up front (128 colliders, 128
-// owners with room for 16 colliders each). Handle gives a handle that reads as none once the notifier is
-// gone: its users live in the scene beside the container that owns it, and
-// a scene's unload may destroy the container first.
+// Initialize makes the lists for a horde up front (128 colliders with room
+// for 4 watchers each, 128 owners with room for 16 colliders each). Handle gives a handle that reads as none once the
+// notifier is gone: its users live in the scene beside the container that owns it, and a scene's unload may destroy the
+// container first.
 #include <memory>
 #include <utility>
 #include <vector>

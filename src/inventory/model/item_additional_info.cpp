@@ -21,6 +21,10 @@ void WeaponAdditionalInfo::InitializeFromAdditionalData(const std::string& text)
 
 std::string WeaponAdditionalSavedInfo::GetSavedData() const { return Persistence::FyrnJson::ToJson(*this, true); }
 
+void WeaponAdditionalSavedInfo::WriteSavedData(std::string& out) const {
+    Persistence::FyrnJson::ToJson(*this, true, out);
+}
+
 void WeaponAdditionalSavedInfo::InitializeFromAdditionalData(const std::string& text) {
     CopyFrom(Read<WeaponAdditionalSavedInfo>(text));
 }

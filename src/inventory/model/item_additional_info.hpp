@@ -53,6 +53,9 @@ public:
     WeaponAdditionalSavedInfo(float durability, bool isReward) : WeaponAdditionalInfo(durability), isReward(isReward) {}
 
     std::string GetSavedData() const override;
+    // GetSavedData into `out`, reusing its storage: a weapon's swing writes
+    // its item's state this way without allocating.
+    void WriteSavedData(std::string& out) const;
     void InitializeFromAdditionalData(const std::string& text) override;
     void CopyFrom(const WeaponAdditionalSavedInfo& other);
 

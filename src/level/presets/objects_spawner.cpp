@@ -1,6 +1,7 @@
 #include "level/presets/objects_spawner.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/logging/custom_debug.hpp"
@@ -125,7 +126,12 @@ void ObjectsSpawner::RunWave(std::size_t wave) {
     float sum = 0.0f;
     for (std::size_t entry = 0; entry < count; ++entry) {
         sum += Draw(currentSpawnerInfos[wave].spawnerInfos[entry].delay);
-        After(sum, [wave, entry](ObjectsSpawner* spawner) { spawner->SpawnEntry(wave, entry); });
+        // The indexes as two 32-bit numbers: with the spawner's handle the
+        // call fits in the delayed call's own storage, so that a wave's
+        // start allocates nothing.
+        const auto waveIndex = static_cast<std::uint32_t>(wave);
+        const auto entryIndex = static_cast<std::uint32_t>(entry);
+        After(sum, [waveIndex, entryIndex](ObjectsSpawner* spawner) { spawner->SpawnEntry(waveIndex, entryIndex); });
         if (self.Get() == nullptr || wave >= currentSpawnerInfos.size()) return;
     }
 }

@@ -57,6 +57,17 @@ Units::BaseUnit* BaseZone::UnitOf(Engine::Collider* otherCollider) {
 
 // ---- slowdown
 
+namespace {
+// Units a slowdown zone holds at once in a busy level (a horde crossing it).
+constexpr std::size_t kCrowd = 64;
+}  // namespace
+
+void SlowdownZone::Awake() {
+    units.reserve(kCrowd);
+    timedUnits.reserve(kCrowd);
+    BaseZone::Awake();
+}
+
 SlowdownZone::~SlowdownZone() {
     for (auto& timed : timedUnits)
         if (timed.timer) timed.timer->Kill();

@@ -75,6 +75,7 @@ public:
 
     ~SlowdownZone() override;
 
+    void Awake() override;
     Units::BaseUnit* OnZoneEnter(Engine::Collider* triggerCollider, Engine::Collider* otherCollider) override;
     Units::BaseUnit* OnZoneExit(Engine::Collider* triggerCollider, Engine::Collider* otherCollider) override;
     void Update() override;
@@ -86,8 +87,9 @@ public:
     BOOST_DESCRIBE_CLASS(SlowdownZone, (BaseZone), (speedMultiplier, delayToResetSpeed), (), ())
 
 private:
-    // A held unit by the transform of its contact. A list that keeps its
-    // memory: units come and go every frame in a busy level.
+    // A held unit by the transform of its contact. Lists that keep their
+    // memory, made at Awake for a crowd: units come and go every frame in a
+    // busy level.
     struct HeldUnit {
         Engine::Transform* key = nullptr;
         SlowdownZoneInfo info;

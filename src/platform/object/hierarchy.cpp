@@ -56,6 +56,8 @@ GameObject* Hierarchy::AttachChild(std::unique_ptr<GameObject> object, GameObjec
     return raw;
 }
 
+void Hierarchy::ReserveChildren(GameObject& parent, std::size_t count) { parent.children_.reserve(count); }
+
 std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
     ++World::Get().hierarchyVersion;
     std::unique_ptr<GameObject> owned;

@@ -21,6 +21,9 @@ struct Hierarchy {
     // The list that owns the object: its parent's children or its scene's roots.
     static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject& object);
     static void SetSceneRecursive(GameObject& object, int sceneHandle);
+    // Room for `count` children of `parent`, so that attaching that many
+    // allocates nothing (a pool's object, which its parked copies join).
+    static void ReserveChildren(GameObject& parent, std::size_t count);
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/component_cast.hpp"
+#include "platform/object/hierarchy.hpp"
 #include "platform/object/lifecycle.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
@@ -82,6 +83,8 @@ Transform* GameObjectPool::Root() {
     root->SetActive(false);
     SceneManager::DontDestroyOnLoad(root);
     root_ = Ref<GameObject>(root);
+    // Made as a copy is about to join it: room for that one too.
+    Hierarchy::ReserveChildren(*root, spawned_.size() + parked_.size() + 1);
     return root->transform();
 }
 
@@ -141,6 +144,11 @@ GameObject* GameObjectPool::MakeCopy(const Placement* placement) {
         copy = Instantiate(template_.Get(), placement->parent);
     if (copy == nullptr) return nullptr;
     State().byCopy[LifeOf(copy)] = this;
+    // Room to park every copy at once: a crowd's items that all return in
+    // one frame grow no list then.
+    const std::size_t copies = spawned_.size() + parked_.size() + 1;
+    parked_.reserve(copies);
+    if (root_ && !Lifecycle::IsDestroying(*root_)) Hierarchy::ReserveChildren(*root_, copies);
     return copy;
 }
 

@@ -575,7 +575,12 @@ void DevicePrefs::SetInt(std::string_view key, std::int32_t value) { Write(key, 
 void DevicePrefs::SetFloat(std::string_view key, float value) { Write(key, Kind::Float).floatValue = value; }
 
 void DevicePrefs::SetString(std::string_view key, std::string_view value) {
-    Write(key, Kind::Text).textValue.assign(value);
+    std::string& text = Write(key, Kind::Text).textValue;
+    // A text written again and again while the game runs (a wave's records
+    // every 0.2 s) changes its length by a few characters: it grows with
+    // room for a quarter more, so that it does not grow at each new length.
+    if (value.size() > text.capacity()) text.reserve(value.size() + value.size() / 4);
+    text.assign(value);
 }
 
 std::int32_t DevicePrefs::GetInt(std::string_view key, std::int32_t defaultValue) {

@@ -32,7 +32,11 @@ bool KeyBefore(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
 }  // namespace
 
-void AnimationCurve::SortKeys() { std::stable_sort(keys.begin(), keys.end(), KeyBefore); }
+// Keys in time order (nearly every curve) are left as they are: the stable
+// sort takes a buffer, and a tween's ease is set in the middle of a fight.
+void AnimationCurve::SortKeys() {
+    if (!std::is_sorted(keys.begin(), keys.end(), KeyBefore)) std::stable_sort(keys.begin(), keys.end(), KeyBefore);
+}
 
 bool AnimationCurve::IsUnitEaseInOut() const {
     if (keys.size() != 2) return false;

@@ -98,6 +98,15 @@ struct RunningTweens {
     std::vector<TweenPtr> sparePending;
     std::vector<TweenPtr> spareDropped;
     int hookId = 0;
+
+    // The two pending lists take turns: each is made for the tweens a busy
+    // frame starts (a wave's delayed calls, a crowd's hits), so that a new
+    // peak of them grows neither in the middle of a fight.
+    static constexpr std::size_t kPendingPerFrame = 128;
+    RunningTweens() {
+        pending.reserve(kPendingPerFrame);
+        sparePending.reserve(kPendingPerFrame);
+    }
     // Updates and control calls under way (the ones that step tweens): the
     // slots stay where they are meanwhile.
     int busy = 0;

@@ -14,6 +14,10 @@ bool Gone(const Engine::Ref<FootStepsArea>& area) { return !area; }
 void PlayerSoundUnitComponent::Initialize(BaseObject* model) {
     CharacterSoundUnitComponent::Initialize(model);
     footStepsAreas.clear();
+    // The areas the player stands in at once (overlapping floors): entering
+    // one in the middle of a fight grows no list.
+    constexpr std::size_t kOverlappingAreas = 4;
+    footStepsAreas.reserve(kOverlappingAreas);
     SetCurrent(footStepsSound);
     footStepSubscription.Reset();
     if (!footStepsSound.IsKeyEmpty())
