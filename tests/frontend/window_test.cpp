@@ -28,6 +28,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
@@ -515,6 +516,57 @@ TEST_F(WindowTest, ParticlesAndEmittingTrailsAreDrawnFacingTheCamera) {
         EXPECT_EQ(shot.At(x, pixelY(-2.5f) + 50), background) << "half a unit wide";
         EXPECT_EQ(shot.At(x, pixelY(2.8f)), background) << "the quiet trail";
     }
+}
+
+// A line renderer is drawn as a ribbon of its width through its points, in
+// its material's colour at that colour's alpha (a line fading in), from its
+// object's space unless it uses world space.
+TEST_F(WindowTest, LinesAreDrawnAsRibbonsInTheirMaterialsColour) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    Material green, red, halfBlue;
+    green.SetColor(Color(0.1f, 0.9f, 0.1f, 1));
+    red.SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    halfBlue.SetColor(Color(0.1f, 0.1f, 0.9f, 0.5f));
+    auto line = [](glm::vec3 at, bool worldSpace, Material& material) {
+        GameObject* go = GameObject::Create("Line");
+        go->transform()->SetPosition(at);
+        auto* l = go->AddComponent<LineRenderer>();
+        l->useWorldSpace = worldSpace;
+        l->widthMultiplier = 0.5f;
+        l->sharedMaterials.push_back(Ref<Material>(&material));
+        const float y = worldSpace ? at.y : 0.0f;
+        const glm::vec3 points[] = {{-1.5f, y, 0}, {1.5f, y, 0}};
+        l->SetPositions(points);
+        return l;
+    };
+    line({0, -2.5f, 0}, true, green);
+    line({0, 2.5f, 0}, false, red);  // its points at y 0 of its object
+    line({0, 0.8f, 0}, true, halfBlue);
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    // 60 degrees over 960 pixels at 6 units: 138.6 pixels a unit.
+    auto pixelY = [](float y) { return 480 - static_cast<int>(y * 138.6f); };
+    auto near = [](const Rgb& a, const Rgb& b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (int x : {120, 270, 420}) {
+        SCOPED_TRACE(x);
+        const Rgb world = shot.At(x, pixelY(-2.5f)), local = shot.At(x, pixelY(2.5f));
+        EXPECT_TRUE(near(world, {26, 230, 26})) << world << ": the world-space line, unlit";
+        EXPECT_EQ(shot.At(x, pixelY(-2.5f) + 50), background) << "half a unit wide";
+        EXPECT_TRUE(near(local, {230, 26, 26})) << local << ": the line in its object's space";
+        EXPECT_EQ(shot.At(x, pixelY(0)), background) << "not at the world's origin";
+        const Rgb faded = shot.At(x, pixelY(0.8f));
+        EXPECT_NEAR(faded.b, (230 + background.b) / 2, 6) << faded << ": at its colour's alpha";
+        EXPECT_NEAR(faded.r, (26 + background.r) / 2, 6) << faded;
+    }
+    EXPECT_EQ(shot.At(270 + 250, pixelY(-2.5f)), background) << "no farther than its last point";
 }
 
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
