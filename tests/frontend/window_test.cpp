@@ -863,6 +863,16 @@ bool HasPlayLine(const std::string& out, const std::string& unit, const std::str
     return false;
 }
 
+// Whether the play ends with a loot window over the level (a killed
+// zombie's body opens its chest window while the player stands at it), and
+// the window's panel in the 540 x 960 view, from the top left.
+bool EndsInLootWindow(const std::string& out) {
+    const std::size_t shown = out.rfind("play: window ChestLootWindow(Clone) shown");
+    return shown != std::string::npos &&
+           out.find("play: window ChestLootWindow(Clone) hidden", shown) == std::string::npos;
+}
+bool UnderLootPanel(int x, int y) { return x >= 21 && x < 519 && y >= 96 && y < 845; }
+
 // Where the player stands in the last frame: in the middle of the view
 // after a walk; in a fight the camera frames the player with its target,
 // so anywhere above the HUD's strip.
@@ -873,7 +883,8 @@ bool InPlayersPart(int x, int y) {
 
 // Plays kPlay on the sample content: the game's play events show the walk
 // (and the fight), and the last frame shows the level's ground and walls,
-// the player and the HUD.
+// the player and the HUD, or, once the player stood at the killed zombie,
+// its loot window's panel over them.
 TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
@@ -900,17 +911,27 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     Png png(shot);
     ASSERT_NE(png.surface, nullptr);
     ASSERT_FALSE(png.OneColour());
-    // The level: ground around the player, not the clear colour.
-    int ground = 0, player = 0;
+    // The level: ground around the player, not the clear colour; a loot
+    // window at the end covers the player and the ground under its panel.
+    const bool looting = EndsInLootWindow(out);
+    int ground = 0, player = 0, samples = 0, covered = 0, underPanel = 0;
     for (int y = 0; y < png.height(); y += 4)
         for (int x = 0; x < png.width(); x += 4) {
             const Rgb c = png.At(x, y);
+            if (looting && UnderLootPanel(x, y)) {
+                ++underPanel;
+                if (!IsGround(c)) ++covered;
+                continue;
+            }
+            ++samples;
             if (IsGround(c)) ++ground;
             if (IsPlayer(c) && InPlayersPart(x, y)) ++player;
         }
-    const int samples = (png.width() / 4) * (png.height() / 4);
     EXPECT_GT(ground, samples / 2) << "the ground covers most of the view";
-    EXPECT_GT(player, 20) << "the player's blue in its part of the view";
+    if (looting)
+        EXPECT_GT(covered, underPanel * 9 / 10) << "the loot window's panel over the level";
+    else
+        EXPECT_GT(player, 20) << "the player's blue in its part of the view";
     // The HUD: its pieces along the bottom of the screen change the ground's
     // colour seen just above them.
     int hud = 0;
