@@ -98,6 +98,7 @@ TEST_F(PlainBackpackWindowTest, EachSlotShowsItsItemsIconAndAmountInACellOfItsOw
             ASSERT_TRUE(look->icon);
             ASSERT_TRUE(look->icon->sprite);
             EXPECT_EQ(look->icon->sprite->texture, c.texture) << "the item's icon";
+            EXPECT_TRUE(look->icon->enabled());
             ASSERT_TRUE(look->count);
             EXPECT_EQ(look->countRoot->activeSelf(), c.amountShown) << "only a stack shows its amount";
             total += c.amountShown ? std::stoi(look->count->text()) : slot->Amount();

@@ -23,6 +23,8 @@ void SimpleBackpackSlot::Initialize(ItemPtr item, int amount, Windows::ItemsGrou
         Engine::Ref<Engine::Sprite> sprite;
         if (const auto* withIcon = dynamic_cast<const Inventory::IIcon*>(item->BackpackUiItemData()))
             sprite = withIcon->Icon();
+        // Without an icon the image would be a flat square of its colour.
+        icon->SetEnabled(static_cast<bool>(sprite));
         icon->sprite = sprite;
     }
     BaseBackPackSlot::Initialize(std::move(item), amount, itemsGroup, isAnimated, doubleClickDelay);

@@ -1,10 +1,10 @@
 #pragma once
 // SimpleBackpackSlot: the slot view that shows an item: its back, the
 // item's icon and, for an item that stacks, its amount. Initialize with an
-// item sets the icon to the item's UI icon (none when the item's data has
-// no icon) and shows the amount text (with countRoot, its box, when set)
-// only for a stackable item; without an item the icon and the text keep
-// what they showed. SetAmount shows the new
+// item sets the icon to the item's UI icon (the icon image switched off
+// when the item's data has none) and shows the amount text (with
+// countRoot, its box, when set) only for a stackable item; without an item
+// the icon and the text keep what they showed. SetAmount shows the new
 // amount. The views are optional: a slot without one skips it.
 //
 // MakeBackpackSlot: the slot view a backpack-type window places for one
