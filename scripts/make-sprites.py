@@ -7,7 +7,9 @@ its sprite asset.
   button faces (first aid, super hit, settings, close), the locked weapon
   slot's padlock and the loading hints' icons;
 - textures/items/<name>.png and settings/sprites/items/<name>.json: the
-  currencies' icons, shown by their bars (bones, skip tickets).
+  currencies' icons, shown by their bars (bones, skip tickets), and the
+  icons of the items the sample levels' crates hold (wood, scrap, bandage),
+  shown by the backpack and chest windows' slots.
 
 Every shape is sampled 4 x 4 times a pixel, so edges are smooth. The
 output is deterministic: unchanged shapes give identical files. Run from
@@ -176,6 +178,28 @@ SPRITES = {
     "items/bone": [
         (union(segment(0.28, 0.72, 0.72, 0.28, 0.09), circle(0.2, 0.7, 0.1), circle(0.3, 0.8, 0.1),
                circle(0.7, 0.2, 0.1), circle(0.8, 0.3, 0.1)), (0.95, 0.92, 0.82, 1.0)),
+    ],
+    # Two crossed planks with their grain: wood.
+    "items/wood": [
+        (segment(0.2, 0.72, 0.8, 0.4, 0.11), (0.55, 0.34, 0.16, 1.0)),
+        (segment(0.2, 0.4, 0.8, 0.72, 0.11), (0.72, 0.48, 0.24, 1.0)),
+        (segment(0.3, 0.47, 0.7, 0.68, 0.015), (0.55, 0.34, 0.16, 1.0)),
+        (union(circle(0.2, 0.4, 0.11), circle(0.8, 0.72, 0.11)), (0.86, 0.66, 0.4, 1.0)),
+        (union(ring(0.2, 0.4, 0.04, 0.055), ring(0.8, 0.72, 0.04, 0.055)), (0.6, 0.4, 0.2, 1.0)),
+    ],
+    # A bent metal plate with a bolt hole and a rusty edge: scrap.
+    "items/scrap": [
+        (polygon([(0.14, 0.34), (0.52, 0.16), (0.88, 0.3), (0.8, 0.72), (0.44, 0.86), (0.18, 0.66)]),
+         (0.5, 0.52, 0.56, 1.0)),
+        (polygon([(0.52, 0.16), (0.88, 0.3), (0.8, 0.72), (0.6, 0.5)]), (0.66, 0.68, 0.72, 1.0)),
+        (polygon([(0.14, 0.34), (0.24, 0.3), (0.28, 0.62), (0.18, 0.66)]), (0.66, 0.38, 0.2, 1.0)),
+        (circle(0.42, 0.52, 0.06), (0.25, 0.26, 0.3, 1.0)),
+    ],
+    # A rolled white bandage with a red cross: the bandage.
+    "items/bandage": [
+        (box(0.16, 0.3, 0.84, 0.7, 0.12), (0.92, 0.92, 0.88, 1.0)),
+        (box(0.16, 0.3, 0.3, 0.7, 0.07), (0.78, 0.78, 0.74, 1.0)),
+        (union(box(0.51, 0.38, 0.61, 0.62), box(0.44, 0.45, 0.68, 0.55)), (0.85, 0.18, 0.18, 1.0)),
     ],
     # A ticket with notched ends: the skip tickets currency.
     "items/skip_ticket": [

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/renderer.hpp"
@@ -96,6 +97,37 @@ Engine::Color Lerp(const Engine::Color& a, const Engine::Color& b, float t) {
 
 Engine::Color Times(const Engine::Color& a, const Engine::Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// A ribbon through `count` points (`count` > 1), one unlit quad per
+// segment. at(i) is point i; edge(i, across) gives its half width and
+// colour, where `across` is the unit direction across the ribbon at the
+// point, facing `facing(point)` (the direction the ribbon's face looks).
+template <class At, class Facing, class Edge>
+void PushRibbon(std::vector<float>& out, int count, const glm::vec3& fallbackAcross, At at, Facing facing, Edge edge) {
+    auto sides = [&](int i, glm::vec3& left, glm::vec3& right, Engine::Color& color) {
+        const glm::vec3 point = at(i);
+        const glm::vec3 along = at(std::min(i + 1, count - 1)) - at(std::max(i - 1, 0));
+        glm::vec3 across = glm::cross(along, facing(point));
+        const float length = glm::length(across);
+        across = length > 1e-6f ? across / length : fallbackAcross;
+        float half = 0;
+        edge(i, half, color);
+        left = point - across * half;
+        right = point + across * half;
+    };
+    glm::vec3 left0, right0;
+    Engine::Color color0;
+    sides(0, left0, right0, color0);
+    for (int i = 1; i < count; ++i) {
+        glm::vec3 left1, right1;
+        Engine::Color color1;
+        sides(i, left1, right1, color1);
+        PushUnlitQuad(out, {left0, left1, right1, right0}, {color0, color1, color1, color0});
+        left0 = left1;
+        right0 = right1;
+        color0 = color1;
+    }
 }
 
 void PushMesh(std::vector<float>& out, const Engine::Renderer& renderer, const Engine::Mesh& mesh,
@@ -215,32 +247,41 @@ void SceneDrawing::PushTrail(const Engine::TrailRenderer& trail) {
     if (count < 2) return;
     // A trail without a material shows its own colours.
     const Engine::Color tint = trail.sharedMaterials.empty() ? Engine::Color::white() : MaterialColor(trail, 0);
-    // Each point's two edge points, across the trail and the view.
-    auto edges = [&](int i, glm::vec3& left, glm::vec3& right, Engine::Color& color) {
-        const glm::vec3 at = trail.GetPosition(i);
-        const glm::vec3 along = trail.GetPosition(std::min(i + 1, count - 1)) - trail.GetPosition(std::max(i - 1, 0));
-        glm::vec3 across = glm::cross(along, cameraPosition_ - at);
-        const float length = glm::length(across);
-        across = length > 1e-6f ? across / length : cameraRight_;
-        // The oldest point (index 0) is the trail's end.
-        const float t = 1.0f - static_cast<float>(i) / static_cast<float>(count - 1);
-        const float half = 0.5f * std::max(trail.widthCurve.Evaluate(t), 0.0f) * trail.widthMultiplier;
-        left = at - across * half;
-        right = at + across * half;
-        color = Times(Lerp(trail.startColor, trail.endColor, t), tint);
-    };
-    glm::vec3 left0, right0;
-    Engine::Color color0;
-    edges(0, left0, right0, color0);
-    for (int i = 1; i < count; ++i) {
-        glm::vec3 left1, right1;
-        Engine::Color color1;
-        edges(i, left1, right1, color1);
-        PushUnlitQuad(effects_, {left0, left1, right1, right0}, {color0, color1, color1, color0});
-        left0 = left1;
-        right0 = right1;
-        color0 = color1;
-    }
+    PushRibbon(
+        effects_, count, cameraRight_, [&trail](int i) { return trail.GetPosition(i); },
+        [this](const glm::vec3& point) { return cameraPosition_ - point; },
+        [&](int i, float& half, Engine::Color& color) {
+            // The oldest point (index 0) is the trail's end.
+            const float t = 1.0f - static_cast<float>(i) / static_cast<float>(count - 1);
+            half = 0.5f * std::max(trail.widthCurve.Evaluate(t), 0.0f) * trail.widthMultiplier;
+            color = Times(Lerp(trail.startColor, trail.endColor, t), tint);
+        });
+}
+
+void SceneDrawing::PushLine(const Engine::LineRenderer& line) {
+    const int points = line.positionCount();
+    if (points < 2) return;
+    // A closed line ends where it starts.
+    const int count = line.loop ? points + 1 : points;
+    const glm::mat4 pose = line.useWorldSpace ? glm::mat4(1.0f) : line.transform()->localToWorldMatrix();
+    const auto at = [&line, &pose, points](int i) { return Apply(pose, line.GetPosition(i % points)); };
+    float total = 0;
+    for (int i = 1; i < count; ++i) total += glm::distance(at(i - 1), at(i));
+    const glm::vec3 forward = line.transform()->forward();
+    const bool facesView = line.alignment == Engine::LineAlignment::View;
+    const Engine::Color color = MaterialColor(line, 0);
+    if (color.a <= 0) return;
+    // The width curve runs over the share of the line's length up to a point.
+    float walked = 0;
+    PushRibbon(
+        effects_, count, cameraRight_, at,
+        [this, facesView, &forward](const glm::vec3& point) { return facesView ? cameraPosition_ - point : forward; },
+        [&](int i, float& half, Engine::Color& shown) {
+            if (i > 0) walked += glm::distance(at(i - 1), at(i));
+            const float t = total > 0 ? walked / total : 0.0f;
+            half = 0.5f * std::max(line.widthCurve.Evaluate(t), 0.0f) * line.widthMultiplier;
+            shown = color;
+        });
 }
 
 void SceneDrawing::PushParticles(const Engine::ParticleSystem& system) {
@@ -333,6 +374,8 @@ void SceneDrawing::Collect() {
             PushTriangle(vertices_, a, c, d, sprite->color);
         } else if (auto* trail = dynamic_cast<Engine::TrailRenderer*>(renderer)) {
             PushTrail(*trail);
+        } else if (auto* line = dynamic_cast<Engine::LineRenderer*>(renderer)) {
+            PushLine(*line);
         }
     }
     colliders_.clear();

@@ -14,6 +14,12 @@
 //     widthCurve there (0 at the newest, 1 at the oldest) times its
 //     widthMultiplier, its colour runs from startColor to endColor, tinted
 //     by its material's colour (none without a material);
+//   - a line renderer draws its points (in its object's space unless it
+//     uses world space; back to the first one when it loops) as a ribbon
+//     facing the camera (its alignment View) or its object's forward axis
+//     (TransformZ), each point's width its widthCurve at the share of the
+//     line's length up to it times its widthMultiplier, in its material's
+//     colour (light grey without one);
 //   - a particle system, playing or not, draws each live particle as a
 //     square facing the camera, startSize wide, in its start colour, fading
 //     out over its life (its alpha times the share of its life left);
@@ -21,7 +27,7 @@
 //     object with no renderer and no rigidbody, on the ground layer
 //     ("GroundObejct", in a sandy grey) or the occlusion layer
 //     ("OcclusionObject": walls and counters, in a light grey).
-// Trails and particles are unlit and translucent: they are drawn after
+// Trails, lines and particles are unlit and translucent: they are drawn after
 // everything else, tested against the depth of the rest but not hiding each
 // other. Without a main camera the world is not drawn. The renderers,
 // particle systems and geometry
@@ -48,6 +54,7 @@ class Collider;
 class Component;
 struct ComponentType;
 class GameObject;
+class LineRenderer;
 class Renderer;
 class TrailRenderer;
 }  // namespace Engine
@@ -67,8 +74,8 @@ public:
     // main camera or the given one (a camera rendering into its texture).
     void Draw(int width, int height);
     void Draw(int width, int height, const Engine::Camera* camera);
-    // Triangles drawn by the last Draw, and of them those of trails and
-    // particles.
+    // Triangles drawn by the last Draw, and of them those of trails, lines
+    // and particles.
     int triangleCount() const { return static_cast<int>((vertices_.size() + effects_.size()) / kFloatsPerVertex / 3); }
     int effectTriangleCount() const { return static_cast<int>(effects_.size() / kFloatsPerVertex / 3); }
 
@@ -90,15 +97,16 @@ private:
     void Gather(const Engine::GameObject& object);
     // The geometry boxes' triangles.
     void PushGeometry();
-    // The trails' and the particles' triangles, facing the camera.
+    // The trails', lines' and particles' triangles, facing the camera.
     void PushTrail(const Engine::TrailRenderer& trail);
+    void PushLine(const Engine::LineRenderer& line);
     void PushParticles(const Engine::ParticleSystem& system);
 
     GLuint program_ = 0;
     GLint viewProjection_ = -1;
     Gl::Stream stream_;
     std::vector<float> vertices_;
-    // The trails' and particles' triangles, drawn after vertices_.
+    // The trails', lines' and particles' triangles, drawn after vertices_.
     std::vector<float> effects_;
     // The camera's right and up in the world, for what faces it.
     glm::vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0}, cameraPosition_{0.0f};

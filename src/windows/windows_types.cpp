@@ -10,6 +10,7 @@
 #include "ui/widgets/ui_timer.hpp"
 #include "windows/backpack/plain_backpack_window.hpp"
 #include "windows/backpack/plain_chest_loot_window.hpp"
+#include "windows/backpack/simple_backpack_slot.hpp"
 #include "windows/death_windows.hpp"
 #include "windows/dps_calculator_window.hpp"
 #include "windows/enter_code_window.hpp"
@@ -34,6 +35,7 @@ void RegisterWindowsTypes() {
     Engine::RegisterComponent<Windows::NoteWindow>("Windows.NoteWindow");
     Engine::RegisterComponent<Windows::PlainChestLootWindow>("Windows.PlainChestLootWindow");
     Engine::RegisterComponent<Windows::PlainBackpackWindow>("Windows.PlainBackpackWindow");
+    Engine::RegisterComponent<Windows::SimpleBackpackSlot>("Windows.SimpleBackpackSlot");
     Engine::RegisterComponent<Windows::BackgroundMusicSettingsButton>("Windows.BackgroundMusicSettingsButton");
     Engine::RegisterComponent<Windows::GameSoundsSettingsButton>("Windows.GameSoundsSettingsButton");
     Engine::RegisterComponent<Windows::MissionPointersPanel>("Windows.MissionPointersPanel");

@@ -28,6 +28,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/line_renderer.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
@@ -517,6 +518,57 @@ TEST_F(WindowTest, ParticlesAndEmittingTrailsAreDrawnFacingTheCamera) {
     }
 }
 
+// A line renderer is drawn as a ribbon of its width through its points, in
+// its material's colour at that colour's alpha (a line fading in), from its
+// object's space unless it uses world space.
+TEST_F(WindowTest, LinesAreDrawnAsRibbonsInTheirMaterialsColour) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->transform()->SetPosition({0, 0, -6});
+    camera->AddComponent<Camera>();
+    Material green, red, halfBlue;
+    green.SetColor(Color(0.1f, 0.9f, 0.1f, 1));
+    red.SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    halfBlue.SetColor(Color(0.1f, 0.1f, 0.9f, 0.5f));
+    auto line = [](glm::vec3 at, bool worldSpace, Material& material) {
+        GameObject* go = GameObject::Create("Line");
+        go->transform()->SetPosition(at);
+        auto* l = go->AddComponent<LineRenderer>();
+        l->useWorldSpace = worldSpace;
+        l->widthMultiplier = 0.5f;
+        l->sharedMaterials.push_back(Ref<Material>(&material));
+        const float y = worldSpace ? at.y : 0.0f;
+        const glm::vec3 points[] = {{-1.5f, y, 0}, {1.5f, y, 0}};
+        l->SetPositions(points);
+        return l;
+    };
+    line({0, -2.5f, 0}, true, green);
+    line({0, 2.5f, 0}, false, red);  // its points at y 0 of its object
+    line({0, 0.8f, 0}, true, halfBlue);
+    Frame();
+
+    Testing::TempDir dir;
+    Png shot = Shot(dir);
+    const Rgb background = shot.At(10, 10);
+    // 60 degrees over 960 pixels at 6 units: 138.6 pixels a unit.
+    auto pixelY = [](float y) { return 480 - static_cast<int>(y * 138.6f); };
+    auto near = [](const Rgb& a, const Rgb& b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (int x : {120, 270, 420}) {
+        SCOPED_TRACE(x);
+        const Rgb world = shot.At(x, pixelY(-2.5f)), local = shot.At(x, pixelY(2.5f));
+        EXPECT_TRUE(near(world, {26, 230, 26})) << world << ": the world-space line, unlit";
+        EXPECT_EQ(shot.At(x, pixelY(-2.5f) + 50), background) << "half a unit wide";
+        EXPECT_TRUE(near(local, {230, 26, 26})) << local << ": the line in its object's space";
+        EXPECT_EQ(shot.At(x, pixelY(0)), background) << "not at the world's origin";
+        const Rgb faded = shot.At(x, pixelY(0.8f));
+        EXPECT_NEAR(faded.b, (230 + background.b) / 2, 6) << faded << ": at its colour's alpha";
+        EXPECT_NEAR(faded.r, (26 + background.r) / 2, 6) << faded;
+    }
+    EXPECT_EQ(shot.At(270 + 250, pixelY(-2.5f)), background) << "no farther than its last point";
+}
+
 TEST_F(WindowTest, ATextIsDrawnInsideItsRectWithARealFont) {
     GameObject* canvas = Canvas();
     GameObject* label = Testing::CreateUiObject("Label", canvas->transform());
@@ -811,6 +863,16 @@ bool HasPlayLine(const std::string& out, const std::string& unit, const std::str
     return false;
 }
 
+// Whether the play ends with a loot window over the level (a killed
+// zombie's body opens its chest window while the player stands at it), and
+// the window's panel in the 540 x 960 view, from the top left.
+bool EndsInLootWindow(const std::string& out) {
+    const std::size_t shown = out.rfind("play: window ChestLootWindow(Clone) shown");
+    return shown != std::string::npos &&
+           out.find("play: window ChestLootWindow(Clone) hidden", shown) == std::string::npos;
+}
+bool UnderLootPanel(int x, int y) { return x >= 21 && x < 519 && y >= 96 && y < 845; }
+
 // Where the player stands in the last frame: in the middle of the view
 // after a walk; in a fight the camera frames the player with its target,
 // so anywhere above the HUD's strip.
@@ -821,7 +883,8 @@ bool InPlayersPart(int x, int y) {
 
 // Plays kPlay on the sample content: the game's play events show the walk
 // (and the fight), and the last frame shows the level's ground and walls,
-// the player and the HUD.
+// the player and the HUD, or, once the player stood at the killed zombie,
+// its loot window's panel over them.
 TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     Testing::TempDir dir;
@@ -848,17 +911,27 @@ TEST(GameWindow, ALevelPlayedWithThePointerWalksThePlayerAndDrawsTheLevel) {
     Png png(shot);
     ASSERT_NE(png.surface, nullptr);
     ASSERT_FALSE(png.OneColour());
-    // The level: ground around the player, not the clear colour.
-    int ground = 0, player = 0;
+    // The level: ground around the player, not the clear colour; a loot
+    // window at the end covers the player and the ground under its panel.
+    const bool looting = EndsInLootWindow(out);
+    int ground = 0, player = 0, samples = 0, covered = 0, underPanel = 0;
     for (int y = 0; y < png.height(); y += 4)
         for (int x = 0; x < png.width(); x += 4) {
             const Rgb c = png.At(x, y);
+            if (looting && UnderLootPanel(x, y)) {
+                ++underPanel;
+                if (!IsGround(c)) ++covered;
+                continue;
+            }
+            ++samples;
             if (IsGround(c)) ++ground;
             if (IsPlayer(c) && InPlayersPart(x, y)) ++player;
         }
-    const int samples = (png.width() / 4) * (png.height() / 4);
     EXPECT_GT(ground, samples / 2) << "the ground covers most of the view";
-    EXPECT_GT(player, 20) << "the player's blue in its part of the view";
+    if (looting)
+        EXPECT_GT(covered, underPanel * 9 / 10) << "the loot window's panel over the level";
+    else
+        EXPECT_GT(player, 20) << "the player's blue in its part of the view";
     // The HUD: its pieces along the bottom of the screen change the ground's
     // colour seen just above them.
     int hud = 0;

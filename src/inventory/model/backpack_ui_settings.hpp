@@ -4,8 +4,8 @@
 // templates of the special slots (an empty slot, a locked one, the place of
 // a bag when none is worn, the hint that a bigger bag is needed, a
 // placeholder, a placeholder hinting at a storage upgrade), one icon per
-// storage and the announcer of quest items. (The templates stay unset until
-// the window views come.)
+// storage and the announcer of quest items. A window makes a slot of an
+// unset template as a plain slot object (windows/backpack/simple_backpack_slot.hpp).
 #include <boost/describe/class.hpp>
 #include <map>
 

@@ -10,7 +10,8 @@
 // off. Select shows the action buttons (SetActions gives them), Deselect
 // hides them. A slot can be dragged (ISlidableItem) when it holds an item
 // and is no fake slot. The looks are the window views' (virtual hooks that
-// do nothing here).
+// do nothing here; SetAmount only stores the amount, see
+// simple_backpack_slot.hpp for the slot that shows its item).
 //
 // The group pointer is valid while the window's controller lives; slot
 // views are rebuilt after every move, so no one keeps them across one.
@@ -58,6 +59,7 @@ public:
 
     virtual void Initialize(ItemPtr item, int amount, Windows::ItemsGroup* itemsGroup, bool isAnimated,
                             float doubleClickDelay);
+    virtual void SetAmount(int amount) { amount_ = amount; }
     virtual void Select(Engine::Object* overridenVisual = nullptr, int overridenSiblingIndex = -1);
     void Deselect() override;
     virtual void SetActions(Inventory::ItemActions actions) { actions_ = std::move(actions); }

@@ -4,6 +4,7 @@
 #include "platform/object/object_api.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "windows/backpack/base_back_pack_slot.hpp"
+#include "windows/backpack/simple_backpack_slot.hpp"
 
 namespace Windows {
 
@@ -32,8 +33,9 @@ Engine::UI::RectTransform* PlainBackpackWindow::WindowRect() const {
     return dynamic_cast<Engine::UI::RectTransform*>(gameObject()->transform());
 }
 
-void PlainBackpackWindow::SetSettingsFromController(const Inventory::BackpackUiSettings& /*backpackUiSettings*/,
+void PlainBackpackWindow::SetSettingsFromController(const Inventory::BackpackUiSettings& backpackUiSettings,
                                                     float slotDoubleClickDelay) {
+    uiSettings_ = backpackUiSettings;
     doubleClickDelay_ = slotDoubleClickDelay;
 }
 
@@ -43,12 +45,7 @@ Engine::Transform* PlainBackpackWindow::SlotsRoot() const {
 
 BaseBackPackSlot* PlainBackpackWindow::MakeSlot(Engine::Transform* parent, const ItemPtr& item, ItemsGroup* itemsGroup,
                                                 float doubleClickDelay) {
-    Engine::GameObject source("Slot", Engine::ComponentTypeOf<Engine::UI::RectTransform>());
-    Engine::GameObject* made = Engine::Instantiate(&source, parent, false);
-    made->SetName("Slot");
-    auto* slot = made->AddComponent<BaseBackPackSlot>();
-    slot->Initialize(item, item ? item->Amount() : 0, itemsGroup, false, doubleClickDelay);
-    return slot;
+    return MakeBackpackSlot(uiSettings_, parent, item, itemsGroup, doubleClickDelay);
 }
 
 void PlainBackpackWindow::AddSlots(const Items& items, ItemsGroup* itemsGroup, int count) {
@@ -80,6 +77,8 @@ BaseBackPackSlot* PlainBackpackWindow::ReplaceSlotWithEmptyAndGetCopy(Slots& slo
     if (slotIndex < 0 || slotIndex >= static_cast<int>(slots.size())) return nullptr;
     BaseBackPackSlot* old = slots[static_cast<std::size_t>(slotIndex)];
     BaseBackPackSlot* empty = MakeSlot(old->transform()->parent(), nullptr, old->ItemsGroup(), doubleClickDelay_);
+    // In the old slot's place of the layout.
+    empty->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
     slots[static_cast<std::size_t>(slotIndex)] = empty;
     for (Engine::Ref<BaseBackPackSlot>& slot : slots_)
         if (slot.Get() == old) slot = empty;

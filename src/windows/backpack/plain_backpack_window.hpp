@@ -1,9 +1,11 @@
 #pragma once
-// PlainBackpackWindow: the player's backpack window in its least form,
-// without a look of its own. It keeps the player's slot views (pockets,
-// worn bag, extra bag, in the order its controller builds them) as plain
-// objects under slotsRoot (the window's own object when unset), so that its
-// controller can show and move the items, and it has no equipped slots, no
+// PlainBackpackWindow: the player's backpack window in its least form. It
+// keeps the player's slot views (pockets, worn bag, extra bag, in the order
+// its controller builds them) under slotsRoot (the window's own object when
+// unset), so that its controller can show and move the items; each slot is
+// made from the slot templates of the UI settings its controller gives
+// (simple_backpack_slot.hpp: an item's icon and amount, an empty slot's
+// look), a plain object while none are given. It has no equipped slots, no
 // scroll view, no popups (a delete or VIP-put confirmation is declined at
 // once) and no announcers. While it shows, the level's updates stop
 // (shouldDisableUpdate, as the chest-loot window's). Its close buttons hide
@@ -13,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "inventory/model/backpack_ui_settings.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "ui/buttons/custom_button.hpp"
@@ -81,6 +84,7 @@ private:
     bool shouldDisableUpdate = true;
     bool scrollEnabled_ = true;
     float doubleClickDelay_ = -1;
+    Inventory::BackpackUiSettings uiSettings_;
     DecliningPopup decliningPopup_;
     std::vector<Engine::Subscription> clicks_;
     std::vector<Engine::Ref<BaseBackPackSlot>> slots_;

@@ -3,6 +3,8 @@
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "windows/backpack/simple_backpack_slot.hpp"
 
 namespace Windows {
 
@@ -26,8 +28,9 @@ Engine::UI::RectTransform* PlainChestLootWindow::WindowRect() const {
     return dynamic_cast<Engine::UI::RectTransform*>(gameObject()->transform());
 }
 
-void PlainChestLootWindow::SetSettingsFromController(const Inventory::BackpackUiSettings& /*backpackUiSettings*/,
+void PlainChestLootWindow::SetSettingsFromController(const Inventory::BackpackUiSettings& backpackUiSettings,
                                                      float slotDoubleClickDelay) {
+    uiSettings_ = backpackUiSettings;
     doubleClickDelay_ = slotDoubleClickDelay;
 }
 
@@ -46,20 +49,16 @@ PlainChestLootWindow::Slots PlainChestLootWindow::Alive(const std::vector<Engine
     return slots;
 }
 
-BaseBackPackSlot* PlainChestLootWindow::MakeSlot(Engine::Transform* parent, const ItemPtr& item,
-                                                 ItemsGroup* itemsGroup) {
-    Engine::GameObject source("Slot", Engine::ComponentTypeOf<Engine::UI::RectTransform>());
-    Engine::GameObject* made = Engine::Instantiate(&source, parent, false);
-    made->SetName("Slot");
-    auto* slot = made->AddComponent<BaseBackPackSlot>();
-    slot->Initialize(item, item ? item->Amount() : 0, itemsGroup, false, doubleClickDelay_);
-    return slot;
+BaseBackPackSlot* PlainChestLootWindow::MakeSlot(Engine::Transform* parent, const ItemPtr& item, ItemsGroup* itemsGroup,
+                                                 float doubleClickDelay) {
+    return MakeBackpackSlot(uiSettings_, parent, item, itemsGroup, doubleClickDelay);
 }
 
 void PlainChestLootWindow::AddSlots(std::vector<Engine::Ref<BaseBackPackSlot>>& list, Engine::Transform* parent,
                                     const Items& items, ItemsGroup* itemsGroup, int count) {
     for (int i = 0; i < count; ++i)
-        list.emplace_back(MakeSlot(parent, i < static_cast<int>(items.size()) ? items[i] : nullptr, itemsGroup));
+        list.emplace_back(
+            MakeSlot(parent, i < static_cast<int>(items.size()) ? items[i] : nullptr, itemsGroup, doubleClickDelay_));
 }
 
 void PlainChestLootWindow::Clear(std::vector<Engine::Ref<BaseBackPackSlot>>& list) {
@@ -86,7 +85,9 @@ void PlainChestLootWindow::ClearBackpackSlots() { Clear(playerSlots_); }
 BaseBackPackSlot* PlainChestLootWindow::ReplaceSlotWithEmptyAndGetCopy(Slots& slots, int slotIndex) {
     if (slotIndex < 0 || slotIndex >= static_cast<int>(slots.size())) return nullptr;
     BaseBackPackSlot* old = slots[static_cast<std::size_t>(slotIndex)];
-    BaseBackPackSlot* empty = MakeSlot(old->transform()->parent(), nullptr, old->ItemsGroup());
+    BaseBackPackSlot* empty = MakeSlot(old->transform()->parent(), nullptr, old->ItemsGroup(), doubleClickDelay_);
+    // In the old slot's place of the layout.
+    empty->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
     slots[static_cast<std::size_t>(slotIndex)] = empty;
     for (auto* list : {&playerSlots_, &chestSlots_})
         for (Engine::Ref<BaseBackPackSlot>& slot : *list)
@@ -98,9 +99,12 @@ BaseBackPackSlot* PlainChestLootWindow::CreateAndInitializeSlot(const ItemPtr& i
                                                                 ItemsGroup* itemsGroup,
                                                                 bool /*shouldSubscribeOnEvents*/,
                                                                 float slotDoubleClickDelay) {
-    BaseBackPackSlot* slot = MakeSlot(parent != nullptr ? parent : gameObject()->transform(), nullptr, itemsGroup);
-    slot->Initialize(item, item ? item->Amount() : 0, itemsGroup, false, slotDoubleClickDelay);
-    return slot;
+    return MakeSlot(parent != nullptr ? parent : gameObject()->transform(), item, itemsGroup, slotDoubleClickDelay);
+}
+
+void PlainChestLootWindow::SetChestName(const std::string& name) {
+    chestName_ = name.empty() ? "LITTLE CHEST" : name;
+    if (Engine::UI::Text* text = chestNameText.Get()) text->SetText(chestName_);
 }
 
 void PlainChestLootWindow::SetFilter(Inventory::BackpackItemType itemType) {

@@ -1,9 +1,11 @@
 #pragma once
-// PlainChestLootWindow: the chest-loot window in its least form, without
-// a look of its own: it keeps its slot views as plain objects under two
-// roots of its template (chestSlotsRoot, playerSlotsRoot; the window's own
-// object when unset) so that its controller can move the items, and it
-// keeps the name, the filter and the button states it is given. It has no
+// PlainChestLootWindow: the chest-loot window in its least form: it keeps
+// its slot views under two roots of its template (chestSlotsRoot,
+// playerSlotsRoot; the window's own object when unset) so that its
+// controller can move the items, each made from the slot templates of the
+// UI settings its controller gives (simple_backpack_slot.hpp; a plain
+// object while none are given), and it keeps the name, the filter and the
+// button states it is given. It has no
 // scroll views, no VIP storage panel, no popups (a delete or VIP-put
 // confirmation is declined at once) and no announcers. Its take-all button
 // raises OnTakeAllButtonClicked, and its close buttons hide the window
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/model/backpack_ui_settings.hpp"
 #include "platform/events/event.hpp"
 #include "platform/object/object.hpp"
 #include "ui/buttons/custom_button.hpp"
@@ -20,6 +23,10 @@
 
 namespace Engine {
 class Transform;
+}
+
+namespace Engine::UI {
+class Text;
 }
 
 namespace Windows {
@@ -30,6 +37,7 @@ public:
     Engine::Ref<Engine::Transform> playerSlotsRoot;
     Engine::Ref<UI::CustomButton> takeAllButton;
     std::vector<Engine::Ref<UI::CustomButton>> closeButtons;
+    Engine::Ref<Engine::UI::Text> chestNameText;
 
     void Awake() override;
     void OnDestroy() override;
@@ -64,7 +72,7 @@ public:
     // ChestLootWindow.
     Slots ChestSlots() const override { return Alive(chestSlots_); }
     Engine::UI::ScrollRect* ChestItemsScroll() const override { return nullptr; }
-    void SetChestName(const std::string& name) override { chestName_ = name.empty() ? "LITTLE CHEST" : name; }
+    void SetChestName(const std::string& name) override;
     void SetChestIcon(Engine::Sprite*) override {}
     void EnableCounter(bool) override {}
     void EnableFilter(bool) override {}
@@ -85,7 +93,8 @@ public:
     bool CanPutAny() const { return canPutAny_; }
 
     BOOST_DESCRIBE_CLASS(PlainChestLootWindow, (ChestLootWindow),
-                         (chestSlotsRoot, playerSlotsRoot, takeAllButton, closeButtons), (), (shouldDisableUpdate))
+                         (chestSlotsRoot, playerSlotsRoot, takeAllButton, closeButtons, chestNameText), (),
+                         (shouldDisableUpdate))
 
 private:
     class DecliningPopup final : public DeleteItemsPopup, public VipPutItemPopUp {
@@ -96,7 +105,8 @@ private:
     };
 
     static Slots Alive(const std::vector<Engine::Ref<BaseBackPackSlot>>& list);
-    BaseBackPackSlot* MakeSlot(Engine::Transform* parent, const ItemPtr& item, ItemsGroup* itemsGroup);
+    BaseBackPackSlot* MakeSlot(Engine::Transform* parent, const ItemPtr& item, ItemsGroup* itemsGroup,
+                               float doubleClickDelay);
     void AddSlots(std::vector<Engine::Ref<BaseBackPackSlot>>& list, Engine::Transform* parent, const Items& items,
                   ItemsGroup* itemsGroup, int count);
     static void Clear(std::vector<Engine::Ref<BaseBackPackSlot>>& list);
@@ -106,6 +116,7 @@ private:
     bool shouldDisableUpdate = true;
     bool scrollEnabled_ = true;
     float doubleClickDelay_ = -1;
+    Inventory::BackpackUiSettings uiSettings_;
     bool canPutAny_ = false;
     bool canTakeAny_ = false;
     Inventory::BackpackItemType filter_ = Inventory::BackpackItemType::None;
