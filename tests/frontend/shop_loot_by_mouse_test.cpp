@@ -140,21 +140,18 @@ const glm::vec3 kShopEastSide(8.0f, 0.0f, -1.0f);
 // How long a window is left to settle before its screenshot.
 constexpr int kSettleFrames = 30;
 
-Level::WeaponPreset* Bat() {
+// The current level's component of type T whose save key is `saveKey`.
+template <class T>
+T* WithSaveKey(const std::string& saveKey) {
     Level::Level* level = Level::FindCurrentLevel();
     if (level == nullptr) return nullptr;
-    for (Level::WeaponPreset* preset : level->GetComponentsInChildren<Level::WeaponPreset>(false))
-        if (preset->saveKey == "shop_01_bat") return preset;
+    for (T* found : level->GetComponentsInChildren<T>(false))
+        if (found->saveKey == saveKey) return found;
     return nullptr;
 }
 
-LevelObjects::LootingObject* Crate1() {
-    Level::Level* level = Level::FindCurrentLevel();
-    if (level == nullptr) return nullptr;
-    for (LevelObjects::LootingObject* chest : level->GetComponentsInChildren<LevelObjects::LootingObject>(false))
-        if (chest->saveKey == "shop_01_crate_1") return chest;
-    return nullptr;
-}
+Level::WeaponPreset* Bat() { return WithSaveKey<Level::WeaponPreset>("shop_01_bat"); }
+LevelObjects::LootingObject* Crate1() { return WithSaveKey<LevelObjects::LootingObject>("shop_01_crate_1"); }
 
 // The rect the shown backpack window lays its slots out in.
 Engine::UI::RectTransform* BackpackSlotsRect() {
