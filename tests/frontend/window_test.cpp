@@ -18,6 +18,7 @@
 
 #include "fixtures/golden.hpp"
 #include "fixtures/platform_test.hpp"
+#include "fixtures/png_image.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "fixtures/ui_objects.hpp"
 #include "platform/device/screen.hpp"
@@ -60,50 +61,9 @@ struct BootScreen {
 };
 constexpr BootScreen kBootScreen;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-// A loaded PNG, as RGBA bytes.
-struct Png {
-    SDL_Surface* surface = nullptr;
-    explicit Png(const std::string& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Png() { SDL_FreeSurface(surface); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-    int width() const { return surface->w; }
-    int height() const { return surface->h; }
-    // From the top left.
-    Rgb At(int x, int y) const {
-        const auto* p = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    bool OneColour() const {
-        const Rgb first = At(0, 0);
-        for (int y = 0; y < height(); y += 3)
-            for (int x = 0; x < width(); x += 3)
-                if (!(At(x, y) == first)) return false;
-        return true;
-    }
-};
-
-bool IsPng(const std::string& file) {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    if (in == nullptr) return false;
-    const bool png = IMG_isPNG(in) != 0;
-    SDL_RWclose(in);
-    return png;
-}
+using Testing::IsPng;
+using Testing::Png;
+using Testing::Rgb;
 
 int clickCount = 0;
 
