@@ -2,8 +2,8 @@
 // LevelBaseLinksController: the player base level's one place for the
 // base's scene objects: the buildings by building type, their upgrade
 // popups, the converter places, where each kind of survivor stands, the
-// radio, the base storage chest, the reward chest's triggers and the
-// pointer targets. The references are authored with the base level.
+// siege's remotely movable points, the radio, the base storage chest, the
+// reward chest's triggers and the pointer targets. The references are authored with the base level.
 //
 // BuildingTrackerInfos is a run-time copy of the authored list, made on
 // first use (the entries themselves are shared). Buildings is the flat list
@@ -19,6 +19,7 @@
 #include "base/building_popups.hpp"
 #include "base/model/vocabulary/building_type.hpp"
 #include "base/model/vocabulary/survivor_unit_type.hpp"
+#include "base/remote_transform_point.hpp"
 #include "combat/physics/trigger_events_tracker.hpp"
 #include "crafting/resources_converter_place_holder.hpp"
 #include "level/base_level_controller.hpp"
@@ -56,6 +57,7 @@ public:
     // A survivor type mapped to the transform where it stands; the first
     // entry of a type counts.
     std::vector<SurvivalUnitTypeTransform> survivalUnitTypeTransforms;
+    std::vector<Engine::Ref<Base::RemoteTransformPoint>> remoteTransformPoints;
     std::vector<Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker>> rewardChestTriggers;
 
     LevelObjects::PlayerStorageChest* BaseStorage() const { return baseStorage.Get(); }
@@ -72,6 +74,9 @@ public:
     }
     const std::vector<Engine::Ref<Crafting::ResourcesConverterPlaceHolder>>& ResourcesConverterPlaceHolders() const {
         return resourcesConverterPlaceHolders;
+    }
+    const std::vector<Engine::Ref<Base::RemoteTransformPoint>>& RemoteTransformPoints() const {
+        return remoteTransformPoints;
     }
     const std::vector<Engine::Ref<FyrnCommon::Colliders::TriggerEventsTracker>>& RewardChestTriggers() const {
         return rewardChestTriggers;
@@ -97,7 +102,8 @@ public:
     BOOST_DESCRIBE_CLASS(LevelBaseLinksController, (BaseLevelController),
                          (baseStorage, gymPointerTransform, basePointer, radioPointer, showRadioWindowController,
                           buildingTrackerInfos, upgradeBuildingPopUpControllers, groupUpgraders,
-                          resourcesConverterPlaceHolders, survivalUnitTypeTransforms, rewardChestTriggers),
+                          resourcesConverterPlaceHolders, survivalUnitTypeTransforms, remoteTransformPoints,
+                          rewardChestTriggers),
                          (), ())
 
 private:
