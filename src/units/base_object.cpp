@@ -33,22 +33,12 @@ constexpr int kKillListeners = 8;
 constexpr int kPlayerKillListeners = 128;
 constexpr int kDestroyListeners = 4;
 
-template <class... Args>
-void Placeholder(Args...) {}
-
-// Room for `count` handlers in `event`: its list keeps its memory when
-// handlers go, so placeholders added and taken out again leave the room.
-template <class... Args>
-void MakeRoom(Engine::Event<Args...>& event, int count) {
-    for (int i = 0; i < count; ++i) event.Add(&Placeholder<Args...>);
-    for (int i = 0; i < count; ++i) event.Remove(&Placeholder<Args...>);
-}
 }  // namespace
 
 void BaseObject::Awake() {
     ModelBase::Awake();
-    MakeRoom(OnUnitKilled, unitType == UnitType::Player ? kPlayerKillListeners : kKillListeners);
-    MakeRoom(OnUnitDestroyed, kDestroyListeners);
+    OnUnitKilled.Reserve(unitType == UnitType::Player ? kPlayerKillListeners : kKillListeners);
+    OnUnitDestroyed.Reserve(kDestroyListeners);
     ownTransform = transform();
     if (targetHintPoint && unitModel && unitModel->pelvisTransform)
         targetHintPoint->SetParent(unitModel->pelvisTransform.Get());

@@ -23,6 +23,8 @@
 #include "level/controllers/spawner_level_controller.hpp"
 #include "level/presets/base_spawner.hpp"
 #include "level_objects/zones/base_zone.hpp"
+#include "platform/events/event.hpp"
+#include "platform/events/multicast_action.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
 #include "platform/object/transform.hpp"
@@ -339,6 +341,36 @@ TEST_F(PlatformAllocationsTest, UsersJoiningThePathServiceForTheFirstTimeAllocat
         EXPECT_EQ(bench::AllocationCount() - before, 0) << "round " << round;
         EXPECT_EQ(paths.UsersCount(), 0);
     }
+}
+
+// Lists of handlers made with room up front (a unit's kill listeners, a
+// watched collider's callbacks): handlers added and taken out again, up to
+// that room, allocate nothing, also on the event's first handler.
+TEST_F(PlatformAllocationsTest, HandlersAddedWithinTheirReservedRoomAllocateNothing) {
+    Engine::Event<int> event;
+    Engine::MulticastAction<int> callbacks;
+    event.Reserve(8);
+    callbacks.Reserve(8);
+    int calls = 0;
+    const auto count = [&calls](int) { ++calls; };
+    const Engine::Action<int> action(count);
+    const long before = bench::AllocationCount();
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 8; ++i) {
+            event.Add(action);
+            callbacks.Add(action);
+        }
+        event.Raise(1);
+        callbacks.Invoke(1);
+        for (int i = 0; i < 8; ++i) {
+            event.Remove(action);
+            callbacks.Remove(action);
+        }
+    }
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    EXPECT_EQ(calls, 3 * 16);
+    EXPECT_TRUE(event.Empty());
+    EXPECT_TRUE(callbacks.IsNone());
 }
 
 // A weapon's swing writes its item's state: once the text exists, writing

@@ -19,17 +19,6 @@ constexpr std::size_t kPreparedPairs = 16;
 // grows once and keeps its room).
 constexpr int kPreparedCallbacks = 4;
 
-void NoNotice(Engine::Collider*) {}
-
-// Room for kPreparedCallbacks watchers in an entry: its list keeps its
-// memory when callbacks go, so placeholders added and taken out again leave
-// the room.
-void MakeRoom(Engine::MulticastAction<Engine::Collider*>& callbacks) {
-    const Engine::Action<Engine::Collider*> placeholder(&NoNotice);
-    for (int i = 0; i < kPreparedCallbacks; ++i) callbacks.Add(placeholder);
-    for (int i = 0; i < kPreparedCallbacks; ++i) callbacks.Remove(placeholder);
-}
-
 }  // namespace
 
 DisableColliderNotifier::~DisableColliderNotifier() { Dispose(); }
@@ -46,7 +35,7 @@ void DisableColliderNotifier::Add(const void* id, Engine::Collider* collider, Ca
     if (entry == nullptr) {
         if (spareEntries.empty()) {
             colliders.push_back(std::make_unique<ColliderEntry>(ColliderEntry{collider, {}}));
-            MakeRoom(colliders.back()->callbacks);
+            colliders.back()->callbacks.Reserve(kPreparedCallbacks);
         } else {
             colliders.push_back(std::move(spareEntries.back()));
             spareEntries.pop_back();
@@ -117,7 +106,7 @@ void DisableColliderNotifier::Initialize() {
     notices.reserve(kPreparedColliders);
     while (spareEntries.size() + colliders.size() < kPreparedColliders) {
         spareEntries.push_back(std::make_unique<ColliderEntry>());
-        MakeRoom(spareEntries.back()->callbacks);
+        spareEntries.back()->callbacks.Reserve(kPreparedCallbacks);
     }
     owners.reserve(kPreparedOwners);
     while (owners.size() < kPreparedOwners) {

@@ -138,6 +138,10 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
+    // Makes the core and room for `count` handlers: adding up to that many
+    // (Add or Subscribe) allocates nothing.
+    void Reserve(std::size_t count) { Handlers().Reserve(count); }
+
     std::size_t Count() const { return core_ ? core_->handlers.Count() : 0; }
     bool Empty() const { return !core_ || core_->handlers.Empty(); }
     void Clear() {

@@ -78,6 +78,8 @@ public:
         handlers_.push_back(Handler{std::move(action), false});
         ++live_;
     }
+    // Room for `count` handlers, so adding up to that many allocates nothing.
+    void Reserve(std::size_t count) { handlers_.reserve(count); }
     // Removes the most recently added handler equal to `match`; false when
     // none is.
     bool RemoveLast(const Action<Args...>& match) {

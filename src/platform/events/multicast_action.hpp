@@ -32,6 +32,8 @@ public:
     }
     void Remove(const Action<Args...>& action) { list_.RemoveLast(action); }
     void Clear() { list_.Clear(); }
+    // Room for `count` Actions: adding up to that many allocates nothing.
+    void Reserve(std::size_t count) { list_.Reserve(count); }
 
     // Calls every Action; nothing when there is none. False when one of them
     // destroyed this MulticastAction (its owner died).
