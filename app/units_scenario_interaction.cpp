@@ -9,6 +9,7 @@
 #include "app/units_scenario_setup.hpp"
 #include "behaviour/interaction/character_interaction_component.hpp"
 #include "behaviour/unit_ui/pick_progress.hpp"
+#include "behaviour/unit_ui/ui_bullets_view.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -41,6 +42,7 @@ public:
 
     void Run() {
         interaction_ = player_.GetUnitComponent<Behaviour::CharacterInteractionComponent>();
+        bullets_ = player_.gameObject()->GetComponentInChildren<Behaviour::UiBulletsView>(true);
         for (LevelObjects::LootingObject* crate : root_.GetComponentsInChildren<LevelObjects::LootingObject>())
             crates_.emplace_back(crate);
         if (interaction_ == nullptr || crates_.size() < 2) {
@@ -141,6 +143,18 @@ private:
             lastState_ = state;
             progressFrames_ = 0;
         }
+        if (const Behaviour::UiBulletsView* bullets = bullets_.Get()) {
+            const UI::BaseAnimation* animation = bullets->showHideAnimation.Get();
+            const Engine::UI::Text* text = bullets->bulletsText.Get();
+            char shown[96];
+            std::snprintf(shown, sizeof shown, "%s, \"%s\"",
+                          animation != nullptr && animation->IsShow() ? "shown" : "hidden",
+                          text != nullptr ? text->text().c_str() : "");
+            if (shown != lastBullets_) {
+                lines_.Line("player's bullets view: %s", shown);
+                lastBullets_ = shown;
+            }
+        }
         if (interaction_->WasCharacterStanding() && view != nullptr && ++progressFrames_ % 15 == 0)
             lines_.Line("interaction progress %.2f (%.2f s of %.2f s)", Fixed(view->Progress()),
                         Fixed(interaction_->CurrentPickTime()), Fixed(interaction_->PickTime()));
@@ -163,11 +177,12 @@ private:
     Engine::GameObject& root_;
     const AiScenarioStick& stick_;
     Behaviour::CharacterInteractionComponent* interaction_ = nullptr;
+    Engine::Ref<Behaviour::UiBulletsView> bullets_;
     std::vector<Engine::Ref<LevelObjects::LootingObject>> crates_;
     std::vector<Engine::Subscription> subscriptions_;
     std::vector<Engine::Ref<Engine::GameObject>> made_;
     std::string lastState_;
-    std::string lastStack_;
+    std::string lastBullets_;
     int progressFrames_ = 0;
 };
 
