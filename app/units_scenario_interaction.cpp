@@ -1,5 +1,6 @@
 #include "app/units_scenario_interaction.hpp"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/units_scenario_setup.hpp"
 #include "behaviour/interaction/character_interaction_component.hpp"
 #include "behaviour/unit_ui/pick_progress.hpp"
+#include "behaviour/unit_ui/ui_bullets_view.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "platform/object/game_object.hpp"
 #include "platform/object/object_api.hpp"
@@ -25,6 +27,13 @@ constexpr int kMaxFrames = 60 * 12;
 
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
+glm::vec3 Flat(const glm::vec3& v) { return glm::vec3(v.x, 0.0f, v.z); }
+
+// The yaw in degrees that turns a unit at `from` to face `to`.
+float YawToward(const glm::vec3& from, const glm::vec3& to) {
+    return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+}
+
 class InteractionPart {
 public:
     InteractionPart(ScenarioLines& lines, Units::MainCharacter& player, Engine::GameObject& sceneRoot,
@@ -33,6 +42,7 @@ public:
 
     void Run() {
         interaction_ = player_.GetUnitComponent<Behaviour::CharacterInteractionComponent>();
+        bullets_ = player_.gameObject()->GetComponentInChildren<Behaviour::UiBulletsView>(true);
         for (LevelObjects::LootingObject* crate : root_.GetComponentsInChildren<LevelObjects::LootingObject>())
             crates_.emplace_back(crate);
         if (interaction_ == nullptr || crates_.size() < 2) {
@@ -65,30 +75,31 @@ public:
         stick_.release();
         Wait(20, [] { return false; });
 
-        // Back into the second crate's trigger; a zombie comes near: the
-        // player's aim picks it (as its aim activator does), which pauses
-        // the interaction until the zombie is gone again.
+        // Back into the second crate's trigger; halfway through, a zombie
+        // comes from ahead of the player, inside its aim's sector: the
+        // player's aim picks it, which pauses the interaction, and its bat
+        // takes the zombie on once it is in reach. The interaction starts
+        // over when the zombie is down.
         WalkTo(glm::vec3(b.x - 0.2f, b.y, b.z - 1.1f), 0.1f);
+        Wait(kMaxFrames, [this] { return interaction_->CurrentPickTime() >= 0.5f; });
+        player_.EnableReacting(true);
         const glm::vec3 at = player_.Position();
-        Engine::Ref<Units::Enemy> zombie = SpawnZombie(glm::vec3(at.x, at.y, at.z - 3.5f));
-        Wait(kMaxFrames,
-             [this, &zombie] { return !zombie || FlatDistance(zombie->Position(), player_.Position()) < 2.0f; });
-        if (zombie) {
-            lines_.Line("player: aims at zombie_near, %.2f away",
-                        Fixed(FlatDistance(zombie->Position(), player_.Position())));
-            player_.SetNearestUnit(zombie.Get(), false);
-        }
-        Wait(60, [] { return false; });
-        if (zombie) {
-            lines_.Line("zombie_near goes");
-            player_.SetNearestUnit(nullptr, false);
-            Engine::Destroy(zombie->gameObject());
-        }
+        const glm::vec3 ahead =
+            glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f)) * Flat(player_.Transform()->forward());
+        Engine::Ref<Units::Enemy> zombie(SpawnScenarioZombie(made_, "units/Zombie", "zombie_near", at + ahead * 3.5f,
+                                                             YawToward(at + ahead * 3.5f, at)));
+        if (zombie) lines_.Line("zombie_near spawned at %s", Vector(zombie->Position()).c_str());
+        Wait(kMaxFrames, [&zombie] { return !zombie || !zombie->IsAlive; });
+        if (zombie && zombie->IsAlive) lines_.Line("zombie_near still stands");
+        player_.EnableReacting(false);
         Wait(150, [this] { return !interaction_->HasInteraction(); });
         Wait(20, [] { return false; });
 
         interaction_->StopAll();
         subscriptions_.clear();
+        for (const Engine::Ref<Engine::GameObject>& object : made_)
+            if (object) Engine::Destroy(object.Get());
+        made_.clear();
         PlaceUnit(player_, start);
         stick_.walk(1);
     }
@@ -132,6 +143,18 @@ private:
             lastState_ = state;
             progressFrames_ = 0;
         }
+        if (const Behaviour::UiBulletsView* bullets = bullets_.Get()) {
+            const UI::BaseAnimation* animation = bullets->showHideAnimation.Get();
+            const Engine::UI::Text* text = bullets->bulletsText.Get();
+            char shown[96];
+            std::snprintf(shown, sizeof shown, "%s, \"%s\"",
+                          animation != nullptr && animation->IsShow() ? "shown" : "hidden",
+                          text != nullptr ? text->text().c_str() : "");
+            if (shown != lastBullets_) {
+                lines_.Line("player's bullets view: %s", shown);
+                lastBullets_ = shown;
+            }
+        }
         if (interaction_->WasCharacterStanding() && view != nullptr && ++progressFrames_ % 15 == 0)
             lines_.Line("interaction progress %.2f (%.2f s of %.2f s)", Fixed(view->Progress()),
                         Fixed(interaction_->CurrentPickTime()), Fixed(interaction_->PickTime()));
@@ -149,31 +172,17 @@ private:
         lines_.Line("player: stick released at %s", Vector(player_.Position()).c_str());
     }
 
-    Engine::Ref<Units::Enemy> SpawnZombie(const glm::vec3& at) {
-        Engine::GameObject* original = Engine::Resources::LoadTemplate("units/Zombie");
-        if (original == nullptr) return {};
-        // Facing the player, to the north.
-        Engine::GameObject* object = Engine::Instantiate(original, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        auto* unit = object->GetComponentInChildren<Units::Enemy>();
-        if (unit == nullptr) return {};
-        unit->gameObject()->SetName("zombie_near");
-        Engine::Physics::SyncTransforms();
-        unit->InitializeRuntimeComponents();
-        unit->Initialize(nullptr);
-        unit->UnitSpawned(true);
-        lines_.Line("zombie_near spawned at %s", Vector(unit->Position()).c_str());
-        return Engine::Ref<Units::Enemy>(unit);
-    }
-
     ScenarioLines& lines_;
     Units::MainCharacter& player_;
     Engine::GameObject& root_;
     const AiScenarioStick& stick_;
     Behaviour::CharacterInteractionComponent* interaction_ = nullptr;
+    Engine::Ref<Behaviour::UiBulletsView> bullets_;
     std::vector<Engine::Ref<LevelObjects::LootingObject>> crates_;
     std::vector<Engine::Subscription> subscriptions_;
+    std::vector<Engine::Ref<Engine::GameObject>> made_;
     std::string lastState_;
-    std::string lastStack_;
+    std::string lastBullets_;
     int progressFrames_ = 0;
 };
 

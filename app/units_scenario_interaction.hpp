@@ -7,10 +7,12 @@
 // starts, its progress is printed, it completes and the crate is open; the
 // second crate, whose trigger the player entered meanwhile, was
 // queued and starts after. Walking off breaks that one off; the player
-// comes back, and a zombie coming near (the player's aim picks it) pauses
-// it, its progress starting over once the zombie is gone; then it
-// completes too. Lines come from the crates' opening events, the
-// interaction's state as it changes and its progress view.
+// comes back, and halfway through a zombie comes from ahead of it: the
+// player's aim picks it, which pauses the interaction, and the player's
+// bat fights it; once the zombie is down the interaction starts over and
+// completes, and the zombie's body, queued meanwhile, is looted after.
+// Lines come from the crates' opening events, the interaction's state as
+// it changes, its progress view and the player's bullets counter.
 #include "app/scenario_lines.hpp"
 #include "app/units_scenario_ai.hpp"
 
