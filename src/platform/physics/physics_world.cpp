@@ -163,7 +163,7 @@ btManifoldArray& DirectLookManifolds() {
 // Whether the object is a body that collides through its one solid's own
 // shape (BodyState::direct).
 bool IsDirectBody(const btCollisionObject& object) {
-    return object.getUserIndex() == kBodyObject && static_cast<const BodyState*>(object.getUserPointer())->direct;
+    return object.getUserIndex() == kBodyObject && object.getUserIndex3() == kDirectBody;
 }
 
 // A shape's own box where it is: a sphere's as Bullet gives it, whatever
@@ -204,7 +204,9 @@ void TestPair(btBroadphasePair& pair, btCollisionObject& first, btCollisionObjec
 bool BodyFirst(const btCollisionObject& object1) { return object1.getUserIndex() == kBodyObject; }
 
 // A pair's look as Bullet's compound pass gives it to a body's one child:
-// the manifolds that hold points are refreshed first, and the shapes are
+// the manifolds that hold points are refreshed first (but a trigger's,
+// whose points only tell whether the two touch: its test refreshes them
+// after adding its point, which comes to the same), and the shapes are
 // tested only while their own boxes overlap (the broadphase's are wider);
 // once they no longer do, the pair's algorithm goes with its manifold.
 // A direct body's pairs keep this rule, so they make, keep and drop their
@@ -219,7 +221,7 @@ void DirectBodyLook(btBroadphasePair& pair, btCollisionObject& object0, btCollis
         }
         return;
     }
-    if (pair.m_algorithm != nullptr) {
+    if (pair.m_algorithm != nullptr && object0.hasContactResponse() && object1.hasContactResponse()) {
         btManifoldArray& manifolds = DirectLookManifolds();
         manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
@@ -909,6 +911,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         shape = compound.get();
     }
     b.direct = CanCollideDirectly(b, compound.get());
+    b.body->setUserIndex3(b.direct ? kDirectBody : 0);
     if (b.direct) {
         shape = b.solids[0]->shape.get();
         BoxAsCompound(*shape, true);
@@ -1131,6 +1134,7 @@ bool PhysicsWorld::CanCollideDirectly(const BodyState& b, const btCompoundShape*
 
 void PhysicsWorld::CollideThroughCompound(BodyState& b) {
     b.direct = false;
+    b.body->setUserIndex3(0);
     BoxAsCompound(*b.solids[0]->shape, false);
     btRigidBody& body = *b.body;
     body.setCollisionShape(b.compound.get());

@@ -44,6 +44,9 @@ class TriggerDistance;
 // What a btCollisionObject stands for: its user index, with the state as
 // its user pointer.
 enum ObjectTag : int { kColliderObject = 1, kBodyObject = 2 };
+// A body's third user index while it is direct (BodyState::direct), so that
+// the near callback tells such a pair from the object alone.
+constexpr int kDirectBody = 1;
 
 // The values a collider's Bullet shape was built from; a change rebuilds it.
 struct ShapeParams {
