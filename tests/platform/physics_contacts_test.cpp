@@ -280,4 +280,60 @@ TEST_F(PhysicsContactsTest, ATriggerThatComesAroundASleepingBodyReportsItsEnter)
     }
 }
 
+// A body with one collider at its centre of mass collides through that
+// collider's own shape, and through its compound once the collider moves
+// against it or gets company: each change keeps the pairs it touches, so a
+// ball resting on the floor and inside a zone hears no exit and no second
+// enter (a new collider enters on its own), and one whose collider leaves
+// the zone hears that exit.
+TEST_F(PhysicsContactsTest, AOneColliderBodyKeepsItsContactsWhenItsColliderMovesOrGetsCompany) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& ball)> change;
+        Strings heard;  // after the change
+    };
+    const Case cases[] = {
+        {"its centre moves within the zone",
+         [](GameObject& ball) {
+             ball.GetComponent<Engine::SphereCollider>()->center = {0.3f, 0.0f, 0.0f};
+         },
+         {}},
+        {"a second collider comes",
+         [](GameObject& ball) {
+             GameObject* part = GameObject::Create("Part");
+             part->transform()->SetParent(ball.transform(), false);
+             part->transform()->SetLocalPosition({0.0f, 0.0f, 0.4f});
+             AddSphere(part, 0.2f);
+         },
+         {"Zone:TriggerEnter:Part"}},
+        {"its centre moves out of the zone",
+         [](GameObject& ball) {
+             ball.GetComponent<Engine::SphereCollider>()->center = {3.0f, 0.0f, 0.0f};
+         },
+         {"Zone:TriggerExit:Ball"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = Floor();
+        floor->AddComponent<ContactLog>();
+        GameObject* zone = Make("Zone", {0.0f, 0.5f, 0.0f});
+        AddBox(zone, {2.0f, 2.0f, 2.0f}, true);
+        zone->AddComponent<ContactLog>();
+        Rigidbody* ball = Ball("Ball", {0.0f, 0.5f, 0.0f});
+        ball->useGravity = false;
+        Steps(3);
+        auto entered = ContactLog::Take();
+        std::sort(entered.begin(), entered.end());
+        EXPECT_EQ(entered, (Strings{"Floor:CollisionEnter:Ball", "Zone:TriggerEnter:Ball"}));
+        c.change(*ball->gameObject());
+        Steps(3);
+        EXPECT_EQ(ContactLog::Take(), c.heard);
+        Engine::DestroyImmediate(ball->gameObject());
+        Engine::DestroyImmediate(zone);
+        Engine::DestroyImmediate(floor);
+        Steps(1);
+        ContactLog::Take();
+    }
+}
+
 }  // namespace

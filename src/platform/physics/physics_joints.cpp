@@ -195,8 +195,18 @@ void PhysicsWorld::ApplyLimits(JointState& j, const JointLimits& limits) {
 }
 
 void PhysicsWorld::SyncJoints(float dt) {
-    for (auto& owned : joints_) {
-        JointState& j = *owned;
+    // The walk waits on memory: the joints a few on are fetched while this
+    // one is read (a ragdoll's bones keep many of them).
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = joints_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const CharacterJoint* next = joints_[i + kAhead]->owner;
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + 128);
+        }
+        JointState& j = *joints_[i];
         CharacterJoint& joint = *j.owner;
         BodyState* a = j.a != nullptr ? j.a : OwnBody(joint);
         Rigidbody* connected = joint.connectedBody.Get();
@@ -219,6 +229,10 @@ void PhysicsWorld::SyncJoints(float dt) {
             j.params = JointParamsOf(joint);  // the automatic connected anchor is not a change
         }
         if (!j.constraint) BuildConstraint(j);
+        // Between parked bodies (kinematic, out of the world) the joint
+        // cannot act: its limits are applied once a body comes back, in the
+        // step it does, before the constraint joins the world.
+        if (a->parked && (b == nullptr || b->parked)) continue;
         JointLimits limits = LimitsOf(joint, dt);
         if (!(limits == j.applied)) ApplyLimits(j, limits);
         bool acts = a->Dynamic() || (b != nullptr && b->Dynamic());

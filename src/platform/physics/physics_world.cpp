@@ -32,6 +32,34 @@ constexpr float kLinearSleepThreshold = 0.05f;
 constexpr float kAngularSleepThreshold = 0.05f;
 constexpr float kHullMargin = 0.01f;
 
+// A collider's sphere. While it stands for its body (BodyState::direct) it
+// gives the broadphase the box that the body's compound gave: the sphere's
+// box turned with the body, as btCompoundShape::getAabb makes it; so the
+// broadphase meets the same pairs at the same steps either way. Its own
+// box stays btSphereShape's.
+class BodySphereShape final : public btSphereShape {
+public:
+    using btSphereShape::btSphereShape;
+    bool boxedAsCompound = false;
+
+    void getAabb(const btTransform& t, btVector3& aabbMin, btVector3& aabbMax) const override {
+        if (!boxedAsCompound) {
+            btSphereShape::getAabb(t, aabbMin, aabbMax);
+            return;
+        }
+        const btScalar radius = getMargin();
+        const btVector3 half(radius, radius, radius);
+        const btMatrix3x3 turned = t.getBasis().absolute();
+        const btVector3 extent = half.dot3(turned[0], turned[1], turned[2]);
+        aabbMin = t.getOrigin() - extent;
+        aabbMax = t.getOrigin() + extent;
+    }
+};
+
+void BoxAsCompound(btCollisionShape& shape, bool boxed) {
+    if (auto* sphere = dynamic_cast<BodySphereShape*>(&shape)) sphere->boxedAsCompound = boxed;
+}
+
 std::unique_ptr<PhysicsWorld>& Instance() {
     static std::unique_ptr<PhysicsWorld> world;
     return world;
@@ -125,23 +153,125 @@ void ManifoldEnded(btPersistentManifold* const& manifold) {
         world->Contacts().ManifoldEnded(*manifold);
 }
 
-// The dispatcher's look at a pair, with one addition: a pair with a
+// The manifolds of the pair a direct look refreshes; kept, so that a look
+// allocates nothing.
+btManifoldArray& DirectLookManifolds() {
+    static btManifoldArray manifolds;
+    return manifolds;
+}
+
+// Whether the object is a body that collides through its one solid's own
+// shape (BodyState::direct).
+bool IsDirectBody(const btCollisionObject& object) {
+    return object.getUserIndex() == kBodyObject && object.getUserIndex3() == kDirectBody;
+}
+
+// A shape's own box where it is: a sphere's as Bullet gives it, whatever
+// box it gives the broadphase.
+void ShapeBox(const btCollisionObject& object, btVector3& min, btVector3& max) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        static_cast<const btSphereShape&>(shape).btSphereShape::getAabb(object.getWorldTransform(), min, max);
+    else
+        shape.getAabb(object.getWorldTransform(), min, max);
+}
+
+// Whether the two objects' shapes' own boxes overlap where they are now.
+bool ShapeBoxesOverlap(const btCollisionObject& object0, const btCollisionObject& object1) {
+    btVector3 min0, max0, min1, max1;
+    ShapeBox(object0, min0, max0);
+    ShapeBox(object1, min1, max1);
+    return TestAabbAgainstAabb2(min0, max0, min1, max1);
+}
+
+// Tests the pair's shapes with `first` as the algorithm's first object,
+// making the algorithm at the first test.
+void TestPair(btBroadphasePair& pair, btCollisionObject& first, btCollisionObject& second,
+              btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    btCollisionObjectWrapper wrap0(nullptr, first.getCollisionShape(), &first, first.getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper wrap1(nullptr, second.getCollisionShape(), &second, second.getWorldTransform(), -1, -1);
+    if (pair.m_algorithm == nullptr)
+        pair.m_algorithm = dispatcher.findAlgorithm(&wrap0, &wrap1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (pair.m_algorithm == nullptr) return;
+    btManifoldResult result(&wrap0, &wrap1);
+    pair.m_algorithm->processCollision(&wrap0, &wrap1, info, &result);
+}
+
+// A direct body's pair is tested as Bullet's compound pass tested the
+// body's one child: with a body second in the pair (direct or not) that
+// body's shape first, as the compound pass names its own child first;
+// otherwise in the pair's order.
+bool BodyFirst(const btCollisionObject& object1) { return object1.getUserIndex() == kBodyObject; }
+
+// A pair's look as Bullet's compound pass gives it to a body's one child:
+// the manifolds that hold points are refreshed first (but a trigger's,
+// whose points only tell whether the two touch: its test refreshes them
+// after adding its point, which comes to the same), and the shapes are
+// tested only while their own boxes overlap (the broadphase's are wider);
+// once they no longer do, the pair's algorithm goes with its manifold.
+// A direct body's pairs keep this rule, so they make, keep and drop their
+// manifolds as they did through the compound.
+void DirectBodyLook(btBroadphasePair& pair, btCollisionObject& object0, btCollisionObject& object1,
+                    btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (!ShapeBoxesOverlap(object0, object1)) {
+        if (pair.m_algorithm != nullptr) {
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+        return;
+    }
+    if (pair.m_algorithm != nullptr && object0.hasContactResponse() && object1.hasContactResponse()) {
+        btManifoldArray& manifolds = DirectLookManifolds();
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            btPersistentManifold& m = *manifolds[i];
+            if (m.getNumContacts() > 0)
+                m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
+        }
+    }
+    if (BodyFirst(object1))
+        TestPair(pair, object1, object0, dispatcher, info);
+    else
+        TestPair(pair, object0, object1, dispatcher, info);
+}
+
+// The dispatcher's look at a pair, with two additions. A pair with a
 // trigger that was never looked at is looked at once even when both its
 // objects rest. Bullet skips a pair whose two objects are inactive, and a
 // static trigger never is active: a trigger placed, switched on or let
 // through the filter around a sleeping body would miss its enter until
 // the body woke. After that first look the pair follows Bullet's rule (no
-// stays while both rest), and the body sleeps on.
+// stays while both rest), and the body sleeps on. And a direct body's
+// pair is looked at as its compound child's was (DirectBodyLook).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const bool firstLookAtRest = pair.m_algorithm == nullptr && !object0->isActive() && !object1->isActive() &&
+    const bool direct = IsDirectBody(*object0) || IsDirectBody(*object1);
+    // A direct body's pair whose first look found the shapes apart has no
+    // algorithm, but it was looked at (its compound's algorithm stayed).
+    constexpr int kLookedAt = 1;
+    const bool firstLookAtRest = pair.m_algorithm == nullptr && !(direct && pair.m_internalTmpValue == kLookedAt) &&
+                                 !object0->isActive() && !object1->isActive() &&
                                  (!object0->hasContactResponse() || !object1->hasContactResponse());
     if (!firstLookAtRest || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        if (!direct || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        } else if (dispatcher.needsCollision(object0, object1)) {
+            DirectBodyLook(pair, *object0, *object1, dispatcher, info);
+        }
         return;
     }
     if (!object0->checkCollideWith(object1) || !object1->checkCollideWith(object0)) return;
+    if (direct) {
+        pair.m_internalTmpValue = kLookedAt;
+        if (!ShapeBoxesOverlap(*object0, *object1)) return;
+        if (BodyFirst(*object1)) {
+            TestPair(pair, *object1, *object0, dispatcher, info);
+            return;
+        }
+    }
     btCollisionObjectWrapper wrap0(nullptr, object0->getCollisionShape(), object0, object0->getWorldTransform(), -1,
                                    -1);
     btCollisionObjectWrapper wrap1(nullptr, object1->getCollisionShape(), object1, object1->getWorldTransform(), -1,
@@ -182,6 +312,16 @@ Pose ShapeWorldPose(const Collider& c, const Transform& t, glm::vec3& scale) {
     return pose;
 }
 Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) { return ShapeWorldPose(c, *c.transform(), scale); }
+
+// A solid collider's pose in its body's object frame. One on the body's own
+// object lies at its centre, scaled, and turns with the body: its pose is
+// that exactly, so that the rounding of world poses from step to step never
+// reads as a move against the body (which would place its shape anew).
+Pose BodyLocalPose(const ColliderState& s, const Pose& frame) {
+    if (s.onBodyObject) return {CenterOf(*s.owner) * s.transform->lossyScale(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    glm::vec3 scale;
+    return RelativeTo(ShapeWorldPose(*s.owner, scale), frame);
+}
 
 // Asks the memory for the cache lines that hold the bytes [from, to).
 void Prefetch(const void* from, const void* to) {
@@ -692,7 +832,7 @@ void PhysicsWorld::BuildShape(ColliderState& s, const glm::vec3& scale) {
             volume = 8.0f * p.halfExtents.x * p.halfExtents.y * p.halfExtents.z;
             break;
         case ColliderShape::Sphere:
-            shape = std::make_unique<btSphereShape>(p.radius);
+            shape = std::make_unique<BodySphereShape>(p.radius);
             volume = 4.0f / 3.0f * kPi * p.radius * p.radius * p.radius;
             break;
         case ColliderShape::Capsule:
@@ -747,17 +887,18 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     float total = 0.0f;
     glm::vec3 weighted(0.0f);
     for (ColliderState* s : b.solids) {
-        glm::vec3 scale;
-        s->pose = RelativeTo(ShapeWorldPose(*s->owner, scale), frame);
+        s->pose = BodyLocalPose(*s, frame);
         float weight = std::max(s->volume, 1e-9f);
         weighted += s->pose.position * weight;
         total += weight;
     }
     b.centerOfMass = b.solids.empty() ? glm::vec3(0.0f) : weighted / total;
+    if (b.solids.size() == 1) b.centerOfMass = b.solids[0]->pose.position;
     if (const glm::vec3* custom = b.owner->CustomCenterOfMass()) b.centerOfMass = *custom;
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape* shape = &emptyShape_;
     b.unitInertia = btVector3(0.1f, 0.1f, 0.1f);
+    for (ColliderState* s : b.solids) BoxAsCompound(*s->shape, false);
     if (!b.solids.empty()) {
         compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
         for (std::size_t i = 0; i < b.solids.size(); ++i) {
@@ -768,6 +909,12 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
         }
         compound->calculateLocalInertia(1.0f, b.unitInertia);
         shape = compound.get();
+    }
+    b.direct = CanCollideDirectly(b, compound.get());
+    b.body->setUserIndex3(b.direct ? kDirectBody : 0);
+    if (b.direct) {
+        shape = b.solids[0]->shape.get();
+        BoxAsCompound(*shape, true);
     }
     b.ccdRadius = 0.0f;
     if (compound) {
@@ -905,8 +1052,7 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.setGravity(rb.useGravity && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
     bool continuous = !kinematic && rb.collisionDetectionMode != CollisionDetectionMode::Discrete && b.ccdRadius > 0.0f;
-    body.setCcdMotionThreshold(continuous ? b.ccdRadius : 0.0f);
-    body.setCcdSweptSphereRadius(continuous ? b.ccdRadius : 0.0f);
+    b.ccdThreshold = continuous ? b.ccdRadius : 0.0f;
 }
 
 namespace {
@@ -949,8 +1095,8 @@ void PhysicsWorld::SweepMotion(BodyState& b) {
     btRigidBody& body = *b.body;
     btVector3 from = b.placedTransform.getOrigin();
     btVector3 to = body.getWorldTransform().getOrigin();
-    btScalar radius = body.getCcdSweptSphereRadius();
-    if ((to - from).length2() <= body.getCcdSquareMotionThreshold() || radius <= 0.0f) return;
+    const btScalar radius = b.ccdThreshold;
+    if ((to - from).length2() <= radius * radius || radius <= 0.0f) return;
     btSphereShape sphere(radius);
     SweepCallback hits(*this, body, *dispatcher_, *broadphase_->getOverlappingPairCache(), from, to);
     hits.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
@@ -973,6 +1119,32 @@ void PhysicsWorld::ClampAngularVelocity(BodyState& b) {
     btVector3 w = b.body->getAngularVelocity();
     btScalar length2 = w.length2();
     if (length2 > limit * limit) b.body->setAngularVelocity(w * (limit / std::sqrt(length2)));
+}
+
+bool PhysicsWorld::AtCentreOfMass(const btTransform& child) {
+    return child.getOrigin().isZero() && child.getBasis() == btMatrix3x3::getIdentity();
+}
+
+bool PhysicsWorld::CanCollideDirectly(const BodyState& b, const btCompoundShape* compound) {
+    if (compound == nullptr || b.solids.size() != 1) return false;
+    const ColliderShape kind = b.solids[0]->params.kind;
+    if (kind != ColliderShape::Box && kind != ColliderShape::Sphere && kind != ColliderShape::Capsule) return false;
+    return AtCentreOfMass(compound->getChildTransform(0));
+}
+
+void PhysicsWorld::CollideThroughCompound(BodyState& b) {
+    b.direct = false;
+    b.body->setUserIndex3(0);
+    BoxAsCompound(*b.solids[0]->shape, false);
+    btRigidBody& body = *b.body;
+    body.setCollisionShape(b.compound.get());
+    if (!b.inWorld) return;
+    // The pairs' algorithms were made for the shape that went: they are made
+    // again at the next test, and the touching manifolds they drop are
+    // followed by new ones in the same step.
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), dispatcher_.get());
+    world_->updateSingleAabb(&body);
+    ++treeVersion_;
 }
 
 // ---------------------------------------------------------------- syncing
@@ -1054,15 +1226,17 @@ void PhysicsWorld::SyncBodies(float dt) {
         if (b.compound) {
             bool moved = false;
             for (ColliderState* s : b.solids) {
-                glm::vec3 scale;
-                Pose local = RelativeTo(ShapeWorldPose(*s->owner, scale), current);
+                Pose local = BodyLocalPose(*s, current);
                 if (local == s->pose) continue;
                 s->pose = local;
                 b.compound->updateChildTransform(s->childIndex,
                                                  ToBt(Pose{local.position - b.centerOfMass, local.rotation}), false);
                 moved = true;
             }
-            if (moved) b.compound->recalculateLocalAabb();
+            if (moved) {
+                if (b.direct && !AtCentreOfMass(b.compound->getChildTransform(0))) CollideThroughCompound(b);
+                b.compound->recalculateLocalAabb();
+            }
         }
         for (ColliderState* s : b.triggers) {
             glm::vec3 scale;
@@ -1210,7 +1384,7 @@ void PhysicsWorld::Step(float dt) {
     for (auto& b : bodies_) {
         if (!b->inWorld || !b->Dynamic()) continue;
         ClampAngularVelocity(*b);
-        if (b->body->getCcdMotionThreshold() > 0.0f) SweepMotion(*b);
+        if (b->ccdThreshold > 0.0f) SweepMotion(*b);
     }
     WriteBack();
     world_->updateAabbs();

@@ -5,6 +5,9 @@
 // Every collider in the world has a ColliderState. A static collider (no
 // rigidbody) and a trigger collider own a btCollisionObject; a solid
 // collider of a rigidbody is a child shape of that body's compound shape.
+// A body whose one solid collider is a box, sphere or capsule at its centre
+// of mass collides through that shape itself (BodyState::direct): Bullet's
+// compound pass over the pair adds nothing there but its cost.
 // Every rigidbody in the world has a BodyState with a btRigidBody whose
 // origin is the body's centre of mass. Every enabled character joint has a
 // JointState, with a btGeneric6DofSpring2Constraint while it can act
@@ -41,6 +44,9 @@ class TriggerDistance;
 // What a btCollisionObject stands for: its user index, with the state as
 // its user pointer.
 enum ObjectTag : int { kColliderObject = 1, kBodyObject = 2 };
+// A body's third user index while it is direct (BodyState::direct), so that
+// the near callback tells such a pair from the object alone.
+constexpr int kDirectBody = 1;
 
 // The values a collider's Bullet shape was built from; a change rebuilds it.
 struct ShapeParams {
@@ -141,6 +147,11 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;    // the compound's children, in child order
     std::vector<ColliderState*> triggers;  // trigger colliders that move with the body
+    // The Bullet body's shape is its one solid's own, which lies at the
+    // centre of mass: the compound then only gives the mass frame and the
+    // queries' child pose. A move of that collider against the body turns
+    // the compound back on (PhysicsWorld::SyncBodies).
+    bool direct = false;
     // Shapes of colliders that left the compound, kept until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retired;
     bool shapeDirty = true;
@@ -172,6 +183,10 @@ struct BodyState {
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     btVector3 preStepVelocity{0, 0, 0};  // dynamic bodies
     float ccdRadius = 0.0f;              // swept sphere of continuous detection
+    // Continuous detection as applied (ApplyBodySettings): the world sweeps
+    // the body itself (SweepMotion), so Bullet, which would sweep a body of
+    // one convex shape on its own, is never told of it.
+    float ccdThreshold = 0.0f;
 
     std::vector<JointState*> joints;  // joints of which this is one body
 
@@ -431,6 +446,13 @@ private:
     void Unpark(BodyState& body);
     // Caps the spin of a dynamic body at its maxAngularVelocity.
     static void ClampAngularVelocity(BodyState& body);
+    // Whether the compound's one child lies at the body's centre of mass, so
+    // that its shape can stand for the body (BodyState::direct).
+    static bool AtCentreOfMass(const btTransform& child);
+    static bool CanCollideDirectly(const BodyState& body, const btCompoundShape* compound);
+    // Gives a direct body its compound back (its collider moved away from
+    // the centre of mass).
+    void CollideThroughCompound(BodyState& body);
     // Continuous detection after the step: a body that moved farther than
     // its swept sphere's radius is stopped where that sphere met a collider.
     // (Bullet sweeps only bodies of one convex shape, never a compound.)
