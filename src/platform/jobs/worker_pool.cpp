@@ -89,7 +89,7 @@ void WorkerPool::WorkerLoop(std::stop_token stop) {
 }
 
 bool WorkerPool::RunChunks() {
-    bool ranAny = false;
+    int ran = 0;
     std::uint64_t state = state_.load(std::memory_order_acquire);
     for (;;) {
         const ChunkFunction function = function_.load(std::memory_order_acquire);
@@ -100,7 +100,7 @@ bool WorkerPool::RunChunks() {
         // A closed state (a new loop being set up) holds the chunk kChunkMask,
         // above every chunk count: the worker takes nothing from it.
         const std::uint64_t next = state & kChunkMask;
-        if (next >= static_cast<std::uint64_t>(chunkCount)) return ranAny;
+        if (next >= static_cast<std::uint64_t>(chunkCount)) break;
         const int chunk = static_cast<int>(next);
         // Fails (and reloads `state`) when another thread took the chunk or
         // a new loop started; the fields are then read again.
@@ -109,17 +109,24 @@ bool WorkerPool::RunChunks() {
         const int begin = chunk * chunkSize;
         const int end = std::min(count, begin + chunkSize);
         function(body, begin, end);
-        ranAny = true;
-        if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+        ++ran;
         state = state_.load(std::memory_order_acquire);
     }
+    // The chunks run are told at once, when none is left to take: the loop
+    // cannot end (and no next one start) before, so they are all of one
+    // loop.
+    if (ran > 0 && pending_.fetch_sub(ran, std::memory_order_acq_rel) == ran) pending_.notify_one();
+    return ran > 0;
 }
 
 void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     const int parties = WorkerCount() + 1;
-    // About four chunks a thread, so a thread that started late still gets
-    // a share; never below kMinChunkSize.
-    const int chunkSize = std::max(kMinChunkSize, (count + parties * 4 - 1) / (parties * 4));
+    // About kChunksPerThread chunks a thread, so that a thread that started
+    // late still gets a share; never below kMinChunkSize, and a whole number
+    // of kChunkAlign items, so that chunks meet at cache lines of a byte
+    // array.
+    const int share = (count + parties * kChunksPerThread - 1) / (parties * kChunksPerThread);
+    const int chunkSize = std::max(kMinChunkSize, (share + kChunkAlign - 1) / kChunkAlign * kChunkAlign);
     const int chunkCount = (count + chunkSize - 1) / chunkSize;
     // The new loop's number with no chunk to take closes the old loop before
     // its fields change: a worker that reads a new field (acquire) then

@@ -48,6 +48,13 @@ public:
     // The smallest chunk a worker takes, so that handing out chunks stays
     // a small part of the work.
     static constexpr int kMinChunkSize = 256;
+    // Chunks a loop is cut into per thread (the workers and the caller):
+    // each take is a compare-and-swap on a line every thread uses, so few
+    // chunks, but more than one, so that a thread that starts late leaves
+    // its share to the others.
+    static constexpr int kChunksPerThread = 4;
+    // Chunk sizes are a multiple of this many items.
+    static constexpr int kChunkAlign = 64;
     // How long a worker watches for the next loop before it sleeps: about
     // a frame's work between two loops of it, short beside a frame.
     static constexpr int kWorkerSpinMicroseconds = 50;
@@ -107,7 +114,7 @@ private:
     // loop first closes the state (its number, no chunk to take), then
     // writes its fields (atomics), then opens the state at chunk 0.
     // The state, taken once per chunk, and the count of chunks left, told
-    // once per chunk, each have a cache line of their own: the loop's fields,
+    // once by each thread that ran chunks of the loop, each have a cache line of their own: the loop's fields,
     // which every take reads again, then stay in every thread's cache for
     // the whole loop.
     alignas(kCacheLine) std::atomic<std::uint64_t> state_{0};
