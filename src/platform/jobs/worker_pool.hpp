@@ -100,29 +100,43 @@ private:
     }
 
     void Run(int count, ChunkFunction function, void* body);
-    void WorkerLoop(std::stop_token stop);
-    // Takes and runs chunks of the current loop until none is left; false
-    // when it found none to take.
-    bool RunChunks();
-    // Whether the current loop has a chunk nobody took.
-    bool HasChunkToTake() const;
+    void WorkerLoop(int party, std::stop_token stop);
+    // Takes and runs chunks of the current loop, those of `party` first,
+    // then those left in the other threads' shares, until none is left;
+    // false when it found none to take.
+    bool RunChunks(int party);
+    // The first chunk of a thread's share, of `parties` threads.
+    static int FirstChunk(int party, int parties, int chunkCount) {
+        return static_cast<int>(static_cast<long long>(chunkCount) * party / parties);
+    }
 
-    // The current loop. `state` holds the loop's number in its high half
-    // and the next chunk to take in its low half: a worker takes a chunk by
-    // one compare-and-swap of the state it read the loop's fields under, so
-    // a worker woken late never runs a chunk of a loop it did not read. A new
-    // loop first closes the state (its number, no chunk to take), then
-    // writes its fields (atomics), then opens the state at chunk 0.
-    // The state, taken once per chunk, and the count of chunks left, told
-    // once by each thread that ran chunks of the loop, each have a cache line of their own: the loop's fields,
-    // which every take reads again, then stay in every thread's cache for
-    // the whole loop.
-    alignas(kCacheLine) std::atomic<std::uint64_t> state_{0};
+    // The current loop's chunks are shared out in order: party 0 (the
+    // caller) first, then each worker, its party being its place in the
+    // pool (from 1). Each party's state holds the loop's number in its high
+    // half and the next chunk of its share in its low half: a thread takes
+    // a chunk by one compare-and-swap of the state it read the loop's fields
+    // under, so a worker woken late never runs a chunk of a loop it did not
+    // read. A new loop first closes every state (its number, no chunk to
+    // take), then writes its fields (atomics), then opens each state at the
+    // first chunk of its share, and last tells the loop's number to the
+    // watching workers (loop_). A thread takes its own share in order,
+    // alone unless others have finished theirs, so that a take is mostly
+    // uncontended and each thread reads the same part of the data every
+    // loop, still in its cache; each state has a cache line of its own, as
+    // do the loop's fields (which every take reads again) and the count of
+    // chunks left (told once by each thread that ran chunks of the loop).
+    struct alignas(kCacheLine) PartyState {
+        std::atomic<std::uint64_t> state{0};
+    };
+    PartyState parties_[kMaxWorkers + 1];
     alignas(kCacheLine) std::atomic<ChunkFunction> function_{nullptr};
     std::atomic<void*> body_{nullptr};
     std::atomic<int> count_{0};
     std::atomic<int> chunkSize_{1};
     std::atomic<int> chunkCount_{0};
+    std::atomic<int> partyCount_{1};
+    // The number of the newest loop opened.
+    alignas(kCacheLine) std::atomic<std::uint64_t> loop_{0};
     // Chunks of the current loop not finished yet.
     alignas(kCacheLine) std::atomic<int> pending_{0};
     alignas(kCacheLine) std::counting_semaphore<> wake_{0};
