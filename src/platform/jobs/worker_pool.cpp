@@ -55,9 +55,13 @@ void WorkerPool::Stop() {
 }
 
 void WorkerPool::WorkerLoop(int party, std::stop_token stop) {
-    // The newest loop this worker looked at.
-    std::uint64_t seen = loop_.load(std::memory_order_seq_cst);
-    const auto newLoop = [&] { return loop_.load(std::memory_order_seq_cst) != seen; };
+    // The sequence of the newest loop this worker looked at.
+    std::uint64_t seen = sequence_.load(std::memory_order_acquire);
+    // A newer loop is open (its sequence even).
+    const auto newLoop = [&] {
+        const std::uint64_t now = sequence_.load(std::memory_order_seq_cst);
+        return now != seen && now % 2 == 0;
+    };
     while (!stop.stop_requested()) {
         // After its chunks a worker watches a while for the next loop, so
         // that loops in quick succession find it awake.
@@ -80,41 +84,48 @@ void WorkerPool::WorkerLoop(int party, std::stop_token stop) {
             sleepers_.fetch_sub(1, std::memory_order_seq_cst);
             if (stop.stop_requested()) return;
         }
-        seen = loop_.load(std::memory_order_seq_cst);
-        RunChunks(party);
+        const std::uint64_t now = sequence_.load(std::memory_order_acquire);
+        if (now % 2 != 0) continue;  // a loop being set up: watched for again
+        seen = now;
+        RunChunks(party, now);
     }
 }
 
-bool WorkerPool::RunChunks(int self) {
-    int ran = 0;
+bool WorkerPool::RunChunks(int self, std::uint64_t sequence) {
+    // Each field is read (acquire) after the caller's odd sequence that
+    // preceded its write (release): a field of a newer loop means that the
+    // sequence read after them is no longer `sequence`, and the fields,
+    // which may be of either loop, are not used.
+    const ChunkFunction function = function_.load(std::memory_order_acquire);
+    void* body = body_.load(std::memory_order_acquire);
+    const int count = count_.load(std::memory_order_acquire);
+    const int chunkSize = chunkSize_.load(std::memory_order_acquire);
+    const int chunkCount = chunkCount_.load(std::memory_order_acquire);
     const int parties = partyCount_.load(std::memory_order_acquire);
+    if (sequence_.load(std::memory_order_relaxed) != sequence) return false;
+    const std::uint64_t loop = sequence / 2;
+    int ran = 0;
     for (int step = 0; step < parties; ++step) {
         int party = self + step;
         if (party >= parties) party -= parties;
+        const int first = FirstChunk(party, parties, chunkCount);
+        const int end = FirstChunk(party + 1, parties, chunkCount);
+        if (first >= end) continue;
         std::atomic<std::uint64_t>& partyState = parties_[party].state;
         std::uint64_t state = partyState.load(std::memory_order_acquire);
         for (;;) {
-            const ChunkFunction function = function_.load(std::memory_order_acquire);
-            void* body = body_.load(std::memory_order_acquire);
-            const int count = count_.load(std::memory_order_acquire);
-            const int chunkSize = chunkSize_.load(std::memory_order_acquire);
-            const int chunkCount = chunkCount_.load(std::memory_order_acquire);
-            const int loopParties = partyCount_.load(std::memory_order_acquire);
-            // A closed state (a new loop being set up) holds the chunk
-            // kChunkMask, above every share's end: nothing is taken from it.
-            // Neither is anything from a party the loop does not have.
-            const std::uint64_t next = state & kChunkMask;
-            if (party >= loopParties ||
-                next >= static_cast<std::uint64_t>(FirstChunk(party + 1, loopParties, chunkCount)))
-                break;
-            // Fails (and reloads `state`) when another thread took the chunk
-            // or a new loop started; the fields are then read again.
-            if (!partyState.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel,
-                                                  std::memory_order_acquire))
+            const std::uint64_t taken = state >> 32;
+            // A newer loop's state: this loop's chunks are all taken.
+            if (taken > loop) break;
+            const int next = taken < loop ? first : static_cast<int>(state & kChunkMask);
+            if (next >= end) break;
+            // Fails (and reloads `state`) when another thread took a chunk
+            // of this share meanwhile.
+            if (!partyState.compare_exchange_weak(state, (loop << 32) | static_cast<std::uint64_t>(next + 1),
+                                                  std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
-            const int begin = static_cast<int>(next) * chunkSize;
-            const int end = std::min(count, begin + chunkSize);
-            function(body, begin, end);
+            const int begin = next * chunkSize;
+            function(body, begin, std::min(count, begin + chunkSize));
             ++ran;
             state = partyState.load(std::memory_order_acquire);
         }
@@ -135,12 +146,10 @@ void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     const int share = (count + parties * kChunksPerThread - 1) / (parties * kChunksPerThread);
     const int chunkSize = std::max(kMinChunkSize, (share + kChunkAlign - 1) / kChunkAlign * kChunkAlign);
     const int chunkCount = (count + chunkSize - 1) / chunkSize;
-    // The new loop's number with no chunk to take closes the old loop before
-    // its fields change: a thread that reads a new field (acquire) then sees
-    // the closed state in its compare-and-swap, which fails.
-    const std::uint64_t loop = loop_.load(std::memory_order_relaxed) + 1;
-    for (int party = 0; party <= kMaxWorkers; ++party)
-        parties_[party].state.store((loop << 32) | kChunkMask, std::memory_order_seq_cst);
+    // An odd sequence while the fields change: a thread that reads them
+    // meanwhile sees the sequence move and takes nothing.
+    const std::uint64_t sequence = sequence_.load(std::memory_order_relaxed) + 2;
+    sequence_.store(sequence - 1, std::memory_order_relaxed);
     function_.store(function, std::memory_order_release);
     body_.store(body, std::memory_order_release);
     count_.store(count, std::memory_order_release);
@@ -148,16 +157,13 @@ void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     chunkCount_.store(chunkCount, std::memory_order_release);
     partyCount_.store(parties, std::memory_order_release);
     pending_.store(chunkCount, std::memory_order_relaxed);
-    for (int party = 0; party < parties; ++party)
-        parties_[party].state.store((loop << 32) | static_cast<std::uint64_t>(FirstChunk(party, parties, chunkCount)),
-                                    std::memory_order_seq_cst);
-    loop_.store(loop, std::memory_order_seq_cst);
-    // Only sleeping workers are woken: the others are watching the loop's
-    // number. A worker that counted itself and then saw the loop leaves its
-    // wake-up unused; it wakes a worker once for nothing later.
+    sequence_.store(sequence, std::memory_order_seq_cst);
+    // Only sleeping workers are woken: the others are watching the
+    // sequence. A worker that counted itself and then saw the loop leaves
+    // its wake-up unused; it wakes a worker once for nothing later.
     const int asleep = sleepers_.load(std::memory_order_seq_cst);
     if (asleep > 0) wake_.release(std::min(asleep, WorkerCount()));
-    RunChunks(0);
+    RunChunks(0, sequence);
     // The chunks still running are as short as the caller's own were: the
     // caller spins for them a while before it sleeps, since going to sleep
     // and being woken again costs more than a chunk, and on a busy machine
