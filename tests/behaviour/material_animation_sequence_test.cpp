@@ -201,4 +201,35 @@ TEST_F(MaterialSequenceTest, ARendererAddedDuringARunJoinsItAndTheRunDiesWithIts
     EXPECT_EQ(called, 0) << "the run died with the first renderer's object";
 }
 
+// The steps of a run write what the renderers hold at that step: a slot
+// given another material gets a copy of its own, which the width animator
+// writes from then on and the colour animator, whose instances are
+// collected at its first look at the renderer, leaves alone; a renderer
+// destroyed during the run drops out of it while the others go on.
+TEST_F(MaterialSequenceTest, StepsFollowTheRenderersMaterialsAndRenderersDestroyedDuringARun) {
+    Engine::Material* shared = SharedMaterial({0, 0, 0, 1}, 0.0f);
+    Engine::Material* other = SharedMaterial({0, 0, 0, 1}, 0.0f);
+    Engine::MeshRenderer* body = Renderer("Body", {shared});
+    Engine::MeshRenderer* part = Renderer("Part", {shared});
+    // The run is linked to the body (its entries are taken last to first).
+    MaterialAnimationSequence sequence = Sequence({Info(part), Info(body)}, {Width(1.0f), MainColor({1, 1, 1, 1})});
+    sequence.StartAnimation(false, false, nullptr);
+    StepFrames(15, 1.0f / 60.0f);
+    Engine::Material* firstCopy = body->materials()[0];
+    body->sharedMaterials[0] = Engine::Ref<Engine::Material>(other);
+    StepFrames(15, 1.0f / 60.0f);
+    Engine::Material* secondCopy = body->sharedMaterials[0].Get();
+    ASSERT_NE(secondCopy, other) << "the step made the new material a copy of the renderer's own";
+    EXPECT_TRUE(body->OwnsMaterial(secondCopy));
+    EXPECT_NEAR(secondCopy->GetFloat("_OutlineWidth"), 0.5f, 0.02f);
+    EXPECT_NEAR(secondCopy->GetFloat("_OutlineWidth"), WidthOf(part), 1e-6f);
+    EXPECT_FLOAT_EQ(secondCopy->GetColor("_BaseColor").r, 0.0f) << "collected once, before the change";
+    EXPECT_NEAR(firstCopy->GetColor("_BaseColor").r, 0.25f, 0.02f) << "the first copy as the change left it";
+    EXPECT_FLOAT_EQ(other->GetFloat("_OutlineWidth"), 0.0f) << "the assigned material is untouched";
+    Engine::DestroyImmediate(part->gameObject());
+    StepFrames(15, 1.0f / 60.0f);
+    EXPECT_NEAR(WidthOf(body), 0.75f, 0.02f) << "the run goes on without the destroyed renderer";
+    EXPECT_TRUE(sequence.IsPlaying());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "behaviour/unit_ui/material_animation_sequence.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "core/logging/custom_debug.hpp"
@@ -58,6 +59,7 @@ void MaterialAnimationSequence::Initialize() {
             renderers.emplace_back(renderer);
     }
     for (MaterialAnimator* animator : materialAnimators) animator->Initialize(renderers);
+    hasPlan_ = false;
 }
 
 void MaterialAnimationSequence::DeInitialize() {
@@ -67,10 +69,12 @@ void MaterialAnimationSequence::DeInitialize() {
     for (const std::shared_ptr<MaterialAnimator>& animator : defaultMaterialAnimators)
         if (animator) animator->DeInitialize();
     isInitialized = false;
+    hasPlan_ = false;
     KillTween();
 }
 
 void MaterialAnimationSequence::SetRenderers(const std::vector<Engine::Ref<Engine::Renderer>>& given) {
+    hasPlan_ = false;
     renderers.clear();
     for (const Engine::Ref<Engine::Renderer>& ref : given) {
         Engine::Renderer* renderer = ref.Get();
@@ -87,19 +91,67 @@ void MaterialAnimationSequence::AddRenderer(Engine::Renderer* renderer) {
                     [&](const Engine::Ref<Engine::Renderer>& r) { return r.Get() == renderer; }))
         return;
     renderers.emplace_back(renderer);
+    hasPlan_ = false;
     for (MaterialAnimator* animator : materialAnimators) animator->AddRenderer(renderer);
 }
 
 void MaterialAnimationSequence::SetFactor(float factor) {
     Initialize();
     factor_ = factor;
-    // Each renderer's copies are fetched once for all the animators.
+    if (!PlanHolds()) MakePlan();
+    for (const PlannedAnimator& planned : plannedAnimators_)
+        planned.animator->WriteTargets(
+            std::span<Engine::Material* const>(plannedTargets_.data() + planned.firstTarget, planned.targetCount),
+            factor);
+}
+
+bool MaterialAnimationSequence::PlanHolds() const {
+    // With no destruction since the plan, every planned renderer is alive.
+    if (!hasPlan_ || plannedAtDestruction_ != Engine::Object::DestructionCount()) return false;
+    for (const PlannedRenderer& planned : plannedRenderers_) {
+        const std::vector<Engine::Ref<Engine::Material>>& slots = planned.renderer->sharedMaterials;
+        if (slots.size() != planned.slotCount) return false;
+        for (std::uint32_t i = 0; i < planned.slotCount; ++i) {
+            Engine::Material* own = plannedSlots_[planned.firstSlot + i];
+            // A planned copy is the renderer's own, alive while the renderer
+            // is: the same address is the same material. An empty slot must
+            // still read empty.
+            if (own != nullptr ? slots[i].RawPointer() != own : slots[i].Get() != nullptr) return false;
+        }
+    }
+    for (const PlannedAnimator& planned : plannedAnimators_)
+        if (planned.animator->TargetsRevision() != planned.revision) return false;
+    return true;
+}
+
+void MaterialAnimationSequence::MakePlan() {
+    plannedRenderers_.clear();
+    plannedSlots_.clear();
+    plannedAnimators_.clear();
+    plannedTargets_.clear();
     for (const Engine::Ref<Engine::Renderer>& ref : renderers) {
         Engine::Renderer* renderer = ref.Get();
         if (renderer == nullptr) continue;
         renderer->materials(instances_);
-        for (MaterialAnimator* animator : materialAnimators) animator->ApplyFactor(renderer, instances_, factor);
+        plannedRenderers_.push_back(PlannedRenderer{renderer, static_cast<std::uint32_t>(plannedSlots_.size()),
+                                                    static_cast<std::uint32_t>(instances_.size())});
+        plannedSlots_.insert(plannedSlots_.end(), instances_.begin(), instances_.end());
     }
+    for (MaterialAnimator* animator : materialAnimators) {
+        const auto first = static_cast<std::uint32_t>(plannedTargets_.size());
+        for (const PlannedRenderer& planned : plannedRenderers_)
+            animator->CollectTargets(
+                planned.renderer,
+                std::span<Engine::Material* const>(plannedSlots_.data() + planned.firstSlot, planned.slotCount),
+                plannedTargets_);
+        plannedAnimators_.push_back(
+            PlannedAnimator{animator, 0, first, static_cast<std::uint32_t>(plannedTargets_.size()) - first});
+    }
+    // Read after every collection: a collection may move an animator's
+    // revision on (its first look at a renderer).
+    for (PlannedAnimator& planned : plannedAnimators_) planned.revision = planned.animator->TargetsRevision();
+    plannedAtDestruction_ = Engine::Object::DestructionCount();
+    hasPlan_ = true;
 }
 
 void MaterialAnimationSequence::Finish(bool isInverse, const Callback& callback) {
@@ -135,8 +187,10 @@ void MaterialAnimationSequence::StartAnimation(bool isInverse, bool isImmediate,
         Finish(isInverse, callback);
         return;
     }
-    auto tween = std::make_shared<Engine::ValueTween<float>>(
-        nullptr, [this](const float& value) { SetFactor(value); }, 1.0f, animateAnimationInfo.Duration());
+    // Called in place by the tween's steps, not through a std::function.
+    auto set = [this](const float& value) { SetFactor(value); };
+    auto tween = std::make_shared<Engine::ValueTween<float>>(nullptr, set, 1.0f, animateAnimationInfo.Duration(),
+                                                             std::in_place_type<decltype(set)>);
     tween->ChangeValues(0.0f, 1.0f);
     tween->SetInverted(isInverse);
     Engine::Tweens::Add(tween);

@@ -23,8 +23,18 @@
 // has nothing to link to: it ends at once, as an immediate run, with one
 // warning.
 //
+// A step finds its writes in a plan, the targets every animator collected
+// from every renderer's own copies (MaterialAnimator::CollectTargets), made
+// again before a step when the plan no longer holds: the sequence's
+// renderers or animators changed, some object was destroyed since
+// (Engine::Object::DestructionCount), a renderer's material slots no longer
+// hold the copies planned, or an animator's targets revision moved on. So
+// every step writes what a fresh look at each renderer would write, and a
+// steady step checks a few pointers and runs each animator's writes.
+//
 // A running tween's steps allocate nothing.
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,11 +85,39 @@ public:
 private:
     void Finish(bool isInverse, const Callback& callback);
     void KillTween();
+    // Whether the plan still gives what a fresh look would.
+    bool PlanHolds() const;
+    void MakePlan();
+
+    // A renderer of the plan: its slots' materials as planned lie at
+    // [firstSlot, firstSlot + slotCount) of plannedSlots_.
+    struct PlannedRenderer {
+        Engine::Renderer* renderer;
+        std::uint32_t firstSlot;
+        std::uint32_t slotCount;
+    };
+    // An animator of the plan, its targets revision when it collected them
+    // and its targets, [firstTarget, firstTarget + targetCount) of
+    // plannedTargets_.
+    struct PlannedAnimator {
+        MaterialAnimator* animator;
+        std::uint64_t revision;
+        std::uint32_t firstTarget;
+        std::uint32_t targetCount;
+    };
 
     std::vector<MaterialAnimator*> materialAnimators;
     Renderers renderers;
-    // One renderer's copies at a time, kept so that a step allocates nothing.
+    // One renderer's copies at a time, kept so that a plan allocates
+    // nothing once the lists have grown.
     std::vector<Engine::Material*> instances_;
+    std::vector<PlannedRenderer> plannedRenderers_;
+    // Each planned renderer's copies, one per slot (null for an empty one).
+    std::vector<Engine::Material*> plannedSlots_;
+    std::vector<PlannedAnimator> plannedAnimators_;
+    std::vector<Engine::Material*> plannedTargets_;
+    std::uint64_t plannedAtDestruction_ = 0;
+    bool hasPlan_ = false;
     bool isInitialized = false;
     Engine::TweenPtr animateTween;
     float factor_ = 0.0f;

@@ -1,6 +1,7 @@
 #include "behaviour/unit_ui/material_animators.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/render/material.hpp"
 #include "platform/render/renderer.hpp"
@@ -15,7 +16,9 @@ float Clamp01(float factor) { return std::clamp(factor, 0.0f, 1.0f); }
 void MaterialAnimator::SetFactor(Engine::Renderer* renderer, float factor) {
     if (renderer == nullptr) return;
     renderer->materials(instances_);
-    ApplyFactor(renderer, instances_, factor);
+    targets_.clear();
+    CollectTargets(renderer, instances_, targets_);
+    WriteTargets(targets_, factor);
 }
 
 template <class TInfo>
@@ -35,12 +38,19 @@ void FloatMaterialAnimator<TInfo>::Initialize(const MaterialAnimator::Renderers&
 }
 
 template <class TInfo>
-void FloatMaterialAnimator<TInfo>::ApplyFactor(Engine::Renderer* renderer,
-                                               const std::vector<Engine::Material*>& instances, float factor) {
+void FloatMaterialAnimator<TInfo>::CollectTargets(Engine::Renderer* renderer,
+                                                  std::span<Engine::Material* const> instances,
+                                                  std::vector<Engine::Material*>& into) {
     if (renderer == nullptr) return;
-    const float value = startValue + (this->info.targetFloat - startValue) * Clamp01(factor);
     for (Engine::Material* instance : instances)
-        if (instance != nullptr) instance->SetFloat(this->info.propertyKey, value);
+        if (instance != nullptr) into.push_back(instance);
+}
+
+template <class TInfo>
+void FloatMaterialAnimator<TInfo>::WriteTargets(std::span<Engine::Material* const> targets, float factor) {
+    const float value = startValue + (this->info.targetFloat - startValue) * Clamp01(factor);
+    const std::string_view key = this->info.propertyKey;
+    for (Engine::Material* target : targets) target->SetFloat(key, value);
 }
 
 template <class TInfo>
@@ -58,6 +68,7 @@ void ColorMaterialAnimator<TInfo>::Record(Engine::Renderer* renderer) {
 
 template <class TInfo>
 void ColorMaterialAnimator<TInfo>::Initialize(const MaterialAnimator::Renderers& renderers) {
+    this->TargetsChanged();
     originalMaterialsDictionary.clear();
     for (const Engine::Ref<Engine::Renderer>& ref : renderers) {
         Engine::Renderer* renderer = ref.Get();
@@ -70,6 +81,7 @@ void ColorMaterialAnimator<TInfo>::Initialize(const MaterialAnimator::Renderers&
 
 template <class TInfo>
 void ColorMaterialAnimator<TInfo>::DeInitialize() {
+    this->TargetsChanged();
     originalMaterialsDictionary.clear();
     materialsToAnimate.clear();
     filledRenderers.clear();
@@ -80,6 +92,7 @@ void ColorMaterialAnimator<TInfo>::AddRenderer(Engine::Renderer* renderer) {
     if (renderer == nullptr) return;
     for (const auto& entry : originalMaterialsDictionary)
         if (entry.first.Get() == renderer) return;
+    this->TargetsChanged();
     Record(renderer);
 }
 
@@ -91,8 +104,9 @@ bool ColorMaterialAnimator<TInfo>::IsFilled(const Engine::Renderer* renderer) co
 }
 
 template <class TInfo>
-void ColorMaterialAnimator<TInfo>::ApplyFactor(Engine::Renderer* renderer,
-                                               const std::vector<Engine::Material*>& instances, float factor) {
+void ColorMaterialAnimator<TInfo>::CollectTargets(Engine::Renderer* renderer,
+                                                  std::span<Engine::Material* const> instances,
+                                                  std::vector<Engine::Material*>& into) {
     if (renderer == nullptr) return;
     if (!IsFilled(renderer)) {
         filledRenderers.push_back(FilledRenderer{renderer, renderer->GetInstanceID()});
@@ -103,16 +117,23 @@ void ColorMaterialAnimator<TInfo>::ApplyFactor(Engine::Renderer* renderer,
                 if (instances[i] != nullptr && Qualifies(entry.second[i].Get()))
                     materialsToAnimate.push_back(instances[i]);
         }
+        this->TargetsChanged();
     }
+    for (Engine::Material* instance : instances)
+        if (instance != nullptr &&
+            std::find(materialsToAnimate.begin(), materialsToAnimate.end(), instance) != materialsToAnimate.end())
+            into.push_back(instance);
+}
+
+template <class TInfo>
+void ColorMaterialAnimator<TInfo>::WriteTargets(std::span<Engine::Material* const> targets, float factor) {
     const Engine::Color& target = this->info.TargetColor();
     const float t = Clamp01(factor);
     const Engine::Color value{
         startValue.r + (target.r - startValue.r) * t, startValue.g + (target.g - startValue.g) * t,
         startValue.b + (target.b - startValue.b) * t, startValue.a + (target.a - startValue.a) * t};
-    for (Engine::Material* instance : instances)
-        if (instance != nullptr &&
-            std::find(materialsToAnimate.begin(), materialsToAnimate.end(), instance) != materialsToAnimate.end())
-            instance->SetColor(this->info.propertyKey, value);
+    const std::string_view key = this->info.propertyKey;
+    for (Engine::Material* instance : targets) instance->SetColor(key, value);
 }
 
 void MainColorMaterialAnimator::Initialize(const Renderers& renderers) {

@@ -8,18 +8,24 @@
 //
 // MaterialAnimator, in slot order: Initialize(renderers), DeInitialize,
 // AddRenderer(renderer), SetFactor(renderer, factor); a factor outside
-// [0, 1] acts as 0 or 1. SetFactor fetches the renderer's instances and
-// hands them to ApplyFactor(renderer, instances, factor), the work of each
-// kind: a caller that drives several animators over one renderer (the
-// sequence, every step of its tween) fetches them once and calls
-// ApplyFactor on each.
+// [0, 1] acts as 0 or 1. Each kind's work is split in two, so that a
+// caller that drives several animators over the same renderers every step
+// (the sequence, every step of its tween) finds the materials once:
+// CollectTargets(renderer, instances, into) appends the instances among
+// the renderer's own copies (as Renderer::materials gave them just before)
+// that the animator writes, and WriteTargets(targets, factor) writes the
+// value at that factor into each of them. SetFactor is the two in a row.
+// TargetsRevision changes whenever CollectTargets could answer otherwise
+// for the same renderer and instances (a new Initialize, DeInitialize or
+// AddRenderer, a renderer's first collection), so that such a caller knows
+// when its collected targets are stale.
 //
 // The colour animators: the start colour is the property's colour of the
 // last qualifying shared material of the last renderer at Initialize
 // (qualifying: it has the property and, when the info names materials, is
 // one of them); the shared materials of each renderer are recorded when it
 // becomes known, and a renderer's instances whose recorded slot qualifies
-// are collected once, at its first SetFactor. MainColorMaterialAnimator
+// are collected once, at its first collection. MainColorMaterialAnimator
 // writes "_BaseColor", OutlineColorMaterialAnimator "_OutlineColor".
 //
 // The float animators: the start value is the property's value in the first
@@ -28,8 +34,11 @@
 // "_OutlineMaxWidth" when its info asks for the maximum width, else
 // "_OutlineWidth".
 //
-// A SetFactor allocates nothing once a renderer's instances exist.
+// A SetFactor allocates nothing once a renderer's instances exist, nor does
+// a WriteTargets.
 #include <boost/describe/class.hpp>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -54,16 +63,22 @@ public:
     virtual void DeInitialize() = 0;
     virtual void AddRenderer(Engine::Renderer* renderer) = 0;
     virtual void SetFactor(Engine::Renderer* renderer, float factor);
-    // `instances` are the renderer's own copies as Renderer::materials gave
-    // them just before, for this renderer.
-    virtual void ApplyFactor(Engine::Renderer* renderer, const std::vector<Engine::Material*>& instances,
-                             float factor) = 0;
+    virtual void CollectTargets(Engine::Renderer* renderer, std::span<Engine::Material* const> instances,
+                                std::vector<Engine::Material*>& into) = 0;
+    virtual void WriteTargets(std::span<Engine::Material* const> targets, float factor) = 0;
+    std::uint64_t TargetsRevision() const { return targetsRevision_; }
 
     BOOST_DESCRIBE_CLASS(MaterialAnimator, (), (), (), ())
 
+protected:
+    void TargetsChanged() { ++targetsRevision_; }
+
 private:
-    // The renderer's instances, into a list the animator keeps.
+    // SetFactor's renderer instances and targets, in lists the animator
+    // keeps.
     std::vector<Engine::Material*> instances_;
+    std::vector<Engine::Material*> targets_;
+    std::uint64_t targetsRevision_ = 0;
 };
 
 template <class TInfo>
@@ -85,8 +100,9 @@ public:
     void Initialize(const MaterialAnimator::Renderers& renderers) override;
     void DeInitialize() override {}
     void AddRenderer(Engine::Renderer*) override {}
-    void ApplyFactor(Engine::Renderer* renderer, const std::vector<Engine::Material*>& instances,
-                     float factor) override;
+    void CollectTargets(Engine::Renderer* renderer, std::span<Engine::Material* const> instances,
+                        std::vector<Engine::Material*>& into) override;
+    void WriteTargets(std::span<Engine::Material* const> targets, float factor) override;
     float StartValue() const { return startValue; }
 
     BOOST_DESCRIBE_CLASS(FloatMaterialAnimator, (MaterialAnimatorWithInfo<TInfo>), (), (), ())
@@ -103,8 +119,9 @@ public:
     void Initialize(const MaterialAnimator::Renderers& renderers) override;
     void DeInitialize() override;
     void AddRenderer(Engine::Renderer* renderer) override;
-    void ApplyFactor(Engine::Renderer* renderer, const std::vector<Engine::Material*>& instances,
-                     float factor) override;
+    void CollectTargets(Engine::Renderer* renderer, std::span<Engine::Material* const> instances,
+                        std::vector<Engine::Material*>& into) override;
+    void WriteTargets(std::span<Engine::Material* const> targets, float factor) override;
     const Engine::Color& StartValue() const { return startValue; }
 
     BOOST_DESCRIBE_CLASS(ColorMaterialAnimator, (MaterialAnimatorWithInfo<TInfo>), (), (), ())

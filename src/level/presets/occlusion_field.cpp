@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
+#include <memory>
 
 #include "core/logging/custom_debug.hpp"
 #include "level/model/i_occlusion_object.hpp"
@@ -24,6 +25,10 @@ constexpr std::uint8_t kSame = 0;     // no call: as the field knows it, or not 
 constexpr std::uint8_t kEnters = 1;   // newly inside
 constexpr std::uint8_t kLeaves = 2;   // newly outside
 constexpr std::uint8_t kPending = 3;  // its position is not kept: the main thread tests it
+
+// The results are marked in blocks of this many: a block none of whose
+// results is a call (nor kPending) is passed over by the walk at once.
+constexpr std::size_t kBlock = 64;
 
 // Whether the eight results from `first` on are all kSame.
 inline bool NoChangeIn(const std::uint8_t* first) {
@@ -185,6 +190,8 @@ void OcclusionField::RebuildJobData() {
     }
     transformsSeenAt = Engine::Object::DestructionCount();
     results.resize(count);
+    blockCount = (count + kBlock - 1) / kBlock;
+    changedBlocks = std::make_unique<std::atomic<std::uint8_t>[]>(blockCount);
 }
 
 void OcclusionField::RefreshTransforms() {
@@ -201,10 +208,14 @@ void OcclusionField::Update() {
 }
 
 void OcclusionField::TestPending(const glm::vec3& center, const glm::vec3& half) {
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i] != kPending) continue;
-        const bool inside = BoxesOverlap(transforms[i]->position(), xzOcclusionObjectsHalfSizes[i], center, half);
-        results[i] = inside == (occluded[i] != 0) ? kSame : inside ? kEnters : kLeaves;
+    for (std::size_t block = 0; block < blockCount; ++block) {
+        if (changedBlocks[block].load(std::memory_order_relaxed) == 0) continue;
+        const std::size_t end = std::min(results.size(), (block + 1) * kBlock);
+        for (std::size_t i = block * kBlock; i < end; ++i) {
+            if (results[i] != kPending) continue;
+            const bool inside = BoxesOverlap(transforms[i]->position(), xzOcclusionObjectsHalfSizes[i], center, half);
+            results[i] = inside == (occluded[i] != 0) ? kSame : inside ? kEnters : kLeaves;
+        }
     }
 }
 
@@ -220,20 +231,31 @@ void OcclusionField::TestObjects() {
     const std::uint8_t* known = occluded.data();
     std::uint8_t* result = results.data();
     std::atomic<bool>* pending = &anyPending;
+    std::atomic<std::uint8_t>* blocks = changedBlocks.get();
     pending->store(false, std::memory_order_relaxed);
-    Engine::Jobs::ParallelFor(count, [center, half, objectTransforms, halfSizes, known, result, pending](int i) {
-        const Engine::Transform* objectTransform = objectTransforms[i];
-        glm::vec3 p;
-        if (objectTransform == nullptr) {
-            result[i] = kSame;  // not tested: its transform is gone
-        } else if (!objectTransform->TryKeptPosition(p)) {
-            result[i] = kPending;
-            pending->store(true, std::memory_order_relaxed);
-        } else {
-            const bool inside = BoxesOverlap(p, halfSizes[i], center, half);
-            result[i] = inside == (known[i] != 0) ? kSame : inside ? kEnters : kLeaves;
-        }
-    });
+    // A result is written only where it differs from the one the array
+    // holds (most stay kSame from frame to frame): the array's cache lines
+    // then stay shared between the threads and the walk instead of moving
+    // to whichever thread ran each chunk. A result other than kSame marks
+    // its block (a store of the same value, from any thread).
+    Engine::Jobs::ParallelFor(count,
+                              [center, half, objectTransforms, halfSizes, known, result, pending, blocks](int i) {
+                                  const Engine::Transform* objectTransform = objectTransforms[i];
+                                  glm::vec3 p;
+                                  std::uint8_t now;
+                                  if (objectTransform == nullptr) {
+                                      now = kSame;  // not tested: its transform is gone
+                                  } else if (!objectTransform->TryKeptPosition(p)) {
+                                      now = kPending;
+                                      pending->store(true, std::memory_order_relaxed);
+                                  } else {
+                                      const bool inside = BoxesOverlap(p, halfSizes[i], center, half);
+                                      now = inside == (known[i] != 0) ? kSame : inside ? kEnters : kLeaves;
+                                  }
+                                  if (result[i] != now) result[i] = now;
+                                  if (now != kSame)
+                                      blocks[static_cast<std::size_t>(i) / kBlock].store(1, std::memory_order_relaxed);
+                              });
     // The loop's end orders the job's writes before these reads.
     if (pending->load(std::memory_order_relaxed)) TestPending(center, half);
     // 5. An object may unregister itself or others during its call; the
@@ -249,26 +271,34 @@ void OcclusionField::TestObjects() {
     } scope(*this);
     const Engine::Ref<OcclusionField>& self = scope.self;
     const std::uint8_t* changes = results.data();
-    for (int i = count - 1; i >= 0; --i) {
-        // Most objects stay as they were: whole words of unchanged results
-        // are passed over at once.
-        while (i >= 7 && NoChangeIn(changes + i - 7)) i -= 8;
-        if (i < 0) break;
-        const std::uint8_t change = changes[static_cast<std::size_t>(i)];
-        if (change == kSame) continue;
-        IOcclusionObject* object = objectsForOcclusion[static_cast<std::size_t>(i)];
-        if (object == nullptr) continue;
-        const bool inside = change == kEnters;
-        object->SetIsOccluded(inside);
-        occluded[static_cast<std::size_t>(i)] = inside ? 1 : 0;
-        if (inside)
-            object->EnterOcclusion();
-        else
-            object->ExitOcclusion();
-        if (!self) return;
-        // The call may have changed the flag again (or taken the object out).
-        if (IOcclusionObject* still = objectsForOcclusion[static_cast<std::size_t>(i)])
-            occluded[static_cast<std::size_t>(i)] = still->IsOccluded() ? 1 : 0;
+    // Only the marked blocks hold calls; the walk unmarks each as it comes
+    // to it (the next job marks again what is still to call).
+    for (std::size_t block = blockCount; block-- > 0;) {
+        if (changedBlocks[block].load(std::memory_order_relaxed) == 0) continue;
+        changedBlocks[block].store(0, std::memory_order_relaxed);
+        const int first = static_cast<int>(block * kBlock);
+        for (int i = std::min(count, first + static_cast<int>(kBlock)) - 1; i >= first; --i) {
+            // Most objects stay as they were: whole words of unchanged
+            // results are passed over at once.
+            while (i - 7 >= first && NoChangeIn(changes + i - 7)) i -= 8;
+            if (i < first) break;
+            const std::uint8_t change = changes[static_cast<std::size_t>(i)];
+            if (change == kSame) continue;
+            IOcclusionObject* object = objectsForOcclusion[static_cast<std::size_t>(i)];
+            if (object == nullptr) continue;
+            const bool inside = change == kEnters;
+            object->SetIsOccluded(inside);
+            occluded[static_cast<std::size_t>(i)] = inside ? 1 : 0;
+            if (inside)
+                object->EnterOcclusion();
+            else
+                object->ExitOcclusion();
+            if (!self) return;
+            // The call may have changed the flag again (or taken the object
+            // out).
+            if (IOcclusionObject* still = objectsForOcclusion[static_cast<std::size_t>(i)])
+                occluded[static_cast<std::size_t>(i)] = still->IsOccluded() ? 1 : 0;
+        }
     }
 }
 

@@ -23,7 +23,9 @@
 // object or a rebuild is pending, a parallel job (the platform's worker
 // pool, jobs/jobs.hpp) tests each object's box (position +- HalfBoundSize)
 // against the field's (touching counts as inside) and writes one result per
-// object: whether it entered, left or stayed as it was. The job reads a
+// object: whether it entered, left or stayed as it was, and marks each
+// block of 64 objects that holds one that entered or left, so that the
+// walk passes over the unmarked blocks at once. The job reads a
 // position only where its transform keeps it (Transform::TryKeptPosition);
 // one that must be computed first is computed by the main thread after the
 // job and before the walk, as only the main thread may. The main thread
@@ -53,6 +55,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -138,6 +141,10 @@ private:
     std::vector<std::uint8_t> occluded;
     // The job's result for each object (kSame, kEnters, kLeaves, kPending).
     std::vector<std::uint8_t> results;
+    // One mark per block of results that holds one other than kSame: set
+    // by the job, cleared by the walk.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> changedBlocks;
+    std::size_t blockCount = 0;
     // Set by the job when some position had to be left to the main thread.
     std::atomic<bool> anyPending{false};
     glm::vec3 occlusionHalfSize{0.0f};

@@ -37,7 +37,7 @@ void WorkerPool::Start(int workerCount) {
     const int wanted = std::clamp(workerCount, 0, kMaxWorkers);
     workers_.reserve(static_cast<std::size_t>(wanted));
     for (int i = 0; i < wanted; ++i)
-        workers_.emplace_back([this](std::stop_token stop) { WorkerLoop(std::move(stop)); });
+        workers_.emplace_back([this, party = i + 1](std::stop_token stop) { WorkerLoop(party, std::move(stop)); });
 }
 
 void WorkerPool::Stop() {
@@ -54,91 +54,116 @@ void WorkerPool::Stop() {
     }
 }
 
-bool WorkerPool::HasChunkToTake() const {
-    const std::uint64_t next = state_.load(std::memory_order_seq_cst) & kChunkMask;
-    return next < static_cast<std::uint64_t>(chunkCount_.load(std::memory_order_acquire));
-}
-
-void WorkerPool::WorkerLoop(std::stop_token stop) {
+void WorkerPool::WorkerLoop(int party, std::stop_token stop) {
+    // The sequence of the newest loop this worker looked at.
+    std::uint64_t seen = sequence_.load(std::memory_order_acquire);
+    // A newer loop is open (its sequence even).
+    const auto newLoop = [&] {
+        const std::uint64_t now = sequence_.load(std::memory_order_seq_cst);
+        return now != seen && now % 2 == 0;
+    };
     while (!stop.stop_requested()) {
         // After its chunks a worker watches a while for the next loop, so
         // that loops in quick succession find it awake.
         const auto spinUntil = std::chrono::steady_clock::now() + kWorkerSpin;
+        bool found = false;
         for (int spin = 1; !stop.stop_requested(); ++spin) {
-            if (HasChunkToTake()) {
-                RunChunks();
+            if (newLoop()) {
+                found = true;
                 break;
             }
             CpuRelax();
             if (spin % 64 == 0 && std::chrono::steady_clock::now() >= spinUntil) break;
         }
-        if (HasChunkToTake()) continue;
-        // Counted as asleep before the last look: a loop opened after that
-        // look sees the count and wakes it (both sides sequentially
-        // consistent).
-        sleepers_.fetch_add(1, std::memory_order_seq_cst);
-        if (HasChunkToTake() || stop.stop_requested()) {
+        if (!found) {
+            // Counted as asleep before the last look: a loop opened after
+            // that look sees the count and wakes it (both sides sequentially
+            // consistent).
+            sleepers_.fetch_add(1, std::memory_order_seq_cst);
+            if (!newLoop() && !stop.stop_requested()) wake_.acquire();
             sleepers_.fetch_sub(1, std::memory_order_seq_cst);
-            continue;
+            if (stop.stop_requested()) return;
         }
-        wake_.acquire();
-        sleepers_.fetch_sub(1, std::memory_order_seq_cst);
-        if (stop.stop_requested()) return;
-        RunChunks();
+        const std::uint64_t now = sequence_.load(std::memory_order_acquire);
+        if (now % 2 != 0) continue;  // a loop being set up: watched for again
+        seen = now;
+        RunChunks(party, now);
     }
 }
 
-bool WorkerPool::RunChunks() {
-    bool ranAny = false;
-    std::uint64_t state = state_.load(std::memory_order_acquire);
-    for (;;) {
-        const ChunkFunction function = function_.load(std::memory_order_acquire);
-        void* body = body_.load(std::memory_order_acquire);
-        const int count = count_.load(std::memory_order_acquire);
-        const int chunkSize = chunkSize_.load(std::memory_order_acquire);
-        const int chunkCount = chunkCount_.load(std::memory_order_acquire);
-        // A closed state (a new loop being set up) holds the chunk kChunkMask,
-        // above every chunk count: the worker takes nothing from it.
-        const std::uint64_t next = state & kChunkMask;
-        if (next >= static_cast<std::uint64_t>(chunkCount)) return ranAny;
-        const int chunk = static_cast<int>(next);
-        // Fails (and reloads `state`) when another thread took the chunk or
-        // a new loop started; the fields are then read again.
-        if (!state_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire))
-            continue;
-        const int begin = chunk * chunkSize;
-        const int end = std::min(count, begin + chunkSize);
-        function(body, begin, end);
-        ranAny = true;
-        if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
-        state = state_.load(std::memory_order_acquire);
+bool WorkerPool::RunChunks(int self, std::uint64_t sequence) {
+    // Each field is read (acquire) after the caller's odd sequence that
+    // preceded its write (release): a field of a newer loop means that the
+    // sequence read after them is no longer `sequence`, and the fields,
+    // which may be of either loop, are not used.
+    const ChunkFunction function = function_.load(std::memory_order_acquire);
+    void* body = body_.load(std::memory_order_acquire);
+    const int count = count_.load(std::memory_order_acquire);
+    const int chunkSize = chunkSize_.load(std::memory_order_acquire);
+    const int chunkCount = chunkCount_.load(std::memory_order_acquire);
+    const int parties = partyCount_.load(std::memory_order_acquire);
+    if (sequence_.load(std::memory_order_relaxed) != sequence) return false;
+    const std::uint64_t loop = sequence / 2;
+    int ran = 0;
+    for (int step = 0; step < parties; ++step) {
+        int party = self + step;
+        if (party >= parties) party -= parties;
+        const int first = FirstChunk(party, parties, chunkCount);
+        const int end = FirstChunk(party + 1, parties, chunkCount);
+        if (first >= end) continue;
+        std::atomic<std::uint64_t>& partyState = parties_[party].state;
+        std::uint64_t state = partyState.load(std::memory_order_acquire);
+        for (;;) {
+            const std::uint64_t taken = state >> 32;
+            // A newer loop's state: this loop's chunks are all taken.
+            if (taken > loop) break;
+            const int next = taken < loop ? first : static_cast<int>(state & kChunkMask);
+            if (next >= end) break;
+            // Fails (and reloads `state`) when another thread took a chunk
+            // of this share meanwhile.
+            if (!partyState.compare_exchange_weak(state, (loop << 32) | static_cast<std::uint64_t>(next + 1),
+                                                  std::memory_order_acq_rel, std::memory_order_acquire))
+                continue;
+            const int begin = next * chunkSize;
+            function(body, begin, std::min(count, begin + chunkSize));
+            ++ran;
+            state = partyState.load(std::memory_order_acquire);
+        }
     }
+    // The chunks run are told at once, when none is left to take: the loop
+    // cannot end (and no next one start) before, so they are all of one
+    // loop.
+    if (ran > 0 && pending_.fetch_sub(ran, std::memory_order_acq_rel) == ran) pending_.notify_one();
+    return ran > 0;
 }
 
 void WorkerPool::Run(int count, ChunkFunction function, void* body) {
     const int parties = WorkerCount() + 1;
-    // About four chunks a thread, so a thread that started late still gets
-    // a share; never below kMinChunkSize.
-    const int chunkSize = std::max(kMinChunkSize, (count + parties * 4 - 1) / (parties * 4));
+    // About kChunksPerThread chunks a thread, so that a thread that started
+    // late still gets a share; never below kMinChunkSize, and a whole number
+    // of kChunkAlign items, so that chunks meet at cache lines of a byte
+    // array.
+    const int share = (count + parties * kChunksPerThread - 1) / (parties * kChunksPerThread);
+    const int chunkSize = std::max(kMinChunkSize, (share + kChunkAlign - 1) / kChunkAlign * kChunkAlign);
     const int chunkCount = (count + chunkSize - 1) / chunkSize;
-    // The new loop's number with no chunk to take closes the old loop before
-    // its fields change: a worker that reads a new field (acquire) then
-    // sees the closed state in its compare-and-swap, which fails.
-    const std::uint64_t loop = (state_.load(std::memory_order_relaxed) >> 32) + 1;
-    state_.store((loop << 32) | kChunkMask, std::memory_order_seq_cst);
+    // An odd sequence while the fields change: a thread that reads them
+    // meanwhile sees the sequence move and takes nothing.
+    const std::uint64_t sequence = sequence_.load(std::memory_order_relaxed) + 2;
+    sequence_.store(sequence - 1, std::memory_order_relaxed);
     function_.store(function, std::memory_order_release);
     body_.store(body, std::memory_order_release);
     count_.store(count, std::memory_order_release);
     chunkSize_.store(chunkSize, std::memory_order_release);
     chunkCount_.store(chunkCount, std::memory_order_release);
+    partyCount_.store(parties, std::memory_order_release);
     pending_.store(chunkCount, std::memory_order_relaxed);
-    state_.store(loop << 32, std::memory_order_seq_cst);
-    // Only sleeping workers are woken: the others are watching the state. A
-    // worker that counted itself and then saw the loop leaves its wake-up
-    // unused; it wakes a worker once for nothing later.
+    sequence_.store(sequence, std::memory_order_seq_cst);
+    // Only sleeping workers are woken: the others are watching the
+    // sequence. A worker that counted itself and then saw the loop leaves
+    // its wake-up unused; it wakes a worker once for nothing later.
     const int asleep = sleepers_.load(std::memory_order_seq_cst);
-    if (asleep > 0) wake_.release(std::min({asleep, WorkerCount(), chunkCount - 1}));
-    RunChunks();
+    if (asleep > 0) wake_.release(std::min(asleep, WorkerCount()));
+    RunChunks(0, sequence);
     // The chunks still running are as short as the caller's own were: the
     // caller spins for them a while before it sleeps, since going to sleep
     // and being woken again costs more than a chunk, and on a busy machine
