@@ -87,4 +87,29 @@ void LevelBaseLinksController::AddBuilding(Units::BaseObject* spawnedObject) {
     onNewBuildingAdded_.Raise(spawnedObject);
 }
 
+void LevelBaseLinksController::FillAllEditor(const std::string& levelKey) {
+    BaseLevelController::FillAllEditor(levelKey);
+    buildingTrackerInfos.clear();
+    for (const Engine::Ref<Units::BaseObject>& building : FoundBelow<Units::BaseObject>()) {
+        const Base::BuildingType* type = nullptr;
+        for (const auto* part :
+             building->gameObject()->GetComponentsInChildren<Base::PlayerBaseUpgradableObjectUnitComponent>(true))
+            if (part->GetComponentInParent<Units::BaseObject>(true) == building.Get()) {
+                type = &part->buildingType;
+                break;
+            }
+        if (type == nullptr) continue;
+        auto entry = std::find_if(buildingTrackerInfos.begin(), buildingTrackerInfos.end(),
+                                  [type](const BuildingTrackerInfo& info) { return info.buildingType == *type; });
+        if (entry == buildingTrackerInfos.end())
+            buildingTrackerInfos.push_back({*type, {building}});
+        else
+            entry->baseObjects.push_back(building);
+    }
+    upgradeBuildingPopUpControllers = FoundBelow<Base::PlayerBaseUpgradeBuildingPopUpController>(true);
+    resourcesConverterPlaceHolders = FoundBelow<Crafting::ResourcesConverterPlaceHolder>(true);
+    remoteTransformPoints = FoundBelow<Base::RemoteTransformPoint>(true);
+    showRadioWindowController = gameObject()->GetComponentInChildren<Base::ShowRadioWindow>(true);
+}
+
 }  // namespace Level

@@ -12,6 +12,14 @@
 // connected at run time) appends the object to its type's entry of the
 // run-time list, or a new entry, lists it in Buildings once and raises
 // OnNewBuildingAdded.
+//
+// FillAllEditor (authoring): buildingTrackerInfos groups the active units
+// below the controller that carry a base part component by building type
+// (types in order of first appearance, units in hierarchy order); the
+// upgrade popups, the converter places and the remotely movable points
+// become every such component below it, and the radio the first radio
+// interaction below it, inactive ones included. The other references are
+// set by hand.
 #include <boost/describe/class.hpp>
 #include <string>
 #include <vector>
@@ -96,6 +104,7 @@ public:
     Engine::Transform* GetSurvivalUnitTransform(Base::SurvivorUnitType survivorUnitType) const;
     // An object without a building component is refused with one error.
     void AddBuilding(Units::BaseObject* spawnedObject);
+    void FillAllEditor(const std::string& levelKey) override;
 
     Engine::Event<Units::BaseObject*>& OnNewBuildingAdded() { return onNewBuildingAdded_; }
 

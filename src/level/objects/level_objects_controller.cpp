@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "base/upgradable_object_unit_component.hpp"
 #include "level/level.hpp"
 #include "level/level_object_link_holder.hpp"
 #include "level/model/i_save_keys_container.hpp"
@@ -375,6 +376,53 @@ std::string LevelObjectsController::CheckContent() const {
             fault("upgradableObjects names " + Engine::Log::Printable(entry->gameObject()->name()) +
                   ", which is no upgradable object");
     return faults;
+}
+
+// ---- authoring
+
+void LevelObjectsController::FillAllEditor(const std::string& levelKey) {
+    BaseLevelController::FillAllEditor(levelKey);
+    blackoutObjects = FoundBelow<LevelObjects::RoomBlackoutObject>();
+    noteObjects = FoundBelow<LevelObjects::NoteObject>();
+    checkPoints = FoundBelow<LevelObjects::CheckPoint>();
+    killEnemiesRooms = FoundBelow<LevelObjects::KillEnemiesRoom>();
+    levelObjects = FoundBelow<Units::LevelObject>();
+    enemyPresets.clear();
+    botsPresets.clear();
+    for (const Engine::Ref<EnemyPreset>& preset : FoundBelow<EnemyPreset>()) {
+        const Units::Enemy* enemy = preset->EnemyTemplate();
+        if (enemy == nullptr) continue;
+        const Units::UnitType type = enemy->GetUnitType();
+        if (Units::HasAllFlags(Units::UnitType::EnemiesWithoutBot, type))
+            enemyPresets.push_back(preset);
+        else if (type == Units::UnitType::Bot)
+            botsPresets.push_back(preset);
+    }
+    preSpawnedLootingObjects = FoundBelow<LevelObjects::LootingObject>();
+    fixableObjects = FoundBelow<LevelObjects::FixableObject>();
+    mapColliders = FoundBelow<WorldMap::GoToMapCollider>();
+    upgradableObjects.clear();
+    upgradableBaseObjects.clear();
+    for (const Engine::Ref<Engine::Behaviour>& entry : FoundBelow<Engine::Behaviour>()) {
+        auto* upgradable = dynamic_cast<IUpgradableLevelObject*>(entry.Get());
+        if (upgradable == nullptr) continue;
+        upgradable->SetLevelKey(levelKey);
+        upgradableObjects.push_back(entry);
+        Units::BaseObject* owner = entry->GetComponentInParent<Units::BaseObject>(true);
+        const auto listed = [owner](const Engine::Ref<Units::BaseObject>& unit) { return unit.Get() == owner; };
+        if (owner != nullptr && std::none_of(upgradableBaseObjects.begin(), upgradableBaseObjects.end(), listed))
+            upgradableBaseObjects.emplace_back(owner);
+    }
+    buildingHealthUnitComponents = FoundBelow<Units::SavingHealthUnitComponent>();
+    teleportPoints = FoundBelow<LevelObjects::TeleportPoint>();
+    teleportPointExits = FoundBelow<LevelObjects::TeleportPointExit>();
+    explosiveObjects = FoundBelow<ExplosiveObjects::ExplosiveObject>();
+    weaponPresets = FoundBelow<WeaponPreset>();
+    survivorUnits = FoundBelow<::Behaviour::SurvivorUnit>();
+    customUpgradableBuidlings = FoundBelow<Base::CustomBuildingPopUpController, Engine::Behaviour>();
+    levelObjectLinkHolders = FoundBelow<LevelObjectLinkHolder>(true);
+    levelStoryPacks = FoundBelow<LevelObjects::LevelStoryPack>(true);
+    damageOverTimeZones = FoundBelow<Combat::DamageOverTimeZoneOverlap>();
 }
 
 // ---- the links' lookups

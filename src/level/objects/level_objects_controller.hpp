@@ -48,6 +48,15 @@
 // pre-placed looting objects and the ones spawned under the level at run
 // time; asking again after an object is destroyed finds nothing.
 //
+// FillAllEditor (authoring) refills every list but the hand-set
+// botEscapePoints and showBuildingWindowTrigger from the components below
+// the controller, active ones only, in hierarchy order: levelObjectLinkHolders
+// and levelStoryPacks take inactive ones too. A preset goes to enemyPresets
+// when its enemy template's unit type has no flag outside EnemiesWithoutBot,
+// to botsPresets when it is exactly Bot, and to neither without a template.
+// Each upgradable object is given the level key; upgradableBaseObjects is
+// the unit owning each of them, in their order, a unit listed once.
+//
 // The rival bots (behaviour/bots) read botsPresets, botEscapePoints and
 // the looting objects of the looting handler.
 #include <boost/describe/class.hpp>
@@ -119,6 +128,7 @@ public:
     std::vector<Engine::Ref<LevelObjectLinkHolder>> levelObjectLinkHolders;
     std::vector<Engine::Ref<Combat::DamageOverTimeZoneOverlap>> damageOverTimeZones;
     std::vector<Engine::Ref<LevelObjects::TeleportPoint>> teleportPoints;
+    std::vector<Engine::Ref<LevelObjects::TeleportPointExit>> teleportPointExits;
     std::vector<Engine::Ref<LevelObjects::LevelStoryPack>> levelStoryPacks;
     std::vector<Engine::Ref<LevelObjects::LootingObject>> preSpawnedLootingObjects;
     std::vector<Engine::Ref<LevelObjects::CheckPoint>> checkPoints;
@@ -132,6 +142,7 @@ public:
 
     void Initialize(Level* level, LevelSaver* levelSaver) override;
     void OnDestroy() override;
+    void FillAllEditor(const std::string& levelKey) override;
     std::string CheckContent() const;
 
     // The handlers; none before Initialize.
@@ -226,8 +237,8 @@ public:
                           levelObjects, survivorUnits, weaponPresets, mapColliders, upgradableObjects,
                           showBuildingWindowTrigger, buildingHealthUnitComponents, explosiveObjects, botEscapePoints,
                           customUpgradableBuidlings, upgradableBaseObjects, levelObjectLinkHolders, damageOverTimeZones,
-                          teleportPoints, levelStoryPacks, preSpawnedLootingObjects, checkPoints, noteObjects,
-                          blackoutObjects, fixableObjects, killEnemiesRooms),
+                          teleportPoints, teleportPointExits, levelStoryPacks, preSpawnedLootingObjects, checkPoints,
+                          noteObjects, blackoutObjects, fixableObjects, killEnemiesRooms),
                          (), ())
 
     // The upgradable objects that are IUpgradableLevelObjects, in order.

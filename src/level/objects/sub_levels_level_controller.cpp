@@ -27,6 +27,11 @@ void SubLevelsLevelController::Initialize(Level* startedLevel, LevelSaver* saver
     if (!errors.empty()) Engine::Log::Error(errors);
 }
 
+void SubLevelsLevelController::FillAllEditor(const std::string& levelKey) {
+    BaseLevelController::FillAllEditor(levelKey);
+    teleportPointExits = FoundBelow<LevelObjects::TeleportPointExit>();
+}
+
 std::vector<std::string> SubLevelsLevelController::TeleportPointExitsKeys() const {
     std::vector<std::string> keys;
     for (const Engine::Ref<LevelObjects::TeleportPointExit>& entry : teleportPointExits)

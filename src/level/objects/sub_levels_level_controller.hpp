@@ -17,6 +17,9 @@
 // places the player there (GetExitTransform); a key no exit has leaves the
 // player at the start point.
 //
+// FillAllEditor (authoring) lists the active arrival points below the
+// controller, in hierarchy order, as teleportPointExits.
+//
 // Content: an entry whose target level is not in the catalogue, or that
 // names no point, is a content error naming the template (CheckContent,
 // logged when the level starts); using such an entry's point logs the
@@ -43,6 +46,7 @@ public:
     std::vector<SubLevelTeleportPointsInfo> subLevelTeleportPointsInfos;
 
     void Initialize(Level* level, LevelSaver* levelSaver) override;
+    void FillAllEditor(const std::string& levelKey) override;
 
     bool IsSubLevel() const override { return isSubLevel; }
     const std::string& ParentLevelKey() const override { return parentLevelLink.levelKey; }
