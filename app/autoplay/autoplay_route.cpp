@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/autoplay_reach.hpp"
 #include "app/autoplay/autoplay_sight.hpp"
 #include "app/level_scenario_crates.hpp"
 #include "app/level_scenario_map.hpp"
@@ -46,22 +47,7 @@
 namespace Game {
 namespace {
 
-constexpr float kSceneBudget = 15.0f;
-constexpr float kWalkBudget = 20.0f;
-constexpr float kPickBudget = 10.0f;
-constexpr float kFightBudget = 60.0f;
-constexpr float kWindowBudget = 8.0f;
-constexpr float kTapBudget = 3.0f;
-constexpr float kCountdownBudget = 10.0f;
-constexpr float kTripBudget = 60.0f;
-// Where the player stands to open a container: inside its pick trigger,
-// beside its box.
-constexpr float kCrateReach = 1.0f;
-constexpr float kStandReach = 0.2f;
-const glm::vec3 kShopEastSide(8.0f, 0.0f, -1.0f);
-constexpr float kWeaponReach = 0.5f;
-// Within this the player stands still and its weapon's attack cycle swings.
-constexpr float kFightReach = 1.0f;
+using namespace AutoplayReach;
 
 using LevelRouteGoal = LevelRoute::Goal;
 

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autoplay/autoplay_reach.hpp"
 #include "app/autoplay/autoplay_sight.hpp"
 #include "app/game.hpp"
 #include "app/level_scenario.hpp"
@@ -124,19 +125,8 @@ private:
     bool stickHeld_ = false;
 };
 
-constexpr float kSceneBudget = 15.0f;
-constexpr float kWalkBudget = 20.0f;
-constexpr float kFightBudget = 60.0f;
-constexpr float kWindowBudget = 8.0f;
-constexpr float kTapBudget = 3.0f;
-// Where the player opens a container from: inside its pick trigger.
-constexpr float kCrateReach = 1.0f;
-constexpr float kWeaponReach = 0.5f;
-constexpr float kStandReach = 0.2f;
-// Within this the player stands and its weapon's attack cycle swings.
-constexpr float kFightReach = 1.0f;
-// The zombies that come for the player walk in from the east wall.
-const glm::vec3 kShopEastSide(8.0f, 0.0f, -1.0f);
+using namespace Game::AutoplayReach;
+
 // How long a window is left to settle before its screenshot.
 constexpr int kSettleFrames = 30;
 
