@@ -39,7 +39,7 @@ public:
         const Clock::time_point now = Clock::now();
         if (started_) {
             const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-            Scene& scene = SceneOf(Where());
+            Scene& scene = Current();
             scene.total += ms;
             scene.highest = std::max(scene.highest, ms);
             ++scene.frames;
@@ -66,7 +66,7 @@ private:
 
     // A frame between two scenes, or of the game scene before its level
     // exists, counts as the loading it is part of.
-    static std::string Where() {
+    static std::string Name() {
         std::string name = Engine::SceneManager::GetActiveScene().name();
         if (name.empty() || Core::SceneLoader::IsCurrentSceneLoading()) return "loading";
         if (const Level::Level* level = Level::FindCurrentLevel())
@@ -76,14 +76,36 @@ private:
         return name;
     }
 
-    Scene& SceneOf(const std::string& name) {
-        for (Scene& scene : scenes_)
-            if (scene.name == name) return scene;
-        scenes_.push_back(Scene{name});
-        return scenes_.back();
+    // The frame's scene, named anew only when the active scene, its level or
+    // the loading changed since the last frame, so that counting a frame
+    // adds no work of its own to the next one.
+    Scene& Current() {
+        const Where at{Engine::SceneManager::GetActiveScene().handle(), Level::FindCurrentLevel(),
+                       Core::SceneLoader::IsCurrentSceneLoading()};
+        if (current_ < 0 || !(at == where_)) {
+            where_ = at;
+            current_ = IndexOf(Name());
+        }
+        return scenes_[static_cast<std::size_t>(current_)];
     }
 
+    int IndexOf(const std::string& name) {
+        for (std::size_t i = 0; i < scenes_.size(); ++i)
+            if (scenes_[i].name == name) return static_cast<int>(i);
+        scenes_.push_back(Scene{name});
+        return static_cast<int>(scenes_.size()) - 1;
+    }
+
+    struct Where {
+        int scene = 0;
+        const Level::Level* level = nullptr;
+        bool loading = false;
+        bool operator==(const Where&) const = default;
+    };
+
     bool started_ = false;
+    Where where_;
+    int current_ = -1;
     Clock::time_point last_;
     std::vector<Scene> scenes_;
 };
