@@ -8,6 +8,10 @@ namespace Units {
 AnimationLayer::AnimationLayer(const AnimationStateData& stateData)
     : layerIndex(stateData.layerIndex), animator(stateData.animator), stateData(stateData) {}
 
+AnimationLayer::~AnimationLayer() {
+    if (weightTween_ && weightTween_->IsActive()) weightTween_->Kill();
+}
+
 void AnimationLayer::UpdateLayer(float deltaTime) {
     // The copy keeps the state alive whatever its callbacks change.
     if (std::shared_ptr<AnimationState> state = currentAnimationState) state->UpdateState(deltaTime);
@@ -50,15 +54,15 @@ void AnimationLayer::EnableLayer(bool value, float duration) {
         weightTween_->Restart(false);
         return;
     }
-    Engine::Ref<Engine::Animator> ref = animator;
-    int index = layerIndex;
-    // From the weight as it is now, as the reused fade above starts: the
-    // getter holds that value, small enough for the tween's own storage, so
-    // a unit's first fade allocates nothing.
+    // From the weight as it is now, as the reused fade above starts. The
+    // getter holds that value and the setter the layer, which kills its fade
+    // when it goes: both small enough for the tween's own storage, so a
+    // unit's first fade allocates nothing.
     const float from = a->GetLayerWeight(layerIndex);
     weightTween_ = Engine::TweenTo<float>([from] { return from; },
-                                          [ref, index](const float& weight) {
-                                              if (ref) ref->SetLayerWeight(index, weight);
+                                          [this](const float& weight) {
+                                              if (Engine::Animator* shown = animator.Get())
+                                                  shown->SetLayerWeight(layerIndex, weight);
                                           },
                                           target, duration);
     weightTween_->SetAutoKill(false);

@@ -36,7 +36,7 @@ namespace Units {
 class AnimationLayer : public std::enable_shared_from_this<AnimationLayer> {
 public:
     explicit AnimationLayer(const AnimationStateData& stateData);
-    virtual ~AnimationLayer() = default;
+    virtual ~AnimationLayer();
     AnimationLayer(const AnimationLayer&) = delete;
     AnimationLayer& operator=(const AnimationLayer&) = delete;
 

@@ -11,7 +11,10 @@ ArmorBarViewController::ArmorBarViewController(UnitProgressBar* barTemplate, flo
     if (!armour) return;
     armourChanged = armour->OnArmorCountChanged().Subscribe(
         [this](ArmorType armorType, float amount) { OnArmorCountChanged(armorType, amount); });
-    if (!IsFactorShown()) return;
+    if (!IsFactorShown()) {
+        bar.Reserve(barTemplate);
+        return;
+    }
     if (UnitProgressBar* shown = GetOrCreateBar()) shown->TryShow(false);
 }
 

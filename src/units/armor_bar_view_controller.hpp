@@ -4,7 +4,8 @@
 // and disposes it when the unit dies or its object goes.
 //
 // The bar is made on first need, and only when the unit has a UI holder: an
-// element like the template, owned by this controller. It is refreshed on
+// element like the template, owned by this controller, taken from a copy
+// the controller keeps parked in the template's pool from its construction. It is refreshed on
 // every armour change of the Default type, and shown while the armour
 // factor (pool over maximum) is above 0 and at most factorForShow, hidden
 // otherwise. At construction a factor in that range makes and shows it.

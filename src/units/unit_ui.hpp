@@ -66,7 +66,12 @@ public:
     virtual void Dispose() = 0;
 
 protected:
-    UnitUiElement() = default;
+    // Room for the stack's two handlers: taking an element into a stack
+    // allocates nothing.
+    UnitUiElement() {
+        onShow.Reserve(1);
+        onHidden.Reserve(1);
+    }
     void RaiseOnShow() { onShow.Raise(this); }
     void RaiseOnHidden() { onHidden.Raise(this); }
 

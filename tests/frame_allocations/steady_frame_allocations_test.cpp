@@ -35,6 +35,7 @@
 #include "platform/tween/animation_curve.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/tween/value_tween.hpp"
+#include "units/damageable_unit_component.hpp"
 #include "units/enemy.hpp"
 #include "units/health_unit_component.hpp"
 
@@ -88,6 +89,43 @@ TEST_F(SteadyFrameAllocationsTest, AFrameWithoutASpawnOrAKillAllocatesNothing) {
     const std::vector<std::string> allocating = AllocatingFrames(600);
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_EQ(Engine::FindObjectsByType<Units::Enemy>().size(), zombies.size());
+}
+
+// A unit's first hit in a fight, as a blow deals it, once the level has
+// seen a hit (its sounds, damage numbers and effects are under way): the
+// unit's bars come from copies their controllers kept parked since it
+// spawned, the stack over it has room for them, and its tilt holds its
+// short curve in place. Neither the hit nor the frames after it allocate.
+TEST_F(SteadyFrameAllocationsTest, AUnitsFirstHitAllocatesNothing) {
+    Immortal(*player);
+    std::vector<Units::Enemy*> zombies;
+    for (Units::Enemy* zombie : Engine::FindObjectsByType<Units::Enemy>()) {
+        Immortal(*zombie);
+        if (zombie->GetUnitComponent<Units::DamageableUnitComponent>() != nullptr) zombies.push_back(zombie);
+    }
+    ASSERT_GE(zombies.size(), 2u);
+    int hits = 0;
+    const auto blowOn = [&](Units::Enemy* zombie) {
+        auto* damageable = zombie->GetUnitComponent<Units::DamageableUnitComponent>();
+        Engine::Subscription hit = damageable->OnHit.Subscribe([&hits](const Units::DamageableInfo&) { ++hits; });
+        const Units::DamageableInfo blow(20, false, player, zombie->GetCenterPosition(), {0, 0, 1}, 1.0f, nullptr, true,
+                                         Units::ModificatorType::None, Units::DamageType::Base, std::nullopt);
+        return damageable->TryDealDamage(blow);
+    };
+    StepFrames(600);
+    ASSERT_TRUE(blowOn(zombies[0]));
+    StepFrames(120);
+    ClearLogs();
+
+    auto* health = zombies[1]->GetUnitComponent<Units::HealthUnitComponent>();
+    const float before = health->CurrentHealth();
+    const long hitting = bench::AllocationCount();
+    EXPECT_TRUE(blowOn(zombies[1]));
+    EXPECT_EQ(bench::AllocationCount() - hitting, 0) << "the hit";
+    const std::vector<std::string> allocating = AllocatingFrames(120);
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+    EXPECT_EQ(hits, 2);
+    EXPECT_LT(health->CurrentHealth(), before);
 }
 
 // The shop's wave running: its units alive, their records kept and the
@@ -413,6 +451,35 @@ TEST_F(PlatformAllocationsTest, ATweenEaseSetAgainAllocatesNothing) {
     EXPECT_EQ(shuffled.keys[1].time, 0.5f);
     EXPECT_EQ(shuffled.keys[2].time, 1.0f);
     tween->Kill();
+}
+
+// A new tween's first custom ease (a unit's first hit tilt): a curve of up
+// to four keys is held in the tween itself; a longer one, out of order,
+// still eases as its sorted form.
+TEST_F(PlatformAllocationsTest, ATweensFirstShortCurveAllocatesNothing) {
+    const Engine::AnimationCurve shortCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    float value = 0.0f;
+    Engine::ValueTweenPtr<float> tween =
+        Engine::TweenTo<float>([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
+    Engine::GameObject* owner = Engine::GameObject::Create("Tilted");
+    tween->SetLink(owner);  // the tween's rarely read part, as a tilt's link makes it
+    const long before = bench::AllocationCount();
+    tween->SetEase(shortCurve);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
+    tween->Kill();
+
+    Engine::AnimationCurve longCurve;
+    for (float time : {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f}) longCurve.keys.emplace_back(time, time * time, 0, 0);
+    Engine::ValueTweenPtr<float> eased =
+        Engine::TweenTo<float>([] { return 0.0f; }, [&value](const float& v) { value = v; }, 1.0f, 1.0f);
+    eased->SetEase(longCurve);
+    Engine::AnimationCurve sorted = longCurve;
+    sorted.SortKeys();
+    StepFrames(30, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(value, sorted.Evaluate(eased->Elapsed()));
+    ASSERT_TRUE(eased->EaseCurve());
+    EXPECT_EQ(eased->EaseCurve()->keys.front().time, 0.0f) << "kept in time order";
+    eased->Kill();
 }
 
 // A pool's copies all out at once and returned in one frame for the first

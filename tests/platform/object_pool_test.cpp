@@ -159,6 +159,36 @@ TEST_F(ObjectPoolTest, PreloadedCopiesWaitWithoutTheirLifecycle) {
     EXPECT_EQ(pool->SpawnedCount(), 1);
 }
 
+// Holders of reservations (bars made on first need) find a parked copy for
+// each of them, however many spawned copies are out: a holder's spawn takes
+// one, and a release leaves the copies parked.
+TEST_F(ObjectPoolTest, ReservationsKeepACopyParkedForEachHolder) {
+    Engine::GameObjectPool* pool = ObjectPool::GetPool(original);
+    GameObject* out = ObjectPool::Spawn(original, nullptr);
+    ASSERT_NE(out, nullptr);
+    pool->Reserve();
+    pool->Reserve();
+    EXPECT_EQ(pool->Reservations(), 2);
+    EXPECT_EQ(pool->ParkedCount(), 2) << "one each, besides the copy out";
+    GameObject* taken = ObjectPool::Spawn(original, nullptr);
+    pool->Release();
+    EXPECT_EQ(pool->Count(), 3) << "the holder's spawn made no copy";
+    EXPECT_EQ(pool->ParkedCount(), 1);
+    ObjectPool::Despawn(taken);
+    pool->Reserve();
+    EXPECT_EQ(pool->ParkedCount(), 2) << "a returned copy counts for the next holder";
+    EXPECT_EQ(pool->Count(), 3);
+    pool->Release();
+    pool->Release();
+    pool->Release();
+    EXPECT_EQ(pool->Reservations(), 0) << "a release without a reservation does nothing";
+    EXPECT_EQ(pool->ParkedCount(), 2) << "released copies stay parked";
+
+    pool->capacity = 3;
+    for (int i = 0; i < 4; ++i) pool->Reserve();
+    EXPECT_EQ(pool->Count(), 3) << "within the capacity";
+}
+
 TEST_F(ObjectPoolTest, NoticesReachWhomTheNotificationSays) {
     GameObject* plain = ObjectPool::Spawn(original, nullptr);
     ObjectPool::Despawn(plain);

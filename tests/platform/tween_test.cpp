@@ -421,7 +421,7 @@ TEST_F(TweenTest, SettingsMadeOrDroppedWhilePlayingTakeEffectAtTheNextFrame) {
     auto bare = TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 1.0f);
     EXPECT_FALSE(bare->Id().IsSet());
     EXPECT_EQ(bare->Target(), nullptr);
-    EXPECT_EQ(bare->EaseCurve(), nullptr);
+    EXPECT_FALSE(bare->EaseCurve());
     StepFrames(1, 0.1f);
     auto host = TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 1.0f);
     host->OnUpdate([&] {
@@ -435,7 +435,7 @@ TEST_F(TweenTest, SettingsMadeOrDroppedWhilePlayingTakeEffectAtTheNextFrame) {
     EXPECT_EQ(lateUpdates, 1);
     EXPECT_NEAR(bare->EaseCurve()->Evaluate(0.5f), 1.0f, 1e-6f);
     bare->SetEase(Ease::Linear);
-    EXPECT_EQ(bare->EaseCurve(), nullptr);
+    EXPECT_FALSE(bare->EaseCurve());
     bare->SetId("late");
     EXPECT_EQ(Tweens::Kill("late"), 1);
     EXPECT_FALSE(bare->IsActive());

@@ -60,7 +60,7 @@ TEST_F(TweenAnimationInfoTest, SetupAddsTheExtraDelayAndAppliesTimeModeLinkAndId
     EXPECT_FLOAT_EQ(t->Delay(), 0.75f);
     EXPECT_TRUE(t->IgnoresTimeScale());
     EXPECT_EQ(t->GetEase(), Engine::Ease::OutBack);
-    EXPECT_EQ(t->EaseCurve(), nullptr);
+    EXPECT_FALSE(t->EaseCurve());
     auto u = Engine::TweenTo<float>([] { return 0.0f; }, [](const float&) {}, 1, 1);
     info.Setup(u, Engine::TweenId(&id));
     EXPECT_EQ(Engine::Tweens::Kill(&id), 1);

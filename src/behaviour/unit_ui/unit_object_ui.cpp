@@ -6,6 +6,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/object/game_object.hpp"
+#include "platform/object/hierarchy.hpp"
 #include "platform/object/transform.hpp"
 #include "platform/pool/object_pool.hpp"
 #include "platform/render/camera.hpp"
@@ -14,6 +15,7 @@ namespace Behaviour {
 namespace {
 
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+constexpr std::size_t kUsualElementCount = 4;
 
 float HeightOf(const Units::UnitUiElement& element) {
     const Engine::UI::RectTransform* rect = element.RectTransform();
@@ -48,6 +50,14 @@ int UnitObjectUi::GetElementIndex(const Units::UnitUiElement* element) const {
 
 void UnitObjectUi::Awake() {
     if (Engine::UI::Canvas* shown = canvas.Get()) shown->SetEnabled(false);
+    // Room for a unit's usual stack (its bars, name and icons): the first
+    // hit's bar then grows no list.
+    allUnitUiElements.reserve(kUsualElementCount);
+    notHiddenUiElements.reserve(kUsualElementCount);
+    moves.reserve(kUsualElementCount);
+    Engine::Transform* parent = startPoint ? static_cast<Engine::Transform*>(startPoint.Get()) : transform();
+    Engine::Hierarchy::ReserveChildren(*parent->gameObject(),
+                                       static_cast<std::size_t>(parent->childCount()) + kUsualElementCount);
 }
 
 void UnitObjectUi::LateUpdate() { FaceCamera(); }

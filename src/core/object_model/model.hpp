@@ -17,7 +17,6 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/object/behaviour.hpp"
@@ -97,7 +96,12 @@ public:
 
     // The creation hook; a derived model with a creation step of its own
     // calls this one first.
-    void Awake() override { SortComponents(); }
+    void Awake() override {
+        SortComponents();
+        // Room for the look-ups of a unit's life (its components and some
+        // of their interfaces): a first look-up mid-fight allocates nothing.
+        cachedUnitComponents.reserve(unitComponents.size() * 2 + 8);
+    }
 
     // The validation hook: drops empty and unsuitable entries, last first.
     virtual void OnValidate() {
@@ -128,13 +132,14 @@ public:
     // cached per T.
     template <class T>
     T* GetUnitComponent() {
-        auto it = cachedUnitComponents.find(typeid(T));
-        if (it != cachedUnitComponents.end()) return it->second.component ? static_cast<T*>(it->second.typed) : nullptr;
+        const std::type_index type = typeid(T);
+        for (const Cached& cached : cachedUnitComponents)
+            if (cached.type == type) return cached.component ? static_cast<T*>(cached.typed) : nullptr;
         for (const auto& entry : unitComponents) {
             BaseComponent* c = entry.Get();
             if (c == nullptr) continue;
             if (T* t = dynamic_cast<T*>(c)) {
-                cachedUnitComponents.emplace(typeid(T), Cached{entry, static_cast<void*>(t)});
+                cachedUnitComponents.push_back(Cached{type, entry, static_cast<void*>(t)});
                 return t;
             }
         }
@@ -170,11 +175,13 @@ protected:
 
 private:
     struct Cached {
+        std::type_index type;
         Engine::Ref<BaseComponent> component;
         void* typed;
     };
     std::optional<std::vector<ComponentHandle>> castedUnitComponents;
-    std::unordered_map<std::type_index, Cached> cachedUnitComponents;
+    // Few entries, found by a walk: no node per type.
+    std::vector<Cached> cachedUnitComponents;
 
     BOOST_DESCRIBE_CLASS(Model, (), (unitComponents), (), ())
 };

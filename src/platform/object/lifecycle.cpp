@@ -174,7 +174,10 @@ void Lifecycle::RefreshTree(GameObject& go, bool parentActive) {
 void Lifecycle::RunPendingStarts() {
     World& world = World::Get();
     for (int guard = 0; guard < 64 && !world.startQueue.empty(); ++guard) {
-        std::vector<Ref<Behaviour>> queue;
+        // A start that runs the pending starts itself finds the kept
+        // queue taken and walks a new one.
+        std::vector<Ref<Behaviour>> queue = std::move(world.startingQueue);
+        queue.clear();
         queue.swap(world.startQueue);
         for (const Ref<Behaviour>& ref : queue) {
             Behaviour* b = ref.Get();
@@ -184,6 +187,8 @@ void Lifecycle::RunPendingStarts() {
             b->started_ = true;
             Log::Guarded("Start", [&] { b->Start(); });
         }
+        queue.clear();
+        world.startingQueue = std::move(queue);
     }
 }
 

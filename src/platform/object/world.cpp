@@ -43,6 +43,7 @@ void World::Reset() {
     world.dontDestroyScene = 0;
     for (auto& list : world.callbacks) list = CallbackList{};
     world.startQueue.clear();
+    world.startingQueue.clear();
     world.pendingDestroy.clear();
 }
 

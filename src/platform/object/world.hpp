@@ -46,6 +46,9 @@ struct World {
     std::array<CallbackList, kFrameCallbackListCount> callbacks;
     CallbackList& Callbacks(FrameCallbackList list) { return callbacks[IndexOf(list)]; }
     std::vector<Ref<Behaviour>> startQueue;
+    // The queue a run of the pending starts walks, kept with its room
+    // between runs so that a frame with a start grows no list.
+    std::vector<Ref<Behaviour>> startingQueue;
     struct PendingDestroy {
         Ref<Object> object;
         double atTime;  // scaled game time at which it goes

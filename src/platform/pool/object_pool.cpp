@@ -144,10 +144,11 @@ GameObject* GameObjectPool::MakeCopy(const Placement* placement) {
         copy = Instantiate(template_.Get(), placement->parent);
     if (copy == nullptr) return nullptr;
     State().byCopy[LifeOf(copy)] = this;
-    // Room to park every copy at once: a crowd's items that all return in
-    // one frame grow no list then.
+    // Room to park every copy at once, and to spawn them all: a crowd's
+    // items that all return or leave in one frame grow no list then.
     const std::size_t copies = spawned_.size() + parked_.size() + 1;
     parked_.reserve(copies);
+    spawned_.reserve(copies);
     if (root_ && !Lifecycle::IsDestroying(*root_)) Hierarchy::ReserveChildren(*root_, copies);
     return copy;
 }
@@ -234,6 +235,15 @@ void GameObjectPool::Despawn(GameObject& instance) {
     }
     instance.transform()->SetParent(Root(), false);
     parked_.push_back(std::move(alive));
+}
+
+void GameObjectPool::Reserve() {
+    ++reservations_;
+    Preload(SpawnedCount() + reservations_);
+}
+
+void GameObjectPool::Release() {
+    if (reservations_ > 0) --reservations_;
 }
 
 void GameObjectPool::Preload(int count) {

@@ -65,6 +65,14 @@ public:
     // Makes parked copies until the pool holds `count` copies (or its
     // capacity).
     void Preload(int count);
+    // Reservations keep parked copies for spawns to come (an element made on
+    // first need), so that those spawns make nothing: Reserve makes parked
+    // copies until there are as many as the reservations held (within the
+    // capacity). A holder releases its reservation once it spawned its copy,
+    // or when it will not; the copies stay parked.
+    void Reserve();
+    void Release();
+    int Reservations() const { return reservations_; }
     // The inactive object the parked copies wait under (made on first use).
     Transform* Root();
 
@@ -87,6 +95,7 @@ private:
     Ref<GameObject> root_;
     std::vector<Ref<GameObject>> spawned_;  // oldest first
     std::vector<Ref<GameObject>> parked_;
+    int reservations_ = 0;
 };
 
 class ObjectPool {

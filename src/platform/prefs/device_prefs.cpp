@@ -577,9 +577,11 @@ void DevicePrefs::SetFloat(std::string_view key, float value) { Write(key, Kind:
 void DevicePrefs::SetString(std::string_view key, std::string_view value) {
     std::string& text = Write(key, Kind::Text).textValue;
     // A text written again and again while the game runs (a wave's records
-    // every 0.2 s) changes its length by a few characters: it grows with
-    // room for a quarter more, so that it does not grow at each new length.
-    if (value.size() > text.capacity()) text.reserve(value.size() + value.size() / 4);
+    // every 0.2 s) changes its length as its numbers gain and lose digits:
+    // it grows with room for as much again (a record's numbers at their
+    // longest take less than twice their shortest), so that it grows when
+    // records are added, not at each new length.
+    if (value.size() > text.capacity()) text.reserve(value.size() * 2);
     text.assign(value);
 }
 

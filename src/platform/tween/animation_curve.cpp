@@ -34,12 +34,13 @@ bool KeyBefore(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
 // Keys in time order (nearly every curve) are left as they are: the stable
 // sort takes a buffer, and a tween's ease is set in the middle of a fight.
-void AnimationCurve::SortKeys() {
-    if (!std::is_sorted(keys.begin(), keys.end(), KeyBefore)) std::stable_sort(keys.begin(), keys.end(), KeyBefore);
+void AnimationCurve::SortKeys(Keyframe* keys, std::size_t count) {
+    Keyframe* const end = keys + count;
+    if (!std::is_sorted(keys, end, KeyBefore)) std::stable_sort(keys, end, KeyBefore);
 }
 
-bool AnimationCurve::IsUnitEaseInOut() const {
-    if (keys.size() != 2) return false;
+bool AnimationCurve::IsUnitEaseInOutKeys(const Keyframe* keys, std::size_t count) {
+    if (count != 2) return false;
     const Keyframe& a = keys[0];
     const Keyframe& b = keys[1];
     return a.time == 0.0f && a.value == 0.0f && !std::signbit(a.value) && a.outTangent == 0.0f && b.time == 1.0f &&

@@ -49,7 +49,9 @@ public:
     static float EvaluateSortedKeys(const Keyframe* keys, std::size_t count, float time);
     // The curve is EaseInOut(0, 0, 1, 1), the smooth step over 0..1 (keys
     // in time order): two keys, (0, +0) and (1, 1), with flat tangents.
-    bool IsUnitEaseInOut() const;
+    bool IsUnitEaseInOut() const { return IsUnitEaseInOutKeys(keys.data(), keys.size()); }
+    // IsUnitEaseInOut of `count` keys in time order from `keys`.
+    static bool IsUnitEaseInOutKeys(const Keyframe* keys, std::size_t count);
     // EvaluateSorted of such a curve, with the same float operations.
     static float EvaluateUnitEaseInOut(float time) {
         // Outside the keys: their values. Between them the segment is one
@@ -67,7 +69,9 @@ public:
         return -2 * t3 + 3 * t2;
     }
     // Puts the keys in time order (keys of equal times keep theirs).
-    void SortKeys();
+    void SortKeys() { SortKeys(keys.data(), keys.size()); }
+    // SortKeys of `count` keys from `keys`.
+    static void SortKeys(Keyframe* keys, std::size_t count);
     int AddKey(const Keyframe& key);
     int length() const { return static_cast<int>(keys.size()); }
 

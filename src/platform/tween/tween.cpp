@@ -315,7 +315,10 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     hot_->ease = SlotEase(ease);
     hot_->overshoot = overshoot;
     hot_->period = period;
-    if (ease != Ease::Custom && extras_) extras_->curve.reset();
+    if (ease != Ease::Custom && extras_) {
+        extras_->hasCurve = false;
+        extras_->curveKeys.clear();
+    }
     SteadyEaseChanged();
     return *this;
 }
@@ -323,8 +326,10 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
     ease_ = Ease::Custom;
     hot_->ease = SlotEase(Ease::Custom);
     // The tween's own copy, in time order, so that a frame need not check.
-    TheExtras().curve = curve;
-    extras_->curve->SortKeys();
+    Extras& extras = TheExtras();
+    extras.curveKeys.assign(curve.keys.begin(), curve.keys.end());
+    extras.hasCurve = true;
+    AnimationCurve::SortKeys(extras.curveKeys.data(), extras.curveKeys.size());
     SteadyEaseChanged();
     return *this;
 }
@@ -450,7 +455,10 @@ const TweenId& Tween::Id() const {
 
 const void* Tween::Target() const { return extras_ ? extras_->target : nullptr; }
 
-const AnimationCurve* Tween::EaseCurve() const { return extras_ && extras_->curve ? &*extras_->curve : nullptr; }
+std::optional<AnimationCurve> Tween::EaseCurve() const {
+    if (!extras_ || !extras_->hasCurve) return std::nullopt;
+    return AnimationCurve(std::vector<Keyframe>(extras_->curveKeys.begin(), extras_->curveKeys.end()));
+}
 
 float Tween::TimeScale() const { return hot_->timeScale; }
 
@@ -715,8 +723,8 @@ void TweenCore::SteadyEaseChanged() {
 
 void TweenCore::FindSteadyKeys() {
     const bool curve = SteadyEaseNow() == SteadyEase::Curve;
-    steadyKeys_ = curve ? extras_->curve->keys.data() : nullptr;
-    steadyKeyCount_ = curve ? static_cast<std::uint32_t>(extras_->curve->keys.size()) : 0;
+    steadyKeys_ = curve ? extras_->curveKeys.data() : nullptr;
+    steadyKeyCount_ = curve ? static_cast<std::uint32_t>(extras_->curveKeys.size()) : 0;
     FindSteadyElsewhere();
 }
 
@@ -755,9 +763,11 @@ TweenCore::SteadyEase TweenCore::SteadyEaseNow() const {
         case Ease::Linear:
             return SteadyEase::Linear;
         case Ease::Custom:
-            if (!extras_ || !extras_->curve) return SteadyEase::Linear;
+            if (!extras_ || !extras_->hasCurve) return SteadyEase::Linear;
             // The common smooth step is evaluated inline, without its keys.
-            return extras_->curve->IsUnitEaseInOut() ? SteadyEase::UnitEaseInOutCurve : SteadyEase::Curve;
+            return AnimationCurve::IsUnitEaseInOutKeys(extras_->curveKeys.data(), extras_->curveKeys.size())
+                       ? SteadyEase::UnitEaseInOutCurve
+                       : SteadyEase::Curve;
         case Ease::InQuad:
             return SteadyEase::InQuad;
         case Ease::Unset:

@@ -51,6 +51,7 @@
 // Tweens inside a sequence are controlled through their sequence only.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/tween/animation_curve.hpp"
 #include "platform/tween/ease.hpp"
@@ -109,8 +110,8 @@ public:
     // Seconds played since the delay ended (all loops).
     float Elapsed() const;
     Ease GetEase() const { return ease_; }
-    // The custom ease's curve; null when none is set.
-    const AnimationCurve* EaseCurve() const;
+    // A copy of the custom ease's curve; none when none is set.
+    std::optional<AnimationCurve> EaseCurve() const;
     float TimeScale() const;
     bool IgnoresTimeScale() const { return Hot().ignoreTimeScale; }
     bool AutoKill() const { return autoKill_; }

@@ -435,6 +435,18 @@ TEST_F(AnimationLayersTest, AWeightFadesFromThePresentWeightAndTheLatestRequestW
     EXPECT_EQ(Engine::Tweens::ActiveCount(), 1);
 }
 
+TEST_F(AnimationLayersTest, AFadeDiesWithItsLayer) {
+    legs->EnableLayer(true, 1.0f);
+    Frames(2);
+    animator->gameObject()->GetComponent<LayerDriver>()->onUpdate = [this](float dt) { total->UpdateLayer(dt); };
+    const float reached = animator->GetLayerWeight(1);
+    EXPECT_GT(reached, 0.0f);
+    legs.reset();
+    Frames(10);  // the tween's setter would reach the destroyed layer
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
+    EXPECT_EQ(animator->GetLayerWeight(1), reached);
+}
+
 TEST_F(AnimationLayersTest, AFadeDiesWithTheAnimatorsObject) {
     legs->EnableLayer(true, 1.0f);
     Frames(2);

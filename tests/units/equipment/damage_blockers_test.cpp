@@ -25,6 +25,7 @@
 #include "persistence/model/clothes_savings.hpp"
 #include "persistence/saving/save_manager.hpp"
 #include "platform/object/object_api.hpp"
+#include "platform/pool/object_pool.hpp"
 #include "platform/resources/resources.hpp"
 #include "units/armor_unit_component.hpp"
 #include "units/clothes_unit_component.hpp"
@@ -210,6 +211,32 @@ TEST_F(ArmourBarTest, TheBarFollowsThePoolAndShowsOnlyWithinTheFactor) {
         EXPECT_EQ(bar->IsShown(), step.shown);
     }
     EXPECT_EQ(Ui()->ElementCount(), 1) << "one bar, refreshed";
+}
+
+// The bar made on first need is the copy its controller kept parked from
+// the unit's spawn; the reservation goes with the bar's making, or with the
+// kill of a unit that never needed one.
+TEST_F(ArmourBarTest, TheFirstNeedTakesTheCopyKeptParkedSinceTheSpawn) {
+    auto* barTemplate = Engine::Resources::LoadTemplate("units/ArmorBar");
+    Units::ArmorUnitComponent* armour = Build(0.5f);
+    Engine::GameObjectPool* pool = Engine::ObjectPool::FindPool(barTemplate);
+    ASSERT_NE(pool, nullptr) << "reserved at the spawn";
+    EXPECT_EQ(pool->Reservations(), 1);
+    EXPECT_EQ(pool->ParkedCount(), 1);
+    const int copies = pool->Count();
+    armour->ReduceArmorAmount(10);
+    ASSERT_NE(Bar(*armour), nullptr);
+    EXPECT_EQ(pool->Count(), copies) << "the parked copy, no new one";
+    EXPECT_EQ(pool->ParkedCount(), 0);
+    EXPECT_EQ(pool->Reservations(), 0);
+
+    Units::ArmorUnitComponent* unhit = Build(0.5f);
+    EXPECT_EQ(pool->Reservations(), 1);
+    ASSERT_NE(unhit->BarViewController(), nullptr);
+    zombie->Kill("k", nullptr, DamageableInfo());
+    EXPECT_EQ(pool->Reservations(), 0) << "given back at the kill";
+    Build(1.0f);
+    EXPECT_EQ(pool->Reservations(), 0) << "a bar made at the spawn needs none";
 }
 
 TEST_F(ArmourBarTest, ABarShownAtSpawnReadsThePoolAndAUnitWithoutUiHasNone) {

@@ -42,6 +42,7 @@
 // converted to double once for every tween, and a custom curve is sorted
 // once, when it is set.
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -183,7 +184,11 @@ private:
         Ref<GameObject> link;
         Ref<Object> guard;
         Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
-        std::optional<AnimationCurve> curve;
+        // The custom ease's curve (hasCurve), its keys in time order: held
+        // in place up to four keys, so that setting a short curve, as a
+        // unit's first hit does, allocates nothing.
+        bool hasCurve = false;
+        boost::container::small_vector<Keyframe, 4> curveKeys;
         // Speed-based: the speed the duration value gave (see tween.hpp).
         bool speedBased = false;
         float speed = 0;
@@ -447,8 +452,8 @@ inline void TweenCore::ApplyLoop(int loop, float fraction, bool callbacks) {
 
 inline void TweenCore::ApplyEased(int loop, float t, bool callbacks) {
     // The curve was sorted when it was set (SetEase).
-    float eased = ease_ == Ease::Custom && extras_ && extras_->curve
-                      ? extras_->curve->EvaluateSorted(t)
+    float eased = ease_ == Ease::Custom && extras_ && extras_->hasCurve
+                      ? AnimationCurve::EvaluateSortedKeys(extras_->curveKeys.data(), extras_->curveKeys.size(), t)
                       : EvaluateEaseInRange(ease_, t, hot_->overshoot, hot_->period);
     Apply(eased, loop, callbacks);
 }
