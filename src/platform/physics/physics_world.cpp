@@ -254,6 +254,35 @@ void DirectBodyLook(btBroadphasePair& pair, btCollisionObject& object0, btCollis
         TestPair(pair, object0, object1, dispatcher, info);
 }
 
+// Asks the memory for what the pairs a few on in the collision pass will
+// read (their algorithms, proxies and objects lie anywhere in memory), so
+// that each test finds it loaded; a pair outside the world's pair list
+// (none is) fetches nothing.
+void FetchPairsAhead(const btBroadphasePair& pair) {
+    const PhysicsWorld* world = PhysicsWorld::Existing();
+    if (world == nullptr) return;
+    const btBroadphasePairArray& pairs = world->Pairs();
+    const int count = pairs.size();
+    if (count == 0) return;
+    const auto first = reinterpret_cast<std::uintptr_t>(&pairs[0]);
+    const auto at = reinterpret_cast<std::uintptr_t>(&pair);
+    if (at < first || at >= first + static_cast<std::uintptr_t>(count) * sizeof(btBroadphasePair)) return;
+    const int index = static_cast<int>((at - first) / sizeof(btBroadphasePair));
+    constexpr int kNear = 4;
+    constexpr int kFar = 8;
+    if (index + kFar < count) {
+        const btBroadphasePair& far = pairs[index + kFar];
+        __builtin_prefetch(far.m_algorithm);
+        __builtin_prefetch(far.m_pProxy0);
+        __builtin_prefetch(far.m_pProxy1);
+    }
+    if (index + kNear < count) {
+        const btBroadphasePair& near = pairs[index + kNear];
+        __builtin_prefetch(near.m_pProxy0->m_clientObject);
+        __builtin_prefetch(near.m_pProxy1->m_clientObject);
+    }
+}
+
 // The dispatcher's look at a pair, with two additions. A pair with a
 // trigger that was never looked at is looked at once even when both its
 // objects rest. Bullet skips a pair whose two objects are inactive, and a
@@ -263,6 +292,7 @@ void DirectBodyLook(btBroadphasePair& pair, btCollisionObject& object0, btCollis
 // stays while both rest), and the body sleeps on. And a direct body's
 // pair is looked at as its compound child's was (DirectBodyLook).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    FetchPairsAhead(pair);
     auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const bool direct = IsDirectBody(*object0) || IsDirectBody(*object1);
@@ -337,7 +367,7 @@ Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) { return ShapeWorldPose
 Pose BodyLocalPose(const ColliderState& s, const Pose& frame) {
     if (s.onBodyObject) return {CenterOf(*s.owner) * s.transform->lossyScale(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
     glm::vec3 scale;
-    return RelativeTo(ShapeWorldPose(*s.owner, scale), frame);
+    return RelativeTo(ShapeWorldPose(*s.owner, *s.transform, scale), frame);
 }
 
 // Asks the memory for the cache lines that hold the bytes [from, to).
@@ -1331,7 +1361,7 @@ void PhysicsWorld::SyncBodies(float dt) {
         }
         for (ColliderState* s : b.triggers) {
             glm::vec3 scale;
-            s->pose = RelativeTo(ShapeWorldPose(*s->owner, scale), current);
+            s->pose = RelativeTo(ShapeWorldPose(*s->owner, *s->transform, scale), current);
         }
 
         if (dt > 0.0f) {

@@ -348,6 +348,10 @@ public:
     ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
 
     btDiscreteDynamicsWorld& World() { return *world_; }
+    // The broadphase's pairs, in the order the collision pass tests them.
+    const btBroadphasePairArray& Pairs() const {
+        return broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    }
     std::uint64_t CollisionPass() const { return world_->CollisionPass(); }
     // Brings an object's broadphase box up to its transform now.
     void UpdateBox(btCollisionObject& object) {
