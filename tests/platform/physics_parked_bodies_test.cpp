@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "physics_fixture.hpp"
@@ -292,6 +293,105 @@ TEST_F(PhysicsParkedBodiesTest, AUnitFromThePoolAfterARagdollDeathIsMetWhereItNo
     }
     Engine::ObjectPool::Clear();
     EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+}
+
+// The world steps only its bodies in the world and walks only the joints
+// that can act: a body parked, woken or destroyed from a collision
+// callback, between the steps' lists, leaves those lists right. A chain of
+// three parked bones, and a ball made after them (the world's last body,
+// which takes a destroyed body's place in its list) whose landing runs
+// the case; then every bone left falls as a ragdoll, held by its joints.
+TEST_F(PhysicsParkedBodiesTest, BodiesParkedWokenOrDestroyedInACollisionCallbackLeaveTheStepsRight) {
+    class OnLanding : public Engine::Behaviour {
+    public:
+        std::function<void()> run;
+        void OnCollisionEnter(const Engine::Collision&) override {
+            if (run) std::exchange(run, nullptr)();
+        }
+    };
+    struct Bones {
+        Rigidbody* hips;
+        Rigidbody* thigh;
+        Rigidbody* shin;
+        Rigidbody* ball;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Bones&)> land;
+        int parked, stepped;  // a step after the landing
+        int bonesLeft;
+        int parkedAtEnd;  // once the bones left are loose
+    };
+    const auto loosen = [](Rigidbody& bone) {
+        bone.isKinematic = false;
+        bone.useGravity = true;
+        bone.GetComponent<Engine::Collider>()->SetEnabled(true);
+    };
+    const Case cases[] = {
+        {"a parked bone destroyed", [](Bones& b) { Engine::DestroyImmediate(b.thigh->gameObject()); }, 2, 1, 2, 0},
+        {"a parked bone's rigidbody destroyed", [](Bones& b) { Engine::DestroyImmediate(b.thigh); }, 2, 1, 2, 0},
+        {"a parked bone made dynamic",
+         [](Bones& b) {
+             b.thigh->isKinematic = false;
+             b.thigh->useGravity = true;
+         },
+         0, 4, 3, 0},
+        {"the ball parked",
+         [](Bones& b) {
+             b.ball->isKinematic = true;
+             b.ball->GetComponent<Engine::Collider>()->SetEnabled(false);
+         },
+         4, 0, 3, 1},
+        {"the ball destroyed", [](Bones& b) { Engine::DestroyImmediate(b.ball->gameObject()); }, 3, 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Floor();
+        Bones bones{Bone("Hips", {0.0f, 3.0f, 0.0f}), Bone("Thigh", {0.0f, 2.6f, 0.0f}),
+                    Bone("Shin", {0.0f, 2.2f, 0.0f}), nullptr};
+        for (Rigidbody* bone : {bones.thigh, bones.shin}) {
+            auto* joint = bone->gameObject()->AddComponent<Engine::CharacterJoint>();
+            joint->connectedBody = bone == bones.thigh ? bones.hips : bones.thigh;
+        }
+        const Engine::Ref<Rigidbody> refs[] = {Engine::Ref<Rigidbody>(bones.hips), Engine::Ref<Rigidbody>(bones.thigh),
+                                               Engine::Ref<Rigidbody>(bones.shin)};
+        bones.ball = Ball("Ball", {4.0f, 1.0f, 0.0f});
+        auto* landing = bones.ball->gameObject()->AddComponent<OnLanding>();
+        bool landed = false;
+        landing->run = [&] {
+            landed = true;
+            c.land(bones);
+        };
+        Steps(2);
+        ASSERT_EQ(Parked(), 3);
+        ASSERT_EQ(Stepped(), 1);
+        for (int i = 0; i < 120 && !landed; ++i) Steps(1);
+        ASSERT_TRUE(landed);
+        Steps(1);
+        EXPECT_EQ(Parked(), c.parked);
+        EXPECT_EQ(Stepped(), c.stepped);
+
+        // The bones left fall as a ragdoll: every one comes into the world,
+        // and the joints still standing hold them together.
+        std::vector<Rigidbody*> left;
+        for (const Engine::Ref<Rigidbody>& bone : refs)
+            if (bone) left.push_back(bone.Get());
+        ASSERT_EQ(static_cast<int>(left.size()), c.bonesLeft);
+        for (Rigidbody* bone : left) loosen(*bone);
+        Steps(1);
+        EXPECT_EQ(Parked(), c.parkedAtEnd);
+        Steps(90);
+        for (Rigidbody* bone : left) EXPECT_LT(bone->position().y, 1.2f) << bone->gameObject()->name() << " fell";
+        if (c.bonesLeft == 3) {
+            EXPECT_NEAR(glm::length(bones.shin->position() - bones.thigh->position()), 0.4f, 0.05f)
+                << "the joint holds them";
+        }
+        EXPECT_EQ(CountLogs(Engine::LogType::Error), 0);
+    }
 }
 
 }  // namespace

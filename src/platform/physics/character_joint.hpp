@@ -19,7 +19,11 @@
 // enabled with its body in the world, and again whenever connectedBody,
 // anchor, axis, swingAxis, connectedAnchor (when not automatic), the
 // automatic flag or enableCollision change. Changes of the limits and the
-// spring apply at the next step and keep the rest pose. A body leaving the
+// spring apply at the next step and keep the rest pose. While both its
+// bodies are parked (kinematic bodies without colliders, out of the world:
+// a living unit's bones) the joint cannot act and is not read: what is
+// changed on it then is read in the step in which one of them comes back
+// into the world (the rest pose is taken then). A body leaving the
 // world (disabled, destroyed) takes the joint out; the joint comes back
 // with the body and keeps its rest pose.
 //

@@ -87,6 +87,7 @@ void PhysicsWorld::AddJoint(CharacterJoint& joint) {
     state->owner = &joint;
     state->index = joints_.size();
     joint.state_ = state.get();
+    WalkJoint(*state);
     joints_.push_back(std::move(state));
 }
 
@@ -95,17 +96,33 @@ void PhysicsWorld::RemoveJoint(CharacterJoint& joint) {
     if (j == nullptr) return;
     DropConstraint(*j);
     AttachJoint(*j, nullptr, nullptr);
+    walkedJoints_.Erase(*j);
     joint.state_ = nullptr;
     std::size_t i = j->index;
     if (i + 1 != joints_.size()) {
+        // The last joint takes its place, also in the walk.
+        JointState& moved = *joints_.back();
+        if (moved.walked) walkedJoints_.Erase(moved);
         joints_[i] = std::move(joints_.back());
-        joints_[i]->index = i;
+        moved.index = i;
+        if (moved.walked) walkedJoints_.Insert(moved);
     }
     joints_.pop_back();
 }
 
+void PhysicsWorld::WalkJoint(JointState& j) {
+    if (j.walked) return;
+    j.walked = true;
+    walkedJoints_.Insert(j);
+}
+
+void PhysicsWorld::WalkJointsOf(const BodyState& body) {
+    for (JointState* joint : body.joints) WalkJoint(*joint);
+}
+
 void PhysicsWorld::DropConstraint(JointState& j) {
     if (!j.constraint) return;
+    WalkJoint(j);  // it is made again
     if (j.inWorld) {
         world_->removeConstraint(j.constraint.get());
         j.inWorld = false;
@@ -116,6 +133,11 @@ void PhysicsWorld::DropConstraint(JointState& j) {
 }
 
 void PhysicsWorld::AttachJoint(JointState& j, BodyState* a, BodyState* b) {
+    if (j.a == a && j.b == b) return;
+    // Whether a parked body may stay parked depends on its joints' partners.
+    WalkJoint(j);
+    if (a != nullptr) LookAgain(*a);
+    if (b != nullptr) LookAgain(*b);
     if (j.a != a) {
         if (j.a != nullptr) std::erase(j.a->joints, &j);
         if (a != nullptr) a->joints.push_back(&j);
@@ -130,14 +152,14 @@ void PhysicsWorld::AttachJoint(JointState& j, BodyState* a, BodyState* b) {
 
 void PhysicsWorld::TakeRest(JointState& j) {
     CharacterJoint& joint = *j.owner;
-    const Transform& ta = *j.a->owner->transform();
+    const Transform& ta = *j.a->transform;
     Pose frameA = TransformPose(ta);
     j.restA.position = joint.anchor * ta.lossyScale();
     j.restA.rotation = FrameRotation(joint.axis, joint.swingAxis);
     Pose world{frameA.position + frameA.rotation * j.restA.position,
                glm::normalize(frameA.rotation * j.restA.rotation)};
     if (j.b != nullptr) {
-        const Transform& tb = *j.b->owner->transform();
+        const Transform& tb = *j.b->transform;
         glm::vec3 scaleB = tb.lossyScale();
         j.restB = RelativeTo(world, TransformPose(tb));
         if (joint.autoConfigureConnectedAnchor)
@@ -195,18 +217,12 @@ void PhysicsWorld::ApplyLimits(JointState& j, const JointLimits& limits) {
 }
 
 void PhysicsWorld::SyncJoints(float dt) {
-    // The walk waits on memory: the joints a few on are fetched while this
-    // one is read (a ragdoll's bones keep many of them).
-    constexpr std::size_t kAhead = 4;
-    const std::size_t count = joints_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const CharacterJoint* next = joints_[i + kAhead]->owner;
-            __builtin_prefetch(next);
-            __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(next) + 128);
-        }
-        JointState& j = *joints_[i];
+    // The listed joints in the world's order. A body that comes back during
+    // the walk lists its joints again: those further on are met in this
+    // walk, as a walk over every joint would meet them.
+    for (JointState* next = walkedJoints_.FirstFrom(0); next != nullptr;
+         next = walkedJoints_.FirstFrom(next->index + 1)) {
+        JointState& j = *next;
         CharacterJoint& joint = *j.owner;
         BodyState* a = j.a != nullptr ? j.a : OwnBody(joint);
         Rigidbody* connected = joint.connectedBody.Get();
@@ -230,9 +246,14 @@ void PhysicsWorld::SyncJoints(float dt) {
         }
         if (!j.constraint) BuildConstraint(j);
         // Between parked bodies (kinematic, out of the world) the joint
-        // cannot act: its limits are applied once a body comes back, in the
-        // step it does, before the constraint joins the world.
-        if (a->parked && (b == nullptr || b->parked)) continue;
+        // cannot act: it leaves the walk, and its limits are applied once a
+        // body comes back, in the step it does, before the constraint joins
+        // the world.
+        if (a->parked && (b == nullptr || b->parked)) {
+            j.walked = false;
+            walkedJoints_.Erase(j);
+            continue;
+        }
         JointLimits limits = LimitsOf(joint, dt);
         if (!(limits == j.applied)) ApplyLimits(j, limits);
         bool acts = a->Dynamic() || (b != nullptr && b->Dynamic());

@@ -69,7 +69,7 @@ private:
 
 // The wheel's mount in the body's centre-of-mass frame.
 btVector3 MountOf(const BodyState& body, const WheelCollider& wheel) {
-    const Transform& bodyTransform = *body.owner->transform();
+    const Transform& bodyTransform = *body.transform;
     const glm::quat inverse = glm::conjugate(bodyTransform.rotation());
     const glm::vec3 local = inverse * (wheel.transform()->position() - bodyTransform.position());
     return ToBt(local - body.centerOfMass);

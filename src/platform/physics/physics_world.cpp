@@ -176,12 +176,29 @@ void ShapeBox(const btCollisionObject& object, btVector3& min, btVector3& max) {
         shape.getAabb(object.getWorldTransform(), min, max);
 }
 
+// The object's shape's own box in the running collision pass, worked out at
+// its first pair of the pass.
+const PassBox& PassBoxOf(const btCollisionObject& object, std::uint64_t pass, PassBox& scratch) {
+    PassBox* box = &scratch;
+    if (pass != 0 && object.getUserIndex() == kBodyObject)
+        box = &static_cast<BodyState*>(object.getUserPointer())->passBox;
+    else if (pass != 0 && object.getUserIndex() == kColliderObject)
+        box = &static_cast<ColliderState*>(object.getUserPointer())->passBox;
+    if (box == &scratch || box->pass != pass) {
+        ShapeBox(object, box->min, box->max);
+        box->pass = pass;
+    }
+    return *box;
+}
+
 // Whether the two objects' shapes' own boxes overlap where they are now.
 bool ShapeBoxesOverlap(const btCollisionObject& object0, const btCollisionObject& object1) {
-    btVector3 min0, max0, min1, max1;
-    ShapeBox(object0, min0, max0);
-    ShapeBox(object1, min1, max1);
-    return TestAabbAgainstAabb2(min0, max0, min1, max1);
+    const PhysicsWorld* world = PhysicsWorld::Existing();
+    const std::uint64_t pass = world != nullptr ? world->CollisionPass() : 0;
+    PassBox scratch0, scratch1;
+    const PassBox& box0 = PassBoxOf(object0, pass, scratch0);
+    const PassBox& box1 = PassBoxOf(object1, pass, scratch1);
+    return TestAabbAgainstAabb2(box0.min, box0.max, box1.min, box1.max);
 }
 
 // Tests the pair's shapes with `first` as the algorithm's first object,
@@ -237,6 +254,35 @@ void DirectBodyLook(btBroadphasePair& pair, btCollisionObject& object0, btCollis
         TestPair(pair, object0, object1, dispatcher, info);
 }
 
+// Asks the memory for what the pairs a few on in the collision pass will
+// read (their algorithms, proxies and objects lie anywhere in memory), so
+// that each test finds it loaded; a pair outside the world's pair list
+// (none is) fetches nothing.
+void FetchPairsAhead(const btBroadphasePair& pair) {
+    const PhysicsWorld* world = PhysicsWorld::Existing();
+    if (world == nullptr) return;
+    const btBroadphasePairArray& pairs = world->Pairs();
+    const int count = pairs.size();
+    if (count == 0) return;
+    const auto first = reinterpret_cast<std::uintptr_t>(&pairs[0]);
+    const auto at = reinterpret_cast<std::uintptr_t>(&pair);
+    if (at < first || at >= first + static_cast<std::uintptr_t>(count) * sizeof(btBroadphasePair)) return;
+    const int index = static_cast<int>((at - first) / sizeof(btBroadphasePair));
+    constexpr int kNear = 4;
+    constexpr int kFar = 8;
+    if (index + kFar < count) {
+        const btBroadphasePair& far = pairs[index + kFar];
+        __builtin_prefetch(far.m_algorithm);
+        __builtin_prefetch(far.m_pProxy0);
+        __builtin_prefetch(far.m_pProxy1);
+    }
+    if (index + kNear < count) {
+        const btBroadphasePair& near = pairs[index + kNear];
+        __builtin_prefetch(near.m_pProxy0->m_clientObject);
+        __builtin_prefetch(near.m_pProxy1->m_clientObject);
+    }
+}
+
 // The dispatcher's look at a pair, with two additions. A pair with a
 // trigger that was never looked at is looked at once even when both its
 // objects rest. Bullet skips a pair whose two objects are inactive, and a
@@ -246,6 +292,7 @@ void DirectBodyLook(btBroadphasePair& pair, btCollisionObject& object0, btCollis
 // stays while both rest), and the body sleeps on. And a direct body's
 // pair is looked at as its compound child's was (DirectBodyLook).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    FetchPairsAhead(pair);
     auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const bool direct = IsDirectBody(*object0) || IsDirectBody(*object1);
@@ -320,7 +367,7 @@ Pose ShapeWorldPose(const Collider& c, glm::vec3& scale) { return ShapeWorldPose
 Pose BodyLocalPose(const ColliderState& s, const Pose& frame) {
     if (s.onBodyObject) return {CenterOf(*s.owner) * s.transform->lossyScale(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
     glm::vec3 scale;
-    return RelativeTo(ShapeWorldPose(*s.owner, scale), frame);
+    return RelativeTo(ShapeWorldPose(*s.owner, *s.transform, scale), frame);
 }
 
 // Asks the memory for the cache lines that hold the bytes [from, to).
@@ -523,6 +570,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     auto state = std::make_unique<BodyState>();
     BodyState& b = *state;
     b.owner = &rigidbody;
+    b.transform = rigidbody.transform();
     b.generation = nextGeneration_++;
     b.index = bodies_.size();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape_, btVector3(1, 1, 1));
@@ -584,11 +632,18 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         s->onBodyObject = false;
         pending_.push_back(s);
     }
+    if (b->parked) SetParked(*b, false);
+    if (b->lookAgain) std::erase(lookAgain_, b);
     rigidbody.state_ = nullptr;
     std::size_t i = b->index;
     if (i + 1 != bodies_.size()) {
+        // The last body takes its place, and its place among the bodies
+        // in the world.
+        BodyState& moved = *bodies_.back();
+        if (moved.inWorld) stepped_.Erase(moved);
         bodies_[i] = std::move(bodies_.back());
-        bodies_[i]->index = i;
+        moved.index = i;
+        if (moved.inWorld) stepped_.Insert(moved);
     }
     bodies_.pop_back();
     std::erase(writeOrder_, b);
@@ -728,12 +783,13 @@ void PhysicsWorld::Place(ColliderState& s) {
         // A trigger that moves with its rigidbody.
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
-        s.pose = RelativeTo(world, TransformPose(*s.body->owner->transform()));
+        s.pose = RelativeTo(world, TransformPose(*s.body->transform));
         // A parked body's Bullet pose is where it was parked; its transform
         // is where it is.
-        const Pose frame = s.body->parked ? TransformPose(*s.body->owner->transform()) : s.body->ObjectPose();
+        const Pose frame = s.body->parked ? TransformPose(*s.body->transform) : s.body->ObjectPose();
         object->setWorldTransform(Compose(frame, s.pose));
         s.body->triggers.push_back(&s);
+        LookAgain(*s.body);  // a parked body comes back with it
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
         object->setActivationState(ISLAND_SLEEPING);
@@ -883,7 +939,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     // again before the next step.
     for (JointState* joint : b.joints) DropConstraint(*joint);
     RemoveBodyFromWorld(b);
-    Pose frame = TransformPose(*b.owner->transform());
+    Pose frame = TransformPose(*b.transform);
     float total = 0.0f;
     glm::vec3 weighted(0.0f);
     for (ColliderState* s : b.solids) {
@@ -966,12 +1022,12 @@ void PhysicsWorld::Park(BodyState& b) {
     // followed.
     b.body->setLinearVelocity(btVector3(0, 0, 0));
     b.body->setAngularVelocity(btVector3(0, 0, 0));
-    b.parked = true;
+    SetParked(b, true);
 }
 
 void PhysicsWorld::Unpark(BodyState& b) {
-    b.parked = false;
-    const Pose pose = TransformPose(*b.owner->transform());
+    SetParked(b, false);
+    const Pose pose = TransformPose(*b.transform);
     b.placedTransform = BodyTransform(pose, b.centerOfMass);
     b.body->setWorldTransform(b.placedTransform);
     b.body->setInterpolationWorldTransform(b.placedTransform);
@@ -981,11 +1037,15 @@ void PhysicsWorld::Unpark(BodyState& b) {
 }
 
 void PhysicsWorld::AddBodyToWorld(BodyState& b) {
-    b.parked = false;
+    if (b.parked) SetParked(b, false);
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     ++treeVersion_;
     b.inWorld = true;
+    stepped_.Insert(b);
+    writeOrderDirty_ = true;
+    // Its joints may act again.
+    WalkJointsOf(b);
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(BodyState& b) {
@@ -995,6 +1055,35 @@ void PhysicsWorld::RemoveBodyFromWorld(BodyState& b) {
     world_->removeRigidBody(b.body.get());
     ++treeVersion_;
     b.inWorld = false;
+    stepped_.Erase(b);
+    writeOrderDirty_ = true;
+}
+
+void PhysicsWorld::SetParked(BodyState& b, bool parked) {
+    if (b.parked == parked) return;
+    b.parked = parked;
+    if (parked) {
+        b.parkedSlot = parked_.size();
+        parked_.push_back(&b);
+        return;
+    }
+    BodyState* last = parked_.back();
+    parked_[b.parkedSlot] = last;
+    last->parkedSlot = b.parkedSlot;
+    parked_.pop_back();
+}
+
+void PhysicsWorld::LookAgain(BodyState& b) {
+    if (!b.parked || b.lookAgain) return;
+    b.lookAgain = true;
+    lookAgain_.push_back(&b);
+}
+
+void PhysicsWorld::LookAtPartners(const BodyState& b) {
+    for (const JointState* joint : b.joints) {
+        BodyState* other = joint->a == &b ? joint->b : joint->a;
+        if (other != nullptr && other->parked) LookAgain(*other);
+    }
 }
 
 void PhysicsWorld::ApplyBodySettings(BodyState& b) {
@@ -1194,8 +1283,40 @@ void PhysicsWorld::SyncColliderShapes() {
 }
 
 void PhysicsWorld::SyncBodies(float dt) {
-    for (auto& owned : bodies_) {
-        BodyState& b = *owned;
+    // A parked body comes back when it turns dynamic, or a body joined to it
+    // is or turns dynamic: the only things CanPark asks that are plain
+    // fields. Whatever else it asks changes through the world, which lists
+    // the body then (LookAgain).
+    constexpr std::size_t kAhead = 8;
+    const std::size_t parkedCount = parked_.size();
+    for (std::size_t i = 0; i < parkedCount; ++i) {
+        if (i + 2 * kAhead < parkedCount) __builtin_prefetch(parked_[i + 2 * kAhead]);
+        if (i + kAhead < parkedCount) __builtin_prefetch(&parked_[i + kAhead]->owner->isKinematic);
+        BodyState& b = *parked_[i];
+        if (b.owner->isKinematic) continue;
+        LookAgain(b);
+        LookAtPartners(b);
+    }
+    for (BodyState* b : stepped_)
+        if (!b->joints.empty() && !b->owner->isKinematic) LookAtPartners(*b);
+    // The bodies in the world and the listed parked ones, in the world's
+    // order, as a walk over every body would meet them (a parked body that
+    // stays parked is passed over without a change).
+    visits_.clear();
+    std::sort(lookAgain_.begin(), lookAgain_.end(),
+              [](const BodyState* x, const BodyState* y) { return x->index < y->index; });
+    auto listed = lookAgain_.begin();
+    for (BodyState* b : stepped_) {
+        for (; listed != lookAgain_.end() && (*listed)->index < b->index; ++listed)
+            if ((*listed)->parked) visits_.push_back(*listed);
+        visits_.push_back(b);
+    }
+    for (; listed != lookAgain_.end(); ++listed)
+        if ((*listed)->parked) visits_.push_back(*listed);
+    for (BodyState* b : lookAgain_) b->lookAgain = false;
+    lookAgain_.clear();
+    for (BodyState* visited : visits_) {
+        BodyState& b = *visited;
         if (!b.inWorld) {
             if (!b.parked || CanPark(b)) continue;
             Unpark(b);
@@ -1206,7 +1327,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             continue;
         }
         btRigidBody& body = *b.body;
-        Pose current = TransformPose(*b.owner->transform());
+        Pose current = TransformPose(*b.transform);
         Pose target = current;
         if (b.hasMovePosition) target.position = b.movePosition;
         if (b.hasMoveRotation) target.rotation = glm::normalize(b.moveRotation);
@@ -1240,7 +1361,7 @@ void PhysicsWorld::SyncBodies(float dt) {
         }
         for (ColliderState* s : b.triggers) {
             glm::vec3 scale;
-            s->pose = RelativeTo(ShapeWorldPose(*s->owner, scale), current);
+            s->pose = RelativeTo(ShapeWorldPose(*s->owner, *s->transform, scale), current);
         }
 
         if (dt > 0.0f) {
@@ -1298,8 +1419,7 @@ void PhysicsWorld::SyncStatics() {
         ++treeVersion_;
     }
     moved_.clear();
-    for (auto& b : bodies_)
-        if (b->inWorld) PlaceAttachedTriggers(*b);
+    for (BodyState* b : stepped_) PlaceAttachedTriggers(*b);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -1317,10 +1437,10 @@ void PhysicsWorld::OrderWriteBack() {
     writeOrderVersion_ = CurrentReparentVersion();
     writeOrderDirty_ = false;
     writeOrder_.clear();
-    for (auto& b : bodies_) {
+    for (BodyState* b : stepped_) {
         b->depth = 0;
         for (const GameObject* go = b->owner->gameObject()->Parent(); go != nullptr; go = go->Parent()) ++b->depth;
-        writeOrder_.push_back(b.get());
+        writeOrder_.push_back(b);
     }
     // Parents first, so children are placed under their parent's new pose;
     // bodies of one depth in the world's order.
@@ -1333,7 +1453,7 @@ void PhysicsWorld::WriteBack() {
     if (writeOrderDirty_ || writeOrderVersion_ != CurrentReparentVersion()) OrderWriteBack();
     for (BodyState* b : writeOrder_) {
         if (!b->inWorld) continue;
-        Transform& t = *b->owner->transform();
+        Transform& t = *b->transform;
         bool wrote = false;
         if (b->appliedKinematic) {
             if (b->hasMovePosition || b->hasMoveRotation) {
@@ -1381,8 +1501,8 @@ void PhysicsWorld::Step(float dt) {
         // The step moves resting proxies into the tree of fixed ones.
         RebuildGrownTrees();
     }
-    for (auto& b : bodies_) {
-        if (!b->inWorld || !b->Dynamic()) continue;
+    for (BodyState* b : stepped_) {
+        if (!b->Dynamic()) continue;
         ClampAngularVelocity(*b);
         if (b->ccdThreshold > 0.0f) SweepMotion(*b);
     }
@@ -1620,10 +1740,8 @@ PhysicsStatistics PhysicsWorld::Statistics() {
     for (int i = 0; i < pairs.size(); ++i)
         if (empty(pairs[i].m_pProxy0) || empty(pairs[i].m_pProxy1)) ++statistics.emptyShapePairs;
     statistics.trackedPairs = static_cast<int>(contacts_.PairCount());
-    for (const auto& body : bodies_) {
-        statistics.steppedBodies += body->inWorld ? 1 : 0;
-        statistics.parkedBodies += body->parked ? 1 : 0;
-    }
+    statistics.steppedBodies = static_cast<int>(stepped_.size());
+    statistics.parkedBodies = static_cast<int>(parked_.size());
     return statistics;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/physics/character_joint.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/index_ordered.hpp"
 #include "platform/physics/mesh_shape_data.hpp"
 #include "platform/physics/physics_statistics.hpp"
 #include "platform/physics/physics_types.hpp"
@@ -62,6 +63,14 @@ struct ShapeParams {
     std::size_t meshSize = 0;
 
     bool operator==(const ShapeParams& other) const = default;
+};
+
+// A collision object's shape's own box where it is, as one collision pass
+// worked it out (SteppedWorld::CollisionPass): an object meets many others
+// in a pass, and its box is worked out once.
+struct PassBox {
+    btVector3 min{0, 0, 0}, max{0, 0, 0};
+    std::uint64_t pass = 0;  // none yet
 };
 
 // A pose without scale.
@@ -120,6 +129,7 @@ struct alignas(64) ColliderState {
     // hierarchy version), so that no change walks every collider.
     std::uint8_t callbacks = 0;
     std::uint64_t callbacksVersion = 0;  // the hierarchy version they were read at
+    PassBox passBox;                     // of its own object (a static or trigger collider's)
 
     static constexpr std::size_t kWalkedBytes = 128;
 
@@ -140,6 +150,7 @@ struct alignas(64) ColliderState {
 
 struct BodyState {
     Rigidbody* owner = nullptr;
+    Transform* transform = nullptr;  // its object's, which is the object's for its whole life
     std::uint32_t generation = 0;
     std::size_t index = 0;
 
@@ -159,8 +170,13 @@ struct BodyState {
     // Kept out of the Bullet world while it can neither touch nor move
     // anything (PhysicsWorld::CanPark): a ragdoll's bones while their unit
     // lives and the animator moves them. Its Bullet body is left as it
-    // was; its pose is its transform's.
+    // was; its pose is its transform's. Set through PhysicsWorld::SetParked,
+    // which lists it.
     bool parked = false;
+    std::size_t parkedSlot = 0;  // in the world's list of parked bodies
+    // Listed to be looked at by the next SyncBodies though parked
+    // (PhysicsWorld::LookAgain).
+    bool lookAgain = false;
     glm::vec3 centerOfMass{0.0f};    // from the object's origin, in its rotated frame
     btVector3 unitInertia{1, 1, 1};  // local inertia of a mass of 1
 
@@ -189,6 +205,7 @@ struct BodyState {
     float ccdThreshold = 0.0f;
 
     std::vector<JointState*> joints;  // joints of which this is one body
+    PassBox passBox;                  // of its Bullet body
 
     bool Dynamic() const { return !appliedKinematic; }
     // The layers of its solid colliders as a layer mask, which its Bullet
@@ -235,6 +252,9 @@ struct JointState {
     JointLimits applied;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     bool inWorld = false;
+    // Listed for the joint walk (PhysicsWorld::WalkJoint): every joint but
+    // one that rests between two parked bodies.
+    bool walked = false;
 };
 
 // The vehicle of one rigidbody: Bullet's raycast vehicle over the wheel
@@ -279,6 +299,12 @@ public:
     void RemoveJoint(CharacterJoint& joint);
     void AddWheel(WheelCollider& wheel);
     void RemoveWheel(WheelCollider& wheel);
+    // Has the next step look at a parked body: something that CanPark asks
+    // of it may have changed (a trigger came, a move was asked, a joint or a
+    // joint's partner changed). Steps look only at the bodies in the world
+    // and those listed so; a parked body costs a step one look at its
+    // rigidbody's kind (SyncBodies).
+    void LookAgain(BodyState& body);
     // Rebuilds the body's shape and mass frame before the next step or query.
     void RebuildLater(BodyState& body) {
         body.shapeDirty = true;
@@ -322,6 +348,11 @@ public:
     ColliderState* ColliderOf(const btCollisionObject& object, int childIndex) const;
 
     btDiscreteDynamicsWorld& World() { return *world_; }
+    // The broadphase's pairs, in the order the collision pass tests them.
+    const btBroadphasePairArray& Pairs() const {
+        return broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    }
+    std::uint64_t CollisionPass() const { return world_->CollisionPass(); }
     // Brings an object's broadphase box up to its transform now.
     void UpdateBox(btCollisionObject& object) {
         world_->updateSingleAabb(&object);
@@ -444,6 +475,10 @@ private:
     // Puts a parked body back into the Bullet world where its transform
     // now is.
     void Unpark(BodyState& body);
+    // Marks the body parked or not, and keeps the list of parked bodies.
+    void SetParked(BodyState& body, bool parked);
+    // The same for the parked bodies joined to this one.
+    void LookAtPartners(const BodyState& body);
     // Caps the spin of a dynamic body at its maxAngularVelocity.
     static void ClampAngularVelocity(BodyState& body);
     // Whether the compound's one child lies at the body's centre of mass, so
@@ -483,6 +518,13 @@ private:
     // asks the filter about the others.
     void OfferOverlaps(btBroadphaseProxy& proxy);
     void DropConstraint(JointState& joint);
+    // Lists the joint for the joint walk: it is new, lost its constraint or
+    // a body, or a body of it came into the world. A joint whose two bodies
+    // are parked, with its constraint made, leaves the list when the walk
+    // meets it (it cannot act); what changed on it meanwhile is read when a
+    // body of it comes back.
+    void WalkJoint(JointState& joint);
+    void WalkJointsOf(const BodyState& body);
     // Moves the joint to the given bodies' joint lists.
     void AttachJoint(JointState& joint, BodyState* a, BodyState* b);
     void TakeRest(JointState& joint);
@@ -527,8 +569,13 @@ private:
     std::uint64_t movingLayersVersion_ = 0;
     unsigned movingLayers_ = 0;
     btAlignedObjectArray<const btDbvtNode*> refilterStack_;
-    int builtLeaves_[2] = {0, 0};         // each broadphase tree's leaves at its last build (RebuildGrownTrees)
-    std::vector<BodyState*> writeOrder_;  // every body, parents first (OrderWriteBack)
+    int builtLeaves_[2] = {0, 0};            // each broadphase tree's leaves at its last build (RebuildGrownTrees)
+    IndexOrdered<BodyState> stepped_;        // the bodies in the Bullet world
+    std::vector<BodyState*> parked_;         // the parked bodies, in no order (BodyState::parkedSlot)
+    std::vector<BodyState*> lookAgain_;      // parked bodies for the next SyncBodies (LookAgain)
+    std::vector<BodyState*> visits_;         // the bodies SyncBodies looks at in one call
+    IndexOrdered<JointState> walkedJoints_;  // the joints the joint walk meets (WalkJoint)
+    std::vector<BodyState*> writeOrder_;     // the bodies in the world, parents first (OrderWriteBack)
     std::uint64_t writeOrderVersion_ = 0;
     bool writeOrderDirty_ = true;
 };

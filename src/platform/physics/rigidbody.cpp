@@ -108,12 +108,14 @@ void Rigidbody::MovePosition(const glm::vec3& p) {
     if (state_ == nullptr) return;
     state_->hasMovePosition = true;
     state_->movePosition = p;
+    detail::PhysicsWorld::Get().LookAgain(*state_);
 }
 
 void Rigidbody::MoveRotation(const glm::quat& q) {
     if (state_ == nullptr) return;
     state_->hasMoveRotation = true;
     state_->moveRotation = q;
+    detail::PhysicsWorld::Get().LookAgain(*state_);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

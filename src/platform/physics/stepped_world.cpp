@@ -155,6 +155,11 @@ void SteppedWorld::updateAabbs() {
         if (object->isActive()) updateSingleAabb(object);
 }
 
+void SteppedWorld::performDiscreteCollisionDetection() {
+    ++collisionPass_;
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+}
+
 void SteppedWorld::saveKinematicState(btScalar timeStep) {
     for (btCollisionObject* object : movers_) {
         btRigidBody* body = btRigidBody::upcast(object);

@@ -12,9 +12,14 @@
 // The objects that are walked are kept in the world's order (their world
 // array index), as Bullet walks them: the order decides the island numbers
 // and the order in which moved boxes reach the broadphase.
+//
+// It counts its collision passes (one in each step): nothing moves during a
+// pass, so what the pass's pair tests work out once per object (a shape's
+// box) holds for the whole pass when it is kept with the pass's number.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Engine::detail {
@@ -36,6 +41,9 @@ public:
     void removeRigidBody(btRigidBody* body) override;
 
     void updateAabbs() override;
+    void performDiscreteCollisionDetection() override;
+    // The running collision pass, or the last one (from 1 on).
+    std::uint64_t CollisionPass() const { return collisionPass_; }
 
 protected:
     void saveKinematicState(btScalar timeStep) override;
@@ -50,6 +58,7 @@ private:
 
     std::vector<btCollisionObject*> movers_;
     int removing_ = 0;  // nesting of Removal (Bullet's removals call each other)
+    std::uint64_t collisionPass_ = 0;
 };
 
 }  // namespace Engine::detail
