@@ -27,6 +27,8 @@
 
 #include "app/scenario_lines.hpp"
 #include "core/scene_loading/scene_type.hpp"
+#include "level/current_level.hpp"
+#include "level/level.hpp"
 #include "platform/object/object_api.hpp"
 
 namespace Engine {
@@ -121,6 +123,17 @@ glm::vec2 DrawnCentre(const Engine::UI::RectTransform& rect);
 
 // The rect a UI component is drawn in, or none.
 Engine::UI::RectTransform* RectOf(const Engine::Component* component);
+
+// The current level's component of type T whose save key is `saveKey`
+// (a preset, a container); none.
+template <class T>
+T* WithSaveKey(const std::string& saveKey) {
+    Level::Level* level = Level::FindCurrentLevel();
+    if (level == nullptr) return nullptr;
+    for (T* found : level->GetComponentsInChildren<T>(false))
+        if (found->saveKey == saveKey) return found;
+    return nullptr;
+}
 
 // A shown window of its type, else none.
 template <class Window>

@@ -72,17 +72,7 @@ LevelObjects::LootingObject* OpenableContainer(const std::string& saveKey) {
     return nullptr;
 }
 
-// The current level's preset of its type with `saveKey`; none.
-template <class Preset>
-Preset* PresetOf(const std::string& saveKey) {
-    Level::Level* level = Level::FindCurrentLevel();
-    if (level == nullptr) return nullptr;
-    for (Preset* preset : level->GetComponentsInChildren<Preset>(false))
-        if (preset->saveKey == saveKey) return preset;
-    return nullptr;
-}
-
-Level::WeaponPreset* WeaponPresetOf(const std::string& saveKey) { return PresetOf<Level::WeaponPreset>(saveKey); }
+Level::WeaponPreset* WeaponPresetOf(const std::string& saveKey) { return WithSaveKey<Level::WeaponPreset>(saveKey); }
 
 // The player walks by the stick along the mesh's path to what `target`
 // gives, until it stands within `reach`; then the stick is let go.
@@ -303,7 +293,7 @@ void AddTrip(LevelRoute& route) {
 // hospital_01's zombie while it lives: the enemy of its preset, which the
 // level's record keeps from spawning again once it is killed.
 Units::Enemy* HospitalZombie() {
-    const Level::EnemyPreset* preset = PresetOf<Level::EnemyPreset>("hospital_01_zombie");
+    const Level::EnemyPreset* preset = WithSaveKey<Level::EnemyPreset>("hospital_01_zombie");
     Units::Enemy* zombie = preset != nullptr ? preset->Instance() : nullptr;
     return zombie != nullptr && zombie->IsAlive && zombie->gameObject()->activeInHierarchy() ? zombie : nullptr;
 }

@@ -20,7 +20,7 @@ HealthBarViewController::HealthBarViewController(UnitProgressBar* barTemplate, f
     if (healthUnitComponent) {
         healthUnitComponent->OnHealthCountChanged.Add(this, &HealthBarViewController::OnHealthCountChanged);
         isFollowingHealth = true;
-        if (this->unit) bar.Reserve(this->barTemplate.Get());
+        bar.Reserve(this->barTemplate.Get());
     }
     if (this->unit) {
         this->unit->OnUnitKilled.Add(this, &HealthBarViewController::OnUnitKilled);

@@ -40,8 +40,6 @@
 #include "fixtures/png_image.hpp"
 #include "fixtures/temp_dir.hpp"
 #include "frontend/window.hpp"
-#include "level/current_level.hpp"
-#include "level/level.hpp"
 #include "level/presets/weapon_preset.hpp"
 #include "level_objects/looting/looting_object.hpp"
 #include "platform/device/data_directory.hpp"
@@ -130,18 +128,8 @@ using namespace Game::AutoplayReach;
 // How long a window is left to settle before its screenshot.
 constexpr int kSettleFrames = 30;
 
-// The current level's component of type T whose save key is `saveKey`.
-template <class T>
-T* WithSaveKey(const std::string& saveKey) {
-    Level::Level* level = Level::FindCurrentLevel();
-    if (level == nullptr) return nullptr;
-    for (T* found : level->GetComponentsInChildren<T>(false))
-        if (found->saveKey == saveKey) return found;
-    return nullptr;
-}
-
-Level::WeaponPreset* Bat() { return WithSaveKey<Level::WeaponPreset>("shop_01_bat"); }
-LevelObjects::LootingObject* Crate1() { return WithSaveKey<LevelObjects::LootingObject>("shop_01_crate_1"); }
+Level::WeaponPreset* Bat() { return Game::WithSaveKey<Level::WeaponPreset>("shop_01_bat"); }
+LevelObjects::LootingObject* Crate1() { return Game::WithSaveKey<LevelObjects::LootingObject>("shop_01_crate_1"); }
 
 // The rect the shown backpack window lays its slots out in.
 Engine::UI::RectTransform* BackpackSlotsRect() {

@@ -177,7 +177,6 @@ void Lifecycle::RunPendingStarts() {
         // A start that runs the pending starts itself finds the kept
         // queue taken and walks a new one.
         std::vector<Ref<Behaviour>> queue = std::move(world.startingQueue);
-        queue.clear();
         queue.swap(world.startQueue);
         for (const Ref<Behaviour>& ref : queue) {
             Behaviour* b = ref.Get();
