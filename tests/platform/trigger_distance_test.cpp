@@ -3,7 +3,8 @@
 // contact point at the same distance with the same normal, and so the same
 // answer to whether the two touch (within the contact offset), whichever
 // of the two the pair names first; pairs without a trigger keep Bullet's
-// own test.
+// own test. Tested step after step, a pair keeps one point, where the
+// shapes are now, and loses it the step they part.
 #include "platform/physics/trigger_distance.hpp"
 
 #include <btBulletCollisionCommon.h>
@@ -144,6 +145,95 @@ TEST_F(TriggerDistanceTest, ASphereAndABoxMeetAsBulletsGeneralTestSaysRoundedEdg
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectSameContact(box, turned, turned(c.local));
+    }
+}
+
+// Bullet's manifold life, counted while a test runs.
+struct ManifoldLife {
+    ManifoldLife() {
+        started = 0;
+        ended = 0;
+        gContactStartedCallback = [](btPersistentManifold* const&) { ++started; };
+        gContactEndedCallback = [](btPersistentManifold* const&) { ++ended; };
+    }
+    ~ManifoldLife() {
+        gContactStartedCallback = savedStarted;
+        gContactEndedCallback = savedEnded;
+    }
+    ManifoldLife(const ManifoldLife&) = delete;
+    ManifoldLife& operator=(const ManifoldLife&) = delete;
+    static inline int started = 0;
+    static inline int ended = 0;
+    ContactStartedCallback savedStarted = gContactStartedCallback;
+    ContactEndedCallback savedEnded = gContactEndedCallback;
+};
+
+TEST_F(TriggerDistanceTest, APairTestedStepAfterStepKeepsOnePointWhereTheShapesAreNow) {
+    btCapsuleShape capsule(0.3f, 1.0f);
+    btSphereShape sphere(0.5f);
+    const btTransform upright(btQuaternion::getIdentity(), btVector3(1.0f, 0.0f, -2.0f));
+    auto solid = Object(capsule, upright, false);
+    auto trigger = Object(sphere, btTransform::getIdentity(), true);
+    struct Step {
+        const char* what;
+        btVector3 local;  // the sphere's centre in the capsule's frame
+        int points;       // the manifold's after the step
+        int started, ended;
+    };
+    // Beside the side, 0.8 from the segment is touching; the manifold's
+    // breaking distance is 0.02 beyond.
+    const Step steps[] = {
+        {"touching", {0.805f, 0.0f, 0.0f}, 1, 1, 0},
+        {"slid along the side by less than the breaking distance", {0.805f, 0.015f, 0.0f}, 1, 1, 0},
+        {"slid further, still touching", {0.805f, 0.2f, 0.0f}, 1, 1, 0},
+        {"gone round the side", {0.0f, 0.2f, 0.805f}, 1, 1, 0},
+        {"just beyond the offset", {0.0f, 0.2f, 0.8f + 0.012f}, 1, 1, 0},
+        {"beyond the breaking distance", {0.0f, 0.2f, 0.9f}, 0, 1, 1},
+        {"overlapping again", {0.0f, 0.2f, 0.6f}, 1, 2, 1},
+        {"far apart", {3.0f, 0.0f, 0.0f}, 0, 2, 2},
+    };
+    for (bool sphereFirst : {true, false}) {
+        SCOPED_TRACE(sphereFirst ? "the sphere first" : "the sphere second");
+        btCollisionObject& first = sphereFirst ? *trigger : *solid;
+        btCollisionObject& second = sphereFirst ? *solid : *trigger;
+        ManifoldLife life;
+        btCollisionObjectWrapper a(nullptr, first.getCollisionShape(), &first, first.getWorldTransform(), -1, -1);
+        btCollisionObjectWrapper b(nullptr, second.getCollisionShape(), &second, second.getWorldTransform(), -1, -1);
+        btCollisionAlgorithm* algorithm = world.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        btDispatcherInfo info;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            trigger->setWorldTransform(btTransform(btQuaternion::getIdentity(), upright(step.local)));
+            btManifoldResult result(&a, &b);
+            algorithm->processCollision(&a, &b, info, &result);
+            btManifoldArray manifolds;
+            algorithm->getAllContactManifolds(manifolds);
+            ASSERT_EQ(manifolds.size(), 1);
+            const btPersistentManifold& manifold = *manifolds[0];
+            ASSERT_EQ(manifold.getNumContacts(), step.points);
+            EXPECT_EQ(ManifoldLife::started, step.started);
+            EXPECT_EQ(ManifoldLife::ended, step.ended);
+            // A fresh test of the pair where it is now (its own manifold's
+            // life left uncounted).
+            const int started = ManifoldLife::started, ended = ManifoldLife::ended;
+            const std::optional<Contact> fresh = Test(world, first, second);
+            ManifoldLife::started = started;
+            ManifoldLife::ended = ended;
+            ASSERT_EQ(fresh.has_value(), step.points == 1);
+            if (!fresh) continue;
+            const btManifoldPoint& point = manifold.getContactPoint(0);
+            EXPECT_NEAR(point.getDistance(), fresh->distance, 1e-6f);
+            EXPECT_NEAR(point.m_normalWorldOnB.dot(fresh->normal), 1.0f, 1e-5f);
+            const btVector3 gap = point.getPositionWorldOnA() - point.getPositionWorldOnB();
+            EXPECT_NEAR(gap.dot(point.m_normalWorldOnB), point.getDistance(), 1e-5f);
+            EXPECT_NEAR((first.getWorldTransform()(point.m_localPointA) - point.getPositionWorldOnA()).length(), 0.0f,
+                        1e-5f);
+            EXPECT_NEAR((second.getWorldTransform()(point.m_localPointB) - point.getPositionWorldOnB()).length(), 0.0f,
+                        1e-5f);
+        }
+        algorithm->~btCollisionAlgorithm();
+        world.freeCollisionAlgorithm(algorithm);
+        EXPECT_EQ(ManifoldLife::ended, ManifoldLife::started);
     }
 }
 

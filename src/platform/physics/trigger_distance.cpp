@@ -104,6 +104,7 @@ public:
             manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
             ownManifold_ = true;
         }
+        if (threshold_ < 0) threshold_ = manifold_->getContactBreakingThreshold();
         result->setPersistentManifold(manifold_);
         const btCollisionObjectWrapper* sphereSide = sphereFirst_ ? body0 : body1;
         const btCollisionObjectWrapper* otherSide = sphereFirst_ ? body1 : body0;
@@ -115,15 +116,35 @@ public:
                               : NearestOnBox(*static_cast<const btBoxShape*>(otherSide->getCollisionShape()),
                                              otherSide->getWorldTransform(), centre);
         const btScalar distance = n.distance - n.margin - radius;
-        if (distance < manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold) {
-            // The normal points from the second body to the first; the point
-            // lies on the second body's surface.
-            if (sphereFirst_)
-                result->addContactPoint(n.towards, n.point + n.towards * n.margin, distance);
-            else
-                result->addContactPoint(-n.towards, centre - n.towards * radius, distance);
+        // The normal points from the second body to the first; the point
+        // lies on the second body's surface.
+        const btVector3 normal = sphereFirst_ ? n.towards : -n.towards;
+        const btVector3 onSecond = sphereFirst_ ? n.point + n.towards * n.margin : centre - n.towards * radius;
+        const bool near = distance < threshold_ + result->m_closestPointDistanceThreshold;
+        if (!ownManifold_) {
+            if (near) result->addContactPoint(normal, onSecond, distance);
+            return;
         }
-        if (ownManifold_) result->refreshContactPoints();
+        const int points = manifold_->getNumContacts();
+        if (!near) {
+            if (points > 0) manifold_->clearManifold();
+            return;
+        }
+        if (points == 0 || manifold_->getBody0() != body0->getCollisionObject()) {
+            result->addContactPoint(normal, onSecond, distance);
+            result->refreshContactPoints();
+            return;
+        }
+        // The pair's one point moves to where the shapes are now.
+        for (int i = points - 1; i > 0; --i) manifold_->removeContactPoint(i);
+        btManifoldPoint& point = manifold_->getContactPoint(0);
+        const btVector3 onFirst = onSecond + normal * distance;
+        point.m_positionWorldOnA = onFirst;
+        point.m_positionWorldOnB = onSecond;
+        point.m_localPointA = body0->getWorldTransform().invXform(onFirst);
+        point.m_localPointB = body1->getWorldTransform().invXform(onSecond);
+        point.m_normalWorldOnB = normal;
+        point.m_distance1 = distance;
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -138,6 +159,7 @@ public:
 private:
     btPersistentManifold* manifold_;
     bool ownManifold_ = false;
+    btScalar threshold_ = -1;  // the manifold's breaking threshold, read once
     TriggerDistance::Other other_;
     bool sphereFirst_;
 };

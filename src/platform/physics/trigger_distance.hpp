@@ -6,10 +6,16 @@
 // whether the shapes lie within the contact offset: here the distance of
 // the sphere's centre from the capsule's segment, or from the box's core
 // (the box less its margin, which Bullet rounds its edges by), gives it in
-// closed form, with the point and normal that the general test finds, into
-// the pair's persistent manifold as that test feeds it (the point joins
-// the manifold's cached ones, which are refreshed after). Pairs of two
-// solids keep Bullet's test, so nothing the solver sees changes.
+// closed form, with the point and normal that the general test finds. The
+// pair's persistent manifold holds one point, where the shapes are now: it
+// gets it as the general test adds a first point (Bullet's manifold life
+// sees it start), the point is moved at each later test, and it goes (the
+// life sees it end) at the first test that finds the shapes beyond the
+// manifold's breaking distance. The general test keeps up to four points
+// and refreshes them from both bodies' poses after each test; a trigger
+// asks only whether the shapes touch now, which the one point answers.
+// Pairs of two solids keep Bullet's test, so nothing the solver sees
+// changes.
 //
 // This header pulls in Bullet: include it from the physics sources only.
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
