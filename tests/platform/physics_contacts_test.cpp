@@ -64,6 +64,43 @@ TEST_F(PhysicsContactsTest, TriggerReportsEnterAndExitToBothSides) {
     EXPECT_EQ(ContactLog::Take(), (Strings{"Zone:TriggerExit:Mover", "Mover:TriggerExit:Zone"}));
 }
 
+// A trigger ball moved step by step along a wall's face: it touches the
+// wall while it lies within the contact offset of the face, wherever it
+// slides, and not while it lies beyond, near or far.
+TEST_F(PhysicsContactsTest, ATriggerBallSlidingByAWallTouchesItWhileWithinTheOffset) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f, 0.0f});
+    AddBox(zone, {2.0f, 2.0f, 2.0f});  // its face at x = 1
+    zone->AddComponent<ContactLog>()->logStays = true;
+    GameObject* ball = Make("Ball", {5.0f, 0.0f, 0.0f});
+    AddSphere(ball, 1.0f, true);
+    ball->AddComponent<Rigidbody>()->isKinematic = true;
+    struct Step {
+        const char* what;
+        glm::vec3 position;
+        Strings heard;
+    };
+    const Step steps[] = {
+        {"within the offset", {2.005f, 0.0f, 0.0f}, {"Zone:TriggerEnter:Ball"}},
+        {"slid along the face", {2.005f, 0.3f, 0.2f}, {"Zone:TriggerStay:Ball"}},
+        {"just beyond the offset", {2.012f, 0.3f, 0.2f}, {"Zone:TriggerExit:Ball"}},
+        {"slid, still beyond", {2.012f, -0.2f, 0.2f}, {}},
+        {"within again", {2.008f, -0.2f, 0.2f}, {"Zone:TriggerEnter:Ball"}},
+        {"into the box", {1.5f, -0.2f, 0.2f}, {"Zone:TriggerStay:Ball"}},
+        {"far beyond", {2.5f, -0.2f, 0.2f}, {"Zone:TriggerExit:Ball"}},
+        {"within once more", {2.002f, 0.0f, 0.0f}, {"Zone:TriggerEnter:Ball"}},
+        {"beyond, near", {2.015f, 0.0f, 0.0f}, {"Zone:TriggerExit:Ball"}},
+        {"far beyond from near", {3.0f, 0.0f, 0.0f}, {}},
+    };
+    Steps(1);
+    ContactLog::Take();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ball->transform()->SetPosition(step.position);
+        Steps(1);
+        EXPECT_EQ(ContactLog::Take(), step.heard);
+    }
+}
+
 TEST_F(PhysicsContactsTest, WhoMeetsWhom) {
     // Two static colliders never meet, a static trigger and a static
     // collider neither; two kinematic bodies only through a trigger.

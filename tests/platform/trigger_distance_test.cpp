@@ -3,8 +3,9 @@
 // contact point at the same distance with the same normal, and so the same
 // answer to whether the two touch (within the contact offset), whichever
 // of the two the pair names first; pairs without a trigger keep Bullet's
-// own test. Tested step after step, a pair keeps one point, where the
-// shapes are now, and loses it the step they part.
+// own test. Tested step after step, a pair keeps one point, written where
+// the shapes are when they come within or go beyond the contact offset,
+// and loses it the step they part.
 #include "platform/physics/trigger_distance.hpp"
 
 #include <btBulletCollisionCommon.h>
@@ -168,7 +169,7 @@ struct ManifoldLife {
     ContactEndedCallback savedEnded = gContactEndedCallback;
 };
 
-TEST_F(TriggerDistanceTest, APairTestedStepAfterStepKeepsOnePointWhereTheShapesAreNow) {
+TEST_F(TriggerDistanceTest, APairTestedStepAfterStepKeepsOnePointWrittenWhenItsSideChanges) {
     btCapsuleShape capsule(0.3f, 1.0f);
     btSphereShape sphere(0.5f);
     const btTransform upright(btQuaternion::getIdentity(), btVector3(1.0f, 0.0f, -2.0f));
@@ -178,19 +179,22 @@ TEST_F(TriggerDistanceTest, APairTestedStepAfterStepKeepsOnePointWhereTheShapesA
         const char* what;
         btVector3 local;  // the sphere's centre in the capsule's frame
         int points;       // the manifold's after the step
+        bool moved;       // its point written where the shapes are now
         int started, ended;
     };
     // Beside the side, 0.8 from the segment is touching; the manifold's
     // breaking distance is 0.02 beyond.
     const Step steps[] = {
-        {"touching", {0.805f, 0.0f, 0.0f}, 1, 1, 0},
-        {"slid along the side by less than the breaking distance", {0.805f, 0.015f, 0.0f}, 1, 1, 0},
-        {"slid further, still touching", {0.805f, 0.2f, 0.0f}, 1, 1, 0},
-        {"gone round the side", {0.0f, 0.2f, 0.805f}, 1, 1, 0},
-        {"just beyond the offset", {0.0f, 0.2f, 0.8f + 0.012f}, 1, 1, 0},
-        {"beyond the breaking distance", {0.0f, 0.2f, 0.9f}, 0, 1, 1},
-        {"overlapping again", {0.0f, 0.2f, 0.6f}, 1, 2, 1},
-        {"far apart", {3.0f, 0.0f, 0.0f}, 0, 2, 2},
+        {"touching", {0.805f, 0.0f, 0.0f}, 1, true, 1, 0},
+        {"slid along the side", {0.805f, 0.015f, 0.0f}, 1, false, 1, 0},
+        {"slid further, still touching", {0.803f, 0.2f, 0.0f}, 1, false, 1, 0},
+        {"gone round the side", {0.0f, 0.2f, 0.805f}, 1, false, 1, 0},
+        {"just beyond the offset", {0.0f, 0.2f, 0.8f + 0.012f}, 1, true, 1, 0},
+        {"slid, still beyond", {0.0f, -0.1f, 0.8f + 0.013f}, 1, false, 1, 0},
+        {"within again", {0.0f, -0.1f, 0.806f}, 1, true, 1, 0},
+        {"beyond the breaking distance", {0.0f, 0.2f, 0.9f}, 0, false, 1, 1},
+        {"overlapping again", {0.0f, 0.2f, 0.6f}, 1, true, 2, 1},
+        {"far apart", {3.0f, 0.0f, 0.0f}, 0, false, 2, 2},
     };
     for (bool sphereFirst : {true, false}) {
         SCOPED_TRACE(sphereFirst ? "the sphere first" : "the sphere second");
@@ -222,6 +226,8 @@ TEST_F(TriggerDistanceTest, APairTestedStepAfterStepKeepsOnePointWhereTheShapesA
             ASSERT_EQ(fresh.has_value(), step.points == 1);
             if (!fresh) continue;
             const btManifoldPoint& point = manifold.getContactPoint(0);
+            EXPECT_EQ(point.getDistance() < kContactOffset, fresh->distance < kContactOffset);
+            if (!step.moved) continue;
             EXPECT_NEAR(point.getDistance(), fresh->distance, 1e-6f);
             EXPECT_NEAR(point.m_normalWorldOnB.dot(fresh->normal), 1.0f, 1e-5f);
             const btVector3 gap = point.getPositionWorldOnA() - point.getPositionWorldOnB();

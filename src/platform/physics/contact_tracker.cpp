@@ -14,8 +14,7 @@
 namespace Engine::detail {
 namespace {
 
-// Colliders closer than this count as touching (the engine's contact offset).
-constexpr float kContactOffset = 0.01f;
+constexpr float kContactOffset = ContactTracker::kContactOffset;
 
 bool InWorld(const Ref<Collider>& collider, std::uint32_t generation) {
     Collider* c = collider.Get();
@@ -135,7 +134,15 @@ void ContactTracker::ManifoldStarted(const btPersistentManifold& manifold) {
     const std::uint64_t key = KeyOf(manifold);
     if (liveIndex_.Find(key) != nullptr) return;
     liveIndex_.Insert(key, static_cast<std::uint32_t>(live_.size()));
-    live_.push_back(Live{&manifold, kNone, 0, 0, false, false});
+    live_.push_back(Live{&manifold, kNone, 0, 0, false, false, false, false});
+}
+
+void ContactTracker::TouchTold(const btPersistentManifold& manifold, bool touching) {
+    const std::uint32_t* at = liveIndex_.Find(KeyOf(manifold));
+    if (at == nullptr) return;
+    Live& live = live_[*at];
+    live.told = true;
+    live.toldTouching = touching;
 }
 
 void ContactTracker::ManifoldEnded(const btPersistentManifold& manifold) {
@@ -302,7 +309,7 @@ void ContactTracker::ReadContacts(Pair& pair) {
 void ContactTracker::Update(PhysicsWorld& world) {
     ++step_;
     for (Live& live : live_) {
-        bool touching = Touches(*live.manifold);
+        bool touching = live.told ? live.toldTouching : Touches(*live.manifold);
         if (touching) {
             const bool current = live.filterVersion == filterVersion_;
             if (!current || (live.pair != kNone && pairs_[live.pair].serial != live.serial)) {

@@ -13,7 +13,7 @@
 // enters the list of live manifolds, one that loses its last point or goes
 // leaves it (gContactStartedCallback, gContactEndedCallback). After a
 // step, each live manifold says whether it touches (a point within the
-// contact offset); the colliders it stands for and their pair are looked
+// contact offset, or what its test last told: TouchTold); the colliders it stands for and their pair are looked
 // up once, when it first touches (and again only when the pair rules
 // changed), so a steady contact costs one look at its points and no
 // look-up. What a step then does beyond that follows what changed: pairs
@@ -50,10 +50,17 @@ struct ColliderState;
 
 class ContactTracker {
 public:
+    // Colliders closer than this touch (the engine's contact offset).
+    static constexpr float kContactOffset = 0.01f;
+
     // Bullet's manifold life, for the manifolds of the world's objects: the
     // manifold got its first point; it lost its last one, or goes.
     void ManifoldStarted(const btPersistentManifold& manifold);
     void ManifoldEnded(const btPersistentManifold& manifold);
+    // A live manifold whose test tells when it starts or stops touching
+    // (and says it at once, from its first point on): its points are not
+    // looked at again after a step; what it told last holds.
+    void TouchTold(const btPersistentManifold& manifold, bool touching);
     // The pair rules changed (layers, the matrix, ignored pairs, a body's
     // kind or detection): touching manifolds are checked against them again.
     void FiltersChanged() { ++filterVersion_; }
@@ -105,6 +112,8 @@ private:
         std::uint64_t filterVersion = 0;  // the rules its pair was found by
         bool swapped = false;             // its first body is the pair's b
         bool touching = false;            // counted in its pair's touches
+        bool told = false;                // its test tells whether it touches (TouchTold)
+        bool toldTouching = false;        // what it told last
     };
     struct Ending {
         std::uint32_t pair;

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <new>
 
+#include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/physics_world.hpp"
+
 namespace Engine::detail {
 namespace {
 
@@ -125,26 +128,41 @@ public:
             if (near) result->addContactPoint(normal, onSecond, distance);
             return;
         }
-        const int points = manifold_->getNumContacts();
-        if (!near) {
-            if (points > 0) manifold_->clearManifold();
-            return;
-        }
-        if (points == 0 || manifold_->getBody0() != body0->getCollisionObject()) {
-            result->addContactPoint(normal, onSecond, distance);
+        if (general_) {
+            if (near) result->addContactPoint(normal, onSecond, distance);
             result->refreshContactPoints();
             return;
         }
-        // The pair's one point moves to where the shapes are now.
-        for (int i = points - 1; i > 0; --i) manifold_->removeContactPoint(i);
-        btManifoldPoint& point = manifold_->getContactPoint(0);
-        const btVector3 onFirst = onSecond + normal * distance;
-        point.m_positionWorldOnA = onFirst;
-        point.m_positionWorldOnB = onSecond;
-        point.m_localPointA = body0->getWorldTransform().invXform(onFirst);
-        point.m_localPointB = body1->getWorldTransform().invXform(onSecond);
-        point.m_normalWorldOnB = normal;
-        point.m_distance1 = distance;
+        const Side side = !near ? Side::Apart : distance < ContactTracker::kContactOffset ? Side::Touching : Side::Near;
+        if (side == side_) return;
+        side_ = side;
+        if (side == Side::Apart) {
+            manifold_->clearManifold();
+            return;
+        }
+        const int points = manifold_->getNumContacts();
+        if (points == 0) {
+            result->addContactPoint(normal, onSecond, distance);
+            if (manifold_->getBody0() != body0->getCollisionObject()) {
+                // Named the other way round from its manifold: Bullet's
+                // general handling, its points refreshed at each test.
+                general_ = true;
+                result->refreshContactPoints();
+                return;
+            }
+        } else {
+            // The pair's one point, written where the shapes are now.
+            btManifoldPoint& point = manifold_->getContactPoint(0);
+            const btVector3 onFirst = onSecond + normal * distance;
+            point.m_positionWorldOnA = onFirst;
+            point.m_positionWorldOnB = onSecond;
+            point.m_localPointA = body0->getWorldTransform().invXform(onFirst);
+            point.m_localPointB = body1->getWorldTransform().invXform(onSecond);
+            point.m_normalWorldOnB = normal;
+            point.m_distance1 = distance;
+        }
+        if (PhysicsWorld* world = PhysicsWorld::Existing())
+            world->Contacts().TouchTold(*manifold_, side == Side::Touching);
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -160,6 +178,12 @@ private:
     btPersistentManifold* manifold_;
     bool ownManifold_ = false;
     btScalar threshold_ = -1;  // the manifold's breaking threshold, read once
+    // Where the shapes were at the last test: apart (no point), near (a
+    // point beyond the contact offset) or touching; the manifold is written
+    // only when that changes.
+    enum class Side { Unknown, Apart, Near, Touching };
+    Side side_ = Side::Unknown;
+    bool general_ = false;  // the manifold's points kept as Bullet's general test keeps them
     TriggerDistance::Other other_;
     bool sphereFirst_;
 };

@@ -6,14 +6,20 @@
 // whether the shapes lie within the contact offset: here the distance of
 // the sphere's centre from the capsule's segment, or from the box's core
 // (the box less its margin, which Bullet rounds its edges by), gives it in
-// closed form, with the point and normal that the general test finds. The
-// pair's persistent manifold holds one point, where the shapes are now: it
-// gets it as the general test adds a first point (Bullet's manifold life
-// sees it start), the point is moved at each later test, and it goes (the
-// life sees it end) at the first test that finds the shapes beyond the
-// manifold's breaking distance. The general test keeps up to four points
-// and refreshes them from both bodies' poses after each test; a trigger
-// asks only whether the shapes touch now, which the one point answers.
+// closed form, with the point and normal that the general test finds.
+//
+// A trigger asks only whether the shapes touch now, so the pair's
+// persistent manifold (its own: only its tests change it) holds one point
+// and is written only when the shapes change sides of the contact offset
+// or of the manifold's breaking distance: the point comes as the general
+// test adds a first one (Bullet's manifold life sees it start), is written
+// where the shapes are when they come within or go beyond the offset, and
+// goes (the life sees it end) once they part beyond the breaking distance.
+// Whether the pair touches is told to the world's contact tracker
+// (ContactTracker::TouchTold) at each change, so a steady pair costs its
+// distance and nothing else. The general test keeps up to four points and
+// refreshes them from both bodies' poses after each test.
+//
 // Pairs of two solids keep Bullet's test, so nothing the solver sees
 // changes.
 //
