@@ -118,6 +118,7 @@ void ContactTracker::Clear() {
     live_.clear();
     liveIndex_.Clear();
     pairs_.clear();
+    serials_.clear();
     free_.clear();
     pairIndex_.Clear();
     watched_.clear();
@@ -161,8 +162,8 @@ void ContactTracker::ManifoldEnded(const btPersistentManifold& manifold) {
 
 void ContactTracker::Untouch(const Live& live) {
     Pair& pair = pairs_[live.pair];
-    if (pair.key == 0 || pair.serial != live.serial) return;
-    if (--pair.touches == 0) ending_.push_back({live.pair, pair.serial});
+    if (pair.key == 0 || serials_[live.pair] != live.serial) return;
+    if (--pair.touches == 0) ending_.push_back({live.pair, live.serial});
     if (pair.manifold != live.manifold) return;
     pair.manifold = nullptr;
     if (pair.touches == 0) return;
@@ -170,7 +171,7 @@ void ContactTracker::Untouch(const Live& live) {
     // world's shapes makes two at once; a pair that Bullet drops and makes
     // again has a new manifold only after the old one went).
     for (const Live& other : live_)
-        if (other.touching && other.pair == live.pair && other.serial == pair.serial && &other != &live) {
+        if (other.touching && other.pair == live.pair && other.serial == live.serial && &other != &live) {
             pair.manifold = other.manifold;
             pair.swapped = other.swapped;
             break;
@@ -200,7 +201,7 @@ bool ContactTracker::FindPair(PhysicsWorld& world, Live& live) {
                 // One side left the world and came back since: a new pair
                 // in the old one's place.
                 const std::uint64_t order = found.order;
-                const std::uint32_t serial = found.serial + 1;
+                const std::uint32_t serial = serials_[slot] + 1;
                 if (found.watchIndex != kNone) {
                     watched_[found.watchIndex] = watched_.back();
                     pairs_[watched_.back()].watchIndex = found.watchIndex;
@@ -208,7 +209,7 @@ bool ContactTracker::FindPair(PhysicsWorld& world, Live& live) {
                 }
                 found = Pair{};
                 found.order = order;
-                found.serial = serial;
+                serials_[slot] = serial;
                 found.key = key;
             }
         } else {
@@ -218,11 +219,10 @@ bool ContactTracker::FindPair(PhysicsWorld& world, Live& live) {
             } else {
                 slot = static_cast<std::uint32_t>(pairs_.size());
                 pairs_.emplace_back();
+                serials_.push_back(0);
             }
             Pair& made = pairs_[slot];
-            const std::uint32_t serial = made.serial;
             made = Pair{};
-            made.serial = serial;
             made.key = key;
             pairIndex_.Insert(key, slot);
         }
@@ -236,7 +236,7 @@ bool ContactTracker::FindPair(PhysicsWorld& world, Live& live) {
             pair.callbacks = a.Callbacks() | b.Callbacks();
         }
         live.pair = slot;
-        live.serial = pair.serial;
+        live.serial = serials_[slot];
         live.swapped = swapped;
         return true;
     }
@@ -252,9 +252,8 @@ void ContactTracker::Free(std::uint32_t slot) {
         watched_.pop_back();
     }
     // Manifolds that still name the slot find their pair anew.
-    const std::uint32_t serial = pair.serial + 1;
+    ++serials_[slot];
     pair = Pair{};
-    pair.serial = serial;
     free_.push_back(slot);
 }
 
@@ -312,7 +311,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
         bool touching = live.told ? live.toldTouching : Touches(*live.manifold);
         if (touching) {
             const bool current = live.filterVersion == filterVersion_;
-            if (!current || (live.pair != kNone && pairs_[live.pair].serial != live.serial)) {
+            if (!current || (live.pair != kNone && serials_[live.pair] != live.serial)) {
                 if (live.touching) {
                     live.touching = false;
                     Untouch(live);
@@ -377,7 +376,7 @@ void ContactTracker::QueueEvents() {
     // the world as they were (and someone hears it).
     for (const Ending& ending : ending_) {
         Pair& pair = pairs_[ending.pair];
-        if (pair.key == 0 || pair.serial != ending.serial || pair.touches > 0) continue;
+        if (pair.key == 0 || serials_[ending.pair] != ending.serial || pair.touches > 0) continue;
         const std::uint8_t exit = pair.trigger ? kTriggerExitCallback : kCollisionExitCallback;
         if (pair.entered && InWorld(pair.a, pair.generationA) && InWorld(pair.b, pair.generationB) &&
             ((pair.a->State()->Callbacks() | pair.b->State()->Callbacks()) & exit) != 0) {

@@ -86,10 +86,9 @@ private:
         float impulse;
     };
     struct Pair {
-        std::uint64_t key = 0;     // 0: a free slot
-        std::uint32_t serial = 0;  // new for every pair the slot holds
-        std::uint64_t order = 0;   // when it began, among all pairs
-        Ref<Collider> a, b;        // a has the lower instance id
+        std::uint64_t key = 0;    // 0: a free slot
+        std::uint64_t order = 0;  // when it began, among all pairs
+        Ref<Collider> a, b;       // a has the lower instance id
         std::uint32_t generationA = 0, generationB = 0;
         bool trigger = false;
         bool entered = false;     // its enter was queued (or no one heard it)
@@ -175,6 +174,9 @@ private:
     std::vector<Live> live_;
     Index liveIndex_;  // live_ by manifold address
     std::vector<Pair> pairs_;
+    // By slot of pairs_, new for every pair the slot holds: kept apart so
+    // that a step's look at its touching manifolds reads no pair.
+    std::vector<std::uint32_t> serials_;
     std::vector<std::uint32_t> free_;
     Index pairIndex_;  // pairs_ by the two colliders' instance ids
     std::vector<std::uint32_t> watched_;
