@@ -23,7 +23,8 @@
 //
 // Targets: at 100 zombies a frame costs at most 1.5 times the floor and at
 // most 2 ms; from 10 to 200 zombies the game's cost grows no faster than
-// the floor's; no allocation in a frame without a spawn or a kill.
+// the floor's (printed as the two factors, and as what each zombie added
+// costs either side); no allocation in a frame without a spawn or a kill.
 //
 // The second row, the level's full load: the same level with 100 zombies
 // chasing the player on the navigation mesh, the player's pistol firing
@@ -1025,6 +1026,10 @@ int main(int argc, char** argv) {
         const double floorGrowth = floor[3] / floor[0];
         std::printf("from 10 to 200 zombies: ours x%.1f, the floor x%.1f%s\n", growth, floorGrowth,
                     growth <= floorGrowth ? "" : "  OVER TARGET");
+        // The same growth as the cost of each zombie added.
+        const double added = static_cast<double>(kSizes[3] - kSizes[0]);
+        std::printf("each zombie added from 10 to 200: ours %.1f us, the floor %.1f us per frame\n",
+                    (ours[3] - ours[0]) * 1e3 / added, (floor[3] - floor[0]) * 1e3 / added);
     }
     auto medianOf = [](const std::vector<FrameTimes>& runs, double FrameTimes::*field) {
         std::vector<double> values;
