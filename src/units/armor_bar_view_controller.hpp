@@ -5,10 +5,10 @@
 //
 // The bar is made on first need, and only when the unit has a UI holder: an
 // element like the template, owned by this controller, taken from a copy
-// the controller keeps parked in the template's pool from its construction. It is refreshed on
-// every armour change of the Default type, and shown while the armour
-// factor (pool over maximum) is above 0 and at most factorForShow, hidden
-// otherwise. At construction a factor in that range makes and shows it.
+// the controller keeps parked in the template's pool from its
+// construction. It is refreshed on every armour change of the Default
+// type, and shown while the armour factor (pool over maximum) is above 0
+// and at most factorForShow, hidden otherwise. At construction a factor in that range makes and shows it.
 // When the unit's UI drops the bar (ElementRemoved) the controller forgets
 // it and makes a new one on the next need; Dispose stops following the
 // armour and removes the bar from the unit's UI.

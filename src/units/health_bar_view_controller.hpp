@@ -5,9 +5,8 @@
 //
 // The bar is made on first need, and only when the unit has a UI holder,
 // from a copy the controller keeps parked in the template's pool from its
-// construction;
-// it is refreshed on every health change and shown while the health factor
-// is above 0 and at most factorForShow. With a show distance above 0 the
+// construction; it is refreshed on every health change and shown while the
+// health factor is above 0 and at most factorForShow. With a show distance above 0 the
 // controller also takes part in the per-frame update (not while the loop is
 // locked): the bar shows while the player is within that distance.
 //

@@ -135,7 +135,7 @@ void ContactTracker::ManifoldStarted(const btPersistentManifold& manifold) {
     const std::uint64_t key = KeyOf(manifold);
     if (liveIndex_.Find(key) != nullptr) return;
     liveIndex_.Insert(key, static_cast<std::uint32_t>(live_.size()));
-    live_.push_back(Live{&manifold, kNone, 0, 0, false, false, false, false});
+    live_.push_back(Live{&manifold});
 }
 
 void ContactTracker::TouchTold(const btPersistentManifold& manifold, bool touching) {

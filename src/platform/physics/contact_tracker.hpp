@@ -13,10 +13,10 @@
 // enters the list of live manifolds, one that loses its last point or goes
 // leaves it (gContactStartedCallback, gContactEndedCallback). After a
 // step, each live manifold says whether it touches (a point within the
-// contact offset, or what its test last told: TouchTold); the colliders it stands for and their pair are looked
-// up once, when it first touches (and again only when the pair rules
-// changed), so a steady contact costs one look at its points and no
-// look-up. What a step then does beyond that follows what changed: pairs
+// contact offset, or what its test last told: TouchTold); the colliders
+// it stands for and their pair are looked up once, when it first touches
+// (and again only when the pair rules changed), so a steady contact costs
+// one look at its points and no look-up. What a step then does beyond that follows what changed: pairs
 // that began, pairs whose last touching manifold stopped, and the pairs
 // some receiver hears every step (stays, and a collision's exit, whose
 // relative velocity is the last step's). An event is queued, and a

@@ -632,7 +632,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         s->onBodyObject = false;
         pending_.push_back(s);
     }
-    if (b->parked) SetParked(*b, false);
+    SetParked(*b, false);
     if (b->lookAgain) std::erase(lookAgain_, b);
     rigidbody.state_ = nullptr;
     std::size_t i = b->index;
@@ -1037,7 +1037,7 @@ void PhysicsWorld::Unpark(BodyState& b) {
 }
 
 void PhysicsWorld::AddBodyToWorld(BodyState& b) {
-    if (b.parked) SetParked(b, false);
+    SetParked(b, false);
     if (b.inWorld) return;
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     ++treeVersion_;

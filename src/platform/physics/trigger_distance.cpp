@@ -92,6 +92,7 @@ public:
               const btCollisionObjectWrapper* body1, TriggerDistance::Other other, bool sphereFirst)
         : btActivatingCollisionAlgorithm(info, body0, body1),
           manifold_(info.m_manifold),
+          threshold_(manifold_ != nullptr ? manifold_->getContactBreakingThreshold() : btScalar(0)),
           other_(other),
           sphereFirst_(sphereFirst) {}
     ~Algorithm() override {
@@ -106,8 +107,8 @@ public:
         if (manifold_ == nullptr) {
             manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
             ownManifold_ = true;
+            threshold_ = manifold_->getContactBreakingThreshold();
         }
-        if (threshold_ < 0) threshold_ = manifold_->getContactBreakingThreshold();
         result->setPersistentManifold(manifold_);
         const btCollisionObjectWrapper* sphereSide = sphereFirst_ ? body0 : body1;
         const btCollisionObjectWrapper* otherSide = sphereFirst_ ? body1 : body0;
@@ -124,13 +125,10 @@ public:
         const btVector3 normal = sphereFirst_ ? n.towards : -n.towards;
         const btVector3 onSecond = sphereFirst_ ? n.point + n.towards * n.margin : centre - n.towards * radius;
         const bool near = distance < threshold_ + result->m_closestPointDistanceThreshold;
-        if (!ownManifold_) {
+        if (!ownManifold_ || general_) {
+            // A shared manifold is refreshed by its owner.
             if (near) result->addContactPoint(normal, onSecond, distance);
-            return;
-        }
-        if (general_) {
-            if (near) result->addContactPoint(normal, onSecond, distance);
-            result->refreshContactPoints();
+            if (general_) result->refreshContactPoints();
             return;
         }
         const Side side = !near ? Side::Apart : distance < ContactTracker::kContactOffset ? Side::Touching : Side::Near;
@@ -177,7 +175,7 @@ public:
 private:
     btPersistentManifold* manifold_;
     bool ownManifold_ = false;
-    btScalar threshold_ = -1;  // the manifold's breaking threshold, read once
+    btScalar threshold_;  // the manifold's breaking threshold
     // Where the shapes were at the last test: apart (no point), near (a
     // point beyond the contact offset) or touching; the manifold is written
     // only when that changes.
